@@ -49,18 +49,28 @@ void AppPresetViews::attach(MWinKit& windows, PrefPaneRegistry& panes) {
         hooks.makeSelector = [this](const QString& projectId, QWidget* selectorParent) {
             return makeEditorSelector(projectId, selectorParent);
         };
+        if (streamSelector)
+            hooks.makeStreamSelector = streamSelector;
         return new PrefPresetView(m_store, std::move(hooks), VelkApp::startupCountAtLaunch(), parent);
     });
 }
 
 std::function<QWidget*(const QString& projectId, QWidget* parent)> AppPresetViews::presetRow() {
-    return [this](const QString& projectId, QWidget* parent) -> QWidget* {
+    return presetRowOf(PresetFileKind::project);
+}
+
+std::function<QWidget*(const QString& projectId, QWidget* parent)> AppPresetViews::streamPresetRow() {
+    return presetRowOf(PresetFileKind::stream);
+}
+
+std::function<QWidget*(const QString& projectId, QWidget* parent)> AppPresetViews::presetRowOf(PresetFileKind kind) {
+    return [this, kind](const QString& projectId, QWidget* parent) -> QWidget* {
         PresetOptionView::Hooks hooks;
         hooks.promptName = askName;
         hooks.track = [this](const QString& event) { m_track.track(event); };
         if (m_windows && m_windows->knows(MWinKit::Window::preferences) && m_panes &&
             m_panes->contains(PrefPaneId::presets))
             hooks.openPresetsPane = [windows = m_windows] { windows->showPrefWinNew(PrefPaneId::presets, true); };
-        return new PresetOptionView(m_store, projectId, PresetFileKind::project, std::move(hooks), parent);
+        return new PresetOptionView(m_store, projectId, kind, std::move(hooks), parent);
     };
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "vocab/PersistedEnums.h"
+
 #include <QString>
 
 #include <functional>
@@ -29,12 +31,17 @@ public:
 
     // The preset row of a file project's selector.
     std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRow();
+    // The preset row of a live project's options.
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> streamPresetRow();
+    // The live options of a live preset's editor, lent by the recording views.
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> streamSelector;
     // The engine selector of a preset's editor (no preset row inside).
     std::function<QWidget*(const QString& projectId, QWidget* parent)> selectorFactory() {
         return [this](const QString& projectId, QWidget* parent) { return makeEditorSelector(projectId, parent); };
     }
 
 private:
+    std::function<QWidget*(const QString& projectId, QWidget* parent)> presetRowOf(PresetFileKind kind);
     QWidget* makeEditorSelector(const QString& projectId, QWidget* parent);
 
     PresetStore& m_store;

@@ -2,21 +2,30 @@
 #include "app/AppRecording.h"
 
 #include "app/AppEditorWin.h"
+#include "app/AppLiveEngines.h"
+#include "app/AppRecordMonitor.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "realtime/RealtimeLiveEngine.h"
 #include "recording/CaptureTargets.h"
+#include "recording/LiveEngineLanguage.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAppAudio.h"
 #include "recording/PulseAudio.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/RecordWriter.h"
+#include "recording/ScreenCapture.h"
 #include "recording/SessionClock.h"
 #include "recording/views/ProcessSelectionView.h"
+#include "recording/X11ShareableContent.h"
 #include "recording/views/RecordAlertPort.h"
+#include "recording/views/RecordAppSelectorView.h"
+#include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamControlOptionsView.h"
 #include "recording/views/StreamControlServices.h"
+#include "recording/views/StreamOptionsRows.h"
 #include "shared/LogMan.h"
 #include "shell/ShellPort.h"
 
@@ -24,18 +33,10 @@
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
-
-// Nothing can be listed for capture yet: the searches find no target.
-class UnbuiltContent : public ShareableContentSource {
-public:
-    void listContent(std::function<void(std::optional<ShareableContent>)> answer) override {
-        LogMan::app().info(QStringLiteral("the capturable windows and displays cannot be listed in this build"));
-        answer(std::nullopt);
-    }
-};
 
 // Where the sound server listens: PULSE_SERVER's socket when it names one,
 // else the user's runtime folder (PipeWire's pulse server listens there too).
@@ -79,18 +80,23 @@ void askSoundServer(std::function<void(bool)> answer) {
 struct AppRecording::Parts {
     explicit Parts(MTrack& track) : port(track) {}
     RecordAlertPort port;
-    // The microphone and the programs' audio through the sound server; the
-    // screen has no capture in this build yet, and the session's roll-back
-    // says so.
-    PulseCaptureFactory captures;
+    // The microphone through the sound server, and the screen capture over
+    // it, which takes its sound from there.
+    PulseCaptureFactory sound;
+    ScreenCaptureFactory captures{sound};
     MediaRecordWriterFactory writers;
     PulseInputDevices inputDevices;
     PulseAudioProcesses audioProcesses;
-    UnbuiltContent content;
+    // Displays from the screens, other programs' windows from the X server.
+    X11ShareableContentSource content;
     SteadySessionClock clock;
+    AppRecordMonitor monitor;
     Realtime::RealtimeLiveEngine realtime{Realtime::OpenAIRealtimeManager::shared(), port, clock};
+    AppLiveEngines liveEngines{port, clock};
     std::unique_ptr<RecordSessionRegistry> registry;
     std::unique_ptr<StreamControlServices> views;
+    StreamOptionsHooks optionsHooks;
+    LiveEngineLanguage engineLanguage;
 };
 
 AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
@@ -99,7 +105,9 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
         global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
     services.inputDevices = &m_parts->inputDevices;
     services.audioProcesses = &m_parts->audioProcesses;
+    services.monitorAlerts = &m_parts->monitor;
     services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
+    m_parts->liveEngines.registerIn(services);
     m_parts->registry = std::make_unique<RecordSessionRegistry>(services);
     m_global.registerDefaultInputDeviceListener = [this](std::function<void(const QString&)> changed) {
         return m_parts->inputDevices.registerDefaultInputDeviceListener(std::move(changed));
@@ -129,8 +137,71 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
                               },
                               {},
                               {}});
+    attachOptions();
     setStreamControlServices(m_parts->views.get());
     installProcessPicker();
+    StreamOptionsRows::appPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
+        return new RecordAppSelectorView(session, parent);
+    };
+    StreamOptionsRows::windowPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
+        return new RecordAppWindowSelector(session, false, false, parent);
+    };
+}
+
+std::shared_ptr<RecordViewModel> AppRecording::sharedSession(RecordViewModel& vm) const {
+    if (auto shared = m_parts->registry->find(vm.project.projectId); shared.get() == &vm)
+        return shared;
+    // A live editor's own session: the view that asks holds it for longer
+    // than the row or options it makes, so they borrow it.
+    return std::shared_ptr<RecordViewModel>(std::shared_ptr<RecordViewModel>(), &vm);
+}
+
+void AppRecording::attachOptions() {
+    StreamControlServices& views = *m_parts->views;
+    views.sourcePicker = [this](RecordViewModel& vm, QWidget* parent) -> QWidget* {
+        return makeStreamSourcePicker(sharedSession(vm), parent);
+    };
+    views.options = [this](RecordViewModel& vm, TaskEditorViewModel* editor, bool isInMainSidebar, bool isInBatchSet,
+                           QWidget* parent) -> QWidget* {
+        return new StreamControlOptionsView(*m_parts->views, sharedSession(vm), editor, true, isInMainSidebar,
+                                            isInBatchSet, m_parts->optionsHooks, parent);
+    };
+}
+
+void AppRecording::setOptionsHooks(const StreamOptionsHooks& hooks) {
+    m_parts->optionsHooks = hooks;
+}
+
+namespace {
+
+// The options of a preset's editing project own their session, which goes with them.
+class PresetEditorOptions : public QWidget {
+public:
+    PresetEditorOptions(StreamControlServices& services, std::shared_ptr<RecordViewModel> vm,
+                        const StreamOptionsHooks& hooks, QWidget* parent)
+        : QWidget(parent), m_vm(std::move(vm)) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new StreamControlOptionsView(services, m_vm, nullptr, false, false, false, hooks, this));
+    }
+    ~PresetEditorOptions() override {
+        qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+        m_vm->releaseResources();
+    }
+
+private:
+    std::shared_ptr<RecordViewModel> m_vm;
+};
+
+} // namespace
+
+QWidget* AppRecording::makePresetEditorOptions(const QString& projectId, QWidget* parent) {
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!project || !m_parts->views)
+        return nullptr;
+    // Not the registry's: editing a preset never touches a live project's session.
+    auto vm = std::make_shared<RecordViewModel>(m_parts->registry->services(), *project, RecordWinMode::normal, false);
+    return new PresetEditorOptions(*m_parts->views, std::move(vm), m_parts->optionsHooks, parent);
 }
 
 ProjectOptionsColumn::OptionsFactory AppRecording::optionsFactory(ProjectOptionsColumn::OptionsFactory others) {
@@ -148,4 +219,8 @@ void AppRecording::setTranslationPreferencesOpener(std::function<void()> open) {
 
 RecordSessionRegistry& AppRecording::registry() {
     return *m_parts->registry;
+}
+
+AppRecordMonitor& AppRecording::monitor() {
+    return m_parts->monitor;
 }

@@ -7,12 +7,15 @@
 #include <memory>
 
 class AppEditorWin;
+class AppRecordMonitor;
 struct StreamEditorOpening;
 class GlobalViewModel;
 class MTrack;
 class QWidget;
 class RecordSessionRegistry;
+class RecordViewModel;
 class ShellPort;
+struct StreamOptionsHooks;
 
 // The recording sessions of the run: the one session registry over the
 // sessions' port, the writer, the session clock and the captures and live
@@ -28,6 +31,8 @@ public:
     AppRecording& operator=(const AppRecording&) = delete;
 
     RecordSessionRegistry& registry();
+    // Where the sessions' keyword alerts go; the launch attaches the exchanges.
+    AppRecordMonitor& monitor();
 
     // The live control views' services, over the editors' services, the
     // opening of the live editor and the main window.
@@ -35,10 +40,19 @@ public:
                      QWidget* mainWindow);
     // A live project's options: its control panel; others go to `others`.
     ProjectOptionsColumn::OptionsFactory optionsFactory(ProjectOptionsColumn::OptionsFactory others);
+    // What the live options borrow of the model, preset and translation
+    // views; the launch sets it once those exist.
+    void setOptionsHooks(const StreamOptionsHooks& hooks);
+    // The live options over a preset's editing project, with a session of
+    // its own that no live project shares; none before attachViews().
+    QWidget* makePresetEditorOptions(const QString& projectId, QWidget* parent);
     // Where the preferences open on the translation pane; the launch sets it.
     void setTranslationPreferencesOpener(std::function<void()> open);
 
 private:
+    void attachOptions();
+    std::shared_ptr<RecordViewModel> sharedSession(RecordViewModel& vm) const;
+
     struct Parts;
     GlobalViewModel& m_global;
     std::unique_ptr<Parts> m_parts;

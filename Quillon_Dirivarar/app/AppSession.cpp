@@ -15,6 +15,7 @@
 #include "app/AppKits.h"
 #include "app/AppLLM.h"
 #include "app/AppLiveEditor.h"
+#include "app/AppLiveOptions.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "app/AppPlayer.h"
@@ -23,6 +24,8 @@
 #include "app/AppPresetViews.h"
 #include "app/AppQuickCut.h"
 #include "app/AppQuickPreview.h"
+#include "app/AppRecordFiles.h"
+#include "app/AppRecordMonitor.h"
 #include "app/AppRecording.h"
 #include "app/AppSearch.h"
 #include "app/AppServices.h"
@@ -53,6 +56,8 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
+#include "recording/views/StreamOptionsRows.h"
+#include "recording/views/StreamTinyView.h"
 #include "search/SearchViewModel.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "settings/SettingsKeys_Download.h"
@@ -140,6 +145,9 @@ AppSession::~AppSession() {
     StreamEditorHooks::sidebarPanel = {};
     StreamEditorHooks::livePanel = {};
     StreamEditorHooks::toolbarStateItem = {};
+    detachRecordingFiles();
+    StreamOptionsRows::monitorSection = {};
+    StreamEditorHooks::tinyView = {};
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -258,6 +266,12 @@ void AppSession::build(bool showWindow) {
     m_desktop->prefs().setGlobalShortcuts(m_parts->shortcuts);
     // The recording sessions, once the usage record exists.
     m_recording = std::make_unique<AppRecording>(m_pipeline->global(), m_desktop->track());
+    m_recording->monitor().attach(*m_exchange, [this] { m_parts->doneSound.play(); });
+    AppRecordMonitor::installSection([this](StreamMonitorSection::SettingsWindow window) {
+        m_desktop->windows().open(window == StreamMonitorSection::SettingsWindow::slack
+                                      ? MWinKit::Window::slackSettings
+                                      : MWinKit::Window::emailSettings);
+    });
     // The LLM core, once the window opener and the analytics exist: chats a
     // previous run left loading are finished, then the built-in roles are
     // installed on the first launch.
@@ -445,8 +459,15 @@ void AppSession::build(bool showWindow) {
             m_liveEditor->open(opening.project, request);
         },
         &window);
+    // The live options, with the presets, pickers and chooser of those views.
+    lendLiveOptions(*m_recording, *m_models, *m_presetViews, *m_translation, m_desktop->windows(),
+                    m_desktop->prefs().panes());
     StreamEditorHooks::livePanel = makeStreamEditorSidebarPanel;
     StreamEditorHooks::toolbarStateItem = makeStreamToolbarStateItem;
+    attachRecordingFiles(
+        m_recording->registry(), m_work->runner(),
+        [this](const QUrl& file) { m_player->quickLook.showQuickLookPreview(file); }, &window);
+    StreamEditorHooks::tinyView = makeStreamTinyView;
     m_recording->setTranslationPreferencesOpener(
         [this] { m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true); });
     m_projectArea->optionsColumn()->setOptionsFactory(m_recording->optionsFactory(m_downloadViews->optionsFactory(

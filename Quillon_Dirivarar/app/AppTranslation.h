@@ -66,6 +66,11 @@ public:
     std::function<QWidget*(QWidget* parent)>
     selectorPreview(std::function<void(const QString& paneId)> openPreferences);
 
+    // What a translation chooser placed elsewhere (the live options) is lent.
+    TranslateViewHooks chooserHooks(std::function<void(const QString& paneId)> openPreferences) {
+        return viewHooks(std::move(openPreferences), nullptr);
+    }
+
 private:
     TranslateViewHooks viewHooks(std::function<void(const QString& paneId)> openPreferences,
                                  bool* translationHint2);

@@ -39,6 +39,8 @@ SPHINX(ps_seg_t*, ps_seg_iter, (ps_decoder_t * ps), (ps))
 SPHINX(ps_seg_t*, ps_seg_next, (ps_seg_t * seg), (seg))
 SPHINX(char const*, ps_seg_word, (ps_seg_t * seg), (seg))
 SPHINX(void, ps_seg_frames, (ps_seg_t * seg, int* out_sf, int* out_ef), (seg, out_sf, out_ef))
+SPHINX(char const*, ps_get_hyp, (ps_decoder_t * ps, int32* out_best_score), (ps, out_best_score))
+SPHINX(uint8, ps_get_in_speech, (ps_decoder_t * ps), (ps))
 
 // The arguments are name and value strings ending with a null pointer; the
 // library reads them up to that pointer, so they are handed on with nulls

@@ -5,6 +5,7 @@
 #include "recording/RecordTypes.h"
 #include "vocab/SettingsEnums.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -26,11 +27,20 @@ struct CapturedAudio {
     CaptureOrigin origin = CaptureOrigin::application;
 };
 
+// One captured screen frame at the capture's own size, 32-bit pixels
+// (QImage::Format_RGB32), stamped with the session clock.
+struct CapturedVideo {
+    std::shared_ptr<const QImage> image;
+    double presentationTime = 0;
+};
+
 // What receives a capture's buffers, on the capture's own thread.
 class CaptureSink {
 public:
     virtual ~CaptureSink() = default;
     virtual void capturedAudio(const CapturedAudio& buffer) = 0;
+    // Screen frames, from a capture with video only.
+    virtual void capturedVideo(const CapturedVideo&) {}
     // The capture ended by itself (a device went away, the system stopped
     // it); nothing more is delivered. On the capture's thread.
     virtual void captureStopped(const QString& reason) = 0;
@@ -50,6 +60,12 @@ struct CaptureRequest {
     std::optional<AudioProcess> process;
     // The quality of the application audio file.
     AudioQuality audioQuality = AudioQuality::medium;
+    // The screen capture's file: the size its frames are written at, the
+    // average bit rate (0 leaves it to the encoder) and the pointer drawn.
+    int videoWidth = 0;
+    int videoHeight = 0;
+    qint64 videoBitRate = 0;
+    bool drawMouse = true;
 };
 
 // The capture of one record source. Buffers go to the sink on the source's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/MediaRecordWriter.h"
 
+#include "recording/ScreenRecordWriter.h"
 #include "shared/LogMan.h"
 
 extern "C" {
@@ -468,13 +469,15 @@ std::unique_ptr<RecordWriter> MediaRecordWriterFactory::makeWriter(const Capture
         return std::make_unique<AacRecordWriter>(CaptureOrigin::microphone);
     if (request.source == RecordSource::pureAudioApp)
         return std::make_unique<CafPcmRecordWriter>(request.audioQuality);
+    if (request.source == RecordSource::app)
+        return std::make_unique<ScreenRecordWriter>(ScreenWriterSettings::forRequest(request));
     return m_wav.makeWriter(request);
 }
 
 QString MediaRecordWriterFactory::extension(const CaptureRequest& request) const {
-    if (request.source == RecordSource::mic)
-        return QStringLiteral(".m4a");
+    if (request.source == RecordSource::app)
+        return request.video ? QStringLiteral(".mp4") : QStringLiteral(".m4a");
     if (request.source == RecordSource::pureAudioApp)
         return QStringLiteral(".caf");
-    return m_wav.extension(request);
+    return request.source == RecordSource::mic ? QStringLiteral(".m4a") : m_wav.extension(request);
 }

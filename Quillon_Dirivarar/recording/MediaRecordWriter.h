@@ -78,7 +78,8 @@ private:
 };
 
 // The microphone source is recorded as AAC in ".m4a", the application audio
-// as PCM in ".caf"; the screen as WAV until its writer comes.
+// as PCM in ".caf", the screen-capture source by the screen writer (".mp4",
+// or ".m4a" without video).
 class MediaRecordWriterFactory : public RecordWriterFactory {
 public:
     std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest& request) override;

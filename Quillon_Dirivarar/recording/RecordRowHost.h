@@ -3,8 +3,8 @@
 
 #include "recording/RecordViewModel.h"
 
-// What the row events ask of a session. Live translation and the keyword
-// monitor do not run in recordings yet: their calls do nothing.
+// What the row events ask of a session. Live translation does not run in
+// recordings yet: its calls do nothing.
 class RecordViewModel::RowHost : public RecordRowHost {
 public:
     explicit RowHost(RecordViewModel& vm) : m_vm(vm) {}
@@ -23,7 +23,9 @@ public:
     void selectAndScrollTo(const RSubtitle& row) override;
     bool canTranslateSilently() const override { return false; }
     void translateRowsSilently(const QList<RSubtitle>&, std::function<void(const RSubtitle&)>) override {}
-    void handleMonitorResult(const RSubtitle&, bool, bool) override {}
+    void handleMonitorResult(const RSubtitle& row, bool translatedText, bool test) override {
+        m_vm.handleMonitorResult(row, translatedText, test);
+    }
     void onMain(std::function<void()> work) override;
 
 private:

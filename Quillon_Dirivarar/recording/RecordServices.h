@@ -15,6 +15,8 @@ class GlobalViewModel;
 class InputDeviceSource;
 class LiveEngine;
 class LiveRecognizer;
+class RecordFilePort;
+class RecordMonitorAlerts;
 class RecordPort;
 class RecordWriterFactory;
 class SessionClock;
@@ -43,4 +45,10 @@ struct RecordServices {
     // The programs that play through the sound server; none where there is
     // no sound server client.
     AudioProcessSource* audioProcesses = nullptr;
+    // What the recording file list opens and asks on the desktop; none: the
+    // session has no file list.
+    RecordFilePort* files = nullptr;
+    // Where keyword alerts go; none: the monitor matches and marks rows but
+    // alerts nobody.
+    RecordMonitorAlerts* monitorAlerts = nullptr;
 };

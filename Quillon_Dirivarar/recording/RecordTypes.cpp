@@ -46,7 +46,7 @@ int audioQualitySampleRate(AudioQuality quality) {
 }
 
 QString windowDisplayName(const CaptureWindow& window) {
-    if (window.title && !window.title->isEmpty())
+    if (window.title)
         return *window.title;
     if (window.owner && !window.owner->name.isEmpty())
         return window.owner->name + QStringLiteral(": ") + QString::number(window.windowID);

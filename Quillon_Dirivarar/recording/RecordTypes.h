@@ -49,6 +49,11 @@ struct InputDevice {
 struct CaptureDisplay {
     qint64 displayID = 0;
     QString name;
+    // Where the display lies on the desktop and its size, in logical pixels
+    // (points); scaleFactor is the device pixel ratio, so the native size is
+    // frame.size() * scaleFactor (see nativeDisplayRect()).
+    QRect frame;
+    double scaleFactor = 1;
     bool operator==(const CaptureDisplay&) const = default;
 };
 struct CaptureApp {
@@ -70,7 +75,7 @@ struct ShareableContent {
     QList<CaptureWindow> windows;
 };
 
-// The window's title when it has one; else the owning application's name,
+// The window's title when it has one (even an empty one); else the owning application's name,
 // ": " and the window identifier; empty when neither exists.
 QString windowDisplayName(const CaptureWindow& window);
 // The display name with every number in parentheses removed ("(2)"); blanks

@@ -160,7 +160,7 @@ void RecordViewModel::capturedAudio(const CapturedAudio& buffer) {
     if (engine == TranscribeEngine::localWhisper)
         feedWhisper(samples, isMic);
     else if (LiveEngine* live = liveEngine())
-        live->feed(samples, isMic);
+        live->feedSession(*this, samples, isMic);
 }
 
 void RecordViewModel::feedWhisper(const std::vector<float>& samples, bool isMic) {

@@ -54,6 +54,9 @@ public:
                     bool isVMInitFromMainSidebar, QObject* parent = nullptr);
     ~RecordViewModel() override;
 
+    // What the launch lends the session.
+    RecordServices& services() const { return m_services; }
+
     // --- Project binding and options copied at start -----------------------------
     RProject project;
     RTask task;
@@ -96,6 +99,32 @@ public:
     // the application audio source records (none: every program but this one).
     QList<AudioProcess> pureAudioProcesses;
     std::optional<AudioProcess> pureAudioSelectedProcess;
+
+    // --- Capture targets -----------------------------------------------------------
+    // The windows of the chosen program worth recording; the pickers show them.
+    QList<CaptureWindow> availableAppWindows;
+    bool isRefreshingApps = false;
+    // The target lists were prepared once; the pickers wait for it.
+    bool isViewInited = false;
+    // True for a second after the program itself re-selects the application,
+    // so that the application picker does not store that change again.
+    bool isProgrammaticChangeRecordApp = false;
+    // Lists the capturable content again: the displays (choosing the
+    // project's display, else the first, when none is chosen) and the
+    // programs that may be offered. A refusal sets
+    // isNoScreenCaptureKitPermission; the lists keep their values on any
+    // failure. `done` runs on the main thread once it settled.
+    void refreshShareableContent(std::function<void()> done = {});
+    // The window list of the program (none: all programs, and no list), and
+    // the window to record of it; the project's window title is kept when it
+    // names one. Main thread.
+    void loadAppWindows(const std::optional<CaptureApp>& app);
+    // Selects the project's remembered program among the offered ones and
+    // keeps its stored short name current; a remembered program that is not
+    // running becomes the known issue appNotStart. Main thread.
+    void restoreSelectedApp();
+    // The content, then the program and its windows; the lists are then ready.
+    void refreshRecordTargets(std::function<void()> done = {});
 
     // --- Live engine state ----------------------------------------------------------
     QStringList transcript;
@@ -143,6 +172,14 @@ public:
     bool isNoScreenCaptureKitPermission = false;
     // 0 to 1 while the tracks are merged after a stop.
     double trackMergeProgress = 0;
+    // Pixels per point of the recorded display (1 on X11).
+    int displayScaleFactor = 1;
+    // The latest screen frame shown in the capture preview; none before the
+    // first. capturePreviewChanged() tells of a new one.
+    std::shared_ptr<const QImage> capturePreview;
+    // Frames seen by the preview thinning; kept from one session to the next.
+    static constexpr int kCaptureVideoThrottleStep = 6;
+    qint64 captureVideoThrottle() const { return m_captureVideoThrottle.load(); }
 
     // The first captured audio's presentation time; 0 until it comes.
     double audioStartTime() const { return m_audioStartTime.load(); }
@@ -247,8 +284,36 @@ public:
 
     // CaptureSink: on the capture's thread.
     void capturedAudio(const CapturedAudio& buffer) override;
+    // A screen frame: to the preview (the first and then every fifth) or,
+    // with the preview off, to the file-size text, and to the writer.
+    void capturedVideo(const CapturedVideo& frame) override;
+    // The size text of the file being written, at most every 5 seconds. Main thread.
+    void refreshWritingFileSize();
+    // The frame size and bit rate of the screen recording about to start,
+    // from the chosen window or display and the project's settings.
+    void updateVideoSize();
     // Stops the recording on the main thread and tells the user why.
     void captureStopped(const QString& reason) override;
+
+    // --- The keyword monitor --------------------------------------------------------
+    // Where the session's alerts show; the live views tell through it too.
+    RecordPort& port() const { return m_services.port; }
+    // A monitor test runs; while it does, a new test does nothing.
+    bool isMonitorTesting = false;
+    // Watches the row's text (or its translation) for the project's keywords
+    // and raises the alerts the project switched on. Outside a test a matched
+    // row is marked; a test never marks, and tells when nothing matched or
+    // its e-mail failed. Main thread.
+    void handleMonitorResult(const RSubtitle& row, bool translatedText, bool test);
+    // The first of the project's keywords in the text; at most one.
+    QStringList matchMonitorKeywords(const QString& text) const;
+    // The options' test on the first selected row of the editor (the
+    // session's own by default); each refusal is told in an alert.
+    void testRowMonitor();
+    void testRowMonitor(TaskEditorViewModel* editor);
+    void finishMonitorTest();
+    // Within one write: the row matched these keywords.
+    void markMonitorMatch(const RSubtitle& row, bool translatedText, const QString& keys);
 
     // Whether the session's whisper.cpp engine runs for the recording.
     bool hasLiveChunker() const { return bool(m_chunker); }
@@ -268,6 +333,7 @@ signals:
     void winCloseMarkChanged();
     void miniModeChanged();
     void miniModeUnreadsChanged();
+    void capturePreviewChanged();
 
 private:
     void continueStart();
@@ -282,9 +348,16 @@ private:
     void handleAddedRow(const RSubtitle& row);
     void followAndTranslateRow(const RSubtitle& row);
     void processRowMonitor(const RSubtitle& row);
+    void sendMonitorMail(const QString& recipients, const QString& subject, const QString& body, bool test);
+    void monitorMailDidFinish(RSendMailState state, const std::optional<QString>& error, bool test);
+    RProject storedProject() const;
     void reportMissingConverter();
     void deleteRecordFile();
     void finishWriting(std::shared_ptr<RecordWriter> writer, bool ok);
+    // Mixes the finished screen recording's tracks off the main thread, then
+    // stores the file; false when the recording has nothing to mix.
+    bool mixThenStore(std::shared_ptr<RecordWriter> writer);
+    void storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok);
     void clearWriters();
     void beginKeepAwake();
     void endKeepAwake();
@@ -308,6 +381,8 @@ private:
     std::atomic<bool> m_recording{false};
     std::atomic<double> m_audioStartTime{0};
     std::atomic<qint64> m_whisperSamplesFed{0};
+    std::atomic<qint64> m_captureVideoThrottle{0};
+    std::optional<double> m_lastWritingFileSizeRefresh;
     bool m_isResReleased = false;
     QPointer<QObject> m_recordWinLifetime;
     RecordWindow* m_recordWin = nullptr;

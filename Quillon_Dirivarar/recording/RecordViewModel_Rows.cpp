@@ -101,8 +101,8 @@ void RecordViewModel::followAndTranslateRow(const RSubtitle& row) {
     m_rowEvents->followAndTranslateRow(row);
 }
 
-void RecordViewModel::processRowMonitor(const RSubtitle&) {
-    // The merge of a repeated final row and the keyword monitor join here.
+void RecordViewModel::processRowMonitor(const RSubtitle& row) {
+    m_rowEvents->processRowMonitor(row);
 }
 
 double RecordViewModel::maxStreamSubtitleOid() {

@@ -14,6 +14,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/ScreenVideoSize.h"
 #include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
@@ -211,6 +212,9 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
                 message += QLatin1Char('\n') + *reason;
             return refuse(message);
         }
+        if (live)
+            if (const std::optional<QString> problem = live->startProblem(*this))
+                return refuse(*problem);
     }
     if (SettingsStore::read(SettingsKey::editor_edit_mode)) {
         SettingsStore::write(SettingsKey::editor_edit_mode, false);
@@ -495,6 +499,11 @@ CaptureRequest RecordViewModel::captureRequest() const {
     if (project.recordSource == RecordSource::pureAudioApp)
         request.process = pureAudioSelectedProcess;
     request.audioQuality = audioQuality;
+    request.videoWidth = videoWidth;
+    request.videoHeight = videoHeight;
+    request.videoBitRate =
+        projectRecordVideo ? screenVideoBitRate(project.recordVideoQuality, {videoWidth, videoHeight}) : 0;
+    request.drawMouse = !SettingsStore::read(SettingsKey::live_screen_hidemouse);
     return request;
 }
 
@@ -590,6 +599,9 @@ void RecordViewModel::startNewRecordingSession() {
     stopTime.reset();
     // The realtime service hears the microphone through its own client.
     m_feedsEngine = !(project.recordSource == RecordSource::mic && engine == TranscribeEngine::openAIRealtimeAPI);
+    m_lastWritingFileSizeRefresh.reset();
+    if (project.recordSource == RecordSource::app && projectRecordVideo)
+        updateVideoSize();
     const CaptureRequest request = captureRequest();
     try {
         beginRecordFile(request);

@@ -91,7 +91,20 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
     // nothing more.
     if (m_isResReleased || writer != m_writer)
         return;
-    if (streamAudioSaveURL && currentRStream) {
+    if (ok && mixThenStore(writer))
+        return;
+    storeFinishedFile(writer, ok);
+}
+
+void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok) {
+    if (m_isResReleased || writer != m_writer)
+        return;
+    if (!ok && project.recordSource == RecordSource::app && streamAudioSaveURL &&
+        !QFileInfo::exists(*streamAudioSaveURL)) {
+        // The screen writer left nothing playable: the row goes with the file.
+        LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up writers after failed save"));
+        deleteRecordFile();
+    } else if (streamAudioSaveURL && currentRStream) {
         const QString path = *streamAudioSaveURL;
         const double duration = ok ? MediaKit::mediaDuration(path) : 0;
         const qint64 id = currentRStream->id;

@@ -21,6 +21,8 @@ public:
     // The reason when the file cannot be written.
     virtual std::optional<QString> startWriting(const QString& path) = 0;
     virtual void append(const CapturedAudio& buffer) = 0;
+    // A screen frame; writers without video leave it out.
+    virtual void appendVideo(const CapturedVideo&) {}
     // Appends after this are dropped.
     virtual void markInputsFinished() = 0;
     // Completes the file after everything queued; done gets whether the file

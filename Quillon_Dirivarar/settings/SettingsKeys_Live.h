@@ -3,6 +3,9 @@
 
 #include "platform/settings/SettingsKey.h"
 #include "vocab/PersistedEnums.h"
+#include "vocab/SettingsEnums.h"
+
+#include <QColor>
 
 // Live, recording and realtime settings.
 namespace SettingsKey {
@@ -14,6 +17,17 @@ SETTINGS_KEY(bool, tiny_win_transparent, true)
 SETTINGS_KEY(double, tiny_win_transparent_alpha, 0.95)
 SETTINGS_KEY(bool, tiny_float_auto_scroll_top, false)
 SETTINGS_KEY(bool, tiny_stream_win_reversed, false)
+// The floating captions' colours: each colour is used while its option is
+// not 0 (the colour window offers 0 and 1); the style only records the last
+// choice. Colours are stored with their alpha.
+SETTINGS_KEY(QColor, float_realtime_win_bgcolor, QColor(0x32, 0xAD, 0xE6))
+SETTINGS_KEY(qint64, float_realtime_win_bgcolor_option, 0)
+SETTINGS_KEY(QColor, float_realtime_win_fontcolor, QColor(Qt::white))
+SETTINGS_KEY(qint64, float_realtime_win_fontcolor_option, 0)
+SETTINGS_KEY(QColor, float_realtime_win_tranfontcolor, QColor(Qt::white))
+SETTINGS_KEY(qint64, float_realtime_win_tranfontcolor_option, 0)
+SETTINGS_KEY(FloatWinPredefinedStyle, float_stream_win_color_style, FloatWinPredefinedStyle::system)
+SETTINGS_KEY(qint64, float_realtime_win_bigger_trans_fontsize, 0)
 SETTINGS_KEY(bool, stream_text_mode_auto_scroll, true)
 SETTINGS_KEY(bool, tb_order_createtime, false)
 SETTINGS_KEY(bool, tb_file_order_createtime, true)

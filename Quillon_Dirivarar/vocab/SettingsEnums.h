@@ -42,6 +42,25 @@ QUILLON_INT_ENUM(MonitorTabView, MONITOR_TAB_VIEW_CASES)
 #define RECORD_SOURCE_CASES(X) X(app, 0) X(mic, 1) X(pureAudioApp, 2)
 QUILLON_INT_ENUM(RecordSource, RECORD_SOURCE_CASES)
 
+// The ready-made colour styles of the floating captions, in menu order; the
+// custom choice is stored as 99, not 16.
+#define FLOAT_WIN_PREDEFINED_STYLE_CASES(X)                                                                            \
+    X(none, 0)                                                                                                         \
+    X(system, 1)                                                                                                       \
+    X(softBeige, 2)                                                                                                    \
+    X(goldenNight, 3)                                                                                                  \
+    X(shadowGlow, 4)                                                                                                   \
+    X(typeWriter, 5)                                                                                                   \
+    X(typeWriterDark, 6)                                                                                               \
+    X(underWater, 7)                                                                                                   \
+    X(darkElegance, 8)                                                                                                 \
+    X(nightSimplicity, 9)                                                                                              \
+    X(lightClarity, 10)                                                                                                \
+    X(softNeutral, 11)                                                                                                 \
+    X(pastelHarmony, 12)                                                                                               \
+    X(mildElegance, 13) X(softSimplicity, 14) X(subtleSimplicity, 15) X(custom, 99)
+QUILLON_INT_ENUM(FloatWinPredefinedStyle, FLOAT_WIN_PREDEFINED_STYLE_CASES)
+
 // Export, burning and thumbnails
 
 #define BURN_METHOD_CASES(X) X(cutOrigin, 0) X(v1, 1) X(v2, 2) X(v3Embed, 3) X(v3Hard, 4)

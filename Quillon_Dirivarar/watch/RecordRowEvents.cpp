@@ -59,7 +59,13 @@ void RecordRowEvents::followAndTranslateRow(const RSubtitle& row) {
 }
 
 void RecordRowEvents::processRowMonitor(const RSubtitle& row) {
-    if (m_latestAddedSubtitle && m_latestAddedSubtitle->text == row.text) {
+    // The same final line stored again is no repetition of itself: it was
+    // handled when it first came.
+    if (m_latestAddedSubtitle && m_latestAddedSubtitle->id == row.id && m_latestAddedSubtitle->text == row.text)
+        return;
+    // Silence is no repetition: silent lines stay lines of their own.
+    const bool heard = !row.text.isEmpty() && row.state != SubtitleState::liveSilent;
+    if (heard && m_latestAddedSubtitle && m_latestAddedSubtitle->text == row.text) {
         const RSubtitle previous =
             ObjectStore::object<RSubtitle>(m_latestAddedSubtitle->id).value_or(*m_latestAddedSubtitle);
         ObjectStore::write([&](WriteTxn& t) { mergeSameRow(t, previous, row); });

@@ -96,7 +96,7 @@ void PresetListView::placeEditButtons() {
         button->setObjectName(QStringLiteral("presetEdit"));
         button->setIcon(MIcons::symbolIcon(QStringLiteral("pencil")));
         button->setAutoRaise(true);
-        if (preset.presetFileKind == PresetFileKind::stream)
+        if (preset.presetFileKind == PresetFileKind::stream && !m_hooks.makeStreamSelector)
             NotYetAvailable::mark(button);
         else
             connect(button, &QToolButton::clicked, this, [this, id = preset.presetId] { edit(id); });
@@ -163,7 +163,10 @@ void PresetListView::openEditor(const QString& presetId, quint64 session) {
         return;
     if (m_editor)
         m_editor->close();
-    m_editor = new ModelLangPickerPopViewPreset(m_store, m_model->preset(row), session, m_hooks.makeSelector, this);
+    const RProjectPreset& preset = m_model->preset(row);
+    m_editor = new ModelLangPickerPopViewPreset(
+        m_store, preset, session,
+        preset.presetFileKind == PresetFileKind::stream ? m_hooks.makeStreamSelector : m_hooks.makeSelector, this);
     // Beside the button, on its trailing side, kept on the screen.
     QPoint at = button->mapToGlobal(QPoint(button->width(), 0));
     if (const QScreen* screen = button->screen()) {

@@ -24,8 +24,8 @@ class QToolButton;
 //
 // The edit button selects its row, applies the preset to the preset editing
 // project and, 0.3 s later, opens the preset's editor beside the button. Live
-// presets are edited in the live options, which this build does not have yet:
-// their button says so.
+// presets are edited in the live options over that project; without them
+// their button says it is not there.
 class PresetListView : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +34,8 @@ public:
         std::function<void(const QString& message)> showAlert;
         // The engine and model selector of the editor.
         ModelLangPickerPopViewPreset::SelectorFactory makeSelector;
+        // The live options of a live preset's editor.
+        ModelLangPickerPopViewPreset::SelectorFactory makeStreamSelector;
     };
 
     PresetListView(PresetStore& store, Hooks hooks, QWidget* parent = nullptr);

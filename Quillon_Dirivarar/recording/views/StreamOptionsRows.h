@@ -25,6 +25,10 @@ struct StreamOptionsRows {
     static inline std::function<QWidget*(RecordViewModel& session, TaskEditorViewModel* editor,
                                          bool isInMainSidebar, QWidget* parent)>
         monitorSection;
+    // Lists the capturable programs, windows and displays again and restores
+    // the project's choices in the session; the options call it each time
+    // they are shown.
+    static inline std::function<void(RecordViewModel& session)> refreshContent;
     // The button beside the realtime engine that opens its settings and test window.
     static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> realtimeSettingsButton;
 };

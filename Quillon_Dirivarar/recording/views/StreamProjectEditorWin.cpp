@@ -100,6 +100,15 @@ Qt::WindowFlags flagsFor(RecordWinMode mode) {
     return flags;
 }
 
+// A press that reaches a widget was not taken by the widgets under it; it
+// passes up through their parents, so the widget the pointer is over decides.
+bool keepsMousePress(QWidget* receiver, const QPoint& at) {
+    for (QWidget* w = receiver->childAt(at); w && w != receiver; w = w->parentWidget())
+        if (w->property("keepsMousePress").toBool())
+            return true;
+    return receiver->property("keepsMousePress").toBool();
+}
+
 } // namespace
 
 StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& services, bool isTiny, const RProject& project,
@@ -185,6 +194,9 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
         updateStayTopImage();
     });
     SettingsViewBinding(SettingsKey::color_scheme_light).onChange(this, [this] { applyBackground(); });
+    // The caption colour window and the styles recolour the panel at once.
+    SettingsViewBinding(SettingsKey::float_realtime_win_bgcolor).onChange(this, [this] { applyBackground(); });
+    SettingsViewBinding(SettingsKey::float_realtime_win_bgcolor_option).onChange(this, [this] { applyBackground(); });
     // A window of a project deleted meanwhile closes.
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
         if (!change.modifications.contains(m_projectId) && !change.deletions.contains(m_projectId))
@@ -351,7 +363,9 @@ void StreamProjectEditorWin::placeTopLevel(RecordWinMode mode) {
 void StreamProjectEditorWin::applyBackground() {
     const bool tiny = m_record->winMode == RecordWinMode::tiny;
     const StreamWinRules::Background background = StreamWinRules::tinyBackground(
-        false, QColor(), SettingsStore::read(SettingsKey::color_scheme_light), palette().color(QPalette::Window),
+        SettingsStore::read(SettingsKey::float_realtime_win_bgcolor_option) != 0,
+        SettingsStore::read(SettingsKey::float_realtime_win_bgcolor),
+        SettingsStore::read(SettingsKey::color_scheme_light), palette().color(QPalette::Window),
         tiny && testAttribute(Qt::WA_TranslucentBackground)
             ? SettingsStore::read(SettingsKey::tiny_win_transparent_alpha)
             : 1.0);
@@ -478,11 +492,14 @@ bool StreamProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
+    // A press on the panel drags it, except on what takes presses itself
+    // (buttons, fields, and parts that say so: a caption's text, its bookmark).
     if (event->type() == QEvent::MouseButtonPress && isWindow() && isFloatingPanel()) {
         auto* target = qobject_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (target && (target == this || isAncestorOf(target)) && mouse->button() == Qt::LeftButton &&
             !isTextInput(target) && !qobject_cast<QAbstractButton*>(target) &&
+            !keepsMousePress(target, mouse->position().toPoint()) &&
             startSystemMoveOrResize(mapFromGlobal(mouse->globalPosition().toPoint())))
             return true;
     }

@@ -20,6 +20,8 @@
 #include "recording/views/MiniStatusItem.h"
 #include "recording/views/StreamProjectEditorView.h"
 #include "recording/views/StreamProjectEditorWin.h"
+#include "recording/views/StreamTinyView.h"
+#include "recording/views/TinyWinRowView.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -254,9 +256,12 @@ TEST_F(LiveEditorTest, TheTinyRowsAreSeededWithTheLastThreeRows) {
     EXPECT_EQ(ObjectStore::object<RSubtitle>(ids.last())->streamState, RealTimeStreamState::finish);
     // The caption view shows them.
     settle();
+    auto* captions = qobject_cast<StreamTinyView*>(win->editorView()->tinyView());
+    ASSERT_TRUE(captions);
     QStringList shown;
-    for (QLabel* line : win->editorView()->tinyView()->findChildren<QLabel*>(QStringLiteral("tinyRow")))
-        shown << line->text();
+    for (int i = 0; i < captions->rowsColumn()->rowCount(); ++i)
+        if (TinyWinRowView* row = captions->rowsColumn()->builtRows().value(captions->rowsColumn()->rowId(i)))
+            shown << row->sourceLabel()->text();
     EXPECT_EQ(shown, texts);
 }
 

@@ -3,7 +3,8 @@
 // shell's command behind the Live button), the launch's registry lends its session, a start this build cannot
 // capture for is refused with the reason shown and leaves nothing behind, and
 // deleting the project releases its session; a live project's control panel
-// in the options column and the batch panel.
+// in the options column and the batch panel, and its keyword monitor section;
+// the tiny caption view.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppLiveEditor.h"
@@ -12,6 +13,7 @@
 #include "app/AppServices.h"
 #include "data/RFile.h"
 #include "data/RProject.h"
+#include "data/RSubtitle.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -21,16 +23,21 @@
 #include "recording/RecordViewModel.h"
 #include "recording/views/ProcessSelectionView.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "recording/views/StreamStartStopButtonView.h"
+#include "recording/views/StreamTinyView.h"
+#include "recording/views/TinyWinRowView.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shell/ShellState.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -309,4 +316,72 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+}
+
+TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsWindows) {
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    const auto vm = session().recording().registry().modelFor(liveProjects().last());
+    ASSERT_TRUE(bool(StreamOptionsRows::monitorSection));
+    QWidget panel;
+    auto* section = qobject_cast<StreamMonitorSection*>(StreamOptionsRows::monitorSection(*vm, nullptr, true, &panel));
+    ASSERT_NE(section, nullptr);
+
+    const auto windowNamed = [](const char* className) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits(className) && w->isVisible())
+                return true;
+        return false;
+    };
+    for (QAction* a : section->targetMenu()->actions())
+        if (a->text() == "Slack " + MText::sysSettings() || a->text() == MText::sysEMail() + " " + MText::sysSettings())
+            a->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowNamed("PrefSlackWin") && windowNamed("PrefEmailWin"); }, 5000));
+
+    // In the main sidebar the test explains, as the application's alert, and runs nothing.
+    ModalCloser closer(true);
+    section->testMonitor();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    EXPECT_EQ(closer.alertTexts().first(), Texts::textBeforeTestingThisFeaturePleaseEnterTheFullRe());
+    EXPECT_FALSE(vm->isMonitorTesting);
+}
+
+// A live project whose task has rows opens in tiny mode: the launch's caption
+// view shows its last three rows, and a double-click edits one in place.
+TEST_F(AppSessionTest, TheTinyPanelOfTheLaunchShowsTheTasksLastRowsAsCaptions) {
+    const qsizetype before = liveProjects().size();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    const RProject project = liveProjects().last();
+    ASSERT_FALSE(project.latestTask.isNull());
+    ObjectStore::write([&](WriteTxn& t) {
+        for (int i = 0; i < 5; ++i) {
+            RSubtitle row;
+            row.projectId = project.projectId;
+            row.taskId = project.latestTask.key().value_or(QString());
+            row.oid = i + 1;
+            row.t0 = i * 2000;
+            row.t1 = row.t0 + 1800;
+            row.text = QStringLiteral("Line %1 of the weekly call").arg(i + 1);
+            t.add(row);
+        }
+    });
+    AppLiveEditor::OpenRequest request;
+    request.tiny = true;
+    request.asTab = false;
+    StreamProjectEditorWin* win = session().liveEditor().open(project, request);
+    ASSERT_TRUE(win);
+    auto* view = win->findChild<StreamTinyView*>();
+    ASSERT_TRUE(view) << "the launch sets the tiny caption view";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->rowsColumn()->rowCount() == 3; }, 5000));
+    const auto text = [](qint64 id) { return ObjectStore::object<RSubtitle>(id)->text; };
+    EXPECT_EQ(text(view->rowsColumn()->rowId(0)), "Line 3 of the weekly call");
+    EXPECT_EQ(text(view->rowsColumn()->rowId(2)), "Line 5 of the weekly call");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->rowsColumn()->builtRows().isEmpty(); }, 5000));
+    TinyWinRowView* row = view->rowsColumn()->builtRows().value(view->rowsColumn()->rowId(2));
+    ASSERT_TRUE(row);
+    row->beginEditingText();
+    QTest::keyClicks(row->sourceEditor(), ", noted");
+    EXPECT_EQ(text(row->rowId()), "Line 5 of the weekly call, noted");
+    win->close();
 }

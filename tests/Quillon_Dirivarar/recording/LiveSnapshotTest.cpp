@@ -2,8 +2,6 @@
 // The snapshot a recording may begin with, through the live editor's model.
 #include "RecordSessionFixture.h"
 
-#include "editor/EditorNeighbours.h"
-#include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -11,29 +9,6 @@
 #include "texts/Texts.h"
 
 #include <QRegularExpression>
-
-namespace {
-
-// An editor that asks nothing and shows its notices to no one.
-class QuietEditorPort : public EditorPort {
-public:
-    bool confirmAreYouSure(const QString&, const QString&) override { return true; }
-    bool confirmDelete(const QString&) override { return true; }
-    void showAlert(const QString&, const QString&) override {}
-    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
-    void copyToClipboard(const QString&) override {}
-    void trackEvent(const QString&, bool) override {}
-    void stepFontSize(FontSizeTarget, int) override {}
-    void resignTableFocus() override {}
-    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
-    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
-    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
-    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
-};
-
-class NoEditorNeighbours : public EditorNeighbours {};
-
-} // namespace
 
 class LiveSnapshotTest : public RecordSessionTest {
 protected:

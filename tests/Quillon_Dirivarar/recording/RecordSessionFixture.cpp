@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 
 #include <QThread>
+#include <QTimer>
 
 #include <thread>
 
@@ -57,15 +58,30 @@ std::unique_ptr<CaptureSource> FakeCaptureFactory::makeCapture(const CaptureRequ
         wavPath, request.source == RecordSource::mic ? CaptureOrigin::microphone : CaptureOrigin::application, clock);
 }
 
+void RecordingMonitorAlerts::sendMail(const QStringList& to, const QString& subject, const QString& body,
+                                      MailDone done) {
+    mails << Mail{to, subject, body};
+    QTimer::singleShot(0, [this, done = std::move(done)] { done(mailEnds, mailError); });
+}
+
 void FakeContent::listContent(std::function<void(std::optional<ShareableContent>)> answer) {
     if (!answers)
         return;
     m_threads.emplace_back([answer, c = content] { answer(c); });
 }
 
+void FakeContent::listContentResult(std::function<void(ShareableContentResult)> answer) {
+    ++listings;
+    if (!answers)
+        return;
+    const ShareableContentResult result{refuses ? std::nullopt : std::optional<ShareableContent>(content), refuses, {}};
+    m_threads.emplace_back([answer, result] { answer(result); });
+}
+
 RecordSessionTest::RecordSessionTest() {
     captures.wavPath = makeWav(QStringLiteral("speech.wav"), 3.0);
     RecordServices s{*global, recordPort, captures, writers, content, sessionClock, {}, 300};
+    s.monitorAlerts = &monitorAlerts;
     s.engines[TranscribeEngine::deepgram] = &engineDeepgram;
     s.engines[TranscribeEngine::parakeet] = &engineParakeet;
     registry = std::make_unique<RecordSessionRegistry>(s);

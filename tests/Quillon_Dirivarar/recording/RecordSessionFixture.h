@@ -2,10 +2,13 @@
 #pragma once
 
 #include "../pipeline/PipelineFixture.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
 #include "recording/CaptureSource.h"
 #include "recording/CaptureTargets.h"
 #include "recording/InputDevices.h"
 #include "recording/LiveEngine.h"
+#include "recording/RecordMonitor.h"
 #include "recording/RecordPort.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
@@ -41,6 +44,48 @@ public:
         events << (parts.isEmpty() ? name : name + " " + parts.join(","));
     }
     void openTranslationPreferences() override { ++translationPreferences; }
+};
+
+// An editor that asks nothing and shows its notices to no one.
+class QuietEditorPort : public EditorPort {
+public:
+    bool confirmAreYouSure(const QString&, const QString&) override { return true; }
+    bool confirmDelete(const QString&) override { return true; }
+    void showAlert(const QString&, const QString&) override {}
+    std::optional<QString> promptText(const QString&, const QString&, const QString&) override { return {}; }
+    void copyToClipboard(const QString&) override {}
+    void trackEvent(const QString&, bool) override {}
+    void stepFontSize(FontSizeTarget, int) override {}
+    void resignTableFocus() override {}
+    bool isEditorWindowFullScreen(TaskEditorViewModel&) override { return false; }
+    void toggleEditorWindowFullScreen(TaskEditorViewModel&) override {}
+    void openTuneWindow(TaskEditorViewModel&, const QList<RSubtitle>&) override {}
+    void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
+};
+
+class NoEditorNeighbours : public EditorNeighbours {};
+
+// Every keyword alert, in order; a mail ends on the next turn of the event
+// loop with the state a test sets.
+class RecordingMonitorAlerts : public RecordMonitorAlerts {
+public:
+    struct Mail {
+        QStringList to;
+        QString subject, body;
+    };
+    QStringList notifications; // title + "|" + body
+    QStringList slack;         // the message, then " (test)" for a test
+    int sounds = 0;
+    QList<Mail> mails;
+    RSendMailState mailEnds = RSendMailState::finished;
+    std::optional<QString> mailError;
+
+    void postNotification(const QString& title, const QString& body) override { notifications << title + "|" + body; }
+    void playDoneSound() override { ++sounds; }
+    void sendSlackMessage(const QString& message, bool isTest) override {
+        slack << (isTest ? message + " (test)" : message);
+    }
+    void sendMail(const QStringList& to, const QString& subject, const QString& body, MailDone done) override;
 };
 
 // Captures from a WAV file for every source, or refuses when told.
@@ -88,13 +133,17 @@ public:
     bool registerDefaultInputDeviceListener(std::function<void(const QString&)>) override { return true; }
 };
 
-// Shareable content answered on another thread, or never.
-class FakeContent : public ShareableContentSource {
+// Shareable content answered on another thread, or never, or refused as a
+// session without an X server refuses it.
+class FakeContent : public ShareableContentSource, public ShareableContentReporter {
 public:
     ShareableContent content;
     bool answers = true;
+    bool refuses = false;
+    int listings = 0;
     ~FakeContent() override { m_threads.clear(); }
     void listContent(std::function<void(std::optional<ShareableContent>)> answer) override;
+    void listContentResult(std::function<void(ShareableContentResult)> answer) override;
 
 private:
     std::vector<std::jthread> m_threads;
@@ -116,6 +165,7 @@ protected:
     }
 
     RecordingRecordPort recordPort;
+    RecordingMonitorAlerts monitorAlerts;
     FakeCaptureFactory captures;
     WavRecordWriterFactory writers;
     FakeContent content;

@@ -105,6 +105,25 @@ TEST_F(RecordRowEventsTest, RepeatedFinalRowsMergeIntoTheFirst) {
     EXPECT_EQ(host.translated, QList<qint64>{first.id});
 }
 
+TEST_F(RecordRowEventsTest, NeitherSilenceNorTheSameRowStoredAgainIsARepetition) {
+    const RSubtitle quiet = addRow("", 0, 1000);
+    events.processRowMonitor(quiet);
+    RSubtitle silent = addRow("", 1000, 2000);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RSubtitle>(silent.id, [](RSubtitle& r) { r.state = SubtitleState::liveSilent; });
+    });
+    silent = stored(silent.id);
+    events.processRowMonitor(silent);
+    EXPECT_EQ(stored(silent.id).state, SubtitleState::liveSilent);
+    EXPECT_FALSE(stored(quiet.id).merge);
+
+    const RSubtitle spoken = addRow("hello", 2000, 3000);
+    events.processRowMonitor(spoken);
+    events.processRowMonitor(stored(spoken.id));
+    EXPECT_EQ(stored(spoken.id).state, SubtitleState::normal) << "a row never merges into itself";
+    EXPECT_FALSE(stored(spoken.id).merge);
+}
+
 TEST_F(RecordRowEventsTest, ANewRecordingNeverMergesIntoTheLastRowOfTheOldOne) {
     const RSubtitle last = addRow("bye", 0, 1000);
     events.processRowMonitor(last);

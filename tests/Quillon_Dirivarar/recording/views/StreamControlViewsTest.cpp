@@ -27,7 +27,8 @@
 
 namespace {
 
-class QuietEditorPort : public EditorPort {
+// An editor that refuses every question and shows its notices to no one.
+class RefusingEditorPort : public EditorPort {
 public:
     bool confirmAreYouSure(const QString&, const QString&) override { return false; }
     bool confirmDelete(const QString&) override { return false; }
@@ -109,7 +110,7 @@ protected:
         emit vm.changed();
     }
 
-    QuietEditorPort editorPort;
+    RefusingEditorPort editorPort;
     EditorNeighbours editorNeighbours;
     QuietProjectPort projectPort;
     std::unique_ptr<StreamControlServices> views;

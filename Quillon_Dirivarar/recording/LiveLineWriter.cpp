@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/LiveLineWriter.h"
+
+#include "dict/DictManager.h"
+#include "recording/RecordViewModel.h"
+#include "recording/SessionClock.h"
+#include "shared/LogMan.h"
+
+#include <QMetaObject>
+
+#include <exception>
+
+std::shared_ptr<LiveLineWriter> LiveLineWriter::make(RecordViewModel& session, SessionClock& clock, Mode mode) {
+    return std::shared_ptr<LiveLineWriter>(new LiveLineWriter(session, clock, mode));
+}
+
+LiveLineWriter::LiveLineWriter(RecordViewModel& session, SessionClock& clock, Mode mode)
+    : m_session(&session), m_clock(clock), m_mode(mode) {}
+
+void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language) {
+    if (text.trimmed().isEmpty() || m_closed)
+        return;
+    const double end = m_clock.now();
+    RecordViewModel* session = m_session.data();
+    if (!session)
+        return;
+    std::weak_ptr<LiveLineWriter> weak = weak_from_this();
+    QMetaObject::invokeMethod(
+        session,
+        [weak, text, isFinal, isMic, language, end] {
+            if (const auto self = weak.lock())
+                self->write(text, isFinal, isMic, language, end);
+        },
+        Qt::QueuedConnection);
+}
+
+void LiveLineWriter::write(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
+                           double end) {
+    RecordViewModel* session = m_session.data();
+    if (m_closed || !session || session->streamState() != StreamState::capturing || text.trimmed().isEmpty())
+        return;
+    if (m_mode == Mode::plain) {
+        writePiece(text, isFinal, isMic, std::nullopt, end);
+        return;
+    }
+    const QString lang = language.value_or(QString());
+    for (const LiveLines::SegmentedTranscriptionOutput& piece :
+         LiveLines::appleResultPieces(m_cjk, m_latestUsingLang, text, isFinal, isMic, lang))
+        if (!piece.text.trimmed().isEmpty())
+            writePiece(piece.text, piece.isFinal, isMic, lang, end);
+}
+
+void LiveLineWriter::writePiece(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
+                                double end) {
+    RecordViewModel& vm = *m_session;
+    vm.t1Time = end;
+    const qsizetype at =
+        m_mode == Mode::plain
+            ? LiveLines::pickTranscriptLine(vm.transcriptMix, isMic)
+            : LiveLines::currentTranscriptLine(vm.transcriptMix, m_currentOutputLanguage, isMic, language.value_or(""));
+    TranscriptAppMic& line = vm.transcriptMix[at];
+    line.text = text;
+    line.isFinal = isFinal;
+    const qint64 oid = line.oid();
+    try {
+        const RSubtitle row = vm.saveStreamSubtitle(oid, text, vm.t0Time, vm.t1Time, isFinal, isMic, language, false);
+        if (isFinal) {
+            vm.t0Time = vm.t1Time;
+            if (vm.project.autoDict && !vm.dicts.isEmpty())
+                DictManager::shared().applyDictItems(row, vm.dicts);
+        }
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("Failed to store a live line: ") + QString::fromUtf8(e.what()));
+    }
+    if (isFinal)
+        vm.transcript.append(text);
+}

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RFile.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QMenu;
+class RecordFileListVM;
+
+// One recorded file in the live panel: where its sound came from, when it
+// was recorded, its length and mark, and on the right its state or size. A
+// click previews a finished file; the context menu holds the operations on
+// this file alone (rows of the file only outside the main window's
+// sidebar). It follows the stored file as it changes.
+class StreamFileSideBarView : public QWidget {
+    Q_OBJECT
+public:
+    StreamFileSideBarView(const RFile& file, int iconWidth, RecordFileListVM& files,
+                          std::optional<bool> isInMainSidebar, QWidget* parent = nullptr);
+
+    const RFile& file() const { return m_file; }
+    // The menu as it opens now; the caller owns it.
+    QMenu* makeContextMenu(QWidget* parent);
+    // The creation time's text against the moment given.
+    static QString timeText(const QDateTime& created, const QDateTime& now);
+    QLabel* timeLabel() const { return m_time; }
+    QLabel* lengthLabel() const { return m_length; }
+    QLabel* statusLabel() const { return m_status; }
+    QLabel* iconLabel() const { return m_icon; }
+    QLabel* markLabel() const { return m_mark; }
+    // A single click: previews a finished file, refuses any other.
+    void click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    void reload();
+    void sync();
+
+    RFile m_file;
+    int m_iconWidth;
+    RecordFileListVM& m_files;
+    // None: told by the window the row stands in when the menu opens.
+    std::optional<bool> m_isInMainSidebar;
+    bool m_isHovered = false;
+    QLabel* m_icon = nullptr;
+    QLabel* m_time = nullptr;
+    QLabel* m_length = nullptr;
+    QLabel* m_mark = nullptr;
+    QLabel* m_status = nullptr;
+};

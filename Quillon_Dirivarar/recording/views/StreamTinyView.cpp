@@ -1,0 +1,887 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/views/StreamTinyView.h"
+
+#include "editor/TaskEditorViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "recording/RecordPort.h"
+#include "recording/RecordSessionRegistry.h"
+#include "recording/RecordViewModel.h"
+#include "recording/RecordWindow.h"
+#include "recording/views/CustomFloatWin.h"
+#include "recording/views/StreamControlServices.h"
+#include "recording/views/TinyWinRowView.h"
+#include "settings/FloatWinStyles.h"
+#include "settings/SettingsEnumLabels.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Translation.h"
+#include "shared/LogMan.h"
+#include "shared/MIcons.h"
+#include "shared/ui/AlertToastModifier.h"
+#include "shared/ui/FontPickerWin.h"
+#include "shared/ui/FontSizeModifier.h"
+#include "shared/ui/HoverModifiers.h"
+#include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
+#include "velkkit/KitSettingsKeys.h"
+#include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
+
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// How far below and above the screen rows are built ahead of a scroll.
+constexpr int kBandMargin = 200;
+constexpr int kButtonSize = 14;
+
+QToolButton* symbolButton(const QString& objectName, const QString& symbol, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(kButtonSize, kButtonSize));
+    button->setFixedSize(kButtonSize + 4, kButtonSize + 4);
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; background: transparent; }"));
+    button->setProperty("hoverSymbol", symbol);
+    return button;
+}
+
+QColor withOpacity(QColor color, double opacity) {
+    color.setAlphaF(color.alphaF() * opacity);
+    return color;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+// ---- The caption column ---------------------------------------------------------------------------
+
+TinyRowsColumn::TinyRowsColumn(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tinyRowsColumn"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    takeFonts();
+    ObjectStore::observe<RSubtitle>(this, [this](const RecordChange& change) { recordsChanged(change.modifications); });
+}
+
+void TinyRowsColumn::takeFonts() {
+    m_sourceFont = CustomFontSizeModifier{SettingsStore::read(SettingsKey::st_font_size_tiny),
+                                          SettingsStore::read(SettingsKey::custom_font_streamtiny_text)}
+                       .font();
+    m_mergeFont = font();
+    m_mergeFont.setPointSizeF(8);
+    m_translationFont =
+        CustomFontSizeModifier{m_project.tinyStFontSize +
+                                   SettingsStore::read(SettingsKey::float_realtime_win_bigger_trans_fontsize),
+                               SettingsStore::read(SettingsKey::custom_font_streamtiny_text1)}
+            .font();
+}
+
+// The height of a row's view from its texts alone, as its layout stacks them:
+// the texts beside the 20-point bookmark column, 10 points between the parts
+// and below the row.
+int TinyRowsColumn::measure(const RSubtitle& row) {
+    const int width = qMax(1, m_width - 20);
+    const auto wrapped = [width](const QFont& font, const QString& text) {
+        return QFontMetrics(font)
+            .boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text)
+            .height();
+    };
+    int texts = 0;
+    bool any = false;
+    if (!m_project.tinyRecordShowTranslateOnly) {
+        texts += wrapped(m_sourceFont, row.text);
+        if (row.mergeGroupFirst)
+            texts += 2 + wrapped(m_mergeFont, TinyWinRowView::mergeGroupText(row.mergeGroupLen));
+        any = true;
+    }
+    if (m_project.recordAutoTranslate && !row.text1.isEmpty()) {
+        texts += (any ? 10 : 0) + wrapped(m_translationFont, row.text1);
+        any = true;
+    }
+    return qMax(texts, row.marked == 1 ? 18 : 6) + 10;
+}
+
+int TinyRowsColumn::rowHeight(int index) const {
+    return m_heights.value(m_ids.at(index));
+}
+
+bool TinyRowsColumn::projectLooksDifferent(const RProject& project) const {
+    return project.recordAutoTranslate != m_project.recordAutoTranslate ||
+           project.tinyRecordShowTranslateOnly != m_project.tinyRecordShowTranslateOnly ||
+           project.tinyStFontSize != m_project.tinyStFontSize;
+}
+
+void TinyRowsColumn::syncSession(const QList<RSubtitle>& session, bool reversed, const RProject& project) {
+    QVector<qint64> ids;
+    ids.reserve(session.size());
+    for (const RSubtitle& row : session)
+        if (row.state == SubtitleState::normal)
+            ids.append(row.id);
+    if (reversed)
+        std::reverse(ids.begin(), ids.end());
+    const bool projectChanged = projectLooksDifferent(project);
+    if (!projectChanged && ids == m_ids)
+        return;
+    if (!projectChanged && !reversed && ids.size() > m_ids.size() &&
+        std::equal(m_ids.cbegin(), m_ids.cend(), ids.cbegin())) {
+        // The session grew at its end: the new rows are its last shown ones.
+        QList<RSubtitle> added;
+        const qsizetype wanted = ids.size() - m_ids.size();
+        for (auto it = session.crbegin(); it != session.crend() && added.size() < wanted; ++it)
+            if (it->state == SubtitleState::normal)
+                added.prepend(*it);
+        appendRows(added);
+        return;
+    }
+    QList<RSubtitle> rows;
+    rows.reserve(ids.size());
+    for (const RSubtitle& row : session)
+        if (row.state == SubtitleState::normal)
+            rows.append(row);
+    if (reversed)
+        std::reverse(rows.begin(), rows.end());
+    setRows(rows, project);
+}
+
+void TinyRowsColumn::appendRows(const QList<RSubtitle>& rows) {
+    int y = m_total;
+    for (const RSubtitle& row : rows) {
+        if (!m_ids.isEmpty())
+            y += kSpacing;
+        m_index.insert(row.id, int(m_ids.size()));
+        m_ids.append(row.id);
+        m_records.insert(row.id, row);
+        auto height = m_heights.constFind(row.id);
+        if (height == m_heights.constEnd())
+            height = m_heights.insert(row.id, measure(row));
+        m_tops.append(y);
+        y += *height;
+    }
+    if (y != m_total) {
+        m_total = y;
+        updateGeometry();
+        setFixedHeight(m_total);
+    }
+    showBand(m_bandTop, m_bandBottom);
+}
+
+void TinyRowsColumn::setRows(const QList<RSubtitle>& rows, const RProject& project) {
+    const bool projectChanged = projectLooksDifferent(project);
+    m_project = project;
+    if (projectChanged) {
+        takeFonts();
+        m_heights.clear();
+    }
+    m_ids.clear();
+    m_ids.reserve(rows.size());
+    m_index.clear();
+    QHash<qint64, RSubtitle> records;
+    records.reserve(rows.size());
+    for (const RSubtitle& row : rows) {
+        m_index.insert(row.id, int(m_ids.size()));
+        m_ids.append(row.id);
+        // The stored record is fresher than the session's copy once it was measured.
+        const auto known = m_records.constFind(row.id);
+        records.insert(row.id, known != m_records.constEnd() ? *known : row);
+    }
+    m_records = std::move(records);
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (!m_index.contains(it.key()) && !it.value()->isEditing()) {
+            it.value()->deleteLater();
+            it = m_built.erase(it);
+        } else {
+            if (projectChanged)
+                it.value()->setProject(project);
+            ++it;
+        }
+    }
+    recomputeTops();
+}
+
+void TinyRowsColumn::setProject(const RProject& project) {
+    QList<RSubtitle> rows;
+    rows.reserve(m_ids.size());
+    for (qint64 id : std::as_const(m_ids))
+        rows.append(m_records.value(id));
+    setRows(rows, project);
+}
+
+void TinyRowsColumn::remeasureAll() {
+    takeFonts();
+    m_heights.clear();
+    recomputeTops();
+}
+
+void TinyRowsColumn::recordsChanged(const QVariantList& ids) {
+    bool any = false;
+    for (const QVariant& key : ids) {
+        const qint64 id = key.toLongLong();
+        if (!m_index.contains(id))
+            continue;
+        if (const auto stored = ObjectStore::object<RSubtitle>(id)) {
+            m_records.insert(id, *stored);
+            m_heights.remove(id);
+            any = true;
+        }
+    }
+    if (any)
+        recomputeTops();
+}
+
+void TinyRowsColumn::recomputeTops() {
+    m_tops.resize(m_ids.size());
+    int y = 0;
+    for (qsizetype i = 0; i < m_ids.size(); ++i) {
+        const qint64 id = m_ids.at(i);
+        auto height = m_heights.constFind(id);
+        if (height == m_heights.constEnd())
+            height = m_heights.insert(id, measure(m_records.value(id)));
+        m_tops[i] = y;
+        y += *height + (i + 1 < m_ids.size() ? kSpacing : 0);
+    }
+    if (y != m_total) {
+        m_total = y;
+        updateGeometry();
+        setFixedHeight(m_total);
+    }
+    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it)
+        if (const auto index = m_index.constFind(it.key()); index != m_index.constEnd())
+            place(it.value(), *index);
+    showBand(m_bandTop, m_bandBottom);
+}
+
+void TinyRowsColumn::place(TinyWinRowView* view, int index) {
+    view->setGeometry(0, m_tops.at(index), m_width, m_heights.value(m_ids.at(index)));
+}
+
+void TinyRowsColumn::showBand(int top, int bottom) {
+    m_bandTop = top;
+    m_bandBottom = bottom;
+    if (m_ids.isEmpty() || m_width <= 0)
+        return;
+    const int from = top - kBandMargin;
+    const int to = bottom + kBandMargin;
+    // The first row whose bottom reaches the band, then on while rows start in it.
+    const auto first = std::upper_bound(m_tops.cbegin(), m_tops.cend(), from) - m_tops.cbegin();
+    qsizetype start = qMax<qsizetype>(0, first - 1);
+    QSet<qint64> wanted;
+    for (qsizetype i = start; i < m_ids.size() && m_tops.at(i) <= to; ++i)
+        wanted.insert(m_ids.at(i));
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (!wanted.contains(it.key()) && !it.value()->isEditing()) {
+            it.value()->deleteLater();
+            it = m_built.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (qint64 id : std::as_const(wanted)) {
+        if (m_built.contains(id))
+            continue;
+        const RSubtitle stored = ObjectStore::object<RSubtitle>(id).value_or(m_records.value(id));
+        auto* view = new TinyWinRowView(stored, m_project, this);
+        view->follow();
+        connect(view, &TinyWinRowView::contentChanged, this, [this, view] { rowContentChanged(view); });
+        m_built.insert(id, view);
+        place(view, m_index.value(id));
+        view->show();
+        rowContentChanged(view);
+    }
+}
+
+void TinyRowsColumn::rowContentChanged(TinyWinRowView* view) {
+    const auto index = m_index.constFind(view->rowId());
+    if (index == m_index.constEnd())
+        return;
+    m_records.insert(view->rowId(), view->row());
+    const int height = view->heightAt(qMax(1, m_width));
+    if (height == m_heights.value(view->rowId()))
+        return;
+    m_heights.insert(view->rowId(), height);
+    // Posted: a row may change while it is being laid out.
+    QTimer::singleShot(0, this, [this] { recomputeTops(); });
+}
+
+QSize TinyRowsColumn::sizeHint() const {
+    return QSize(m_width, m_total);
+}
+
+void TinyRowsColumn::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (event->size().width() != m_width) {
+        m_width = event->size().width();
+        remeasureAll();
+    }
+}
+
+// ---- The tiny view ----------------------------------------------------------------------------------
+
+bool StreamTinyView::shouldScroll(const std::optional<QRectF>& markFrame, const std::optional<QRectF>& containerFrame) {
+    if (!markFrame || !containerFrame)
+        return true;
+    const double distance = containerFrame->bottom() - markFrame->top();
+    return std::isnan(distance) || distance < 24;
+}
+
+const Setting<bool>* StreamTinyView::moreBreaksSetting(const RProject& project) {
+    if (project.engine != TranscribeEngine::apple || project.fileKind != ProjectFileKind::stream || !project.modelApple)
+        return nullptr;
+    const auto either = [&](const char* prefix) {
+        const QLatin1String start(prefix);
+        return project.modelApple->startsWith(start) ||
+               (project.modelAppleLang2 && project.modelAppleLang2->startsWith(start));
+    };
+    if (either("zh_"))
+        return &SettingsKey::apple_zh_morebreaks;
+    if (either("ko_"))
+        return &SettingsKey::apple_ko_morebreaks;
+    if (either("ja_"))
+        return &SettingsKey::apple_ja_morebreaks;
+    return nullptr;
+}
+
+QColor StreamTinyView::overlayColor(bool forButton) {
+    if (SettingsStore::read(SettingsKey::float_realtime_win_bgcolor_option) != 0)
+        return withOpacity(SettingsStore::read(SettingsKey::float_realtime_win_fontcolor), 0.6);
+    return forButton ? UiColors::secondaryLabel() : withOpacity(UiColors::secondaryLabel(), 0.6);
+}
+
+StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* editor, RecordPort* port, QWidget* parent)
+    : QWidget(parent), m_record(&record), m_editor(editor), m_port(port), m_projectId(record.project.projectId),
+      m_project(ObjectStore::object<RProject>(record.project.projectId).value_or(record.project)),
+      m_lastScrollMark(record.tinyViewScrollMark) {
+    setObjectName(QStringLiteral("StreamTinyView"));
+    setMinimumSize(0, 0);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("tinyCaptions"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("tinyCaptionsContent"));
+    m_content->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 16, 0);
+    column->setSpacing(TinyRowsColumn::kSpacing);
+    m_top = new QWidget(m_content);
+    m_top->setObjectName(QStringLiteral("tinyTop"));
+    m_top->setFixedHeight(1);
+    column->addWidget(m_top);
+    m_rows = new TinyRowsColumn(m_content);
+    column->addWidget(m_rows);
+    m_loading = new QLabel(m_content);
+    m_loading->setObjectName(QStringLiteral("tinyLoading"));
+    m_loading->setContentsMargins(20, 0, 0, 0);
+    column->addWidget(m_loading);
+    m_audioOnly = new QLabel(m_content);
+    m_audioOnly->setObjectName(QStringLiteral("tinyAudioOnly"));
+    m_audioOnly->setContentsMargins(20, 0, 0, 0);
+    m_audioOnly->setWordWrap(true);
+    column->addWidget(m_audioOnly);
+    m_mark = new QWidget(m_content);
+    m_mark->setObjectName(QStringLiteral("tinyEndMark"));
+    m_mark->setFixedHeight(1);
+    column->addWidget(m_mark);
+    m_fillerBox = new QWidget(m_content);
+    m_fillerBox->setObjectName(QStringLiteral("tinyFillers"));
+    auto* fillers = new QVBoxLayout(m_fillerBox);
+    fillers->setContentsMargins(0, 0, 0, 0);
+    fillers->setSpacing(TinyRowsColumn::kSpacing);
+    column->addWidget(m_fillerBox);
+    column->addStretch(1);
+    m_scroll->setWidget(m_content);
+    // The panel's own background shows through the captions.
+    m_content->setAutoFillBackground(false);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showVisibleRows(); });
+
+    buildControls();
+
+    RecordViewModel* vm = m_record.data();
+    connect(vm, &RecordViewModel::changed, this, &StreamTinyView::sessionChanged);
+    connect(vm, &RecordViewModel::streamStateChanged, this, &StreamTinyView::sessionChanged);
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (change.modifications.contains(m_projectId))
+            projectChanged();
+    });
+    const auto remeasure = [this] {
+        m_rows->remeasureAll();
+        layoutContent();
+    };
+    SettingsViewBinding(SettingsKey::st_font_size_tiny).onChange(this, [this, remeasure] {
+        const qint64 size = SettingsStore::read(SettingsKey::st_font_size_tiny);
+        writeProject([size](RProject& p) { p.tinyStFontSize = size; }, QStringLiteral("font size"));
+        syncLines();
+        remeasure();
+    });
+    SettingsViewBinding(SettingsKey::custom_font_streamtiny_text).onChange(this, remeasure);
+    SettingsViewBinding(SettingsKey::custom_font_streamtiny_text1).onChange(this, remeasure);
+    SettingsViewBinding(SettingsKey::float_realtime_win_bigger_trans_fontsize).onChange(this, remeasure);
+    SettingsViewBinding(SettingsKey::tiny_stream_win_reversed).onChange(this, [this] {
+        syncRows();
+        syncLines();
+        layoutContent();
+        QTimer::singleShot(0, this, [this] { orderChanged(); });
+    });
+    SettingsViewBinding(SettingsKey::float_stream_win_color_style).onChange(this, [this] { styleChanged(); });
+    const auto recolor = [this] { syncColors(); };
+    SettingsViewBinding(SettingsKey::float_realtime_win_bgcolor_option).onChange(this, recolor);
+    SettingsViewBinding(SettingsKey::float_realtime_win_fontcolor).onChange(this, recolor);
+    SettingsViewBinding(SettingsKey::color_scheme_light).onChange(this, recolor);
+
+    ValueBinding<bool> presenting([vm = m_record] { return vm && vm->showToastTiny; },
+                                  [vm = m_record](const bool& on) {
+                                      if (vm)
+                                          vm->showToastTiny = on;
+                                  },
+                                  [vm = m_record](QObject* context, std::function<void()> callback) {
+                                      if (vm)
+                                          QObject::connect(vm, &RecordViewModel::changed, context, callback);
+                                  });
+    m_toast = new AlertToastModifier(this, presenting, 3, true, 0, [vm = m_record] {
+        return AlertToast(AlertToast::DisplayMode::alert(), AlertToast::AlertType::regular(),
+                          vm ? vm->showToastStringTiny : QString());
+    });
+
+    syncRows();
+    syncFillers();
+    syncLines();
+    syncStatus();
+    syncColors();
+}
+
+StreamTinyView::~StreamTinyView() = default;
+
+void StreamTinyView::buildControls() {
+    m_status = new QWidget(this);
+    m_status->setObjectName(QStringLiteral("tinyStatus"));
+    auto* status = new QHBoxLayout(m_status);
+    status->setContentsMargins(0, 0, 0, 0);
+    status->setSpacing(6);
+    m_time = new QLabel(m_status);
+    m_time->setObjectName(QStringLiteral("tinyRecordedTime"));
+    m_time->setContentsMargins(12, 0, 0, 0);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSizeF(10);
+    m_time->setFont(mono);
+    status->addWidget(m_time, 0, Qt::AlignVCenter);
+    m_autoScroll = symbolButton(QStringLiteral("tinyAutoScrollOff"), QStringLiteral("hand.draw.fill"), m_status);
+    m_autoScroll->setToolTip(Texts::textAutoScrollIsCurrentlyDisabledClickToReEnable());
+    connect(m_autoScroll, &QToolButton::clicked, this, [this] {
+        writeProject([](RProject& p) { p.recordAutoScroll = !p.recordAutoScroll; }, QStringLiteral("auto scroll"));
+    });
+    status->addWidget(m_autoScroll, 0, Qt::AlignVCenter);
+
+    m_buttons = new QWidget(this);
+    m_buttons->setObjectName(QStringLiteral("tinyButtons"));
+    auto* buttons = new QVBoxLayout(m_buttons);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(16);
+    m_close = symbolButton(QStringLiteral("tinyClose"), QStringLiteral("xmark.circle"), m_buttons);
+    connect(m_close, &QToolButton::clicked, this, [this] {
+        if (m_record)
+            m_record->flipWinCloseMark();
+    });
+    buttons->addWidget(m_close);
+    m_menuBar = symbolButton(QStringLiteral("tinyMenuBar"), QStringLiteral("location.fill"), m_buttons);
+    m_menuBar->setToolTip(Texts::textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa());
+    connect(m_menuBar, &QToolButton::clicked, this, [this] {
+        if (!m_record)
+            return;
+        m_record->setMiniMode(!m_record->miniMode);
+        static bool tracked = false;
+        if (m_port && !tracked) {
+            tracked = true;
+            m_port->trackEvent(QStringLiteral("Mini Win Mode"), {});
+        }
+    });
+    buttons->addWidget(m_menuBar);
+    m_recordButton = symbolButton(QStringLiteral("tinyRecord"), QStringLiteral("record.circle"), m_buttons);
+    connect(m_recordButton, &QToolButton::clicked, this, [this] {
+        if (!m_record)
+            return;
+        if (m_record->streamState() == StreamState::capturing)
+            m_record->stopRecording();
+        else
+            m_record->startStream();
+    });
+    buttons->addWidget(m_recordButton);
+    m_recordPlaceholder = new QWidget(m_buttons);
+    m_recordPlaceholder->setObjectName(QStringLiteral("tinyRecordPlaceholder"));
+    m_recordPlaceholder->setFixedSize(kButtonSize, kButtonSize);
+    buttons->addWidget(m_recordPlaceholder);
+    buttons->addStretch(1);
+
+    const auto hoverTint = [](QToolButton* button, std::function<QColor()> normal) {
+        HoverForegroundColorModifier::apply(button, std::move(normal), [] { return UiColors::accent(); });
+    };
+    hoverTint(m_autoScroll, [] { return overlayColor(false); });
+    hoverTint(m_close, [] { return overlayColor(true); });
+    hoverTint(m_menuBar, [] { return overlayColor(true); });
+    hoverTint(m_recordButton, [] { return overlayColor(true); });
+}
+
+void StreamTinyView::layoutOverlay() {
+    // Insets of the view, then of the caption layer inside it.
+    const QRect inner = rect().adjusted(0, 10, -6, -10);
+    m_scroll->setGeometry(inner.adjusted(0, 8, -28, -18));
+    const QRect controls = inner.adjusted(0, 6, 0, 0);
+    m_buttons->adjustSize();
+    m_buttons->setGeometry(controls.right() - 6 - m_buttons->width() + 1, controls.top(), m_buttons->width(),
+                           qMax(m_buttons->sizeHint().height(), 0));
+    m_status->adjustSize();
+    m_status->move(controls.left(), controls.bottom() - m_status->height() + 1);
+    m_status->raise();
+    m_buttons->raise();
+    layoutContent();
+}
+
+void StreamTinyView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layoutOverlay();
+    m_measured = true;
+}
+
+void StreamTinyView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_project.tinyStFontSize == 0)
+        writeProject([](RProject& p) { p.tinyStFontSize = 14; }, QStringLiteral("first font size"));
+    layoutOverlay();
+}
+
+void StreamTinyView::layoutContent() {
+    const QSize viewport = m_scroll->viewport()->size();
+    if (viewport.width() <= 0)
+        return;
+    QLayout* column = m_content->layout();
+    const int height =
+        column->hasHeightForWidth() ? column->totalHeightForWidth(viewport.width()) : column->totalSizeHint().height();
+    m_content->resize(viewport.width(), qMax(viewport.height(), height));
+    column->activate();
+    showVisibleRows();
+}
+
+void StreamTinyView::showVisibleRows() {
+    const int top = m_scroll->verticalScrollBar()->value() - m_rows->y();
+    m_rows->showBand(top, top + m_scroll->viewport()->height());
+}
+
+int StreamTinyView::scrollValue() const {
+    return m_scroll->verticalScrollBar()->value();
+}
+
+void StreamTinyView::scrollTo(int value) {
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
+    showVisibleRows();
+}
+
+void StreamTinyView::sessionChanged() {
+    if (!m_record)
+        return;
+    syncRows();
+    syncLines();
+    syncStatus();
+    layoutContent();
+    if (m_record->tinyViewScrollMark != m_lastScrollMark) {
+        m_lastScrollMark = m_record->tinyViewScrollMark;
+        requestScrollToNewest();
+    }
+}
+
+void StreamTinyView::projectChanged() {
+    const auto stored = ObjectStore::object<RProject>(m_projectId);
+    if (!stored)
+        return;
+    m_project = *stored;
+    m_rows->setProject(m_project);
+    syncLines();
+    syncStatus();
+    layoutContent();
+}
+
+void StreamTinyView::syncRows() {
+    if (m_record)
+        m_rows->syncSession(m_record->tinyViewSessionRows, SettingsStore::read(SettingsKey::tiny_stream_win_reversed),
+                            m_project);
+}
+
+void StreamTinyView::syncLines() {
+    const bool reversed = SettingsStore::read(SettingsKey::tiny_stream_win_reversed);
+    const bool loading = m_record && m_record->streamState() == StreamState::modelLoading;
+    m_loading->setVisible(!reversed && loading);
+    if (loading) {
+        m_loading->setFont(CustomFontSizeModifier{SettingsStore::read(SettingsKey::st_font_size_tiny),
+                                                  SettingsStore::read(SettingsKey::custom_font_streamtiny_text)}
+                               .font());
+        m_loading->setText(QStringLiteral("⏳ ") + Texts::textInitializingModel());
+    }
+    m_audioOnly->setVisible(!reversed && !m_project.recordTranscribe);
+    if (!m_project.recordTranscribe) {
+        QFont font = this->font();
+        font.setPointSizeF(12);
+        m_audioOnly->setFont(font);
+        const QString icon = QStringLiteral("<img src=\"%1\" height=\"14\"/>")
+                                 .arg(MIcons::symbolResource(QStringLiteral("waveform.and.mic")));
+        m_audioOnly->setText(icon + QStringLiteral(" ") + Texts::textRecordAudioOnlyTranscri().toHtmlEscaped());
+    }
+    m_mark->setVisible(!reversed);
+    m_fillerBox->setVisible(!reversed);
+}
+
+void StreamTinyView::syncFillers() {
+    if (!m_editor)
+        return;
+    const QList<RSubtitle>& virtualRows = m_editor->virtualSubtitles();
+    const qint64 size = SettingsStore::read(SettingsKey::st_font_size);
+    const QFont font = CustomFontSizeModifier{size, SettingsStore::read(SettingsKey::custom_font_table_text)}.font();
+    for (qsizetype i = 0; i < virtualRows.size() && i < kMaxFillerRows; ++i) {
+        auto* filler = new QLabel(virtualRows.at(i).text, m_fillerBox);
+        filler->setObjectName(QStringLiteral("tinyFillerRow"));
+        filler->setFont(font);
+        filler->setMinimumHeight(QFontMetrics(font).height() + 2 * FontSizeModifier::verticalPadding(size));
+        m_fillerBox->layout()->addWidget(filler);
+        m_fillers.append(filler);
+    }
+}
+
+void StreamTinyView::syncStatus() {
+    if (!m_record)
+        return;
+    m_time->setVisible(m_record->recordedTime.has_value());
+    if (m_record->recordedTime)
+        m_time->setText(Double::positionalTimeText(*m_record->recordedTime));
+    m_autoScroll->setVisible(!m_project.recordAutoScroll);
+
+    const StreamState state = m_record->streamState();
+    m_recordButton->setVisible(state != StreamState::stopping && state != StreamState::realtimeAPIConnecting);
+    m_recordPlaceholder->setVisible(state == StreamState::stopping);
+    m_recordButton->setEnabled(state != StreamState::modelLoading);
+    QString symbol;
+    std::function<QColor()> normal;
+    switch (state) {
+    case StreamState::modelNotInited:
+    case StreamState::finished:
+        symbol = QStringLiteral("record.circle");
+        normal = [] { return withOpacity(UiColors::systemRed(), 0.7); };
+        break;
+    case StreamState::modelLoading:
+        normal = [] { return withOpacity(UiColors::systemRed(), 0.7); };
+        break;
+    case StreamState::capturing:
+        symbol = QStringLiteral("stop.fill");
+        normal = [] { return overlayColor(true); };
+        break;
+    case StreamState::stopping:
+    case StreamState::realtimeAPIConnecting:
+        normal = [] { return overlayColor(true); };
+        break;
+    }
+    m_recordButton->setProperty("hoverSymbol", symbol);
+    if (symbol.isEmpty())
+        m_recordButton->setIcon(QIcon());
+    if (auto* hover = HoverForegroundColorModifier::find(m_recordButton))
+        hover->setNormalColor(normal);
+    m_status->adjustSize();
+    layoutOverlay();
+}
+
+void StreamTinyView::syncColors() {
+    setTextColor(m_time, overlayColor(false));
+    setTextColor(m_loading, overlayColor(false));
+    setTextColor(m_audioOnly, overlayColor(false));
+    for (QToolButton* button : {m_autoScroll, m_close, m_menuBar, m_recordButton})
+        if (auto* hover = HoverForegroundColorModifier::find(button))
+            hover->refresh();
+}
+
+void StreamTinyView::requestScrollToNewest() {
+    layoutContent();
+    std::optional<QRectF> mark;
+    std::optional<QRectF> container;
+    if (m_measured && m_mark->isVisible()) {
+        mark = QRectF(QPointF(m_mark->mapToGlobal(QPoint(0, 0))), QSizeF(m_mark->size()));
+        container = QRectF(QPointF(mapToGlobal(QPoint(0, 0))), QSizeF(size()));
+    }
+    if (!shouldScroll(mark, container))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        layoutContent();
+        if (SettingsStore::read(SettingsKey::tiny_float_auto_scroll_top)) {
+            if (m_rows->rowCount() > 0 && !SettingsStore::read(SettingsKey::tiny_stream_win_reversed))
+                scrollTo(m_rows->y() + m_rows->rowTop(m_rows->rowCount() - 1));
+        } else {
+            scrollTo(m_mark->y() - m_scroll->viewport()->height() / 2);
+        }
+    });
+}
+
+void StreamTinyView::orderChanged() {
+    if (!m_record)
+        return;
+    if (SettingsStore::read(SettingsKey::tiny_stream_win_reversed)) {
+        scrollTo(m_top->y());
+    } else if (!m_record->tinyViewSessionRows.isEmpty() && m_project.recordAutoScroll) {
+        requestScrollToNewest();
+    }
+}
+
+void StreamTinyView::styleChanged() {
+    const FloatWinPredefinedStyle style = SettingsStore::read(SettingsKey::float_stream_win_color_style);
+    if (style == FloatWinPredefinedStyle::custom)
+        CustomFloatWin::present();
+    else
+        FloatWinStyles::applyToSettings(style);
+}
+
+void StreamTinyView::writeProject(const std::function<void(RProject&)>& change, const QString& what) {
+    try {
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(m_projectId, change); });
+    } catch (const std::exception& e) {
+        LogMan::app().error(
+            QStringLiteral("the tiny view's %1 was not stored: %2").arg(what, QString::fromUtf8(e.what())));
+        return;
+    }
+    change(m_project);
+}
+
+void StreamTinyView::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = makeContextMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+QMenu* StreamTinyView::makeContextMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("tinyMenu"));
+    menu->setToolTipsVisible(true);
+    const auto settingToggle = [menu](const QString& name, const QString& text, const Setting<bool>& key,
+                                      const QString& help = QString()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(SettingsStore::read(key));
+        action->setToolTip(help);
+        QObject::connect(action, &QAction::toggled, menu, [&key](bool on) { SettingsStore::write(key, on); });
+        return action;
+    };
+    const auto projectToggle = [this, menu](const QString& name, const QString& text, bool value,
+                                            void (*apply)(RProject&, bool), const QString& help = QString()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setCheckable(true);
+        action->setChecked(value);
+        action->setToolTip(help);
+        QObject::connect(action, &QAction::toggled, this, [this, apply](bool on) {
+            writeProject([&](RProject& p) { apply(p, on); }, QStringLiteral("menu switch"));
+        });
+        return action;
+    };
+
+    QAction* window = menu->addAction(MText::sysWindow());
+    window->setObjectName(QStringLiteral("tinyMenuWindow"));
+    connect(window, &QAction::triggered, this, [this] {
+        if (m_record)
+            m_record->switchWinMode();
+    });
+    QAction* fullScreen = menu->addAction(MText::sysFullScreen());
+    fullScreen->setObjectName(QStringLiteral("tinyMenuFullScreen"));
+    connect(fullScreen, &QAction::triggered, this, [this] {
+        QTimer::singleShot(200, this, [this] {
+            if (m_record && m_record->recordWin())
+                m_record->recordWin()->toggleFullScreen();
+        });
+    });
+    menu->addSeparator();
+    projectToggle(
+        QStringLiteral("tinyMenuAutoScroll"), Texts::textAutoScroll(), m_project.recordAutoScroll,
+        [](RProject& p, bool on) { p.recordAutoScroll = on; },
+        Texts::textWhenTheCurrentWindowIsFocusedYouCanPressTheS());
+    if (m_project.recordAutoScroll)
+        settingToggle(QStringLiteral("tinyMenuAutoScrollTop"), Texts::textAutoScrollTop(),
+                      SettingsKey::tiny_float_auto_scroll_top,
+                      Texts::textByDefaultTheViewAutomaticallyScrollsAndCente());
+    settingToggle(QStringLiteral("tinyMenuReversed"), MText::sysReversed(), SettingsKey::tiny_stream_win_reversed,
+                  Texts::textTheLatestTranscribedTextIsDisplayedAtTheTop());
+    if (const Setting<bool>* breaks = moreBreaksSetting(m_project))
+        settingToggle(QStringLiteral("tinyMenuMoreBreaks"), Texts::textMoreBreaks(), *breaks);
+    menu->addSeparator();
+    projectToggle(QStringLiteral("tinyMenuTranslate"), Texts::textTranslate(), m_project.recordAutoTranslate,
+                  [](RProject& p, bool on) { p.recordAutoTranslate = on; });
+    if (m_project.recordAutoTranslate) {
+        projectToggle(QStringLiteral("tinyMenuTranslateOnly"), Texts::textShowTranslateOnly(),
+                      m_project.tinyRecordShowTranslateOnly,
+                      [](RProject& p, bool on) { p.tinyRecordShowTranslateOnly = on; });
+        settingToggle(QStringLiteral("tinyMenuPartial"), Texts::textPartial(), SettingsKey::realtime_translate_part,
+                      Texts::textAllowPartialTranslationOfASentenceBeforeItIs());
+        QAction* engine =
+            menu->addAction(label(SettingsStore::read(SettingsKey::latest_auto_trans_engine)) + QStringLiteral(" → ") +
+                            SettingsStore::read(SettingsKey::latest_auto_trans_to));
+        engine->setObjectName(QStringLiteral("tinyMenuTranslateEngine"));
+        engine->setEnabled(false);
+    }
+    menu->addSeparator();
+    menu->addSection(MText::sysStyles())->setObjectName(QStringLiteral("tinyMenuStyles"));
+    auto* styles = new QActionGroup(menu);
+    styles->setExclusive(true);
+    const FloatWinPredefinedStyle current = SettingsStore::read(SettingsKey::float_stream_win_color_style);
+    for (FloatWinPredefinedStyle style : FloatWinStyles::allStyles) {
+        QAction* action = menu->addAction(FloatWinStyles::description(style));
+        action->setObjectName(QStringLiteral("tinyMenuStyle%1").arg(StoredEnum<FloatWinPredefinedStyle>::code(style)));
+        action->setCheckable(true);
+        action->setChecked(style == current);
+        action->setActionGroup(styles);
+        connect(action, &QAction::triggered, this,
+                [style] { SettingsStore::write(SettingsKey::float_stream_win_color_style, style); });
+    }
+    QAction* font = menu->addAction(Texts::textCustomFont());
+    font->setObjectName(QStringLiteral("tinyMenuFont"));
+    connect(font, &QAction::triggered, this, [] { FontPickerWin::present(EFontPickerTarget::streamTiny); });
+    const QIcon keyboard = MIcons::symbolIcon(QStringLiteral("keyboard"));
+    QAction* fontSize = menu->addAction(keyboard, Texts::textSubtitlesFontSize() + QStringLiteral(" Ctrl+(+/-)"));
+    fontSize->setObjectName(QStringLiteral("tinyMenuFontSizeKeys"));
+    fontSize->setToolTip(Texts::textShortcuts());
+    fontSize->setEnabled(false);
+    QAction* transparency =
+        menu->addAction(keyboard, Texts::textTransparentPercent() + QStringLiteral(" Ctrl+⇧+(+/-)"));
+    transparency->setObjectName(QStringLiteral("tinyMenuTransparencyKeys"));
+    transparency->setToolTip(Texts::textShortcuts());
+    transparency->setEnabled(false);
+    return menu;
+}
+
+// ---- The factory --------------------------------------------------------------------------------------
+
+QWidget* makeStreamTinyView(const QString& projectId, QWidget* parent) {
+    StreamControlServices* services = streamControlServices();
+    const auto project = ObjectStore::object<RProject>(projectId);
+    if (!services || !project || project->fileKind != ProjectFileKind::stream)
+        return nullptr;
+    const std::shared_ptr<RecordViewModel> vm = services->registry.modelFor(*project);
+    return new StreamTinyView(*vm, vm->taskEditorViewModel.data(), &services->registry.services().port, parent);
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tiny panel's caption column on the offscreen platform with 5,000 rows
+// of a live session: one new row taken into the column, laid out, the end
+// mark scrolled to the centre and the panel repainted (target: under 16 ms,
+// one frame, on the main thread), and the first showing of the 5,000 rows.
+
+#include "data/MDBHelper.h"
+#include "data/RSubtitle.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "recording/views/StreamTinyView.h"
+
+#include "SideBySide.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSessionRows = 5000;
+
+RSubtitle liveRow(WriteTxn& txn, int i) {
+    RSubtitle row;
+    row.id = txn.nextKey<RSubtitle>();
+    row.oid = i + 1;
+    row.projectId = QStringLiteral("tiny-bench");
+    row.taskId = QStringLiteral("tiny-bench-task");
+    row.t0 = qint64(i) * 3000;
+    row.t1 = row.t0 + 2800;
+    row.text = QStringLiteral("Caption %1 of the meeting, as the speaker said it a moment ago").arg(i + 1);
+    row.mergeGroupFirst = i % 7 == 0;
+    row.mergeGroupLen = 12999;
+    txn.add(row);
+    return row;
+}
+
+// The panel's caption layer as the tiny view lays it out.
+struct Panel {
+    QScrollArea scroll;
+    QWidget* content = new QWidget;
+    TinyRowsColumn* column = new TinyRowsColumn(content);
+    QWidget* mark = new QWidget(content);
+    RProject project;
+    QList<RSubtitle> rows;
+
+    Panel() {
+        project.projectId = QStringLiteral("tiny-bench");
+        project.fileKind = ProjectFileKind::stream;
+        auto* layout = new QVBoxLayout(content);
+        layout->setContentsMargins(0, 0, 16, 0);
+        layout->setSpacing(TinyRowsColumn::kSpacing);
+        layout->addWidget(column);
+        mark->setFixedHeight(1);
+        layout->addWidget(mark);
+        layout->addStretch(1);
+        scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll.setWidget(content);
+        scroll.resize(466, 162);
+        scroll.show();
+        content->resize(scroll.viewport()->width(), scroll.viewport()->height());
+    }
+    // What the view does for a new row: the column, the content's size, the
+    // end mark centred, the band on screen built and the panel painted.
+    void take() {
+        column->syncSession(rows, false, project);
+        QLayout* layout = content->layout();
+        const int width = scroll.viewport()->width();
+        content->resize(width, qMax(scroll.viewport()->height(), layout->totalHeightForWidth(width)));
+        layout->activate();
+        QScrollBar* bar = scroll.verticalScrollBar();
+        bar->setValue(qBound(bar->minimum(), mark->y() - scroll.viewport()->height() / 2, bar->maximum()));
+        const int top = bar->value() - column->y();
+        column->showBand(top, top + scroll.viewport()->height());
+        scroll.viewport()->repaint();
+    }
+};
+
+void BM_AddOneRowAndScrollIntoView(benchmark::State& state) {
+    Panel panel;
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (int i = 0; i < kSessionRows; ++i)
+            panel.rows.append(liveRow(txn, i));
+    });
+    QElapsedTimer first;
+    first.start();
+    panel.take();
+    QCoreApplication::processEvents();
+    const double firstMs = double(first.nsecsElapsed()) / 1e6;
+    int next = kSessionRows;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ObjectStore::write([&](WriteTxn& txn) { panel.rows.append(liveRow(txn, next++)); });
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        panel.take();
+    }
+    state.counters["rows"] = double(panel.rows.size());
+    state.counters["first_show_ms"] = firstMs;
+    state.counters["built_rows"] = double(panel.column->builtRows().size());
+}
+BENCHMARK(BM_AddOneRowAndScrollIntoView)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    auto* dir = new QTemporaryDir;
+    useOwnHome(dir->path().toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    {
+        MDBHelper database(dir->filePath(QStringLiteral("default.sqlite")));
+        ObjectStore::open();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        ObjectStore::closeThreadConnection();
+    }
+    delete dir;
+    return 0;
+}

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The live engines in recording sessions: the system recognizer hearing
+// espeak-ng speech, the line writer's order and numbers, the Parakeet and
+// Whisper variant streams on generated models, the start failures each shows,
+// and Deepgram's stream against a loopback service.
+#include "../subtitles/QStringPrinting.h"
+#include "RecordSessionFixture.h"
+#include "engines/coreml/ParakeetEngine.h"
+#include "engines/coreml/ParakeetRun.h"
+#include "engines/coreml/WhisperKitModels.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "recognizers/SystemSpeechRun.h"
+#include "recording/DeepgramLive.h"
+#include "recording/LiveLineWriter.h"
+#include "recording/OnDeviceLive.h"
+#include "recording/SystemSpeechLive.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "support/TestEnvironment.h"
+#include "support/TinyWhisperModel.h"
+#include "texts/Texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kSentence = QStringLiteral("the quick brown fox jumps over the lazy dog");
+
+QList<RSubtitle> rowsOf(const QString& taskId) {
+    return ObjectStore::objects<RSubtitle>(
+        Query().where(QStringLiteral("taskId"), taskId).orderBy(QStringLiteral("oid")));
+}
+
+// A sentence as espeak-ng says it, then two seconds of quiet, as a phone's
+// microphone gives it (48 kHz); empty when espeak-ng or ffmpeg fails.
+QString spokenSentence(const QString& folder, const QString& sentence) {
+    const QString speech = folder + QStringLiteral("/said.wav");
+    const QString out = folder + QStringLiteral("/sentence48k.wav");
+    if (QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-w"), speech, sentence}) != 0)
+        return {};
+    if (QProcess::execute(QStringLiteral("ffmpeg"),
+                          {"-nostdin", "-v", "error", "-y", "-i", speech, "-af", "adelay=500,apad=pad_dur=2.5", "-ar",
+                           "48000", "-ac", "1", "-c:a", "pcm_s16le", out}) != 0)
+        return {};
+    return out;
+}
+
+class LiveEnginesTest : public RecordSessionTest {
+protected:
+    LiveEnginesTest() {
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
+            peer = server.nextPendingConnection();
+            QObject::connect(peer, &QWebSocket::binaryMessageReceived, [this](const QByteArray& b) { audio += b; });
+        });
+        deepgram = std::make_unique<DeepgramLiveEngine>(
+            recordPort, sessionClock, QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())));
+        registry.reset();
+        RecordServices s{*global, recordPort, captures, writers, content, sessionClock, {}, 300};
+        s.engines[TranscribeEngine::apple] = &systemSpeech;
+        s.engines[TranscribeEngine::parakeet] = &parakeet;
+        s.engines[TranscribeEngine::whisperkit] = &whisperKit;
+        s.engines[TranscribeEngine::deepgram] = deepgram.get();
+        registry = std::make_unique<RecordSessionRegistry>(s);
+    }
+    ~LiveEnginesTest() override { registry.reset(); }
+
+    RProject liveProject(const QString& id, TranscribeEngine engine, const std::function<void(RProject&)>& more = {}) {
+        return addLiveProject(id, [&](RProject& r) {
+            r.recordSource = RecordSource::mic;
+            r.recordTranscribe = true;
+            r.engine = engine;
+            if (more)
+                more(r);
+        });
+    }
+    std::shared_ptr<RecordViewModel> started(const RProject& p) {
+        const auto vm = session(p);
+        vm->selectedMic = InputDevice{"m", "Mic"};
+        vm->startStream();
+        return vm;
+    }
+
+    QWebSocketServer server{QStringLiteral("stub"), QWebSocketServer::NonSecureMode};
+    QWebSocket* peer = nullptr;
+    QByteArray audio;
+    SystemSpeechLiveEngine systemSpeech{
+        SystemSpeechSetup{PocketsphinxModels(),
+                          "#JSGF V1.0;\ngrammar live;\npublic <s> = " + kSentence + " | hello there;\n"},
+        recordPort, sessionClock};
+    ParakeetLiveEngine parakeet{recordPort, sessionClock};
+    WhisperKitLiveEngine whisperKit{recordPort, sessionClock};
+    std::unique_ptr<DeepgramLiveEngine> deepgram;
+};
+
+} // namespace
+
+TEST_F(LiveEnginesTest, TheSystemRecognizerShowsProvisionalWordsThatTurnFinal) {
+    if (!PocketsphinxModels().model("en_US"))
+        GTEST_SKIP() << "no English model of the system recognizer is installed (pocketsphinx-en-us)";
+    const QString wav = spokenSentence(TestEnvironment::home(), kSentence);
+    if (wav.isEmpty())
+        GTEST_SKIP() << "espeak-ng or ffmpeg could not make the speech";
+    captures.wavPath = wav;
+    const auto vm = started(liveProject("apple", TranscribeEngine::apple, [](RProject& r) { r.modelApple = "en_US"; }));
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
+    EXPECT_EQ(task(vm->task.taskId).modelKeyApple, "en_US");
+
+    // Played in steps, looking at the rows as the editor would.
+    bool sawProvisional = false;
+    for (int i = 0; i < 80; ++i) {
+        play(0.1);
+        QCoreApplication::processEvents();
+        for (const RSubtitle& r : rowsOf(vm->task.taskId))
+            sawProvisional |= r.streamState != RealTimeStreamState::finish && !r.text.isEmpty();
+        QThread::msleep(20);
+    }
+    const auto finalRow = [&] {
+        for (const RSubtitle& r : rowsOf(vm->task.taskId))
+            if (r.streamState == RealTimeStreamState::finish)
+                return r.text;
+        return QString();
+    };
+    ASSERT_TRUE(waitFor([&] { return !finalRow().isEmpty(); }, 20000));
+    EXPECT_TRUE(sawProvisional) << "words show while the sentence is spoken";
+    EXPECT_EQ(finalRow(), kSentence);
+    ASSERT_EQ(rowsOf(vm->task.taskId).size(), 1) << "the provisional row became the final one";
+    EXPECT_EQ(vm->transcript.last(), kSentence);
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+}
+
+TEST_F(LiveEnginesTest, ALanguageWithoutAModelIsRefusedByTheStartCheck) {
+    const auto vm = started(liveProject("fr", TranscribeEngine::apple, [](RProject& r) { r.modelApple = "xx_XX"; }));
+    EXPECT_EQ(vm->streamState(), StreamState::modelNotInited);
+    ASSERT_EQ(recordPort.alerts.size(), 1);
+    EXPECT_EQ(recordPort.alerts[0], localeProblem(PocketsphinxModels(), "xx_XX").value_or("none"));
+    EXPECT_TRUE(files(vm->project.projectId).isEmpty());
+}
+
+TEST_F(LiveEnginesTest, TheLineWriterNumbersOrdersAndStopsDroppingLateResults) {
+    captures.wavPath = makeWav("quiet.wav", 3.0);
+    const auto vm = started(
+        liveProject("writer", TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::plain);
+    LiveStreamListener app(writer, false, [&] { return vm->streamState() != StreamState::capturing; });
+    LiveStreamListener mic(writer, true, [&] { return vm->streamState() != StreamState::capturing; });
+    sessionClock.advance(1);
+    EXPECT_TRUE(app.update({"hello", false}));
+    EXPECT_TRUE(app.update({"", false})) << "an empty update is skipped, the loop goes on";
+    EXPECT_TRUE(app.update({" \n ", false})) << "and so is a blank one";
+    sessionClock.advance(1);
+    EXPECT_TRUE(app.update({"hello world", true}));
+    EXPECT_TRUE(mic.update({"from the microphone", false}));
+    EXPECT_TRUE(app.update({"next line", false}));
+    ASSERT_TRUE(waitFor([&] { return rowsOf(vm->task.taskId).size() == 3; }));
+    QList<RSubtitle> rows = rowsOf(vm->task.taskId);
+    EXPECT_EQ(rows[0].text, "hello world");
+    EXPECT_EQ(rows[0].streamState, RealTimeStreamState::finish);
+    EXPECT_EQ(rows[1].text, "from the microphone");
+    EXPECT_EQ(rows[2].text, "next line") << "a confirmed update opened the next line, after the microphone's";
+    EXPECT_EQ(rows[2].oid, rows[0].oid + 2);
+    EXPECT_EQ(rows[2].t0, rows[0].t1) << "the next line starts where the final one ended";
+
+    vm->stopRecording();
+    EXPECT_FALSE(app.update({"after the stop", true})) << "the first update after the stop ends the loop";
+    EXPECT_FALSE(app.update({"later still", true}));
+    writer->post("posted after the stop", true, false);
+    QTest::qWait(50);
+    rows = rowsOf(vm->task.taskId);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[2].text, "next line");
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+}
+
+TEST_F(LiveEnginesTest, SystemRecognizerLinesAreCutForChineseAndClosedOnALanguageChange) {
+    captures.wavPath = makeWav("quiet.wav", 3.0);
+    const auto vm =
+        started(liveProject("zh", TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::systemSpeech);
+    writer->post("你好吗我很", false, false, "zh_CN");
+    writer->post("one from the mic", false, true, "zh_CN");
+    writer->post("hello", false, false, "en_US");
+    ASSERT_TRUE(waitFor([&] { return rowsOf(vm->task.taskId).size() == 4; }));
+    const QList<RSubtitle> rows = rowsOf(vm->task.taskId);
+    EXPECT_EQ(rows[0].text, "你好吗");
+    EXPECT_EQ(rows[0].streamState, RealTimeStreamState::finish);
+    EXPECT_EQ(rows[1].text, "我很") << "the tail stays provisional until the language changed";
+    EXPECT_EQ(rows[2].text, "one from the mic");
+    EXPECT_EQ(rows[3].text, "hello");
+    EXPECT_EQ(vm->transcriptMix.size(), 4);
+    EXPECT_TRUE(vm->transcriptMix[1].isFinal) << "closed by the change to English";
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+}
+
+TEST_F(LiveEnginesTest, TheOnDeviceStreamsRunOnGeneratedModels) {
+    captures.wavPath = makeWav("tone.wav", 6.0);
+    // The Whisper variant over a ggml model without tensors.
+    const QString wkFolder = *WhisperKitModels::modelFolderPath("live-test-model");
+    ASSERT_TRUE(QDir().mkpath(wkFolder));
+    ASSERT_TRUE(TinyWhisperModel::write(WhisperKitModels::modelFilePath(wkFolder), true));
+    const auto wk = started(liveProject("wk", TranscribeEngine::whisperkit, [](RProject& r) {
+        r.modelWK = "live-test-model";
+        r.lang = "en";
+    }));
+    ASSERT_TRUE(waitState(*wk, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
+    play(4);
+    wk->stopRecording();
+    ASSERT_TRUE(waitState(*wk, StreamState::finished));
+
+#ifdef QUILLON_PARAKEET_TEST_MODEL
+    const QString pkFolder = *ParakeetRun::modelFolderPath("live-parakeet");
+    ASSERT_TRUE(QDir().mkpath(pkFolder));
+    ASSERT_TRUE(QFile::copy(QUILLON_PARAKEET_TEST_MODEL, QDir(pkFolder).filePath(ParakeetEngine::kModelFileName)));
+    const auto pk =
+        started(liveProject("pk", TranscribeEngine::parakeet, [](RProject& r) { r.modelParakeet = "live-parakeet"; }));
+    ASSERT_TRUE(waitState(*pk, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
+    play(4);
+    pk->stopRecording();
+    ASSERT_TRUE(waitState(*pk, StreamState::finished));
+#endif
+    EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+}
+
+TEST_F(LiveEnginesTest, AMissingOrForeignModelIsShownAndTheSessionCanStartAgain) {
+    captures.wavPath = makeWav("tone.wav", 3.0);
+    const auto wk = started(
+        liveProject("wk-missing", TranscribeEngine::whisperkit, [](RProject& r) { r.modelWK = "not-downloaded"; }));
+    EXPECT_EQ(wk->streamState(), StreamState::modelNotInited);
+    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textModelFileCanNotBeAccessed()});
+
+    const QString folder = *ParakeetRun::modelFolderPath("foreign");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile foreign(QDir(folder).filePath(ParakeetEngine::kModelFileName));
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(QByteArray(4096, 'x'));
+    foreign.close();
+    const auto pk = started(
+        liveProject("pk-foreign", TranscribeEngine::parakeet, [](RProject& r) { r.modelParakeet = "foreign"; }));
+    ASSERT_TRUE(waitFor([&] { return !recordPort.errors.isEmpty(); }));
+    EXPECT_TRUE(recordPort.errors[0].startsWith(Texts::textTheLiveModelCouldNotBeLoaded1().arg(QString())))
+        << recordPort.errors[0].toStdString();
+    EXPECT_EQ(pk->streamState(), StreamState::modelNotInited) << "the toggle takes a new start";
+    EXPECT_TRUE(files(pk->project.projectId).isEmpty());
+    pk->toggleRecording();
+    ASSERT_TRUE(waitFor([&] { return recordPort.errors.size() == 2; })) << "a second start tries again";
+}
+
+TEST_F(LiveEnginesTest, DeepgramHearsTheCapturedAudioAndWritesItsResults) {
+    SettingsStore::write(SettingsKey::deepgram_api_token, QStringLiteral("live-key"));
+    captures.wavPath = makeWav("speech.wav", 3.0);
+    const auto vm = started(liveProject("dg", TranscribeEngine::deepgram, [](RProject& r) { r.lang = "en"; }));
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.alerts.join("|").toStdString();
+    ASSERT_TRUE(waitFor([&] { return peer != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        play(0.1);
+        return audio.size() >= 32000;
+    }));
+    peer->sendTextMessage(QStringLiteral(R"({"is_final":true,"speech_final":true,"start":0.0,"duration":1.0,)"
+                                         R"("channel":{"alternatives":[{"transcript":"heard over the wire"}]}})"));
+    ASSERT_TRUE(waitFor([&] { return !rowsOf(vm->task.taskId).isEmpty(); }));
+    EXPECT_EQ(rowsOf(vm->task.taskId)[0].text, "heard over the wire");
+    EXPECT_EQ(audio.size() % 2, 0) << "16-bit samples";
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    SettingsStore::write(SettingsKey::deepgram_api_token, QString());
+}

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "../RecordSessionFixture.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "recording/CaptureTargets.h"
+#include "recording/views/CapturePreview.h"
+#include "recording/views/RecordAppSelectorView.h"
+#include "recording/views/RecordAppWindowSelector.h"
+#include "settings/SettingsKeys_Live.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList itemTexts(const QMenu* menu) {
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    return texts;
+}
+
+QAction* item(const QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+class RecordTargetPickersTest : public RecordSessionTest {
+protected:
+    RecordTargetPickersTest() {
+        content.content.displays = {{11, "DP-1", QRect(0, 0, 1920, 1080), 1},
+                                    {22, "DP-2", QRect(1920, 0, 1280, 1024), 1}};
+        content.content.applications = {notes, player};
+        const auto w = [](qint64 id, const QString& title, QRectF frame, const CaptureApp& owner) {
+            return CaptureWindow{id, title, owner, frame};
+        };
+        content.content.windows = {
+            w(1, "Sketch", QRectF(0, 0, 500, 500), notes), w(2, "Notes (2)", QRectF(0, 0, 1280.5, 720), notes),
+            w(3, "Shopping", QRectF(0, 0, 900, 800), notes), w(4, "Song", QRectF(0, 0, 900, 900), player)};
+    }
+    // The two rows in one shown panel, once the session prepared its lists.
+    void open(const RProject& p) {
+        vm = session(p);
+        panel = std::make_unique<QWidget>();
+        auto* column = new QVBoxLayout(panel.get());
+        apps = new RecordAppSelectorView(*vm, panel.get());
+        windows = new RecordAppWindowSelector(*vm, false, false, panel.get());
+        column->addWidget(apps);
+        column->addWidget(windows);
+        panel->show();
+        ASSERT_TRUE(waitFor([&] { return vm->isViewInited; }));
+    }
+    static void writeEntry(const QString& id, const QString& exec) {
+        const QString folder = qEnvironmentVariable("XDG_DATA_HOME") + "/applications";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile entry(folder + "/" + id + ".desktop");
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(("[Desktop Entry]\nType=Application\nName=Notes\nExec=" + exec + "\n").toUtf8());
+    }
+
+    const CaptureApp notes{"org.example.Notes", "Notes-Editor"};
+    const CaptureApp player{"org.example.Player", "Player"};
+    std::shared_ptr<RecordViewModel> vm;
+    std::unique_ptr<QWidget> panel;
+    RecordAppSelectorView* apps = nullptr;
+    RecordAppWindowSelector* windows = nullptr;
+};
+
+} // namespace
+
+TEST_F(RecordTargetPickersTest, ChoosingAProgramOffersItsWindowsAndAllOffersTheDisplays) {
+    open(addLiveProject("pick", [](RProject& r) { r.recordSource = RecordSource::app; }));
+    EXPECT_EQ(apps->labelText(), Texts::textAllApps());
+    EXPECT_EQ(itemTexts(apps->menu()), (QStringList{Texts::textAll(), "Notes", "Player"}));
+    ASSERT_EQ(windows->form(), RecordAppWindowSelector::Form::displayRow);
+    EXPECT_EQ(itemTexts(windows->displayMenu()), (QStringList{displayPickerTitle(content.content.displays[0]),
+                                                              displayPickerTitle(content.content.displays[1])}));
+
+    item(apps->menu(), "Notes")->trigger();
+    auto stored = ObjectStore::object<RProject>("pick");
+    EXPECT_EQ(stored->recordAppId, "org.example.Notes");
+    EXPECT_EQ(stored->recordAppName, "Notes");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_record_app_id), "org.example.Notes");
+    EXPECT_EQ(apps->labelText(), "Notes");
+    ASSERT_EQ(windows->form(), RecordAppWindowSelector::Form::windowRow);
+    // The 500 by 500 window is not offered; the tallest titled one is chosen and remembered.
+    EXPECT_EQ(itemTexts(windows->windowMenu()).mid(0, 2), (QStringList{"Notes  - 1280 x 720", "Shopping - 900 x 800"}));
+    EXPECT_EQ(windows->windowButton()->text(), "Shopping - 900 x 800");
+    EXPECT_FALSE(windows->isAskingForWindow());
+    EXPECT_EQ(ObjectStore::object<RProject>("pick")->recordVideoAppWinTitle, "Shopping");
+    item(windows->windowMenu(), "Notes  - 1280 x 720")->trigger();
+    EXPECT_EQ(ObjectStore::object<RProject>("pick")->recordVideoAppWinTitle, "Notes (2)");
+
+    item(apps->menu(), Texts::textAll())->trigger();
+    stored = ObjectStore::object<RProject>("pick");
+    EXPECT_EQ(stored->recordAppId, "");
+    EXPECT_EQ(stored->recordAppName, "Notes");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_record_app_id), "");
+    EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::displayRow);
+    EXPECT_EQ(stored->recordVideoAppWinTitle, "");
+    item(windows->displayMenu(), displayPickerTitle(content.content.displays[1]))->trigger();
+    EXPECT_EQ(ObjectStore::object<RProject>("pick")->recordVideoDisplayID, 22);
+    EXPECT_EQ(windows->displayButton()->text(), displayTitle(content.content.displays[1]));
+
+    // One display, chosen already: nothing to choose. Another source: no rows at all.
+    vm->availableDisplays = {content.content.displays[1]};
+    emit vm->changed();
+    EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::nothing);
+    ObjectStore::write(
+        [](WriteTxn& t) { t.modify<RProject>("pick", [](RProject& r) { r.recordSource = RecordSource::mic; }); });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(apps->isVisibleTo(panel.get()));
+    EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::nothing);
+
+    // While recording both are disabled.
+    vm->isDisableOptionForm = true;
+    emit vm->changed();
+    EXPECT_FALSE(apps->isEnabled());
+}
+
+TEST_F(RecordTargetPickersTest, ARememberedProgramThatIsNotRunningShowsDimmedAndStarts) {
+    const QString launched = QDir::home().filePath("launched");
+    writeEntry("org.example.Notes", "touch " + launched);
+    content.content.applications = {player};
+    open(addLiveProject("gone", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordAppId = "org.example.Notes";
+        r.recordAppName = "Notes";
+    }));
+    EXPECT_EQ(vm->knowIssue, RecordKnowIssue::appNotStart);
+    EXPECT_TRUE(apps->isLabelDimmed());
+    EXPECT_EQ(apps->labelText(), "Notes");
+    EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::nothing);
+    ASSERT_TRUE(apps->launchButton()->isVisibleTo(panel.get()));
+    apps->launchButton()->click();
+    EXPECT_TRUE(waitFor([&] { return QFile::exists(launched); }));
+
+    // The program runs now: the next listing finds it, and the button goes.
+    content.content.applications = {player, notes};
+    EXPECT_TRUE(waitFor([&] { return vm->knowIssue == RecordKnowIssue::none; }));
+    EXPECT_FALSE(apps->isLabelDimmed());
+    EXPECT_FALSE(apps->launchButton()->isVisibleTo(panel.get()));
+    EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::windowRow);
+}
+
+TEST_F(RecordTargetPickersTest, AProgramWithoutADesktopEntryHasNoLaunchButton) {
+    open(addLiveProject("noentry", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordAppId = "org.example.Gone";
+        r.recordAppName = "Gone";
+    }));
+    EXPECT_EQ(vm->knowIssue, RecordKnowIssue::appNotStart);
+    EXPECT_TRUE(apps->isLabelDimmed());
+    EXPECT_FALSE(apps->launchButton()->isVisibleTo(panel.get()));
+}
+
+TEST(CapturePreviewTest, TheFrameFitsTheViewWithItsAspectKept) {
+    CapturePreview preview;
+    preview.resize(195, 105);
+    EXPECT_TRUE(preview.contentTarget().isEmpty());
+    // A 1600 by 1000 point display at scale 2, its content in the whole surface.
+    auto surface = std::make_shared<QImage>(3200, 2000, QImage::Format_RGB32);
+    surface->fill(Qt::red);
+    preview.showFrame(CapturedFrame{surface, QRectF(0, 0, 1600, 1000), 1, 2});
+    EXPECT_EQ(preview.contentTarget(), QRectF(13.5, 0, 168, 105));
+    QImage drawn(preview.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::black);
+    preview.render(&drawn);
+    EXPECT_EQ(drawn.pixelColor(97, 52), QColor(Qt::red));
+    EXPECT_NE(drawn.pixelColor(3, 52), QColor(Qt::red));
+    preview.clear();
+    EXPECT_TRUE(preview.contentTarget().isEmpty());
+}
