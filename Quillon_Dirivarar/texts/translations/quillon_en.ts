@@ -6788,6 +6788,7 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textTheProgram1Quit">
         <source>The program %1 quit.</source>
         <translation>The program %1 quit.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>The keyword alert e-mail could not be sent: %1</translation>
