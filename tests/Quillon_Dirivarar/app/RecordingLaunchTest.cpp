@@ -36,8 +36,8 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -83,12 +83,11 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     }
     EXPECT_EQ(vm->streamState(), StreamState::modelNotInited);
 
-    // This build has no screen capture: the start is rolled back.
+    // No sound server runs here: the programs' audio cannot be recorded and the start is rolled back.
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(project.projectId, [](RProject& p) {
             p.engine = TranscribeEngine::importFromMedia;
-            p.recordSource = RecordSource::app;
-            p.recordVideo = false;
+            p.recordSource = RecordSource::pureAudioApp;
             p.recordTranscribe = false;
         });
     });
@@ -96,8 +95,9 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         ModalCloser closer(true);
         vm->startStream();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
-        EXPECT_EQ(closer.alertTexts().first(), Texts::textTheRecordingCouldNotStart1().arg(
-                                                   Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing()));
+        EXPECT_EQ(closer.alertTexts().first(),
+                  Texts::textTheRecordingCouldNotStart1().arg(
+                      Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
     }
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     EXPECT_EQ(session().services().sleepPrevention.unSleepActivityCount(), 0);
@@ -296,8 +296,7 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(project.projectId, [](RProject& p) {
             p.engine = TranscribeEngine::openAIRealtimeAPI;
-            p.recordSource = RecordSource::app;
-            p.recordVideo = false;
+            p.recordSource = RecordSource::pureAudioApp;
             p.recordTranscribe = true;
         });
     });
@@ -312,7 +311,8 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     stub.send(RealtimeStubServer::sessionCreated());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
     EXPECT_EQ(closer.alertTexts().first(),
-              Texts::textTheRecordingCouldNotStart1().arg(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing()));
+              Texts::textTheRecordingCouldNotStart1().arg(
+                  Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
