@@ -10,12 +10,14 @@
 #include "recording/CaptureTargets.h"
 #include "recording/LiveEngineLanguage.h"
 #include "recording/MediaRecordWriter.h"
+#include "recording/PulseAppAudio.h"
 #include "recording/PulseAudio.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/RecordWriter.h"
 #include "recording/ScreenCapture.h"
 #include "recording/SessionClock.h"
+#include "recording/views/ProcessSelectionView.h"
 #include "recording/X11ShareableContent.h"
 #include "recording/views/RecordAlertPort.h"
 #include "recording/views/RecordAppSelectorView.h"
@@ -84,6 +86,7 @@ struct AppRecording::Parts {
     ScreenCaptureFactory captures{sound};
     MediaRecordWriterFactory writers;
     PulseInputDevices inputDevices;
+    PulseAudioProcesses audioProcesses;
     // Displays from the screens, other programs' windows from the X server.
     X11ShareableContentSource content;
     SteadySessionClock clock;
@@ -101,6 +104,7 @@ AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
     RecordServices services{
         global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
     services.inputDevices = &m_parts->inputDevices;
+    services.audioProcesses = &m_parts->audioProcesses;
     services.monitorAlerts = &m_parts->monitor;
     services.engines[TranscribeEngine::openAIRealtimeAPI] = &m_parts->realtime;
     m_parts->liveEngines.registerIn(services);
@@ -135,6 +139,7 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
                               {}});
     attachOptions();
     setStreamControlServices(m_parts->views.get());
+    installProcessPicker();
     StreamOptionsRows::appPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
         return new RecordAppSelectorView(session, parent);
     };

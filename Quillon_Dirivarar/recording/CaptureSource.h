@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recording/AudioProcesses.h"
 #include "recording/RecordTypes.h"
 #include "vocab/SettingsEnums.h"
 
@@ -54,6 +55,11 @@ struct CaptureRequest {
     std::optional<CaptureApp> app;
     std::optional<CaptureWindow> window;
     std::optional<CaptureDisplay> display;
+    // The program whose audio the application audio source records; none
+    // records every program but this one.
+    std::optional<AudioProcess> process;
+    // The quality of the application audio file.
+    AudioQuality audioQuality = AudioQuality::medium;
     // The screen capture's file: the size its frames are written at, the
     // average bit rate (0 leaves it to the encoder) and the pointer drawn.
     int videoWidth = 0;

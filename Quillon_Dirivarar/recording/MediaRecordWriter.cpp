@@ -9,6 +9,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/frame.h>
+#include <libswresample/swresample.h>
 }
 
 #include <QFile>
@@ -226,9 +227,248 @@ void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
     });
 }
 
+// ---- PCM in CAF -----------------------------------------------------------------------------------
+
+struct CafPcmRecordWriter::Output {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
+    SwrContext* swr = nullptr;
+    bool headerWritten = false;
+    int rate = 0;
+    AVSampleFormat sampleFormat = AV_SAMPLE_FMT_S16;
+    // The input the converter is set up for.
+    int inRate = 0;
+    int inChannels = 0;
+    // Frames in the file so far: the next sample's time.
+    qint64 written = 0;
+
+    ~Output() {
+        swr_free(&swr);
+        av_packet_free(&packet);
+        av_frame_free(&frame);
+        avcodec_free_context(&codec);
+        if (format) {
+            if (format->pb)
+                avio_closep(&format->pb);
+            avformat_free_context(format);
+        }
+    }
+};
+
+CafPcmRecordWriter::CafPcmRecordWriter(AudioQuality quality, CaptureOrigin origin)
+    : m_quality(quality), m_origin(origin) {}
+
+CafPcmRecordWriter::~CafPcmRecordWriter() {
+    m_worker.drain();
+}
+
+int CafPcmRecordWriter::fileRate(AudioQuality quality, int sourceRate) {
+    const int cap = audioQualitySampleRate(quality);
+    return sourceRate > 0 && cap > sourceRate ? sourceRate : cap;
+}
+
+std::optional<QString> CafPcmRecordWriter::startWriting(const QString& path) {
+    m_path = path;
+    auto output = std::make_unique<Output>();
+    const QByteArray utf8 = QFile::encodeName(path);
+    int status = avformat_alloc_output_context2(&output->format, nullptr, "caf", utf8.constData());
+    if (status < 0 || !output->format)
+        return libavError(status);
+    status = avio_open(&output->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
+    if (status < 0)
+        return libavError(status);
+    m_output = std::move(output);
+    return std::nullopt;
+}
+
+void CafPcmRecordWriter::append(const CapturedAudio& buffer) {
+    if (buffer.origin != m_origin)
+        return;
+    m_worker.post([this, buffer] {
+        if (m_inputsFinished || m_error || !m_output)
+            return;
+        write(buffer);
+    });
+}
+
+void CafPcmRecordWriter::write(const CapturedAudio& buffer) {
+    Output& o = *m_output;
+    const int channels = std::max(1, buffer.channels);
+    if (buffer.sampleRate <= 0 || buffer.samples.empty())
+        return;
+    if (!o.codec) {
+        AVCodecID codecId = AV_CODEC_ID_PCM_S16LE;
+        switch (m_quality) {
+        case AudioQuality::low:
+            codecId = AV_CODEC_ID_PCM_S16LE;
+            o.sampleFormat = AV_SAMPLE_FMT_S16;
+            break;
+        case AudioQuality::medium:
+            codecId = AV_CODEC_ID_PCM_S24LE;
+            o.sampleFormat = AV_SAMPLE_FMT_S32;
+            break;
+        case AudioQuality::high:
+            codecId = AV_CODEC_ID_PCM_F32LE;
+            o.sampleFormat = AV_SAMPLE_FMT_FLT;
+            break;
+        }
+        o.rate = fileRate(m_quality, buffer.sampleRate);
+        const int cap = audioQualitySampleRate(m_quality);
+        LogMan::app().debug(QStringLiteral("Initializing single audio recording with sample rate: %1, channels: 1, "
+                                           "quality: %2")
+                                .arg(double(buffer.sampleRate), 0, 'f', 1)
+                                .arg(audioQualityCode(m_quality)));
+        if (cap > buffer.sampleRate)
+            LogMan::app().debug(QStringLiteral("Quality requires %1Hz but source is %2Hz, using source rate")
+                                    .arg(double(cap), 0, 'f', 1)
+                                    .arg(double(buffer.sampleRate), 0, 'f', 1));
+        const AVCodec* pcm = avcodec_find_encoder(codecId);
+        o.codec = pcm ? avcodec_alloc_context3(pcm) : nullptr;
+        if (!o.codec) {
+            m_error = QStringLiteral("no PCM encoder");
+            return;
+        }
+        o.codec->sample_fmt = o.sampleFormat;
+        o.codec->sample_rate = o.rate;
+        av_channel_layout_default(&o.codec->ch_layout, 1);
+        o.codec->time_base = AVRational{1, o.rate};
+        if (codecId == AV_CODEC_ID_PCM_S24LE)
+            o.codec->bits_per_raw_sample = 24;
+        int status = avcodec_open2(o.codec, pcm, nullptr);
+        o.stream = status >= 0 ? avformat_new_stream(o.format, nullptr) : nullptr;
+        if (status >= 0 && o.stream) {
+            o.stream->time_base = o.codec->time_base;
+            status = avcodec_parameters_from_context(o.stream->codecpar, o.codec);
+        }
+        if (status >= 0 && o.stream)
+            status = avformat_write_header(o.format, nullptr);
+        o.frame = av_frame_alloc();
+        o.packet = av_packet_alloc();
+        if (status < 0 || !o.stream || !o.frame || !o.packet) {
+            m_error = libavError(status);
+            return;
+        }
+        o.headerWritten = true;
+        LogMan::app().debug(
+            QStringLiteral("Final single audio settings - Sample rate: %1Hz, Bit depth: %2, Float: %3")
+                .arg(double(o.rate), 0, 'f', 1)
+                .arg(16 + 8 * int(m_quality))
+                .arg(m_quality == AudioQuality::high ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+    if (!o.swr || o.inRate != buffer.sampleRate || o.inChannels != channels) {
+        if (o.swr) {
+            // What the old converter still holds goes first.
+            writeConverted(nullptr, 0);
+            swr_free(&o.swr);
+            LogMan::app().warning(QStringLiteral("the application audio changed to %1 Hz, %2 channels")
+                                      .arg(buffer.sampleRate)
+                                      .arg(channels));
+        }
+        AVChannelLayout in{};
+        AVChannelLayout out{};
+        av_channel_layout_default(&in, channels);
+        av_channel_layout_default(&out, 1);
+        int status = swr_alloc_set_opts2(&o.swr, &out, o.sampleFormat, o.rate, &in, AV_SAMPLE_FMT_FLT,
+                                         buffer.sampleRate, 0, nullptr);
+        av_channel_layout_uninit(&in);
+        av_channel_layout_uninit(&out);
+        if (status >= 0 && o.swr && channels > 1) {
+            // The mean of the channels: the programs' mix stays as loud as it played.
+            const std::vector<double> mean(size_t(channels), 1.0 / channels);
+            status = swr_set_matrix(o.swr, mean.data(), channels);
+        }
+        if (status >= 0 && o.swr)
+            status = swr_init(o.swr);
+        if (status < 0 || !o.swr) {
+            m_error = libavError(status);
+            return;
+        }
+        o.inRate = buffer.sampleRate;
+        o.inChannels = channels;
+    }
+    const uint8_t* input[] = {reinterpret_cast<const uint8_t*>(buffer.samples.data())};
+    writeConverted(input, int(buffer.samples.size() / size_t(channels)));
+}
+
+bool CafPcmRecordWriter::writeConverted(const uint8_t** input, int frames) {
+    Output& o = *m_output;
+    const int capacity = int(av_rescale_rnd(swr_get_delay(o.swr, o.inRate) + frames, o.rate, o.inRate, AV_ROUND_UP));
+    if (capacity <= 0)
+        return true;
+    av_frame_unref(o.frame);
+    o.frame->format = o.sampleFormat;
+    o.frame->sample_rate = o.rate;
+    o.frame->nb_samples = capacity;
+    av_channel_layout_default(&o.frame->ch_layout, 1);
+    int status = av_frame_get_buffer(o.frame, 0);
+    if (status < 0) {
+        m_error = libavError(status);
+        return false;
+    }
+    const int converted = swr_convert(o.swr, o.frame->data, capacity, input, frames);
+    if (converted < 0) {
+        m_error = libavError(converted);
+        return false;
+    }
+    if (converted == 0)
+        return true;
+    o.frame->nb_samples = converted;
+    o.frame->pts = o.written;
+    o.written += converted;
+    status = avcodec_send_frame(o.codec, o.frame);
+    for (; status >= 0;) {
+        status = avcodec_receive_packet(o.codec, o.packet);
+        if (status == AVERROR(EAGAIN) || status == AVERROR_EOF)
+            break;
+        if (status < 0)
+            break;
+        av_packet_rescale_ts(o.packet, o.codec->time_base, o.stream->time_base);
+        o.packet->stream_index = o.stream->index;
+        status = av_interleaved_write_frame(o.format, o.packet);
+    }
+    if (status < 0 && status != AVERROR(EAGAIN) && status != AVERROR_EOF) {
+        m_error = libavError(status);
+        return false;
+    }
+    return true;
+}
+
+void CafPcmRecordWriter::markInputsFinished() {
+    m_worker.post([this] { m_inputsFinished = true; });
+}
+
+void CafPcmRecordWriter::finishWriting(std::function<void(bool ok)> done) {
+    m_worker.post([this, done = std::move(done)] {
+        bool ok = false;
+        if (m_output && m_output->headerWritten && !m_error) {
+            if (m_output->swr)
+                writeConverted(nullptr, 0);
+            int status = av_write_trailer(m_output->format);
+            if (status < 0 && !m_error)
+                m_error = libavError(status);
+            // The last bytes reach the disk here: a full one shows now.
+            status = avio_closep(&m_output->format->pb);
+            if (status < 0 && !m_error)
+                m_error = libavError(status);
+            ok = !m_error;
+        }
+        if (m_error)
+            LogMan::app().error(QStringLiteral("the recording file could not be written: ") + *m_error);
+        m_output.reset();
+        done(ok);
+    });
+}
+
+// ---- The factory ---------------------------------------------------------------------------------
+
 std::unique_ptr<RecordWriter> MediaRecordWriterFactory::makeWriter(const CaptureRequest& request) {
     if (request.source == RecordSource::mic)
         return std::make_unique<AacRecordWriter>(CaptureOrigin::microphone);
+    if (request.source == RecordSource::pureAudioApp)
+        return std::make_unique<CafPcmRecordWriter>(request.audioQuality);
     if (request.source == RecordSource::app)
         return std::make_unique<ScreenRecordWriter>(ScreenWriterSettings::forRequest(request));
     return m_wav.makeWriter(request);
@@ -237,5 +477,7 @@ std::unique_ptr<RecordWriter> MediaRecordWriterFactory::makeWriter(const Capture
 QString MediaRecordWriterFactory::extension(const CaptureRequest& request) const {
     if (request.source == RecordSource::app)
         return request.video ? QStringLiteral(".mp4") : QStringLiteral(".m4a");
+    if (request.source == RecordSource::pureAudioApp)
+        return QStringLiteral(".caf");
     return request.source == RecordSource::mic ? QStringLiteral(".m4a") : m_wav.extension(request);
 }

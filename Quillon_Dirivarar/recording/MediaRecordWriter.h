@@ -41,9 +41,45 @@ private:
     SerialWorker m_worker;
 };
 
-// The microphone source is recorded as AAC in ".m4a", the screen-capture
-// source by the screen writer (".mp4", or ".m4a" without video); the others as WAV
-// until their writers come.
+// Writes the application audio as one channel of linear PCM in a CAF file
+// (".caf"): at the source's rate capped by the quality's (22050, 44100 or
+// 48000 Hz) and in its sample format (16-bit, 24-bit or 32-bit float).
+// The first buffer starts the file and the rest follow one after the other:
+// a sample's time is the frames written before it over the rate. A buffer of
+// another rate or channel count than the one before is converted all the same.
+class CafPcmRecordWriter : public RecordWriter {
+public:
+    explicit CafPcmRecordWriter(AudioQuality quality, CaptureOrigin origin = CaptureOrigin::application);
+    ~CafPcmRecordWriter() override;
+
+    std::optional<QString> startWriting(const QString& path) override;
+    void append(const CapturedAudio& buffer) override;
+    void markInputsFinished() override;
+    void finishWriting(std::function<void(bool ok)> done) override;
+    std::optional<QString> failure() const override { return m_error; }
+
+    // The file's rate for a source's: the quality's cap, or the source's when lower.
+    static int fileRate(AudioQuality quality, int sourceRate);
+
+private:
+    struct Output;
+    void write(const CapturedAudio& buffer);
+    bool writeConverted(const uint8_t** input, int frames);
+
+    AudioQuality m_quality;
+    CaptureOrigin m_origin;
+    QString m_path;
+    // The writer thread's own (the error is read once finishWriting() is done).
+    std::unique_ptr<Output> m_output;
+    std::optional<QString> m_error;
+    bool m_inputsFinished = false;
+    // Last, so that it has run what is queued before the rest goes.
+    SerialWorker m_worker;
+};
+
+// The microphone source is recorded as AAC in ".m4a", the application audio
+// as PCM in ".caf", the screen-capture source by the screen writer (".mp4",
+// or ".m4a" without video).
 class MediaRecordWriterFactory : public RecordWriterFactory {
 public:
     std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest& request) override;

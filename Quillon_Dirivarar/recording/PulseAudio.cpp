@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/PulseAudio.h"
 
+#include "recording/PulseAppAudio.h"
+#include "recording/PulseSupport.h"
+
 #include "recording/SessionClock.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -15,46 +18,7 @@
 
 namespace {
 
-const QString kDomain = QStringLiteral("Quillon.SoundServer");
-
-// No exception may unwind into libpulse: whatever a callback throws is logged
-// and dropped there.
-template <class Work> void guarded(const char* where, Work&& work) noexcept {
-    try {
-        work();
-    } catch (const std::exception& e) {
-        LogMan::app().error(QStringLiteral("sound server callback %1 failed: %2")
-                                .arg(QLatin1String(where), QString::fromUtf8(e.what())));
-    } catch (...) {
-        LogMan::app().error(QStringLiteral("sound server callback %1 failed").arg(QLatin1String(where)));
-    }
-}
-
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop* loop) : m_loop(loop) { pa_threaded_mainloop_lock(m_loop); }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
-    LoopLock(const LoopLock&) = delete;
-    LoopLock& operator=(const LoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* m_loop;
-};
-
-DomainError notAnswering() {
-    return DomainError(kDomain, 2, Texts::textTheSoundServerStoppedAnswering());
-}
-
-// One query's answer, filled on the loop's thread.
-template <class T> struct Answer {
-    PulseConnection* connection = nullptr;
-    T value{};
-    std::atomic<bool> done{false};
-    void finish() {
-        done = true;
-        connection->wake();
-    }
-};
+using namespace PulseSupport;
 
 PulseConnection::Source sourceOf(const pa_source_info& info) {
     PulseConnection::Source source;
@@ -152,35 +116,6 @@ void PulseConnection::wake() {
 QString PulseConnection::lastError() const {
     return QString::fromUtf8(pa_strerror(pa_context_errno(m_context)));
 }
-
-namespace {
-
-// Runs one query and waits for its answer; the operation is cancelled when
-// none came, so no callback can run after the answer's storage is gone.
-template <class T, class Issue> T ask(PulseConnection& connection, Answer<T>& answer, Issue issue) {
-    answer.connection = &connection;
-    pa_operation* operation = nullptr;
-    {
-        LoopLock lock(connection.loop());
-        if (connection.isLost())
-            throw notAnswering();
-        operation = issue();
-        if (!operation)
-            throw DomainError(kDomain, 3, connection.lastError());
-    }
-    const bool answered = connection.waitFor([&] { return answer.done.load(); });
-    {
-        LoopLock lock(connection.loop());
-        if (!answered)
-            pa_operation_cancel(operation);
-        pa_operation_unref(operation);
-    }
-    if (!answered)
-        throw notAnswering();
-    return std::move(answer.value);
-}
-
-} // namespace
 
 QList<PulseConnection::Source> PulseConnection::sources() {
     Answer<QList<Source>> answer;
@@ -528,7 +463,15 @@ void PulseMicCapture::ended(const QString& reason) {
 }
 
 std::unique_ptr<CaptureSource> PulseCaptureFactory::makeCapture(const CaptureRequest& request, SessionClock& clock) {
-    if (request.source != RecordSource::mic || !request.mic)
+    switch (request.source) {
+    case RecordSource::mic:
+        if (!request.mic)
+            return nullptr;
+        return std::make_unique<PulseMicCapture>(*request.mic, clock);
+    case RecordSource::pureAudioApp:
+        return std::make_unique<PulseProcessTapCapture>(request.process, clock);
+    case RecordSource::app:
         return nullptr;
-    return std::make_unique<PulseMicCapture>(*request.mic, clock);
+    }
+    return nullptr;
 }

@@ -141,7 +141,8 @@ private:
 };
 
 // The captures of the sound server: the microphone source records its chosen
-// device; the other sources have none here yet.
+// device, the application audio source the chosen program, or every program
+// but this one (PulseAppAudio.h); the screen has none here.
 class PulseCaptureFactory : public CaptureSourceFactory {
 public:
     std::unique_ptr<CaptureSource> makeCapture(const CaptureRequest& request, SessionClock& clock) override;

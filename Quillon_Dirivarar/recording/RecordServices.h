@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class AudioProcessSource;
 class CaptureSourceFactory;
 class GlobalViewModel;
 class InputDeviceSource;
@@ -41,6 +42,9 @@ struct RecordServices {
     std::function<std::shared_ptr<LiveRecognizer>(const QString& modelPath)> loadRecognizer;
     // The audio input devices; none where the system has no sound server client.
     InputDeviceSource* inputDevices = nullptr;
+    // The programs that play through the sound server; none where there is
+    // no sound server client.
+    AudioProcessSource* audioProcesses = nullptr;
     // What the recording file list opens and asks on the desktop; none: the
     // session has no file list.
     RecordFilePort* files = nullptr;

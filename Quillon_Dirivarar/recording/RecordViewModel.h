@@ -95,6 +95,10 @@ public:
     AudioQuality audioQuality = AudioQuality::medium;
     std::optional<QString> writingAssetFileSize;
     std::optional<QString> streamAudioSaveURL;
+    // The programs that play, playing ones first, then by name; and the one
+    // the application audio source records (none: every program but this one).
+    QList<AudioProcess> pureAudioProcesses;
+    std::optional<AudioProcess> pureAudioSelectedProcess;
 
     // --- Capture targets -----------------------------------------------------------
     // The windows of the chosen program worth recording; the pickers show them.
@@ -263,6 +267,14 @@ public:
     // with `refresh` or when none are known; no match keeps the choice.
     void selectMic(bool refresh);
 
+    // --- Application audio ---------------------------------------------------------
+    // Reads the playing programs again; a listing that fails is logged and
+    // keeps the list.
+    void reloadPureAudioProcesses();
+    // Chooses the first listed program of exactly this name; none when no
+    // program has it.
+    void selectPureAudioProcessByName(const QString& name);
+
     // --- Stopping and release -------------------------------------------------------
     void stopRecording();
     void stopStreamAppRecording();
@@ -325,6 +337,7 @@ signals:
 
 private:
     void continueStart();
+    void preparePureAudioChoice();
     void startNewRecordingSession();
     void rollBackStart(const QString& reason);
     CaptureRequest captureRequest() const;

@@ -384,10 +384,13 @@ void RecordViewModel::startRecording() {
     isReleasing = false;
     beginKeepAwake();
     emit changed();
-    if (project.recordSource == RecordSource::app)
+    if (project.recordSource == RecordSource::app) {
         startStreamRecording();
-    else
-        startNewRecordingSession();
+        return;
+    }
+    if (project.recordSource == RecordSource::pureAudioApp)
+        preparePureAudioChoice();
+    startNewRecordingSession();
 }
 
 void RecordViewModel::startStreamRecording() {
@@ -495,6 +498,9 @@ CaptureRequest RecordViewModel::captureRequest() const {
     request.app = selectedApp;
     request.window = selectedAppWindow;
     request.display = selectedDisplay;
+    if (project.recordSource == RecordSource::pureAudioApp)
+        request.process = pureAudioSelectedProcess;
+    request.audioQuality = audioQuality;
     request.videoWidth = videoWidth;
     request.videoHeight = videoHeight;
     request.videoBitRate =

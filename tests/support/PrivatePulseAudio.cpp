@@ -159,7 +159,7 @@ void PrivatePulseAudio::speak(const QString& name, const QString& wav) {
     play({"paplay", "--latency-msec=30", "--device=" + name + "_voice", wav});
 }
 
-void PrivatePulseAudio::play(const QStringList& command) {
+QProcess* PrivatePulseAudio::play(const QStringList& command) {
     auto* player = new QProcess;
     QProcessEnvironment env = environmentFor(m_dir.path());
     env.insert("PULSE_SERVER", serverAddress());
@@ -167,4 +167,57 @@ void PrivatePulseAudio::play(const QStringList& command) {
     player->start(command.first(), command.mid(1));
     player->waitForStarted(5000);
     m_players << player;
+    return player;
+}
+
+qint64 PrivatePulseAudio::playTone(const QString& name, const QString& binary, int frequency, int rate, int channels,
+                                   const QString& sink, const QStringList& properties, int seconds) {
+    const QString tone =
+        m_dir.filePath(QString("tone_%1_%2_%3_%4.raw").arg(frequency).arg(rate).arg(channels).arg(seconds));
+    if (!QFile::exists(tone) &&
+        QProcess::execute(
+            "ffmpeg", {"-v", "error", "-f", "lavfi", "-i",
+                       QString("sine=frequency=%1:sample_rate=%2:duration=%3").arg(frequency).arg(rate).arg(seconds),
+                       "-ac", QString::number(channels), "-f", "s16le", "-y", tone}) != 0)
+        return 0;
+    const int before = playbackStreams();
+    QStringList command{"pacat",
+                        "--playback",
+                        "--raw",
+                        "--format=s16le",
+                        QString("--rate=%1").arg(rate),
+                        QString("--channels=%1").arg(channels),
+                        "--latency-msec=30",
+                        "--client-name=" + name,
+                        "--property=application.name=" + name,
+                        "--property=application.process.binary=" + binary};
+    for (const QString& property : properties)
+        command << "--property=" + property;
+    if (!sink.isEmpty())
+        command << "--device=" + sink;
+    command << tone;
+    QProcess* player = play(command);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 5000 && playbackStreams() <= before && player->state() == QProcess::Running)
+        QThread::msleep(30);
+    return player->state() == QProcess::Running ? player->processId() : 0;
+}
+
+void PrivatePulseAudio::endPlayer(qint64 pid) {
+    for (QProcess* player : m_players)
+        if (player->processId() == pid) {
+            ::kill(pid_t(pid), SIGKILL);
+            player->waitForFinished(5000);
+        }
+}
+
+int PrivatePulseAudio::playbackStreams() {
+    const auto listed = pactl({"list", "short", "sink-inputs"});
+    return listed && !listed->isEmpty() ? int(listed->split('\n').size()) : 0;
+}
+
+int PrivatePulseAudio::recordStreams() {
+    const auto listed = pactl({"list", "short", "source-outputs"});
+    return listed && !listed->isEmpty() ? int(listed->split('\n').size()) : 0;
 }

@@ -42,11 +42,24 @@ public:
     int addSpokenMicrophone(const QString& name, const QString& description, const QString& wav = {});
     // Plays the WAV into the spoken microphone `name` (again).
     void speak(const QString& name, const QString& wav);
+    // A program playing a tone: a sine of `frequency` Hz as 16-bit samples
+    // at `rate` Hz with `channels` channels into `sink` (the default output
+    // when empty), told to the server as the program `name` whose binary is
+    // `binary`, plus any further "key=value" stream properties, for
+    // `seconds`. Returns once its stream plays; the player's process id, or 0
+    // when it did not start.
+    qint64 playTone(const QString& name, const QString& binary, int frequency, int rate = 48000, int channels = 2,
+                    const QString& sink = {}, const QStringList& properties = {}, int seconds = 40);
+    // Ends one player as a crash would, and waits for it.
+    void endPlayer(qint64 pid);
+    // The number of the server's playback and record streams.
+    int playbackStreams();
+    int recordStreams();
     // Ends the daemon now, as a crash would.
     void kill();
 
 private:
-    void play(const QStringList& command);
+    QProcess* play(const QStringList& command);
 
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_daemon;

@@ -6777,6 +6777,18 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>The realtime service could not be given the system prompt, so the recording was stopped: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 is not playing: every program is recorded.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>The program %1 is not running.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>The program %1 quit.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>The keyword alert e-mail could not be sent: %1</translation>

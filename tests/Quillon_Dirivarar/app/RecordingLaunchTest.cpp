@@ -21,6 +21,7 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
+#include "recording/views/ProcessSelectionView.h"
 #include "recording/views/StreamControlHost.h"
 #include "realtime/views/ORealTestWin.h"
 #include "recording/views/StreamMonitorSection.h"
@@ -37,9 +38,11 @@
 #include "velkkit/MText.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -82,7 +85,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     }
     EXPECT_EQ(vm->streamState(), StreamState::modelNotInited);
 
-    // This build has no platform capture: the start is rolled back.
+    // No sound server runs here: the programs' audio cannot be recorded and the start is rolled back.
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(project.projectId, [](RProject& p) {
             p.engine = TranscribeEngine::importFromMedia;
@@ -94,8 +97,9 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         ModalCloser closer(true);
         vm->startStream();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
-        EXPECT_EQ(closer.alertTexts().first(), Texts::textTheRecordingCouldNotStart1().arg(
-                                                   Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing()));
+        EXPECT_EQ(closer.alertTexts().first(),
+                  Texts::textTheRecordingCouldNotStart1().arg(
+                      Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
     }
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     EXPECT_EQ(session().services().sleepPrevention.unSleepActivityCount(), 0);
@@ -227,6 +231,63 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhen
     EXPECT_NEAR(files.first().audioLen, 1500, 400);
 }
 
+// A person picks a playing program in the live options of an "Audio only"
+// project and records it: the launch lists the programs, records the chosen
+// one through the sound server and writes its PCM file.
+TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    const QString applications = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("applications");
+    QDir().mkpath(applications);
+    QFile entry(QDir(applications).filePath("beta.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Beta Player\nExec=beta %U\n");
+    entry.close();
+    ASSERT_TRUE(pulse.playTone("beta", "beta", 440));
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::importFromMedia;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = false;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+    ASSERT_TRUE(StreamOptionsRows::processPicker);
+    QWidget options;
+    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, &options));
+    ASSERT_TRUE(picker);
+    options.show();
+    QAction* beta = nullptr;
+    for (QAction* action : picker->menu()->actions())
+        if (action->text() == "Beta Player")
+            beta = action;
+    ASSERT_TRUE(beta);
+    beta->trigger();
+    EXPECT_EQ(ObjectStore::object<RProject>(projectId)->recordAppName, "Beta Player");
+
+    ModalCloser closer(true);
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing) << closer.alertTexts().join("|").toStdString();
+    EXPECT_TRUE(picker->isCapturingForm());
+    QTest::qWait(1500);
+    vm->stopRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+    const QList<RFile> files = ObjectStore::objects<RFile>(Query().where(QStringLiteral("projectId"), projectId));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().url.endsWith(".caf"));
+    EXPECT_NEAR(files.first().audioLen, 1500, 400);
+    QProcess probe;
+    probe.start("ffprobe",
+                {"-v", "error", "-show_entries", "stream=codec_name,sample_rate", "-of", "csv=p=0", files.first().url});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), "pcm_s24le,44100");
+}
+
 // The realtime engine as the launch wires it: the start connects to the
 // configured service, and once the service reports the session the capture
 // is asked for, which this build refuses with the reason shown.
@@ -258,7 +319,8 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     stub.send(RealtimeStubServer::sessionCreated());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
     EXPECT_EQ(closer.alertTexts().first(),
-              Texts::textTheRecordingCouldNotStart1().arg(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing()));
+              Texts::textTheRecordingCouldNotStart1().arg(
+                  Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recording one program for a minute, transcription off: the processor time
+// of our capture of its playback stream and the PCM writer (44.1 kHz 24-bit
+// mono CAF, the medium quality) against parec recording the same playback
+// stream's monitor into the same kind of file, both running at once on a
+// private sound server.
+#include "SideBySide.h"
+#include "media/MediaKit.h"
+#include "recording/MediaRecordWriter.h"
+#include "recording/PulseAppAudio.h"
+#include "recording/SessionClock.h"
+#include "support/PrivatePulseAudio.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
+
+namespace {
+
+constexpr int kSeconds = 60;
+const int kRunSeconds = qEnvironmentVariableIntValue("QUILLON_BENCH_SECONDS") > 0
+                            ? qEnvironmentVariableIntValue("QUILLON_BENCH_SECONDS")
+                            : kSeconds;
+
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// What the session does with a buffer when it does not transcribe.
+class WriterSink : public CaptureSink {
+public:
+    explicit WriterSink(RecordWriter& writer) : m_writer(writer) {}
+    void capturedAudio(const CapturedAudio& buffer) override { m_writer.append(buffer); }
+    void captureStopped(const QString&) override {}
+
+private:
+    RecordWriter& m_writer;
+};
+
+void BM_OneProgramMinuteToCaf(benchmark::State& state) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty()) {
+        state.SkipWithError(pulse.error().toStdString().c_str());
+        return;
+    }
+    const qint64 player = pulse.playTone("Beta", "beta", 440, 48000, 2, {}, {}, kRunSeconds + 15);
+    const auto inputs = pulse.pactl({"list", "short", "sink-inputs"});
+    if (!player || !inputs || inputs->isEmpty()) {
+        state.SkipWithError("the tone client does not play");
+        return;
+    }
+    const QString input = inputs->section('\t', 0, 0);
+    std::optional<AudioProcess> beta;
+    for (const AudioProcess& p : PulseAudioProcesses().listAudioProcesses())
+        if (p.id == player)
+            beta = p;
+    QTemporaryDir dir;
+    double ownCpu = 0, bareCpu = 0, ownAudio = 0, bareAudio = 0;
+    for (auto _ : state) {
+        const double selfBefore = cpuSeconds(RUSAGE_SELF);
+        const double childrenBefore = cpuSeconds(RUSAGE_CHILDREN);
+        QProcess parec;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PULSE_SERVER", pulse.serverAddress());
+        parec.setProcessEnvironment(env);
+        parec.start("parec", {"--monitor-stream=" + input, "--device=speaker.monitor", "--file-format=caf",
+                              "--format=s24le", "--rate=44100", "--channels=1", dir.filePath("bare.caf")});
+        parec.waitForStarted();
+
+        SteadySessionClock clock;
+        CafPcmRecordWriter writer(AudioQuality::medium);
+        writer.startWriting(dir.filePath("own.caf"));
+        WriterSink sink(writer);
+        PulseProcessTapCapture capture(beta, clock);
+        if (const auto error = capture.start(sink)) {
+            state.SkipWithError(error->toStdString().c_str());
+            return;
+        }
+        QThread::sleep(kRunSeconds);
+        capture.stop();
+        writer.markInputsFinished();
+        std::atomic<bool> done{false};
+        writer.finishWriting([&](bool) { done = true; });
+        ::kill(pid_t(parec.processId()), SIGINT);
+        while (!done)
+            QThread::msleep(5);
+        parec.waitForFinished(30000);
+        ownCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;
+        bareCpu += cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
+        ownAudio += MediaKit::mediaDuration(dir.filePath("own.caf"));
+        bareAudio += MediaKit::mediaDuration(dir.filePath("bare.caf"));
+    }
+    state.counters["bare_audio_s"] = bareAudio / double(state.iterations());
+    state.counters["own_audio_s"] = ownAudio / double(state.iterations());
+    state.counters["bare_cpu_ms"] = bareCpu * 1000 / double(state.iterations());
+    state.counters["own_cpu_ms"] = ownCpu * 1000 / double(state.iterations());
+    state.counters["ratio"] = ownCpu / bareCpu;
+}
+BENCHMARK(BM_OneProgramMinuteToCaf)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir home;
+    useOwnHome(home.path().toUtf8());
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
