@@ -6778,6 +6778,18 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>No se pudo pasar el prompt del sistema al servicio en tiempo real, así que se detuvo la grabación: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 no está reproduciendo sonido: se graban todos los programas.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>El programa %1 no se está ejecutando.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>El programa %1 se ha cerrado.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>No se pudo enviar el correo de aviso de palabra clave: %1</translation>
@@ -6813,6 +6825,14 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>No se pudieron mezclar las pistas de audio, así que la grabación las mantiene separadas: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Introduce la clave del servicio en tiempo real.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>El servicio en tiempo real no estuvo listo a tiempo.</translation>
     </message>
 </context>
 </TS>

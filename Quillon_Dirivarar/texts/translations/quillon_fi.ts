@@ -6778,6 +6778,18 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Reaaliaikapalvelulle ei voitu antaa järjestelmäkehotetta, joten tallennus pysäytettiin: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 ei toista ääntä: kaikki ohjelmat tallennetaan.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Ohjelma %1 ei ole käynnissä.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Ohjelma %1 sulkeutui.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>Avainsanahälytyksen sähköpostia ei voitu lähettää: %1</translation>
@@ -6813,6 +6825,14 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>Ääniraitoja ei voitu miksata, joten tallennus pitää ne erillään: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Anna reaaliaikapalvelun avain.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>Reaaliaikapalvelu ei ollut valmis ajoissa.</translation>
     </message>
 </context>
 </TS>

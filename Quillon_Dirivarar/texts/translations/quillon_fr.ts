@@ -6778,6 +6778,18 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossible de transmettre l’invite système au service en temps réel, l’enregistrement a donc été arrêté : %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 ne diffuse aucun son : tous les programmes sont enregistrés.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Le programme %1 n’est pas lancé.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Le programme %1 s’est fermé.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>Impossible d’envoyer le courriel d’alerte de mot-clé : %1</translation>
@@ -6813,6 +6825,14 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>Impossible de mixer les pistes audio, l’enregistrement les garde donc séparées : %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Veuillez saisir la clé du service en temps réel.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>Le service en temps réel n’a pas été prêt à temps.</translation>
     </message>
 </context>
 </TS>

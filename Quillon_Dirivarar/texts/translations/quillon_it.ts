@@ -6778,6 +6778,18 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossibile passare il prompt di sistema al servizio in tempo reale, quindi la registrazione è stata interrotta: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 non sta riproducendo audio: vengono registrati tutti i programmi.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Il programma %1 non è in esecuzione.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Il programma %1 è stato chiuso.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>Impossibile inviare l&apos;e-mail di avviso per parola chiave: %1</translation>
@@ -6813,6 +6825,14 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>Impossibile mixare le tracce audio, quindi la registrazione le mantiene separate: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Inserisci la chiave del servizio in tempo reale.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>Il servizio in tempo reale non è stato pronto in tempo.</translation>
     </message>
 </context>
 </TS>

@@ -6778,6 +6778,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>リアルタイムサービスにシステムプロンプトを渡せなかったため、録音を停止しました：%1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 は音声を再生していないため、すべてのプログラムを録音します。</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>プログラム %1 は実行されていません。</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>プログラム %1 が終了しました。</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>キーワード通知メールを送信できませんでした：%1</translation>
@@ -6813,6 +6825,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>オーディオトラックをミックスできなかったため、録音ではトラックを別々のまま保持します：%1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>リアルタイムサービスのキーを入力してください。</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>リアルタイムサービスの準備が時間内に整いませんでした。</translation>
     </message>
 </context>
 </TS>

@@ -6778,6 +6778,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>실시간 서비스에 시스템 프롬프트를 전달할 수 없어 녹음을 중지했습니다: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1이(가) 소리를 재생하고 있지 않아 모든 프로그램을 녹음합니다.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>프로그램 %1이(가) 실행 중이 아닙니다.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>프로그램 %1이(가) 종료되었습니다.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>키워드 알림 이메일을 보낼 수 없습니다: %1</translation>
@@ -6813,6 +6825,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>오디오 트랙을 믹스할 수 없어 녹음에서 트랙을 따로 유지합니다: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>실시간 서비스의 키를 입력하세요.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>실시간 서비스가 제때 준비되지 않았습니다.</translation>
     </message>
 </context>
 </TS>

@@ -6778,6 +6778,18 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Sanntidstjenesten kunne ikke få systemledeteksten, så opptaket ble stoppet: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 spiller ikke av lyd: alle programmer tas opp.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Programmet %1 kjører ikke.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Programmet %1 ble avsluttet.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>E-postvarselet om nøkkelord kunne ikke sendes: %1</translation>
@@ -6813,6 +6825,14 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>Lydsporene kunne ikke mikses, så opptaket holder dem atskilt: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Skriv inn nøkkelen for sanntidstjenesten.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>Sanntidstjenesten ble ikke klar i tide.</translation>
     </message>
 </context>
 </TS>

@@ -6778,6 +6778,18 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>De systeemprompt kon niet aan de realtimedienst worden doorgegeven, dus de opname is gestopt: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 speelt geen geluid af: alle programma&apos;s worden opgenomen.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Het programma %1 draait niet.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Het programma %1 is afgesloten.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>De e-mail met de trefwoordmelding kon niet worden verzonden: %1</translation>
@@ -6813,6 +6825,14 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>De audiosporen konden niet worden gemengd, dus de opname houdt ze gescheiden: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Voer de sleutel van de realtimedienst in.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>De realtimedienst was niet op tijd gereed.</translation>
     </message>
 </context>
 </TS>

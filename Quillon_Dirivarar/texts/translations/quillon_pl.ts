@@ -6778,6 +6778,18 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Nie udało się przekazać promptu systemowego usłudze czasu rzeczywistego, więc nagrywanie zostało zatrzymane: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 nie odtwarza dźwięku: nagrywane są wszystkie programy.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Program %1 nie jest uruchomiony.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Program %1 zakończył działanie.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>Nie udało się wysłać powiadomienia e-mail o słowie kluczowym: %1</translation>
@@ -6813,6 +6825,14 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>Nie udało się zmiksować ścieżek dźwiękowych, więc nagranie zachowuje je osobno: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Wprowadź klucz usługi czasu rzeczywistego.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>Usługa czasu rzeczywistego nie była gotowa na czas.</translation>
     </message>
 </context>
 </TS>

@@ -6778,6 +6778,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>ไม่สามารถส่งพรอมต์ระบบให้บริการแบบเรียลไทม์ได้ จึงหยุดการบันทึกเสียงแล้ว: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 ไม่ได้เล่นเสียงอยู่ จึงบันทึกเสียงของทุกโปรแกรม</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>โปรแกรม %1 ไม่ได้ทำงานอยู่</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>โปรแกรม %1 ปิดไปแล้ว</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>ส่งอีเมลแจ้งเตือนคำสำคัญไม่สำเร็จ: %1</translation>
@@ -6813,6 +6825,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>ไม่สามารถมิกซ์แทร็กเสียงได้ การบันทึกจึงเก็บแทร็กแยกกันไว้: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>กรุณาป้อนคีย์ของบริการแบบเรียลไทม์</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>บริการแบบเรียลไทม์ไม่พร้อมทันเวลา</translation>
     </message>
 </context>
 </TS>

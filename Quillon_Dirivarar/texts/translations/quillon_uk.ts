@@ -6778,6 +6778,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Не вдалося передати системний промпт службі реального часу, тому запис зупинено: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 не відтворює звук: записуються всі програми.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Програма %1 не запущена.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Програма %1 завершила роботу.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>Не вдалося надіслати лист-сповіщення про ключове слово: %1</translation>
@@ -6813,6 +6825,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>Не вдалося змікшувати аудіодоріжки, тому в записі вони залишаються окремими: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Введіть ключ служби реального часу.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>Служба реального часу не підготувалася вчасно.</translation>
     </message>
 </context>
 </TS>

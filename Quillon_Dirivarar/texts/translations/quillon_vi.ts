@@ -6778,6 +6778,18 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Không thể chuyển lời nhắc hệ thống cho dịch vụ thời gian thực, nên quá trình ghi âm đã bị dừng: %1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 không phát âm thanh: mọi chương trình đều được ghi.</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>Chương trình %1 không chạy.</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>Chương trình %1 đã thoát.</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>Không thể gửi email cảnh báo từ khóa: %1</translation>
@@ -6813,6 +6825,14 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>Không thể trộn các rãnh âm thanh, nên bản ghi giữ chúng riêng biệt: %1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>Hãy nhập khóa của dịch vụ thời gian thực.</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>Dịch vụ thời gian thực không sẵn sàng kịp lúc.</translation>
     </message>
 </context>
 </TS>

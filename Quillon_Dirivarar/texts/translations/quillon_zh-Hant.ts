@@ -6778,6 +6778,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>無法將系統提示詞提供給即時服務，因此已停止錄音：%1</translation>
     </message>
+    <message id="text1IsNotPlayingEveryProgramIsRecorded">
+        <source>%1 is not playing: every program is recorded.</source>
+        <translation>%1 未在播放聲音：將錄製所有程式。</translation>
+    </message>
+    <message id="textTheProgram1IsNotRunning">
+        <source>The program %1 is not running.</source>
+        <translation>程式 %1 未執行。</translation>
+    </message>
+    <message id="textTheProgram1Quit">
+        <source>The program %1 quit.</source>
+        <translation>程式 %1 已結束。</translation>
+    </message>
     <message id="textTheKeywordAlertEMailCouldNo">
         <source>The keyword alert e-mail could not be sent: %1</source>
         <translation>無法寄送關鍵字提醒郵件：%1</translation>
@@ -6813,6 +6825,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheSoundTracksCouldNotBeMixedSoTheRecordingK">
         <source>The sound tracks could not be mixed, so the recording keeps them apart: %1</source>
         <translation>無法混合音軌，因此錄音會讓各音軌保持分開：%1</translation>
+    </message>
+    <message id="textPleaseEnterTheKeyOfTheRealtimeService">
+        <source>Please enter the key of the realtime service.</source>
+        <translation>請輸入即時服務的金鑰。</translation>
+    </message>
+    <message id="textTheRealtimeServiceDidNotGetReadyInTime">
+        <source>The realtime service did not get ready in time.</source>
+        <translation>即時服務未能及時就緒。</translation>
     </message>
 </context>
 </TS>
