@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 bool isIdle(StreamState state) {
@@ -306,7 +308,8 @@ void StreamStartStopButtonView::refresh() {
         auto* time = m_stop->findChild<QLabel*>(QStringLiteral("time"));
         auto* size = m_stop->findChild<QLabel*>(QStringLiteral("size"));
         time->setVisible(m_vm->recordedTime.has_value());
-        time->setText(m_vm->recordedTime ? Double::positionalTimeText(*m_vm->recordedTime) : QString());
+        // The session keeps the start's interval from now, which runs negative.
+        time->setText(m_vm->recordedTime ? Double::positionalTimeText(std::abs(*m_vm->recordedTime)) : QString());
         size->setVisible(m_vm->recordedTime && m_vm->writingAssetFileSize);
         size->setText(m_vm->writingAssetFileSize.value_or(QString()));
     }

@@ -675,7 +675,7 @@ void StreamTinyView::syncStatus() {
         return;
     m_time->setVisible(m_record->recordedTime.has_value());
     if (m_record->recordedTime)
-        m_time->setText(Double::positionalTimeText(*m_record->recordedTime));
+        m_time->setText(Double::positionalTimeText(std::abs(*m_record->recordedTime)));
     m_autoScroll->setVisible(!m_project.recordAutoScroll);
 
     const StreamState state = m_record->streamState();

@@ -445,7 +445,7 @@ TEST_F(StreamTinyViewTest, TheControlsFollowTheSessionState) {
     EXPECT_TRUE(view->recordButton()->isHidden());
     EXPECT_FALSE(view->recordPlaceholder()->isHidden());
 
-    vm->recordedTime = 3725;
+    vm->recordedTime = -3725;
     set(StreamState::capturing);
     EXPECT_EQ(view->timeLabel()->text(), "1:02:05");
     EXPECT_TRUE(view->recordButton()->isEnabled());
