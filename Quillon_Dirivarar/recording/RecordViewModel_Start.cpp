@@ -498,6 +498,7 @@ CaptureRequest RecordViewModel::captureRequest() const {
     request.videoBitRate =
         projectRecordVideo ? screenVideoBitRate(project.recordVideoQuality, {videoWidth, videoHeight}) : 0;
     request.drawMouse = !SettingsStore::read(SettingsKey::live_screen_hidemouse);
+    request.projectKey = project.projectId;
     return request;
 }
 
@@ -620,6 +621,9 @@ void RecordViewModel::startNewRecordingSession() {
     startWhisperChunker();
     m_recording = true;
     if (const auto error = m_capture->start(*this)) {
+        // The start prompt explains a screen the user or the desktop withheld.
+        if (m_capture->permissionRefused())
+            isNoScreenCaptureKitPermission = true;
         rollBackStart(*error);
         return;
     }
