@@ -65,8 +65,11 @@ struct PipeWireScreenStream::Stream {
 
 namespace {
 
-void onStateChanged(void* data, pw_stream_state, pw_stream_state state, const char* error) {
+void onStateChanged(void* data, pw_stream_state old, pw_stream_state state, const char* error) {
     auto* self = static_cast<PipeWireScreenStream::Stream*>(data);
+    LogMan::app().debug(QStringLiteral("the shared screen's stream: %1 -> %2")
+                            .arg(QString::fromUtf8(pw_stream_state_as_string(old)),
+                                 QString::fromUtf8(pw_stream_state_as_string(state))));
     if (state == PW_STREAM_STATE_STREAMING)
         self->streaming = true;
     if (state == PW_STREAM_STATE_ERROR)
@@ -233,9 +236,10 @@ std::optional<QString> PipeWireScreenStream::Stream::open() {
         SPA_POD_CHOICE_ENUM_Id(3, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_RGBx),
         SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&size, &minSize, &maxSize), SPA_FORMAT_VIDEO_framerate,
         SPA_POD_CHOICE_RANGE_Fraction(&rate, &minRate, &maxRate)));
-    const int status =
-        pw_stream_connect(stream, PW_DIRECTION_INPUT, node,
-                          pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS), params, 1);
+    const int status = pw_stream_connect(
+        stream, PW_DIRECTION_INPUT, node,
+        pw_stream_flags(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS | PW_STREAM_FLAG_DONT_RECONNECT),
+        params, 1);
     if (status < 0) {
         pw_thread_loop_unlock(loop);
         return Texts::textTheScreenCannotBeRecorded1().arg(QString::fromUtf8(spa_strerror(status)));

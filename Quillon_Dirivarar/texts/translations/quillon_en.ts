@@ -6821,6 +6821,22 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The screen sharing service granted no screen.</source>
         <translation>The screen sharing service granted no screen.</translation>
     </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Choose again</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Last shared: a whole screen</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Last shared: a window</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>The desktop asks what to share at the start.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>The recorded display is no longer connected.</translation>
