@@ -14,6 +14,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/ScreenCastCapture.h"
 #include "recording/ScreenVideoSize.h"
 #include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -241,7 +242,8 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
 }
 
 void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
-    if (!project.recordVideo) {
+    // The desktop's screen-sharing dialog chooses the window or screen.
+    if (!project.recordVideo || screenSharedThroughPortal()) {
         answer(true);
         return;
     }

@@ -84,8 +84,10 @@ void write(const QString& projectKey, const ScreenShareMemory& memory) {
 
 void forget(const QString& projectKey) {
     QJsonObject all = readAll();
-    if (all.remove(projectKey), true)
-        writeAll(all);
+    if (!all.contains(projectKey))
+        return;
+    all.remove(projectKey);
+    writeAll(all);
 }
 
 } // namespace ScreenShareMemories
@@ -103,7 +105,7 @@ std::optional<QString> ScreenCastCapture::start(CaptureSink& sink) {
     ScreenCastChoice choice;
     // The project's target says which kind the user is offered: a window
     // when one is chosen, else a monitor.
-    choice.window = m_request.window.has_value();
+    choice.window = m_request.window.has_value() || m_request.app.has_value();
     choice.hideCursor = !m_request.drawMouse;
     if (memory && memory->window == choice.window)
         choice.restoreToken = memory->restoreToken;
