@@ -22,6 +22,7 @@
 #include "recording/views/RecordAlertPort.h"
 #include "recording/views/RecordAppSelectorView.h"
 #include "recording/views/RecordAppWindowSelector.h"
+#include "recording/views/ScreenShareChoiceRow.h"
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamControlOptionsView.h"
 #include "recording/views/StreamControlServices.h"
@@ -144,6 +145,9 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
         return new RecordAppSelectorView(session, parent);
     };
     StreamOptionsRows::windowPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
+        // The desktop's screen-sharing dialog chooses on Wayland.
+        if (screenSharedThroughPortal())
+            return new ScreenShareChoiceRow(session, parent);
         return new RecordAppWindowSelector(session, false, false, parent);
     };
 }

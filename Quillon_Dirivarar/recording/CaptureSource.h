@@ -66,6 +66,9 @@ struct CaptureRequest {
     int videoHeight = 0;
     qint64 videoBitRate = 0;
     bool drawMouse = true;
+    // The project's id: what the capture keeps per project (the screen
+    // sharing grant) is filed under it.
+    QString projectKey;
 };
 
 // The capture of one record source. Buffers go to the sink on the source's
@@ -77,6 +80,8 @@ public:
     virtual std::optional<QString> start(CaptureSink& sink) = 0;
     // Returns once no buffer is being delivered any more.
     virtual void stop() = 0;
+    // After a failed start: the user or the system withheld the screen.
+    virtual bool permissionRefused() const { return false; }
 };
 
 // Makes the capture of a record source; the platform's captures implement it.

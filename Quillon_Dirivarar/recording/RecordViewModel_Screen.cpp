@@ -6,6 +6,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordWriter.h"
 #include "recording/ScreenCapture.h"
+#include "recording/ScreenCastCapture.h"
 #include "recording/ScreenVideoSize.h"
 #include "recording/TrackMix.h"
 #include "shared/LogMan.h"
@@ -29,6 +30,10 @@ void RecordViewModel::updateVideoSize() {
     if (selectedDisplay)
         if (const std::optional<QRect> geometry = captureDisplayGeometry(*selectedDisplay))
             input.display = geometry->size();
+    // Where the desktop chooses, the last share's size stands for it.
+    if (screenSharedThroughPortal())
+        if (const auto memory = ScreenShareMemories::read(project.projectId); memory && !memory->size.isEmpty())
+            input.display = memory->size;
     input.size = project.recordVideoSize;
     input.previous = QSize(videoWidth, videoHeight);
     const QSize size = screenVideoSize(input);

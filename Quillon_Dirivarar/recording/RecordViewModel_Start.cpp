@@ -14,6 +14,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/ScreenCastCapture.h"
 #include "recording/ScreenVideoSize.h"
 #include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -243,7 +244,8 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
 }
 
 void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
-    if (!project.recordVideo) {
+    // The desktop's screen-sharing dialog chooses the window or screen.
+    if (!project.recordVideo || screenSharedThroughPortal()) {
         answer(true);
         return;
     }
@@ -506,6 +508,7 @@ CaptureRequest RecordViewModel::captureRequest() const {
     request.videoBitRate =
         projectRecordVideo ? screenVideoBitRate(project.recordVideoQuality, {videoWidth, videoHeight}) : 0;
     request.drawMouse = !SettingsStore::read(SettingsKey::live_screen_hidemouse);
+    request.projectKey = project.projectId;
     return request;
 }
 
@@ -628,6 +631,9 @@ void RecordViewModel::startNewRecordingSession() {
     startWhisperChunker();
     m_recording = true;
     if (const auto error = m_capture->start(*this)) {
+        // The start prompt explains a screen the user or the desktop withheld.
+        if (m_capture->permissionRefused())
+            isNoScreenCaptureKitPermission = true;
         rollBackStart(*error);
         return;
     }

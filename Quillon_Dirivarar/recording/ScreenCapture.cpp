@@ -117,8 +117,10 @@ public:
     explicit CombinedCapture(std::vector<std::unique_ptr<CaptureSource>> parts) : m_parts(std::move(parts)) {}
     ~CombinedCapture() override { stop(); }
     std::optional<QString> start(CaptureSink& sink) override {
+        m_refused = false;
         for (size_t i = 0; i < m_parts.size(); ++i) {
             if (auto reason = m_parts[i]->start(sink)) {
+                m_refused = m_parts[i]->permissionRefused();
                 for (size_t j = 0; j < i; ++j)
                     m_parts[j]->stop();
                 return reason;
@@ -130,9 +132,11 @@ public:
         for (auto& part : m_parts)
             part->stop();
     }
+    bool permissionRefused() const override { return m_refused; }
 
 private:
     std::vector<std::unique_ptr<CaptureSource>> m_parts;
+    bool m_refused = false;
 };
 
 } // namespace
@@ -320,12 +324,24 @@ void X11ScreenGrab::stop() {
 ScreenCaptureFactory::ScreenCaptureFactory(CaptureSourceFactory& audio, DisplayGeometry geometry)
     : m_audio(audio), m_geometry(std::move(geometry)) {}
 
+void ScreenCaptureFactory::setScreenSharing(std::function<bool()> throughPortal, ScreenCastCapture::Options options) {
+    m_throughPortal = std::move(throughPortal);
+    m_portalOptions = std::move(options);
+}
+
 std::unique_ptr<CaptureSource> ScreenCaptureFactory::makeCapture(const CaptureRequest& request, SessionClock& clock) {
     if (request.source != RecordSource::app)
         return m_audio.makeCapture(request, clock);
     m_refusal.reset();
     std::vector<std::unique_ptr<CaptureSource>> parts;
-    if (request.video) {
+    const bool throughPortal = request.video && m_throughPortal && m_throughPortal();
+    if (request.video)
+        LogMan::app().info(throughPortal
+                               ? QStringLiteral("the screen is recorded through the desktop's screen-sharing service")
+                               : QStringLiteral("the screen is recorded through X11"));
+    if (throughPortal) {
+        parts.push_back(std::make_unique<ScreenCastCapture>(request, clock, m_portalOptions));
+    } else if (request.video) {
         ScreenGrabTarget target;
         target.drawMouse = request.drawMouse;
         if (request.window) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recording/CaptureSource.h"
+#include "recording/ScreenCastCapture.h"
 
 #include <QRect>
 #include <QString>
@@ -46,11 +47,18 @@ private:
 // sources). Requests of the other sources go to the audio captures as they
 // are. X11 has no way to record a display with only chosen programs or
 // without some: a display is always recorded whole.
+//
+// Where X11 cannot see the other programs (a Wayland session) the screen
+// comes from the desktop's screen-sharing service in place of X11; which way
+// a session takes is logged at its start.
 class ScreenCaptureFactory : public CaptureSourceFactory {
 public:
     using DisplayGeometry = std::function<std::optional<QRect>(const CaptureDisplay&)>;
     explicit ScreenCaptureFactory(CaptureSourceFactory& audio, DisplayGeometry geometry = captureDisplayGeometry);
     std::unique_ptr<CaptureSource> makeCapture(const CaptureRequest& request, SessionClock& clock) override;
+    // How sessions decide between the screen-sharing service and X11, and
+    // what the service's captures use.
+    void setScreenSharing(std::function<bool()> throughPortal, ScreenCastCapture::Options options);
     // Why the last screen request could not make a capture.
     const std::optional<QString>& lastRefusal() const { return m_refusal; }
 
@@ -59,4 +67,6 @@ private:
     DisplayGeometry m_geometry;
     std::optional<QString> m_refusal;
     bool m_toldWholeDisplay = false;
+    std::function<bool()> m_throughPortal = screenSharedThroughPortal;
+    ScreenCastCapture::Options m_portalOptions;
 };

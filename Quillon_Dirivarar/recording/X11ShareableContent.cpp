@@ -288,7 +288,17 @@ void X11ShareableContentSource::listContentResult(std::function<void(ShareableCo
     const bool waylandPlatform = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     const QByteArray display =
         m_options.displayName.isEmpty() ? env.value(QStringLiteral("DISPLAY")).toLocal8Bit() : m_options.displayName;
-    if (waylandPlatform || session.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0 || display.isEmpty()) {
+    if (waylandPlatform || session.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0) {
+        // The desktop's screen-sharing dialog chooses the window or screen
+        // at the start; X11 sees no other program's windows here.
+        LogMan::app().info(
+            QStringLiteral("a Wayland session: the displays are listed, the desktop chooses at the start"));
+        ShareableContent displaysOnly;
+        displaysOnly.displays = currentCaptureDisplays();
+        answer(ShareableContentResult{displaysOnly, false, {}});
+        return;
+    }
+    if (display.isEmpty()) {
         LogMan::app().info(QStringLiteral("no X server shows the other programs' windows: the listing is refused"));
         answer(ShareableContentResult{std::nullopt, true, {}});
         return;

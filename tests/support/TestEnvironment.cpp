@@ -12,7 +12,7 @@ namespace TestEnvironment {
 namespace {
 // Removed with its contents when the test program ends.
 std::unique_ptr<QTemporaryDir> g_home;
-}
+} // namespace
 
 void isolate() {
     // A program a test starts (and may kill) makes its home inside the test's,
@@ -32,6 +32,10 @@ void isolate() {
     QFile::setPermissions(QString::fromUtf8(home + "/.runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     unsetenv("APP_SANDBOX_CONTAINER_ID");
+    // The screen is recorded through X11 (under xvfb-run) unless a test asks
+    // for the desktop's screen-sharing service: never the real desktop's.
+    setenv("XDG_SESSION_TYPE", "x11", 1);
+    unsetenv("WAYLAND_DISPLAY");
 }
 
 QString home() {

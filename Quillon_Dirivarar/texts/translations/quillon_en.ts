@@ -6805,6 +6805,50 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The recorded window changed its size.</source>
         <translation>The recorded window changed its size.</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>The screen sharing ended: %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>The shared screen sends no picture.</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>The screen sharing was declined.</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>The screen sharing was refused: %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>No screen sharing service answers on this desktop.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>The screen sharing service did not answer in time.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>The screen sharing service granted no screen.</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Choose again</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Last shared: a whole screen</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Last shared: a window</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>The desktop asks what to share at the start.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>The recorded display is no longer connected.</translation>

@@ -13,12 +13,14 @@ namespace {
 
 class RefusingCapture : public CaptureSource {
 public:
-    explicit RefusingCapture(QString reason) : m_reason(std::move(reason)) {}
+    RefusingCapture(QString reason, bool permission) : m_reason(std::move(reason)), m_permission(permission) {}
     std::optional<QString> start(CaptureSink&) override { return m_reason; }
     void stop() override {}
+    bool permissionRefused() const override { return m_permission; }
 
 private:
     QString m_reason;
+    bool m_permission;
 };
 
 // Delivers one buffer, then ends on its own thread.
@@ -51,7 +53,7 @@ private:
 std::unique_ptr<CaptureSource> FakeCaptureFactory::makeCapture(const CaptureRequest& request, SessionClock& clock) {
     requests << request;
     if (refusal)
-        return std::make_unique<RefusingCapture>(*refusal);
+        return std::make_unique<RefusingCapture>(*refusal, refusalIsPermission);
     if (endsWith)
         return std::make_unique<EndingCapture>(*endsWith);
     return std::make_unique<WavCaptureSource>(

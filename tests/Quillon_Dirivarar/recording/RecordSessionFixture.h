@@ -100,6 +100,8 @@ class FakeCaptureFactory : public CaptureSourceFactory {
 public:
     QString wavPath;
     std::optional<QString> refusal;
+    // The refusal is the user's or the system's withholding of the screen.
+    bool refusalIsPermission = false;
     // The capture ends by itself after its first buffer, with this reason.
     std::optional<QString> endsWith;
     QList<CaptureRequest> requests;

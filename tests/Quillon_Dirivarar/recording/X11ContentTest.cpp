@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
@@ -174,11 +176,15 @@ TEST_F(X11ContentTest, TheRememberedProgramStartsFromItsDesktopEntryOnly) {
     // The started program ends with the server.
 }
 
-TEST(X11ContentRefusal, AWaylandSessionIsRefused) {
+TEST(X11ContentRefusal, AWaylandSessionListsTheDisplaysAndNoWindows) {
+    // The desktop's screen-sharing dialog chooses there, at the start.
     X11ShareableContentSource source({":0", "wayland"});
     std::optional<ShareableContentResult> result;
     source.listContentResult([&](ShareableContentResult r) { result = std::move(r); });
     ASSERT_TRUE(result);
-    EXPECT_TRUE(result->refused);
-    EXPECT_FALSE(result->content);
+    EXPECT_FALSE(result->refused);
+    ASSERT_TRUE(result->content);
+    EXPECT_EQ(result->content->displays.size(), QGuiApplication::screens().size());
+    EXPECT_TRUE(result->content->windows.isEmpty());
+    EXPECT_TRUE(result->content->applications.isEmpty());
 }

@@ -4,9 +4,11 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/CaptureTargets.h"
+#include "recording/ScreenCastCapture.h"
 #include "recording/views/CapturePreview.h"
 #include "recording/views/RecordAppSelectorView.h"
 #include "recording/views/RecordAppWindowSelector.h"
+#include "recording/views/ScreenShareChoiceRow.h"
 #include "settings/SettingsKeys_Live.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -15,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -182,4 +185,33 @@ TEST(CapturePreviewTest, TheFrameFitsTheViewWithItsAspectKept) {
     EXPECT_NE(drawn.pixelColor(3, 52), QColor(Qt::red));
     preview.clear();
     EXPECT_TRUE(preview.contentTarget().isEmpty());
+}
+
+TEST_F(RecordTargetPickersTest, WhereTheDesktopSharesTheScreenTheRowShowsTheLastShareAndAsksAgain) {
+    const RProject p = addLiveProject("share");
+    vm = session(p);
+    ScreenShareChoiceRow row(*vm);
+    row.show();
+    EXPECT_EQ(row.choiceText(), Texts::textTheDesktopAsksWhatToShareAtTheStart());
+    EXPECT_FALSE(row.chooseAgainButton()->isVisibleTo(&row));
+
+    ScreenShareMemories::write("share", {QStringLiteral("grant-7"), true, QSize(800, 600)});
+    emit vm->changed();
+    EXPECT_EQ(row.choiceText(), Texts::textLastSharedAWindow() + " · 800 × 600");
+    ASSERT_TRUE(row.chooseAgainButton()->isVisibleTo(&row));
+    row.chooseAgainButton()->click();
+    EXPECT_FALSE(ScreenShareMemories::read("share"));
+    EXPECT_EQ(row.choiceText(), Texts::textTheDesktopAsksWhatToShareAtTheStart());
+
+    // A share the user declines: the start is rolled back, told, and the
+    // start prompt explains the withheld screen.
+    captures.refusal = Texts::textTheScreenSharingWasDeclined();
+    captures.refusalIsPermission = true;
+    const RProject other = addLiveProject("declined", [](RProject& r) { r.recordSource = RecordSource::pureAudioApp; });
+    const auto declined = session(other);
+    declined->startStream();
+    EXPECT_EQ(declined->streamState(), StreamState::finished);
+    EXPECT_TRUE(declined->isNoScreenCaptureKitPermission);
+    EXPECT_EQ(recordPort.errors,
+              QStringList{Texts::textTheRecordingCouldNotStart1().arg(Texts::textTheScreenSharingWasDeclined())});
 }
