@@ -37,6 +37,10 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
                 fail(QStringLiteral("The connection to the realtime service failed: ") + m_socket->errorString());
             });
     connect(m_socket, &QWebSocket::disconnected, this, [this] {
+        // Never opened: the service could not be reached (a closed port ends
+        // this way without an error of its own).
+        if (!m_opened)
+            fail(QStringLiteral("The connection to the realtime service failed: ") + m_socket->errorString());
         // Without a close frame the connection was lost, not closed.
         if (m_socket->closeCode() == QWebSocketProtocol::CloseCodeAbnormalDisconnection)
             fail(QStringLiteral("The connection to the realtime service was lost."));
@@ -53,6 +57,7 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
         });
     });
     connect(m_socket, &QWebSocket::connected, this, [this] {
+        m_opened = true;
         const QStringList pending = std::exchange(m_pending, {});
         for (const QString& text : pending)
             m_socket->sendTextMessage(text);

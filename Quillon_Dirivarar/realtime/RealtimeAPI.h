@@ -76,6 +76,8 @@ private:
     std::optional<QString> m_activeWssURL;
     QStringList m_pending; // sent before the handshake ended
     bool m_ended = false;
+    // The socket opened once.
+    bool m_opened = false;
 };
 
 } // namespace Realtime

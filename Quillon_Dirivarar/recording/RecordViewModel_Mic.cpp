@@ -39,8 +39,20 @@ void RecordViewModel::checkMicrophoneAuthorization() {
     for (const InputDevice& device : availableMics)
         if (device.name == project.recordMicDeviceName)
             selectedMic = device;
-    if (!selectedMic && !availableMics.isEmpty())
+    // Nothing chosen yet: the sound server's default input, which is what the
+    // desktop's own settings call the microphone; the first one without it.
+    if (!selectedMic && !availableMics.isEmpty()) {
+        std::optional<QString> defaultId;
+        try {
+            defaultId = devices->defaultInputDevice();
+        } catch (const DomainError& e) {
+            LogMan::app().warning(e.localizedDescription());
+        }
         selectedMic = availableMics.first();
+        for (const InputDevice& device : availableMics)
+            if (defaultId && device.id == *defaultId)
+                selectedMic = device;
+    }
     isHasAudioCapturePermission = true;
     emit changed();
 }

@@ -405,7 +405,8 @@ void ORealTestContainerView::refresh() {
         conversation ? conversation->errorMessage.value_or(QString()) : (m_vm.connectMark() ? m_refusal : QString());
     m_error->setText(error);
     m_error->setVisible(!error.isEmpty());
-    if (conversation && !conversation->connecting)
+    // The limit ends once the attempt has settled: connected or failed.
+    if (conversation && (conversation->connected || conversation->errorMessage))
         m_connectLimit.stop();
     m_demoRow->setVisible(connected);
     showSending(m_demoA, m_vm.isSendingDemoA());

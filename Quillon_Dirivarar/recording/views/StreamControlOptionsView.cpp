@@ -14,6 +14,7 @@
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlServices.h"
+#include "recording/views/CapturePreview.h"
 #include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamRecordMicSelector.h"
@@ -292,12 +293,24 @@ void StreamControlOptionsView::rebuild(const RProject& p) {
     if (m_sections.video)
         stack->addWidget(videoSection(p, m_content));
     if (m_sections.preview) {
-        // The frames themselves are drawn by the screen capture, which feeds
-        // the session's preview layer.
-        auto* preview = new QLabel(m_content);
+        // The latest frame the screen capture hands the session.
+        auto* preview = new CapturePreview(m_content);
         preview->setObjectName(QStringLiteral("streamCapturePreview"));
         preview->setFixedSize(int(m_vm->capturePreviewWidth), int(m_vm->capturePreviewHeight));
+        preview->setAttribute(Qt::WA_StyledBackground);
         preview->setStyleSheet(QStringLiteral("background: black; border-radius: 8px;"));
+        const auto showLatest = [preview, vm = m_vm.get()] {
+            if (!vm->capturePreview || vm->capturePreview->isNull()) {
+                preview->clear();
+                return;
+            }
+            CapturedFrame frame;
+            frame.surface = vm->capturePreview;
+            frame.contentRect = QRectF(QPointF(0, 0), QSizeF(vm->capturePreview->size()));
+            preview->showFrame(frame);
+        };
+        connect(m_vm.get(), &RecordViewModel::capturePreviewChanged, preview, showLatest);
+        showLatest();
         stack->addSpacing(8);
         stack->addWidget(preview, 0, Qt::AlignHCenter);
     }

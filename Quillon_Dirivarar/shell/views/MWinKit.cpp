@@ -4,6 +4,7 @@
 #include "shared/LogMan.h"
 #include "shell/views/EditorTabHost.h"
 
+#include <QApplication>
 #include <QTimer>
 
 QString MWinKit::windowName(Window window) {
@@ -85,6 +86,21 @@ QWidget* MWinKit::open(Window window) {
 }
 
 void MWinKit::present(QWidget* window) {
+    // A window asked for while one of ours stays on top of the others (the
+    // live editor's floating window, the snapshots) would open behind it,
+    // out of sight: it stays on top as well, for as long as such a window is
+    // shown when it is asked for again.
+    static const char* const lifted = "quillonStaysOnTopForOthers";
+    bool needed = false;
+    for (QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && other->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+            !other->property(lifted).toBool())
+            needed = true;
+    const bool own = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !window->property(lifted).toBool();
+    if (!own && needed != window->property(lifted).toBool()) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, needed);
+        window->setProperty(lifted, needed);
+    }
     window->show();
     window->raise();
     window->activateWindow();

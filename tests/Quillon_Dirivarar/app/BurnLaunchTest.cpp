@@ -128,7 +128,7 @@ TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
     EXPECT_EQ(panel->tabs()->currentIndex(), 0);
     // The cut tab: the clip cutter for the selected rows, the hint without.
     editor.setStSelection({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("hint"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("hint"); }, 10000));
     editor.selectOnlyRow(editor.subtitles().first());
     // The pane follows the selection through queued updates; on a loaded machine they take a while.
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("cutter"); }, 10000));

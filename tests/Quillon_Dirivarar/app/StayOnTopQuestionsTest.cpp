@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of windows that stay on top of the others, under a real
 // window manager (openbox) on a private X server: the snapshot window's and
-// the clip cutter's alerts are stacked above the window that asked, and the
-// snapshot delete confirmation answers Cancel to Return.
+// the clip cutter's alerts are stacked above the window that asked, the
+// snapshot delete confirmation answers Cancel to Return, and a shared window
+// opened meanwhile stands above it too.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
+#include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
@@ -17,6 +19,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "quickcutwin/views/CutClipWin.h"
 #include "shell/views/EditorTabHost.h"
+#include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -248,3 +251,27 @@ TEST_F(StayOnTopQuestionsTest, TheClipCuttersRangeAlertStandsAboveItsWindow) {
 }
 
 } // namespace
+
+// A shared window opened while a window stays on top (the preferences asked
+// for from the snapshots) is stacked above it, not hidden behind it.
+TEST_F(StayOnTopQuestionsTest, ASharedWindowOpenedFromAStayOnTopWindowStandsAboveIt) {
+    SnapshotWin* snapshots = openSnapshots();
+    ASSERT_TRUE(snapshots);
+    ASSERT_TRUE(isUp(snapshots));
+    QWidget* preferences = session().desktop().windows().open(MWinKit::Window::preferences);
+    ASSERT_TRUE(preferences);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<WId> order = stacking();
+            return order.contains(preferences->winId()) && order.contains(snapshots->winId());
+        },
+        10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<WId> order = stacking();
+            return order.indexOf(preferences->winId()) > order.indexOf(snapshots->winId());
+        },
+        5000));
+    preferences->close();
+    snapshots->close();
+}

@@ -82,7 +82,7 @@ protected:
     FakeInputDevices fakeDevices;
 };
 
-TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToTheFirst) {
+TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToTheDefault) {
     const InputDevice a{"a", "Desk"}, b1{"b1", "Headset"}, b2{"b2", "Headset"}, gone{"g", "Unplugged"};
     struct Case {
         const char* what;
@@ -90,11 +90,14 @@ TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToThe
         QString storedName;
         std::optional<InputDevice> before;
         std::optional<InputDevice> after;
+        std::optional<QString> serverDefault = std::nullopt;
     };
     const Case cases[] = {
         {"of two equal names the last wins", {a, b1, b2}, "Headset", a, b2},
         {"a choice that matches nothing is kept", {a, b1}, "Other", gone, gone},
         {"no choice takes the first", {b1, a}, "Other", std::nullopt, b1},
+        {"no choice takes the server's default", {b1, a}, "Other", std::nullopt, a, QString("a")},
+        {"a stored name wins over the default", {a, b1}, "Headset", std::nullopt, b1, QString("a")},
         {"an empty list leaves no choice", {}, "Headset", std::nullopt, std::nullopt},
         {"an empty list keeps a choice", {}, "Headset", a, a},
     };
@@ -104,6 +107,7 @@ TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToThe
         const auto vm = session(
             addLiveProject(QString("refresh%1").arg(n++), [&](RProject& p) { p.recordMicDeviceName = c.storedName; }));
         fakeDevices.devices = c.listed;
+        fakeDevices.defaultId = c.serverDefault;
         vm->selectedMic = c.before;
         vm->checkMicrophoneAuthorization();
         EXPECT_EQ(vm->availableMics, c.listed);
@@ -111,6 +115,7 @@ TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToThe
         EXPECT_TRUE(vm->isHasAudioCapturePermission);
     }
 
+    fakeDevices.defaultId.reset();
     // A listing that fails keeps the devices and the choice and shows nothing,
     // but the start row learns that the sound server cannot be reached.
     const auto vm = session(addLiveProject("fails"));

@@ -307,6 +307,7 @@ TEST_F(RealtimeTestWindowTest, FailedConnectionsShowInTheErrorLine) {
         {"not an address", "k", "The realtime service address is not a valid address."},
         {"ws://example.com/v1/realtime", "k", "The realtime service address must use wss://"},
         {loopback + "/refused", "k", "The connection to the realtime service failed: "},
+        {"ws://127.0.0.1:1/v1/realtime", "k", "The connection to the realtime service failed: "},
         {loopback + "/silent", "k", Texts::textTheRealtimeServiceDidNotGetReadyInTime()},
     };
     SettingsStore::write(SettingsKey::openai_realtime_active, true);
