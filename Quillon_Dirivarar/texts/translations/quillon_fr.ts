@@ -6806,6 +6806,50 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The recorded window changed its size.</source>
         <translation>La fenêtre enregistrée a changé de taille.</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>Le partage d’écran s’est terminé : %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>L’écran partagé n’envoie aucune image.</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>Le partage d’écran a été décliné.</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>Le partage d’écran a été refusé : %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>Aucun service de partage d’écran ne répond sur ce bureau.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>Le service de partage d’écran n’a pas répondu à temps.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>Le service de partage d’écran n’a accordé aucun écran.</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Choisir à nouveau</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Dernier partage : un écran entier</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Dernier partage : une fenêtre</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>Le bureau demande quoi partager au démarrage.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>L’écran enregistré n’est plus connecté.</translation>

@@ -6806,6 +6806,50 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The recorded window changed its size.</source>
         <translation>Het opgenomen venster is van grootte veranderd.</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>Het delen van het scherm is beëindigd: %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>Het gedeelde scherm stuurt geen beeld.</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>Het delen van het scherm is afgewezen.</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>Het delen van het scherm is geweigerd: %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>Er antwoordt geen dienst voor schermdelen op deze desktop.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>De dienst voor schermdelen antwoordde niet op tijd.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>De dienst voor schermdelen heeft geen scherm toegewezen.</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Opnieuw kiezen</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Laatst gedeeld: een volledig scherm</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Laatst gedeeld: een venster</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>De desktop vraagt bij de start wat er gedeeld wordt.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>Het opgenomen beeldscherm is niet meer aangesloten.</translation>

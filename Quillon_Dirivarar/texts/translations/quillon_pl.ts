@@ -6806,6 +6806,50 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The recorded window changed its size.</source>
         <translation>Nagrywane okno zmieniło rozmiar.</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>Udostępnianie ekranu zakończyło się: %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>Udostępniony ekran nie przesyła obrazu.</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>Odrzucono udostępnianie ekranu.</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>Odmówiono udostępnienia ekranu: %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>Żadna usługa udostępniania ekranu nie odpowiada w tym środowisku pulpitu.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>Usługa udostępniania ekranu nie odpowiedziała na czas.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>Usługa udostępniania ekranu nie przyznała żadnego ekranu.</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Wybierz ponownie</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Ostatnio udostępniono: cały ekran</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Ostatnio udostępniono: okno</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>Środowisko pulpitu pyta na początku, co udostępnić.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>Nagrywany ekran nie jest już podłączony.</translation>

@@ -6806,6 +6806,50 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The recorded window changed its size.</source>
         <translation>หน้าต่างที่กำลังบันทึกเปลี่ยนขนาด</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>การแชร์หน้าจอสิ้นสุดลงแล้ว: %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>หน้าจอที่แชร์ไม่ส่งภาพมา</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>การแชร์หน้าจอถูกปฏิเสธ</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>ไม่ได้รับอนุญาตให้แชร์หน้าจอ: %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>ไม่มีบริการแชร์หน้าจอตอบสนองบนเดสก์ท็อปนี้</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>บริการแชร์หน้าจอไม่ตอบสนองภายในเวลาที่กำหนด</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>บริการแชร์หน้าจอไม่ได้ให้หน้าจอใดเลย</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>เลือกใหม่</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>แชร์ล่าสุด: ทั้งหน้าจอ</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>แชร์ล่าสุด: หน้าต่าง</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>เดสก์ท็อปจะถามว่าจะแชร์อะไรเมื่อเริ่มต้น</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>จอแสดงผลที่กำลังบันทึกไม่ได้เชื่อมต่ออยู่แล้ว</translation>

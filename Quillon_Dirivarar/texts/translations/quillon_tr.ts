@@ -6806,6 +6806,50 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The recorded window changed its size.</source>
         <translation>Kaydedilen pencerenin boyutu değişti.</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>Ekran paylaşımı sona erdi: %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>Paylaşılan ekran görüntü göndermiyor.</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>Ekran paylaşımı geri çevrildi.</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>Ekran paylaşımı reddedildi: %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>Bu masaüstünde hiçbir ekran paylaşımı hizmeti yanıt vermiyor.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>Ekran paylaşımı hizmeti zamanında yanıt vermedi.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>Ekran paylaşımı hizmeti hiçbir ekrana izin vermedi.</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Yeniden seç</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Son paylaşılan: tüm ekran</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Son paylaşılan: bir pencere</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>Masaüstü başlangıçta neyin paylaşılacağını sorar.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>Kaydedilen ekran artık bağlı değil.</translation>

@@ -6806,6 +6806,50 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The recorded window changed its size.</source>
         <translation>Записуване вікно змінило розмір.</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>Спільний доступ до екрана завершено: %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>Спільний екран не передає зображення.</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>Спільний доступ до екрана відхилено.</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>У спільному доступі до екрана відмовлено: %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>У цьому робочому середовищі не відповідає жодна служба спільного доступу до екрана.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>Служба спільного доступу до екрана не відповіла вчасно.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>Служба спільного доступу до екрана не надала жодного екрана.</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Вибрати знову</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Останній спільний доступ: увесь екран</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Останній спільний доступ: вікно</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>Робоче середовище питає на початку, чим поділитися.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>Записуваний дисплей більше не під&apos;єднано.</translation>

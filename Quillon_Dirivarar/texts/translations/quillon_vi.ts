@@ -6806,6 +6806,50 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The recorded window changed its size.</source>
         <translation>Cửa sổ đang được ghi đã thay đổi kích thước.</translation>
     </message>
+    <message id="textTheScreenSharingEnded1">
+        <source>The screen sharing ended: %1</source>
+        <translation>Chia sẻ màn hình đã kết thúc: %1</translation>
+    </message>
+    <message id="textTheSharedScreenSendsNoPicture">
+        <source>The shared screen sends no picture.</source>
+        <translation>Màn hình được chia sẻ không gửi hình ảnh.</translation>
+    </message>
+    <message id="textTheScreenSharingWasDeclined">
+        <source>The screen sharing was declined.</source>
+        <translation>Chia sẻ màn hình đã bị từ chối.</translation>
+    </message>
+    <message id="textTheScreenSharingWasRefused1">
+        <source>The screen sharing was refused: %1</source>
+        <translation>Chia sẻ màn hình không được cho phép: %1</translation>
+    </message>
+    <message id="textNoScreenSharingServiceAnswersOnThisDesktop">
+        <source>No screen sharing service answers on this desktop.</source>
+        <translation>Không có dịch vụ chia sẻ màn hình nào phản hồi trên môi trường desktop này.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceDidNotAnswerInTime">
+        <source>The screen sharing service did not answer in time.</source>
+        <translation>Dịch vụ chia sẻ màn hình không phản hồi kịp thời.</translation>
+    </message>
+    <message id="textTheScreenSharingServiceGrantedNoScreen">
+        <source>The screen sharing service granted no screen.</source>
+        <translation>Dịch vụ chia sẻ màn hình không cấp màn hình nào.</translation>
+    </message>
+    <message id="textChooseAgain">
+        <source>Choose again</source>
+        <translation>Chọn lại</translation>
+    </message>
+    <message id="textLastSharedAWholeScreen">
+        <source>Last shared: a whole screen</source>
+        <translation>Chia sẻ lần trước: toàn bộ màn hình</translation>
+    </message>
+    <message id="textLastSharedAWindow">
+        <source>Last shared: a window</source>
+        <translation>Chia sẻ lần trước: một cửa sổ</translation>
+    </message>
+    <message id="textTheDesktopAsksWhatToShareAtTheStart">
+        <source>The desktop asks what to share at the start.</source>
+        <translation>Môi trường desktop sẽ hỏi chia sẻ gì khi bắt đầu.</translation>
+    </message>
     <message id="textTheRecordedDisplayIsNoLongerConnected">
         <source>The recorded display is no longer connected.</source>
         <translation>Màn hình đang được ghi không còn được kết nối.</translation>
