@@ -157,7 +157,10 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     player->player().seekToSeconds(2.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 1.5; }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isControlBarVisible(); }, 10000));
-    EXPECT_FALSE(view->isHideScheduled());
+    // The pause reaches the view through the player's queued state; once it
+    // has, no hide stays scheduled and the bar stays.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHideScheduled(); }, 5000));
+    EXPECT_TRUE(view->isControlBarVisible());
     QStringList steps;
     QObject::connect(quick, &QuickPlayControlViewModels::closeStep, [&steps](const QString& s) { steps << s; });
     int released = 0;
