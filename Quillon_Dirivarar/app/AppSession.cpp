@@ -148,7 +148,11 @@ AppSession::~AppSession() {
     StreamEditorHooks::livePanel = {};
     StreamEditorHooks::toolbarStateItem = {};
     detachRecordingFiles();
+    // The rows' hooks may hold the windows and services going now.
     StreamOptionsRows::monitorSection = {};
+    StreamOptionsRows::realtimeSettingsButton = {};
+    StreamOptionsRows::appPicker = {};
+    StreamOptionsRows::windowPicker = {};
     StreamEditorHooks::tinyView = {};
     m_liveEditor.reset();
     m_editors.reset();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/LiveKit.h"
 
+#include "editor/kits/KitText.h"
+
 #include <QSet>
-#include <QTextBoundaryFinder>
 
 namespace {
 
@@ -62,14 +63,7 @@ bool in(const QSet<QString>& set, const std::optional<QString>& c) {
 } // namespace
 
 QStringList LiveKit::characters(const QString& text) {
-    QStringList out;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype from = 0;
-    for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary()) {
-        out << text.mid(from, at - from);
-        from = at;
-    }
-    return out;
+    return KitText::characters(text);
 }
 
 QString LiveKit::splitSentences(const QString& text, const QString& separator) {

@@ -170,7 +170,7 @@ void PipeWireScreenStream::Stream::process() {
             for (int y = 0; y < height; ++y)
                 std::memcpy(image.scanLine(y), pixels + qsizetype(y) * stride, size_t(width) * 4);
             if (format.format == SPA_VIDEO_FORMAT_RGBx || format.format == SPA_VIDEO_FORMAT_RGBA)
-                image = image.rgbSwapped();
+                image.rgbSwap();
             const double now = clock.now();
             double time = now;
             // The producer's own times keep the frames' spacing; the first

@@ -16,6 +16,7 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "subtitles/ExportDocument.h"
+#include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "tools/TemplateDBHelper.h"
 #include "tools/TemplateKit.h"
@@ -45,11 +46,7 @@ QList<RSubtitle> rowsOfFile(const QString& taskId, qint64 fileId) {
     for (const RSubtitle& row : ProjectKit::activeSubtitles(taskId))
         if (row.sid && *row.sid == fileId)
             rows.append(row);
-    std::stable_sort(rows.begin(), rows.end(), [](const RSubtitle& a, const RSubtitle& b) {
-        if (a.oid != b.oid)
-            return a.oid < b.oid;
-        return a.createTime > b.createTime;
-    });
+    RSubtitleOrder::sortStandard(rows);
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include "recording/RecordMonitor.h"
 #include "recording/RecordPort.h"
 #include "shared/LogMan.h"
+#include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "vocab/StoredEnumTable.h"
 
@@ -135,11 +136,7 @@ void RecordViewModel::testRowMonitor(TaskEditorViewModel* editor) {
     if (!editor)
         return;
     QList<RSubtitle> rows = editor->selectedRows();
-    std::stable_sort(rows.begin(), rows.end(), [](const RSubtitle& a, const RSubtitle& b) {
-        if (a.oid != b.oid)
-            return a.oid < b.oid;
-        return a.createTime > b.createTime;
-    });
+    RSubtitleOrder::sortStandard(rows);
     if (rows.isEmpty()) {
         m_services.port.showAlert(Texts::textPleaseSelectOneRowInEditorT());
         return;

@@ -121,6 +121,8 @@ void RecordAppSelectorView::rebuild() {
     }
 
     m_menu->clear();
+    // The menu is made again on each change: its previous choice group goes.
+    qDeleteAll(m_menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
     auto* group = new QActionGroup(m_menu);
     group->setExclusive(true);
     QAction* all = m_menu->addAction(MIcons::symbolIcon(QStringLiteral("mappin.and.ellipse")), Texts::textAll());

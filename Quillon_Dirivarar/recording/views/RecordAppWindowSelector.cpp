@@ -127,6 +127,8 @@ void RecordAppWindowSelector::rebuild() {
         m_asking = !vm.selectedAppWindow;
         ParameterWarningBorderModifier{m_asking, 6, 1.2}.apply(m_windowButton);
         m_windowMenu->clear();
+        // The menu is made again on each change: its previous choice group goes.
+        qDeleteAll(m_windowMenu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
         auto* group = new QActionGroup(m_windowMenu);
         group->setExclusive(true);
         for (const CaptureWindow& window : vm.availableAppWindows) {
@@ -167,6 +169,8 @@ void RecordAppWindowSelector::rebuild() {
         m_displayButton->setVisible(vm.isViewInited);
         m_displayButton->setText(vm.selectedDisplay ? displayTitle(*vm.selectedDisplay) : MText::sysNone());
         m_displayMenu->clear();
+        // The menu is made again on each change: its previous choice group goes.
+        qDeleteAll(m_displayMenu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
         auto* group = new QActionGroup(m_displayMenu);
         group->setExclusive(true);
         for (const CaptureDisplay& display : vm.availableDisplays) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/views/StreamControlOptionsView.h"
 
+#include "data/EnumDisplayTexts.h"
 #include "data/RFile.h"
 #include "data/RModel.h"
 #include "editor/TaskEditorViewModel.h"
@@ -714,7 +715,7 @@ QWidget* StreamControlOptionsView::videoSection(const RProject& p, QWidget* pare
     QToolButton* quality = menuButton(QStringLiteral("streamVideoMenu"), form);
     quality->setToolButtonStyle(Qt::ToolButtonTextOnly);
     quality->setText(StreamOptionsRules::videoSizeText(p.recordVideoSize) + u' ' +
-                     StreamOptionsRules::videoQualityText(p.recordVideoQuality));
+                     label(p.recordVideoQuality));
     quality->setEnabled(!m_vm->isDisableOptionForm);
     QMenu* menu = quality->menu();
     menu->addSection(Texts::textResolution());
@@ -733,7 +734,7 @@ QWidget* StreamControlOptionsView::videoSection(const RProject& p, QWidget* pare
     auto* qualities = new QActionGroup(menu);
     for (RRecordVideoQuality q : {RRecordVideoQuality::best, RRecordVideoQuality::medium, RRecordVideoQuality::small,
                                   RRecordVideoQuality::low}) {
-        QAction* choice = menu->addAction(StreamOptionsRules::videoQualityText(q));
+        QAction* choice = menu->addAction(label(q));
         choice->setCheckable(true);
         choice->setChecked(p.recordVideoQuality == q);
         choice->setToolTip(Texts::textHighQualityNeedMoreDiskSpac());

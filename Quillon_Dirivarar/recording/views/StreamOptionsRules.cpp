@@ -108,20 +108,6 @@ QString videoSizeText(RFileVideoSize size) {
     return {};
 }
 
-QString videoQualityText(RRecordVideoQuality quality) {
-    switch (quality) {
-    case RRecordVideoQuality::small:
-        return MText::sysSmall();
-    case RRecordVideoQuality::medium:
-        return MText::sysMedium();
-    case RRecordVideoQuality::best:
-        return MText::sysBest();
-    case RRecordVideoQuality::low:
-        return MText::sysLow();
-    }
-    return {};
-}
-
 QString videoSummary(const RProject& project, const std::optional<QSizeF>& sourceSize) {
     QString text;
     if (project.recordVideoPreview)
@@ -137,7 +123,7 @@ QString videoSummary(const RProject& project, const std::optional<QSizeF>& sourc
         text += QStringLiteral(" (1/2)");
     else if (project.recordVideoSize == RFileVideoSize::four1)
         text += QStringLiteral(" (1/4)");
-    return text + u' ' + videoQualityText(project.recordVideoQuality);
+    return text + u' ' + label(project.recordVideoQuality);
 }
 
 QList<TranscribeEngine> engineChoices(const EngineOffer& offer) {

@@ -60,7 +60,6 @@ QString targetSummary(const RProject& project, const std::optional<CaptureApp>& 
 
 // The video menu's size and quality texts.
 QString videoSizeText(RFileVideoSize size);
-QString videoQualityText(RRecordVideoQuality quality);
 // The detail of the folded video section: preview mark, the recorded size,
 // its fraction and the quality. sourceSize: the chosen window's (program
 // chosen) or display's size, none when it is not known.

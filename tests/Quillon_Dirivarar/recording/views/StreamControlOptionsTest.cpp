@@ -5,6 +5,7 @@
 // states, locking while a capture runs, and following engine changes.
 #include "../RecordSessionFixture.h"
 
+#include "data/EnumDisplayTexts.h"
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -221,7 +222,7 @@ TEST(StreamOptionsRulesTest, FoldedSummaries) {
     video.recordVideoPreview = false;
     video.recordVideoSize = RFileVideoSize::four1;
     EXPECT_EQ(videoSummary(video, QSizeF(0, 0)), " (1/4) " + MText::sysMedium());
-    EXPECT_EQ(videoSizeText(RFileVideoSize::original) + ' ' + videoQualityText(RRecordVideoQuality::best),
+    EXPECT_EQ(videoSizeText(RFileVideoSize::original) + ' ' + label(RRecordVideoQuality::best),
               Texts::textOriginal() + ' ' + MText::sysBest());
 
     // The transcription, only while folded.
