@@ -7,6 +7,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordServices.h"
 #include "recording/RecordViewModel.h"
+#include "recording/views/AppIconViews.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
@@ -87,13 +88,7 @@ void StreamFileSideBarView::sync() {
     switch (m_file.source) {
     case StreamSource::app:
         if (m_file.appId) {
-            const QImage icon = MacOSKit::appIcon(*m_file.appId);
-            QPixmap pixmap(m_iconWidth, m_iconWidth);
-            pixmap.fill(Qt::transparent);
-            if (!icon.isNull())
-                pixmap = QPixmap::fromImage(
-                    icon.scaled(m_iconWidth, m_iconWidth, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            m_icon->setPixmap(pixmap);
+            m_icon->setPixmap(appIconPixmap(*m_file.appId, m_iconWidth));
         } else if (m_file.video) {
             m_icon->setText(QStringLiteral(u"🖥️"));
         } else {
