@@ -144,11 +144,12 @@ void AppRecording::attachViews(AppEditorWin& editors, std::function<void(const S
     StreamOptionsRows::appPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
         return new RecordAppSelectorView(session, parent);
     };
-    StreamOptionsRows::windowPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
+    StreamOptionsRows::windowPicker = [](RecordViewModel& session, bool isInStreamTopToolbar,
+                                         QWidget* parent) -> QWidget* {
         // The desktop's screen-sharing dialog chooses on Wayland.
         if (screenSharedThroughPortal())
             return new ScreenShareChoiceRow(session, parent);
-        return new RecordAppWindowSelector(session, false, false, parent);
+        return new RecordAppWindowSelector(session, isInStreamTopToolbar, false, parent);
     };
 }
 

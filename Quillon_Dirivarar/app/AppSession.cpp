@@ -153,6 +153,7 @@ AppSession::~AppSession() {
     StreamOptionsRows::realtimeSettingsButton = {};
     StreamOptionsRows::appPicker = {};
     StreamOptionsRows::windowPicker = {};
+    StreamOptionsRows::processPicker = {};
     StreamEditorHooks::tinyView = {};
     m_liveEditor.reset();
     m_editors.reset();

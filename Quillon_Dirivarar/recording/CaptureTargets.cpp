@@ -39,9 +39,11 @@ QList<CaptureWindow> appWindowsToRecord(const ShareableContent& content, const C
     for (const CaptureWindow& w : content.windows) {
         if (!w.owner || w.owner->bundleIdentifier != app.bundleIdentifier)
             continue;
-        if (w.frame.width() == 500 && w.frame.height() == 500)
+        // The program's own size: decorations differ from one window manager to the next.
+        const QSizeF size = windowContentSize(w);
+        if (size.width() == 500 && size.height() == 500)
             continue;
-        if (w.frame.height() > 200)
+        if (size.height() > 200)
             kept.append(w);
     }
     return kept;
@@ -71,6 +73,17 @@ std::optional<CaptureDisplay> findRecordDisplay(const ShareableContent& content,
     if (content.displays.isEmpty())
         return std::nullopt;
     return content.displays.first();
+}
+
+std::optional<CaptureDisplay> resolveRecordDisplay(const QList<CaptureDisplay>& displays,
+                                                   const std::optional<CaptureDisplay>& chosen, qint64 storedID) {
+    if (chosen)
+        for (const CaptureDisplay& d : displays)
+            if (d.displayID == chosen->displayID)
+                return d;
+    ShareableContent content;
+    content.displays = displays;
+    return findRecordDisplay(content, storedID);
 }
 
 void listShareableContent(ShareableContentSource& source, std::function<void(ShareableContentResult)> answer) {

@@ -30,6 +30,11 @@ FoundAppWindow findRecordAppWindow(const ShareableContent& content, const QStrin
 
 // The display with the identifier, else the first one; none without displays.
 std::optional<CaptureDisplay> findRecordDisplay(const ShareableContent& content, qint64 displayID);
+// The display to record among those connected now: the chosen one as it is
+// listed now while it is connected; else (none chosen, or its display went
+// away) the one with `storedID`, else the first; none without displays.
+std::optional<CaptureDisplay> resolveRecordDisplay(const QList<CaptureDisplay>& displays,
+                                                   const std::optional<CaptureDisplay>& chosen, qint64 storedID);
 
 // What a listing answers: the content, or none with whether the desktop
 // refused to show other programs (a session without an X server, where the
@@ -50,7 +55,8 @@ public:
 };
 
 // The windows of the application worth recording, in content order: owned by
-// it (by bundle identifier), not exactly 500 by 500 and taller than 200.
+// it (by bundle identifier), not exactly 500 by 500 and taller than 200 by
+// their own size (windowContentSize(), decorations left out).
 QList<CaptureWindow> appWindowsToRecord(const ShareableContent& content, const CaptureApp& app);
 // Of such windows: the first titled `windowTitle` (when not empty), else the
 // tallest titled one, else the tallest; the first of equally tall ones wins.

@@ -45,6 +45,10 @@ int audioQualitySampleRate(AudioQuality quality) {
     return 44100;
 }
 
+QSizeF windowContentSize(const CaptureWindow& window) {
+    return window.contentSize.value_or(window.frame.size());
+}
+
 QString windowDisplayName(const CaptureWindow& window) {
     if (window.title)
         return *window.title;

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -66,9 +67,17 @@ struct CaptureWindow {
     std::optional<QString> title;
     // The owning application; none when the window has none.
     std::optional<CaptureApp> owner;
+    // Where the window lies and its size as the desktop shows it, the window
+    // manager's decorations included; what is shown and captured.
     QRectF frame;
+    // The size the program gave its window, without decorations; none when
+    // the listing knows only the frame. The same with or without a window
+    // manager, so the rules on which windows are worth recording use it.
+    std::optional<QSizeF> contentSize;
     bool operator==(const CaptureWindow&) const = default;
 };
+// The window's own size: contentSize when known, else the frame's.
+QSizeF windowContentSize(const CaptureWindow& window);
 struct ShareableContent {
     QList<CaptureDisplay> displays;
     QList<CaptureApp> applications;

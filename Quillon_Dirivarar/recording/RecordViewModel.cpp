@@ -18,6 +18,9 @@
 #include "texts/Texts.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -48,6 +51,19 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
     // moment is not one of them.
     m_services.global.registerDefaultMicListener();
     connect(&m_services.global, &GlobalViewModel::defaultInputMicChanged, this, [this] { selectMic(true); });
+    // A display plugged in or out: the displays offered, and the one chosen
+    // when it went away, follow; a recording keeps its own.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        const auto screensChanged = [this] {
+            // Later: a screen is still being taken out of the list when it is told.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_isResReleased && m_streamState != StreamState::capturing)
+                    refreshShareableContent({});
+            });
+        };
+        connect(gui, &QGuiApplication::screenAdded, this, screensChanged);
+        connect(gui, &QGuiApplication::screenRemoved, this, screensChanged);
+    }
 }
 
 RecordViewModel::~RecordViewModel() {

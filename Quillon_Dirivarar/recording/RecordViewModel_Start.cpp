@@ -263,6 +263,15 @@ void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
     }
     if (!byApp && !availableDisplays.isEmpty()) {
         if (selectedDisplay) {
+            // The chosen display went away: the remembered one, else the first, is recorded.
+            if (const auto current =
+                    resolveRecordDisplay(availableDisplays, selectedDisplay, project.recordVideoDisplayID);
+                current != selectedDisplay) {
+                LogMan::app().info(
+                    QStringLiteral("the display to record is no longer connected, recording %1").arg(current->name));
+                selectedDisplay = current;
+                emit changed();
+            }
             answer(true);
         } else {
             missing();
@@ -291,7 +300,8 @@ void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
             self->selectedAppWindow = found.window;
             ok = found.app && found.window;
         } else {
-            self->selectedDisplay = content ? findRecordDisplay(*content, displayID) : std::nullopt;
+            self->selectedDisplay =
+                content ? resolveRecordDisplay(content->displays, self->selectedDisplay, displayID) : std::nullopt;
             ok = self->selectedDisplay.has_value();
         }
         if (!ok)

@@ -27,8 +27,10 @@ void RecordViewModel::refreshShareableContent(std::function<void()> done) {
         } else if (result->content) {
             self->availableContent = result->content;
             self->availableDisplays = result->content->displays;
-            if (!self->selectedDisplay && !self->availableDisplays.isEmpty())
-                self->selectedDisplay = findRecordDisplay(*result->content, self->project.recordVideoDisplayID);
+            // A chosen display that went away gives way to the remembered one, else the first.
+            if (!self->availableDisplays.isEmpty())
+                self->selectedDisplay = resolveRecordDisplay(self->availableDisplays, self->selectedDisplay,
+                                                             self->project.recordVideoDisplayID);
             self->availableApps = availableAppList(result->content->applications);
         } else if (result->refused) {
             self->isNoScreenCaptureKitPermission = true;

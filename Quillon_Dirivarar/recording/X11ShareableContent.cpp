@@ -17,6 +17,7 @@
 #include <memory>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -156,7 +157,8 @@ QList<xcb_window_t> mappedTopLevels(xcb_connection_t* c, xcb_window_t root, cons
     return described;
 }
 
-std::optional<QRect> frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root, const Atoms& a) {
+// The window's frame on the root, decorations included, and its own size.
+std::optional<std::pair<QRect, QSize>> frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root, const Atoms& a) {
     auto geometry = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
     if (!geometry)
         return std::nullopt;
@@ -170,7 +172,7 @@ std::optional<QRect> frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t r
         const int top = int(qMin<quint32>(extents[2], 10000)), bottom = int(qMin<quint32>(extents[3], 10000));
         frame.adjust(-left, -top, right, bottom);
     }
-    return frame;
+    return std::pair(frame, QSize(geometry->width, geometry->height));
 }
 
 // The file the process runs, by name; empty when the process is gone or not ours to read.
@@ -231,10 +233,11 @@ X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid) {
             continue;
         if (!isNormalWindow(c, w, a))
             continue;
-        const std::optional<QRect> frame = frameOf(c, w, root, a);
+        const auto frame = frameOf(c, w, root, a);
         if (!frame)
             continue; // gone meanwhile
-        window.frame = *frame;
+        window.frame = frame->first;
+        window.clientSize = frame->second;
         window.title = titleOf(c, w, a);
         const QList<QByteArray> wmClass =
             bytes(property(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 256).get()).split('\0');
@@ -259,6 +262,7 @@ ShareableContent shareableContentOf(const X11WindowListing& listing, const QList
         window.title = w.title;
         window.frame =
             QRectF(w.frame.x() / scale, w.frame.y() / scale, w.frame.width() / scale, w.frame.height() / scale);
+        window.contentSize = QSizeF(w.clientSize) / scale;
         const QString binary = w.pid ? binaryOf(*w.pid) : QString();
         std::optional<CaptureApp> owner;
         if (const auto entry = apps.match(w.wmInstance, w.wmClass, binary))

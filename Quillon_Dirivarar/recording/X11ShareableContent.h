@@ -22,6 +22,8 @@ struct X11ClientWindow {
     QString wmClass;
     // Root coordinates in X pixels, the window manager's frame included.
     QRect frame;
+    // The window's own size in X pixels, without the frame.
+    QSize clientSize;
 };
 
 struct X11WindowListing {
@@ -73,8 +75,8 @@ private:
 
 // The content of a listing: `displays` as they are; each window's program
 // from `apps`, else its WM_CLASS (class, else instance); windows without
-// either have no owner. Window frames are turned into logical pixels by the
-// first display's scale. Programs in the order of their first window.
+// either have no owner. Window frames and sizes are turned into logical
+// pixels by the first display's scale. Programs in the order of their first window.
 class DesktopAppIndex;
 ShareableContent shareableContentOf(const X11WindowListing& listing, const QList<CaptureDisplay>& displays,
                                     const DesktopAppIndex& apps);

@@ -223,7 +223,8 @@ void ProcessSelectionView::storedNameChanged() {
 }
 
 void installProcessPicker() {
-    StreamOptionsRows::processPicker = [](RecordViewModel& session, QWidget* parent) -> QWidget* {
-        return new ProcessSelectionView(session, false, parent);
+    StreamOptionsRows::processPicker = [](RecordViewModel& session, bool isInStreamTopToolbar,
+                                          QWidget* parent) -> QWidget* {
+        return new ProcessSelectionView(session, isInStreamTopToolbar, parent);
     };
 }

@@ -65,5 +65,6 @@ private:
     QString m_storedName;
 };
 
-// Makes the options panel place this row for the "Audio only" source.
+// Makes the options panel and the live editor's toolbar place this row for
+// the "Audio only" source.
 void installProcessPicker();

@@ -29,6 +29,7 @@ public:
                             QWidget* parent = nullptr);
 
     Form form() const { return m_form; }
+    bool isInStreamTopToolbar() const { return m_isInStreamTopToolbar; }
     QToolButton* windowButton() const { return m_windowButton; }
     QMenu* windowMenu() const { return m_windowMenu; }
     QToolButton* displayButton() const { return m_displayButton; }

@@ -402,7 +402,7 @@ QWidget* StreamControlOptionsView::targetSection(const RProject& p, QWidget* par
     }
     case RecordSource::pureAudioApp:
         if (StreamOptionsRows::processPicker)
-            if (QWidget* picker = StreamOptionsRows::processPicker(*m_vm, form)) {
+            if (QWidget* picker = StreamOptionsRows::processPicker(*m_vm, false, form)) {
                 picker->setObjectName(QStringLiteral("streamProcessRow"));
                 rows->addWidget(picker);
             }
@@ -707,7 +707,7 @@ QWidget* StreamControlOptionsView::videoSection(const RProject& p, QWidget* pare
     auto* rows = new QVBoxLayout(form);
     rows->setContentsMargins(0, 0, 0, 6);
     if (StreamOptionsRows::windowPicker)
-        if (QWidget* picker = StreamOptionsRows::windowPicker(*m_vm, form)) {
+        if (QWidget* picker = StreamOptionsRows::windowPicker(*m_vm, false, form)) {
             picker->setObjectName(QStringLiteral("streamWindowRow"));
             rows->addWidget(picker);
         }
@@ -830,6 +830,22 @@ public:
         follow();
     }
 
+protected:
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        if (m_source != RecordSource::app)
+            return;
+        // Each time it comes on screen with no program listed, the programs
+        // are listed again. Before the first listing a shown picker asks by
+        // itself; a hidden one (its program is not running) cannot.
+        if (!m_vm->isViewInited) {
+            if (!m_picker || !m_picker->isVisibleTo(this))
+                m_vm->refreshRecordTargets();
+        } else if (m_vm->availableApps.isEmpty()) {
+            m_vm->refreshShareableContent({});
+        }
+    }
+
 private:
     void follow() {
         const auto stored = ObjectStore::object<RProject>(m_vm->project.projectId);
@@ -845,11 +861,11 @@ private:
             break;
         case RecordSource::app:
             if (StreamOptionsRows::windowPicker)
-                m_picker = StreamOptionsRows::windowPicker(*m_vm, this);
+                m_picker = StreamOptionsRows::windowPicker(*m_vm, true, this);
             break;
         case RecordSource::pureAudioApp:
             if (StreamOptionsRows::processPicker)
-                m_picker = StreamOptionsRows::processPicker(*m_vm, this);
+                m_picker = StreamOptionsRows::processPicker(*m_vm, true, this);
             break;
         }
         if (m_picker)

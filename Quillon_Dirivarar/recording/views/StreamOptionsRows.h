@@ -15,12 +15,16 @@ struct StreamOptionsRows {
     // One recorded file of the project, in the recorded files section.
     static inline std::function<QWidget*(const RFile& file, RecordViewModel& session, QWidget* parent)>
         recordFileRow;
-    // The running audio programs to record for the "Audio only" source.
-    static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> processPicker;
+    // The running audio programs to record for the "Audio only" source; in
+    // the live editor's toolbar beside the start button, or in the panel.
+    static inline std::function<QWidget*(RecordViewModel& session, bool isInStreamTopToolbar, QWidget* parent)>
+        processPicker;
     // The program to record for the program source.
     static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> appPicker;
-    // The window of the chosen program, or the display when all is recorded.
-    static inline std::function<QWidget*(RecordViewModel& session, QWidget* parent)> windowPicker;
+    // The window of the chosen program, or the display when all is recorded;
+    // in the toolbar or in the panel, as for the process picker.
+    static inline std::function<QWidget*(RecordViewModel& session, bool isInStreamTopToolbar, QWidget* parent)>
+        windowPicker;
     // The keyword monitor section.
     static inline std::function<QWidget*(RecordViewModel& session, TaskEditorViewModel* editor,
                                          bool isInMainSidebar, QWidget* parent)>

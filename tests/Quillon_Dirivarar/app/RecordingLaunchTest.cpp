@@ -19,14 +19,16 @@
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "realtime/views/ORealTestWin.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/ProcessSelectionView.h"
+#include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/StreamControlHost.h"
-#include "realtime/views/ORealTestWin.h"
 #include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
+#include "recording/views/StreamRecordMicSelector.h"
 #include "recording/views/StreamStartStopButtonView.h"
 #include "recording/views/StreamTinyView.h"
 #include "recording/views/TinyWinRowView.h"
@@ -40,11 +42,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -258,7 +262,7 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
     const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
     ASSERT_TRUE(StreamOptionsRows::processPicker);
     QWidget options;
-    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, &options));
+    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, false, &options));
     ASSERT_TRUE(picker);
     options.show();
     QAction* beta = nullptr;
@@ -286,6 +290,75 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
                 {"-v", "error", "-show_entries", "stream=codec_name,sample_rate", "-of", "csv=p=0", files.first().url});
     ASSERT_TRUE(probe.waitForFinished(10000));
     EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), "pcm_s24le,44100");
+}
+
+// The live editor's toolbar as the launch wires it: beside the start button
+// stands the picker of the project's source, made for the toolbar, while no
+// recording runs or after one; it follows a change of source, and leaves
+// while a recording runs or stops.
+TEST_F(AppSessionTest, TheLiveToolbarPlacesTheSourcesPickerWhileNoRecordingRuns) {
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    const QString projectId = liveProjects().last().projectId;
+    const auto source = [&](RecordSource value) {
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& p) {
+                p.recordSource = value;
+                p.recordVideo = value == RecordSource::app;
+            });
+        });
+        QCoreApplication::processEvents();
+    };
+    source(RecordSource::app);
+    // The toolbar holds the row while the options sidebar is hidden.
+    SettingsStore::write(SettingsKey::stream_project_hidesidebar, true);
+    QWidget toolbar;
+    auto* line = new QHBoxLayout(&toolbar);
+    QWidget* item = makeStreamToolbarStateItem(projectId, &toolbar);
+    ASSERT_TRUE(item);
+    line->addWidget(item);
+    toolbar.show();
+    auto* row = item->findChild<StreamStartStopButtonView*>();
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(row->isInWinTopStateView());
+    const auto vm = session().recording().registry().find(projectId);
+    ASSERT_TRUE(vm);
+    // The placed picker, named as a person reads it, and whether it is for the toolbar.
+    const auto placed = [&]() -> std::pair<QString, bool> {
+        auto* group = row->findChild<QWidget*>(QStringLiteral("streamSourceGroup"));
+        if (!group || !group->isVisibleTo(row))
+            return {QString(), false};
+        if (auto* windows = group->findChild<RecordAppWindowSelector*>())
+            return {QStringLiteral("window or display"), windows->isInStreamTopToolbar()};
+        if (auto* processes = group->findChild<ProcessSelectionView*>())
+            return {processes->menuButton()->text(), processes->isInWinTopStateView()};
+        if (auto* mic = group->findChild<StreamRecordMicSelector*>())
+            return {QStringLiteral("microphone"), mic->isInStreamTopToolbar()};
+        return {QStringLiteral("nothing"), false};
+    };
+    struct Case {
+        RecordSource source;
+        StreamState state;
+        QString shown;
+    };
+    const QList<Case> cases{
+        {RecordSource::app, StreamState::modelNotInited, "window or display"},
+        {RecordSource::pureAudioApp, StreamState::modelNotInited, MText::sysAll()},
+        {RecordSource::mic, StreamState::modelNotInited, "microphone"},
+        {RecordSource::mic, StreamState::modelLoading, ""},
+        {RecordSource::pureAudioApp, StreamState::capturing, ""},
+        {RecordSource::app, StreamState::stopping, ""},
+        {RecordSource::app, StreamState::finished, "window or display"},
+        {RecordSource::pureAudioApp, StreamState::finished, MText::sysAll()},
+    };
+    for (const Case& c : cases) {
+        source(c.source);
+        vm->setStreamState(c.state);
+        const auto [shown, forToolbar] = placed();
+        EXPECT_EQ(shown, c.shown) << int(c.source) << " " << streamStateName(c.state);
+        EXPECT_EQ(forToolbar, !c.shown.isEmpty()) << int(c.source) << " " << streamStateName(c.state);
+    }
+    vm->setStreamState(StreamState::modelNotInited);
 }
 
 // The realtime engine as the launch wires it: the start connects to the

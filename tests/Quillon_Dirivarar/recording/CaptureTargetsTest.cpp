@@ -230,3 +230,39 @@ TEST_F(CaptureTargetsTest, ARefusedListingKeepsTheListsAndAsksForPermission) {
     ASSERT_TRUE(waitFor([&] { return refreshed; }));
     EXPECT_EQ(vm->availableApps.size(), 2);
 }
+
+// A display unplugged after it was chosen: the lists that follow the screens
+// choose the remembered display, else the first, and so does a start whose
+// lists know the display is gone, instead of failing at every press.
+TEST_F(CaptureTargetsTest, AChosenDisplayThatWentAwayGivesWayToOneThatIsConnected) {
+    const RProject p = addLiveProject("unplugged", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordVideo = true;
+        r.recordVideoDisplayID = 22;
+    });
+    const auto vm = prepared(p);
+    ASSERT_EQ(vm->selectedDisplay->displayID, 22);
+
+    // The screens change: the session lists them again by itself.
+    content.content.displays.removeLast();
+    const int listings = content.listings;
+    emit qGuiApp->screenRemoved(QGuiApplication::primaryScreen());
+    ASSERT_TRUE(waitFor([&] { return content.listings > listings && vm->availableDisplays.size() == 1; }));
+    EXPECT_EQ(vm->selectedDisplay, content.content.displays.first());
+
+    // Plugged in again, the choice stays on the connected one it has.
+    content.content.displays.append({22, "DP-2", QRect(1920, 0, 1280, 1024), 1});
+    bool refreshed = false;
+    vm->refreshShareableContent([&] { refreshed = true; });
+    ASSERT_TRUE(waitFor([&] { return refreshed; }));
+    EXPECT_EQ(vm->selectedDisplay->displayID, 11);
+
+    // A start whose choice is no longer among the displays records the
+    // remembered one, connected again.
+    vm->selectedDisplay = CaptureDisplay{33, "HDMI-1", QRect(0, 0, 800, 600), 1};
+    std::optional<bool> answer;
+    vm->ensureCaptureTarget([&](bool ok) { answer = ok; });
+    EXPECT_EQ(answer, true);
+    EXPECT_EQ(vm->selectedDisplay, content.content.displays.last());
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+}

@@ -234,6 +234,10 @@ TEST_F(RecordSessionTest, WindowChoiceFollowsSizeTitleAndHeight) {
     const auto w = [&](qint64 id, std::optional<QString> title, double wd, double ht, std::optional<CaptureApp> owner) {
         return CaptureWindow{id, title, owner, QRectF(0, 0, wd, ht)};
     };
+    // A window manager's decorations around the program's own size.
+    const auto framed = [&](qint64 id, QString title, QSizeF own) {
+        return CaptureWindow{id, title, app, QRectF(0, 0, own.width() + 2, own.height() + 25), own};
+    };
     struct Case {
         QList<CaptureWindow> windows;
         QString title;
@@ -248,6 +252,8 @@ TEST_F(RecordSessionTest, WindowChoiceFollowsSizeTitleAndHeight) {
         {{w(1, std::nullopt, 800, 900, app), w(2, "", 800, 400, app)}, "", 1},
         {{w(1, "x", 800, 900, other), w(2, "y", 800, 400, std::nullopt), w(3, "b", 800, 400, app)}, "", 3},
         {{w(1, "a", 800, 400, app), w(2, "b", 800, 400, app)}, "", 1},
+        {{framed(1, "a", {500, 500}), framed(2, "b", {300, 200})}, "", std::nullopt},
+        {{framed(1, "a", {500, 500}), framed(2, "b", {300, 201})}, "a", 2},
     };
     for (const Case& c : cases) {
         ShareableContent content;

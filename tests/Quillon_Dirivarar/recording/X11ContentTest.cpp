@@ -110,6 +110,7 @@ TEST_F(X11ContentTest, WithoutAWindowManagerTheMappedWindowsAreListed) {
     const X11ClientWindow* notes = titled(listing, "Notes (2)");
     ASSERT_TRUE(notes);
     EXPECT_EQ(notes->frame.size(), QSize(800, 600));
+    EXPECT_EQ(notes->clientSize, QSize(800, 600));
     EXPECT_EQ(notes->wmClass, "QuillonNotes");
     EXPECT_TRUE(notes->pid);
     const X11ClientWindow* noisy = nullptr;
@@ -140,9 +141,18 @@ TEST_F(X11ContentTest, UnderAWindowManagerItsClientListAndFramesCount) {
         return listing.fromWindowManager && listing.windows.size() == 2 && titled(listing, "Notes (2)") &&
                titled(listing, "Notes (2)")->frame.height() > 600;
     })) << "openbox did not manage both windows";
-    // The frame holds the window manager's decorations.
+    // The frame holds the window manager's decorations; the program's own
+    // size stays what it asked for.
     const X11ClientWindow* notes = titled(listing, "Notes (2)");
     EXPECT_GE(notes->frame.width(), 800);
+    EXPECT_EQ(notes->clientSize, QSize(800, 600));
+    const X11ClientWindow* square = nullptr;
+    for (const X11ClientWindow& w : listing.windows)
+        if (w.id != notes->id)
+            square = &w;
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->clientSize, QSize(500, 500));
+    EXPECT_NE(square->frame.size(), QSize(500, 500));
 
     // Through the source, as a session asks: answered on another thread.
     X11ShareableContentSource source({display, "x11"});
@@ -160,6 +170,13 @@ TEST_F(X11ContentTest, UnderAWindowManagerItsClientListAndFramesCount) {
     const FoundAppWindow found = findRecordAppWindow(*result->content, "org.example.Notes", "");
     ASSERT_TRUE(found.window);
     EXPECT_EQ(found.window->title, "Notes (2)");
+    // The decorated 500 by 500 window is still not offered, and the offered
+    // one is named with the size the desktop shows.
+    ASSERT_TRUE(found.app);
+    const QList<CaptureWindow> offered = appWindowsToRecord(*result->content, *found.app);
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_EQ(windowPickerText(offered.first(), false),
+              QString("Notes  - %1 x %2").arg(notes->frame.width()).arg(notes->frame.height()));
 }
 
 TEST_F(X11ContentTest, TheRememberedProgramStartsFromItsDesktopEntryOnly) {

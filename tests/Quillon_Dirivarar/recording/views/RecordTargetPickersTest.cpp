@@ -10,6 +10,7 @@
 #include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/ScreenShareChoiceRow.h"
 #include "settings/SettingsKeys_Live.h"
+#include "shared/ui/ConfigurationSection.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -131,6 +132,33 @@ TEST_F(RecordTargetPickersTest, ChoosingAProgramOffersItsWindowsAndAllOffersTheD
     vm->isDisableOptionForm = true;
     emit vm->changed();
     EXPECT_FALSE(apps->isEnabled());
+}
+
+// Beside the start button in the live editor's toolbar the window picker
+// has no row title and names windows in full; the panel's shortens them.
+TEST_F(RecordTargetPickersTest, TheToolbarsWindowPickerNamesWindowsInFull) {
+    content.content.windows.append(
+        CaptureWindow{5, "Quarterly budget review (3) draft", notes, QRectF(0, 0, 1024, 768.6)});
+    open(addLiveProject("toolbar", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordAppId = "org.example.Notes";
+        r.recordVideoAppWinTitle = "Quarterly budget review (3) draft";
+    }));
+    RecordAppWindowSelector toolbar(*vm, true, false);
+    toolbar.show();
+    ASSERT_EQ(toolbar.form(), RecordAppWindowSelector::Form::windowRow);
+    EXPECT_EQ(toolbar.windowButton()->text(), "Quarterly budget review  draft - 1024 x 768");
+    EXPECT_EQ(windows->windowButton()->text(), QString::fromUtf8("Quarterly budget review… - 1024 x 768"));
+    EXPECT_TRUE(itemTexts(toolbar.windowMenu()).contains("Quarterly budget review  draft - 1024 x 768"));
+    const auto rowTitles = [](QWidget& picker) {
+        QStringList titles;
+        for (MFormLabel* row : picker.findChildren<MFormLabel*>())
+            if (row->isVisibleTo(&picker))
+                titles << row->title();
+        return titles;
+    };
+    EXPECT_EQ(rowTitles(toolbar), QStringList{QString()});
+    EXPECT_EQ(rowTitles(*windows), QStringList{MText::sysWindow()});
 }
 
 TEST_F(RecordTargetPickersTest, ARememberedProgramThatIsNotRunningShowsDimmedAndStarts) {

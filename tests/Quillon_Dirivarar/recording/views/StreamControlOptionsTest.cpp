@@ -636,9 +636,18 @@ TEST_F(StreamControlOptionsTest, VideoQualityIsRememberedAndThePreviewFollowsAtO
 // follows the source.
 TEST_F(StreamControlOptionsTest, BorrowedRowsStandByTheSourceOnlyWhileSet) {
     using Slot = std::function<QWidget*(RecordViewModel&, QWidget*)>;
+    using PlacedSlot = std::function<QWidget*(RecordViewModel&, bool, QWidget*)>;
     const auto slot = [](const QString& name) -> Slot {
         return [name](RecordViewModel&, QWidget* parent) {
             auto* w = new QLabel(name, parent);
+            w->setProperty("slot", name);
+            return static_cast<QWidget*>(w);
+        };
+    };
+    // Its label tells where it was placed.
+    const auto placedSlot = [](const QString& name) -> PlacedSlot {
+        return [name](RecordViewModel&, bool isInStreamTopToolbar, QWidget* parent) {
+            auto* w = new QLabel(name + (isInStreamTopToolbar ? " in the toolbar" : ""), parent);
             w->setProperty("slot", name);
             return static_cast<QWidget*>(w);
         };
@@ -664,8 +673,8 @@ TEST_F(StreamControlOptionsTest, BorrowedRowsStandByTheSourceOnlyWhileSet) {
     const RProject p = addProject("live-13", [](RProject& p) { p.recordVideo = true; });
     for (const Case& c : cases) {
         StreamOptionsRows::appPicker = c.set ? slot("app") : Slot();
-        StreamOptionsRows::windowPicker = c.set ? slot("window") : Slot();
-        StreamOptionsRows::processPicker = c.set ? slot("process") : Slot();
+        StreamOptionsRows::windowPicker = c.set ? placedSlot("window") : PlacedSlot();
+        StreamOptionsRows::processPicker = c.set ? placedSlot("process") : PlacedSlot();
         write("live-13", [&](RProject& stored) { stored.recordSource = c.source; });
         open(stored("live-13"));
         EXPECT_EQ(slotsShown(), c.expected) << int(c.source) << c.set;
@@ -673,7 +682,7 @@ TEST_F(StreamControlOptionsTest, BorrowedRowsStandByTheSourceOnlyWhileSet) {
         panel.reset();
     }
 
-    StreamOptionsRows::windowPicker = slot("window");
+    StreamOptionsRows::windowPicker = placedSlot("window");
     write("live-13", [](RProject& stored) { stored.recordSource = RecordSource::mic; });
     std::unique_ptr<QWidget> picker(makeStreamSourcePicker(session(stored("live-13")), nullptr));
     EXPECT_TRUE(picker->findChild<StreamRecordMicSelector*>());
@@ -682,5 +691,5 @@ TEST_F(StreamControlOptionsTest, BorrowedRowsStandByTheSourceOnlyWhileSet) {
     EXPECT_FALSE(picker->findChild<StreamRecordMicSelector*>());
     auto* window = picker->findChild<QLabel*>();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->text(), "window");
+    EXPECT_EQ(window->text(), "window in the toolbar");
 }
