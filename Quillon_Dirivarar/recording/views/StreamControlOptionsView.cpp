@@ -540,7 +540,10 @@ bool StreamControlOptionsView::modelMissing(const RProject& p) const {
 
 QWidget* StreamControlOptionsView::engineMenu(const RProject& p, QWidget* parent) {
     QToolButton* button = menuButton(QStringLiteral("streamEngineMenu"), parent);
-    button->setText(StreamOptionsRules::engineMenuText(p.engine));
+    // Engine names run long in some languages; the row keeps its title.
+    const QString name = StreamOptionsRules::engineMenuText(p.engine);
+    button->setText(button->fontMetrics().elidedText(name, Qt::ElideRight, maxEngineNameWidth));
+    button->setToolTip(name);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QMenu* menu = button->menu();
     menu->addSection(Texts::textRealtimeTranscriptionEngine());

@@ -63,6 +63,8 @@ public:
     static inline const QString captureVideoCollapsedKey = QStringLiteral("config.record.captureVideo");
     static inline const QString transcribeCollapsedKey = QStringLiteral("config.record.transcribe");
     static bool collapsed(const QString& key);
+    // The widest the engine menu's name grows before it is cut short.
+    static constexpr int maxEngineNameWidth = 150;
 
     StreamOptionsRules::Sections shownSections() const { return m_sections; }
     RecordViewModel& recordViewModel() const { return *m_vm; }

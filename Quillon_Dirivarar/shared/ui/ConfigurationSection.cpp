@@ -300,5 +300,7 @@ MFormLabel::MFormLabel(const QString& title, QWidget* content, QWidget* parent)
     form->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(title);
     label->setTextFormat(Qt::PlainText);
+    // A long value gives way before the row's title does.
+    label->setMinimumWidth(label->sizeHint().width());
     form->addRow(label, content);
 }

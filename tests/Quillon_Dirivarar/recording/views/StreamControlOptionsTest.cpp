@@ -596,6 +596,33 @@ TEST_F(StreamControlOptionsTest, LongNamesKeepTheColumnNarrow) {
     EXPECT_LT(panel->sizeHint().width(), 400);
 }
 
+// In the main window's narrow column a long engine or device name is cut
+// short; every row keeps its title beside it.
+TEST_F(StreamControlOptionsTest, ANarrowColumnKeepsEveryRowsTitle) {
+    const RProject p = addProject("live-12", [](RProject& p) {
+        p.recordSource = RecordSource::pureAudioApp;
+        p.engine = TranscribeEngine::apple;
+    });
+    open(p);
+    panel->resize(240, 900);
+    settle();
+    auto* engine = panel->findChild<QToolButton*>(QStringLiteral("streamEngineMenu"));
+    ASSERT_TRUE(engine);
+    EXPECT_LE(engine->fontMetrics().horizontalAdvance(engine->text()), StreamControlOptionsView::maxEngineNameWidth);
+    EXPECT_EQ(engine->toolTip(), StreamOptionsRules::engineMenuText(TranscribeEngine::apple));
+    int titles = 0;
+    for (MFormLabel* row : panel->findChildren<MFormLabel*>()) {
+        if (!row->isVisibleTo(panel.get()) || row->title().isEmpty())
+            continue;
+        for (QLabel* label : row->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (label->text() == row->title()) {
+                ++titles;
+                EXPECT_GE(label->width(), label->sizeHint().width()) << row->title().toStdString();
+            }
+    }
+    EXPECT_GT(titles, 2);
+}
+
 // The video section writes its choices and remembers the quality; the
 // preview switch reaches a running capture at once, also while recording.
 TEST_F(StreamControlOptionsTest, VideoQualityIsRememberedAndThePreviewFollowsAtOnce) {
