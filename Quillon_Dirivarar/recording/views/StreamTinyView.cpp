@@ -32,6 +32,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
@@ -609,9 +610,23 @@ void StreamTinyView::showEvent(QShowEvent* event) {
 }
 
 bool StreamTinyView::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == m_scroll->viewport() && event->type() == QEvent::Wheel) ||
-        (watched == m_scroll && event->type() == QEvent::KeyPress))
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
         m_followNewest = false;
+    } else if (watched == m_scroll && event->type() == QEvent::KeyPress) {
+        // The keys that scroll the captions; the window's shortcuts do not.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            m_followNewest = false;
+            break;
+        default:
+            break;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

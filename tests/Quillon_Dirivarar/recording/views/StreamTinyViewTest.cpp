@@ -560,6 +560,8 @@ TEST_F(StreamTinyViewTest, TheNewestCaptionIsWholeOnOpeningAndAfterFontOrWidthCh
         };
         EXPECT_TRUE(waitFor(whole, 3000)) << "on opening:" << shown();
 
+        // The font-size keys pass through the captions on their way to the window.
+        QTest::keyClick(view->scrollArea(), Qt::Key_Equal, Qt::ControlModifier);
         SettingsStore::write(SettingsKey::st_font_size_tiny, c.after);
         EXPECT_TRUE(waitFor(whole, 3000)) << "after the font size:" << shown();
 
