@@ -808,7 +808,12 @@ void StreamTinyView::requestScrollToNewest() {
         container = QRectF(QPointF(mapToGlobal(QPoint(0, 0))), QSizeF(size()));
     }
     m_followNewest = true;
-    if (!shouldScroll(mark, container))
+    // Rows that shrank (a smaller font, a wider window) can leave the newest
+    // row above the captions, the filler rows under it in sight: that scrolls too.
+    const bool newestAbove = mark && m_rows->rowCount() > 0 &&
+                             m_rows->mapToGlobal(QPoint(0, m_rows->rowTop(m_rows->rowCount() - 1))).y() <
+                                 m_scroll->viewport()->mapToGlobal(QPoint(0, 0)).y();
+    if (!newestAbove && !shouldScroll(mark, container))
         return;
     QTimer::singleShot(0, this, [this] { scrollToNewest(); });
 }

@@ -513,6 +513,8 @@ TEST_F(StreamTinyViewTest, TheNewestCaptionIsWholeOnOpeningAndAfterFontOrWidthCh
         "The first item is the travel budget, which went over by about twelve percent in the third quarter, mostly "
         "because of the two conferences in Lisbon and the extra trip to the client in Oslo.",
         "So for next year we propose a hard cap per team and a shared calendar for trips."};
+    // The filler rows under the end mark, as the live window has them.
+    addPlaceholderRows(25);
     struct Case {
         qint64 opening;
         qint64 after;
@@ -524,7 +526,9 @@ TEST_F(StreamTinyViewTest, TheNewestCaptionIsWholeOnOpeningAndAfterFontOrWidthCh
         vm->tinyViewSessionRows.clear();
         for (const QString& text : said)
             vm->tinyViewSessionRows.append(addRow(p, text));
-        const auto view = tinyView(*vm);
+        TaskEditorViewModel editor(EditorServices{editorPort, clock, editorNeighbours}, project("whole"), vm->task);
+        const auto view = tinyView(*vm, &editor);
+        ASSERT_EQ(view->fillerRows().size(), StreamTinyView::kMaxFillerRows);
         const TinyRowsColumn* rows = view->rowsColumn();
         QWidget* viewport = view->scrollArea()->viewport();
         const qint64 newest = vm->tinyViewSessionRows.last().id;
@@ -567,6 +571,13 @@ TEST_F(StreamTinyViewTest, TheNewestCaptionIsWholeOnOpeningAndAfterFontOrWidthCh
 
         view->resize(420, 200);
         EXPECT_TRUE(waitFor(whole, 3000)) << "in a narrower window:" << shown();
+
+        // Smaller, one step at a time as the keys go: the rows shrink above the fillers.
+        for (qint64 size = c.after + 3; size >= c.after - 3; --size) {
+            SettingsStore::write(SettingsKey::st_font_size_tiny, size);
+            QTest::qWait(30);
+        }
+        EXPECT_TRUE(waitFor(whole, 3000)) << "after stepping the size down:" << shown();
     }
 }
 
