@@ -142,9 +142,6 @@ public:
     static QColor overlayColor(bool forButton);
     // Brings the newest row into sight, by the scroll rule.
     void requestScrollToNewest();
-    // Whether the panel keeps the newest row in sight as rows change height
-    // (until the user scrolls it elsewhere).
-    bool followsNewest() const { return m_followNewest; }
     // The band of the caption column on screen.
     int scrollValue() const;
 
@@ -182,6 +179,8 @@ private:
     RProject m_project;
     bool m_lastScrollMark = false;
     bool m_measured = false;
+    // The newest row is kept in sight as rows change height, until the user
+    // scrolls the captions elsewhere.
     bool m_followNewest = true;
     bool m_relayoutPending = false;
     bool m_hadRows = false;
