@@ -71,12 +71,18 @@ struct Panel {
         column->syncSession(rows, false, project);
         QLayout* layout = content->layout();
         const int width = scroll.viewport()->width();
-        content->resize(width, qMax(scroll.viewport()->height(), layout->totalHeightForWidth(width)));
-        layout->activate();
-        QScrollBar* bar = scroll.verticalScrollBar();
-        bar->setValue(qBound(bar->minimum(), mark->y() - scroll.viewport()->height() / 2, bar->maximum()));
-        const int top = bar->value() - column->y();
-        column->showBand(top, top + scroll.viewport()->height());
+        // As the view aims: the rows built at the new place are measured and
+        // placed, and the aim taken again while that moved them.
+        for (int pass = 0; pass < 3; ++pass) {
+            content->resize(width, qMax(scroll.viewport()->height(), layout->totalHeightForWidth(width)));
+            layout->activate();
+            QScrollBar* bar = scroll.verticalScrollBar();
+            bar->setValue(qBound(bar->minimum(), mark->y() - scroll.viewport()->height() / 2, bar->maximum()));
+            const int top = bar->value() - column->y();
+            column->showBand(top, top + scroll.viewport()->height());
+            if (!column->settleBuiltRows())
+                break;
+        }
         scroll.viewport()->repaint();
     }
 };

@@ -32,11 +32,13 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -178,12 +180,17 @@ void TinyRowsColumn::appendRows(const QList<RSubtitle>& rows) {
         m_tops.append(y);
         y += *height;
     }
-    if (y != m_total) {
-        m_total = y;
-        updateGeometry();
-        setFixedHeight(m_total);
-    }
+    setTotal(y);
     showBand(m_bandTop, m_bandBottom);
+}
+
+void TinyRowsColumn::setTotal(int total) {
+    if (total == m_total)
+        return;
+    m_total = total;
+    updateGeometry();
+    setFixedHeight(m_total);
+    emit heightChanged();
 }
 
 void TinyRowsColumn::setRows(const QList<RSubtitle>& rows, const RProject& project) {
@@ -230,7 +237,31 @@ void TinyRowsColumn::setProject(const RProject& project) {
 void TinyRowsColumn::remeasureAll() {
     takeFonts();
     m_heights.clear();
+    // A built row takes the height its view has in the new fonts and width,
+    // whichever of the row and the column heard of the change first.
+    const int width = qMax(1, m_width);
+    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it) {
+        if (!m_index.contains(it.key()))
+            continue;
+        {
+            const QSignalBlocker quiet(it.value());
+            it.value()->refresh();
+        }
+        m_heights.insert(it.key(), it.value()->heightAt(width));
+    }
     recomputeTops();
+}
+
+bool TinyRowsColumn::settleBuiltRows() {
+    const int width = qMax(1, m_width);
+    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it)
+        if (m_index.contains(it.key()))
+            m_heights.insert(it.key(), it.value()->heightAt(width));
+    // Rows built just now may not have been placed by their heights yet.
+    const QVector<int> tops = m_tops;
+    const int total = m_total;
+    recomputeTops();
+    return m_tops != tops || m_total != total;
 }
 
 void TinyRowsColumn::recordsChanged(const QVariantList& ids) {
@@ -260,11 +291,7 @@ void TinyRowsColumn::recomputeTops() {
         m_tops[i] = y;
         y += *height + (i + 1 < m_ids.size() ? kSpacing : 0);
     }
-    if (y != m_total) {
-        m_total = y;
-        updateGeometry();
-        setFixedHeight(m_total);
-    }
+    setTotal(y);
     for (auto it = m_built.cbegin(); it != m_built.cend(); ++it)
         if (const auto index = m_index.constFind(it.key()); index != m_index.constEnd())
             place(it.value(), *index);
@@ -419,6 +446,10 @@ StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* edi
     // The panel's own background shows through the captions.
     m_content->setAutoFillBackground(false);
     connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showVisibleRows(); });
+    connect(m_rows, &TinyRowsColumn::heightChanged, this, &StreamTinyView::columnHeightChanged);
+    // A scroll of the user's own lets the newest row go out of sight.
+    m_scroll->viewport()->installEventFilter(this);
+    m_scroll->installEventFilter(this);
 
     buildControls();
 
@@ -438,6 +469,7 @@ StreamTinyView::StreamTinyView(RecordViewModel& record, TaskEditorViewModel* edi
         writeProject([size](RProject& p) { p.tinyStFontSize = size; }, QStringLiteral("font size"));
         syncLines();
         remeasure();
+        keepNewestInSight();
     });
     SettingsViewBinding(SettingsKey::custom_font_streamtiny_text).onChange(this, remeasure);
     SettingsViewBinding(SettingsKey::custom_font_streamtiny_text1).onChange(this, remeasure);
@@ -572,6 +604,49 @@ void StreamTinyView::showEvent(QShowEvent* event) {
     if (m_project.tinyStFontSize == 0)
         writeProject([](RProject& p) { p.tinyStFontSize = 14; }, QStringLiteral("first font size"));
     layoutOverlay();
+    // The rows the panel opens with end in sight, as a new row would.
+    m_hadRows = m_rows->rowCount() > 0;
+    QTimer::singleShot(0, this, [this] { keepNewestInSight(); });
+}
+
+bool StreamTinyView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scroll->viewport() && event->type() == QEvent::Wheel) {
+        m_followNewest = false;
+    } else if (watched == m_scroll && event->type() == QEvent::KeyPress) {
+        // The keys that scroll the captions; the window's shortcuts do not.
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            m_followNewest = false;
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StreamTinyView::columnHeightChanged() {
+    // Once per turn of the event loop, after the rows that changed were placed.
+    if (m_relayoutPending)
+        return;
+    m_relayoutPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_relayoutPending = false;
+        layoutContent();
+        keepNewestInSight();
+    });
+}
+
+void StreamTinyView::keepNewestInSight() {
+    if (!m_followNewest || !m_project.recordAutoScroll || !isVisible() || m_rows->rowCount() == 0 ||
+        SettingsStore::read(SettingsKey::tiny_stream_win_reversed))
+        return;
+    requestScrollToNewest();
 }
 
 void StreamTinyView::layoutContent() {
@@ -611,7 +686,11 @@ void StreamTinyView::sessionChanged() {
     if (m_record->tinyViewScrollMark != m_lastScrollMark) {
         m_lastScrollMark = m_record->tinyViewScrollMark;
         requestScrollToNewest();
+    } else if (!m_hadRows && m_rows->rowCount() > 0) {
+        // Rows seeded into a panel shown empty: as on opening.
+        keepNewestInSight();
     }
+    m_hadRows = m_rows->rowCount() > 0;
 }
 
 void StreamTinyView::projectChanged() {
@@ -728,17 +807,36 @@ void StreamTinyView::requestScrollToNewest() {
         mark = QRectF(QPointF(m_mark->mapToGlobal(QPoint(0, 0))), QSizeF(m_mark->size()));
         container = QRectF(QPointF(mapToGlobal(QPoint(0, 0))), QSizeF(size()));
     }
-    if (!shouldScroll(mark, container))
+    m_followNewest = true;
+    // Rows that shrank (a smaller font, a wider window) can leave the newest
+    // row above the captions, the filler rows under it in sight: that scrolls too.
+    const bool newestAbove = mark && m_rows->rowCount() > 0 &&
+                             m_rows->mapToGlobal(QPoint(0, m_rows->rowTop(m_rows->rowCount() - 1))).y() <
+                                 m_scroll->viewport()->mapToGlobal(QPoint(0, 0)).y();
+    if (!newestAbove && !shouldScroll(mark, container))
         return;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this] { scrollToNewest(); });
+}
+
+int StreamTinyView::newestScrollTarget() const {
+    const bool hasRows = m_rows->rowCount() > 0 && !SettingsStore::read(SettingsKey::tiny_stream_win_reversed);
+    const int lastTop = hasRows ? m_rows->y() + m_rows->rowTop(m_rows->rowCount() - 1) : 0;
+    if (SettingsStore::read(SettingsKey::tiny_float_auto_scroll_top))
+        return hasRows ? lastTop : scrollValue();
+    const int centred = m_mark->y() - m_scroll->viewport()->height() / 2;
+    // A newest row taller than half the panel is shown from its first line.
+    return hasRows ? qMin(centred, lastTop) : centred;
+}
+
+void StreamTinyView::scrollToNewest() {
+    // The rows built at the new place may take other heights than their texts
+    // gave: place them, and aim again.
+    for (int pass = 0; pass < 3; ++pass) {
         layoutContent();
-        if (SettingsStore::read(SettingsKey::tiny_float_auto_scroll_top)) {
-            if (m_rows->rowCount() > 0 && !SettingsStore::read(SettingsKey::tiny_stream_win_reversed))
-                scrollTo(m_rows->y() + m_rows->rowTop(m_rows->rowCount() - 1));
-        } else {
-            scrollTo(m_mark->y() - m_scroll->viewport()->height() / 2);
-        }
-    });
+        scrollTo(newestScrollTarget());
+        if (!m_rows->settleBuiltRows())
+            break;
+    }
 }
 
 void StreamTinyView::orderChanged() {
@@ -851,6 +949,10 @@ QMenu* StreamTinyView::makeContextMenu(QWidget* parent) {
     styles->setExclusive(true);
     const FloatWinPredefinedStyle current = SettingsStore::read(SettingsKey::float_stream_win_color_style);
     for (FloatWinPredefinedStyle style : FloatWinStyles::allStyles) {
+        // None has no label: it is the state the colour window leaves (the
+        // custom colours in force, no preset chosen), so no entry is checked.
+        if (FloatWinStyles::description(style).isEmpty())
+            continue;
         QAction* action = menu->addAction(FloatWinStyles::description(style));
         action->setObjectName(QStringLiteral("tinyMenuStyle%1").arg(StoredEnum<FloatWinPredefinedStyle>::code(style)));
         action->setCheckable(true);

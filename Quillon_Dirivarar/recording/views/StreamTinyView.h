@@ -43,8 +43,11 @@ public:
     // session that only grew at its end costs the new rows alone.
     void syncSession(const QList<RSubtitle>& session, bool reversed, const RProject& project);
     void setProject(const RProject& project);
-    // Measures every row again (a font, a setting or the project changed).
+    // Measures every row again (a font, a setting or the project changed):
+    // the rows built from their views, the others from their texts.
     void remeasureAll();
+    // Takes the heights the built rows' views have now; whether one changed.
+    bool settleBuiltRows();
     // The records of these ids changed in the store.
     void recordsChanged(const QVariantList& ids);
     // Builds the rows that meet the given band of the column and drops the rest.
@@ -61,6 +64,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+signals:
+    // The column's height changed: rows came, went or were measured again.
+    void heightChanged();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -72,6 +79,7 @@ private:
     void recomputeTops();
     void rowContentChanged(TinyWinRowView* view);
     void place(TinyWinRowView* view, int index);
+    void setTotal(int total);
 
     QVector<qint64> m_ids;
     QHash<qint64, int> m_index;
@@ -141,6 +149,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
@@ -155,6 +164,10 @@ private:
     void layoutContent();
     void showVisibleRows();
     void scrollTo(int value);
+    void scrollToNewest();
+    int newestScrollTarget() const;
+    void columnHeightChanged();
+    void keepNewestInSight();
     void orderChanged();
     void styleChanged();
     void writeProject(const std::function<void(RProject&)>& change, const QString& what);
@@ -166,6 +179,11 @@ private:
     RProject m_project;
     bool m_lastScrollMark = false;
     bool m_measured = false;
+    // The newest row is kept in sight as rows change height, until the user
+    // scrolls the captions elsewhere.
+    bool m_followNewest = true;
+    bool m_relayoutPending = false;
+    bool m_hadRows = false;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;
     QWidget* m_top = nullptr;

@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -192,10 +193,32 @@ void TinyWinRowView::follow() {
 }
 
 int TinyWinRowView::heightAt(int width) {
+    fitTexts(width);
     invalidateLayouts(layout());
     // Without a wrapping text in sight (an editor open alone) the height is the hint's.
     const int height = heightForWidth(width);
     return height >= 0 ? height : layout()->totalSizeHint().height();
+}
+
+void TinyWinRowView::fitTexts(int width) {
+    // Each text takes the height its wrapped lines need in its font at the
+    // width beside the bookmark column; the layouts' own remembered heights
+    // lag behind a font change.
+    const int textWidth = qMax(1, width - m_bookmarkColumn->width());
+    for (QLabel* label : {m_source, m_merge, m_translation}) {
+        if (label->isHidden())
+            continue;
+        // A label measures no lower than its minimum: free it first.
+        label->setMinimumHeight(0);
+        label->setMaximumHeight(QWIDGETSIZE_MAX);
+        label->setFixedHeight(label->heightForWidth(textWidth));
+    }
+}
+
+void TinyWinRowView::resizeEvent(QResizeEvent* event) {
+    if (event->size().width() != event->oldSize().width())
+        fitTexts(event->size().width());
+    QWidget::resizeEvent(event);
 }
 
 void TinyWinRowView::setRow(const RSubtitle& st) {

@@ -87,8 +87,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitTexts(int width);
     void endEditing(bool translation);
     void store(bool translation, const QString& text);
     void refreshMark();

@@ -18,6 +18,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -354,7 +355,7 @@ TEST_F(StreamTinyViewTest, TheContextMenuOffersWhatTheProjectHas) {
     EXPECT_TRUE(names.contains("tinyMenuMoreBreaks"));
     EXPECT_FALSE(names.contains("tinyMenuAutoScrollTop")) << "offered only while auto scroll is on";
     EXPECT_FALSE(names.contains("tinyMenuTranslateOnly"));
-    EXPECT_EQ(names.filter(QRegularExpression("^tinyMenuStyle\\d+$")).size(), 17);
+    EXPECT_EQ(names.filter(QRegularExpression("^tinyMenuStyle\\d+$")).size(), 16) << "none has no entry";
     menu->findChild<QAction*>("tinyMenuMoreBreaks")->toggle();
     EXPECT_TRUE(SettingsStore::read(SettingsKey::apple_ja_morebreaks));
 
@@ -496,4 +497,123 @@ TEST_F(StreamTinyViewTest, RowsOfDifferentShapesGetTheirOwnHeights) {
     EXPECT_EQ(edited->height(), rows->rowHeight(1));
     EXPECT_GE(rows->rowHeight(1), edited->sourceEditor()->height());
     EXPECT_EQ(rows->rowTop(2), rows->rowTop(1) + rows->rowHeight(1) + TinyRowsColumn::kSpacing);
+}
+
+// The panel opens on the last three rows of a meeting at the tiny window's
+// first size; the newest caption must be whole on screen, every caption drawn
+// to the end of its wrapped text, also after the font-size keys and a
+// narrower window.
+TEST_F(StreamTinyViewTest, TheNewestCaptionIsWholeOnOpeningAndAfterFontOrWidthChanges) {
+    const RProject p = addLiveProject("whole", [](RProject& p) {
+        p.recordAutoScroll = true;
+        p.recordTranscribe = true;
+    });
+    const QStringList said = {
+        "Thanks everyone for joining, let's get started with the budget review.",
+        "The first item is the travel budget, which went over by about twelve percent in the third quarter, mostly "
+        "because of the two conferences in Lisbon and the extra trip to the client in Oslo.",
+        "So for next year we propose a hard cap per team and a shared calendar for trips."};
+    // The filler rows under the end mark, as the live window has them.
+    addPlaceholderRows(25);
+    struct Case {
+        qint64 opening;
+        qint64 after;
+    } cases[] = {{14, 17}, {17, 20}, {22, 14}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("font %1 then %2").arg(c.opening).arg(c.after).toStdString());
+        SettingsStore::write(SettingsKey::st_font_size_tiny, c.opening);
+        const auto vm = session(project("whole"));
+        vm->tinyViewSessionRows.clear();
+        for (const QString& text : said)
+            vm->tinyViewSessionRows.append(addRow(p, text));
+        TaskEditorViewModel editor(EditorServices{editorPort, clock, editorNeighbours}, project("whole"), vm->task);
+        const auto view = tinyView(*vm, &editor);
+        ASSERT_EQ(view->fillerRows().size(), StreamTinyView::kMaxFillerRows);
+        const TinyRowsColumn* rows = view->rowsColumn();
+        QWidget* viewport = view->scrollArea()->viewport();
+        const qint64 newest = vm->tinyViewSessionRows.last().id;
+
+        // Where it fails: what the panel shows of each built caption.
+        const auto shown = [&] {
+            QString out;
+            for (TinyWinRowView* row : rows->builtRows()) {
+                const QLabel* text = row->sourceLabel();
+                out += QStringLiteral("\n  row %1 at %2 in the panel, %3 high of %4; text %5 high of %6")
+                           .arg(row->rowId())
+                           .arg(row->mapTo(viewport, QPoint()).y())
+                           .arg(row->visibleRegion().boundingRect().height())
+                           .arg(row->heightAt(row->width()))
+                           .arg(text->height())
+                           .arg(text->heightForWidth(text->width()));
+            }
+            return out.toStdString();
+        };
+        const auto whole = [&] {
+            TinyWinRowView* last = rows->builtRows().value(newest);
+            if (!last || !last->isVisible())
+                return false;
+            const QRect onScreen(last->mapTo(viewport, QPoint()), last->size());
+            if (!viewport->rect().contains(onScreen) || last->visibleRegion().boundingRect() != last->rect())
+                return false;
+            for (TinyWinRowView* row : rows->builtRows()) {
+                const QLabel* text = row->sourceLabel();
+                if (row->height() < row->heightAt(row->width()) || text->height() < text->heightForWidth(text->width()))
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(waitFor(whole, 3000)) << "on opening:" << shown();
+
+        // The font-size keys pass through the captions on their way to the window.
+        QTest::keyClick(view->scrollArea(), Qt::Key_Equal, Qt::ControlModifier);
+        SettingsStore::write(SettingsKey::st_font_size_tiny, c.after);
+        EXPECT_TRUE(waitFor(whole, 3000)) << "after the font size:" << shown();
+
+        view->resize(420, 200);
+        EXPECT_TRUE(waitFor(whole, 3000)) << "in a narrower window:" << shown();
+
+        // Smaller, one step at a time as the keys go: the rows shrink above the fillers.
+        for (qint64 size = c.after + 3; size >= c.after - 3; --size) {
+            SettingsStore::write(SettingsKey::st_font_size_tiny, size);
+            QTest::qWait(30);
+        }
+        EXPECT_TRUE(waitFor(whole, 3000)) << "after stepping the size down:" << shown();
+    }
+}
+
+// The styles the context menu offers: the named ones, the stored one checked;
+// none (what the colour window leaves) checks nothing and shows no blank line.
+TEST_F(StreamTinyViewTest, TheStylesMenuChecksTheStoredStyle) {
+    addLiveProject("checked");
+    const auto vm = session(project("checked"));
+    struct Case {
+        const char* stored;
+        QString checked;
+    } cases[] = {
+        {"0", QString()},
+        {"3", Texts::textGoldenNightDark()},
+        {"99", MText::sysCustom()},
+        {"16", MText::sysSystem()}, // no such style: the default
+    };
+    for (const Case& c : cases) {
+        // Stored before the panel opens: it reacts to changes only.
+        UserDefaults::standard().setObject(QStringLiteral("float_stream_win_color_style"),
+                                           QString::fromLatin1(c.stored));
+        const auto view = tinyView(*vm);
+        std::unique_ptr<QMenu> menu(view->makeContextMenu(nullptr));
+        QStringList entries;
+        QStringList checked;
+        for (QAction* a : menu->actions()) {
+            if (!a->objectName().startsWith("tinyMenuStyle") || a->objectName() == "tinyMenuStyles")
+                continue;
+            entries << a->text();
+            if (a->isChecked())
+                checked << a->text();
+        }
+        EXPECT_EQ(entries.size(), 16) << c.stored;
+        EXPECT_FALSE(entries.contains(QString())) << c.stored << ": a blank entry";
+        EXPECT_EQ(entries.first().toStdString(), MText::sysSystem().toStdString());
+        EXPECT_EQ(entries.last().toStdString(), MText::sysCustom().toStdString());
+        EXPECT_EQ(checked.join(" | ").toStdString(), c.checked.toStdString()) << "stored " << c.stored;
+    }
 }
