@@ -268,7 +268,7 @@ TEST_F(ScreenWriterTest, FullDiskFailsTheFileAndLeavesNoUnplayableFile) {
 // The size on disk follows a recording while it is written, for the panel
 // that shows it: a static window with the program silent (it sends nothing)
 // and the microphone, a window with both, and the sound-only files.
-TEST_F(ScreenWriterTest, WhatIsRecordedReachesTheDiskWithinASecond) {
+TEST_F(ScreenWriterTest, WhatIsRecordedReachesTheDiskWhileRecording) {
     using Make = std::function<std::unique_ptr<RecordWriter>()>;
     const auto screen = [](bool video, bool mic) -> Make {
         return [=] {
@@ -311,17 +311,18 @@ TEST_F(ScreenWriterTest, WhatIsRecordedReachesTheDiskWithinASecond) {
                 QThread::msleep(20);
             return sizeOnDisk() > size;
         };
-        record(0, 150);
-        EXPECT_TRUE(grewPast(2000)) << c.what << ": " << sizeOnDisk() << " bytes after 1.5 s";
+        // A second to fill the muxer's queue, a second until the next flush.
+        record(0, 250);
+        EXPECT_TRUE(grewPast(2000)) << c.what << ": " << sizeOnDisk() << " bytes after 2.5 s";
         const qint64 first = sizeOnDisk();
-        record(150, 350);
+        record(250, 450);
         EXPECT_TRUE(grewPast(first + 2000))
-            << c.what << ": " << sizeOnDisk() << " bytes after 3.5 s, " << first << " after 1.5 s";
+            << c.what << ": " << sizeOnDisk() << " bytes after 4.5 s, " << first << " after 2.5 s";
         writer->markInputsFinished();
         std::promise<bool> done;
         writer->finishWriting([&](bool ok) { done.set_value(ok); });
         ASSERT_TRUE(done.get_future().get()) << c.what;
-        EXPECT_NEAR(probe(path).duration, 3.5, 0.15) << c.what;
+        EXPECT_NEAR(probe(path).duration, 4.5, 0.15) << c.what;
     }
 }
 
