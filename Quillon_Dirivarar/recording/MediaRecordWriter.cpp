@@ -27,6 +27,15 @@ QString libavError(int code) {
 
 constexpr double kGapSeconds = 0.05;
 
+// Sends what the muxer has buffered to the disk; the reason when the disk
+// refuses it.
+std::optional<QString> flushToDisk(AVFormatContext* format) {
+    avio_flush(format->pb);
+    if (format->pb->error < 0)
+        return libavError(format->pb->error);
+    return std::nullopt;
+}
+
 } // namespace
 
 struct AacRecordWriter::Encoder {
@@ -44,6 +53,7 @@ struct AacRecordWriter::Encoder {
     qint64 placed = 0;
     qint64 encoded = 0;
     std::vector<std::vector<float>> pending;
+    FlushPace flushPace;
 
     ~Encoder() {
         av_packet_free(&packet);
@@ -145,6 +155,8 @@ void AacRecordWriter::write(const CapturedAudio& buffer) {
     }
     e.placed += qint64(frames);
     encodeFrames(false);
+    if (!m_error && e.flushPace.due(buffer.presentationTime))
+        m_error = flushToDisk(e.format);
 }
 
 void AacRecordWriter::encodeFrames(bool flush) {
@@ -244,6 +256,7 @@ struct CafPcmRecordWriter::Output {
     int inChannels = 0;
     // Frames in the file so far: the next sample's time.
     qint64 written = 0;
+    FlushPace flushPace;
 
     ~Output() {
         swr_free(&swr);
@@ -390,7 +403,9 @@ void CafPcmRecordWriter::write(const CapturedAudio& buffer) {
         o.inChannels = channels;
     }
     const uint8_t* input[] = {reinterpret_cast<const uint8_t*>(buffer.samples.data())};
-    writeConverted(input, int(buffer.samples.size() / size_t(channels)));
+    if (writeConverted(input, int(buffer.samples.size() / size_t(channels))) &&
+        o.flushPace.due(double(o.written) / o.rate))
+        m_error = flushToDisk(o.format);
 }
 
 bool CafPcmRecordWriter::writeConverted(const uint8_t** input, int frames) {

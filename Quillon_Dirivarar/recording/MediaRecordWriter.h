@@ -14,7 +14,7 @@
 // Buffers are placed by their presentation times on the session clock: the
 // first one starts the file, and a gap of more than 50 ms before a later one
 // (samples the capture lost) is filled with silence, so the file's time stays
-// the session's.
+// the session's. What is written reaches the disk once a second.
 class AacRecordWriter : public RecordWriter {
 public:
     explicit AacRecordWriter(CaptureOrigin origin);
@@ -47,6 +47,7 @@ private:
 // The first buffer starts the file and the rest follow one after the other:
 // a sample's time is the frames written before it over the rate. A buffer of
 // another rate or channel count than the one before is converted all the same.
+// What is written reaches the disk once a second.
 class CafPcmRecordWriter : public RecordWriter {
 public:
     explicit CafPcmRecordWriter(AudioQuality quality, CaptureOrigin origin = CaptureOrigin::application);

@@ -287,7 +287,10 @@ public:
     // A screen frame: to the preview (the first and then every fifth) or,
     // with the preview off, to the file-size text, and to the writer.
     void capturedVideo(const CapturedVideo& frame) override;
-    // The size text of the file being written, at most every 5 seconds. Main thread.
+    // The size text of the file being written, at most once a refresh
+    // interval: the writer sends its bytes to the disk once a second, so the
+    // text grows as the recording does. Main thread.
+    static constexpr double kWritingFileSizeRefreshSeconds = 1;
     void refreshWritingFileSize();
     // The frame size and bit rate of the screen recording about to start,
     // from the chosen window or display and the project's settings.

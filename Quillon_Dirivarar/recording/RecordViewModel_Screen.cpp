@@ -83,7 +83,7 @@ void RecordViewModel::capturedVideo(const CapturedVideo& frame) {
 
 void RecordViewModel::refreshWritingFileSize() {
     const double now = m_services.clock.now();
-    if (m_lastWritingFileSizeRefresh && now - *m_lastWritingFileSizeRefresh < 5)
+    if (m_lastWritingFileSizeRefresh && now - *m_lastWritingFileSizeRefresh < kWritingFileSizeRefreshSeconds)
         return;
     if (!streamAudioSaveURL)
         return;

@@ -12,6 +12,29 @@
 
 class WavWriter;
 
+// When a file's buffered bytes are due for the disk: once a second of recorded
+// time, so that the file's size on disk follows the recording without a write
+// for every packet.
+class FlushPace {
+public:
+    static constexpr double kIntervalSeconds = 1.0;
+    // Whether to flush after writing what was captured at `at` (seconds on the
+    // session clock); the first call starts the count.
+    bool due(double at) {
+        if (!m_last) {
+            m_last = at;
+            return false;
+        }
+        if (at - *m_last < kIntervalSeconds)
+            return false;
+        m_last = at;
+        return true;
+    }
+
+private:
+    std::optional<double> m_last;
+};
+
 // The writer of a recording file. Appends are queued from the capture
 // threads and written in order on the writer's own thread; marking the inputs
 // finished is queued behind the appends already there.

@@ -85,6 +85,22 @@ public:
         return rect;
     }
     std::optional<QRect> rootGeometry() { return geometry(m_root); }
+    // The top-level window holding a window: the window manager's frame
+    // around a client it decorates, else the window itself.
+    quint32 topLevel(quint32 window) {
+        for (int depth = 0; depth < 16; ++depth) {
+            xcb_query_tree_reply_t* tree =
+                xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+            if (!tree)
+                return window;
+            const xcb_window_t parent = tree->parent;
+            std::free(tree);
+            if (parent == XCB_NONE || parent == m_root)
+                return window;
+            window = parent;
+        }
+        return window;
+    }
     bool isViewable(quint32 window) {
         xcb_get_window_attributes_reply_t* reply =
             xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
@@ -165,6 +181,9 @@ struct X11ScreenGrab::Grabber {
     int width = 0;
     int height = 0;
     QSize windowSize;
+    // What is grabbed of a window: its frame with the decorations, the
+    // rectangle the window list gives and the video size is made from.
+    quint32 grabbed = 0;
     std::atomic<bool> stopping{false};
     std::thread thread;
 
@@ -189,7 +208,8 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
     av_dict_set(&options, "framerate", QByteArray::number(target.frameRate).constData(), 0);
     av_dict_set(&options, "draw_mouse", target.drawMouse ? "1" : "0", 0);
     if (target.windowID) {
-        const std::optional<QRect> frame = x.geometry(quint32(*target.windowID));
+        grabbed = x.geometry(quint32(*target.windowID)) ? x.topLevel(quint32(*target.windowID)) : 0;
+        const std::optional<QRect> frame = grabbed ? x.geometry(grabbed) : std::nullopt;
         if (!frame) {
             av_dict_free(&options);
             return Texts::textTheRecordedWindowWasClosed();
@@ -208,7 +228,7 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
             return Texts::textTheRecordedWindowWasClosed();
         }
         windowSize = frame->size();
-        av_dict_set(&options, "window_id", QByteArray::number(*target.windowID).constData(), 0);
+        av_dict_set(&options, "window_id", QByteArray::number(grabbed).constData(), 0);
     } else {
         if (target.region.width() < 2 || target.region.height() < 2 || (root && !root->contains(target.region))) {
             av_dict_free(&options);
@@ -246,8 +266,8 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
 
 std::optional<QString> X11ScreenGrab::Grabber::targetGone(XConnection& x) {
     if (target.windowID) {
-        const std::optional<QRect> frame = x.geometry(quint32(*target.windowID));
-        if (!frame || !x.isViewable(quint32(*target.windowID)))
+        const std::optional<QRect> frame = x.geometry(grabbed);
+        if (!frame || !x.geometry(quint32(*target.windowID)) || !x.isViewable(quint32(*target.windowID)))
             return Texts::textTheRecordedWindowWasClosed();
         if (frame->size() != windowSize)
             return Texts::textTheRecordedWindowChangedItsSize();

@@ -26,7 +26,9 @@ struct ScreenGrabTarget {
 
 // Grabs the frames of one window or screen region through libavdevice's X11
 // grabber, in the process, on a thread of its own; frames go to the sink
-// stamped with the session clock. A window that is closed or changes its size
+// stamped with the session clock. A window under a window manager is grabbed
+// with its frame (the rectangle the window list gives, so the picture keeps
+// its proportions at the video size). A window that is closed or changes its size
 // and a display that is no longer on the screen end the capture with a reason
 // for the user; what was delivered stays delivered.
 class X11ScreenGrab : public CaptureSource {

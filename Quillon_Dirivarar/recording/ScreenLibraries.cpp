@@ -51,5 +51,7 @@ LIBAV(int, av_dict_set, (AVDictionary * *dictionary, const char* key, const char
 LIBAV(void, av_dict_free, (AVDictionary * *dictionary), (dictionary))
 LIBAV(const AVCodec*, avcodec_find_encoder_by_name, (const char* name), (name))
 LIBAV(const AVInputFormat*, av_find_input_format, (const char* name), (name))
+// The recording writers' once-a-second flush.
+LIBAV(void, avio_flush, (AVIOContext * context), (context))
 }
 #pragma GCC visibility pop

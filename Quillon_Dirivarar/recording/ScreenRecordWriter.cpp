@@ -85,6 +85,7 @@ struct ScreenRecordWriter::File {
     qint64 lastPts = -1;
 
     std::vector<Track> tracks;
+    FlushPace flushPace;
 
     ~File() {
         for (Track& track : tracks) {
@@ -133,6 +134,9 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
     if (status < 0 || !file->format)
         return fail(0, writerError(status));
     const bool globalHeader = file->format->oformat->flags & AVFMT_GLOBALHEADER;
+    // A source that sends nothing for a while (a program that plays no
+    // sound) holds the others' packets back no longer than a second.
+    file->format->max_interleave_delta = AV_TIME_BASE;
     file->packet = av_packet_alloc();
 
     if (m_settings.video) {
@@ -303,6 +307,18 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
     }
     if (!writePackets(f.video, f.videoStream))
         m_status = failed;
+    flushEverySecond(frame.presentationTime);
+}
+
+void ScreenRecordWriter::flushEverySecond(double at) {
+    if (m_error || !m_file->flushPace.due(at))
+        return;
+    AVIOContext* output = m_file->format->pb;
+    avio_flush(output);
+    if (output->error < 0) {
+        m_error = writerError(output->error);
+        m_status = failed;
+    }
 }
 
 void ScreenRecordWriter::writeAudio(const CapturedAudio& buffer) {
@@ -366,6 +382,7 @@ void ScreenRecordWriter::writeAudio(const CapturedAudio& buffer) {
     t.placed += produced;
     if (!encodeAudio(size_t(track - f.tracks.begin()), false))
         m_status = failed;
+    flushEverySecond(buffer.presentationTime);
 }
 
 bool ScreenRecordWriter::encodeAudio(size_t index, bool flush) {

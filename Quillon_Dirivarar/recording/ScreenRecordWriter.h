@@ -47,7 +47,8 @@ struct ScreenWriterSettings {
 // comes before it is left out. Without video it begins at the first buffer of
 // either source. A gap of more than 50 ms in a source's sound (samples the
 // capture lost) is filled with silence. When the encoder falls behind, frames
-// are dropped, never sound.
+// are dropped, never sound. What is written reaches the disk once a second,
+// so that the file's size follows the recording.
 //
 // A set-up that fails gives its error (domain "RecordViewModel"): 4013 when a
 // sound track cannot be made, 4033 when the video track cannot, 4014 when the
@@ -87,6 +88,8 @@ private:
     bool encodeVideo(bool flush);
     bool encodeAudio(size_t track, bool flush);
     bool writePackets(void* codec, void* stream);
+    // Sends the buffered bytes to the disk once a second of capture time.
+    void flushEverySecond(double at);
     std::optional<QString> fail(int code, const QString& reason);
 
     ScreenWriterSettings m_settings;

@@ -9,9 +9,12 @@
 #include "recording/ScreenVideoSize.h"
 #include "recording/SessionClock.h"
 #include "recording/WavCaptureSource.h"
+#include "recording/X11ShareableContent.h"
 #include "texts/Texts.h"
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
@@ -26,10 +29,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// A plain X11 window filled with one colour by the server itself.
+// A plain X11 window filled with one colour by the server itself; a managed
+// one is left to the window manager to frame.
 class PaintedWindow {
 public:
-    PaintedWindow(QRect frame, quint32 rgb) {
+    PaintedWindow(QRect frame, quint32 rgb, bool managed = false) {
         // The server may refuse a connection for a moment just after a
         // grabbing client has left.
         m_connection = xcb_connect(nullptr, nullptr);
@@ -40,7 +44,7 @@ public:
         }
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_window = xcb_generate_id(m_connection);
-        const uint32_t values[] = {rgb, 1};
+        const uint32_t values[] = {rgb, managed ? 0u : 1u};
         xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, screen->root, int16_t(frame.x()),
                           int16_t(frame.y()), uint16_t(frame.width()), uint16_t(frame.height()), 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
@@ -237,4 +241,63 @@ TEST_F(ScreenCaptureX11, AWindowResizedClosedOrOutOfSightEndsOrRefusesTheCapture
               Texts::textTheWindowToRecordLiesOutsideTheScreen());
     EXPECT_EQ(captures.makeCapture(windowRequest(0x7fffff0, {200, 100}), clock)->start(sink),
               Texts::textTheRecordedWindowWasClosed());
+}
+
+// Under a window manager the window list gives a window's frame with its
+// decorations and the video takes that size: the recording holds the frame,
+// the painted window at its own height below the title bar, not stretched.
+TEST_F(ScreenCaptureX11, AManagedWindowIsRecordedWithItsFrameAndKeepsItsProportions) {
+    if (QStandardPaths::findExecutable("openbox").isEmpty())
+        GTEST_SKIP() << "needs openbox (the setup installs it)";
+    QProcess wm;
+    wm.start("openbox", {"--sm-disable"});
+    ASSERT_TRUE(wm.waitForStarted(5000));
+    {
+        PaintedWindow window({60, 60, 320, 240}, 0x20a040, true);
+        std::optional<QRect> frame;
+        ASSERT_TRUE(waitFor([&] {
+            for (const X11ClientWindow& w :
+                 listX11Windows(qgetenv("DISPLAY"), QCoreApplication::applicationPid()).windows)
+                if (qint64(w.id) == window.id() && w.frame.height() > 240)
+                    frame = w.frame;
+            return frame.has_value();
+        })) << "openbox did not frame the window";
+        std::this_thread::sleep_for(300ms);
+        ScreenVideoSizeInput input;
+        input.window = QRectF(*frame);
+        const QSize size = screenVideoSize(input);
+
+        audio.wav = media.tone("programs.wav", 10, 48000, 2);
+        ScreenCaptureFactory captures(audio);
+        MediaRecordWriterFactory writers;
+        const QString path = media.path("framed.mp4");
+        const CaptureRequest request = windowRequest(window.id(), size);
+        const auto writer = writers.makeWriter(request);
+        ASSERT_EQ(writer->startWriting(path), std::nullopt);
+        WritingSink sink(*writer);
+        const auto capture = captures.makeCapture(request, clock);
+        ASSERT_EQ(capture->start(sink), std::nullopt);
+        std::this_thread::sleep_for(2s);
+        capture->stop();
+        EXPECT_EQ(sink.stopped(), std::nullopt);
+        writer->markInputsFinished();
+        std::promise<bool> done;
+        writer->finishWriting([&](bool ok) { done.set_value(ok); });
+        ASSERT_TRUE(done.get_future().get());
+
+        // Two middle columns of a picture: the rows in the painted colour.
+        const QByteArray middle = decoded(path, {"-ss", "1", "-frames:v", "1", "-vf",
+                                                 QString("crop=2:%1:%2:0").arg(size.height()).arg(size.width() / 2),
+                                                 "-f", "rawvideo", "-pix_fmt", "rgb24"});
+        ASSERT_EQ(middle.size(), size.height() * 6) << "frame " << frame->width() << "x" << frame->height();
+        int painted = 0;
+        for (int row = 0; row < size.height(); ++row) {
+            const auto* rgb = reinterpret_cast<const uchar*>(middle.constData()) + row * 6;
+            if (std::abs(rgb[0] - 0x20) < 24 && std::abs(rgb[1] - 0xa0) < 24 && std::abs(rgb[2] - 0x40) < 24)
+                ++painted;
+        }
+        EXPECT_NEAR(painted, 240, 3) << "of " << size.height() << " rows for a frame of " << frame->height();
+    }
+    wm.terminate();
+    wm.waitForFinished(3000);
 }

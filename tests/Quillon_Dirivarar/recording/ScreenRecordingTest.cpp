@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "texts/Texts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -264,6 +265,67 @@ TEST_F(ScreenWriterTest, FullDiskFailsTheFileAndLeavesNoUnplayableFile) {
     EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
 }
 
+// The size on disk follows a recording while it is written, for the panel
+// that shows it: a static window with the program silent (it sends nothing)
+// and the microphone, a window with both, and the sound-only files.
+TEST_F(ScreenWriterTest, WhatIsRecordedReachesTheDiskWhileRecording) {
+    using Make = std::function<std::unique_ptr<RecordWriter>()>;
+    const auto screen = [](bool video, bool mic) -> Make {
+        return [=] {
+            return std::make_unique<ScreenRecordWriter>(ScreenWriterSettings::forRequest(screenRequest(video, mic)));
+        };
+    };
+    struct Case {
+        const char* what;
+        Make make;
+        QString name;
+        bool video, program, mic;
+    } cases[] = {
+        {"a silent program's window", screen(true, true), "w1.mp4", true, false, true},
+        {"a playing program's window", screen(true, true), "w2.mp4", true, true, true},
+        {"the programs' sound alone", screen(false, false), "w3.m4a", false, true, false},
+        {"the microphone", [] { return std::make_unique<AacRecordWriter>(CaptureOrigin::microphone); }, "w4.m4a", false,
+         false, true},
+        {"the programs' sound as PCM", [] { return std::make_unique<CafPcmRecordWriter>(AudioQuality::low); }, "w5.caf",
+         false, true, false},
+    };
+    for (const Case& c : cases) {
+        const std::unique_ptr<RecordWriter> writer = c.make();
+        const QString path = media.path(c.name);
+        ASSERT_EQ(writer->startWriting(path), std::nullopt) << c.what;
+        // As a capture delivers them: 10 ms buffers, 30 frames a second.
+        const auto record = [&](int fromTick, int toTick) {
+            for (int tick = fromTick; tick < toTick; ++tick) {
+                const double t = tick / 100.0;
+                if (c.program)
+                    writer->append(tone(CaptureOrigin::application, t, 480, 48000, 2));
+                if (c.mic)
+                    writer->append(tone(CaptureOrigin::microphone, t, 480, 48000, 1));
+                if (c.video && tick % 3 == 0)
+                    writer->appendVideo(frame(t, {640, 360}, Qt::darkCyan));
+            }
+        };
+        const auto sizeOnDisk = [&] { return QFileInfo(path).size(); };
+        const auto grewPast = [&](qint64 size) {
+            for (int wait = 0; wait < 500 && sizeOnDisk() <= size; ++wait)
+                QThread::msleep(20);
+            return sizeOnDisk() > size;
+        };
+        // A second to fill the muxer's queue, a second until the next flush.
+        record(0, 250);
+        EXPECT_TRUE(grewPast(2000)) << c.what << ": " << sizeOnDisk() << " bytes after 2.5 s";
+        const qint64 first = sizeOnDisk();
+        record(250, 450);
+        EXPECT_TRUE(grewPast(first + 2000))
+            << c.what << ": " << sizeOnDisk() << " bytes after 4.5 s, " << first << " after 2.5 s";
+        writer->markInputsFinished();
+        std::promise<bool> done;
+        writer->finishWriting([&](bool ok) { done.set_value(ok); });
+        ASSERT_TRUE(done.get_future().get()) << c.what;
+        EXPECT_NEAR(probe(path).duration, 4.5, 0.15) << c.what;
+    }
+}
+
 class TrackMixTest : public testing::Test {
 protected:
     MediaFixtures media;
@@ -427,4 +489,53 @@ TEST_F(ScreenSessionTest, StoppingMixesTheTracksIntoOneBeforeTheFileIsStored) {
     EXPECT_EQ(QSize(mixed.width, mixed.height), QSize(320, 180));
     EXPECT_NEAR(stored.first().audioLen / 1000.0, 3.0, 0.3);
     EXPECT_FALSE(QFileInfo::exists(TrackMix::outputPath(stored.first().url, true)));
+}
+
+// What the start/stop bar shows beside the clock while a window is recorded:
+// the file's size as it grows, read again each second of the recording.
+TEST_F(ScreenSessionTest, TheSizeShownWhileRecordingGrowsEverySecond) {
+    const RProject p = addLiveProject("sized", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordVideo = true;
+        r.recordVideoPreview = true;
+        r.recordVideoSize = RFileVideoSize::two1;
+        r.recordAppId = "com.app";
+        r.recordTranscribe = false;
+    });
+    content.content.applications = {{"com.app", "App"}};
+    content.content.windows = {{9, "Talk", CaptureApp{"com.app", "App"}, QRectF(0, 0, 640, 360)}};
+    const auto vm = session(p);
+    vm->startStream();
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join('|').toStdString();
+    const QString path = vm->currentRStream->url;
+
+    QStringList shown;
+    QObject::connect(vm.get(), &RecordViewModel::changed, vm.get(), [&] {
+        if (vm->writingAssetFileSize && (shown.isEmpty() || shown.last() != *vm->writingAssetFileSize))
+            shown << *vm->writingAssetFileSize;
+    });
+    // A window with the program's tone, 30 frames a second, in 10 ms steps.
+    const auto capture = [&](int tick) {
+        const double t = tick / 100.0;
+        sessionClock.advance(0.01);
+        vm->capturedAudio(tone(CaptureOrigin::application, t, 480, 48000, 2));
+        if (tick % 3 == 0)
+            vm->capturedVideo(frame(t, {640, 360}, Qt::darkGreen));
+        QCoreApplication::processEvents();
+    };
+    capture(0);
+    for (int second = 1; second <= 4; ++second) {
+        const qint64 before = QFileInfo(path).size();
+        for (int tick = (second - 1) * 100 + 1; tick <= second * 100; ++tick)
+            capture(tick);
+        // The second's bytes are on the disk before the next is captured.
+        EXPECT_TRUE(waitFor([&] { return QFileInfo(path).size() > before; }))
+            << "second " << second << ": " << QFileInfo(path).size() << " bytes";
+    }
+    for (int tick = 401; tick <= 440; ++tick)
+        capture(tick);
+    EXPECT_TRUE(waitFor([&] { return shown.size() >= 5; }, 3000))
+        << "a new size each second: " << shown.join(" | ").toStdString();
+    vm->stopRecording();
+    ASSERT_TRUE(waitFor([&] { return vm->streamState() == StreamState::finished; }, 60000));
 }
