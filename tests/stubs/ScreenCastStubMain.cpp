@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <memory>
 
 #include <sys/socket.h>
 
@@ -57,9 +58,13 @@ int main(int argc, char** argv) {
                        "Start)."),
         QStringLiteral("Method=code"));
     const QCommandLineOption noStreams(QStringLiteral("no-streams"), QStringLiteral("Grant without a stream."));
+    const QCommandLineOption endAfter(
+        QStringLiteral("end-after"),
+        QStringLiteral("End each shared stream this many seconds after its grant, as when the user stops sharing."),
+        QStringLiteral("n"));
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Stop after this many seconds."),
                                      QStringLiteral("n"), QStringLiteral("1800"));
-    parser.addOptions({bus, colour, size, answer, noStreams, seconds});
+    parser.addOptions({bus, colour, size, answer, noStreams, endAfter, seconds});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -87,10 +92,10 @@ int main(int argc, char** argv) {
         err << pipewire.error << '\n';
         return 1;
     }
-    ColourProducer producer(shown.rgb(), false, width, height);
+    auto producer = std::make_unique<ColourProducer>(shown.rgb(), false, width, height);
     registerScreenCastTypes();
     FakeScreenCastPortal portal(QDBusConnection::connectToBus(address, QStringLiteral("portal")));
-    portal.node = parser.isSet(noStreams) ? 0 : producer.node();
+    portal.node = parser.isSet(noStreams) ? 0 : producer->node();
     if (!parser.isSet(noStreams) && portal.node == 0) {
         err << "the colour source did not appear in the private pipewire daemon\n";
         return 1;
@@ -104,9 +109,21 @@ int main(int argc, char** argv) {
     }
     int tokens = 0;
     // Each grant has a token of its own, as the desktop's service gives.
-    portal.called = [&out, &portal, &tokens](const FakeScreenCastPortal::Call& call) {
-        if (call.method == QStringLiteral("Start"))
+    const int endSeconds = parser.value(endAfter).toInt();
+    // The source that ends goes away; a new one serves the next grant.
+    const auto renew = [&] {
+        producer.reset();
+        out << "the shared stream ended" << Qt::endl;
+        producer = std::make_unique<ColourProducer>(shown.rgb(), false, width, height);
+        portal.node = producer->node();
+        out << "sharing node " << portal.node << Qt::endl;
+    };
+    portal.called = [&](const FakeScreenCastPortal::Call& call) {
+        if (call.method == QStringLiteral("Start")) {
             portal.grantedToken = QStringLiteral("token-%1").arg(++tokens);
+            if (endSeconds > 0 && portal.node != 0)
+                QTimer::singleShot(endSeconds * 1000, &app, renew);
+        }
         out << call.method << ' ' << describe(call.options) << Qt::endl;
     };
     if (!portal.registerOn()) {

@@ -8,6 +8,7 @@
 #include "media/LibavProbe.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/ScreenCapture.h"
+#include "recording/ScreenRecordWriter.h"
 #include "recording/SessionClock.h"
 #include "recording/WavCaptureSource.h"
 #include "support/FakeScreenCastPortal.h"
@@ -191,4 +192,44 @@ TEST_F(SharedScreenStream, ANodeThatSendsNoFrameEndsTheCaptureAfterTheLimit) {
     ASSERT_EQ(started, std::nullopt) << started->toStdString();
     EXPECT_EQ(stopped.value_or(QString()), Texts::textTheSharedScreenSendsNoPicture());
     EXPECT_EQ(frames, 0);
+}
+
+TEST_F(SharedScreenStream, AShareOfAnotherShapeThanTheFileIsRecordedUnstretched) {
+    // The file was opened at the display's shape before the desktop's
+    // dialog chose a wider screen: the screen keeps its shape, with black
+    // above and below.
+    ColourProducer producer(qRgb(255, 128, 0), false, 320, 180);
+    portal->node = producer.node();
+    ASSERT_NE(portal->node, 0u);
+    request.videoWidth = 320;
+    request.videoHeight = 200;
+    const QString path = record(2);
+    ASSERT_EQ(started, std::nullopt) << started->toStdString();
+    const auto pixel = [&](int x, int y) {
+        const QByteArray rgb =
+            decoded(path, {"-ss", "1", "-frames:v", "1", "-vf", QStringLiteral("crop=2:2:%1:%2").arg(x).arg(y), "-f",
+                           "rawvideo", "-pix_fmt", "rgb24"});
+        return rgb.size() >= 3 ? qRgb(uchar(rgb[0]), uchar(rgb[1]), uchar(rgb[2])) : QRgb(0xdeadbeef);
+    };
+    const auto near = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) < 16 && std::abs(qGreen(a) - qGreen(b)) < 16 &&
+               std::abs(qBlue(a) - qBlue(b)) < 16;
+    };
+    EXPECT_TRUE(near(pixel(159, 99), qRgb(255, 128, 0)));
+    EXPECT_TRUE(near(pixel(1, 99), qRgb(255, 128, 0))) << "the screen's left edge is cut off";
+    EXPECT_TRUE(near(pixel(159, 2), qRgb(0, 0, 0))) << "the screen is stretched to the file's shape";
+    EXPECT_TRUE(near(pixel(159, 196), qRgb(0, 0, 0))) << "the screen is stretched to the file's shape";
+}
+
+TEST(ScreenFramePlacement, KeepsTheFramesShapeWithinThePicture) {
+    struct Case {
+        QSize frame;
+        QSize picture;
+        QRect placed;
+    };
+    for (const Case& c :
+         {Case{{1280, 720}, {1600, 1000}, {0, 50, 1600, 900}}, Case{{1000, 1000}, {1600, 1000}, {300, 0, 1000, 1000}},
+          Case{{321, 241}, {320, 240}, {0, 0, 320, 240}}, Case{{1600, 1000}, {1152, 720}, {0, 0, 1152, 720}},
+          Case{{1920, 1080}, {1280, 720}, {0, 0, 1280, 720}}, Case{{0, 0}, {1280, 720}, {0, 0, 1280, 720}}})
+        EXPECT_EQ(screenFramePlacement(c.frame, c.picture), c.placed) << c.frame.width() << "x" << c.frame.height();
 }
