@@ -80,6 +80,11 @@ protected:
         portal = std::make_unique<FakeScreenCastPortal>(bus.connect(QStringLiteral("portal")));
         ASSERT_TRUE(portal->registerOn());
         portal->remote = [this] { return pipewire->connect(); };
+        useTheService();
+    }
+    // The capture asks the service on the test's bus, for a display.
+    void useTheService() {
+        registerScreenCastTypes();
         captures.setScreenSharing([] { return true; }, {bus.connect(QStringLiteral("client")), {5000, 5000}, 3000});
         request.source = RecordSource::app;
         request.video = true;
@@ -232,4 +237,47 @@ TEST(ScreenFramePlacement, KeepsTheFramesShapeWithinThePicture) {
           Case{{321, 241}, {320, 240}, {0, 0, 320, 240}}, Case{{1600, 1000}, {1152, 720}, {0, 0, 1152, 720}},
           Case{{1920, 1080}, {1280, 720}, {0, 0, 1280, 720}}, Case{{0, 0}, {1280, 720}, {0, 0, 1280, 720}}})
         EXPECT_EQ(screenFramePlacement(c.frame, c.picture), c.placed) << c.frame.width() << "x" << c.frame.height();
+}
+
+// The stand-in for the desktop's service that a person starts by hand
+// (scripts/run-wayland-screen): on the bus it is given it shares a source of
+// its colour and size from a PipeWire daemon of its own.
+class StandInScreenSharing : public SharedScreenStream {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(bus.address.isEmpty()) << "dbus-daemon did not start";
+        stub.setProcessChannelMode(QProcess::MergedChannels);
+        stub.start(QUILLON_SCREENCAST_STUB,
+                   {"--bus", bus.address, "--colour", "#00c0ff", "--size", "320x240", "--seconds", "120"});
+        ASSERT_TRUE(stub.waitForStarted(5000));
+        while (!said.contains("sharing node") && stub.waitForReadyRead(15000))
+            said += QString::fromUtf8(stub.readAll());
+        if (said.contains("not installed"))
+            GTEST_SKIP() << said.toStdString();
+        ASSERT_TRUE(said.contains("sharing node")) << said.toStdString();
+        useTheService();
+    }
+    void TearDown() override {
+        // Ended as a person ends it, so that its daemons end with it.
+        stub.terminate();
+        EXPECT_TRUE(stub.waitForFinished(10000));
+        said += QString::fromUtf8(stub.readAll());
+    }
+    QProcess stub;
+    QString said;
+};
+
+TEST_F(StandInScreenSharing, SharesItsColourOnTheBusItIsGiven) {
+    const QString path = record(2);
+    ASSERT_EQ(started, std::nullopt) << started->toStdString() << said.toStdString();
+    EXPECT_EQ(stopped, std::nullopt) << stopped.value_or(QString()).toStdString();
+    const QByteArray centre =
+        decoded(path, {"-ss", "1", "-frames:v", "1", "-vf", "crop=2:2:159:119", "-f", "rawvideo", "-pix_fmt", "rgb24"});
+    ASSERT_GE(centre.size(), 3);
+    EXPECT_NEAR(uchar(centre[0]), 0x00, 12);
+    EXPECT_NEAR(uchar(centre[1]), 0xc0, 12);
+    EXPECT_NEAR(uchar(centre[2]), 0xff, 12);
+    const auto memory = ScreenShareMemories::read(request.projectKey);
+    ASSERT_TRUE(memory);
+    EXPECT_EQ(memory->size, QSize(320, 240));
 }
