@@ -18,6 +18,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -30,6 +31,20 @@ QString writerError(int code) {
 constexpr double kScreenGapSeconds = 0.05;
 
 } // namespace
+
+QRect screenFramePlacement(QSize frame, QSize picture) {
+    const QRect whole(QPoint(0, 0), picture);
+    if (frame.isEmpty() || picture.isEmpty())
+        return whole;
+    const QSize fitted = frame.scaled(picture, Qt::KeepAspectRatio);
+    // Even sizes and places, as the picture's colour planes need; a shape
+    // that differs by a pixel or two fills the picture.
+    const int width = std::min(picture.width(), (fitted.width() + 1) & ~1);
+    const int height = std::min(picture.height(), (fitted.height() + 1) & ~1);
+    if (picture.width() - width <= 2 && picture.height() - height <= 2)
+        return whole;
+    return QRect(((picture.width() - width) / 2) & ~1, ((picture.height() - height) / 2) & ~1, width, height);
+}
 
 ScreenWriterSettings ScreenWriterSettings::forRequest(const CaptureRequest& request) {
     ScreenWriterSettings settings;
@@ -82,6 +97,9 @@ struct ScreenRecordWriter::File {
     SwsContext* scaler = nullptr;
     int scalerWidth = 0;
     int scalerHeight = 0;
+    // Where the frames are placed in the picture: all of it, or a centred
+    // part of their own shape with black around it.
+    QRect placed;
     qint64 lastPts = -1;
 
     std::vector<Track> tracks;
@@ -278,8 +296,9 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
     }
     const QImage& image = *frame.image;
     if (!f.scaler || f.scalerWidth != image.width() || f.scalerHeight != image.height()) {
+        f.placed = screenFramePlacement(image.size(), QSize(f.video->width, f.video->height));
         sws_freeContext(f.scaler);
-        f.scaler = sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGR0, f.video->width, f.video->height,
+        f.scaler = sws_getContext(image.width(), image.height(), AV_PIX_FMT_BGR0, f.placed.width(), f.placed.height(),
                                   AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
         f.scalerWidth = image.width();
         f.scalerHeight = image.height();
@@ -287,14 +306,35 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
             m_error = QStringLiteral("the frame cannot be scaled");
             return;
         }
+        if (f.placed.size() != QSize(f.video->width, f.video->height))
+            LogMan::app().info(QStringLiteral("frames of %1x%2 are recorded at their shape, %3x%4 within %5x%6")
+                                   .arg(image.width())
+                                   .arg(image.height())
+                                   .arg(f.placed.width())
+                                   .arg(f.placed.height())
+                                   .arg(f.video->width)
+                                   .arg(f.video->height));
     }
     if (av_frame_make_writable(f.picture) < 0) {
         m_error = QStringLiteral("no picture memory");
         return;
     }
+    uint8_t* target[3] = {f.picture->data[0], f.picture->data[1], f.picture->data[2]};
+    if (f.placed.size() != QSize(f.video->width, f.video->height)) {
+        // Black around the frame: the whole picture, then the frame on it.
+        for (int plane = 0; plane < 3; ++plane) {
+            const int rows = plane == 0 ? f.video->height : (f.video->height + 1) / 2;
+            std::memset(f.picture->data[plane], plane == 0 ? 16 : 128, size_t(f.picture->linesize[plane]) * rows);
+        }
+        const int x = f.placed.x();
+        const int y = f.placed.y();
+        target[0] += qsizetype(y) * f.picture->linesize[0] + x;
+        target[1] += qsizetype(y / 2) * f.picture->linesize[1] + x / 2;
+        target[2] += qsizetype(y / 2) * f.picture->linesize[2] + x / 2;
+    }
     const uint8_t* source[1] = {image.constBits()};
     const int stride[1] = {int(image.bytesPerLine())};
-    sws_scale(f.scaler, source, stride, 0, image.height(), f.picture->data, f.picture->linesize);
+    sws_scale(f.scaler, source, stride, 0, image.height(), target, f.picture->linesize);
     qint64 pts = std::llround((frame.presentationTime - *f.start) * 1000.0);
     if (pts <= f.lastPts)
         pts = f.lastPts + 1;

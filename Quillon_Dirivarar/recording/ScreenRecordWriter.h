@@ -4,6 +4,8 @@
 #include "recording/RecordWriter.h"
 #include "velkkit/DomainError.h"
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -38,6 +40,13 @@ struct ScreenWriterSettings {
     // the application's sound (AAC stereo) and the microphone (AAC mono).
     static ScreenWriterSettings forRequest(const CaptureRequest& request);
 };
+
+// Where a frame of one size goes in the file's picture of another: the whole
+// picture when their shapes agree (within two pixels), else the largest
+// centred rectangle of the frame's shape, at even places and sizes. A share
+// the desktop chose at the start may have another shape than the size the
+// file was opened with; it is not stretched.
+QRect screenFramePlacement(QSize frame, QSize picture);
 
 // Writes a screen capture's frames and sound into one file with one track
 // per source, in the process through libavformat and libavcodec.

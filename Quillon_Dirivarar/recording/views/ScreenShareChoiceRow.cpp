@@ -22,12 +22,14 @@ ScreenShareChoiceRow::ScreenShareChoiceRow(RecordViewModel& recordViewModel, QWi
     line->setContentsMargins(0, 0, 0, 0);
     m_choice = new QLabel(content);
     m_choice->setObjectName(QStringLiteral("screenShareChoice"));
-    line->addWidget(m_choice);
+    // The sidebar is narrow: the share and its size go on two lines there.
+    m_choice->setWordWrap(true);
+    m_choice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    line->addWidget(m_choice, 1);
     line->addSpacing(6);
     m_again = new QPushButton(Texts::textChooseAgain(), content);
     m_again->setObjectName(QStringLiteral("screenShareChooseAgain"));
     line->addWidget(m_again);
-    line->addStretch(1);
     layout->addWidget(new MFormLabel(MText::sysScreen(), content, this));
     connect(m_again, &QPushButton::clicked, this, [this] {
         ScreenShareMemories::forget(m_projectId);

@@ -3,10 +3,10 @@
 // service on a private message bus: the calls and their options, the token
 // kept for the next start, each refusal, the time limit, and which way a
 // session takes by its session type.
-#include "FakeScreenCastPortal.h"
 #include "recording/ScreenCapture.h"
 #include "recording/ScreenCastCapture.h"
 #include "recording/SessionClock.h"
+#include "support/FakeScreenCastPortal.h"
 #include "texts/Texts.h"
 
 #include <QDBusMetaType>

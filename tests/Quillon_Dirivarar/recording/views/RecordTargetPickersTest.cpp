@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -230,6 +231,26 @@ TEST_F(RecordTargetPickersTest, WhereTheDesktopSharesTheScreenTheRowShowsTheLast
     row.chooseAgainButton()->click();
     EXPECT_FALSE(ScreenShareMemories::read("share"));
     EXPECT_EQ(row.choiceText(), Texts::textTheDesktopAsksWhatToShareAtTheStart());
+
+    // In the sidebar's width the last share is shown whole, beside the button.
+    ScreenShareMemories::write("share", {QStringLiteral("grant-8"), false, QSize(1280, 720)});
+    emit vm->changed();
+    QWidget sidebar;
+    auto* column = new QVBoxLayout(&sidebar);
+    auto* narrow = new ScreenShareChoiceRow(*vm, &sidebar);
+    column->addWidget(narrow);
+    sidebar.setFixedWidth(300);
+    sidebar.show();
+    QCoreApplication::processEvents();
+    const auto* shown = narrow->findChild<QLabel*>("screenShareChoice");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text(), Texts::textLastSharedAWholeScreen() + " · 1280 × 720");
+    const QRect needed =
+        shown->fontMetrics().boundingRect(QRect(0, 0, shown->width(), 1000), Qt::TextWordWrap, shown->text());
+    EXPECT_LE(needed.height(), shown->height()) << "the share's text is cut off";
+    const QPushButton* again = narrow->chooseAgainButton();
+    EXPECT_LE(shown->mapTo(&sidebar, QPoint(shown->width(), 0)).x(), again->mapTo(&sidebar, QPoint(0, 0)).x());
+    EXPECT_LE(again->mapTo(&sidebar, QPoint(again->width(), 0)).x(), sidebar.width());
 
     // A share the user declines: the start is rolled back, told, and the
     // start prompt explains the withheld screen.

@@ -82,6 +82,8 @@ public:
     std::function<int()> remote;
     FakeScreenCastSessions sessions;
     QString lastSession;
+    // Told of every call as it comes.
+    std::function<void(const Call&)> called;
 
     explicit FakeScreenCastPortal(QDBusConnection bus) : m_bus(std::move(bus)) {}
     bool registerOn() {
@@ -99,14 +101,14 @@ public:
 
 public slots:
     QDBusObjectPath CreateSession(const QVariantMap& options, const QDBusMessage& message) {
-        calls.append({QStringLiteral("CreateSession"), options});
+        note(QStringLiteral("CreateSession"), options);
         const QString session = ScreenCastPortal::kPath + QStringLiteral("/session/") + sender(message) +
                                 QLatin1Char('/') + options.value(QStringLiteral("session_handle_token")).toString();
         lastSession = session;
         return answer(QStringLiteral("CreateSession"), options, message, {{QStringLiteral("session_handle"), session}});
     }
     QDBusObjectPath SelectSources(const QDBusObjectPath&, const QVariantMap& options, const QDBusMessage& message) {
-        calls.append({QStringLiteral("SelectSources"), options});
+        note(QStringLiteral("SelectSources"), options);
         const QString token = options.value(QStringLiteral("restore_token")).toString();
         if (!token.isEmpty() && staleTokens.contains(token))
             return answer(QStringLiteral("SelectSources"), options, message, {}, 2);
@@ -114,7 +116,7 @@ public slots:
     }
     QDBusObjectPath Start(const QDBusObjectPath&, const QString&, const QVariantMap& options,
                           const QDBusMessage& message) {
-        calls.append({QStringLiteral("Start"), options});
+        note(QStringLiteral("Start"), options);
         QVariantMap results;
         QList<ScreenCastStreamEntry> streams;
         if (node != 0) {
@@ -133,7 +135,7 @@ public slots:
         return answer(QStringLiteral("Start"), options, message, results);
     }
     QDBusUnixFileDescriptor OpenPipeWireRemote(const QDBusObjectPath&, const QVariantMap& options) {
-        calls.append({QStringLiteral("OpenPipeWireRemote"), options});
+        note(QStringLiteral("OpenPipeWireRemote"), options);
         const int fd = remote ? remote() : ::open("/dev/null", O_RDWR | O_CLOEXEC);
         QDBusUnixFileDescriptor descriptor(fd);
         ::close(fd);
@@ -141,6 +143,11 @@ public slots:
     }
 
 private:
+    void note(const QString& method, const QVariantMap& options) {
+        calls.append({method, options});
+        if (called)
+            called(calls.last());
+    }
     static QString sender(const QDBusMessage& message) {
         QString name = message.service();
         name.remove(0, 1);
