@@ -430,6 +430,54 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
 }
 
+// A realtime start whose service is down, or closes the connection before
+// it is ready: the start ends and the person is told why.
+TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    {
+        SCOPED_TRACE("the service is down");
+        QUrl gone;
+        {
+            RealtimeStubServer stub;
+            ASSERT_TRUE(stub.listen());
+            gone = stub.url();
+        }
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, gone.toString());
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
+                                           "The connection to the realtime service failed: Connection refused")});
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+    }
+    {
+        SCOPED_TRACE("the service closes the connection");
+        RealtimeStubServer stub;
+        ASSERT_TRUE(stub.listen());
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stub.connections() == 1; }, 5000));
+        stub.closeWith(1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
+                                           Texts::textTheRealtimeServiceClosedTheConnection())});
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+    }
+}
+
 TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsWindows) {
     session().shell().createNamedLiveProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
