@@ -58,6 +58,18 @@ QList<RProject> liveProjects() {
     return out;
 }
 
+// The desktop entry of an installed program `binary` named `name`, in the
+// test's own data folder.
+bool addDesktopEntry(const QString& binary, const QString& name) {
+    const QString applications = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("applications");
+    QDir().mkpath(applications);
+    QFile entry(QDir(applications).filePath(binary + ".desktop"));
+    if (!entry.open(QIODevice::WriteOnly))
+        return false;
+    entry.write(QString("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %U\n").arg(name, binary).toUtf8());
+    return true;
+}
+
 } // namespace
 
 TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
@@ -240,12 +252,7 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
     PrivatePulseAudio pulse;
     if (!pulse.error().isEmpty())
         GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
-    const QString applications = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("applications");
-    QDir().mkpath(applications);
-    QFile entry(QDir(applications).filePath("beta.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Beta Player\nExec=beta %U\n");
-    entry.close();
+    ASSERT_TRUE(addDesktopEntry("beta", "Beta Player"));
     ASSERT_TRUE(pulse.playTone("beta", "beta", 440));
     session().shell().createNamedLiveProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
@@ -361,12 +368,7 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
     PrivatePulseAudio pulse;
     if (!pulse.error().isEmpty())
         GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
-    const QString applications = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("applications");
-    QDir().mkpath(applications);
-    QFile entry(QDir(applications).filePath("tone.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Tone Player\nExec=tone %U\n");
-    entry.close();
+    ASSERT_TRUE(addDesktopEntry("tone", "Tone Player"));
     ASSERT_TRUE(pulse.playTone("tone", "tone", 440));
 
     RealtimeStubServer stub;
