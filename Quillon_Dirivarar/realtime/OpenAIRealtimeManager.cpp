@@ -34,6 +34,7 @@ void OpenAIRealtimeManager::dropConversation() {
     conversation->onConnectSuccess = nullptr;
     conversation->onTextDone = nullptr;
     conversation->onFail = nullptr;
+    conversation->client().disconnect(this);
     conversation->deleteLater();
 }
 
@@ -92,6 +93,15 @@ void OpenAIRealtimeManager::prepareConversation() {
     m_conversation->onConnectSuccess = [this] { onSessionCreated(); };
     m_conversation->onTextDone = [this](const QString& text) { handleText(text); };
     m_conversation->onFail = [this](const ServerError& error) { handleFailure(error); };
+    // The service closing the connection ends the session as a lost one does:
+    // no more text would come while the recording went on.
+    connect(&m_conversation->client(), &RealtimeAPI::sequenceFinished, this, [this] {
+        ServerError closed;
+        closed.type = QStringLiteral("Throw");
+        closed.code = QStringLiteral("444");
+        closed.message = Texts::textTheRealtimeServiceClosedTheConnection();
+        handleFailure(closed);
+    });
 }
 
 void OpenAIRealtimeManager::onSessionCreated() {
@@ -164,7 +174,10 @@ void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
                 if (m_recorder == recorder)
                     recorder->restartStream();
             });
+            return;
         }
+        // Without a row to go on from, the person learns why nothing came.
+        recorder->showAlert(Texts::textTheRecordingStopped1().arg(error.message));
         return;
     }
     m_recorder->showAlert(error.message);

@@ -23,10 +23,11 @@ namespace Realtime {
 // waiting), and once the service reports the session it asks for text
 // replies in pcm16, puts the system prompt in as a system item and starts
 // capture. Each text the service completes becomes the next live row, from the
-// previous row's end to the text's arrival. A connection lost after a row
-// stops the recording and starts it again once the stop has finished; lost
-// before any row, the recording just stops; the service's other errors are
-// shown. Main thread, but sendAudio().
+// previous row's end to the text's arrival. A connection lost or closed by
+// the service after a row stops the recording and starts it again once the
+// stop has finished; before any row, the recording stops and the person is
+// told why; the service's other errors are shown. Main thread, but
+// sendAudio().
 class OpenAIRealtimeManager : public QObject {
     Q_OBJECT
 public:

@@ -2,8 +2,12 @@
 // A loopback realtime voice service for trying the program by hand: it
 // reports the session as soon as a client connects, answers every requested
 // response with the text it was last given ("You said: ..."), and prints its
-// address on the first line and each message type it gets after it. It stops
-// by itself after --seconds (600 at most), or when it is ended.
+// address on the first line and each message type it gets after it (an
+// append with its size and peak). With --answer-every N it answers every N audio
+// appends with a text telling how much sound they held at 24 kHz 16-bit mono;
+// with --session-delay MS it reports the session that much later;
+// with --drop-after K it drops the connection once, right after answer K. It
+// stops by itself after --seconds (600 at most), or when it is ended.
 #include "support/RealtimeStubServer.h"
 
 #include <QCommandLineParser>
@@ -14,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -23,6 +28,18 @@ int main(int argc, char** argv) {
     const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Stop after this many seconds."),
                                      QStringLiteral("n"), QStringLiteral("300"));
     parser.addOption(seconds);
+    const QCommandLineOption answerEvery(QStringLiteral("answer-every"),
+                                         QStringLiteral("Answer every n audio appends with a text."),
+                                         QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOption(answerEvery);
+    const QCommandLineOption dropAfter(QStringLiteral("drop-after"),
+                                       QStringLiteral("Drop the connection once, right after answer k."),
+                                       QStringLiteral("k"), QStringLiteral("0"));
+    parser.addOption(dropAfter);
+    const QCommandLineOption sessionDelay(QStringLiteral("session-delay"),
+                                          QStringLiteral("Report the session this many milliseconds late."),
+                                          QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOption(sessionDelay);
     parser.process(app);
 
     RealtimeStubServer stub;
@@ -31,6 +48,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     stub.onConnect({RealtimeStubServer::sessionCreated()});
+    stub.delayConnectReplies(parser.value(sessionDelay).toInt());
     auto said = std::make_shared<QString>();
     auto answers = std::make_shared<int>(0);
     stub.on(QStringLiteral("conversation.item.create"), [said](const QJsonObject& message) {
@@ -44,9 +62,30 @@ int main(int argc, char** argv) {
         return RealtimeStubServer::assistantText(QStringLiteral("answer-%1").arg(++*answers),
                                                  QStringLiteral("You said: ") + *said);
     });
+    // 16-bit mono samples at 24 kHz: 48000 bytes a second.
+    stub.answerAudio(parser.value(answerEvery).toInt(), [](int answer, qint64 bytes) {
+        return QStringLiteral("Answer %1: %2 seconds of sound").arg(answer).arg(double(bytes) / 48000.0, 0, 'f', 2);
+    });
+    stub.dropAfterAnswer(parser.value(dropAfter).toInt());
     QTextStream out(stdout);
     QObject::connect(&stub, &RealtimeStubServer::messageReceived, &app, [&out](const QJsonObject& message) {
-        out << message.value(QStringLiteral("type")).toString() << Qt::endl;
+        const QString type = message.value(QStringLiteral("type")).toString();
+        out << type;
+        if (type == QLatin1String("input_audio_buffer.append")) {
+            const QByteArray audio =
+                QByteArray::fromBase64(message.value(QStringLiteral("audio")).toString().toLatin1());
+            const auto* samples = reinterpret_cast<const qint16*>(audio.constData());
+            int peak = 0;
+            for (qsizetype i = 0; i < audio.size() / 2; ++i)
+                peak = std::max(peak, std::abs(int(samples[i])));
+            out << ' ' << audio.size() << " bytes, peak " << peak;
+        }
+        if (type == QLatin1String("session.update")) {
+            const QJsonObject session = message.value(QStringLiteral("session")).toObject();
+            out << " modalities " << session.value(QStringLiteral("modalities")).toVariant().toStringList().join(',')
+                << " input " << session.value(QStringLiteral("input_audio_format")).toString();
+        }
+        out << Qt::endl;
     });
     QObject::connect(&stub, &RealtimeStubServer::clientDisconnected, &app,
                      [&out, &stub](int) { out << "closed " << stub.lastCloseCode() << Qt::endl; });

@@ -5,8 +5,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <utility>
 
 QByteArray RealtimeStubServer::Handshake::header(const QByteArray& name) const {
     for (const Header& h : headers)
@@ -102,6 +105,8 @@ void RealtimeStubServer::accept() {
             handshake.headers.append({name, request.rawHeader(name)});
         m_handshakes.append(handshake);
         m_client = socket;
+        m_appends = 0;
+        m_appendedBytes = 0;
         connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
             const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
             m_received.append(message);
@@ -113,6 +118,8 @@ void RealtimeStubServer::accept() {
                 for (const QString& reply : rule.second(message))
                     socket->sendTextMessage(reply);
             }
+            if (type == QLatin1String("input_audio_buffer.append"))
+                answerAppend(socket, message);
         });
         const int number = m_connections;
         connect(socket, &QWebSocket::disconnected, this, [this, socket, number] {
@@ -121,9 +128,47 @@ void RealtimeStubServer::accept() {
             emit clientDisconnected(number);
             socket->deleteLater();
         });
-        for (const QString& reply : m_onConnect)
-            socket->sendTextMessage(reply);
+        if (m_connectDelayMs <= 0) {
+            for (const QString& reply : m_onConnect)
+                socket->sendTextMessage(reply);
+            continue;
+        }
+        QTimer::singleShot(m_connectDelayMs, socket, [socket, replies = m_onConnect] {
+            for (const QString& reply : replies)
+                socket->sendTextMessage(reply);
+        });
     }
+}
+
+void RealtimeStubServer::answerAudio(int appends, AudioAnswer text) {
+    m_answerEvery = appends;
+    m_answerText = std::move(text);
+}
+
+void RealtimeStubServer::answerAppend(QWebSocket* socket, const QJsonObject& message) {
+    if (m_answerEvery <= 0 || socket != m_client)
+        return;
+    ++m_appends;
+    m_appendedBytes += QByteArray::fromBase64(message.value(QStringLiteral("audio")).toString().toLatin1()).size();
+    if (m_appends < m_answerEvery)
+        return;
+    const int answer = ++m_answers;
+    const QString text = m_answerText(answer, std::exchange(m_appendedBytes, 0));
+    m_appends = 0;
+    for (const QString& reply : assistantText(QStringLiteral("answer-%1").arg(answer), text))
+        socket->sendTextMessage(reply);
+    if (answer == m_dropAfter) {
+        // A moment later, so the answer is read before the reset arrives.
+        socket->flush();
+        QTimer::singleShot(100, socket, [socket] { socket->abort(); });
+    }
+}
+
+QList<QByteArray> RealtimeStubServer::appendedAudio() const {
+    QList<QByteArray> audio;
+    for (const QJsonObject& message : receivedOfType(QStringLiteral("input_audio_buffer.append")))
+        audio << QByteArray::fromBase64(message.value(QStringLiteral("audio")).toString().toLatin1());
+    return audio;
 }
 
 void RealtimeStubServer::send(const QString& text) {

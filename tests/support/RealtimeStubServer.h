@@ -52,6 +52,8 @@ public:
 
     // Sent to every client as soon as it connects.
     void onConnect(QStringList replies) { m_onConnect = std::move(replies); }
+    // Those replies wait this long after the connection (a slow service).
+    void delayConnectReplies(int ms) { m_connectDelayMs = ms; }
     // Answers each message of the type; a later rule for a type replaces the earlier.
     void on(const QString& type, Rule rule);
     // "session.created" with a session of the given modalities.
@@ -60,6 +62,19 @@ public:
     // "response.text.done" at content index 0 (after "response.content_part.added").
     static QStringList assistantText(const QString& itemId, const QString& text);
     static QString errorEvent(const QString& code, const QString& message);
+
+    // The text of an answer to appended audio: the answer's number (from 1
+    // over all connections) and the bytes of audio appended since the last.
+    using AudioAnswer = std::function<QString(int answer, qint64 bytes)>;
+    // After every `appends` "input_audio_buffer.append" of one connection, an
+    // assistant text made by `text` (as assistantText, item "answer-<n>").
+    void answerAudio(int appends, AudioAnswer text);
+    // Once, right after the answer numbered `answer`, the TCP connection is
+    // dropped (no close frame); later connections are answered on.
+    void dropAfterAnswer(int answer) { m_dropAfter = answer; }
+    int answers() const { return m_answers; }
+    // The audio bytes of every append, base64 decoded, in the order they came.
+    QList<QByteArray> appendedAudio() const;
 
     // To the last connected client.
     void send(const QString& text);
@@ -84,13 +99,21 @@ signals:
 
 private:
     void accept();
+    void answerAppend(QWebSocket* socket, const QJsonObject& message);
 
     QWebSocketServer* m_server;
     QPointer<QWebSocket> m_client;
     QStringList m_onConnect;
+    int m_connectDelayMs = 0;
     QList<QPair<QString, Rule>> m_rules;
     QList<Handshake> m_handshakes;
     QList<QJsonObject> m_received;
+    int m_answerEvery = 0;
+    AudioAnswer m_answerText;
+    int m_appends = 0; // of the current connection since its last answer
+    qint64 m_appendedBytes = 0;
+    int m_answers = 0;
+    int m_dropAfter = 0;
     int m_lastCloseCode = -1;
     int m_connections = 0;
     QList<int> m_gone;

@@ -6773,6 +6773,10 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>The realtime service did not get ready in time, so the recording was stopped.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>The realtime service closed the connection.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>The realtime service could not be given the system prompt, so the recording was stopped: %1</translation>

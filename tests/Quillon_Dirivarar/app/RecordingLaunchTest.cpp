@@ -41,8 +41,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -58,6 +60,18 @@ QList<RProject> liveProjects() {
         if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
             out.append(p);
     return out;
+}
+
+// The desktop entry of an installed program `binary` named `name`, in the
+// test's own data folder.
+bool addDesktopEntry(const QString& binary, const QString& name) {
+    const QString applications = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("applications");
+    QDir().mkpath(applications);
+    QFile entry(QDir(applications).filePath(binary + ".desktop"));
+    if (!entry.open(QIODevice::WriteOnly))
+        return false;
+    entry.write(QString("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 %U\n").arg(name, binary).toUtf8());
+    return true;
 }
 
 } // namespace
@@ -242,12 +256,7 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
     PrivatePulseAudio pulse;
     if (!pulse.error().isEmpty())
         GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
-    const QString applications = QDir(qEnvironmentVariable("XDG_DATA_HOME")).filePath("applications");
-    QDir().mkpath(applications);
-    QFile entry(QDir(applications).filePath("beta.desktop"));
-    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Beta Player\nExec=beta %U\n");
-    entry.close();
+    ASSERT_TRUE(addDesktopEntry("beta", "Beta Player"));
     ASSERT_TRUE(pulse.playTone("beta", "beta", 440));
     session().shell().createNamedLiveProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
@@ -397,6 +406,151 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+}
+
+namespace {
+
+// How often a 16-bit mono signal crosses zero, per sample: a tone of f Hz at
+// r Hz crosses 2f/r times a sample.
+double zeroCrossingsPerSample(const QByteArray& pcm16) {
+    const auto* samples = reinterpret_cast<const qint16*>(pcm16.constData());
+    const qsizetype count = pcm16.size() / 2;
+    int crossings = 0;
+    for (qsizetype i = 1; i < count; ++i)
+        crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    return count > 1 ? double(crossings) / double(count - 1) : 0;
+}
+
+QStringList rowTexts(const QString& taskId) {
+    QList<RSubtitle> rows = ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId));
+    std::sort(rows.begin(), rows.end(), [](const RSubtitle& a, const RSubtitle& b) { return a.oid < b.oid; });
+    QStringList texts;
+    for (const RSubtitle& row : rows)
+        texts << row.text;
+    return texts;
+}
+
+} // namespace
+
+// A person records a playing program with the realtime engine: the start
+// connects first and capture follows the reported session; the service hears
+// the program as 24 kHz 16-bit mono and its answers become the live rows; the
+// connection lost after a row stops the recording, which starts again on a new
+// connection and goes on adding rows.
+TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRestartsIt) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ASSERT_TRUE(addDesktopEntry("tone", "Tone Player"));
+    ASSERT_TRUE(pulse.playTone("tone", "tone", 440));
+
+    RealtimeStubServer stub;
+    ASSERT_TRUE(stub.listen());
+    stub.onConnect({RealtimeStubServer::sessionCreated()});
+    stub.answerAudio(10, [](int answer, qint64) { return QString("Answer %1").arg(answer); });
+    stub.dropAfterAnswer(2);
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+    QWidget options;
+    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, &options));
+    ASSERT_TRUE(picker);
+    options.show();
+    for (QAction* action : picker->menu()->actions())
+        if (action->text() == "Tone Player")
+            action->trigger();
+    ASSERT_EQ(ObjectStore::object<RProject>(projectId)->recordAppName, "Tone Player");
+
+    ModalCloser closer(true);
+    QList<StreamState> states;
+    QObject::connect(vm.get(), &RecordViewModel::streamStateChanged, &options,
+                     [&states](StreamState state) { states << state; });
+    vm->startStream();
+    EXPECT_EQ(vm->streamState(), StreamState::realtimeAPIConnecting);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 5000))
+        << closer.alertTexts().join("|").toStdString();
+    const QString taskId = vm->task.taskId;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTexts(taskId).size() == 2; }, 15000))
+        << rowTexts(taskId).join("|").toStdString();
+    const QList<QJsonObject> updates = stub.receivedOfType("session.update");
+    ASSERT_FALSE(updates.isEmpty());
+    EXPECT_EQ(updates.first().value("session").toObject().value("input_audio_format").toString(), "pcm16");
+    // The connection goes after the second answer: the recording stops and starts again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.connections() == 2 && rowTexts(taskId).size() >= 5; }, 20000))
+        << rowTexts(taskId).join("|").toStdString();
+    EXPECT_EQ(rowTexts(taskId).mid(0, 5), QStringList({"Answer 1", "Answer 2", "Answer 3", "Answer 4", "Answer 5"}));
+    EXPECT_EQ(vm->streamState(), StreamState::capturing);
+    EXPECT_TRUE(states.contains(StreamState::finished));
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+    // The tone, heard at 24 kHz: 2 * 440 / 24000 crossings a sample (in the
+    // latest half second; a recording of a program may begin with silence).
+    QByteArray heard;
+    for (const QByteArray& audio : stub.appendedAudio())
+        heard += audio;
+    ASSERT_GT(heard.size(), 48000);
+    EXPECT_NEAR(zeroCrossingsPerSample(heard.right(24000)), 880.0 / 24000.0, 0.002);
+    vm->stopRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+}
+
+// A realtime start whose service is down, or closes the connection before
+// it is ready: the start ends and the person is told why.
+TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    {
+        SCOPED_TRACE("the service is down");
+        QUrl gone;
+        {
+            RealtimeStubServer stub;
+            ASSERT_TRUE(stub.listen());
+            gone = stub.url();
+        }
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, gone.toString());
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
+                                           "The connection to the realtime service failed: Connection refused")});
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+    }
+    {
+        SCOPED_TRACE("the service closes the connection");
+        RealtimeStubServer stub;
+        ASSERT_TRUE(stub.listen());
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stub.connections() == 1; }, 5000));
+        stub.closeWith(1000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
+                                           Texts::textTheRealtimeServiceClosedTheConnection())});
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+    }
 }
 
 TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsWindows) {

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -154,21 +155,39 @@ TEST_F(RealtimeManagerTest, TextsBecomeChainedRowsAndEmptyOnesNothing) {
     EXPECT_EQ(recorder.rows.size(), 2u);
 }
 
-TEST_F(RealtimeManagerTest, LostConnectionStopsAndRestartsOnlyAfterARow) {
-    for (const bool hadRow : {true, false}) {
-        SCOPED_TRACE(hadRow ? "after a row" : "before any row");
-        recorder = FakeRecorder();
-        startSession();
-        if (hadRow) {
-            serviceSays("a", "A row");
-            WAIT_UNTIL(recorder.rows.size() == 1u);
+// The connection lost, or closed by the service: after a row the recording
+// stops and starts again once the stop has finished; before any row it stops
+// and the person is told why.
+TEST_F(RealtimeManagerTest, AnEndedConnectionStopsAndRestartsOnlyAfterARow) {
+    struct Case {
+        const char* name;
+        std::function<void(RealtimeStubServer&)> end;
+        QString reason;
+    };
+    const QList<Case> cases{
+        {"dropped", [](RealtimeStubServer& s) { s.dropConnection(); },
+         QStringLiteral("The connection to the realtime service failed: The remote host closed the connection")},
+        {"closed", [](RealtimeStubServer& s) { s.closeWith(1000); },
+         Texts::textTheRealtimeServiceClosedTheConnection()},
+    };
+    for (const Case& c : cases) {
+        for (const bool hadRow : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (hadRow ? " after a row" : " before any row"));
+            recorder = FakeRecorder();
+            startSession();
+            if (hadRow) {
+                serviceSays("a", "A row");
+                WAIT_UNTIL(recorder.rows.size() == 1u);
+            }
+            c.end(stub);
+            WAIT_UNTIL(recorder.captureStops == 1);
+            EXPECT_EQ(recorder.restarts, 0); // not before the stop has finished
+            recorder.finish();
+            EXPECT_EQ(recorder.restarts, hadRow ? 1 : 0);
+            EXPECT_EQ(recorder.alerts,
+                      hadRow ? QStringList() : QStringList{Texts::textTheRecordingStopped1().arg(c.reason)})
+                << recorder.alerts.join("|").toStdString();
         }
-        stub.dropConnection();
-        WAIT_UNTIL(recorder.captureStops == 1);
-        EXPECT_TRUE(recorder.alerts.isEmpty());
-        EXPECT_EQ(recorder.restarts, 0); // not before the stop has finished
-        recorder.finish();
-        EXPECT_EQ(recorder.restarts, hadRow ? 1 : 0);
     }
 }
 
@@ -208,8 +227,11 @@ TEST_F(RealtimeManagerTest, APromptThatCannotBeSentStopsTheSessionAndSaysSo) {
     ASSERT_TRUE(created.ok());
     ASSERT_NE(manager.conversation(), nullptr);
     manager.conversation()->applyServerEvent(created.value());
-    EXPECT_EQ(recorder.alerts, QStringList{Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(
-                                   "The connection to the realtime service has ended.")});
+    EXPECT_EQ(recorder.alerts,
+              (QStringList{Texts::textTheRecordingStopped1().arg(
+                               "The connection to the realtime service failed: The remote host closed the connection"),
+                           Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(
+                               "The connection to the realtime service has ended.")}));
     EXPECT_EQ(recorder.captureStarts, 0);
     EXPECT_EQ(recorder.captureStops, 2);
     EXPECT_FALSE(manager.isAudioInited());
