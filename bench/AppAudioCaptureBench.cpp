@@ -4,6 +4,11 @@
 // mono CAF, the medium quality) against parec recording the same playback
 // stream's monitor into the same kind of file, both running at once on a
 // private sound server.
+//
+// With --record=SECONDS --pid=PID --file=PATH it records only: the program
+// PID through the server in PULSE_SERVER for that long into the file, as the
+// session does, so that its whole process can be timed from outside against
+// parec --monitor-stream doing the same.
 #include "SideBySide.h"
 #include "media/MediaKit.h"
 #include "recording/MediaRecordWriter.h"
@@ -21,6 +26,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -34,6 +40,11 @@ double cpuSeconds(int who) {
     getrusage(who, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The format the session asks of the server for the medium quality's file.
+AppAudioFormat sessionFormat() {
+    return AppAudioFormat{audioQualitySampleRate(AudioQuality::medium), 1};
 }
 
 // What the session does with a buffer when it does not transcribe.
@@ -81,7 +92,7 @@ void BM_OneProgramMinuteToCaf(benchmark::State& state) {
         CafPcmRecordWriter writer(AudioQuality::medium);
         writer.startWriting(dir.filePath("own.caf"));
         WriterSink sink(writer);
-        PulseProcessTapCapture capture(beta, clock);
+        PulseProcessTapCapture capture(beta, clock, sessionFormat());
         if (const auto error = capture.start(sink)) {
             state.SkipWithError(error->toStdString().c_str());
             return;
@@ -108,12 +119,57 @@ void BM_OneProgramMinuteToCaf(benchmark::State& state) {
 }
 BENCHMARK(BM_OneProgramMinuteToCaf)->Iterations(1)->Unit(benchmark::kSecond);
 
+// Records the program `pid` for `seconds` into `path`; 0 when the file was written.
+int recordAlone(int seconds, qint32 pid, const QString& path) {
+    std::optional<AudioProcess> program;
+    for (const AudioProcess& p : PulseAudioProcesses().listAudioProcesses())
+        if (p.id == pid)
+            program = p;
+    if (!program) {
+        fprintf(stderr, "the program %d does not play\n", int(pid));
+        return 1;
+    }
+    SteadySessionClock clock;
+    CafPcmRecordWriter writer(AudioQuality::medium);
+    if (const auto error = writer.startWriting(path)) {
+        fprintf(stderr, "%s\n", qPrintable(*error));
+        return 1;
+    }
+    WriterSink sink(writer);
+    PulseProcessTapCapture capture(program, clock, sessionFormat());
+    if (const auto error = capture.start(sink)) {
+        fprintf(stderr, "%s\n", qPrintable(*error));
+        return 1;
+    }
+    QThread::sleep(seconds);
+    capture.stop();
+    writer.markInputsFinished();
+    std::atomic<int> result{-1};
+    writer.finishWriting([&](bool ok) { result = ok ? 0 : 1; });
+    while (result < 0)
+        QThread::msleep(5);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QTemporaryDir home;
     useOwnHome(home.path().toUtf8());
     QCoreApplication app(argc, argv);
+    int recordSeconds = 0;
+    qint32 pid = 0;
+    QString file;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--record=", 9) == 0)
+            recordSeconds = std::atoi(argv[i] + 9);
+        else if (std::strncmp(argv[i], "--pid=", 6) == 0)
+            pid = std::atoi(argv[i] + 6);
+        else if (std::strncmp(argv[i], "--file=", 7) == 0)
+            file = QString::fromLocal8Bit(argv[i] + 7);
+    }
+    if (recordSeconds > 0)
+        return recordAlone(recordSeconds, pid, file);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -16,7 +16,6 @@ using namespace PulseSupport;
 
 namespace {
 
-constexpr int kChannels = 2;
 // How far the mix stays behind the clock, so that every stream's latest
 // fragment has come; and how much one stream may hold before its oldest
 // samples go (its output runs faster than ours).
@@ -110,7 +109,7 @@ struct PulseProcessTapCapture::Monitor {
     quint32 input = 0;
     pa_stream* stream = nullptr;
     std::mutex mutex;
-    std::vector<float> held; // interleaved stereo
+    std::vector<float> held; // interleaved, in the capture's channel count
     // The loop thread's own: the stream ended and is being looked after.
     bool ended = false;
 };
@@ -126,8 +125,12 @@ struct PulseProcessTapCapture::Pending {
     quint32 sink = PA_INVALID_INDEX;
 };
 
-PulseProcessTapCapture::PulseProcessTapCapture(std::optional<AudioProcess> process, SessionClock& clock, int timeoutMs)
-    : m_process(std::move(process)), m_clock(clock), m_timeoutMs(timeoutMs), m_ownPid(qint32(::getpid())) {}
+PulseProcessTapCapture::PulseProcessTapCapture(std::optional<AudioProcess> process, SessionClock& clock,
+                                               AppAudioFormat format, int timeoutMs)
+    : m_process(std::move(process)), m_clock(clock), m_format(format), m_timeoutMs(timeoutMs),
+      m_ownPid(qint32(::getpid())) {
+    m_format.channels = std::clamp(m_format.channels, 1, 2);
+}
 
 PulseProcessTapCapture::~PulseProcessTapCapture() {
     stop();
@@ -242,7 +245,11 @@ std::optional<QString> PulseProcessTapCapture::start(CaptureSink& sink) {
         for (const auto& [index, facts] : sinks)
             if (rate == 0 && defaultSink && facts.name == *defaultSink)
                 rate = facts.rate;
-        m_rate = std::clamp(rate > 0 ? rate : 48000, 8000, 192000);
+        if (rate <= 0)
+            rate = 48000;
+        if (m_format.mostRate > 0)
+            rate = std::min(rate, m_format.mostRate);
+        m_rate = std::clamp(rate, 8000, 192000);
         m_sink = &sink;
         m_firstTime = m_clock.now();
         // Subscribed before the streams are listed again, so that none that
@@ -299,7 +306,7 @@ void PulseProcessTapCapture::openMonitor(quint32 input, const QString& monitorSo
     pa_sample_spec spec{};
     spec.format = PA_SAMPLE_FLOAT32LE;
     spec.rate = uint32_t(m_rate);
-    spec.channels = kChannels;
+    spec.channels = uint8_t(m_format.channels);
     auto monitor = std::make_shared<Monitor>();
     monitor->owner = this;
     monitor->input = input;
@@ -314,7 +321,7 @@ void PulseProcessTapCapture::openMonitor(quint32 input, const QString& monitorSo
     pa_buffer_attr attributes{};
     attributes.maxlength = uint32_t(-1);
     attributes.tlength = attributes.prebuf = attributes.minreq = uint32_t(-1);
-    attributes.fragsize = uint32_t(m_rate / 25 * kChannels * int(sizeof(float)));
+    attributes.fragsize = uint32_t(m_rate / 25 * m_format.channels * int(sizeof(float)));
     const QByteArray device = monitorSource.toUtf8();
     if (pa_stream_connect_record(monitor->stream, device.constData(), &attributes,
                                  pa_stream_flags_t(PA_STREAM_ADJUST_LATENCY | PA_STREAM_DONT_MOVE)) < 0) {
@@ -486,12 +493,12 @@ void PulseProcessTapCapture::ended(const QString& reason) {
 }
 
 void PulseProcessTapCapture::mix(std::stop_token stop) {
-    const auto begun = std::chrono::steady_clock::now();
+    const int channels = m_format.channels;
     const qint64 bufferFrames = m_rate / 20;
-    const qint64 mostHeld = qint64(kMostHeldSeconds * m_rate) * kChannels;
+    const qint64 mostHeld = qint64(kMostHeldSeconds * m_rate) * channels;
     qint64 handedOn = 0;
     std::vector<std::shared_ptr<Monitor>> monitors;
-    auto nextLook = begun;
+    auto nextLook = std::chrono::steady_clock::now();
     while (!stop.stop_requested()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
         // The chosen program without a stream may have quit; its last
@@ -510,7 +517,9 @@ void PulseProcessTapCapture::mix(std::stop_token stop) {
             if (m_ended)
                 continue;
         }
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        // Counted on the session clock from the start, as the buffers are
+        // stamped: the time the streams took to open is sound too.
+        const double elapsed = m_clock.now() - m_firstTime;
         const qint64 due = qint64((elapsed - kMixDelaySeconds) * m_rate) - handedOn;
         if (due < bufferFrames)
             continue;
@@ -519,7 +528,7 @@ void PulseProcessTapCapture::mix(std::stop_token stop) {
             monitors = m_mixed;
         }
         CapturedAudio buffer;
-        buffer.samples.assign(size_t(due * kChannels), 0.0f);
+        buffer.samples.assign(size_t(due * channels), 0.0f);
         for (const std::shared_ptr<Monitor>& monitor : monitors) {
             std::lock_guard lock(monitor->mutex);
             std::vector<float>& held = monitor->held;
@@ -533,7 +542,7 @@ void PulseProcessTapCapture::mix(std::stop_token stop) {
             held.erase(held.begin(), held.begin() + qsizetype(dropped));
         }
         buffer.sampleRate = m_rate;
-        buffer.channels = kChannels;
+        buffer.channels = channels;
         buffer.presentationTime = m_firstTime + double(handedOn) / m_rate;
         buffer.origin = CaptureOrigin::application;
         handedOn += due;

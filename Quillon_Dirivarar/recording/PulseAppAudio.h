@@ -33,26 +33,35 @@ private:
     std::unique_ptr<PulseConnection> m_connection;
 };
 
+// The format the programs' sound is handed on in: at most `mostRate` Hz (0:
+// the output's own rate) with `channels` channels.
+struct AppAudioFormat {
+    int mostRate = 0;
+    int channels = 2;
+};
+
 // Records what one program plays, or every program but this one: one record
 // stream on the output's monitor per playback stream of theirs, restricted to
 // that stream, so nothing is moved or rerouted. Streams that appear or go
-// during the recording are followed. The server converts each into stereo
-// floats at the rate of the output the recording starts on; they are summed
-// and handed on in buffers of 50 ms on a thread of the capture's own, stamped
-// by the frames handed on so far from the first. While nothing plays the
-// buffers are silent. The recording ends, saying why, when the server goes,
-// or the chosen program quits.
+// during the recording are followed. The server converts each into floats of
+// the asked format at the rate of the output the recording starts on (or the
+// asked rate when lower); they are summed and handed on in buffers of 50 ms on
+// a thread of the capture's own, stamped by the frames handed on so far from
+// the start. While nothing plays the buffers are silent. The recording ends,
+// saying why, when the server goes, or the chosen program quits.
 class PulseProcessTapCapture : public CaptureSource {
 public:
     // No process records every program but this one.
-    PulseProcessTapCapture(std::optional<AudioProcess> process, SessionClock& clock, int timeoutMs = 3000);
+    PulseProcessTapCapture(std::optional<AudioProcess> process, SessionClock& clock, AppAudioFormat format = {},
+                           int timeoutMs = 3000);
     ~PulseProcessTapCapture() override;
 
     std::optional<QString> start(CaptureSink& sink) override;
     void stop() override;
 
-    // The rate of the buffers, known once started.
+    // The rate and channel count of the buffers, the rate known once started.
     int sampleRate() const { return m_rate; }
+    int channels() const { return m_format.channels; }
     // The playback streams being recorded now.
     int monitoredStreams() const;
 
@@ -73,6 +82,7 @@ private:
 
     std::optional<AudioProcess> m_process;
     SessionClock& m_clock;
+    AppAudioFormat m_format;
     int m_timeoutMs;
     qint32 m_ownPid;
     std::unique_ptr<PulseConnection> m_connection;

@@ -510,9 +510,13 @@ CaptureRequest RecordViewModel::captureRequest() const {
     request.app = selectedApp;
     request.window = selectedAppWindow;
     request.display = selectedDisplay;
-    if (project.recordSource == RecordSource::pureAudioApp)
-        request.process = pureAudioSelectedProcess;
     request.audioQuality = audioQuality;
+    if (project.recordSource == RecordSource::pureAudioApp) {
+        request.process = pureAudioSelectedProcess;
+        // The programs' file is one channel at the quality's rate at most.
+        request.audioMostRate = audioQualitySampleRate(audioQuality);
+        request.audioChannels = 1;
+    }
     request.videoWidth = videoWidth;
     request.videoHeight = videoHeight;
     request.videoBitRate =

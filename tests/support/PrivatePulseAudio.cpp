@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -26,16 +27,22 @@ QProcessEnvironment environmentFor(const QString& root) {
 
 } // namespace
 
-PrivatePulseAudio::PrivatePulseAudio() {
+PrivatePulseAudio::PrivatePulseAudio(Server server) {
     m_previousServer = qgetenv("PULSE_SERVER");
-    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
-        m_error = "pulseaudio and pactl are not installed (Debian packages pulseaudio, pulseaudio-utils)";
-        return;
-    }
     const QString root = m_dir.path();
     for (const char* sub : {"/home", "/runtime", "/state"})
         QDir().mkpath(root + sub);
     QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (server == Server::pipeWire) {
+        if (!startPipeWire())
+            kill();
+        return;
+    }
+    m_socket = root + "/native";
+    if (QStandardPaths::findExecutable("pulseaudio").isEmpty() || QStandardPaths::findExecutable("pactl").isEmpty()) {
+        m_error = "pulseaudio and pactl are not installed (Debian packages pulseaudio, pulseaudio-utils)";
+        return;
+    }
     QFile script(root + "/default.pa");
     script.open(QIODevice::WriteOnly);
     script.write("load-module module-native-protocol-unix auth-anonymous=1 socket=" + root.toUtf8() +
@@ -72,6 +79,61 @@ PrivatePulseAudio::PrivatePulseAudio() {
     kill();
 }
 
+bool PrivatePulseAudio::startPipeWire() {
+    for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl"})
+        if (QStandardPaths::findExecutable(program).isEmpty()) {
+            m_error = QString("%1 is not installed (scripts/setup installs it)").arg(program);
+            return false;
+        }
+    const QString root = m_dir.path();
+    const QString runtime = root + "/runtime";
+    QProcessEnvironment env = environmentFor(root);
+    env.insert("PIPEWIRE_RUNTIME_DIR", runtime);
+    env.insert("XDG_STATE_HOME", root + "/state");
+    env.remove("PIPEWIRE_REMOTE");
+    const auto start = [&](const QString& program, const QStringList& arguments) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->setStandardOutputFile(root + "/" + program + ".log");
+        process->start(program, arguments);
+        const bool started = process->waitForStarted(5000);
+        m_pipeWire.push_back(std::move(process));
+        return started;
+    };
+    const QString bus = "unix:path=" + root + "/bus";
+    if (!start("dbus-daemon", {"--session", "--nofork", "--address=" + bus})) {
+        m_error = "dbus-daemon did not start";
+        return false;
+    }
+    env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+    const auto waitFor = [](const std::function<bool()>& ready) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000 && !ready())
+            QThread::msleep(50);
+        return ready();
+    };
+    if (!waitFor([&] { return QFile::exists(root + "/bus"); }) || !start("pipewire", {}) ||
+        !waitFor([&] { return QFile::exists(runtime + "/pipewire-0"); }) || !start("wireplumber", {}) ||
+        !start("pipewire-pulse", {})) {
+        m_error = "the private PipeWire did not start";
+        return false;
+    }
+    m_socket = runtime + "/pulse/native";
+    qputenv("PULSE_SERVER", serverAddress().toUtf8());
+    if (!waitFor([&] { return QFile::exists(m_socket) && pactl({"info"}); }) ||
+        loadModule("module-null-sink", {"sink_name=speaker"}) < 0 || !pactl({"set-default-sink", "speaker"}) ||
+        !waitFor([&] {
+            const auto info = pactl({"get-default-sink"});
+            return info && *info == "speaker";
+        })) {
+        m_error = "PipeWire's PulseAudio server did not answer";
+        return false;
+    }
+    return true;
+}
+
 PrivatePulseAudio::~PrivatePulseAudio() {
     for (QProcess* player : m_players) {
         player->kill();
@@ -86,10 +148,17 @@ PrivatePulseAudio::~PrivatePulseAudio() {
 }
 
 QString PrivatePulseAudio::serverAddress() const {
-    return "unix:" + m_dir.path() + "/native";
+    return "unix:" + m_socket;
 }
 
 void PrivatePulseAudio::kill() {
+    // The PulseAudio server first, then the daemon and the bus behind it.
+    for (auto it = m_pipeWire.rbegin(); it != m_pipeWire.rend(); ++it)
+        if ((*it)->state() == QProcess::Running) {
+            ::kill(pid_t((*it)->processId()), SIGKILL);
+            (*it)->waitForFinished(5000);
+        }
+    m_pipeWire.clear();
     if (!m_daemon)
         return;
     if (m_daemon->state() == QProcess::Running) {
@@ -171,7 +240,7 @@ QProcess* PrivatePulseAudio::play(const QStringList& command) {
 }
 
 qint64 PrivatePulseAudio::playTone(const QString& name, const QString& binary, int frequency, int rate, int channels,
-                                   const QString& sink, const QStringList& properties, int seconds) {
+                                   const QString& sink, const QStringList& properties, int seconds, int latencyMs) {
     const QString tone =
         m_dir.filePath(QString("tone_%1_%2_%3_%4.raw").arg(frequency).arg(rate).arg(channels).arg(seconds));
     if (!QFile::exists(tone) &&
@@ -187,10 +256,11 @@ qint64 PrivatePulseAudio::playTone(const QString& name, const QString& binary, i
                         "--format=s16le",
                         QString("--rate=%1").arg(rate),
                         QString("--channels=%1").arg(channels),
-                        "--latency-msec=30",
                         "--client-name=" + name,
                         "--property=application.name=" + name,
                         "--property=application.process.binary=" + binary};
+    if (latencyMs > 0)
+        command << QString("--latency-msec=%1").arg(latencyMs);
     for (const QString& property : properties)
         command << "--property=" + property;
     if (!sink.isEmpty())

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 // A sound server of the test's own: a PulseAudio daemon whose runtime and
 // home folders are in a temporary folder, ended by its process id. It loads
@@ -15,12 +16,18 @@
 // source "sine" at 440 Hz (the default input), and points this process's
 // libpulse clients at itself (PULSE_SERVER) until it ends.
 //
+// Made with `pipeWire`, the server is PipeWire's PulseAudio server instead,
+// as desktops run it: pipewire, wireplumber and pipewire-pulse on a message
+// bus of their own, with the null sink "speaker" as the default output and
+// no sine source.
+//
 // A spoken microphone is a WAV played into a null sink whose monitor is
 // remapped into a source of its own: to the clients it is one more input
 // device, saying what the file says and silence after.
 class PrivatePulseAudio {
 public:
-    PrivatePulseAudio();
+    enum class Server { pulseAudio, pipeWire };
+    explicit PrivatePulseAudio(Server server = Server::pulseAudio);
     ~PrivatePulseAudio();
     PrivatePulseAudio(const PrivatePulseAudio&) = delete;
     PrivatePulseAudio& operator=(const PrivatePulseAudio&) = delete;
@@ -46,10 +53,11 @@ public:
     // at `rate` Hz with `channels` channels into `sink` (the default output
     // when empty), told to the server as the program `name` whose binary is
     // `binary`, plus any further "key=value" stream properties, for
-    // `seconds`. Returns once its stream plays; the player's process id, or 0
-    // when it did not start.
+    // `seconds`, keeping `latencyMs` buffered (0: the client's default of
+    // two seconds, as music players ask). Returns once its stream plays; the
+    // player's process id, or 0 when it did not start.
     qint64 playTone(const QString& name, const QString& binary, int frequency, int rate = 48000, int channels = 2,
-                    const QString& sink = {}, const QStringList& properties = {}, int seconds = 40);
+                    const QString& sink = {}, const QStringList& properties = {}, int seconds = 40, int latencyMs = 30);
     // Ends one player as a crash would, and waits for it.
     void endPlayer(qint64 pid);
     // The number of the server's playback and record streams.
@@ -60,9 +68,13 @@ public:
 
 private:
     QProcess* play(const QStringList& command);
+    bool startPipeWire();
 
     QTemporaryDir m_dir;
+    QString m_socket;
     std::unique_ptr<QProcess> m_daemon;
+    // PipeWire's message bus, daemon, session manager and PulseAudio server.
+    std::vector<std::unique_ptr<QProcess>> m_pipeWire;
     QList<QProcess*> m_players;
     QString m_error;
     QByteArray m_previousServer;

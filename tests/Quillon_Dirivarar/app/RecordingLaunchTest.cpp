@@ -464,7 +464,7 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
     });
     const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
     QWidget options;
-    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, &options));
+    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, false, &options));
     ASSERT_TRUE(picker);
     options.show();
     for (QAction* action : picker->menu()->actions())

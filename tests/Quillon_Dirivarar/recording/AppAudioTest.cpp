@@ -462,6 +462,10 @@ TEST_F(AppAudioPulseTest, TheChosenProgramIsRecordedIntoACafAtTheRateOfItsOutput
         vm->startStream();
         ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
         QTest::qWait(2500);
+        // The server hands the sound over in the file's rate and channel count.
+        EXPECT_TRUE(pulse.pactl({"list", "source-outputs"})
+                        .value_or(QString())
+                        .contains(QString("float32le 1ch %1Hz").arg(rate == 48000 ? 44100 : 16000)));
         vm->stopRecording();
         ASSERT_TRUE(waitState(*vm, StreamState::finished));
         EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen capture on a real X server (the test runs under xvfb-run): a
 // window painted in a known colour recorded with a tone as the programs'
-// sound, and the window's faults that end or refuse a capture.
+// sound, the sound of a program that played before the start through a real
+// sound server, and the window's faults that end or refuse a capture.
 #include "../media/MediaFixtures.h"
 #include "media/LibavProbe.h"
 #include "recording/MediaRecordWriter.h"
+#include "recording/PulseAudio.h"
 #include "recording/ScreenCapture.h"
 #include "recording/ScreenVideoSize.h"
 #include "recording/SessionClock.h"
 #include "recording/WavCaptureSource.h"
 #include "recording/X11ShareableContent.h"
+#include "support/PrivatePulseAudio.h"
 #include "texts/Texts.h"
 
 #include <QCoreApplication>
@@ -121,6 +124,23 @@ bool waitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
+// The seconds of a file's audio before its first sound louder than a
+// quiet tone, and its RMS over the whole file; -1 when it has no audio.
+std::pair<double, double> soundStartAndLevel(const QString& path) {
+    const QByteArray pcm = decoded(path, {"-map", "0:a:0", "-ac", "1", "-ar", "8000", "-f", "f32le"});
+    const auto* samples = reinterpret_cast<const float*>(pcm.constData());
+    const qsizetype count = pcm.size() / qsizetype(sizeof(float));
+    if (count == 0)
+        return {-1, 0};
+    qsizetype first = 0;
+    while (first < count && std::abs(samples[first]) < 0.05f)
+        ++first;
+    double energy = 0;
+    for (qsizetype i = 0; i < count; ++i)
+        energy += double(samples[i]) * samples[i];
+    return {double(first) / 8000, std::sqrt(energy / double(count))};
+}
+
 CaptureRequest windowRequest(qint64 id, QSize size) {
     CaptureRequest request;
     request.source = RecordSource::app;
@@ -192,18 +212,62 @@ TEST_F(ScreenCaptureX11, RecordsAPaintedWindowWithTheProgramsTone) {
     EXPECT_NEAR(uchar(centre[1]), 0x80, 12);
     EXPECT_NEAR(uchar(centre[2]), 0x00, 12);
 
-    const QByteArray pcm = decoded(path, {"-map", "0:a:0", "-ac", "1", "-ar", "8000", "-f", "f32le"});
-    const auto* samples = reinterpret_cast<const float*>(pcm.constData());
-    const qsizetype count = pcm.size() / qsizetype(sizeof(float));
-    ASSERT_GT(count, 8000);
-    qsizetype first = 0;
-    while (first < count && std::abs(samples[first]) < 0.05f)
-        ++first;
-    EXPECT_LT(double(first) / 8000, 0.1) << "the sound starts with the picture";
-    double energy = 0;
-    for (qsizetype i = 0; i < count; ++i)
-        energy += double(samples[i]) * samples[i];
-    EXPECT_GT(std::sqrt(energy / double(count)), 0.05) << "the tone (0.088 RMS) is in the file";
+    const auto [start, level] = soundStartAndLevel(path);
+    ASSERT_GE(start, 0) << "the file has audio";
+    EXPECT_LT(start, 0.1) << "the sound starts with the picture";
+    EXPECT_GT(level, 0.05) << "the tone (0.088 RMS) is in the file";
+}
+
+// Music that has played for seconds when the recording starts, through the
+// sound server itself: its sound is in the file from the first frame on.
+// PipeWire's server, as desktops run it, with a player keeping the two
+// seconds of buffer music players ask for. PulseAudio's null sink renders as
+// far ahead as its players allow and does not take that back for a new
+// recording stream: what it rendered before the start never reaches one,
+// whoever records it (a second with that buffer), so there the player keeps
+// 30 ms.
+TEST_F(ScreenCaptureX11, AProgramPlayingBeforeTheStartIsHeardFromTheFirstFrame) {
+    struct Case {
+        PrivatePulseAudio::Server server;
+        int playerLatencyMs;
+        const char* name;
+    };
+    for (const Case& c : {Case{PrivatePulseAudio::Server::pipeWire, 0, "PipeWire, a player's default buffer"},
+                          Case{PrivatePulseAudio::Server::pulseAudio, 30, "PulseAudio, a player keeping 30 ms"}}) {
+        SCOPED_TRACE(c.name);
+        PrivatePulseAudio pulse(c.server);
+        if (!pulse.error().isEmpty()) {
+            ADD_FAILURE() << "no private sound server: " << pulse.error().toStdString();
+            continue;
+        }
+        ASSERT_NE(pulse.playTone("Music", "music", 440, 48000, 2, {}, {}, 30, c.playerLatencyMs), 0);
+        std::this_thread::sleep_for(3s);
+        const QRect frame(60, 40, 160, 120);
+        PaintedWindow window(frame, 0x2060c0);
+        std::this_thread::sleep_for(200ms);
+        PulseCaptureFactory sound;
+        ScreenCaptureFactory captures(sound);
+        MediaRecordWriterFactory writers;
+        const CaptureRequest request = windowRequest(window.id(), frame.size());
+        const QString path = media.path(QString("music_%1.mp4").arg(int(c.server)));
+        const auto writer = writers.makeWriter(request);
+        ASSERT_EQ(writer->startWriting(path), std::nullopt);
+        WritingSink sink(*writer);
+        const auto capture = captures.makeCapture(request, clock);
+        ASSERT_TRUE(capture);
+        ASSERT_EQ(capture->start(sink), std::nullopt);
+        std::this_thread::sleep_for(2s);
+        capture->stop();
+        EXPECT_EQ(sink.stopped(), std::nullopt);
+        writer->markInputsFinished();
+        std::promise<bool> done;
+        writer->finishWriting([&](bool ok) { done.set_value(ok); });
+        ASSERT_TRUE(done.get_future().get());
+        const auto [start, level] = soundStartAndLevel(path);
+        ASSERT_GE(start, 0) << "the file has audio";
+        EXPECT_LT(start, 0.1) << "the music is heard from the first frame";
+        EXPECT_GT(level, 0.05) << "the tone (0.088 RMS) is in the file";
+    }
 }
 
 TEST_F(ScreenCaptureX11, AWindowResizedClosedOrOutOfSightEndsOrRefusesTheCapture) {
