@@ -6774,6 +6774,10 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Der Echtzeitdienst war nicht rechtzeitig bereit, daher wurde die Aufnahme gestoppt.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Der Echtzeitdienst hat die Verbindung geschlossen.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Der Systemprompt konnte nicht an den Echtzeitdienst übergeben werden, daher wurde die Aufnahme gestoppt: %1</translation>

@@ -6774,6 +6774,10 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>El servicio en tiempo real no estuvo listo a tiempo, así que se detuvo la grabación.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>El servicio en tiempo real cerró la conexión.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>No se pudo pasar el prompt del sistema al servicio en tiempo real, así que se detuvo la grabación: %1</translation>

@@ -6774,6 +6774,10 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Reaaliaikapalvelu ei ollut valmis ajoissa, joten tallennus pysäytettiin.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Reaaliaikapalvelu sulki yhteyden.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Reaaliaikapalvelulle ei voitu antaa järjestelmäkehotetta, joten tallennus pysäytettiin: %1</translation>

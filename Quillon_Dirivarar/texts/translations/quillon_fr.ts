@@ -6774,6 +6774,10 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Le service en temps réel n’a pas été prêt à temps, l’enregistrement a donc été arrêté.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Le service en temps réel a fermé la connexion.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossible de transmettre l’invite système au service en temps réel, l’enregistrement a donc été arrêté : %1</translation>

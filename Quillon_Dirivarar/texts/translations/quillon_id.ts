@@ -6774,6 +6774,10 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Layanan waktu nyata tidak siap tepat waktu, sehingga perekaman dihentikan.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Layanan waktu nyata menutup koneksi.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Prompt sistem tidak dapat diberikan ke layanan waktu nyata, sehingga perekaman dihentikan: %1</translation>

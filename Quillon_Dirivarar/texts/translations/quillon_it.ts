@@ -6774,6 +6774,10 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Il servizio in tempo reale non è stato pronto in tempo, quindi la registrazione è stata interrotta.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Il servizio in tempo reale ha chiuso la connessione.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossibile passare il prompt di sistema al servizio in tempo reale, quindi la registrazione è stata interrotta: %1</translation>

@@ -6774,6 +6774,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>실시간 서비스가 제때 준비되지 않아 녹음을 중지했습니다.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>실시간 서비스가 연결을 닫았습니다.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>실시간 서비스에 시스템 프롬프트를 전달할 수 없어 녹음을 중지했습니다: %1</translation>

@@ -6774,6 +6774,10 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Sanntidstjenesten ble ikke klar i tide, så opptaket ble stoppet.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Sanntidstjenesten lukket tilkoblingen.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Sanntidstjenesten kunne ikke få systemledeteksten, så opptaket ble stoppet: %1</translation>

@@ -6774,6 +6774,10 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>De realtimedienst was niet op tijd gereed, dus de opname is gestopt.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>De realtimedienst heeft de verbinding gesloten.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>De systeemprompt kon niet aan de realtimedienst worden doorgegeven, dus de opname is gestopt: %1</translation>

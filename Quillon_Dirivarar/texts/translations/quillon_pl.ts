@@ -6774,6 +6774,10 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Usługa czasu rzeczywistego nie była gotowa na czas, więc nagrywanie zostało zatrzymane.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Usługa czasu rzeczywistego zamknęła połączenie.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Nie udało się przekazać promptu systemowego usłudze czasu rzeczywistego, więc nagrywanie zostało zatrzymane: %1</translation>

@@ -6774,6 +6774,10 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>O serviço em tempo real não ficou pronto a tempo, pelo que a gravação foi parada.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>O serviço em tempo real fechou a ligação.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Não foi possível passar o prompt de sistema ao serviço em tempo real, pelo que a gravação foi parada: %1</translation>

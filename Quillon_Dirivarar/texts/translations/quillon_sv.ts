@@ -6774,6 +6774,10 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Realtidstjänsten blev inte klar i tid, så inspelningen stoppades.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Realtidstjänsten stängde anslutningen.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Systemprompten kunde inte ges till realtidstjänsten, så inspelningen stoppades: %1</translation>

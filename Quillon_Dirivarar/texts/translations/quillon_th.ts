@@ -6774,6 +6774,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>บริการแบบเรียลไทม์ไม่พร้อมทันเวลา จึงหยุดการบันทึกเสียงแล้ว</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>บริการแบบเรียลไทม์ปิดการเชื่อมต่อแล้ว</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>ไม่สามารถส่งพรอมต์ระบบให้บริการแบบเรียลไทม์ได้ จึงหยุดการบันทึกเสียงแล้ว: %1</translation>

@@ -6774,6 +6774,10 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Gerçek zamanlı hizmet zamanında hazır olmadı, bu nedenle kayıt durduruldu.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Gerçek zamanlı hizmet bağlantıyı kapattı.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Sistem istemi gerçek zamanlı hizmete iletilemedi, bu nedenle kayıt durduruldu: %1</translation>

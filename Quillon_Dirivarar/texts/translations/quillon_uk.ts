@@ -6774,6 +6774,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Служба реального часу не підготувалася вчасно, тому запис зупинено.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Служба реального часу закрила з’єднання.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Не вдалося передати системний промпт службі реального часу, тому запис зупинено: %1</translation>

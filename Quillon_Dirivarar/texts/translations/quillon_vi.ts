@@ -6774,6 +6774,10 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Dịch vụ thời gian thực không sẵn sàng kịp lúc, nên quá trình ghi âm đã bị dừng.</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>Dịch vụ thời gian thực đã đóng kết nối.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Không thể chuyển lời nhắc hệ thống cho dịch vụ thời gian thực, nên quá trình ghi âm đã bị dừng: %1</translation>

@@ -6774,6 +6774,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>实时服务未能及时就绪，因此录制已停止。</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>实时服务关闭了连接。</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>无法向实时服务提供系统提示词，因此录制已停止：%1</translation>

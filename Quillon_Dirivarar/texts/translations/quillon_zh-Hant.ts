@@ -6774,6 +6774,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>即時服務未能及時就緒，因此已停止錄音。</translation>
     </message>
+    <message id="textTheRealtimeServiceClosedTheConnection">
+        <source>The realtime service closed the connection.</source>
+        <translation>即時服務已關閉連線。</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>無法將系統提示詞提供給即時服務，因此已停止錄音：%1</translation>
