@@ -87,15 +87,11 @@ bool isRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-namespace {
-
-QString libavText(int code) {
+QString libavErrorText(int code) {
     char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(code, buffer, sizeof buffer);
     return QString::fromUtf8(buffer);
 }
-
-} // namespace
 
 OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
     if (!libavLibraries().load()) {
@@ -122,7 +118,7 @@ OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
     AVFormatContext* context = avformat_alloc_context();
     if (!context) {
         opened.code = AVERROR(ENOMEM);
-        opened.error = libavText(opened.code);
+        opened.error = libavErrorText(opened.code);
         return opened;
     }
     context->interrupt_callback = {&MediaReadGuard::interrupt, guard.get()};
@@ -136,7 +132,7 @@ OpenedMedia tryOpenMediaInput(const QString& path, const CancelToken& cancel) {
     if (rc < 0) {
         opened.code = rc;
         opened.stop = guard->stop();
-        opened.error = opened.stop != ReadStop::none ? guard->stopText() : libavText(rc);
+        opened.error = opened.stop != ReadStop::none ? guard->stopText() : libavErrorText(rc);
         return opened;
     }
     opened.input.m_guard = std::move(guard);
@@ -154,7 +150,7 @@ MediaInput openMediaInput(const QString& path, const CancelToken& cancel) {
 
 void throwLibavError(int code, const char* what) {
     throw DomainError(QStringLiteral("libav"), code,
-                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), libavText(code)));
+                      QStringLiteral("%1: %2").arg(QString::fromLatin1(what), libavErrorText(code)));
 }
 
 void throwReadError(const MediaReadGuard& guard, int code, const char* what) {

@@ -84,6 +84,9 @@ struct OpenedMedia {
 // ffmpeg opens it: opening a pipe or reading a device may never end.
 bool isRegularFile(const QString& path);
 
+// libav's wording of one of its error codes.
+QString libavErrorText(int code);
+
 // As tryOpenMediaInput; throws DomainError (domain "libav") when the file cannot be opened.
 MediaInput openMediaInput(const QString& path, const CancelToken& cancel = {});
 

@@ -61,10 +61,10 @@ struct CaptureRequest {
     // The quality of the application audio file.
     AudioQuality audioQuality = AudioQuality::medium;
     // The application audio's buffers as a file keeps them: at most this
-    // rate (0: the output's own) and this many channels (0: two). The sound
-    // server converts, so that the recording only sums the programs.
+    // rate (0: the output's own) and this many channels. The sound server
+    // converts, so that the recording only sums the programs.
     int audioMostRate = 0;
-    int audioChannels = 0;
+    int audioChannels = 2;
     // The screen capture's file: the size its frames are written at, the
     // average bit rate (0 leaves it to the encoder) and the pointer drawn.
     int videoWidth = 0;

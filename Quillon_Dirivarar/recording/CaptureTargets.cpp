@@ -66,13 +66,13 @@ std::optional<CaptureWindow> chooseRecordWindow(const QList<CaptureWindow>& wind
     return *tallest(titled.isEmpty() ? all : titled);
 }
 
-std::optional<CaptureDisplay> findRecordDisplay(const ShareableContent& content, qint64 displayID) {
-    for (const CaptureDisplay& d : content.displays)
+std::optional<CaptureDisplay> findRecordDisplay(const QList<CaptureDisplay>& displays, qint64 displayID) {
+    for (const CaptureDisplay& d : displays)
         if (d.displayID == displayID)
             return d;
-    if (content.displays.isEmpty())
+    if (displays.isEmpty())
         return std::nullopt;
-    return content.displays.first();
+    return displays.first();
 }
 
 std::optional<CaptureDisplay> resolveRecordDisplay(const QList<CaptureDisplay>& displays,
@@ -81,9 +81,7 @@ std::optional<CaptureDisplay> resolveRecordDisplay(const QList<CaptureDisplay>& 
         for (const CaptureDisplay& d : displays)
             if (d.displayID == chosen->displayID)
                 return d;
-    ShareableContent content;
-    content.displays = displays;
-    return findRecordDisplay(content, storedID);
+    return findRecordDisplay(displays, storedID);
 }
 
 void listShareableContent(ShareableContentSource& source, std::function<void(ShareableContentResult)> answer) {
@@ -313,7 +311,5 @@ QList<CaptureDisplay> currentCaptureDisplays() {
 }
 
 std::optional<CaptureDisplay> currentCaptureDisplay(qint64 displayID) {
-    ShareableContent content;
-    content.displays = currentCaptureDisplays();
-    return findRecordDisplay(content, displayID);
+    return findRecordDisplay(currentCaptureDisplays(), displayID);
 }

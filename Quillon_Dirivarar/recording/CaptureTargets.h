@@ -29,7 +29,7 @@ struct FoundAppWindow {
 FoundAppWindow findRecordAppWindow(const ShareableContent& content, const QString& appId, const QString& windowTitle);
 
 // The display with the identifier, else the first one; none without displays.
-std::optional<CaptureDisplay> findRecordDisplay(const ShareableContent& content, qint64 displayID);
+std::optional<CaptureDisplay> findRecordDisplay(const QList<CaptureDisplay>& displays, qint64 displayID);
 // The display to record among those connected now: the chosen one as it is
 // listed now while it is connected; else (none chosen, or its display went
 // away) the one with `storedID`, else the first; none without displays.

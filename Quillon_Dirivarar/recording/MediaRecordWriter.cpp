@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/MediaRecordWriter.h"
 
+#include "media/MediaInput.h"
 #include "recording/ScreenRecordWriter.h"
 #include "shared/LogMan.h"
 
@@ -19,22 +20,7 @@ extern "C" {
 
 namespace {
 
-QString libavError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
-
 constexpr double kGapSeconds = 0.05;
-
-// Sends what the muxer has buffered to the disk; the reason when the disk
-// refuses it.
-std::optional<QString> flushToDisk(AVFormatContext* format) {
-    avio_flush(format->pb);
-    if (format->pb->error < 0)
-        return libavError(format->pb->error);
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -81,10 +67,10 @@ std::optional<QString> AacRecordWriter::startWriting(const QString& path) {
     const QByteArray utf8 = QFile::encodeName(path);
     int status = avformat_alloc_output_context2(&encoder->format, nullptr, "ipod", utf8.constData());
     if (status < 0 || !encoder->format)
-        return libavError(status);
+        return libavErrorText(status);
     status = avio_open(&encoder->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
     if (status < 0)
-        return libavError(status);
+        return libavErrorText(status);
     m_encoder = std::move(encoder);
     return std::nullopt;
 }
@@ -128,7 +114,7 @@ void AacRecordWriter::write(const CapturedAudio& buffer) {
         e.frame = av_frame_alloc();
         e.packet = av_packet_alloc();
         if (status < 0 || !e.stream || !e.frame || !e.packet) {
-            m_error = libavError(status);
+            m_error = libavErrorText(status);
             return;
         }
         e.headerWritten = true;
@@ -155,8 +141,8 @@ void AacRecordWriter::write(const CapturedAudio& buffer) {
     }
     e.placed += qint64(frames);
     encodeFrames(false);
-    if (!m_error && e.flushPace.due(buffer.presentationTime))
-        m_error = flushToDisk(e.format);
+    if (!m_error)
+        m_error = e.flushPace.flushIfDue(e.format, buffer.presentationTime);
 }
 
 void AacRecordWriter::encodeFrames(bool flush) {
@@ -168,14 +154,14 @@ void AacRecordWriter::encodeFrames(bool flush) {
             if (status == AVERROR(EAGAIN) || status == AVERROR_EOF)
                 return true;
             if (status < 0) {
-                m_error = libavError(status);
+                m_error = libavErrorText(status);
                 return false;
             }
             av_packet_rescale_ts(e.packet, e.codec->time_base, e.stream->time_base);
             e.packet->stream_index = e.stream->index;
             const int written = av_interleaved_write_frame(e.format, e.packet);
             if (written < 0) {
-                m_error = libavError(written);
+                m_error = libavErrorText(written);
                 return false;
             }
         }
@@ -189,7 +175,7 @@ void AacRecordWriter::encodeFrames(bool flush) {
         av_channel_layout_default(&e.frame->ch_layout, e.channels);
         int status = av_frame_get_buffer(e.frame, 0);
         if (status < 0) {
-            m_error = libavError(status);
+            m_error = libavErrorText(status);
             return;
         }
         for (int c = 0; c < e.channels; ++c) {
@@ -201,7 +187,7 @@ void AacRecordWriter::encodeFrames(bool flush) {
         e.encoded += count;
         status = avcodec_send_frame(e.codec, e.frame);
         if (status < 0) {
-            m_error = libavError(status);
+            m_error = libavErrorText(status);
             return;
         }
         if (!drainPackets())
@@ -224,11 +210,11 @@ void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             encodeFrames(true);
             int status = av_write_trailer(m_encoder->format);
             if (status < 0 && !m_error)
-                m_error = libavError(status);
+                m_error = libavErrorText(status);
             // The last bytes reach the disk here: a full one shows now.
             status = avio_closep(&m_encoder->format->pb);
             if (status < 0 && !m_error)
-                m_error = libavError(status);
+                m_error = libavErrorText(status);
             ok = !m_error;
         }
         if (m_error)
@@ -289,10 +275,10 @@ std::optional<QString> CafPcmRecordWriter::startWriting(const QString& path) {
     const QByteArray utf8 = QFile::encodeName(path);
     int status = avformat_alloc_output_context2(&output->format, nullptr, "caf", utf8.constData());
     if (status < 0 || !output->format)
-        return libavError(status);
+        return libavErrorText(status);
     status = avio_open(&output->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
     if (status < 0)
-        return libavError(status);
+        return libavErrorText(status);
     m_output = std::move(output);
     return std::nullopt;
 }
@@ -361,7 +347,7 @@ void CafPcmRecordWriter::write(const CapturedAudio& buffer) {
         o.frame = av_frame_alloc();
         o.packet = av_packet_alloc();
         if (status < 0 || !o.stream || !o.frame || !o.packet) {
-            m_error = libavError(status);
+            m_error = libavErrorText(status);
             return;
         }
         o.headerWritten = true;
@@ -396,16 +382,15 @@ void CafPcmRecordWriter::write(const CapturedAudio& buffer) {
         if (status >= 0 && o.swr)
             status = swr_init(o.swr);
         if (status < 0 || !o.swr) {
-            m_error = libavError(status);
+            m_error = libavErrorText(status);
             return;
         }
         o.inRate = buffer.sampleRate;
         o.inChannels = channels;
     }
     const uint8_t* input[] = {reinterpret_cast<const uint8_t*>(buffer.samples.data())};
-    if (writeConverted(input, int(buffer.samples.size() / size_t(channels))) &&
-        o.flushPace.due(double(o.written) / o.rate))
-        m_error = flushToDisk(o.format);
+    if (writeConverted(input, int(buffer.samples.size() / size_t(channels))))
+        m_error = o.flushPace.flushIfDue(o.format, double(o.written) / o.rate);
 }
 
 bool CafPcmRecordWriter::writeConverted(const uint8_t** input, int frames) {
@@ -420,12 +405,12 @@ bool CafPcmRecordWriter::writeConverted(const uint8_t** input, int frames) {
     av_channel_layout_default(&o.frame->ch_layout, 1);
     int status = av_frame_get_buffer(o.frame, 0);
     if (status < 0) {
-        m_error = libavError(status);
+        m_error = libavErrorText(status);
         return false;
     }
     const int converted = swr_convert(o.swr, o.frame->data, capacity, input, frames);
     if (converted < 0) {
-        m_error = libavError(converted);
+        m_error = libavErrorText(converted);
         return false;
     }
     if (converted == 0)
@@ -445,7 +430,7 @@ bool CafPcmRecordWriter::writeConverted(const uint8_t** input, int frames) {
         status = av_interleaved_write_frame(o.format, o.packet);
     }
     if (status < 0 && status != AVERROR(EAGAIN) && status != AVERROR_EOF) {
-        m_error = libavError(status);
+        m_error = libavErrorText(status);
         return false;
     }
     return true;
@@ -463,11 +448,11 @@ void CafPcmRecordWriter::finishWriting(std::function<void(bool ok)> done) {
                 writeConverted(nullptr, 0);
             int status = av_write_trailer(m_output->format);
             if (status < 0 && !m_error)
-                m_error = libavError(status);
+                m_error = libavErrorText(status);
             // The last bytes reach the disk here: a full one shows now.
             status = avio_closep(&m_output->format->pb);
             if (status < 0 && !m_error)
-                m_error = libavError(status);
+                m_error = libavErrorText(status);
             ok = !m_error;
         }
         if (m_error)

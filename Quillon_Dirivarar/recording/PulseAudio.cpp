@@ -469,9 +469,8 @@ std::unique_ptr<CaptureSource> PulseCaptureFactory::makeCapture(const CaptureReq
             return nullptr;
         return std::make_unique<PulseMicCapture>(*request.mic, clock);
     case RecordSource::pureAudioApp:
-        return std::make_unique<PulseProcessTapCapture>(
-            request.process, clock,
-            AppAudioFormat{request.audioMostRate, request.audioChannels > 0 ? request.audioChannels : 2});
+        return std::make_unique<PulseProcessTapCapture>(request.process, clock,
+                                                        AppAudioFormat{request.audioMostRate, request.audioChannels});
     case RecordSource::app:
         return nullptr;
     }

@@ -3,11 +3,25 @@
 
 #include "recording/LiveRowWriter.h"
 
+#include "media/MediaInput.h"
 #include "media/WavFile.h"
 #include "velkkit/DomainError.h"
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <algorithm>
 #include <cmath>
+
+std::optional<QString> FlushPace::flushIfDue(AVFormatContext* format, double at) {
+    if (!due(at))
+        return std::nullopt;
+    avio_flush(format->pb);
+    if (format->pb->error < 0)
+        return libavErrorText(format->pb->error);
+    return std::nullopt;
+}
 
 WavRecordWriter::WavRecordWriter(CaptureOrigin origin) : m_origin(origin) {}
 

@@ -11,6 +11,7 @@
 #include <optional>
 
 class WavWriter;
+struct AVFormatContext;
 
 // When a file's buffered bytes are due for the disk: once a second of recorded
 // time, so that the file's size on disk follows the recording without a write
@@ -30,6 +31,9 @@ public:
         m_last = at;
         return true;
     }
+    // Flushes the file's buffered bytes when due; the reason when the disk
+    // refuses them.
+    std::optional<QString> flushIfDue(AVFormatContext* format, double at);
 
 private:
     std::optional<double> m_last;

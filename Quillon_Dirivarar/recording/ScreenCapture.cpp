@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/ScreenCapture.h"
 
+#include "media/MediaInput.h"
 #include "recording/SessionClock.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -26,12 +27,6 @@ extern "C" {
 #include <vector>
 
 namespace {
-
-QString grabError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
 
 QString x11DisplayName() {
     const char* name = std::getenv("DISPLAY");
@@ -251,7 +246,7 @@ std::optional<QString> X11ScreenGrab::Grabber::open() {
     av_dict_free(&options);
     if (status < 0) {
         input = nullptr;
-        return Texts::textTheScreenCannotBeRecorded1().arg(grabError(status));
+        return Texts::textTheScreenCannotBeRecorded1().arg(libavErrorText(status));
     }
     const AVCodecParameters* video = input->nb_streams > 0 ? input->streams[0]->codecpar : nullptr;
     if (!video || (video->format != AV_PIX_FMT_BGR0 && video->format != AV_PIX_FMT_BGRA)) {
@@ -300,7 +295,7 @@ void X11ScreenGrab::Grabber::run(CaptureSink& sink) {
         if (status < 0) {
             // A window that went away ends the grab; tell it as such.
             std::optional<QString> reason = x.usable() ? targetGone(x) : std::nullopt;
-            sink.captureStopped(reason.value_or(Texts::textTheScreenCannotBeRecorded1().arg(grabError(status))));
+            sink.captureStopped(reason.value_or(Texts::textTheScreenCannotBeRecorded1().arg(libavErrorText(status))));
             break;
         }
         const double time = clock.now();

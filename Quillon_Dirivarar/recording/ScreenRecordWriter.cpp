@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/ScreenRecordWriter.h"
 
+#include "media/MediaInput.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 
@@ -21,12 +22,6 @@ extern "C" {
 #include <cstring>
 
 namespace {
-
-QString writerError(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
 
 constexpr double kScreenGapSeconds = 0.05;
 
@@ -100,6 +95,9 @@ struct ScreenRecordWriter::File {
     // Where the frames are placed in the picture: all of it, or a centred
     // part of their own shape with black around it.
     QRect placed;
+    // The bars around a placed frame are painted when the placement changes;
+    // each frame then only covers its own rectangle.
+    bool barsToPaint = false;
     qint64 lastPts = -1;
 
     std::vector<Track> tracks;
@@ -150,7 +148,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
     const QByteArray container = m_settings.container.toUtf8();
     int status = avformat_alloc_output_context2(&file->format, nullptr, container.constData(), utf8.constData());
     if (status < 0 || !file->format)
-        return fail(0, writerError(status));
+        return fail(0, libavErrorText(status));
     const bool globalHeader = file->format->oformat->flags & AVFMT_GLOBALHEADER;
     // A source that sends nothing for a while (a program that plays no
     // sound) holds the others' packets back no longer than a second.
@@ -185,7 +183,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         }
         file->picture = av_frame_alloc();
         if (status < 0 || !file->videoStream || !file->picture)
-            return fail(cantAddVideoWriter, writerError(status));
+            return fail(cantAddVideoWriter, libavErrorText(status));
         file->picture->format = v->pix_fmt;
         file->picture->width = v->width;
         file->picture->height = v->height;
@@ -221,17 +219,17 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         added.frame = av_frame_alloc();
         added.pending.assign(size_t(wanted.channels), {});
         if (status < 0 || !stream || !added.frame || a->sample_fmt != AV_SAMPLE_FMT_FLTP)
-            return fail(cantAddAudioWriter, writerError(status));
+            return fail(cantAddAudioWriter, libavErrorText(status));
     }
 
     status = avio_open(&file->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
     if (status < 0)
-        return fail(0, writerError(status));
+        return fail(0, libavErrorText(status));
     LogMan::app().debug(QStringLiteral(u"🎬 [Setup] About to start writing for new video writer - current status: ") +
                         QString::number(m_status.load()));
     status = avformat_write_header(file->format, nullptr);
     if (status < 0)
-        return fail(couldntStartWriting, writerError(status));
+        return fail(couldntStartWriting, libavErrorText(status));
     file->headerWritten = true;
     m_file = std::move(file);
     m_status = writing;
@@ -274,14 +272,14 @@ bool ScreenRecordWriter::writePackets(void* codecPointer, void* streamPointer) {
         if (status == AVERROR(EAGAIN) || status == AVERROR_EOF)
             return true;
         if (status < 0) {
-            m_error = writerError(status);
+            m_error = libavErrorText(status);
             return false;
         }
         av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
         packet->stream_index = stream->index;
         const int written = av_interleaved_write_frame(m_file->format, packet);
         if (written < 0) {
-            m_error = writerError(written);
+            m_error = libavErrorText(written);
             return false;
         }
     }
@@ -302,6 +300,7 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
                                   AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
         f.scalerWidth = image.width();
         f.scalerHeight = image.height();
+        f.barsToPaint = f.placed.size() != QSize(f.video->width, f.video->height);
         if (!f.scaler) {
             m_error = QStringLiteral("the frame cannot be scaled");
             return;
@@ -320,12 +319,16 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
         return;
     }
     uint8_t* target[3] = {f.picture->data[0], f.picture->data[1], f.picture->data[2]};
-    if (f.placed.size() != QSize(f.video->width, f.video->height)) {
-        // Black around the frame: the whole picture, then the frame on it.
+    if (f.barsToPaint) {
+        // Black around the frame: the whole picture once, the frames on it.
+        // A picture made writable again keeps its contents, so the bars stay.
         for (int plane = 0; plane < 3; ++plane) {
             const int rows = plane == 0 ? f.video->height : (f.video->height + 1) / 2;
             std::memset(f.picture->data[plane], plane == 0 ? 16 : 128, size_t(f.picture->linesize[plane]) * rows);
         }
+        f.barsToPaint = false;
+    }
+    if (f.placed.size() != QSize(f.video->width, f.video->height)) {
         const int x = f.placed.x();
         const int y = f.placed.y();
         target[0] += qsizetype(y) * f.picture->linesize[0] + x;
@@ -342,7 +345,7 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
     f.picture->pts = pts;
     const int status = avcodec_send_frame(f.video, f.picture);
     if (status < 0) {
-        m_error = writerError(status);
+        m_error = libavErrorText(status);
         return;
     }
     if (!writePackets(f.video, f.videoStream))
@@ -351,14 +354,11 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
 }
 
 void ScreenRecordWriter::flushEverySecond(double at) {
-    if (m_error || !m_file->flushPace.due(at))
+    if (m_error)
         return;
-    AVIOContext* output = m_file->format->pb;
-    avio_flush(output);
-    if (output->error < 0) {
-        m_error = writerError(output->error);
+    m_error = m_file->flushPace.flushIfDue(m_file->format, at);
+    if (m_error)
         m_status = failed;
-    }
 }
 
 void ScreenRecordWriter::writeAudio(const CapturedAudio& buffer) {
@@ -392,7 +392,7 @@ void ScreenRecordWriter::writeAudio(const CapturedAudio& buffer) {
         if (status >= 0)
             status = swr_init(t.resampler);
         if (status < 0) {
-            m_error = writerError(status);
+            m_error = libavErrorText(status);
             return;
         }
         t.inRate = buffer.sampleRate;
@@ -407,7 +407,7 @@ void ScreenRecordWriter::writeAudio(const CapturedAudio& buffer) {
     const uint8_t* in[1] = {reinterpret_cast<const uint8_t*>(buffer.samples.data())};
     const int produced = swr_convert(t.resampler, planes.data(), room, in, inCount);
     if (produced < 0) {
-        m_error = writerError(produced);
+        m_error = libavErrorText(produced);
         return;
     }
     const qint64 due = std::llround((buffer.presentationTime - *f.start) * rate);
@@ -438,7 +438,7 @@ bool ScreenRecordWriter::encodeAudio(size_t index, bool flush) {
         av_channel_layout_copy(&t.frame->ch_layout, &t.codec->ch_layout);
         int status = av_frame_get_buffer(t.frame, 0);
         if (status < 0) {
-            m_error = writerError(status);
+            m_error = libavErrorText(status);
             return false;
         }
         for (int c = 0; c < channels; ++c) {
@@ -450,7 +450,7 @@ bool ScreenRecordWriter::encodeAudio(size_t index, bool flush) {
         t.encoded += count;
         status = avcodec_send_frame(t.codec, t.frame);
         if (status < 0) {
-            m_error = writerError(status);
+            m_error = libavErrorText(status);
             return false;
         }
         if (!writePackets(t.codec, t.stream))
@@ -490,11 +490,11 @@ void ScreenRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             int status = av_write_trailer(m_file->format);
             const bool trailer = status >= 0;
             if (!trailer && !m_error)
-                m_error = writerError(status);
+                m_error = libavErrorText(status);
             // The last bytes reach the disk here: a full one shows now.
             status = avio_closep(&m_file->format->pb);
             if (status < 0 && !m_error)
-                m_error = writerError(status);
+                m_error = libavErrorText(status);
             ok = !m_error;
             m_file.reset();
             if (!trailer) {

@@ -264,10 +264,10 @@ TEST_F(RecordSessionTest, WindowChoiceFollowsSizeTitleAndHeight) {
         EXPECT_EQ(found.window ? std::optional<qint64>(found.window->windowID) : std::nullopt, c.expected);
     }
     ShareableContent displays;
-    EXPECT_FALSE(findRecordDisplay(displays, 3));
+    EXPECT_FALSE(findRecordDisplay(displays.displays, 3));
     displays.displays = {{1, "one"}, {2, "two"}};
-    EXPECT_EQ(findRecordDisplay(displays, 2)->displayID, 2);
-    EXPECT_EQ(findRecordDisplay(displays, 9)->displayID, 1);
+    EXPECT_EQ(findRecordDisplay(displays.displays, 2)->displayID, 2);
+    EXPECT_EQ(findRecordDisplay(displays.displays, 9)->displayID, 1);
     EXPECT_FALSE(findRecordAppWindow(displays, "com.app", "").app);
 }
 
