@@ -7,7 +7,6 @@
 #include "velkkit/Colours.h"
 
 #include <QEvent>
-#include <QFormLayout>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -296,11 +295,15 @@ QWidget* configurationHeader(const QString& icon, const QString& title, const st
 
 MFormLabel::MFormLabel(const QString& title, QWidget* content, QWidget* parent)
     : QWidget(parent), m_title(title), m_content(content) {
-    auto* form = new QFormLayout(this);
-    form->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(title);
+    // Title, then the value. In a column too narrow for both, the value is cut
+    // at the right edge; the title keeps its width and nothing overlaps.
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(title, this);
     label->setTextFormat(Qt::PlainText);
-    // A long value gives way before the row's title does.
-    label->setMinimumWidth(label->sizeHint().width());
-    form->addRow(label, content);
+    label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    if (title.isEmpty())
+        label->hide();
+    row->addWidget(label);
+    row->addWidget(content, 1);
 }

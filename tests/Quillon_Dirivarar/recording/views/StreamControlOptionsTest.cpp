@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -604,8 +605,15 @@ TEST_F(StreamControlOptionsTest, ANarrowColumnKeepsEveryRowsTitle) {
         p.engine = TranscribeEngine::apple;
     });
     open(p);
-    panel->resize(240, 900);
+    // Inside the main window the column can be narrower than the panel would
+    // ask for as a window of its own.
+    QWidget column;
+    panel->setParent(&column);
+    panel->setGeometry(0, 0, 190, 900);
+    column.resize(190, 900);
+    column.show();
     settle();
+    const auto release = qScopeGuard([&] { panel->setParent(nullptr); });
     auto* engine = panel->findChild<QToolButton*>(QStringLiteral("streamEngineMenu"));
     ASSERT_TRUE(engine);
     EXPECT_LE(engine->fontMetrics().horizontalAdvance(engine->text()), StreamControlOptionsView::maxEngineNameWidth);
@@ -618,6 +626,7 @@ TEST_F(StreamControlOptionsTest, ANarrowColumnKeepsEveryRowsTitle) {
             if (label->text() == row->title()) {
                 ++titles;
                 EXPECT_GE(label->width(), label->sizeHint().width()) << row->title().toStdString();
+                EXPECT_LT(label->geometry().right(), row->content()->geometry().left()) << row->title().toStdString();
             }
     }
     EXPECT_GT(titles, 2);
