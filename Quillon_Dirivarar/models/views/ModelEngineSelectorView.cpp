@@ -174,7 +174,10 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
     auto* form = new QFormLayout(rows);
 
     m_engineMenu = new QToolButton(rows);
-    m_engineMenu->setText(EngineSelection::menuLabel(p.engine));
+    // A long engine name is cut short in the narrow column; the tooltip has it whole.
+    const QString engineName = EngineSelection::menuLabel(p.engine);
+    m_engineMenu->setText(m_engineMenu->fontMetrics().elidedText(engineName, Qt::ElideRight, 150));
+    m_engineMenu->setToolTip(engineName);
     m_engineMenu->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(m_engineMenu);
     menu->addSection(Texts::textTranscriptionEngine());

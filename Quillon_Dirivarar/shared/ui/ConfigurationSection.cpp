@@ -305,5 +305,11 @@ MFormLabel::MFormLabel(const QString& title, QWidget* content, QWidget* parent)
     if (title.isEmpty())
         label->hide();
     row->addWidget(label);
-    row->addWidget(content, 1);
+    // A value that asks to expand takes the rest of the row; any other keeps
+    // its own width, beside the title.
+    const bool grows = content->sizePolicy().horizontalPolicy() & QSizePolicy::ExpandFlag;
+    row->addWidget(content, grows ? 1 : 0);
+    if (!grows)
+        row->addStretch(1);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
