@@ -2,6 +2,7 @@
 #include "realtime/Conversation.h"
 
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -25,15 +26,12 @@ Conversation::Conversation(RealtimeAPI* client, QObject* parent) : QObject(paren
             self->lastActiveWssURL = self->m_client->activeWssURL();
     });
     connect(m_client, &RealtimeAPI::eventReceived, this, &Conversation::applyServerEvent);
-    connect(m_client, &RealtimeAPI::sequenceFailed, this, [this](const QString& description) {
-        ServerError error;
-        error.type = QStringLiteral("Throw");
-        error.code = QStringLiteral("444");
-        error.message = description;
-        report(error);
-        sequenceEnded();
-    });
-    connect(m_client, &RealtimeAPI::sequenceFinished, this, &Conversation::sequenceEnded);
+    connect(m_client, &RealtimeAPI::sequenceFailed, this, &Conversation::endWithError);
+    // Only a close by the service gets here: the connection releasing its
+    // socket (our own close) says nothing. No more text would come, so it ends
+    // the session as a lost connection does.
+    connect(m_client, &RealtimeAPI::sequenceFinished, this,
+            [this] { endWithError(Texts::textTheRealtimeServiceClosedTheConnection()); });
     m_client->onDisconnect = [self] {
         if (self) {
             self->connected = false;
@@ -59,6 +57,15 @@ void Conversation::sequenceEnded() {
     connecting = false;
     connected = false;
     emit changed();
+}
+
+void Conversation::endWithError(const QString& description) {
+    ServerError error;
+    error.type = QStringLiteral("Throw");
+    error.code = QString(kConnectionEndedCode);
+    error.message = description;
+    report(error);
+    sequenceEnded();
 }
 
 void Conversation::report(const ServerError& error) {

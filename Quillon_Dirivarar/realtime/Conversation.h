@@ -22,7 +22,9 @@ enum class ConversationMode { test, transcribe };
 // owns: opening or open, the session the service last reported, the items as
 // the service creates and fills them, and the last error. Every server event
 // is applied on the main thread in arrival order; errors reach onFail later,
-// through the main queue. A conversation never reconnects.
+// through the main queue. A connection that ends, lost or closed by the
+// service, is an error of code kConnectionEndedCode. A conversation never
+// reconnects.
 class Conversation : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +75,8 @@ private:
     void modifyFunctionCall(const QString& itemId, const std::function<void(QString&)>& change);
     void report(const ServerError& error);
     void sequenceEnded();
+    // The sequence's end as the client's own error: reported, then both flags false.
+    void endWithError(const QString& description);
 
     RealtimeAPI* m_client;
 };

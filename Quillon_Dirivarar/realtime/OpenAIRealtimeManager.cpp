@@ -34,7 +34,6 @@ void OpenAIRealtimeManager::dropConversation() {
     conversation->onConnectSuccess = nullptr;
     conversation->onTextDone = nullptr;
     conversation->onFail = nullptr;
-    conversation->client().disconnect(this);
     conversation->deleteLater();
 }
 
@@ -93,15 +92,6 @@ void OpenAIRealtimeManager::prepareConversation() {
     m_conversation->onConnectSuccess = [this] { onSessionCreated(); };
     m_conversation->onTextDone = [this](const QString& text) { handleText(text); };
     m_conversation->onFail = [this](const ServerError& error) { handleFailure(error); };
-    // The service closing the connection ends the session as a lost one does:
-    // no more text would come while the recording went on.
-    connect(&m_conversation->client(), &RealtimeAPI::sequenceFinished, this, [this] {
-        ServerError closed;
-        closed.type = QStringLiteral("Throw");
-        closed.code = QStringLiteral("444");
-        closed.message = Texts::textTheRealtimeServiceClosedTheConnection();
-        handleFailure(closed);
-    });
 }
 
 void OpenAIRealtimeManager::onSessionCreated() {
@@ -162,7 +152,7 @@ void OpenAIRealtimeManager::handleText(const QString& text) {
 void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
     if (!error.code || !m_recorder)
         return;
-    if (*error.code == QLatin1String("444")) {
+    if (*error.code == kConnectionEndedCode) {
         m_warmupTimer.stop();
         m_feeding = false;
         ++m_generation;

@@ -9,9 +9,13 @@
 
 namespace Realtime {
 
+// The code of the records the client builds itself: a connection that ended,
+// lost, failed or closed by the service.
+inline constexpr QLatin1StringView kConnectionEndedCode{"444"};
+
 // The protocol's error record: what the service reports in its "error" and
 // failed-transcription events, and what the client makes of a failure of its
-// own (type "Throw", code "444"). A value, never thrown.
+// own (type "Throw", code kConnectionEndedCode). A value, never thrown.
 struct ServerError {
     QString type;
     std::optional<QString> code;

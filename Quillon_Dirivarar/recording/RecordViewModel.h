@@ -115,6 +115,8 @@ public:
     // isNoScreenCaptureKitPermission; the lists keep their values on any
     // failure. `done` runs on the main thread once it settled.
     void refreshShareableContent(std::function<void()> done = {});
+    // A listing of the capturable content has not settled yet.
+    bool isListingShareableContent() const { return m_contentListings > 0; }
     // The window list of the program (none: all programs, and no list), and
     // the window to record of it; the project's window title is kept when it
     // names one. Main thread.
@@ -387,6 +389,7 @@ private:
     std::atomic<qint64> m_captureVideoThrottle{0};
     std::optional<double> m_lastWritingFileSizeRefresh;
     bool m_isResReleased = false;
+    int m_contentListings = 0;
     QPointer<QObject> m_recordWinLifetime;
     RecordWindow* m_recordWin = nullptr;
     bool m_winTransparent = true;

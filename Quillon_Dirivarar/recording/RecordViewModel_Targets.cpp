@@ -22,6 +22,7 @@ void RecordViewModel::refreshShareableContent(std::function<void()> done) {
         if (!self || *settled)
             return;
         *settled = true;
+        --self->m_contentListings;
         if (!result) {
             LogMan::app().warning(QStringLiteral("the capturable windows and displays did not come in time"));
         } else if (result->content) {
@@ -42,6 +43,7 @@ void RecordViewModel::refreshShareableContent(std::function<void()> done) {
         if (*finish)
             (*finish)();
     };
+    ++m_contentListings;
     QTimer::singleShot(m_services.captureSearchTimeoutMs, this, [settle] { settle(std::nullopt); });
     listShareableContent(m_services.content, [self, settle](ShareableContentResult result) {
         QMetaObject::invokeMethod(

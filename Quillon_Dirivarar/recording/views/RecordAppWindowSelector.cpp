@@ -90,7 +90,8 @@ RecordAppWindowSelector::RecordAppWindowSelector(RecordViewModel& recordViewMode
 
 void RecordAppWindowSelector::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_vm && !m_vm->isViewInited)
+    // In the toolbar the row around it lists the targets.
+    if (m_vm && !m_vm->isViewInited && !m_isInStreamTopToolbar)
         m_vm->refreshRecordTargets();
 }
 

@@ -14,8 +14,9 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
-#include "recording/views/StreamControlServices.h"
+#include "recording/ScreenCastCapture.h"
 #include "recording/views/CapturePreview.h"
+#include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamRecordMicSelector.h"
@@ -836,17 +837,17 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QWidget::showEvent(event);
-        if (m_source != RecordSource::app)
+        // The toolbar's window picker leaves the listing to this row, which
+        // is shown even while its picker is hidden (the program is not
+        // running). Each time it comes on screen with no program listed, the
+        // programs are listed again; never a second listing while one runs,
+        // and never where the desktop's sharing dialog chooses.
+        if (m_source != RecordSource::app || screenSharedThroughPortal() || m_vm->isListingShareableContent())
             return;
-        // Each time it comes on screen with no program listed, the programs
-        // are listed again. Before the first listing a shown picker asks by
-        // itself; a hidden one (its program is not running) cannot.
-        if (!m_vm->isViewInited) {
-            if (!m_picker || !m_picker->isVisibleTo(this))
-                m_vm->refreshRecordTargets();
-        } else if (m_vm->availableApps.isEmpty()) {
+        if (!m_vm->isViewInited)
+            m_vm->refreshRecordTargets();
+        else if (m_vm->availableApps.isEmpty())
             m_vm->refreshShareableContent({});
-        }
     }
 
 private:

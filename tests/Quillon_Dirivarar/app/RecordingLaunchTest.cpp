@@ -500,9 +500,15 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
         heard += audio;
     ASSERT_GT(heard.size(), 48000);
     EXPECT_NEAR(zeroCrossingsPerSample(heard.right(24000)), 880.0 / 24000.0, 0.002);
+    // Our own stop closes the connection: nothing is shown and nothing starts again.
+    const int connections = stub.connections();
     vm->stopRecording();
     ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+    QTest::qWait(200);
+    EXPECT_EQ(vm->streamState(), StreamState::finished);
+    EXPECT_EQ(stub.connections(), connections);
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
 }
 
 // A realtime start whose service is down, or closes the connection before

@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RealtimeStubServer.h"
+#include "texts/Texts.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -158,7 +159,9 @@ TEST_F(RealtimeConnectionTest, AServerRefusingTheUpgradeIsAConnectionError) {
     EXPECT_EQ(plain.requests()[0].header("Authorization"), "Bearer sk-secret-token");
 }
 
-TEST_F(RealtimeConnectionTest, ServiceClosingEndsNormallyAndReleaseSaysGoingAway) {
+// The service closing the connection ends the conversation as a lost one
+// does, with its own reason; our own release reports nothing.
+TEST_F(RealtimeConnectionTest, ServiceClosingIsAConnectionErrorAndReleaseSaysGoingAway) {
     useOpenAI();
     stub.onConnect({RealtimeStubServer::sessionCreated()});
     {
@@ -167,10 +170,15 @@ TEST_F(RealtimeConnectionTest, ServiceClosingEndsNormallyAndReleaseSaysGoingAway
         conversation.onFail = [&](const ServerError& error) { failures << error; };
         WAIT_UNTIL(conversation.connected);
         stub.closeWith(4000);
-        WAIT_UNTIL(!conversation.connected);
-        QTest::qWait(50);
-        EXPECT_TRUE(failures.isEmpty());
+        WAIT_UNTIL(failures.size() == 1);
+        EXPECT_EQ(failures[0].type, "Throw");
+        EXPECT_EQ(failures[0].code, "444");
+        EXPECT_EQ(failures[0].message, Texts::textTheRealtimeServiceClosedTheConnection());
+        EXPECT_EQ(conversation.errorMessage, failures[0].message);
+        EXPECT_FALSE(conversation.connected);
         EXPECT_FALSE(conversation.connecting);
+        QTest::qWait(50);
+        EXPECT_EQ(failures.size(), 1);
     }
     // Released, the connection says it is going away and runs its disconnect action once.
     auto api = std::unique_ptr<RealtimeAPI>(RealtimeAPI::fromSettings());
@@ -185,11 +193,15 @@ TEST_F(RealtimeConnectionTest, ServiceClosingEndsNormallyAndReleaseSaysGoingAway
     // So does a released conversation's.
     stub.closeWith(1000);
     auto conversation = std::make_unique<Conversation>(RealtimeAPI::fromSettings());
+    QList<ServerError> failures;
+    conversation->onFail = [&](const ServerError& error) { failures << error; };
     WAIT_UNTIL(conversation->connected);
     const int client = stub.connections();
     conversation.reset();
     WAIT_UNTIL(stub.hasDisconnected(client));
     EXPECT_EQ(stub.lastCloseCode(), 1001);
+    QTest::qWait(50);
+    EXPECT_TRUE(failures.isEmpty());
 }
 
 TEST_F(RealtimeConnectionTest, EventsSentBeforeTheHandshakeGoOutInOrder) {

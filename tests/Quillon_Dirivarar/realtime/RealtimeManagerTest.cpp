@@ -191,6 +191,23 @@ TEST_F(RealtimeManagerTest, AnEndedConnectionStopsAndRestartsOnlyAfterARow) {
     }
 }
 
+// The session ended on our side (the recording stopped): the connection says
+// it is going away, and nothing is shown or started again.
+TEST_F(RealtimeManagerTest, OurOwnEndOfTheSessionIsNoFailure) {
+    startSession();
+    serviceSays("a", "A row");
+    WAIT_UNTIL(recorder.rows.size() == 1u);
+    const int client = stub.connections();
+    manager.endSession(recorder);
+    WAIT_UNTIL(stub.hasDisconnected(client));
+    EXPECT_EQ(stub.lastCloseCode(), 1001);
+    recorder.finish();
+    QTest::qWait(100);
+    EXPECT_TRUE(recorder.alerts.isEmpty()) << recorder.alerts.join("|").toStdString();
+    EXPECT_EQ(recorder.captureStops, 0);
+    EXPECT_EQ(recorder.restarts, 0);
+}
+
 TEST_F(RealtimeManagerTest, OtherServiceErrorsAreShownAndTheRecordingGoesOn) {
     startSession();
     stub.send(RealtimeStubServer::errorEvent("rate_limit_exceeded", "Rate limit reached for requests"));

@@ -9,6 +9,8 @@
 #include "recording/views/RecordAppSelectorView.h"
 #include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/ScreenShareChoiceRow.h"
+#include "recording/views/StreamControlOptionsView.h"
+#include "recording/views/StreamOptionsRows.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "texts/Texts.h"
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -160,6 +163,47 @@ TEST_F(RecordTargetPickersTest, TheToolbarsWindowPickerNamesWindowsInFull) {
     };
     EXPECT_EQ(rowTitles(toolbar), QStringList{QString()});
     EXPECT_EQ(rowTitles(*windows), QStringList{MText::sysWindow()});
+}
+
+// The live editor's toolbar row lists the targets when it comes on screen
+// with no program listed: one listing at a time, and none where the
+// desktop's sharing dialog chooses.
+TEST_F(RecordTargetPickersTest, TheToolbarRowListsTheProgramsOnceAtATime) {
+    StreamOptionsRows::windowPicker = [](RecordViewModel& s, bool isInStreamTopToolbar, QWidget* parent) -> QWidget* {
+        return new RecordAppWindowSelector(s, isInStreamTopToolbar, false, parent);
+    };
+    const auto unset = qScopeGuard([] {
+        StreamOptionsRows::windowPicker = {};
+        qputenv("XDG_SESSION_TYPE", "x11");
+    });
+    vm = session(addLiveProject("bar", [](RProject& r) { r.recordSource = RecordSource::app; }));
+    content.answers = false; // the desktop is slow to answer
+    std::unique_ptr<QWidget> toolbar(makeStreamSourcePicker(vm, nullptr));
+    ASSERT_TRUE(toolbar->findChild<RecordAppWindowSelector*>());
+    const auto showAgain = [&] {
+        toolbar->hide();
+        toolbar->show();
+        QCoreApplication::processEvents();
+    };
+    toolbar->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(content.listings, 1);
+    showAgain();
+    EXPECT_EQ(content.listings, 1) << "a second listing while the first runs";
+    ASSERT_TRUE(waitFor([&] { return vm->isViewInited; }));
+
+    // Nothing came: shown again, it asks again, and then has its programs.
+    content.answers = true;
+    showAgain();
+    EXPECT_EQ(content.listings, 2);
+    ASSERT_TRUE(waitFor([&] { return !vm->availableApps.isEmpty(); }));
+    showAgain();
+    EXPECT_EQ(content.listings, 2);
+
+    vm->availableApps.clear();
+    qputenv("XDG_SESSION_TYPE", "wayland");
+    showAgain();
+    EXPECT_EQ(content.listings, 2);
 }
 
 TEST_F(RecordTargetPickersTest, ARememberedProgramThatIsNotRunningShowsDimmedAndStarts) {
