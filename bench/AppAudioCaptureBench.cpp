@@ -58,6 +58,39 @@ private:
     RecordWriter& m_writer;
 };
 
+// The program `pid` among those playing on the server, as the session's
+// picker lists them.
+std::optional<AudioProcess> findProgram(qint64 pid) {
+    for (const AudioProcess& p : PulseAudioProcesses().listAudioProcesses())
+        if (p.id == pid)
+            return p;
+    return std::nullopt;
+}
+
+// Records `program` for `seconds` into the CAF file `path` as the session
+// does without transcription: capture into the writer, stop, finish the
+// file. Why it failed, or none once the file was written.
+std::optional<QString> recordProgram(const AudioProcess& program, int seconds, const QString& path) {
+    SteadySessionClock clock;
+    CafPcmRecordWriter writer(AudioQuality::medium);
+    if (auto error = writer.startWriting(path))
+        return error;
+    WriterSink sink(writer);
+    PulseProcessTapCapture capture(program, clock, sessionFormat());
+    if (auto error = capture.start(sink))
+        return error;
+    QThread::sleep(seconds);
+    capture.stop();
+    writer.markInputsFinished();
+    std::atomic<int> written{-1};
+    writer.finishWriting([&](bool ok) { written = ok ? 1 : 0; });
+    while (written < 0)
+        QThread::msleep(5);
+    if (written == 0)
+        return QStringLiteral("the file %1 could not be finished").arg(path);
+    return std::nullopt;
+}
+
 void BM_OneProgramMinuteToCaf(benchmark::State& state) {
     PrivatePulseAudio pulse;
     if (!pulse.error().isEmpty()) {
@@ -71,10 +104,11 @@ void BM_OneProgramMinuteToCaf(benchmark::State& state) {
         return;
     }
     const QString input = inputs->section('\t', 0, 0);
-    std::optional<AudioProcess> beta;
-    for (const AudioProcess& p : PulseAudioProcesses().listAudioProcesses())
-        if (p.id == player)
-            beta = p;
+    const std::optional<AudioProcess> beta = findProgram(player);
+    if (!beta) {
+        state.SkipWithError("the tone client is not among the programs playing");
+        return;
+    }
     QTemporaryDir dir;
     double ownCpu = 0, bareCpu = 0, ownAudio = 0, bareAudio = 0;
     for (auto _ : state) {
@@ -88,23 +122,13 @@ void BM_OneProgramMinuteToCaf(benchmark::State& state) {
                               "--format=s24le", "--rate=44100", "--channels=1", dir.filePath("bare.caf")});
         parec.waitForStarted();
 
-        SteadySessionClock clock;
-        CafPcmRecordWriter writer(AudioQuality::medium);
-        writer.startWriting(dir.filePath("own.caf"));
-        WriterSink sink(writer);
-        PulseProcessTapCapture capture(beta, clock, sessionFormat());
-        if (const auto error = capture.start(sink)) {
+        const auto error = recordProgram(*beta, kRunSeconds, dir.filePath("own.caf"));
+        ::kill(pid_t(parec.processId()), SIGINT);
+        if (error) {
+            parec.waitForFinished(30000);
             state.SkipWithError(error->toStdString().c_str());
             return;
         }
-        QThread::sleep(kRunSeconds);
-        capture.stop();
-        writer.markInputsFinished();
-        std::atomic<bool> done{false};
-        writer.finishWriting([&](bool) { done = true; });
-        ::kill(pid_t(parec.processId()), SIGINT);
-        while (!done)
-            QThread::msleep(5);
         parec.waitForFinished(30000);
         ownCpu += cpuSeconds(RUSAGE_SELF) - selfBefore;
         bareCpu += cpuSeconds(RUSAGE_CHILDREN) - childrenBefore;
@@ -121,34 +145,16 @@ BENCHMARK(BM_OneProgramMinuteToCaf)->Iterations(1)->Unit(benchmark::kSecond);
 
 // Records the program `pid` for `seconds` into `path`; 0 when the file was written.
 int recordAlone(int seconds, qint32 pid, const QString& path) {
-    std::optional<AudioProcess> program;
-    for (const AudioProcess& p : PulseAudioProcesses().listAudioProcesses())
-        if (p.id == pid)
-            program = p;
+    const std::optional<AudioProcess> program = findProgram(pid);
     if (!program) {
         fprintf(stderr, "the program %d does not play\n", int(pid));
         return 1;
     }
-    SteadySessionClock clock;
-    CafPcmRecordWriter writer(AudioQuality::medium);
-    if (const auto error = writer.startWriting(path)) {
+    if (const auto error = recordProgram(*program, seconds, path)) {
         fprintf(stderr, "%s\n", qPrintable(*error));
         return 1;
     }
-    WriterSink sink(writer);
-    PulseProcessTapCapture capture(program, clock, sessionFormat());
-    if (const auto error = capture.start(sink)) {
-        fprintf(stderr, "%s\n", qPrintable(*error));
-        return 1;
-    }
-    QThread::sleep(seconds);
-    capture.stop();
-    writer.markInputsFinished();
-    std::atomic<int> result{-1};
-    writer.finishWriting([&](bool ok) { result = ok ? 0 : 1; });
-    while (result < 0)
-        QThread::msleep(5);
-    return result;
+    return 0;
 }
 
 } // namespace

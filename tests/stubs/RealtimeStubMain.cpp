@@ -68,12 +68,10 @@ int main(int argc, char** argv) {
     });
     stub.dropAfterAnswer(parser.value(dropAfter).toInt());
     QTextStream out(stdout);
-    QObject::connect(&stub, &RealtimeStubServer::messageReceived, &app, [&out](const QJsonObject& message) {
+    const auto print = [&out](const QJsonObject& message, const QByteArray& audio) {
         const QString type = message.value(QStringLiteral("type")).toString();
         out << type;
         if (type == QLatin1String("input_audio_buffer.append")) {
-            const QByteArray audio =
-                QByteArray::fromBase64(message.value(QStringLiteral("audio")).toString().toLatin1());
             const auto* samples = reinterpret_cast<const qint16*>(audio.constData());
             int peak = 0;
             for (qsizetype i = 0; i < audio.size() / 2; ++i)
@@ -86,7 +84,8 @@ int main(int argc, char** argv) {
                 << " input " << session.value(QStringLiteral("input_audio_format")).toString();
         }
         out << Qt::endl;
-    });
+    };
+    QObject::connect(&stub, &RealtimeStubServer::messageReceived, &app, print);
     QObject::connect(&stub, &RealtimeStubServer::clientDisconnected, &app,
                      [&out, &stub](int) { out << "closed " << stub.lastCloseCode() << Qt::endl; });
     out << "listening on " << stub.url().toString() << Qt::endl;

@@ -92,11 +92,14 @@ int main(int argc, char** argv) {
         err << pipewire.error << '\n';
         return 1;
     }
-    auto producer = std::make_unique<ColourProducer>(shown.rgb(), false, width, height);
+    // Granted without streams, the portal hands out no source at all.
+    std::unique_ptr<ColourProducer> producer;
+    if (!parser.isSet(noStreams))
+        producer = std::make_unique<ColourProducer>(shown.rgb(), false, width, height);
     registerScreenCastTypes();
     FakeScreenCastPortal portal(QDBusConnection::connectToBus(address, QStringLiteral("portal")));
-    portal.node = parser.isSet(noStreams) ? 0 : producer->node();
-    if (!parser.isSet(noStreams) && portal.node == 0) {
+    portal.node = producer ? producer->node() : 0;
+    if (producer && portal.node == 0) {
         err << "the colour source did not appear in the private pipewire daemon\n";
         return 1;
     }

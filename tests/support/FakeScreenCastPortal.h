@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recording/ScreenCastPortal.h"
+#include "support/PrivatePipeWire.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -9,7 +10,6 @@
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVirtualObject>
 #include <QObject>
-#include <QProcess>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -17,33 +17,6 @@
 
 #include <functional>
 #include <memory>
-
-// A private message bus for one test, ended with it.
-class PrivateSessionBus {
-public:
-    PrivateSessionBus() {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (m_daemon.waitForStarted(5000) && m_daemon.waitForReadyRead(5000))
-            address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateSessionBus() {
-        for (const QString& name : m_names)
-            QDBusConnection::disconnectFromBus(name);
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-    QDBusConnection connect(const QString& name) {
-        m_names.append(name);
-        return QDBusConnection::connectToBus(address, name);
-    }
-
-    QString address;
-
-private:
-    QProcess m_daemon;
-    QStringList m_names;
-};
 
 // The sessions of the fake service: records which were closed.
 class FakeScreenCastSessions : public QDBusVirtualObject {

@@ -1,81 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/PipeWireFakes.h"
 
-#include <QFileInfo>
-#include <QStandardPaths>
-
 #include <pipewire/pipewire.h>
 #include <spa/param/video/format-utils.h>
 #include <spa/pod/builder.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 using namespace std::chrono_literals;
-
-PrivatePipeWire::PrivatePipeWire(const QString& busAddress) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pipewire")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("wireplumber")).isEmpty()) {
-        error = QStringLiteral("pipewire or wireplumber is not installed (scripts/setup installs both)");
-        return;
-    }
-    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
-    env.insert(QStringLiteral("PIPEWIRE_RUNTIME_DIR"), m_dir.path());
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
-    env.insert(QStringLiteral("HOME"), m_dir.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_STATE_HOME"), m_dir.filePath(QStringLiteral("state")));
-    env.remove(QStringLiteral("PIPEWIRE_REMOTE"));
-    for (QProcess* process : {&m_daemon, &m_manager}) {
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-    }
-    m_daemon.start(QStringLiteral("pipewire"), {});
-    for (int i = 0; i < 200 && !QFileInfo::exists(socketPath()); ++i)
-        std::this_thread::sleep_for(20ms);
-    if (!QFileInfo::exists(socketPath())) {
-        error = QStringLiteral("the private pipewire daemon did not start: ") + QString::fromUtf8(m_daemon.readAll());
-        return;
-    }
-    m_manager.start(QStringLiteral("wireplumber"), {});
-    if (!m_manager.waitForStarted(5000)) {
-        error = QStringLiteral("wireplumber did not start");
-        return;
-    }
-    qputenv("PIPEWIRE_RUNTIME_DIR", m_dir.path().toUtf8());
-    qunsetenv("PIPEWIRE_REMOTE");
-    // The session manager has set up its policy once it lists itself.
-    std::this_thread::sleep_for(1500ms);
-}
-
-PrivatePipeWire::~PrivatePipeWire() {
-    for (QProcess* process : {&m_manager, &m_daemon}) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-}
-
-int PrivatePipeWire::connect() const {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = socketPath().toUtf8();
-    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 struct ColourProducer::State {
     QRgb colour = 0;

@@ -1,38 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QProcess>
+#include "support/PrivatePipeWire.h"
+
 #include <QRgb>
-#include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
-
-// A PipeWire daemon and its session manager of our own, in a runtime folder
-// of their own, on the given private bus; ended by their process ids. Once
-// started, this process's PipeWire clients connect to it
-// (PIPEWIRE_RUNTIME_DIR).
-class PrivatePipeWire {
-public:
-    explicit PrivatePipeWire(const QString& busAddress);
-    ~PrivatePipeWire();
-    PrivatePipeWire(const PrivatePipeWire&) = delete;
-    PrivatePipeWire& operator=(const PrivatePipeWire&) = delete;
-
-    QString runtimeDir() const { return m_dir.path(); }
-    QString socketPath() const { return m_dir.filePath(QStringLiteral("pipewire-0")); }
-    // A new connection to the daemon, as the screen-sharing service hands
-    // out; -1 when it cannot be reached.
-    int connect() const;
-
-    // Why the daemon is not there; empty when it runs.
-    QString error;
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QProcess m_manager;
-};
 
 // A video source: RGBx frames of one colour at 30 a second, driven by a timer
 // of its own; a silent one publishes its node but sends no frame. It lives on

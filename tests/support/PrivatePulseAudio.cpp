@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/PrivatePulseAudio.h"
+#include "support/PrivatePipeWire.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,33 +81,35 @@ PrivatePulseAudio::PrivatePulseAudio(Server server) {
 }
 
 bool PrivatePulseAudio::startPipeWire() {
-    for (const char* program : {"dbus-daemon", "pipewire", "wireplumber", "pipewire-pulse", "pactl"})
+    for (const char* program : {"dbus-daemon", "pipewire-pulse", "pactl"})
         if (QStandardPaths::findExecutable(program).isEmpty()) {
             m_error = QString("%1 is not installed (scripts/setup installs it)").arg(program);
             return false;
         }
-    const QString root = m_dir.path();
-    const QString runtime = root + "/runtime";
-    QProcessEnvironment env = environmentFor(root);
-    env.insert("PIPEWIRE_RUNTIME_DIR", runtime);
-    env.insert("XDG_STATE_HOME", root + "/state");
-    env.remove("PIPEWIRE_REMOTE");
-    const auto start = [&](const QString& program, const QStringList& arguments) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(env);
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->setStandardOutputFile(root + "/" + program + ".log");
-        process->start(program, arguments);
-        const bool started = process->waitForStarted(5000);
-        m_pipeWire.push_back(std::move(process));
-        return started;
-    };
-    const QString bus = "unix:path=" + root + "/bus";
-    if (!start("dbus-daemon", {"--session", "--nofork", "--address=" + bus})) {
-        m_error = "dbus-daemon did not start";
+    m_bus = std::make_unique<PrivateSessionBus>();
+    m_pipeWire = std::make_unique<PrivatePipeWire>(m_bus->address);
+    if (!m_pipeWire->error.isEmpty()) {
+        m_error = m_pipeWire->error;
         return false;
     }
-    env.insert("DBUS_SESSION_BUS_ADDRESS", bus);
+    const QString root = m_dir.path();
+    const QString runtime = m_pipeWire->runtimeDir();
+    QProcessEnvironment env = environmentFor(root);
+    env.insert("XDG_RUNTIME_DIR", runtime);
+    env.insert("PIPEWIRE_RUNTIME_DIR", runtime);
+    env.insert("PULSE_RUNTIME_PATH", runtime + "/pulse");
+    env.insert("XDG_STATE_HOME", root + "/state");
+    env.insert("DBUS_SESSION_BUS_ADDRESS", m_bus->address);
+    env.remove("PIPEWIRE_REMOTE");
+    m_pipeWirePulse = std::make_unique<QProcess>();
+    m_pipeWirePulse->setProcessEnvironment(env);
+    m_pipeWirePulse->setProcessChannelMode(QProcess::MergedChannels);
+    m_pipeWirePulse->setStandardOutputFile(root + "/pipewire-pulse.log");
+    m_pipeWirePulse->start("pipewire-pulse", {});
+    if (!m_pipeWirePulse->waitForStarted(5000)) {
+        m_error = "pipewire-pulse did not start";
+        return false;
+    }
     const auto waitFor = [](const std::function<bool()>& ready) {
         QElapsedTimer timer;
         timer.start();
@@ -114,12 +117,6 @@ bool PrivatePulseAudio::startPipeWire() {
             QThread::msleep(50);
         return ready();
     };
-    if (!waitFor([&] { return QFile::exists(root + "/bus"); }) || !start("pipewire", {}) ||
-        !waitFor([&] { return QFile::exists(runtime + "/pipewire-0"); }) || !start("wireplumber", {}) ||
-        !start("pipewire-pulse", {})) {
-        m_error = "the private PipeWire did not start";
-        return false;
-    }
     m_socket = runtime + "/pulse/native";
     qputenv("PULSE_SERVER", serverAddress().toUtf8());
     if (!waitFor([&] { return QFile::exists(m_socket) && pactl({"info"}); }) ||
@@ -153,12 +150,13 @@ QString PrivatePulseAudio::serverAddress() const {
 
 void PrivatePulseAudio::kill() {
     // The PulseAudio server first, then the daemon and the bus behind it.
-    for (auto it = m_pipeWire.rbegin(); it != m_pipeWire.rend(); ++it)
-        if ((*it)->state() == QProcess::Running) {
-            ::kill(pid_t((*it)->processId()), SIGKILL);
-            (*it)->waitForFinished(5000);
-        }
-    m_pipeWire.clear();
+    if (m_pipeWirePulse && m_pipeWirePulse->state() == QProcess::Running) {
+        ::kill(pid_t(m_pipeWirePulse->processId()), SIGKILL);
+        m_pipeWirePulse->waitForFinished(5000);
+    }
+    m_pipeWirePulse.reset();
+    m_pipeWire.reset();
+    m_bus.reset();
     if (!m_daemon)
         return;
     if (m_daemon->state() == QProcess::Running) {

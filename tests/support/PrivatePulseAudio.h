@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 
 #include <memory>
-#include <vector>
+#include <optional>
+
+class PrivatePipeWire;
+class PrivateSessionBus;
 
 // A sound server of the test's own: a PulseAudio daemon whose runtime and
 // home folders are in a temporary folder, ended by its process id. It loads
@@ -73,8 +76,11 @@ private:
     QTemporaryDir m_dir;
     QString m_socket;
     std::unique_ptr<QProcess> m_daemon;
-    // PipeWire's message bus, daemon, session manager and PulseAudio server.
-    std::vector<std::unique_ptr<QProcess>> m_pipeWire;
+    // PipeWire's message bus, its daemon with the session manager, and its
+    // PulseAudio server.
+    std::unique_ptr<PrivateSessionBus> m_bus;
+    std::unique_ptr<PrivatePipeWire> m_pipeWire;
+    std::unique_ptr<QProcess> m_pipeWirePulse;
     QList<QProcess*> m_players;
     QString m_error;
     QByteArray m_previousServer;

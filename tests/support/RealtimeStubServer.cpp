@@ -110,16 +110,20 @@ void RealtimeStubServer::accept() {
         connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
             const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
             m_received.append(message);
-            emit messageReceived(message);
             const QString type = message.value(QStringLiteral("type")).toString();
+            const bool append = type == QLatin1String("input_audio_buffer.append");
+            const QByteArray audio =
+                append ? QByteArray::fromBase64(message.value(QStringLiteral("audio")).toString().toLatin1())
+                       : QByteArray();
+            emit messageReceived(message, audio);
             for (const auto& rule : m_rules) {
                 if (rule.first != type)
                     continue;
                 for (const QString& reply : rule.second(message))
                     socket->sendTextMessage(reply);
             }
-            if (type == QLatin1String("input_audio_buffer.append"))
-                answerAppend(socket, message);
+            if (append)
+                answerAppend(socket, audio.size());
         });
         const int number = m_connections;
         connect(socket, &QWebSocket::disconnected, this, [this, socket, number] {
@@ -145,11 +149,11 @@ void RealtimeStubServer::answerAudio(int appends, AudioAnswer text) {
     m_answerText = std::move(text);
 }
 
-void RealtimeStubServer::answerAppend(QWebSocket* socket, const QJsonObject& message) {
+void RealtimeStubServer::answerAppend(QWebSocket* socket, qint64 bytes) {
     if (m_answerEvery <= 0 || socket != m_client)
         return;
     ++m_appends;
-    m_appendedBytes += QByteArray::fromBase64(message.value(QStringLiteral("audio")).toString().toLatin1()).size();
+    m_appendedBytes += bytes;
     if (m_appends < m_answerEvery)
         return;
     const int answer = ++m_answers;

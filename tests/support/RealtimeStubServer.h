@@ -93,13 +93,15 @@ public:
     bool hasDisconnected(int connection) const { return m_gone.contains(connection); }
 
 signals:
-    void messageReceived(const QJsonObject& message);
+    // audio: the bytes of an "input_audio_buffer.append", base64 decoded;
+    // empty for any other message.
+    void messageReceived(const QJsonObject& message, const QByteArray& audio);
     // connection is the client's number, from 1 in the order they came.
     void clientDisconnected(int connection);
 
 private:
     void accept();
-    void answerAppend(QWebSocket* socket, const QJsonObject& message);
+    void answerAppend(QWebSocket* socket, qint64 bytes);
 
     QWebSocketServer* m_server;
     QPointer<QWebSocket> m_client;
