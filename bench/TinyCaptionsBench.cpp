@@ -97,6 +97,8 @@ void BM_AddOneRowAndScrollIntoView(benchmark::State& state) {
     state.counters["rows"] = double(panel.rows.size());
     state.counters["first_show_ms"] = firstMs;
     state.counters["built_rows"] = double(panel.column->builtRows().size());
+    // 1 when the aim followed the session: the newest row is among the built.
+    state.counters["newest_built"] = double(panel.column->builtRows().contains(panel.rows.last().id));
 }
 BENCHMARK(BM_AddOneRowAndScrollIntoView)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
