@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tiny panel's caption column on the offscreen platform with 5,000 rows
-// of a live session: one new row taken into the column, laid out, the end
-// mark scrolled to the centre and the panel repainted (target: under 16 ms,
-// one frame, on the main thread), and the first showing of the 5,000 rows.
+// of a live session: one new row taken into the column, laid out, scrolled
+// into sight as the view aims at its newest row and the panel repainted
+// (target: under 16 ms, one frame, on the main thread), and the first showing
+// of the 5,000 rows.
 
 #include "data/MDBHelper.h"
 #include "data/RSubtitle.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -65,24 +65,12 @@ struct Panel {
         scroll.show();
         content->resize(scroll.viewport()->width(), scroll.viewport()->height());
     }
-    // What the view does for a new row: the column, the content's size, the
-    // end mark centred, the band on screen built and the panel painted.
+    // What the view does for a new row: the column takes it, and the view's
+    // own aim lays the content out, scrolls to the newest row and builds the
+    // band on screen; then the panel is painted.
     void take() {
         column->syncSession(rows, false, project);
-        QLayout* layout = content->layout();
-        const int width = scroll.viewport()->width();
-        // As the view aims: the rows built at the new place are measured and
-        // placed, and the aim taken again while that moved them.
-        for (int pass = 0; pass < 3; ++pass) {
-            content->resize(width, qMax(scroll.viewport()->height(), layout->totalHeightForWidth(width)));
-            layout->activate();
-            QScrollBar* bar = scroll.verticalScrollBar();
-            bar->setValue(qBound(bar->minimum(), mark->y() - scroll.viewport()->height() / 2, bar->maximum()));
-            const int top = bar->value() - column->y();
-            column->showBand(top, top + scroll.viewport()->height());
-            if (!column->settleBuiltRows())
-                break;
-        }
+        StreamTinyView::aimAtNewest(&scroll, column, mark);
         scroll.viewport()->repaint();
     }
 };
@@ -109,6 +97,8 @@ void BM_AddOneRowAndScrollIntoView(benchmark::State& state) {
     state.counters["rows"] = double(panel.rows.size());
     state.counters["first_show_ms"] = firstMs;
     state.counters["built_rows"] = double(panel.column->builtRows().size());
+    // 1 when the aim followed the session: the newest row is among the built.
+    state.counters["newest_built"] = double(panel.column->builtRows().contains(panel.rows.last().id));
 }
 BENCHMARK(BM_AddOneRowAndScrollIntoView)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -75,6 +75,42 @@ void setTextColor(QWidget* widget, const QColor& color) {
     widget->setPalette(palette);
 }
 
+void showRowsInSight(QScrollArea* scroll, TinyRowsColumn* rows) {
+    const int top = scroll->verticalScrollBar()->value() - rows->y();
+    rows->showBand(top, top + scroll->viewport()->height());
+}
+
+// The caption layer's content at the viewport's width, its layout's height
+// and no less than the viewport; the rows in sight built.
+void layoutCaptions(QScrollArea* scroll, TinyRowsColumn* rows) {
+    const QSize viewport = scroll->viewport()->size();
+    if (viewport.width() <= 0)
+        return;
+    QWidget* content = scroll->widget();
+    QLayout* column = content->layout();
+    const int height =
+        column->hasHeightForWidth() ? column->totalHeightForWidth(viewport.width()) : column->totalSizeHint().height();
+    content->resize(viewport.width(), qMax(viewport.height(), height));
+    column->activate();
+    showRowsInSight(scroll, rows);
+}
+
+void scrollCaptionsTo(QScrollArea* scroll, TinyRowsColumn* rows, int value) {
+    QScrollBar* bar = scroll->verticalScrollBar();
+    bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
+    showRowsInSight(scroll, rows);
+}
+
+int newestScrollTarget(QScrollArea* scroll, TinyRowsColumn* rows, QWidget* mark) {
+    const bool hasRows = rows->rowCount() > 0 && !SettingsStore::read(SettingsKey::tiny_stream_win_reversed);
+    const int lastTop = hasRows ? rows->y() + rows->rowTop(rows->rowCount() - 1) : 0;
+    if (SettingsStore::read(SettingsKey::tiny_float_auto_scroll_top))
+        return hasRows ? lastTop : scroll->verticalScrollBar()->value();
+    const int centred = mark->y() - scroll->viewport()->height() / 2;
+    // A newest row taller than half the panel is shown from its first line.
+    return hasRows ? qMin(centred, lastTop) : centred;
+}
+
 } // namespace
 
 // ---- The caption column ---------------------------------------------------------------------------
@@ -236,32 +272,24 @@ void TinyRowsColumn::setProject(const RProject& project) {
 
 void TinyRowsColumn::remeasureAll() {
     takeFonts();
+    // A built row takes the height its view has in the new fonts, whichever
+    // of the row and the column heard of the change first.
+    remeasure(true);
+}
+
+void TinyRowsColumn::remeasure(bool refreshViews) {
     m_heights.clear();
-    // A built row takes the height its view has in the new fonts and width,
-    // whichever of the row and the column heard of the change first.
     const int width = qMax(1, m_width);
     for (auto it = m_built.cbegin(); it != m_built.cend(); ++it) {
         if (!m_index.contains(it.key()))
             continue;
-        {
+        if (refreshViews) {
             const QSignalBlocker quiet(it.value());
             it.value()->refresh();
         }
         m_heights.insert(it.key(), it.value()->heightAt(width));
     }
     recomputeTops();
-}
-
-bool TinyRowsColumn::settleBuiltRows() {
-    const int width = qMax(1, m_width);
-    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it)
-        if (m_index.contains(it.key()))
-            m_heights.insert(it.key(), it.value()->heightAt(width));
-    // Rows built just now may not have been placed by their heights yet.
-    const QVector<int> tops = m_tops;
-    const int total = m_total;
-    recomputeTops();
-    return m_tops != tops || m_total != total;
 }
 
 void TinyRowsColumn::recordsChanged(const QVariantList& ids) {
@@ -323,18 +351,29 @@ void TinyRowsColumn::showBand(int top, int bottom) {
             ++it;
         }
     }
+    // A row built now takes the height its view has at once, and the rows
+    // after it move with it before anything is aimed at them.
+    const int width = qMax(1, m_width);
+    bool moved = false;
     for (qint64 id : std::as_const(wanted)) {
         if (m_built.contains(id))
             continue;
         const RSubtitle stored = ObjectStore::object<RSubtitle>(id).value_or(m_records.value(id));
+        m_records.insert(id, stored);
         auto* view = new TinyWinRowView(stored, m_project, this);
         view->follow();
         connect(view, &TinyWinRowView::contentChanged, this, [this, view] { rowContentChanged(view); });
         m_built.insert(id, view);
         place(view, m_index.value(id));
         view->show();
-        rowContentChanged(view);
+        const int height = view->heightAt(width);
+        if (height != m_heights.value(id)) {
+            m_heights.insert(id, height);
+            moved = true;
+        }
     }
+    if (moved)
+        recomputeTops();
 }
 
 void TinyRowsColumn::rowContentChanged(TinyWinRowView* view) {
@@ -358,7 +397,7 @@ void TinyRowsColumn::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (event->size().width() != m_width) {
         m_width = event->size().width();
-        remeasureAll();
+        remeasure(false);
     }
 }
 
@@ -638,7 +677,9 @@ void StreamTinyView::columnHeightChanged() {
     QTimer::singleShot(0, this, [this] {
         m_relayoutPending = false;
         layoutContent();
-        keepNewestInSight();
+        // A scroll asked for this turn aims with these heights already.
+        if (!m_scrollPending)
+            keepNewestInSight();
     });
 }
 
@@ -650,20 +691,11 @@ void StreamTinyView::keepNewestInSight() {
 }
 
 void StreamTinyView::layoutContent() {
-    const QSize viewport = m_scroll->viewport()->size();
-    if (viewport.width() <= 0)
-        return;
-    QLayout* column = m_content->layout();
-    const int height =
-        column->hasHeightForWidth() ? column->totalHeightForWidth(viewport.width()) : column->totalSizeHint().height();
-    m_content->resize(viewport.width(), qMax(viewport.height(), height));
-    column->activate();
-    showVisibleRows();
+    layoutCaptions(m_scroll, m_rows);
 }
 
 void StreamTinyView::showVisibleRows() {
-    const int top = m_scroll->verticalScrollBar()->value() - m_rows->y();
-    m_rows->showBand(top, top + m_scroll->viewport()->height());
+    showRowsInSight(m_scroll, m_rows);
 }
 
 int StreamTinyView::scrollValue() const {
@@ -671,9 +703,7 @@ int StreamTinyView::scrollValue() const {
 }
 
 void StreamTinyView::scrollTo(int value) {
-    QScrollBar* bar = m_scroll->verticalScrollBar();
-    bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
-    showVisibleRows();
+    scrollCaptionsTo(m_scroll, m_rows, value);
 }
 
 void StreamTinyView::sessionChanged() {
@@ -800,6 +830,11 @@ void StreamTinyView::syncColors() {
 }
 
 void StreamTinyView::requestScrollToNewest() {
+    // One scroll a turn: the one asked for already aims when it runs.
+    if (m_scrollPending) {
+        m_followNewest = true;
+        return;
+    }
     layoutContent();
     std::optional<QRectF> mark;
     std::optional<QRectF> container;
@@ -815,28 +850,25 @@ void StreamTinyView::requestScrollToNewest() {
                                  m_scroll->viewport()->mapToGlobal(QPoint(0, 0)).y();
     if (!newestAbove && !shouldScroll(mark, container))
         return;
+    m_scrollPending = true;
     QTimer::singleShot(0, this, [this] { scrollToNewest(); });
 }
 
-int StreamTinyView::newestScrollTarget() const {
-    const bool hasRows = m_rows->rowCount() > 0 && !SettingsStore::read(SettingsKey::tiny_stream_win_reversed);
-    const int lastTop = hasRows ? m_rows->y() + m_rows->rowTop(m_rows->rowCount() - 1) : 0;
-    if (SettingsStore::read(SettingsKey::tiny_float_auto_scroll_top))
-        return hasRows ? lastTop : scrollValue();
-    const int centred = m_mark->y() - m_scroll->viewport()->height() / 2;
-    // A newest row taller than half the panel is shown from its first line.
-    return hasRows ? qMin(centred, lastTop) : centred;
+void StreamTinyView::aimAtNewest(QScrollArea* scroll, TinyRowsColumn* rows, QWidget* mark) {
+    layoutCaptions(scroll, rows);
+    const int total = rows->sizeHint().height();
+    scrollCaptionsTo(scroll, rows, newestScrollTarget(scroll, rows, mark));
+    // The rows built at the new place took other heights than their texts
+    // gave: aim once more at where that moved the newest row.
+    if (rows->sizeHint().height() != total) {
+        layoutCaptions(scroll, rows);
+        scrollCaptionsTo(scroll, rows, newestScrollTarget(scroll, rows, mark));
+    }
 }
 
 void StreamTinyView::scrollToNewest() {
-    // The rows built at the new place may take other heights than their texts
-    // gave: place them, and aim again.
-    for (int pass = 0; pass < 3; ++pass) {
-        layoutContent();
-        scrollTo(newestScrollTarget());
-        if (!m_rows->settleBuiltRows())
-            break;
-    }
+    m_scrollPending = false;
+    aimAtNewest(m_scroll, m_rows, m_mark);
 }
 
 void StreamTinyView::orderChanged() {

@@ -44,10 +44,9 @@ public:
     void syncSession(const QList<RSubtitle>& session, bool reversed, const RProject& project);
     void setProject(const RProject& project);
     // Measures every row again (a font, a setting or the project changed):
-    // the rows built from their views, the others from their texts.
+    // the rows built from their views, shown again first, the others from
+    // their texts.
     void remeasureAll();
-    // Takes the heights the built rows' views have now; whether one changed.
-    bool settleBuiltRows();
     // The records of these ids changed in the store.
     void recordsChanged(const QVariantList& ids);
     // Builds the rows that meet the given band of the column and drops the rest.
@@ -75,6 +74,9 @@ private:
     int measure(const RSubtitle& row);
     void takeFonts();
     void appendRows(const QList<RSubtitle>& rows);
+    // The heights of all rows at the width, the built rows' views shown again
+    // first when their fonts or settings changed.
+    void remeasure(bool refreshViews);
     bool projectLooksDifferent(const RProject& project) const;
     void recomputeTops();
     void rowContentChanged(TinyWinRowView* view);
@@ -142,6 +144,11 @@ public:
     static QColor overlayColor(bool forButton);
     // Brings the newest row into sight, by the scroll rule.
     void requestScrollToNewest();
+    // Lays the caption layer in the scroll area out at its viewport's width
+    // and scrolls to the newest row: the end mark centred, or the last row at
+    // the top with tiny_float_auto_scroll_top; a newest row taller than half
+    // the panel is shown from its first line.
+    static void aimAtNewest(QScrollArea* scroll, TinyRowsColumn* rows, QWidget* mark);
     // The band of the caption column on screen.
     int scrollValue() const;
 
@@ -165,7 +172,6 @@ private:
     void showVisibleRows();
     void scrollTo(int value);
     void scrollToNewest();
-    int newestScrollTarget() const;
     void columnHeightChanged();
     void keepNewestInSight();
     void orderChanged();
@@ -183,6 +189,7 @@ private:
     // scrolls the captions elsewhere.
     bool m_followNewest = true;
     bool m_relayoutPending = false;
+    bool m_scrollPending = false;
     bool m_hadRows = false;
     QScrollArea* m_scroll = nullptr;
     QWidget* m_content = nullptr;

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QResizeEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -213,12 +212,6 @@ void TinyWinRowView::fitTexts(int width) {
         label->setMaximumHeight(QWIDGETSIZE_MAX);
         label->setFixedHeight(label->heightForWidth(textWidth));
     }
-}
-
-void TinyWinRowView::resizeEvent(QResizeEvent* event) {
-    if (event->size().width() != event->oldSize().width())
-        fitTexts(event->size().width());
-    QWidget::resizeEvent(event);
 }
 
 void TinyWinRowView::setRow(const RSubtitle& st) {

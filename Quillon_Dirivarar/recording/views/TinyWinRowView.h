@@ -74,7 +74,9 @@ public:
     TinyRowEditor* translationEditor() const { return m_translationEditor; }
 
     // The height the row takes at a width, after what it shows changed (its
-    // nested layouts keep what they measured until told otherwise).
+    // nested layouts keep what they measured until told otherwise). The one
+    // place its texts are fitted: the column measures a row at the width it
+    // then lays it at.
     int heightAt(int width);
 
     // Starts following the record, the project and the settings.
@@ -87,7 +89,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitTexts(int width);
