@@ -74,6 +74,35 @@ bool addDesktopEntry(const QString& binary, const QString& name) {
     return true;
 }
 
+// A new live project made by the shell's Live command and changed as given;
+// its session from the launch, or none when the project did not appear.
+std::shared_ptr<RecordViewModel> newLiveSession(AppSession& app, const std::function<void(RProject&)>& change) {
+    const qsizetype before = liveProjects().size();
+    app.shell().createNamedLiveProject();
+    if (!QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000))
+        return nullptr;
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(projectId, change); });
+    return app.recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+}
+
+// The program picker the live options place, shown in `options`, with the
+// program named `name` picked in its menu; none when it is not offered.
+ProcessSelectionView* pickProgram(RecordViewModel& vm, QWidget& options, const QString& name) {
+    if (!StreamOptionsRows::processPicker)
+        return nullptr;
+    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(vm, false, &options));
+    if (!picker)
+        return nullptr;
+    options.show();
+    for (QAction* action : picker->menu()->actions())
+        if (action->text() == name) {
+            action->trigger();
+            return picker;
+        }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
@@ -258,28 +287,16 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
         GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
     ASSERT_TRUE(addDesktopEntry("beta", "Beta Player"));
     ASSERT_TRUE(pulse.playTone("beta", "beta", 440));
-    session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
-    const QString projectId = liveProjects().last().projectId;
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(projectId, [](RProject& p) {
-            p.engine = TranscribeEngine::importFromMedia;
-            p.recordSource = RecordSource::pureAudioApp;
-            p.recordTranscribe = false;
-        });
+    const auto vm = newLiveSession(session(), [](RProject& p) {
+        p.engine = TranscribeEngine::importFromMedia;
+        p.recordSource = RecordSource::pureAudioApp;
+        p.recordTranscribe = false;
     });
-    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
-    ASSERT_TRUE(StreamOptionsRows::processPicker);
+    ASSERT_TRUE(vm);
+    const QString projectId = vm->project.projectId;
     QWidget options;
-    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, false, &options));
+    ProcessSelectionView* picker = pickProgram(*vm, options, "Beta Player");
     ASSERT_TRUE(picker);
-    options.show();
-    QAction* beta = nullptr;
-    for (QAction* action : picker->menu()->actions())
-        if (action->text() == "Beta Player")
-            beta = action;
-    ASSERT_TRUE(beta);
-    beta->trigger();
     EXPECT_EQ(ObjectStore::object<RProject>(projectId)->recordAppName, "Beta Player");
 
     ModalCloser closer(true);
@@ -452,24 +469,15 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
     SettingsStore::write(SettingsKey::openai_realtime_active, true);
     SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
     SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
-    session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
-    const QString projectId = liveProjects().last().projectId;
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(projectId, [](RProject& p) {
-            p.engine = TranscribeEngine::openAIRealtimeAPI;
-            p.recordSource = RecordSource::pureAudioApp;
-            p.recordTranscribe = true;
-        });
+    const auto vm = newLiveSession(session(), [](RProject& p) {
+        p.engine = TranscribeEngine::openAIRealtimeAPI;
+        p.recordSource = RecordSource::pureAudioApp;
+        p.recordTranscribe = true;
     });
-    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+    ASSERT_TRUE(vm);
+    const QString projectId = vm->project.projectId;
     QWidget options;
-    auto* picker = qobject_cast<ProcessSelectionView*>(StreamOptionsRows::processPicker(*vm, false, &options));
-    ASSERT_TRUE(picker);
-    options.show();
-    for (QAction* action : picker->menu()->actions())
-        if (action->text() == "Tone Player")
-            action->trigger();
+    ASSERT_TRUE(pickProgram(*vm, options, "Tone Player"));
     ASSERT_EQ(ObjectStore::object<RProject>(projectId)->recordAppName, "Tone Player");
 
     ModalCloser closer(true);
