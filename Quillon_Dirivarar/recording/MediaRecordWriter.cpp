@@ -22,6 +22,31 @@ namespace {
 
 constexpr double kGapSeconds = 0.05;
 
+// Makes the file for the muxer; its header waits for the first buffer's format.
+std::optional<QString> openOutput(const char* muxer, const QString& path, AVFormatContext*& format) {
+    const QByteArray utf8 = QFile::encodeName(path);
+    int status = avformat_alloc_output_context2(&format, nullptr, muxer, utf8.constData());
+    if (status < 0 || !format)
+        return libavErrorText(status);
+    status = avio_open(&format->pb, utf8.constData(), AVIO_FLAG_WRITE);
+    if (status < 0)
+        return libavErrorText(status);
+    return std::nullopt;
+}
+
+// Ends the file: the trailer, then its last bytes to the disk, where a full
+// one shows now; the first error.
+std::optional<QString> closeOutput(AVFormatContext* format) {
+    std::optional<QString> error;
+    int status = av_write_trailer(format);
+    if (status < 0)
+        error = libavErrorText(status);
+    status = avio_closep(&format->pb);
+    if (status < 0 && !error)
+        error = libavErrorText(status);
+    return error;
+}
+
 } // namespace
 
 struct AacRecordWriter::Encoder {
@@ -64,13 +89,8 @@ std::optional<QString> AacRecordWriter::startWriting(const QString& path) {
     // The file is made now, so that a folder that cannot be written stops the
     // start; the encoder waits for the first buffer's format.
     auto encoder = std::make_unique<Encoder>();
-    const QByteArray utf8 = QFile::encodeName(path);
-    int status = avformat_alloc_output_context2(&encoder->format, nullptr, "ipod", utf8.constData());
-    if (status < 0 || !encoder->format)
-        return libavErrorText(status);
-    status = avio_open(&encoder->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
-    if (status < 0)
-        return libavErrorText(status);
+    if (auto error = openOutput("ipod", path, encoder->format))
+        return error;
     m_encoder = std::move(encoder);
     return std::nullopt;
 }
@@ -208,13 +228,9 @@ void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
         bool ok = false;
         if (m_encoder && m_encoder->headerWritten && !m_error) {
             encodeFrames(true);
-            int status = av_write_trailer(m_encoder->format);
-            if (status < 0 && !m_error)
-                m_error = libavErrorText(status);
-            // The last bytes reach the disk here: a full one shows now.
-            status = avio_closep(&m_encoder->format->pb);
-            if (status < 0 && !m_error)
-                m_error = libavErrorText(status);
+            const auto closed = closeOutput(m_encoder->format);
+            if (!m_error)
+                m_error = closed;
             ok = !m_error;
         }
         if (m_error)
@@ -272,13 +288,8 @@ int CafPcmRecordWriter::fileRate(AudioQuality quality, int sourceRate) {
 std::optional<QString> CafPcmRecordWriter::startWriting(const QString& path) {
     m_path = path;
     auto output = std::make_unique<Output>();
-    const QByteArray utf8 = QFile::encodeName(path);
-    int status = avformat_alloc_output_context2(&output->format, nullptr, "caf", utf8.constData());
-    if (status < 0 || !output->format)
-        return libavErrorText(status);
-    status = avio_open(&output->format->pb, utf8.constData(), AVIO_FLAG_WRITE);
-    if (status < 0)
-        return libavErrorText(status);
+    if (auto error = openOutput("caf", path, output->format))
+        return error;
     m_output = std::move(output);
     return std::nullopt;
 }
@@ -446,13 +457,9 @@ void CafPcmRecordWriter::finishWriting(std::function<void(bool ok)> done) {
         if (m_output && m_output->headerWritten && !m_error) {
             if (m_output->swr)
                 writeConverted(nullptr, 0);
-            int status = av_write_trailer(m_output->format);
-            if (status < 0 && !m_error)
-                m_error = libavErrorText(status);
-            // The last bytes reach the disk here: a full one shows now.
-            status = avio_closep(&m_output->format->pb);
-            if (status < 0 && !m_error)
-                m_error = libavErrorText(status);
+            const auto closed = closeOutput(m_output->format);
+            if (!m_error)
+                m_error = closed;
             ok = !m_error;
         }
         if (m_error)
