@@ -141,13 +141,7 @@ OnDeviceLiveEngine::OnDeviceLiveEngine(RecordPort& port, SessionClock& clock)
     : m_port(port), m_clock(clock), m_reaper(std::make_unique<SerialWorker>()) {}
 
 OnDeviceLiveEngine::~OnDeviceLiveEngine() {
-    std::map<RecordViewModel*, std::shared_ptr<Run>> runs;
-    {
-        std::lock_guard lock(m_mutex);
-        runs.swap(m_runs);
-    }
-    for (auto& [session, run] : runs)
-        run->stopped = true;
+    m_runs.stopAll();
 }
 
 void OnDeviceLiveEngine::start(RecordViewModel& session) {
@@ -168,10 +162,7 @@ void OnDeviceLiveEngine::start(RecordViewModel& session) {
     } catch (const DomainError& e) {
         problem = e.localizedDescription();
     }
-    {
-        std::lock_guard lock(m_mutex);
-        m_runs[&session] = run;
-    }
+    m_runs.put(session, run);
     session.setStreamState(StreamState::modelLoading);
     QPointer<RecordViewModel> target(&session);
     Run* raw = run.get();
@@ -191,43 +182,17 @@ void OnDeviceLiveEngine::start(RecordViewModel& session) {
         QMetaObject::invokeMethod(
             target.data(),
             [this, raw, target, error] {
-                std::shared_ptr<Run> current;
-                {
-                    std::lock_guard lock(m_mutex);
-                    const auto it = m_runs.find(target.data());
-                    if (it != m_runs.end() && it->second.get() == raw)
-                        current = it->second;
-                }
-                if (!current || current->stopped)
-                    return;
-                if (error) {
-                    LogMan::app().error(QStringLiteral("the live engine's warm-up failed: ") + *error);
-                    {
-                        std::lock_guard lock(m_mutex);
-                        m_runs.erase(target.data());
-                    }
-                    current->stopped = true;
-                    // Back to where a new start is taken.
-                    target->setStreamState(StreamState::modelNotInited);
-                    m_port.showError(Texts::textTheLiveModelCouldNotBeLoaded1().arg(*error));
-                    return;
-                }
-                target->startRecording();
+                if (m_runs.settleWarmUp(*target, raw, error, m_port,
+                                        QStringLiteral("the live engine's warm-up failed")))
+                    target->startRecording();
             },
             Qt::QueuedConnection);
     });
 }
 
 void OnDeviceLiveEngine::feedSession(RecordViewModel& session, std::span<const float> samples, bool isMic) {
-    std::shared_ptr<Run> run;
-    {
-        std::lock_guard lock(m_mutex);
-        const auto it = m_runs.find(&session);
-        if (it == m_runs.end())
-            return;
-        run = it->second;
-    }
-    if (run->stopped || samples.empty())
+    const std::shared_ptr<Run> run = m_runs.find(session);
+    if (!run || run->stopped || samples.empty())
         return;
     Run* raw = run.get();
     const bool toMic = isMic && raw->micApart;
@@ -242,15 +207,9 @@ void OnDeviceLiveEngine::feedSession(RecordViewModel& session, std::span<const f
 }
 
 void OnDeviceLiveEngine::stop(RecordViewModel& session) {
-    std::shared_ptr<Run> run;
-    {
-        std::lock_guard lock(m_mutex);
-        const auto it = m_runs.find(&session);
-        if (it == m_runs.end())
-            return;
-        run = it->second;
-        m_runs.erase(it);
-    }
+    std::shared_ptr<Run> run = m_runs.take(session);
+    if (!run)
+        return;
     run->stopped = true;
     run->writer->close();
     // A pass still running ends on the engine's own thread, not on this one.

@@ -3,6 +3,7 @@
 
 #include "recording/LiveEngine.h"
 #include "recording/LiveLines.h"
+#include "recording/LiveRuns.h"
 
 #include <QList>
 #include <QString>
@@ -117,8 +118,7 @@ protected:
     SessionClock& m_clock;
 
 private:
-    std::mutex m_mutex;
-    std::map<RecordViewModel*, std::shared_ptr<Run>> m_runs;
+    LiveRuns<Run> m_runs;
     // Where stopped runs are let go.
     std::unique_ptr<SerialWorker> m_reaper;
 };

@@ -130,13 +130,7 @@ SystemSpeechLiveEngine::SystemSpeechLiveEngine(SystemSpeechSetup setup, RecordPo
     : m_setup(std::move(setup)), m_port(port), m_clock(clock) {}
 
 SystemSpeechLiveEngine::~SystemSpeechLiveEngine() {
-    std::map<RecordViewModel*, std::shared_ptr<Run>> runs;
-    {
-        std::lock_guard lock(m_mutex);
-        runs.swap(m_runs);
-    }
-    for (auto& [session, run] : runs)
-        run->stopped = true;
+    m_runs.stopAll();
 }
 
 void SystemSpeechLiveEngine::syncAppleSpeechLanguages(RecordViewModel& session) {
@@ -188,10 +182,7 @@ void SystemSpeechLiveEngine::start(RecordViewModel& session) {
     run->micApart = session.projectRecordMic && session.project.recordSource == RecordSource::app;
     if (run->micApart)
         run->micWorker = std::make_unique<SerialWorker>();
-    {
-        std::lock_guard lock(m_mutex);
-        m_runs[&session] = run;
-    }
+    m_runs.put(session, run);
     session.setStreamState(StreamState::modelLoading);
 
     // The models load on the analyzer's thread; capture starts once they are there.
@@ -222,26 +213,9 @@ void SystemSpeechLiveEngine::start(RecordViewModel& session) {
         QMetaObject::invokeMethod(
             target.data(),
             [this, raw, target, error] {
-                std::shared_ptr<Run> current;
-                {
-                    std::lock_guard lock(m_mutex);
-                    const auto it = m_runs.find(target.data());
-                    if (it != m_runs.end() && it->second.get() == raw)
-                        current = it->second;
-                }
-                if (!current || current->stopped)
+                if (!m_runs.settleWarmUp(*target, raw, error, m_port,
+                                         QStringLiteral("the system recognizer could not start")))
                     return;
-                if (error) {
-                    LogMan::app().error(QStringLiteral("the system recognizer could not start: ") + *error);
-                    {
-                        std::lock_guard lock(m_mutex);
-                        m_runs.erase(target.data());
-                    }
-                    current->stopped = true;
-                    target->setStreamState(StreamState::modelNotInited);
-                    m_port.showError(Texts::textTheLiveModelCouldNotBeLoaded1().arg(*error));
-                    return;
-                }
                 LogMan::app().info(QStringLiteral("the system recognizer is ready"));
                 target->startRecording();
             },
@@ -250,15 +224,8 @@ void SystemSpeechLiveEngine::start(RecordViewModel& session) {
 }
 
 void SystemSpeechLiveEngine::feedSession(RecordViewModel& session, std::span<const float> samples, bool isMic) {
-    std::shared_ptr<Run> run;
-    {
-        std::lock_guard lock(m_mutex);
-        const auto it = m_runs.find(&session);
-        if (it == m_runs.end())
-            return;
-        run = it->second;
-    }
-    if (run->stopped || samples.empty())
+    const std::shared_ptr<Run> run = m_runs.find(session);
+    if (!run || run->stopped || samples.empty())
         return;
     Run* raw = run.get();
     const bool toMic = isMic && raw->micApart;
@@ -267,15 +234,9 @@ void SystemSpeechLiveEngine::feedSession(RecordViewModel& session, std::span<con
 }
 
 void SystemSpeechLiveEngine::stop(RecordViewModel& session) {
-    std::shared_ptr<Run> run;
-    {
-        std::lock_guard lock(m_mutex);
-        const auto it = m_runs.find(&session);
-        if (it == m_runs.end())
-            return;
-        run = it->second;
-        m_runs.erase(it);
-    }
+    std::shared_ptr<Run> run = m_runs.take(session);
+    if (!run)
+        return;
     // Results still on their way are dropped: the session stops.
     run->stopped = true;
     run->writer->close();

@@ -4,6 +4,7 @@
 #include "recognizers/LanguageSwitchManager.h"
 #include "recognizers/SystemSpeechRun.h"
 #include "recording/LiveEngine.h"
+#include "recording/LiveRuns.h"
 
 #include <QString>
 
@@ -72,6 +73,5 @@ private:
     SystemSpeechSetup m_setup;
     RecordPort& m_port;
     SessionClock& m_clock;
-    std::mutex m_mutex; // guards m_runs against the capture threads
-    std::map<RecordViewModel*, std::shared_ptr<Run>> m_runs;
+    LiveRuns<Run> m_runs;
 };

@@ -2,6 +2,7 @@
 #include "recording/views/StreamControlOptionsView.h"
 
 #include "data/EnumDisplayTexts.h"
+#include "settings/SettingsEnumLabels.h"
 #include "data/RFile.h"
 #include "data/RModel.h"
 #include "editor/TaskEditorViewModel.h"
@@ -429,13 +430,13 @@ QWidget* StreamControlOptionsView::targetSection(const RProject& p, QWidget* par
 
 QWidget* StreamControlOptionsView::sourceMenu(const RProject& p, QWidget* parent) {
     QToolButton* button = menuButton(QStringLiteral("streamSourceMenu"), parent);
-    button->setText(StreamOptionsRules::sourceText(p.recordSource));
+    button->setText(label(p.recordSource));
     button->setIcon(MIcons::symbolIcon(StreamOptionsRules::sourceSymbol(p.recordSource)));
     QMenu* menu = button->menu();
     auto* group = new QActionGroup(menu);
     for (RecordSource source : {RecordSource::app, RecordSource::mic, RecordSource::pureAudioApp}) {
         QAction* choice = menu->addAction(MIcons::symbolIcon(StreamOptionsRules::sourceSymbol(source)),
-                                          StreamOptionsRules::sourceText(source));
+                                          label(source));
         choice->setCheckable(true);
         choice->setChecked(p.recordSource == source);
         group->addAction(choice);

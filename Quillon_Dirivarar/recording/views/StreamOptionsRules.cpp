@@ -58,18 +58,6 @@ bool monitorToggleEnabled(const RProject& project) {
     return project.recordTranscribe;
 }
 
-QString sourceText(RecordSource source) {
-    switch (source) {
-    case RecordSource::app:
-        return Texts::textApp();
-    case RecordSource::mic:
-        return Texts::textMic();
-    case RecordSource::pureAudioApp:
-        return Texts::textAudioOnly();
-    }
-    return {};
-}
-
 QString sourceSymbol(RecordSource source) {
     switch (source) {
     case RecordSource::app:

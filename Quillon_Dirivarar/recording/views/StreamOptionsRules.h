@@ -50,8 +50,7 @@ bool featuresAudioOnly(const RProject& project);
 bool screenToggleEnabled(const RProject& project);
 bool monitorToggleEnabled(const RProject& project);
 
-// The source menu's label text and symbol.
-QString sourceText(RecordSource source);
+// The source menu's symbol (its text is the source's label).
 QString sourceSymbol(RecordSource source);
 
 // The detail of the folded target section ("App - …", "Mic - …").
