@@ -38,9 +38,39 @@ QString spokenWord(const char* raw) {
 
 } // namespace
 
-PocketsphinxDecoder::PocketsphinxDecoder(const PocketsphinxModel& model, const QString& jsgfGrammar) {
+void openPocketsphinx(const PocketsphinxModel& model, const QString& jsgfGrammar, bool removeSilence, cmd_ln_s*& config,
+                      ps_decoder_s*& decoder) {
     // The library's own log goes nowhere: it is chatty and only about itself.
     err_set_logfp(nullptr);
+    const QByteArray hmm = model.acousticModel.toUtf8();
+    const QByteArray dict = model.dictionary.toUtf8();
+    const QByteArray lm = model.languageModel.toUtf8();
+    const bool useLm = jsgfGrammar.isEmpty() && !lm.isEmpty();
+    const char* silence = removeSilence ? "yes" : "no";
+    config = useLm ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), "-lm",
+                                 lm.constData(), "-remove_silence", silence, "-dither", "yes", "-seed", "1", nullptr)
+                   : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                 "-remove_silence", silence, "-dither", "yes", "-seed", "1", nullptr);
+    decoder = config ? ps_init(config) : nullptr;
+    if (!decoder) {
+        if (config)
+            cmd_ln_free_r(config);
+        config = nullptr;
+        throw DomainError::text(QStringLiteral("can't load the speech model of ") + model.localeId);
+    }
+    if (!jsgfGrammar.isEmpty()) {
+        const QByteArray grammar = jsgfGrammar.toUtf8();
+        if (ps_set_jsgf_string(decoder, "grammar", grammar.constData()) < 0 || ps_set_search(decoder, "grammar") < 0) {
+            ps_free(decoder);
+            cmd_ln_free_r(config);
+            decoder = nullptr;
+            config = nullptr;
+            throw DomainError::text(QStringLiteral("the recognition grammar can't be read"));
+        }
+    }
+}
+
+PocketsphinxDecoder::PocketsphinxDecoder(const PocketsphinxModel& model, const QString& jsgfGrammar) {
     // The stretches are cut at pauses before they reach the decoder, so its
     // own silence filter stays off: it drops the quiet frames before and
     // inside an utterance, and the frame numbers of the words then count only
@@ -49,30 +79,7 @@ PocketsphinxDecoder::PocketsphinxDecoder(const PocketsphinxModel& model, const Q
     // filter, the quiet edges of a stretch reach the features; a faint fixed
     // noise (the same for every run) keeps digital silence from giving them
     // empty spectra, on which the decoder hears words.
-    const QByteArray hmm = model.acousticModel.toUtf8();
-    const QByteArray dict = model.dictionary.toUtf8();
-    const QByteArray lm = model.languageModel.toUtf8();
-    const bool useLm = jsgfGrammar.isEmpty() && !lm.isEmpty();
-    m_config = useLm ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), "-lm",
-                                   lm.constData(), "-remove_silence", "no", "-dither", "yes", "-seed", "1", nullptr)
-                     : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                   "-remove_silence", "no", "-dither", "yes", "-seed", "1", nullptr);
-    if (m_config)
-        m_decoder = ps_init(m_config);
-    if (!m_decoder) {
-        if (m_config)
-            cmd_ln_free_r(m_config);
-        throw DomainError::text(QStringLiteral("can't load the speech model of ") + model.localeId);
-    }
-    if (!jsgfGrammar.isEmpty()) {
-        const QByteArray grammar = jsgfGrammar.toUtf8();
-        if (ps_set_jsgf_string(m_decoder, "grammar", grammar.constData()) < 0 ||
-            ps_set_search(m_decoder, "grammar") < 0) {
-            ps_free(m_decoder);
-            cmd_ln_free_r(m_config);
-            throw DomainError::text(QStringLiteral("the recognition grammar can't be read"));
-        }
-    }
+    openPocketsphinx(model, jsgfGrammar, false, m_config, m_decoder);
 }
 
 PocketsphinxDecoder::~PocketsphinxDecoder() {

@@ -15,6 +15,13 @@
 struct ps_decoder_s;
 struct cmd_ln_s;
 
+// Opens a decoder on the model, searching the JSGF grammar when one is given
+// (else the model's language model), with the library's silence filter on or
+// off. Throws DomainError naming what failed; on success both are set and
+// the caller frees them (ps_free, then cmd_ln_free_r).
+void openPocketsphinx(const PocketsphinxModel& model, const QString& jsgfGrammar, bool removeSilence, cmd_ln_s*& config,
+                      ps_decoder_s*& decoder);
+
 // A stretch of the samples to decode, [first, last), and the speech in it,
 // [speechFirst, speechLast): from its first loud frame to the end of its last.
 struct UtteranceSpan {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recognizers/PocketsphinxStream.h"
 
+#include "recognizers/PocketsphinxDecoder.h"
+
 #include "velkkit/DomainError.h"
 
 #include <pocketsphinx.h>
@@ -33,33 +35,9 @@ QString spokenText(const char* raw) {
 } // namespace
 
 PocketsphinxStream::PocketsphinxStream(const PocketsphinxModel& model, const QString& jsgfGrammar) {
-    err_set_logfp(nullptr);
     // Live audio keeps the decoder's own voice-activity filter on: it is what
     // tells where an utterance ends.
-    const QByteArray hmm = model.acousticModel.toUtf8();
-    const QByteArray dict = model.dictionary.toUtf8();
-    const QByteArray lm = model.languageModel.toUtf8();
-    const bool useLm = jsgfGrammar.isEmpty() && !lm.isEmpty();
-    m_config = useLm ? cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(), "-lm",
-                                   lm.constData(), "-dither", "yes", "-seed", "1", nullptr)
-                     : cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                   "-dither", "yes", "-seed", "1", nullptr);
-    if (m_config)
-        m_decoder = ps_init(m_config);
-    if (!m_decoder) {
-        if (m_config)
-            cmd_ln_free_r(m_config);
-        throw DomainError::text(QStringLiteral("can't load the speech model of ") + model.localeId);
-    }
-    if (!jsgfGrammar.isEmpty()) {
-        const QByteArray grammar = jsgfGrammar.toUtf8();
-        if (ps_set_jsgf_string(m_decoder, "grammar", grammar.constData()) < 0 ||
-            ps_set_search(m_decoder, "grammar") < 0) {
-            ps_free(m_decoder);
-            cmd_ln_free_r(m_config);
-            throw DomainError::text(QStringLiteral("the recognition grammar can't be read"));
-        }
-    }
+    openPocketsphinx(model, jsgfGrammar, true, m_config, m_decoder);
     if (ps_start_utt(m_decoder) < 0) {
         ps_free(m_decoder);
         cmd_ln_free_r(m_config);
