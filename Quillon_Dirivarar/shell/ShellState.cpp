@@ -106,8 +106,13 @@ void ShellState::setProjectPriority(qint64 priority) {
 void ShellState::restoreLastOpenedProject() {
     const auto remembered = SettingsStore::read(SettingsKey::latest_open_project_id);
     PipelineClock& clock = m_global.services().clock;
+    // The choice is made a moment after the list appears; a project the person
+    // (or a file on the command line) selected meanwhile stays selected.
     if (!remembered || remembered->isEmpty()) {
-        clock.after(300, this, [this] { selectFirstProject(); });
+        clock.after(300, this, [this] {
+            if (m_global.selection.isEmpty())
+                selectFirstProject();
+        });
         return;
     }
     const auto found = std::find_if(m_global.projects.begin(), m_global.projects.end(),
@@ -115,7 +120,10 @@ void ShellState::restoreLastOpenedProject() {
     if (found == m_global.projects.end())
         return;
     const RProject project = *found;
-    clock.after(100, this, [this, project] { selectOnlyProject(project); });
+    clock.after(100, this, [this, project] {
+        if (m_global.selection.isEmpty())
+            selectOnlyProject(project);
+    });
 }
 
 // ---- Toast and rating ----------------------------------------------------------------

@@ -121,6 +121,21 @@ TEST_F(SelectionTest, LastOpenedProjectIsRestoredAfterAMoment) {
     }
 }
 
+TEST_F(SelectionTest, ASelectionMadeBeforeTheRestoreStays) {
+    addReadyProject("p1");
+    addReadyProject("p2");
+    addReadyProject("p3");
+    for (const std::optional<QString>& remembered : {std::optional<QString>(), std::optional<QString>("p2")}) {
+        shell->setSelection({});
+        SettingsStore::write(SettingsKey::latest_open_project_id, remembered);
+        shell->restoreLastOpenedProject();
+        clock.advance(50);
+        shell->setSelection({"p3"});
+        clock.advance(1000);
+        EXPECT_EQ(global->selection, QSet<QString>{"p3"}) << remembered.value_or("none").toStdString();
+    }
+}
+
 TEST_F(SelectionTest, ToastTextShowsInALaterTurnAndTheLastWins) {
     shell->showToast("one");
     shell->showToast("two");
