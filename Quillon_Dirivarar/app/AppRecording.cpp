@@ -17,8 +17,8 @@
 #include "recording/RecordWriter.h"
 #include "recording/ScreenCapture.h"
 #include "recording/SessionClock.h"
-#include "recording/views/ProcessSelectionView.h"
 #include "recording/X11ShareableContent.h"
+#include "recording/views/ProcessSelectionView.h"
 #include "recording/views/RecordAlertPort.h"
 #include "recording/views/RecordAppSelectorView.h"
 #include "recording/views/RecordAppWindowSelector.h"
@@ -79,7 +79,7 @@ void askSoundServer(std::function<void(bool)> answer) {
 } // namespace
 
 struct AppRecording::Parts {
-    explicit Parts(MTrack& track) : port(track) {}
+    Parts(MTrack& track, WorkRunner runner) : port(track), content(runner) {}
     RecordAlertPort port;
     // The microphone through the sound server, and the screen capture over
     // it, which takes its sound from there.
@@ -100,8 +100,8 @@ struct AppRecording::Parts {
     LiveEngineLanguage engineLanguage;
 };
 
-AppRecording::AppRecording(GlobalViewModel& global, MTrack& track)
-    : m_global(global), m_parts(std::make_unique<Parts>(track)) {
+AppRecording::AppRecording(GlobalViewModel& global, MTrack& track, WorkRunner runner)
+    : m_global(global), m_parts(std::make_unique<Parts>(track, runner)) {
     RecordServices services{
         global, m_parts->port, m_parts->captures, m_parts->writers, m_parts->content, m_parts->clock, {}};
     services.inputDevices = &m_parts->inputDevices;

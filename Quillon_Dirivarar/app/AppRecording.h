@@ -2,6 +2,7 @@
 #pragma once
 
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "velkkit/WorkRunner.h"
 
 #include <functional>
 #include <memory>
@@ -22,10 +23,11 @@ struct StreamOptionsHooks;
 // engines this build has, lent to whoever opens a live session. A project
 // being deleted stops and releases its session. Once the editors exist, the
 // live control views get their services here: the options column and the
-// batch panel show a live project's control panel.
+// batch panel show a live project's control panel. The listing of other
+// programs' windows runs as the application's work, on `runner`.
 class AppRecording {
 public:
-    AppRecording(GlobalViewModel& global, MTrack& track);
+    AppRecording(GlobalViewModel& global, MTrack& track, WorkRunner runner);
     ~AppRecording();
     AppRecording(const AppRecording&) = delete;
     AppRecording& operator=(const AppRecording&) = delete;

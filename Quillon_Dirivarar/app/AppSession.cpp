@@ -272,7 +272,7 @@ void AppSession::build(bool showWindow) {
     m_desktop = std::make_unique<AppDesktop>(shell, *m_network, *m_exchange);
     m_desktop->prefs().setGlobalShortcuts(m_parts->shortcuts);
     // The recording sessions, once the usage record exists.
-    m_recording = std::make_unique<AppRecording>(m_pipeline->global(), m_desktop->track());
+    m_recording = std::make_unique<AppRecording>(m_pipeline->global(), m_desktop->track(), m_work->runner());
     m_recording->monitor().attach(*m_exchange, [this] { m_parts->doneSound.play(); });
     AppRecordMonitor::installSection([this](StreamMonitorSection::SettingsWindow window) {
         m_desktop->windows().open(window == StreamMonitorSection::SettingsWindow::slack

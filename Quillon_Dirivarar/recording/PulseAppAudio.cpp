@@ -78,7 +78,7 @@ QList<AudioProcess> PulseAudioProcesses::listAudioProcesses() {
         m_connection = std::make_unique<PulseConnection>("Quillon audio programs");
     }
     Answer<QList<PlaybackStreamFacts>> answer;
-    const QList<PlaybackStreamFacts> streams = ask(
+    QList<PlaybackStreamFacts> streams = ask(
         *m_connection, answer,
         [&] {
             return pa_context_get_sink_input_info_list(
@@ -95,6 +95,11 @@ QList<AudioProcess> PulseAudioProcesses::listAudioProcesses() {
                 &answer);
         },
         "pa_context_get_sink_input_info_list");
+    // A program that has ended plays no more, though the server lists its
+    // streams until it hears of the closed connection, which on a busy
+    // machine can be a while: offered or kept as the choice, it would only
+    // be refused at the start as not running.
+    streams.removeIf([](const PlaybackStreamFacts& stream) { return stream.pid && !processRuns(*stream.pid); });
     QList<AudioProcess> processes = AudioProcesses::fromStreams(streams, qint32(::getpid()));
     AudioProcesses::sort(processes);
     return processes;

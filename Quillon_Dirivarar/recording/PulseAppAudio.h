@@ -20,7 +20,8 @@ struct pa_sink_input_info;
 struct pa_stream;
 
 // The programs that play through the sound server, from its playback
-// streams; this process's own streams are left out. Connects on first use and
+// streams; this process's own streams, and those of programs that have
+// ended (the server may list them a while longer), are left out. Connects on first use and
 // again after the server went away.
 class PulseAudioProcesses : public AudioProcessSource {
 public:

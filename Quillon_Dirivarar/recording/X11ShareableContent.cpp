@@ -5,6 +5,7 @@
 #include "shared/LogMan.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -12,10 +13,12 @@
 #include <QProcessEnvironment>
 
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <thread>
+#include <poll.h>
 #include <unistd.h>
 #include <utility>
 
@@ -33,16 +36,66 @@ struct Atoms {
 };
 
 template <class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <class T> Reply<T> reply(T* r) {
-    return Reply<T>(r, &std::free);
-}
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    auto r = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, uint16_t(strlen(name)), name), nullptr));
+// The connection of one listing. Every answer is waited for with a deadline
+// and the work's cancel token rather than in xcb's own blocking wait: a
+// server that stops answering (or a busy one, with hundreds of windows) would
+// otherwise hold the listing, and the quit that waits for it, without end.
+// Once a wait gave up, every later one answers nothing at once.
+class Link {
+public:
+    Link(xcb_connection_t* c, const CancelToken& cancel)
+        : connection(c), m_cancel(cancel), m_deadline(kListingTimeoutMs) {}
+
+    template <class T, class Cookie> Reply<T> await(Cookie cookie) {
+        return Reply<T>(static_cast<T*>(awaitSequence(cookie.sequence)), &std::free);
+    }
+    bool gaveUp() const { return m_gaveUp; }
+
+    xcb_connection_t* const connection;
+
+private:
+    // Long enough for a loaded machine with many windows: each window takes a
+    // few round trips of well under a millisecond.
+    static constexpr int kListingTimeoutMs = 10000;
+    // How often a wait looks at the cancel token.
+    static constexpr int kCancelCheckMs = 50;
+
+    void* awaitSequence(unsigned int sequence) {
+        if (m_gaveUp)
+            return nullptr;
+        xcb_flush(connection);
+        for (;;) {
+            void* answer = nullptr;
+            xcb_generic_error_t* error = nullptr;
+            // Reads what has come without blocking; an error (such as a window
+            // gone meanwhile) is an answer of nothing.
+            if (xcb_poll_for_reply(connection, sequence, &answer, &error)) {
+                std::free(error);
+                // A connection that broke answers everything with nothing.
+                m_gaveUp = xcb_connection_has_error(connection) != 0;
+                return answer;
+            }
+            if (xcb_connection_has_error(connection) || m_cancel.isCancelled() || m_deadline.hasExpired()) {
+                m_gaveUp = true;
+                return nullptr;
+            }
+            pollfd ready{xcb_get_file_descriptor(connection), POLLIN, 0};
+            ::poll(&ready, 1, int(std::min<qint64>(kCancelCheckMs, std::max<qint64>(0, m_deadline.remainingTime()))));
+        }
+    }
+
+    const CancelToken& m_cancel;
+    QDeadlineTimer m_deadline;
+    bool m_gaveUp = false;
+};
+
+xcb_atom_t atom(Link& l, const char* name) {
+    auto r = l.await<xcb_intern_atom_reply_t>(xcb_intern_atom(l.connection, 1, uint16_t(strlen(name)), name));
     return r ? r->atom : XCB_NONE;
 }
 
-Atoms internAtoms(xcb_connection_t* c) {
+Atoms internAtoms(Link& c) {
     Atoms a;
     a.clientList = atom(c, "_NET_CLIENT_LIST");
     a.netWmName = atom(c, "_NET_WM_NAME");
@@ -56,11 +109,11 @@ Atoms internAtoms(xcb_connection_t* c) {
 }
 
 // A property's value; none when the window does not have it (or the atom is unknown).
-Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name, xcb_atom_t type,
+Reply<xcb_get_property_reply_t> property(Link& l, xcb_window_t w, xcb_atom_t name, xcb_atom_t type,
                                          uint32_t longs = 4096) {
     if (name == XCB_NONE)
-        return reply<xcb_get_property_reply_t>(nullptr);
-    auto r = reply(xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, longs), nullptr));
+        return Reply<xcb_get_property_reply_t>(nullptr, &std::free);
+    auto r = l.await<xcb_get_property_reply_t>(xcb_get_property(l.connection, 0, w, name, type, 0, longs));
     if (r && r->type == XCB_NONE)
         r.reset();
     return r;
@@ -83,11 +136,11 @@ QByteArray bytes(const xcb_get_property_reply_t* r) {
     return QByteArray(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
 }
 
-bool hasProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t name) {
+bool hasProperty(Link& c, xcb_window_t w, xcb_atom_t name) {
     return bool(property(c, w, name, XCB_GET_PROPERTY_TYPE_ANY, 1));
 }
 
-std::optional<QString> titleOf(xcb_connection_t* c, xcb_window_t w, const Atoms& a) {
+std::optional<QString> titleOf(Link& c, xcb_window_t w, const Atoms& a) {
     if (auto r = property(c, w, a.netWmName, a.utf8))
         return cleanWindowTitle(QString::fromUtf8(bytes(r.get())));
     if (auto r = property(c, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY)) {
@@ -99,7 +152,7 @@ std::optional<QString> titleOf(xcb_connection_t* c, xcb_window_t w, const Atoms&
 }
 
 // Only normal windows, and windows that name no type (which counts as normal).
-bool isNormalWindow(xcb_connection_t* c, xcb_window_t w, const Atoms& a) {
+bool isNormalWindow(Link& c, xcb_window_t w, const Atoms& a) {
     const auto r = property(c, w, a.windowType, XCB_ATOM_ATOM, 32);
     if (!r)
         return true;
@@ -107,8 +160,8 @@ bool isNormalWindow(xcb_connection_t* c, xcb_window_t w, const Atoms& a) {
     return types.isEmpty() || types.contains(a.typeNormal);
 }
 
-bool isMappedInputOutput(xcb_connection_t* c, xcb_window_t w, bool* overrideRedirect = nullptr) {
-    auto r = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+bool isMappedInputOutput(Link& l, xcb_window_t w, bool* overrideRedirect = nullptr) {
+    auto r = l.await<xcb_get_window_attributes_reply_t>(xcb_get_window_attributes(l.connection, w));
     if (!r)
         return false;
     if (overrideRedirect)
@@ -116,9 +169,9 @@ bool isMappedInputOutput(xcb_connection_t* c, xcb_window_t w, bool* overrideRedi
     return r->map_state == XCB_MAP_STATE_VIEWABLE && r->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
 }
 
-QList<xcb_window_t> childrenOf(xcb_connection_t* c, xcb_window_t w) {
+QList<xcb_window_t> childrenOf(Link& l, xcb_window_t w) {
     QList<xcb_window_t> children;
-    auto r = reply(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    auto r = l.await<xcb_query_tree_reply_t>(xcb_query_tree(l.connection, w));
     if (!r)
         return children;
     const xcb_window_t* list = xcb_query_tree_children(r.get());
@@ -128,7 +181,7 @@ QList<xcb_window_t> childrenOf(xcb_connection_t* c, xcb_window_t w) {
 }
 
 // The client windows when no window manager keeps a list.
-QList<xcb_window_t> mappedTopLevels(xcb_connection_t* c, xcb_window_t root, const Atoms& a) {
+QList<xcb_window_t> mappedTopLevels(Link& c, xcb_window_t root, const Atoms& a) {
     QList<xcb_window_t> withState;
     QList<xcb_window_t> mapped;
     for (const xcb_window_t top : childrenOf(c, root)) {
@@ -158,11 +211,12 @@ QList<xcb_window_t> mappedTopLevels(xcb_connection_t* c, xcb_window_t root, cons
 }
 
 // The window's frame on the root, decorations included, and its own size.
-std::optional<std::pair<QRect, QSize>> frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root, const Atoms& a) {
-    auto geometry = reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+std::optional<std::pair<QRect, QSize>> frameOf(Link& c, xcb_window_t w, xcb_window_t root, const Atoms& a) {
+    auto geometry = c.await<xcb_get_geometry_reply_t>(xcb_get_geometry(c.connection, w));
     if (!geometry)
         return std::nullopt;
-    auto translated = reply(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr));
+    auto translated =
+        c.await<xcb_translate_coordinates_reply_t>(xcb_translate_coordinates(c.connection, w, root, 0, 0));
     if (!translated)
         return std::nullopt;
     QRect frame(translated->dst_x, translated->dst_y, geometry->width, geometry->height);
@@ -199,14 +253,19 @@ QString cleanWindowTitle(const QString& title) {
     return clean;
 }
 
-X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid) {
+X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid, const CancelToken& cancel) {
     X11WindowListing listing;
     int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(c, &xcb_disconnect);
-    if (!c || xcb_connection_has_error(c))
+    // The handshake is xcb's own wait: it is the server the application's
+    // own windows are on, so a server that does not take a connection has
+    // stopped the application too.
+    xcb_connection_t* connection =
+        xcb_connect(displayName.isEmpty() ? nullptr : displayName.constData(), &screenNumber);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(connection, &xcb_disconnect);
+    if (!connection || xcb_connection_has_error(connection))
         return listing;
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    Link c(connection, cancel);
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i)
         xcb_screen_next(&screens);
     if (!screens.rem)
@@ -247,6 +306,10 @@ X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid) {
             window.wmClass = cleanWindowTitle(QString::fromLocal8Bit(wmClass.value(1))).trimmed();
         listing.windows.append(window);
     }
+    // A listing cut short is no listing: a window list that misses some
+    // windows would offer a wrong choice.
+    if (c.gaveUp())
+        return X11WindowListing{};
     return listing;
 }
 
@@ -309,14 +372,27 @@ void X11ShareableContentSource::listContentResult(std::function<void(ShareableCo
     }
     const QList<CaptureDisplay> displays = currentCaptureDisplays();
     const qint64 ownPid = QCoreApplication::applicationPid();
-    std::thread([display, displays, ownPid, answer = std::move(answer)] {
-        const X11WindowListing listing = listX11Windows(display, ownPid);
-        if (!listing.connected) {
-            LogMan::app().info(QStringLiteral("the X server %1 cannot be reached: the listing is refused")
-                                   .arg(QString::fromLocal8Bit(display)));
-            answer(ShareableContentResult{std::nullopt, true, {}});
-            return;
-        }
-        answer(ShareableContentResult{shareableContentOf(listing, displays, DesktopAppIndex::load()), false, {}});
-    }).detach();
+    m_runner.run(
+        &m_context,
+        [display, displays, ownPid](const CancelToken& cancel) -> ShareableContentResult {
+            const X11WindowListing listing = listX11Windows(display, ownPid, cancel);
+            if (cancel.isCancelled())
+                return {};
+            if (!listing.connected) {
+                LogMan::app().info(QStringLiteral("the X server %1 cannot be reached or did not answer in time: the "
+                                                  "listing is refused")
+                                       .arg(QString::fromLocal8Bit(display)));
+                return ShareableContentResult{std::nullopt, true, {}};
+            }
+            return ShareableContentResult{shareableContentOf(listing, displays, DesktopAppIndex::load()), false, {}};
+        },
+        [answer = std::move(answer)](const WorkResult<ShareableContentResult>& result) {
+            // A listing cancelled by the quit answers nothing: nobody waits for it any more.
+            if (result.cancelled)
+                return;
+            if (result.error)
+                answer(ShareableContentResult{std::nullopt, false, result.error->localizedDescription()});
+            else if (result.value)
+                answer(*result.value);
+        });
 }

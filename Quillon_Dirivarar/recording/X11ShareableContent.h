@@ -2,9 +2,11 @@
 #pragma once
 
 #include "recording/CaptureTargets.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QRect>
 #include <QString>
 
@@ -27,7 +29,8 @@ struct X11ClientWindow {
 };
 
 struct X11WindowListing {
-    // False when the X server could not be reached.
+    // False when the X server could not be reached, or did not answer the
+    // whole listing within a few seconds, or the listing was cancelled.
     bool connected = false;
     // True when the windows came from the window manager's client list; false
     // when they were found among the root's mapped children.
@@ -40,8 +43,10 @@ struct X11WindowListing {
 // that carry WM_STATE (or a child of them that does), and with no WM_STATE
 // anywhere (no window manager at all) the mapped children themselves. Docks,
 // desktops, menus and other typed windows are left out. Blocks on the X
-// server: any thread but the main one. An empty display name is $DISPLAY.
-X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid);
+// server, at most a few seconds once connected, and stops soon after
+// `cancel` is: any thread but the main one. An empty display name is $DISPLAY.
+X11WindowListing listX11Windows(const QByteArray& displayName, qint64 ownPid,
+                                const CancelToken& cancel = CancelToken());
 
 // A title from another program made fit to show: control characters become
 // blanks, and it is cut to 512 characters.
@@ -54,7 +59,9 @@ QString cleanWindowTitle(const QString& title);
 // server that shows other programs (a Wayland session) is refused.
 //
 // listContent() takes the screens on the calling thread (the main one) and
-// asks the X server on a thread of its own; the answer comes on that thread.
+// asks the X server through the runner's work; the answer comes on the main
+// thread, and not at all once the source is gone or the work was cancelled
+// (the application quits). A refusal without an X server is answered at once.
 class X11ShareableContentSource : public ShareableContentSource, public ShareableContentReporter {
 public:
     struct Options {
@@ -63,14 +70,17 @@ public:
         // Empty: $XDG_SESSION_TYPE.
         QString sessionType;
     };
-    X11ShareableContentSource() = default;
-    explicit X11ShareableContentSource(Options options) : m_options(std::move(options)) {}
+    explicit X11ShareableContentSource(WorkRunner runner, Options options = {})
+        : m_runner(runner), m_options(std::move(options)) {}
 
     void listContent(std::function<void(std::optional<ShareableContent>)> answer) override;
     void listContentResult(std::function<void(ShareableContentResult)> answer) override;
 
 private:
+    WorkRunner m_runner;
     Options m_options;
+    // The answers' context: they are dropped when the source goes.
+    QObject m_context;
 };
 
 // The content of a listing: `displays` as they are; each window's program

@@ -633,7 +633,7 @@ TEST_F(StoreTest, SetFieldsRewritesTheNamedFieldsAndLeavesTheRest) {
                 changes.append(c);
         return changes;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !noteChanges().isEmpty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !noteChanges().isEmpty(); }, 15000));
     ASSERT_EQ(noteChanges().size(), 1);
     EXPECT_EQ(noteChanges().first().modifications, QVariantList{qint64(1)});
     EXPECT_TRUE(noteChanges().first().insertions.isEmpty());

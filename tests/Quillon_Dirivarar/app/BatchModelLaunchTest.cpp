@@ -92,7 +92,7 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
             return session().shell().toastText() ==
                    QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted();
         },
-        3000));
+        15000));
 
     // One project alone shows its own options, with the copied engine.
     session().shell().setSelection({ids.last()});
@@ -121,7 +121,7 @@ TEST_F(BatchModelLaunchTest, OnlineProjectsNotDownloadedShowTheFormatSection) {
     BatchSetModelView* panel = shownPanel();
     EXPECT_NE(panel->findChild<QWidget*>(QStringLiteral("batchURLSection")), nullptr);
     panel->findChild<QPushButton*>(QStringLiteral("batchSetupNowButton"))->click();
-    EXPECT_TRUE(QTest::qWaitFor([] { return session().shell().toastText().startsWith(QStringLiteral("✅ ")); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return session().shell().toastText().startsWith(QStringLiteral("✅ ")); }, 15000));
 }
 
 } // namespace

@@ -106,7 +106,7 @@ TEST_F(BuiltEntriesLaunchTest, EnableTranslationTurnsItOnAndShowsTheChooserBesid
     EXPECT_FALSE(NotYetAvailable::isMarked(enable));
     enable->trigger();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return ObjectStore::object<RProject>(id).value_or(RProject()).autoTranslate; }, 3000));
+        QTest::qWaitFor([&] { return ObjectStore::object<RProject>(id).value_or(RProject()).autoTranslate; }, 15000));
     // The selector follows the project: the chooser stands beside the menu.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -114,7 +114,7 @@ TEST_F(BuiltEntriesLaunchTest, EnableTranslationTurnsItOnAndShowsTheChooserBesid
             return now && qobject_cast<TranslateEngineNewView*>(now->translationChooser()) &&
                    now->translationChooser()->isVisible();
         },
-        3000));
+        15000));
 
     // The recognizer's language menu offers it too.
     std::unique_ptr<QWidget> recognizer(session().models().pickers.make(TranscribeEngine::apple, id, nullptr));

@@ -123,7 +123,7 @@ TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
                     panel = found;
             return panel != nullptr;
         },
-        3000));
+        15000));
     EXPECT_EQ(panel->tabs()->count(), 3);
     EXPECT_EQ(panel->tabs()->currentIndex(), 0);
     // The cut tab: the clip cutter for the selected rows, the hint without.

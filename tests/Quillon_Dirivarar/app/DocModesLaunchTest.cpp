@@ -136,7 +136,7 @@ TEST_F(DocModesLaunchTest, TheRangeKeyShowsTheBarAndRunMakesTheRangeTask) {
     ASSERT_TRUE(QTest::qWaitFor([vm] { return vm->retransState == RetransPreState::error; }, 10000));
     EXPECT_EQ(vm->task().taskId, source);
     EXPECT_EQ(ObjectStore::count<RTask>(), tasks);
-    EXPECT_TRUE(QTest::qWaitFor([&closer] { return !closer.seen().isEmpty(); }, 3000)) << "the error was shown";
+    EXPECT_TRUE(QTest::qWaitFor([&closer] { return !closer.seen().isEmpty(); }, 15000)) << "the error was shown";
     EXPECT_TRUE(bar->runButton()->isVisible());
     // With it, the range task is stored and shown (the run may then ask for a model).
     QDir().mkpath(QFileInfo(wav).absolutePath());

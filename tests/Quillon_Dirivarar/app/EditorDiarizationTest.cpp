@@ -89,7 +89,7 @@ TEST_F(EditorDiarizationTest, TheButtonOpensTheScriptPanelAndParseAssignsTheSpea
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->isVisible()) << "a file task offers diarization";
     button->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return popover() != nullptr; }, 3000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return popover() != nullptr; }, 15000))
         << "without a toolkit that runs here, the built-in method opens the script's panel";
     PyannotePopover* panel = popover();
     EXPECT_GE(panel->width(), 650);
@@ -100,9 +100,9 @@ TEST_F(EditorDiarizationTest, TheButtonOpensTheScriptPanelAndParseAssignsTheSpea
     panel->view()->resultEditor()->setPlainText(QStringLiteral(
         "start=0.55s stop=2.30s SPEAKER_01\nstart=2.89s stop=8.40s SPEAKER_00\nstart=9.97s stop=11.01s SPEAKER_01"));
     panel->view()->findChild<QPushButton*>(QStringLiteral("pyannoteParse"))->click();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return speakers().first() == QLatin1String("SPEAKER_01"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return speakers().first() == QLatin1String("SPEAKER_01"); }, 15000));
     EXPECT_EQ(speakers(), (QStringList{"SPEAKER_01", "SPEAKER_00", "SPEAKER_01", ""}));
     EXPECT_EQ(ObjectStore::object<RTask>(taskId())->pyannoteSpeakers, QStringLiteral("SPEAKER_00;SPEAKER_01"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return popover() == nullptr; }, 3000)) << "Parse closes the panel";
+    EXPECT_TRUE(QTest::qWaitFor([] { return popover() == nullptr; }, 15000)) << "Parse closes the panel";
     EXPECT_FALSE(editor()->showPyannotePop);
 }

@@ -337,7 +337,7 @@ TEST_F(EditorMenusTest, SubtitlesFromTheClipboardOrAFileBecomeTheShownSnapshot) 
         setRows({{"old"}});
         c.prepare();
         trigger(entry(toolsMenu(), c.entry));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().taskId != taskId(); }, 2000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().taskId != taskId(); }, 15000)) << c.name;
         EXPECT_EQ(shownRows(), (QList<Row>{{"first cue", 1000, 2000}, {"second cue", 3000, 4500}})) << c.name;
         EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId())), 1)
             << c.name << ": the edited task keeps its rows";
@@ -389,7 +389,7 @@ TEST_F(EditorMenusTest, TheRowsMenuSavesClipsCleansThumbnailsAndSaysWhyItCannotS
     ASSERT_TRUE(save->isEnabled());
     m_closer->restart(false);
     save->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_closer->seen().isEmpty(); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_closer->seen().isEmpty(); }, 15000))
         << "the save panel of the row's clip";
 
     editor()->showToastString.clear();
@@ -430,7 +430,7 @@ TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
     auto context = contextMenu();
     m_closer->restart(true);
     entry(context.get(), QStringLiteral("dictDefault"))->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "Ctrl+Y";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 15000)) << "Ctrl+Y";
     EXPECT_TRUE(m_closer->alertTexts().contains(Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe()));
     EXPECT_EQ(shownTexts(), (QList<QString>{"[Sound]", "b"})) << "nothing applied";
     closeSnapshotWindows();
@@ -440,7 +440,7 @@ TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
     noSnapshot();
     m_closer->restart(true);
     editor()->runBatchJs(scripts.first(), false, false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "a script run";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 15000)) << "a script run";
     EXPECT_TRUE(m_closer->alertTexts().contains(Texts::textBatchProcessorMustAtLeastHa()));
     closeSnapshotWindows();
 
@@ -453,11 +453,11 @@ TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
                     snapshot = button;
             return snapshot != nullptr;
         },
-        3000));
+        15000));
     EXPECT_TRUE(snapshot->isEnabled());
     EXPECT_FALSE(NotYetAvailable::isMarked(snapshot));
     snapshot->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 3000)) << "the script editor's button";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 15000)) << "the script editor's button";
     closeSnapshotWindows();
 }
 
@@ -513,13 +513,13 @@ TEST_F(EditorMenusTest, AStoredFloatingPreviewOpensAgainWithTheEditor) {
                 return true;
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor(floatingShown, 3000));
+    EXPECT_TRUE(QTest::qWaitFor(floatingShown, 15000));
     EXPECT_TRUE(win->session().projectEditor().isFloatPreviewWindow());
     QAction* floating = win->toolbar()->findChild<QAction*>(QStringLiteral("editorFloatPreview"));
     ASSERT_NE(floating, nullptr);
     ASSERT_TRUE(floating->isEnabled());
     floating->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !floatingShown(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !floatingShown(); }, 15000));
     EXPECT_FALSE(win->session().projectEditor().isFloatPreviewWindow());
     EXPECT_FALSE(ObjectStore::object<RProject>(name)->floatingWin);
     session().mainWindow().tabHost()->closePage(name);

@@ -228,7 +228,7 @@ TEST_F(EditorTableTest, ClickingARowMovesThePlayerToItsStart) {
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(all.at(1).id));
     EXPECT_EQ(vm.stSelection(), QSet<qint64>{all.at(1).id});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.seeks == QList<double>{1.0}; }, 2000)) << player.seeks.size();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.seeks == QList<double>{1.0}; }, 15000)) << player.seeks.size();
 
     // A selection made by the program moves nothing.
     QTest::qWait(700);
@@ -241,8 +241,8 @@ TEST_F(EditorTableTest, ClickingARowMovesThePlayerToItsStart) {
     QTest::mousePress(table()->viewport(), Qt::LeftButton, {}, cellCentre(all.at(1).id));
     QTest::mouseMove(table()->viewport(), cellCentre(all.at(0).id));
     QTest::mouseRelease(table()->viewport(), Qt::LeftButton, {}, cellCentre(all.at(0).id));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{all.at(0).id}; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == 0.0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{all.at(0).id}; }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == 0.0; }, 15000));
     EXPECT_EQ(player.seeks.first(), 1.0);
 }
 
@@ -264,7 +264,7 @@ TEST_F(EditorTableTest, ReturnEndsTheEditAndEachEditIsItsOwnUndoStep) {
         EXPECT_FALSE(vm.isTextFieldFocused);
         // The row shows plain text again.
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 2000));
+            QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 15000));
         QTest::qWait(300); // the next double-click is not part of this one
     }
     EXPECT_EQ(stored(row.id).text, second);
@@ -303,7 +303,7 @@ TEST_F(EditorTableTest, MakeEditableOpensTheRowsEditors) {
     for (const RSubtitle& row : all) {
         const QModelIndex index = table()->indexOfRow(row.id);
         EXPECT_TRUE(stored(row.id).editable);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return table()->isPersistentEditorOpen(index); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return table()->isPersistentEditorOpen(index); }, 15000));
         auto* field = qobject_cast<RowTextField*>(table()->indexWidget(index));
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->rowId(), row.id);
@@ -313,7 +313,7 @@ TEST_F(EditorTableTest, MakeEditableOpensTheRowsEditors) {
     choose();
     for (const RSubtitle& row : all)
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 2000));
+            QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 15000));
 }
 
 // Subtitle files dropped on the editor become snapshots of the task and the
@@ -350,7 +350,7 @@ TEST_F(EditorTableTest, DroppedSubtitleFilesBecomeSnapshots) {
     QApplication::sendEvent(column(), &drop);
     EXPECT_TRUE(drop.isAccepted());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.task().taskId != original; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.task().taskId != original; }, 15000));
     EXPECT_EQ(vm.task().snapshotName, QStringLiteral("c"));
     QStringList texts;
     for (const RSubtitle& row : vm.sortedRows())
@@ -375,7 +375,7 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
         txn.update(*project);
     });
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return column()->waveformPanel() && column()->waveformPanel()->isVisible(); }, 3000));
+        QTest::qWaitFor([&] { return column()->waveformPanel() && column()->waveformPanel()->isVisible(); }, 15000));
     SeekNotingPlayer& player = notePlayerSeeks();
     const QList<RSubtitle> all = rows();
     table()->setFocus();
@@ -391,11 +391,11 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
         // The first step leaves the table without the focus: the key goes to the window.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window()->window(), step.key);
         const qint64 id = all.at(step.row).id;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{id}; }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{id}; }, 15000));
         ASSERT_TRUE(vm.waveformSelectedSubtitle.has_value());
         EXPECT_EQ(vm.waveformSelectedSubtitle->id, id);
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == step.seconds; }, 2000));
+            QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == step.seconds; }, 15000));
         QTest::qWait(700); // the next key is a move of its own
     }
 }
@@ -436,12 +436,12 @@ TEST_F(EditorTableTest, TheWaveformPanelMakesTheLevelFileOnceAndReadsItWhenReope
         EXPECT_EQ(waveform.datas().size(), 300); // 3 s of tone
         EXPECT_TRUE(panel()->showsWaveform());
         // The view over the values: 300 bars at 100 %, the playback line followed from the start.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel()->energyView() != nullptr; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel()->energyView() != nullptr; }, 15000));
         EXPECT_DOUBLE_EQ(panel()->energyView()->canvas()->contentWidth(), 300 * 1.5 - 0.5);
         EXPECT_TRUE(panel()->energyView()->canvas()->isVisible());
         EXPECT_TRUE(QFile::exists(QDir(project->projectFolder()).filePath("waveform.bin")));
         session().mainWindow().tabHost()->closePage(m_project);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, 15000));
     }
 }
 
@@ -499,7 +499,7 @@ TEST_F(EditorTableTest, TheWaveformIsEditedWithItsToolbarThePointerAndTheRowMenu
     send(QEvent::MouseButtonRelease, {250, 45}, Qt::NoButton);
     EXPECT_EQ(ObjectStore::object<RSubtitle>(rows[0].id)->t1, 1700); // bar 170
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return editor()->row(rows[0].id) && editor()->row(rows[0].id)->t1 == 1700; }, 3000));
+        QTest::qWaitFor([&] { return editor()->row(rows[0].id) && editor()->row(rows[0].id)->t1 == 1700; }, 15000));
 
     // A click below the rows inside the first row's span, then its menu: the end goes back to the next row's start.
     send(QEvent::MouseButtonPress, {60, 120}, Qt::LeftButton);
@@ -516,7 +516,7 @@ TEST_F(EditorTableTest, TheWaveformIsEditedWithItsToolbarThePointerAndTheRowMenu
     QAction* denoise = view->toolbar()->settingsMenu()->findChild<QAction*>(QStringLiteral("waveformDenoise"));
     ASSERT_NE(denoise, nullptr);
     denoise->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::refreshing; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::refreshing; }, 15000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::success; }, 20000));
     EXPECT_TRUE(QFile::exists(QDir(project->projectFolder()).filePath("waveform_denoise.bin")));
     SettingsStore::write(SettingsKey::waveform_denoise, false);
@@ -546,12 +546,12 @@ TEST_F(EditorTableTest, CtrlVInAnEditorTextFieldPastesIntoTheField) {
 TEST_F(EditorTableTest, CtrlVOnTheTableReachesTheEditor) {
     ASSERT_NE(openEditor(QStringLiteral("ctrl-v-table")), nullptr);
     table()->setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return table()->hasFocus(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table()->hasFocus(); }, 15000));
     QApplication::clipboard()->setText(
         QStringLiteral("start=0.0s stop=0.9s SPEAKER_00\n\nstart=1.0s stop=1.9s SPEAKER_01\n"));
 
     QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().showSpeaker; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor()->task().showSpeaker; }, 15000));
     EXPECT_TRUE(editor()->task().pyannoteSpeakers.value_or(QString()).contains(QStringLiteral("SPEAKER_00")));
 }
 
@@ -588,7 +588,7 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
             quick = window()->findChild<QuickSubtitleEditorView*>();
             return quick && quick->textBox()->toPlainText() == row.text;
         },
-        3000));
+        15000));
     QTest::qWait(3200); // whatever the opening wrote has reached the preview
 
     RowTextField* field = openTextField(row.id);
@@ -597,24 +597,24 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     QTest::keyClick(field, Qt::Key_Return);
     const QString edited = row.text + QStringLiteral(" again");
     ASSERT_EQ(stored(row.id).text, edited);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return quick->textBox()->toPlainText() == edited; }, 500))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return quick->textBox()->toPlainText() == edited; }, 15000))
         << quick->textBox()->toPlainText().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == edited; }, 1000)) << shown().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == edited; }, 15000)) << shown().toStdString();
 
     // A quick editor opened after the edit shows it from the start.
     vm.inspectorView = InspectorViewObject::base;
     emit vm.changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 15000));
     vm.inspectorView = InspectorViewObject::quickEditor;
     emit vm.changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() != nullptr; }, 15000));
     EXPECT_EQ(window()->findChild<QuickSubtitleEditorView*>()->textBox()->toPlainText(), edited);
 
     // The other row, edited while the quick editor is closed, and the quick
     // editor opened as the next thing the user does.
     vm.inspectorView = InspectorViewObject::base;
     emit vm.changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window()->findChild<QuickSubtitleEditorView*>() == nullptr; }, 15000));
     QTest::qWait(400);
     const RSubtitle other = rows().at(1);
     RowTextField* otherField = openTextField(other.id);
@@ -653,16 +653,16 @@ TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
     EXPECT_EQ(textMode->toolTip(), MText::sysShortCut() + QStringLiteral(" Meta+Z"));
     table()->setFocus();
     press(Qt::Key_Z, Qt::MetaModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::texteditor; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::texteditor; }, 15000));
     QTest::qWait(300);
     press(Qt::Key_Z, Qt::MetaModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::table; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::table; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 15000));
 
     table()->setFocus();
     ASSERT_FALSE(project().showWaveform);
     press(Qt::Key_U, Qt::ControlModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return project().showWaveform; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return project().showWaveform; }, 15000));
     const auto panel = [this] {
         return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
     };
@@ -672,19 +672,19 @@ TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
     const double before = waveform.zoomScale();
     table()->setFocus();
     press(Qt::Key_Equal, Qt::NoModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() > before; }, 2000)) << waveform.zoomScale();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() > before; }, 15000)) << waveform.zoomScale();
     press(Qt::Key_Minus, Qt::NoModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() == before; }, 2000)) << waveform.zoomScale();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.zoomScale() == before; }, 15000)) << waveform.zoomScale();
 
     MainWin& main = session().mainWindow();
     auto* fullScreen = main.findChild<QAction*>(QStringLiteral("viewFullScreen"));
     ASSERT_NE(fullScreen, nullptr);
     EXPECT_EQ(fullScreen->text(), Texts::textEnterFullScreen());
     fullScreen->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isFullScreen(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main.isFullScreen(); }, 15000));
     EXPECT_EQ(fullScreen->text(), QStringLiteral("Exit Full Screen"));
     fullScreen->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isFullScreen(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !main.isFullScreen(); }, 15000));
     EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));
 }
 

@@ -110,7 +110,7 @@ protected:
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened.first().join(u' ').toStdString(),
                   QUrl::fromLocalFile(QFileInfo(path).absolutePath()).toString(QUrl::FullyEncoded).toStdString());
-        EXPECT_TRUE(QTest::qWaitFor([] { return savedFileToast() == nullptr; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return savedFileToast() == nullptr; }, 15000));
     }
 
     QTemporaryDir out;

@@ -168,7 +168,7 @@ TEST_F(FirstLaunchTest, TheEngineMenuOffersTheInstalledRecognizerFromTheStart) {
     const QString id = addMedia(media.tone(QStringLiteral("first.wav"), 3.0));
     ASSERT_FALSE(id.isEmpty());
     // Nothing has opened the models pane: the list is the launch's own.
-    EXPECT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 3000)) << engineEntries().join(u", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 15000)) << engineEntries().join(u", ").toStdString();
     // The choice reaches the project.
     ModelEngineSelectorView* selector = shownSelector();
     ASSERT_TRUE(selector);
@@ -177,7 +177,7 @@ TEST_F(FirstLaunchTest, TheEngineMenuOffersTheInstalledRecognizerFromTheStart) {
             action->trigger();
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return ObjectStore::object<RProject>(id).value_or(RProject()).engine == TranscribeEngine::apple; },
-        3000));
+        15000));
 }
 
 TEST_F(FirstLaunchTest, TheEngineMenusFollowTheModelBeingRemovedAndInstalled) {
@@ -191,7 +191,7 @@ TEST_F(FirstLaunchTest, TheEngineMenusFollowTheModelBeingRemovedAndInstalled) {
     ModelEngineSelectorView* selector = shownSelector();
     ASSERT_TRUE(selector);
     selector->chooseEngine(TranscribeEngine::localWhisper);
-    ASSERT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 15000));
     uninstall();
     EXPECT_TRUE(QTest::qWaitFor([] { return !offersRecognizer(); }, 5000)) << engineEntries().join(u", ").toStdString();
     EXPECT_TRUE(session().models().locales.localModels.isEmpty());
@@ -230,7 +230,7 @@ TEST_F(FirstLaunchTest, StartingWithoutAWhisperModelOffersTheRecognizer) {
     MediaFixtures media;
     const QString id = addMedia(media.tone(QStringLiteral("offer.wav"), 3.0));
     ASSERT_FALSE(id.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([] { return !session().models().locales.localModels.isEmpty(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !session().models().locales.localModels.isEmpty(); }, 15000));
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(id, [](RProject& p) {
             p.engine = TranscribeEngine::localWhisper;

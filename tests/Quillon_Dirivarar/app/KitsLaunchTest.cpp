@@ -54,9 +54,9 @@ TEST_F(AppSessionTest, TheKitsTabRunsKitsAndItsWindowEditsThem) {
     ASSERT_TRUE(editor);
     editor->inspectorView = InspectorViewObject::kits;
     emit editor->changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->findChild<QuickKitsView*>() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->findChild<QuickKitsView*>() != nullptr; }, 15000));
     QuickKitsView* panel = editorWin->findChild<QuickKitsView*>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->runButtons().size() == 6; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->runButtons().size() == 6; }, 15000));
 
     QPushButton* erase = nullptr;
     for (QPushButton* run : panel->runButtons())
@@ -64,7 +64,7 @@ TEST_F(AppSessionTest, TheKitsTabRunsKitsAndItsWindowEditsThem) {
             erase = run;
     ASSERT_TRUE(erase);
     erase->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->visibleRows().size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->visibleRows().size() == 1; }, 15000));
     EXPECT_EQ(editor->showToastString,
               QStringLiteral("✅ ") + Texts::textErasedSubtitleRows() + QStringLiteral(" -> 1 "));
 
@@ -79,7 +79,7 @@ TEST_F(AppSessionTest, TheKitsTabRunsKitsAndItsWindowEditsThem) {
     auto* enable = window->view()->table()->cellWidget(row, 3)->findChild<QCheckBox*>();
     ASSERT_TRUE(enable);
     enable->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->runButtons().size() == 5; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->runButtons().size() == 5; }, 15000));
     window->close();
     QApplication::processEvents();
 

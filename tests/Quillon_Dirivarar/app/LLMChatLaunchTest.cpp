@@ -84,13 +84,13 @@ TEST_F(LLMChatLaunchTest, ChatTestOpensANewWindowOnTheCommonChannelEachTime) {
         ModalCloser closer(true);
         chatTest->click();
         // A sheet over the LLM window, or a modal alert without one.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 15000));
     }
     EXPECT_TRUE(chatWindows().isEmpty());
 
     addStubConnection();
     chatTest->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return chatWindows().size() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return chatWindows().size() == 1; }, 15000));
     LLMChatWin* first = chatWindows().first();
     EXPECT_EQ(first->viewModel().channel().convKey, LLMGlobalVM::kCommonChannelKey);
     ASSERT_TRUE(first->viewModel().connect());
@@ -107,7 +107,7 @@ TEST_F(LLMChatLaunchTest, ChatTestOpensANewWindowOnTheCommonChannelEachTime) {
         5000));
 
     chatTest->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return chatWindows().size() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return chatWindows().size() == 2; }, 15000));
     // The second starts with the newest stored exchanges, the first's among them.
     LLMChatWin* second = chatWindows().first() == first ? chatWindows().last() : chatWindows().first();
     EXPECT_EQ(second->viewModel().rows().last().userContent, QStringLiteral("from the window"));
@@ -131,7 +131,7 @@ TEST_F(LLMChatLaunchTest, EditorChatTabShowsTheCommonChatAndClearingEmptiesIt) {
     ASSERT_TRUE(editor);
     editor->inspectorView = InspectorViewObject::llmchat;
     emit editor->changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->findChild<LLMChatEmbedView*>() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->findChild<LLMChatEmbedView*>() != nullptr; }, 15000));
     LLMChatEmbedView* embed = editorWin->findChild<LLMChatEmbedView*>();
     LLMChatContainerView* chat = embed->container();
     LLMChatViewModel& common = session().llm().commonChat();

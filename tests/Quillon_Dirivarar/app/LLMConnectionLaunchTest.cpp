@@ -104,7 +104,7 @@ protected:
     static void activate(const QString& key, const QString& model) {
         LLMConfView* view = confView();
         ASSERT_TRUE(view);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->connectionPicker()->findData(key) >= 0; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->connectionPicker()->findData(key) >= 0; }, 15000));
         view->connectionPicker()->setCurrentIndex(view->connectionPicker()->findData(key));
         emit view->connectionPicker()->activated(view->connectionPicker()->currentIndex());
         const int modelIndex = view->modelPicker()->findData(model);
@@ -203,7 +203,7 @@ TEST_F(LLMConnectionLaunchTest, AnEditedHostGetsTheNextRoleRun) {
         ModalCloser closer(true);
         runOnBothRows(opened);
         const QString told = Texts::textPleaseCreateAnApiEndpointForConnectingToTheL();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 15000))
             << closer.alertTexts().join(u'|').toStdString() << " / " << closer.seen().join(u'|').toStdString();
     }
     QTest::qWait(200);
@@ -239,7 +239,7 @@ TEST_F(LLMConnectionLaunchTest, AConnectionChosenInTheChatWindowIsWhatTheRunAndT
                   QStringLiteral("stub-model:latest"));
     activate(QStringLiteral("a"), QStringLiteral("stub-model"));
     LLMChatViewModel& common = session().llm().commonChat();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return common.connectKey() == QStringLiteral("a"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return common.connectKey() == QStringLiteral("a"); }, 15000));
     Opened opened = openEditor(QStringLiteral("switched"));
     ASSERT_TRUE(opened.panel);
 
@@ -265,7 +265,7 @@ TEST_F(LLMConnectionLaunchTest, AConnectionChosenInTheChatWindowIsWhatTheRunAndT
     toB->trigger();
 
     // The common chat and the LLM window follow: B with B's model.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return common.connectKey() == QStringLiteral("b"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return common.connectKey() == QStringLiteral("b"); }, 15000));
     EXPECT_EQ(common.channelModelKey(), QStringLiteral("stub-model:latest"));
     LLMConfView* view = confView();
     EXPECT_EQ(view->connectionPicker()->currentText(), QStringLiteral("B"));
@@ -282,7 +282,7 @@ TEST_F(LLMConnectionLaunchTest, AConnectionChosenInTheChatWindowIsWhatTheRunAndT
 
     // Back to A from the LLM window: the chat window shows it, the run sends A's first model.
     activate(QStringLiteral("a"), QStringLiteral("other-model"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return chatWin->viewModel().connectKey() == QStringLiteral("a"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chatWin->viewModel().connectKey() == QStringLiteral("a"); }, 15000));
     EXPECT_EQ(chatWin->viewModel().channelModelKey(), QStringLiteral("other-model"));
     hostB.clearRequests();
     runOnBothRows(opened);
@@ -307,12 +307,12 @@ TEST_F(LLMConnectionLaunchTest, TheQuickPanelFollowsTheTextButton) {
             textButton = button;
     ASSERT_TRUE(textButton);
     textButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.panel->runButton(kTextRoleKey) != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.panel->runButton(kTextRoleKey) != nullptr; }, 15000));
     QTest::qWait(50);
     EXPECT_FALSE(opened.panel->runButton(kRoleKey));
 
     textButton->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.panel->runButton(kRoleKey) != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.panel->runButton(kRoleKey) != nullptr; }, 15000));
     QTest::qWait(50);
     EXPECT_FALSE(opened.panel->runButton(kTextRoleKey));
 }

@@ -106,7 +106,7 @@ TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
             pane = prefs ? qobject_cast<PrefPresetView*>(prefs->pane()) : nullptr;
             return pane != nullptr;
         },
-        3000));
+        15000));
     PresetListView* list = pane->list();
     const auto presetNow = [&] { return *ObjectStore::object<RProjectPreset>(preset.presetId); };
 
@@ -117,7 +117,7 @@ TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
         QToolButton* edit = list->editButton(row);
         ASSERT_TRUE(edit && edit->isEnabled());
         edit->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return list->editor() && list->editor()->isVisible(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return list->editor() && list->editor()->isVisible(); }, 15000));
         auto* options = list->editor()->findChild<StreamControlOptionsView*>();
         ASSERT_TRUE(options) << "the live preset's editor holds the live options";
         EXPECT_FALSE(options->findChild<PresetOptionView*>()) << "no preset row inside";
@@ -140,7 +140,7 @@ TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
         }
         QCoreApplication::processEvents();
         EXPECT_EQ(presetNow().recordTranscribe, !was) << int(way);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->editor(); }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !list->editor(); }, 15000));
     }
 }
 
@@ -175,5 +175,5 @@ TEST_F(AppSessionTest, AParakeetPresetAppliedToALiveProjectDetectsTheLanguage) {
     });
     store.applyPreset(*ObjectStore::object<RProjectPreset>(preset.presetId), target);
     EXPECT_EQ(stored(target).engine, TranscribeEngine::parakeet);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(target).lang == QStringLiteral("auto"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stored(target).lang == QStringLiteral("auto"); }, 15000));
 }

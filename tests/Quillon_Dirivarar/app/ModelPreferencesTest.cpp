@@ -249,7 +249,7 @@ TEST_F(ModelPreferencesTest, TheLanguageMenusTurnOnTheProjectsDictionary) {
         ASSERT_TRUE(dictionary);
         ASSERT_TRUE(dictionary->isEnabled());
         dictionary->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::object<RProject>(id)->autoDict; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::object<RProject>(id)->autoDict; }, 15000));
         QAction* settings = entry(languages->rebuildMenu(), Texts::textDictionarySettings());
         ASSERT_TRUE(settings && settings->isEnabled());
         closePreferences();

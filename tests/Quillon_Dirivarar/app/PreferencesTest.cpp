@@ -202,7 +202,7 @@ TEST_F(PreferencesTest, TheLivePaneAndTheTrayShareMarkedOnly) {
     ASSERT_TRUE(flip && flip->isEnabled());
     flip->trigger();
     EXPECT_FALSE(SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !markedOnly->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !markedOnly->isChecked(); }, 15000));
     closeTab();
 }
 

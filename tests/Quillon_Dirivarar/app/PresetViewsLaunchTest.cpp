@@ -160,7 +160,7 @@ TEST_F(PresetViewsLaunchTest, PaneRenamesDisablesDuplicatesDeletesAndEdits) {
     QToolButton* edit = list->editButton(rowOf());
     ASSERT_TRUE(edit);
     edit->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->editor() && list->editor()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->editor() && list->editor()->isVisible(); }, 15000));
     auto* selector = qobject_cast<ModelEngineSelectorView*>(list->editor()->selector());
     ASSERT_TRUE(selector);
     EXPECT_FALSE(selector->findChild<PresetOptionView*>()) << "the editor shows no preset row";

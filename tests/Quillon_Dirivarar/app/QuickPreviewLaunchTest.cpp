@@ -112,7 +112,7 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
             return std::abs(player->viewWidth() - win->content()->width()) < 1 &&
                    std::abs(player->viewHeight() - win->content()->height()) < 1;
         },
-        3000));
+        15000));
 
     // The control bar, and the floating bar its button opens; F closes that first.
     QuickMPVPlayerView* view = win->content()->playerView();

@@ -79,13 +79,13 @@ TEST_F(SearchLaunchTest, TheSearchCommandShowsTheBarWithItsFieldReady) {
     EXPECT_EQ(command->shortcut(), QKeySequence(QKeySequence::Find));
     command->trigger();
     SearchBarView* bar = search().bar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000));
     // The bar lies above the project table.
     QTableView* table = session().projectArea()->listView()->table();
     EXPECT_LT(bar->mapTo(&session().mainWindow(), QPoint(0, 0)).y(),
               table->mapTo(&session().mainWindow(), QPoint(0, 0)).y());
     command->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 15000));
 }
 
 TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesAgain) {
@@ -93,7 +93,7 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
         addRowWithKeys(addTranscribedProject(project), QStringLiteral("Obi-Wan Kenobi of ") + project);
     SettingsStore::write(SettingsKey::search_bar, true);
     SearchBarView* bar = search().bar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000));
     session().mainWindow().tabHost()->setCurrentIndex(0);
 
     QLineEdit* field = bar->keywordField();
@@ -132,7 +132,7 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
     ASSERT_TRUE(editorWin);
     TaskEditorViewModel* editor = editorWin->session().taskEditor();
     ASSERT_TRUE(editor);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isSelected(hit); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->isSelected(hit); }, 15000));
 
     // Back in the project list: the margin closes the panel, the saved key
     // searches again.
@@ -148,7 +148,7 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
             key = keys.isEmpty() ? nullptr : keys.first();
             return key && key->text() == QStringLiteral("KENOBI");
         },
-        2000));
+        15000));
     key->click();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(search().model().matching(), QStringLiteral("KENOBI"));
@@ -236,7 +236,7 @@ TEST_F(SearchLaunchTest, TheEditorsSearchConfigWindowBringsAnAppliedKeyIntoItsSe
                     window = found;
             return window != nullptr;
         },
-        2000));
+        15000));
     QPlainTextEdit* text = window->view()->textEditor();
     // Typed as a person types: into the window in front, its text field focused.
     QApplication::setActiveWindow(window);

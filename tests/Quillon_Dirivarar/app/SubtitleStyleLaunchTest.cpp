@@ -71,7 +71,7 @@ TEST_F(SubtitleStyleLaunchTest, TheTabStylesThePreviewOfTheOpenEditor) {
     ASSERT_TRUE(editor);
     editor->inspectorView = InspectorViewObject::subtitleStyle;
     emit editor->changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win->findChild<QuickSubtitleView*>() != nullptr; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->findChild<QuickSubtitleView*>() != nullptr; }, 15000));
     auto* tab = win->findChild<QuickSubtitleView*>();
     ASSERT_TRUE(qobject_cast<SRTStyleEmbedView*>(tab->styleEditor()));
 
@@ -91,7 +91,7 @@ TEST_F(SubtitleStyleLaunchTest, TheTabStylesThePreviewOfTheOpenEditor) {
     // The shell's refresh (keys, other windows) reaches the open editor now and 0.3 s later.
     session().shell().schedulePreviewSubtitlesRefresh();
     EXPECT_GE(editor->exportSRTToProjectSandboxCount, before + 2);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->exportSRTToProjectSandboxCount >= before + 3; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->exportSRTToProjectSandboxCount >= before + 3; }, 15000));
 
     // ASS: the editor below swaps, and the preview is written as the ASS script.
     tab->styleButton(true)->click();

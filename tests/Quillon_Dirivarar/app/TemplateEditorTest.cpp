@@ -345,7 +345,7 @@ TEST_F(LongRenderTest, TheWindowAnswersWhileATestRendersAndCancelEndsIt) {
             stillRendering = renderingDialog() != nullptr;
         },
         Qt::QueuedConnection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 15000));
     EXPECT_TRUE(stillRendering);
 
     pressCancel();

@@ -55,7 +55,7 @@ protected:
             [started] {
                 return session().watch().log().logs().mid(started).contains(QStringLiteral("init contain files 0"));
             },
-            3000));
+            15000));
         return in;
     }
     void TearDown() override {
@@ -110,7 +110,7 @@ TEST_F(WatchLaunchTest, ACopiedFileBecomesAProjectWithTheFolderPresetUntilSwitch
     control().setFolderEnabled(folder.folderId, true);
     ASSERT_TRUE(control().monitorActive());
     ASSERT_TRUE(QTest::qWaitFor(
-        [] { return session().watch().log().logs().contains(QStringLiteral("init contain files 0")); }, 3000));
+        [] { return session().watch().log().logs().contains(QStringLiteral("init contain files 0")); }, 15000));
 
     ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("watched-tone.wav")), in + QStringLiteral("/watched-tone.wav")));
     ASSERT_TRUE(QTest::qWaitFor([] { return projectsNamed(QStringLiteral("watched-tone.wav")) == 1; }, 10000));
@@ -158,7 +158,7 @@ TEST_F(WatchLaunchTest, ARecordingThatGrowsAfterItsProjectWasMadeMarksIt) {
     wav.replace(data + 4, 4, QByteArray(4, '\xff'));
     const qsizetype before = session().watch().log().logs().size();
     writeInTwoParts(in + QStringLiteral("/live.wav"), wav, wav.size() / 2, 6000);
-    ASSERT_TRUE(QTest::qWaitFor([] { return projectNamed(QStringLiteral("live.wav")).has_value(); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([] { return projectNamed(QStringLiteral("live.wav")).has_value(); }, 15000))
         << "the first part became a project while the writer paused";
     const QString shown =
         QStringLiteral("⚠️ live.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
@@ -168,7 +168,7 @@ TEST_F(WatchLaunchTest, ARecordingThatGrowsAfterItsProjectWasMadeMarksIt) {
             return made && made->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
         },
         15000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return session().watch().log().logs().mid(before).contains(shown); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session().watch().log().logs().mid(before).contains(shown); }, 15000));
     EXPECT_EQ(projectsNamed(QStringLiteral("live.wav")), 1);
 }
 

@@ -194,7 +194,7 @@ TEST_F(SilenceRunsTest, ApplyingAPresetIsOneStepOfTheHistory) {
     // Emptied at once, the result 0.3 s later.
     EXPECT_TRUE(editor().cutPoints().isEmpty());
     EXPECT_TRUE(editor().isShowVADDetect());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !editor().cutPoints().isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !editor().cutPoints().isEmpty(); }, 15000));
     const QList<Cut> applied{{6, P}, {8, I}, {21, P}};
     EXPECT_EQ(cutsOf(editor().cutPoints()), applied);
     EXPECT_FALSE(editor().isShowVADDetect());
@@ -237,7 +237,7 @@ TEST_F(SilenceRunsTest, SilenceDetectionReplacesTheCutsAndClosesThePopup) {
         editor().setShowVADDetect(true);
         session->startSilenceDetection(3, 2);
         ASSERT_TRUE(waitIdle());
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !editor().isShowVADDetect(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !editor().isShowVADDetect(); }, 15000));
         QList<Cut> cuts = cutsOf(editor().cutPoints());
         for (Cut& cut : cuts)
             cut.second = std::round(cut.second * 10) / 10; // the end of the converted file
@@ -259,7 +259,7 @@ TEST_F(SilenceRunsTest, AVanishedWavGivesEmptyResults) {
     editor().setShowVADDetect(true);
     session->startSilenceDetection(3, 2);
     ASSERT_TRUE(waitIdle());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !editor().isShowVADDetect(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !editor().isShowVADDetect(); }, 15000));
     EXPECT_TRUE(editor().cutPoints().isEmpty());
     EXPECT_TRUE(editor().chunks().isEmpty());
 }

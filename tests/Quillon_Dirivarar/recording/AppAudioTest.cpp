@@ -542,6 +542,25 @@ TEST_F(AppAudioPulseTest, AChosenProgramThatNoLongerPlaysRecordsEveryProgramAndS
     EXPECT_EQ(*std::max_element(sound.begin(), sound.end()), 0.0f);
 }
 
+// The server lists an ended program's streams until it hears of the closed
+// connection, late on a busy machine: a stream that names an ended process
+// stands for that here. Such a program plays no more, so a start that chose
+// it records every program rather than refusing it as not running.
+TEST_F(AppAudioPulseTest, AProgramThatEndedPlaysNoMoreThoughTheServerStillListsIt) {
+    QProcess ended;
+    ended.start("sleep", {"30"});
+    ASSERT_TRUE(ended.waitForStarted(5000));
+    const qint64 pid = ended.processId();
+    ended.kill();
+    ASSERT_TRUE(ended.waitForFinished(5000));
+    ASSERT_TRUE(pulse.playTone("Gamma", "gamma", 440, 48000, 2, {}, {QString("application.process.id=%1").arg(pid)}));
+    ASSERT_TRUE(pulse.playTone("Beta", "beta", 440));
+    QStringList names;
+    for (const AudioProcess& p : processes.listAudioProcesses())
+        names << p.name;
+    EXPECT_EQ(names, QStringList{"Beta"});
+}
+
 TEST_F(AppAudioPulseTest, WithoutASoundServerTheStartRollsBackAndSaysWhy) {
     pulse.kill();
     const auto vm = appSession("noserver");

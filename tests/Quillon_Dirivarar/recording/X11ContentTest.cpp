@@ -5,14 +5,19 @@
 #include "recording/CaptureTargets.h"
 #include "recording/DesktopApps.h"
 #include "recording/X11ShareableContent.h"
+#include "velkkit/WorkSynchronizer.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
+#include <QtEndian>
 
 #include <QGuiApplication>
 
@@ -35,6 +40,88 @@ bool waitUntil(const std::function<bool()>& condition, int ms = 10000) {
     }
     return true;
 }
+
+// The application's work as the launch makes it: one pool, its synchronizer,
+// and the quit's shut-down of both.
+struct AppWorkLike {
+    QThreadPool pool;
+    WorkSynchronizer synchronizer;
+    WorkRunner runner() { return {pool, synchronizer}; }
+    void shutDown() {
+        synchronizer.shutDown();
+        pool.waitForDone();
+    }
+};
+
+// An X server that takes a connection and then never answers a request, as
+// a server does that hangs (or a client holds grabbed). It listens as display
+// `number` and counts the bytes of the requests that came after the setup.
+class SilentXServer {
+public:
+    bool listen() {
+        QDir().mkpath("/tmp/.X11-unix");
+        for (int number = 4000 + int(getpid() % 2000); number < 8000; ++number) {
+            const QString path = QString("/tmp/.X11-unix/X%1").arg(number);
+            if (QFile::exists(path) || QFile::exists(QString("/tmp/.X%1-lock").arg(number)))
+                continue;
+            if (m_server.listen(path)) {
+                display = ":" + QByteArray::number(number);
+                QObject::connect(&m_server, &QLocalServer::newConnection, [this] { accept(); });
+                return true;
+            }
+        }
+        return false;
+    }
+
+    QByteArray display;
+    qint64 requestBytes = 0;
+
+private:
+    void accept() {
+        QLocalSocket* client = m_server.nextPendingConnection();
+        auto received = std::make_shared<QByteArray>();
+        auto setUp = std::make_shared<bool>(false);
+        QObject::connect(client, &QLocalSocket::readyRead, client, [this, client, received, setUp] {
+            if (*setUp) {
+                requestBytes += client->readAll().size();
+                return;
+            }
+            received->append(client->readAll());
+            // Byte order, protocol version, then the lengths of the
+            // authorization's name and data, each padded to 4 bytes.
+            if (received->size() < 12)
+                return;
+            const auto pad = [](int n) { return (n + 3) & ~3; };
+            const int name = qFromLittleEndian<quint16>(received->constData() + 6);
+            const int data = qFromLittleEndian<quint16>(received->constData() + 8);
+            if (received->size() < 12 + pad(name) + pad(data))
+                return;
+            *setUp = true;
+            requestBytes += received->size() - (12 + pad(name) + pad(data));
+            client->write(setupReply());
+        });
+    }
+    // Success, with one 1280 by 800 screen and nothing else.
+    static QByteArray setupReply() {
+        QByteArray body;
+        const auto u8 = [&](quint8 v) { body.append(char(v)); };
+        const auto u16 = [&](quint16 v) { body.append(reinterpret_cast<const char*>(&v), 2); };
+        const auto u32 = [&](quint32 v) { body.append(reinterpret_cast<const char*>(&v), 4); };
+        u32(0), u32(0x00200000), u32(0x001fffff), u32(0); // release, id base and mask, motion buffer
+        u16(0), u16(0xffff), u8(1), u8(0);                // vendor, longest request, screens, formats
+        u8(0), u8(0), u8(32), u8(32), u8(8), u8(255), u32(0);
+        u32(0x100), u32(0x20), u32(0xffffff), u32(0), u32(0); // root, colormap, white, black, event mask
+        u16(1280), u16(800), u16(300), u16(200), u16(1), u16(1), u32(0x21);
+        u8(0), u8(0), u8(24), u8(0); // no depths
+        QByteArray reply;
+        reply.append(char(1)).append(char(0));
+        const quint16 header[] = {11, 0, quint16(body.size() / 4)};
+        reply.append(reinterpret_cast<const char*>(header), sizeof header);
+        return reply + body;
+    }
+
+    QLocalServer m_server;
+};
 
 const X11ClientWindow* titled(const X11WindowListing& listing, const QString& title) {
     for (const X11ClientWindow& w : listing.windows)
@@ -154,18 +241,18 @@ TEST_F(X11ContentTest, UnderAWindowManagerItsClientListAndFramesCount) {
     EXPECT_EQ(square->clientSize, QSize(500, 500));
     EXPECT_NE(square->frame.size(), QSize(500, 500));
 
-    // Through the source, as a session asks: answered on another thread.
-    X11ShareableContentSource source({display, "x11"});
+    // Through the source, as a session asks: answered on the main thread.
+    AppWorkLike work;
+    X11ShareableContentSource source(work.runner(), {display, "x11"});
     std::optional<ShareableContentResult> result;
-    std::mutex lock;
+    const Qt::HANDLE mainThread = QThread::currentThreadId();
+    bool onMainThread = false;
     source.listContentResult([&](ShareableContentResult r) {
-        std::lock_guard guard(lock);
+        onMainThread = QThread::currentThreadId() == mainThread;
         result = std::move(r);
     });
-    ASSERT_TRUE(waitUntil([&] {
-        std::lock_guard guard(lock);
-        return result.has_value();
-    }));
+    ASSERT_TRUE(waitUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(onMainThread);
     ASSERT_TRUE(result->content);
     const FoundAppWindow found = findRecordAppWindow(*result->content, "org.example.Notes", "");
     ASSERT_TRUE(found.window);
@@ -193,9 +280,73 @@ TEST_F(X11ContentTest, TheRememberedProgramStartsFromItsDesktopEntryOnly) {
     // The started program ends with the server.
 }
 
+// A source goes (its session is released) or the application quits while
+// its listings still run: the quit waits for them, and no answer reaches a
+// source, or what its answer holds, that is gone.
+TEST_F(X11ContentTest, ListingsOutlivedByTheirSourceOrCutShortByTheQuitAnswerNothingLate) {
+    twoWindows();
+    struct Case {
+        const char* name;
+        bool sourceGoesFirst;
+    };
+    for (const Case c : {Case{"the source goes", true}, Case{"the application quits", false}}) {
+        SCOPED_TRACE(c.name);
+        AppWorkLike work;
+        auto source = std::make_unique<X11ShareableContentSource>(work.runner(),
+                                                                  X11ShareableContentSource::Options{display, "x11"});
+        // Set when the source went: an answer after that is one too late.
+        auto gone = std::make_shared<bool>(false);
+        auto late = std::make_shared<int>(0);
+        auto answers = std::make_shared<int>(0);
+        for (int i = 0; i < 8; ++i)
+            source->listContentResult([gone, late, answers](const ShareableContentResult&) {
+                ++*answers;
+                if (*gone)
+                    ++*late;
+            });
+        if (c.sourceGoesFirst) {
+            source.reset();
+            *gone = true;
+        }
+        work.shutDown();
+        EXPECT_EQ(work.synchronizer.runningCount(), 0);
+        EXPECT_EQ(work.pool.activeThreadCount(), 0);
+        source.reset();
+        *gone = true;
+        // Nothing was left queued for later either.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents();
+        EXPECT_EQ(*late, 0);
+        if (c.sourceGoesFirst) {
+            EXPECT_EQ(*answers, 0);
+        }
+    }
+}
+
+TEST(X11ContentSilentServer, AServerThatStopsAnsweringHoldsNeitherTheListingNorTheQuit) {
+    SilentXServer server;
+    ASSERT_TRUE(server.listen());
+    AppWorkLike work;
+    X11ShareableContentSource source(work.runner(), {server.display, "x11"});
+    bool answered = false;
+    source.listContentResult([&](const ShareableContentResult&) { answered = true; });
+    // The listing has connected and waits for its first answer.
+    ASSERT_TRUE(waitUntil([&] { return server.requestBytes > 0; }));
+    QElapsedTimer quit;
+    quit.start();
+    work.shutDown();
+    // Well under the listing's own deadline: the quit cut the wait short.
+    EXPECT_LT(quit.elapsed(), 5000);
+    EXPECT_EQ(work.pool.activeThreadCount(), 0);
+    EXPECT_FALSE(answered);
+}
+
 TEST(X11ContentRefusal, AWaylandSessionListsTheDisplaysAndNoWindows) {
     // The desktop's screen-sharing dialog chooses there, at the start.
-    X11ShareableContentSource source({":0", "wayland"});
+    AppWorkLike work;
+    X11ShareableContentSource source(work.runner(), {":0", "wayland"});
     std::optional<ShareableContentResult> result;
     source.listContentResult([&](ShareableContentResult r) { result = std::move(r); });
     ASSERT_TRUE(result);

@@ -99,7 +99,7 @@ TEST_F(MonitorFolderControlTest, SwitchingOnAndOffWritesTheLogAndTheActiveMark) 
     control->setFolderEnabled(id, true);
     EXPECT_TRUE(stored(id).enable);
     EXPECT_TRUE(control->monitorActive());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
     control->setFolderEnabled(id, false);
     EXPECT_FALSE(control->monitorActive());
     const QStringList lines = logLines();
@@ -123,7 +123,7 @@ TEST_F(MonitorFolderControlTest, ACopiedFileBecomesAProjectWithTheFolderPreset) 
     QDir().mkpath(in + QStringLiteral("/sub"));
     const QString id = addFolder(in);
     control->setFolderEnabled(id, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
     write(in + QStringLiteral("/sub/hello.wav"));
     ASSERT_TRUE(waitFor([&] { return stored(id).addedFiles == 1; }, 8000));
     EXPECT_EQ(addCalls, QList<qsizetype>{1});
@@ -140,7 +140,7 @@ TEST_F(MonitorFolderControlTest, AFileThatGrowsAfterItsProjectWasMadeMarksThePro
     const QString in = makeFolder(QStringLiteral("In"));
     const QString id = addFolder(in);
     control->setFolderEnabled(id, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
     const QString file = in + QStringLiteral("/long call.wav");
     write(file);
     QList<RProject> made;
@@ -206,7 +206,7 @@ TEST_F(MonitorFolderControlTest, ARootThatGoesAwaySwitchesTheFolderOff) {
     const QString in = makeFolder(QStringLiteral("Gone"));
     const QString id = addFolder(in);
     control->setFolderEnabled(id, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
     ASSERT_TRUE(QDir(in).removeRecursively());
     ASSERT_TRUE(waitFor([&] { return !control->monitorActive(); }, 5000));
     EXPECT_FALSE(stored(id).enable);

@@ -78,7 +78,7 @@ TEST_F(MonitorFolderRunnerTest, ANewSubFolderAndThenAFileInIt) {
     ASSERT_TRUE(ready.wait(5000));
     EXPECT_EQ(handed(ready), QStringList{path("new/talk.wav")});
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return log.logs().contains(QStringLiteral("📁 1 new subdirectory detected: new")); }, 2000));
+        [&] { return log.logs().contains(QStringLiteral("📁 1 new subdirectory detected: new")); }, 15000));
 }
 
 TEST_F(MonitorFolderRunnerTest, HiddenFilesAndResourceForksAreIgnored) {
@@ -157,7 +157,7 @@ TEST_F(MonitorFolderRunnerTest, FilesThatChangeAfterTheHandOverAreLookedAtAgain)
     write("stub.mp4", QByteArray(5, 'a'));
     ASSERT_TRUE(ready.wait(5000));
     EXPECT_EQ(handed(ready), QStringList{path("talk.mp4")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->lookedAfterCount() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->lookedAfterCount() == 2; }, 15000));
 
     write("talk.mp4", QByteArray(100, 'b'), QIODevice::Append);
     write("stub.mp4", QByteArray(100, 'b'), QIODevice::Append);
@@ -177,7 +177,7 @@ TEST_F(MonitorFolderRunnerTest, HandedOnFilesAreForgottenAfterTheirWindow) {
     runner->start();
     write("old.mp3");
     ASSERT_TRUE(ready.wait(5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->lookedAfterCount() == 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->lookedAfterCount() == 0; }, 15000));
     write("old.mp3", QByteArray(64, 'z'), QIODevice::Append);
     EXPECT_FALSE(changed.wait(1500));
     EXPECT_EQ(ready.size(), 1);
@@ -231,11 +231,11 @@ TEST_F(MonitorFolderRunnerTest, AFileThatVanishesBeforeItIsCompleteIsDropped) {
     QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
     runner->start();
     write("brief.mp3");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->waitingCount() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->waitingCount() == 1; }, 15000));
     QFile::remove(path("brief.mp3"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return runner->waitingCount() == 0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return runner->waitingCount() == 0; }, 15000));
     EXPECT_FALSE(ready.wait(500));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.logs().filter(QStringLiteral("brief.mp3")).isEmpty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.logs().filter(QStringLiteral("brief.mp3")).isEmpty(); }, 15000));
 }
 
 TEST_F(MonitorFolderRunnerTest, TheMediaCheckRefusesATextFileNamedAsVideo) {

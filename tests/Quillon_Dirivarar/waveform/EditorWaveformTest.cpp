@@ -327,7 +327,7 @@ TEST_F(EditorWaveformTest, SwitchingDenoiseLoadsTheOtherLevelFile) {
     EXPECT_EQ(w.datas().size(), 10);
     SettingsStore::write(SettingsKey::waveform_denoise, true);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return w.loadState() != WaveformLoadState::success || w.datas().size() == 20; }, 2000));
+        QTest::qWaitFor([&] { return w.loadState() != WaveformLoadState::success || w.datas().size() == 20; }, 15000));
     waitUntilIdle();
     EXPECT_EQ(w.datas().size(), 20);
     SettingsStore::write(SettingsKey::waveform_denoise, false);

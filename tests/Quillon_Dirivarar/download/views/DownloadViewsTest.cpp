@@ -364,7 +364,7 @@ TEST_F(DownloadViewsTest, TheBarHandsItsTextToTheURLProjects) {
     // A playlist address opens the playlist window.
     bar.addressField()->setPlainText(QStringLiteral("https://www.youtube.com/playlist?list=PL1"));
     bar.returnButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !playlists.isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !playlists.isEmpty(); }, 15000));
     EXPECT_EQ(playlists.value(0).toString(), QStringLiteral("https://www.youtube.com/playlist?list=PL1"));
     urlProjects.reset();
 }

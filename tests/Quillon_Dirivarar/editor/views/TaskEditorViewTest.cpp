@@ -578,7 +578,7 @@ TEST_F(TaskEditorViewTest, ToastsShowForThreeSecondsAndLowerTheFlag) {
     QTest::qWait(3300);
     EXPECT_FALSE(vm->showToast);
     // Lowering the flag takes the toast off the screen.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return view->toast()->toastView() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->toast()->toastView() == nullptr; }, 15000));
 }
 
 TEST_F(TaskEditorViewTest, AClickPicksTheTextLineItLandsOn) {

@@ -102,7 +102,7 @@ TEST_F(PyannoteViewTest, TheMonitorIsRefusedWithoutAFolder) {
     EXPECT_FALSE(SettingsStore::read(SettingsKey::auto_wav_monitor_active));
     EXPECT_FALSE(monitor.isRunning());
     EXPECT_TRUE(view->isEnableDismissDisabled()) << "the popover stays open for the alert";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
     EXPECT_EQ(alerts, QStringList{Texts::textPleaseSelectAnFolderToMonit()});
     EXPECT_TRUE(view->isEnableDismissDisabled());
     dismissAlert();

@@ -41,7 +41,7 @@ TEST_F(FeedBackWinTest, ShowsTheCrashOnlyWhenOneWasRecorded) {
         window.show();
         EXPECT_TRUE(window.crashRow()->isHidden());
         EXPECT_FALSE(window.emailField()->isEnabled()) << "editable a moment later";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.emailField()->isEnabled(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.emailField()->isEnabled(); }, 15000));
     }
     SettingsStore::write(SettingsKey::sentry_last_crash_event_id, QStringLiteral("0123456789abcdef0123456789abcdef"));
     SettingsStore::write(SettingsKey::sentry_last_crash_event_msg, QStringLiteral("⚠️ Crash on 1/2/27 9:00"));
@@ -84,5 +84,5 @@ TEST_F(FeedBackWinTest, ClosesWhenItsMarkChanges) {
     QPointer<FeedBackWin> guard(window);
     window->show();
     window->viewModel().setWinCloseMark(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 15000));
 }

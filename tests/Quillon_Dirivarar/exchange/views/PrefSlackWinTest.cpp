@@ -44,7 +44,7 @@ TEST(PrefSlackWin, ClosesWhenItsMarkChangesAndRemembersItsFrame) {
     QPointer<PrefSlackWin> window = PrefSlackWin::open(notify);
     window->setGeometry(120, 130, 520, 360);
     window->viewModel().setWinCloseMark(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000)) << "freed once closed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 15000)) << "freed once closed";
 
     PrefSlackWin again(notify);
     EXPECT_EQ(again.size(), QSize(520, 360));

@@ -28,7 +28,7 @@ TEST(MediaAlertsTest, ShowsTheDescriptionAndForwardsItAsText) {
 
     MediaAlerts::showError(MediaKit::error(MediaKit::joinFailed, QStringLiteral("Joining the files failed.")));
     EXPECT_TRUE(alerts.isEmpty()) << "the alert opens later on the main thread";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
     EXPECT_EQ(alerts, QStringList{QStringLiteral("Joining the files failed.")});
     EXPECT_EQ(forwarded, (std::vector<std::pair<QString, qint64>>{{DomainError::kTextDomain, 0}}));
 

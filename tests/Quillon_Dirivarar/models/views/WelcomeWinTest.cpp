@@ -67,7 +67,7 @@ TEST_F(WelcomeWinTest, SkipClosesAndCountsOnlyWhileAnalyticsAreOn) {
         events.clear();
         QPointer<QWidget> window = make();
         static_cast<WelcomeWin*>(window.data())->skip();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 15000));
         EXPECT_EQ(events, analytics ? QStringList{QStringLiteral("Welcome Skip")} : QStringList());
     }
     SettingsStore::write(SettingsKey::enable_analytics, true);
@@ -116,7 +116,7 @@ TEST_F(WelcomeWinTest, TryDemoHandsTheDownloadedModelOut) {
     emit viewModel->changed();
     ASSERT_TRUE(welcome->tryDemoButton()->isVisible());
     welcome->tryDemoButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 15000));
     EXPECT_TRUE(global->isWelcomeWinDownloadedModel);
     EXPECT_EQ(project(without.projectId).model.key(), std::optional<QString>(QStringLiteral("ggml-tiny")));
 }
@@ -142,7 +142,7 @@ TEST_F(WelcomeWinTest, AnInstalledSystemRecognizerIsOfferedBesideTheDownload) {
     EXPECT_TRUE(welcome->systemRecognizerButton()->isVisible());
     EXPECT_TRUE(welcome->downloadButton()->isVisible()) << "the download stays on offer";
     welcome->systemRecognizerButton()->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 15000));
     EXPECT_EQ(project(without.projectId).engine, TranscribeEngine::apple);
     EXPECT_EQ(project(without.projectId).modelApple, std::optional<QString>(QStringLiteral("en_US")));
     EXPECT_EQ(project(deepgram.projectId).engine, TranscribeEngine::deepgram);

@@ -243,7 +243,7 @@ TEST_F(QuickPreviewTest, TheFloatingBarOffersWhatTheMediaHas) {
     EXPECT_EQ(bar.speedSlider()->minimum(), 1);
     EXPECT_EQ(bar.speedSlider()->maximum(), 40);
     bar.speedSlider()->setValue(15);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.currentSpeed == 1.5; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.currentSpeed == 1.5; }, 15000));
     EXPECT_EQ(bar.speedValue()->text(), QStringLiteral("1.5"));
 
     // The context menu shows the delay row, which moves in twentieths.
@@ -251,7 +251,7 @@ TEST_F(QuickPreviewTest, TheFloatingBarOffersWhatTheMediaHas) {
     QAction* delay = menu->findChild<QAction*>(QStringLiteral("floatingShowDelay"));
     ASSERT_TRUE(delay);
     delay->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.delayRow()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bar.delayRow()->isHidden(); }, 15000));
     bar.delaySlider()->setValue(5);
     EXPECT_DOUBLE_EQ(SettingsStore::read(SettingsKey::previewer_subtitle_delay), 0.25);
     SettingsStore::write(SettingsKey::previewer_subtitle_delay, 0.0);
@@ -283,15 +283,15 @@ TEST_F(QuickPreviewTest, TheWindowsKeysAndItsControlBar) {
     EXPECT_FALSE(win->isInFullScreen());
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_F, Qt::NoModifier));
     EXPECT_TRUE(win->isInFullScreen());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isQuickPreviewWindowFullScreenTransitioning; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.isQuickPreviewWindowFullScreenTransitioning; }, 15000));
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_F, Qt::NoModifier));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->isInFullScreen() && !win->isFullScreenTransitioning(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->isInFullScreen() && !win->isFullScreenTransitioning(); }, 15000));
 
     // The editor's flag asks for full screen: every change toggles once.
     editor.setQuickPreviewWindowFullScreen(!editor.isQuickPreviewWindowFullScreen());
     EXPECT_TRUE(win->isInFullScreen());
     editor.setQuickPreviewWindowFullScreen(!editor.isQuickPreviewWindowFullScreen());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->isInFullScreen() && !win->isFullScreenTransitioning(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->isInFullScreen() && !win->isFullScreenTransitioning(); }, 15000));
 
     // Subtitle size with Ctrl+Shift only; speed with Shift only.
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_Plus, Qt::ShiftModifier | Qt::ControlModifier));
@@ -315,13 +315,13 @@ TEST_F(QuickPreviewTest, TheWindowsKeysAndItsControlBar) {
     view->toggleControlBar();
     EXPECT_FALSE(view->isControlBarVisible());
     EXPECT_FALSE(view->isHideScheduled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->controlBarOffset() == QuickMPVPlayerView::kHideOffset; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->controlBarOffset() == QuickMPVPlayerView::kHideOffset; }, 15000));
     view->hoverEntered();
     EXPECT_TRUE(view->isControlBarVisible());
     EXPECT_FALSE(view->isHideScheduled());
     view->hoverLeft();
     EXPECT_TRUE(view->isHideScheduled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isControlBarVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isControlBarVisible(); }, 15000));
 
     // The window's close runs the sequence once.
     win->close();

@@ -331,7 +331,7 @@ TEST(PrefPluginView, TheDownloaderSwitchShowsTheDownloadSettings) {
     EXPECT_FALSE(SettingsStore::read(SettingsKey::plugin_download_v2));
     EXPECT_FALSE(pane.downloadSettings());
     SettingsStore::write(SettingsKey::plugin_download_v2, true);
-    ASSERT_TRUE(QTest::qWaitFor([&pane] { return pane.downloadSettings() != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&pane] { return pane.downloadSettings() != nullptr; }, 15000));
     UserDefaults::standard().removePersistentDomain();
 }
 

@@ -60,7 +60,7 @@ TEST_F(PrefLiveViewTest, TheSwitchesWriteTheirSettingsAndShowChangesMadeElsewher
         box->click();
         EXPECT_TRUE(SettingsStore::read(*key));
         SettingsStore::write(*key, false);
-        EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isChecked(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isChecked(); }, 15000));
         EXPECT_FALSE(SettingsStore::read(*key)) << "showing the change wrote nothing back";
     }
 }

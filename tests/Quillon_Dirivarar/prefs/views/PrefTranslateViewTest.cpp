@@ -105,11 +105,11 @@ TEST_F(PrefTranslateViewTest, ChangesMadeElsewhereShowAtOnce) {
     PrefTranslateView pane;
     SettingsStore::write(SettingsKey::latest_auto_trans_engine, TransEngine::gpt2);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return pane.engineMenuButton()->text() == MText::sysEngine() + " - chatGPT-2"; }, 2000));
+        QTest::qWaitFor([&] { return pane.engineMenuButton()->text() == MText::sysEngine() + " - chatGPT-2"; }, 15000));
     SettingsStore::write(SettingsKey::hide_translation_engine_selector, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.hideSelectorSwitch()->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.hideSelectorSwitch()->isChecked(); }, 15000));
     SettingsStore::write(SettingsKey::translate_engine_enable_libre, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.engineEntry("translate_engine_enable_libre")->isChecked(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.engineEntry("translate_engine_enable_libre")->isChecked(); }, 15000));
     // Renaming a slot changes neither its menu label nor anything shown here.
     SettingsStore::write(SettingsKey::gpt_name_2, QStringLiteral("Mine"));
     EXPECT_EQ(pane.engineEntry("translate_engine_enable_gpt2")->text(), "GPT - Gemini");

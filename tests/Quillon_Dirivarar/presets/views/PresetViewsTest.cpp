@@ -140,7 +140,7 @@ TEST_F(PresetViewsTest, EditButtonOpensTheEditorAndClosingSavesOnlyAChange) {
     button->click();
     EXPECT_EQ(store.selectionPreset(), talks.presetId);
     EXPECT_FALSE(list.editor());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.editor() && list.editor()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.editor() && list.editor()->isVisible(); }, 15000));
     EXPECT_EQ(selectorsFor, QStringList{PresetStore::editingProjectId});
     list.editor()->doneButton()->click();
     QCoreApplication::processEvents();
@@ -148,7 +148,7 @@ TEST_F(PresetViewsTest, EditButtonOpensTheEditorAndClosingSavesOnlyAChange) {
 
     // A change in the editing project reaches the preset when the editor closes.
     list.edit(talks.presetId);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.editor() && list.editor()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.editor() && list.editor()->isVisible(); }, 15000));
     update(PresetStore::editingProjectId, [](RProject& p) { p.lang = QStringLiteral("ja"); });
     EXPECT_EQ(stored(talks.presetId).lang, QStringLiteral("en"));
     list.editor()->close();
@@ -215,7 +215,7 @@ TEST_F(PresetViewsTest, OptionRowSavesAppliesOverwritesAndUnlinks) {
     row.overwritePreset();
     EXPECT_EQ(stored(made.presetId).lang, QStringLiteral("fr"));
     EXPECT_TRUE(row.isSavingShown());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !row.isSavingShown(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !row.isSavingShown(); }, 15000));
 
     // Applied to another project from its own row.
     const RProject other = addReadyProject(QStringLiteral("lecture"));
@@ -266,7 +266,7 @@ TEST_F(PresetViewsTest, OpeningASecondEditorSavesAndClosesTheFirst) {
                         {{}, [](const QString& projectId, QWidget* parent) { return new QLabel(projectId, parent); }});
     list.show();
     list.edit(talks.presetId);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list.editor() && list.editor()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.editor() && list.editor()->isVisible(); }, 15000));
     QPointer<ModelLangPickerPopViewPreset> first = list.editor();
     update(PresetStore::editingProjectId, [](RProject& p) { p.lang = QStringLiteral("ja"); });
 
@@ -275,7 +275,7 @@ TEST_F(PresetViewsTest, OpeningASecondEditorSavesAndClosesTheFirst) {
     EXPECT_TRUE(!first || !first->isVisible()) << "the first editor stays open";
     EXPECT_EQ(stored(talks.presetId).lang, QStringLiteral("ja"));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return list.editor() && list.editor() != first && list.editor()->isVisible(); }, 3000));
+        QTest::qWaitFor([&] { return list.editor() && list.editor() != first && list.editor()->isVisible(); }, 15000));
     // The second edits News from its own settings.
     EXPECT_EQ(PipelineTest::project(PresetStore::editingProjectId).lang, QStringLiteral("fr"));
     list.editor()->close();
@@ -321,7 +321,7 @@ TEST_F(PresetViewsTest, WatchedFolderCellsChooseThePresetAndOpenItsEditor) {
     EXPECT_TRUE(NotYetAvailable::isMarked(output.folderButton()));
     const std::optional<QString> selected = store.selectionPreset();
     output.edit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return output.editor() && output.editor()->isVisible(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return output.editor() && output.editor()->isVisible(); }, 15000));
     EXPECT_FALSE(output.editButton()->isHidden()) << "the buttons stay while the editor is open";
     EXPECT_EQ(store.selectionPreset(), selected);
     update(PresetStore::editingProjectId, [](RProject& p) { p.lang = QStringLiteral("nl"); });

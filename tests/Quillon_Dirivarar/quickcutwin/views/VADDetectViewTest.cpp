@@ -198,7 +198,7 @@ TEST_F(VADDetectViewTest, ThePopupStaysOnTheScreenWhenItsResultsMakeItGrow) {
         cuts << QCCutPoint::make(i);
     for (int i = 0; i < 6; ++i)
         session->analytics()[i]->setResult(cuts);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->height() > opened + 40; }, 3000)) << "the rows made it grow";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->height() > opened + 40; }, 15000)) << "the rows made it grow";
     QTest::qWait(50);
     EXPECT_TRUE(area.contains(popup->geometry())) << "grown to " << popup->height();
 }

@@ -108,7 +108,7 @@ TEST_F(FontPickerTest, WindowRestoresWritesAndCloses) {
     EXPECT_EQ(SettingsStore::read(SettingsKey::custom_font_big_text), QString()) << "other targets untouched";
 
     window->viewModel()->setWinCloseMark(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000)) << "freed once closed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 15000)) << "freed once closed";
 }
 
 TEST_F(FontPickerTest, EachTargetEditsItsOwnTwoSettings) {

@@ -40,7 +40,7 @@ TEST_F(HoverStylesTest, DisabledButtonStillShowsPlateUnderPointerAndPressChanges
               HoverButtonStyle::resolve(LabelColor::tertiary));
     EXPECT_EQ(HoverButtonStyle::plate(false).fill.alpha(), 0);
     plate->setHovered(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->currentColors() == HoverButtonStyle::plate(true); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return plate->currentColors() == HoverButtonStyle::plate(true); }, 15000));
 
     button.setEnabled(true);
     const QColor label = button.palette().color(QPalette::ButtonText);

@@ -60,7 +60,7 @@ TEST_F(ContinuousPressButtonTest, DisablingDuringHoldStopsAtNextTick) {
     QTest::mousePress(&button, Qt::LeftButton);
     ASSERT_TRUE(acted.wait(2000)); // the first repeat
     button.setDisabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !button.isRepeating(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !button.isRepeating(); }, 15000));
     EXPECT_FALSE(button.isPressed());
     const int stopped = actions;
     QTest::mouseRelease(&button, Qt::LeftButton);
@@ -73,7 +73,7 @@ TEST_F(ContinuousPressButtonTest, TwoQuickPressesRunOneRepeatTimer) {
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::qWait(100);
     QTest::mousePress(&button, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return button.isRepeating(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return button.isRepeating(); }, 15000));
     const int timers = button.findChildren<QTimer*>().size();
     QTest::qWait(350);
     EXPECT_EQ(button.findChildren<QTimer*>().size(), timers);

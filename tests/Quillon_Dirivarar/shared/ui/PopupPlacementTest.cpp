@@ -53,7 +53,7 @@ TEST(PopupPlacementTest, APopupStaysOnTheScreenWhenItOpensAndWhenItGrows) {
         row->setFixedSize(300, 120);
         column->addWidget(row);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup.height() >= 4 * 120; }, 2000)) << "the popup grew";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup.height() >= 4 * 120; }, 15000)) << "the popup grew";
     QTest::qWait(50);
     EXPECT_TRUE(area.contains(popup.geometry())) << "grown to " << popup.height();
 

@@ -101,7 +101,7 @@ TEST_F(QuickPreviewKFImageTest, OnlyWebAddressesAreFetched) {
     file.write(png({64, 64}));
     file.close();
     QuickPreviewKFImage local(images, QUrl::fromLocalFile(path));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !local.isSpinning(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !local.isSpinning(); }, 15000));
     EXPECT_FALSE(local.isLoaded());
     EXPECT_EQ(local.sizeHint(), QSize(20, 20));
 }

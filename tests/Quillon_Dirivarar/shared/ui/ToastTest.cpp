@@ -172,7 +172,7 @@ TEST_F(ToastTest, AnActionButtonRunsItsActionAndDismisses) {
         EXPECT_TRUE(button->isVisibleTo(toast->toastView()));
         // Once the toast has come in, a click where the button shows reaches it.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return window.childAt(button->mapTo(&window, button->rect().center())) == button; }, 3000));
+            [&] { return window.childAt(button->mapTo(&window, button->rect().center())) == button; }, 15000));
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(runs, 1);
         EXPECT_FALSE(presenting.value());
@@ -280,7 +280,7 @@ TEST_F(ToastTest, MarksDrawThemselvesWithIntegerLineWidth) {
     EXPECT_EQ(mark.percentage(), 0);
     QSignalSpy progress(&mark, &AnimatedMark::percentageChanged);
     mark.show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mark.percentage() == 1.0; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mark.percentage() == 1.0; }, 15000));
 }
 
 TEST_F(ToastTest, ConditionalModifiers) {

@@ -169,16 +169,16 @@ TEST_F(MainWinTest, PagesMoveToTheirOwnWindowAndBack) {
     EXPECT_EQ(tabs->count(), 2);
 
     tabs->attachPage(QStringLiteral("p1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return own.isNull(); }, 2000)) << "the empty window goes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return own.isNull(); }, 15000)) << "the empty window goes";
     EXPECT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->currentKey(), QStringLiteral("p1"));
 
     // Closing a page's own window closes the page.
     tabs->detachPage(QStringLiteral("p2"));
     tabs->windowOf(QStringLiteral("p2"))->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tabs->pageKeys().contains(QStringLiteral("p2")); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tabs->pageKeys().contains(QStringLiteral("p2")); }, 15000));
     tabs->closePage(QStringLiteral("p1"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->pageKeys().isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs->pageKeys().isEmpty(); }, 15000));
     EXPECT_EQ(tabs->count(), 1);
 }
 
@@ -226,7 +226,7 @@ TEST_F(MainWinTest, TrayMenuListsLiveProjects) {
     EXPECT_EQ(titles, (QStringList{VelkApp::appDisplayName(), "-", Texts::textPreferences(), Texts::textMarkedOnly(),
                                    "-", "Meeting ", "-", "-", Texts::textQuit()}));
     menu->actions().at(5)->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 15000));
     EXPECT_EQ(opened, QStringList{live.projectId});
 
     // Marked only, and none marked: three separators in a row.

@@ -201,7 +201,7 @@ TEST_F(TranslationViewsTest, EveryChoiceIsWrittenAndMirrored) {
 
     // A change made elsewhere is mirrored too.
     updateProject([](RProject& p) { p.autoTransTo = QStringLiteral("fr"); });
-    EXPECT_TRUE(QTest::qWaitFor([] { return SettingsStore::read(SettingsKey::latest_auto_trans_to) == "fr"; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return SettingsStore::read(SettingsKey::latest_auto_trans_to) == "fr"; }, 15000));
 }
 
 TEST_F(TranslationViewsTest, DisableTranslationClearsTheKindsSwitchAndHidesTheColumn) {

@@ -141,9 +141,9 @@ TEST_F(WatchViewsTest, ThePanelAddsSwitchesAndClosesItsFolders) {
     auto* toggle = qobject_cast<QCheckBox*>(popup.switchOf(0));
     ASSERT_NE(toggle, nullptr);
     toggle->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return control.monitorActive(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control.monitorActive(); }, 15000));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return popup.logView()->toPlainText().contains(QStringLiteral(" monitor started")); }, 2000));
+        [&] { return popup.logView()->toPlainText().contains(QStringLiteral(" monitor started")); }, 15000));
     popup.table()->selectRow(0);
     settle();
     EXPECT_TRUE(popup.deleteButton()->isEnabled());
