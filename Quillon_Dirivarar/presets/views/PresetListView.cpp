@@ -5,7 +5,6 @@
 #include "presets/views/PresetCellDelegate.h"
 #include "presets/views/PresetListModel.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -96,8 +95,9 @@ void PresetListView::placeEditButtons() {
         button->setObjectName(QStringLiteral("presetEdit"));
         button->setIcon(MIcons::symbolIcon(QStringLiteral("pencil")));
         button->setAutoRaise(true);
+        // A list lent no live selector (a test's) offers no edit of a live preset.
         if (preset.presetFileKind == PresetFileKind::stream && !m_hooks.makeStreamSelector)
-            NotYetAvailable::mark(button);
+            button->hide();
         else
             connect(button, &QToolButton::clicked, this, [this, id = preset.presetId] { edit(id); });
         m_table->setIndexWidget(m_model->index(row, PresetListModel::actions), button);

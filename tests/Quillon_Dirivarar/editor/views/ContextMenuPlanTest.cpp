@@ -2,7 +2,6 @@
 #include "../EditorFixture.h"
 
 #include "editor/views/TableRightContextMenu.h"
-#include "shared/ui/NotYetAvailable.h"
 
 #include <QMenu>
 
@@ -122,15 +121,12 @@ TEST_F(ContextMenuPlanTest, ActionsRunTheEditorsOperationsOnTheSelection) {
     TableRightContextMenu::find(plan, "copy")->run();
     EXPECT_EQ(port.clipboard.size(), 1);
 
-    // The menu made from the plan carries the same entries; those of parts
-    // not built yet are disabled and say so.
+    // The menu made from the plan carries the same entries; those whose
+    // neighbour this editor was not lent (range re-transcription) are left out.
     QMenu menu;
     TableRightContextMenu::fill(&menu, plan);
-    auto* retranscribe = menu.findChild<QAction*>("retranscribe");
-    ASSERT_NE(retranscribe, nullptr);
-    EXPECT_FALSE(retranscribe->isEnabled());
-    EXPECT_TRUE(NotYetAvailable::isMarked(retranscribe));
-    EXPECT_FALSE(retranscribe->toolTip().isEmpty());
+    EXPECT_EQ(menu.findChild<QAction*>("retranscribe"), nullptr);
+    EXPECT_EQ(TableRightContextMenu::find(plan, "retranscribe"), nullptr);
     ASSERT_NE(menu.findChild<QAction*>("tune"), nullptr);
     EXPECT_TRUE(menu.findChild<QAction*>("tune")->isEnabled());
 }
