@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -77,18 +78,36 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Fills the menus that are filled as they open, then reads every text of
-    // the widget and its children; `where` names the window in a failure.
+    // Fills the menus that are filled as they open (each once: a menu that
+    // fills itself anew drops the entries read before), then reads every text
+    // of the widget and its children; `where` names the window in a failure.
     void read(const QString& where, QWidget* root) {
         ASSERT_NE(root, nullptr) << where.toStdString();
-        for (QMenu* menu : root->findChildren<QMenu*>())
-            emit menu->aboutToShow();
-        if (auto* menu = qobject_cast<QMenu*>(root))
-            emit menu->aboutToShow();
-        QApplication::processEvents();
-        QList<QWidget*> widgets = root->findChildren<QWidget*>();
-        widgets.prepend(root);
-        for (QWidget* widget : widgets) {
+        for (bool more = true; more;) {
+            more = false;
+            // A menu filling itself may delete another (its old submenus).
+            QList<QPointer<QMenu>> menus;
+            if (auto* menu = qobject_cast<QMenu*>(root))
+                menus << menu;
+            for (QMenu* menu : root->findChildren<QMenu*>())
+                menus << menu;
+            for (const QPointer<QMenu>& menu : menus)
+                if (menu && !m_menusFilled.contains(menu)) {
+                    m_menusFilled.insert(menu);
+                    emit menu->aboutToShow();
+                    more = true;
+                }
+            QApplication::processEvents();
+        }
+        QList<QPointer<QWidget>> widgets{root};
+        for (QWidget* widget : root->findChildren<QWidget*>())
+            widgets << widget;
+        QList<QPointer<QAction>> actions;
+        for (QAction* action : root->findChildren<QAction*>())
+            actions << action;
+        for (const QPointer<QWidget>& widget : widgets) {
+            if (!widget)
+                continue;
             QStringList texts{widget->toolTip(), widget->statusTip(), widget->whatsThis(), widget->windowTitle(),
                               widget->accessibleName()};
             if (auto* button = qobject_cast<QAbstractButton*>(widget))
@@ -99,10 +118,11 @@ protected:
                 texts << field->placeholderText();
             check(where + u'/' + widget->metaObject()->className(), texts);
             for (QAction* action : widget->actions())
-                readAction(where, action);
+                actions << action;
         }
-        for (QAction* action : root->findChildren<QAction*>())
-            readAction(where, action);
+        for (const QPointer<QAction>& action : actions)
+            if (action)
+                readAction(where, action);
         ++m_windows;
     }
 
@@ -111,7 +131,10 @@ protected:
               {action->text(), action->toolTip(), action->statusTip(), action->whatsThis(), action->iconText()});
         if (QMenu* sub = action->menu(); sub && !m_menusRead.contains(sub)) {
             m_menusRead.insert(sub);
-            emit sub->aboutToShow();
+            if (!m_menusFilled.contains(sub)) {
+                m_menusFilled.insert(sub);
+                emit sub->aboutToShow();
+            }
             for (QAction* entry : sub->actions())
                 readAction(where + u'/' + action->text(), entry);
         }
@@ -134,6 +157,7 @@ protected:
     QStringList m_forbidden = forbiddenTexts();
     QStringList m_found;
     QSet<QMenu*> m_menusRead;
+    QSet<QMenu*> m_menusFilled;
     int m_entries = 0;
     int m_windows = 0;
 };
@@ -170,12 +194,22 @@ TEST_F(NoUnbuiltPartsLaunchTest, NoWindowMenuOrTipOfTheRunningApplicationSaysAPa
     TableRightContextMenu::fill(&rowsMenu, TableRightContextMenu::plan(*rows, ContextMenuEnvironment::read()));
     read(QStringLiteral("rows menu"), &rowsMenu);
 
-    // A live editor, as the main window's Live button opens it.
-    const qsizetype liveBefore = session().liveEditor().windows().size();
+    // A live editor on a live project made as the main window's Live button makes one.
+    const auto liveProjects = [] {
+        QList<RProject> live;
+        for (const RProject& p : ObjectStore::objects<RProject>())
+            if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+                live << p;
+        return live;
+    };
+    const qsizetype liveBefore = liveProjects().size();
+    session().shell().setProjectOptionsSidebarShow(false);
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return session().liveEditor().windows().size() > liveBefore; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() > liveBefore; }, 5000));
+    StreamProjectEditorWin* live = session().liveEditor().open(liveProjects().last());
+    ASSERT_NE(live, nullptr);
     QApplication::processEvents();
-    read(QStringLiteral("live editor"), session().liveEditor().windows().last());
+    read(QStringLiteral("live editor"), live);
 
     // Every pane of the preferences.
     for (const PrefPane& pane : session().desktop().prefs().panes().panes()) {

@@ -42,8 +42,9 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          false,
          true,
          false,
-         {"retranscribe-", "tune", "copy", "copySrt", "delete", "makeEditable", "cleanMarks", "scripts"},
-         {"undo", "undo-", "addRow", "duplicate", "split", "merge"}},
+         {"playSegment", "tune", "copy", "copySrt", "delete", "makeEditable", "cleanMarks", "scripts"},
+         // This editor is lent no range re-transcription, clip cutter or dictionary.
+         {"undo", "undo-", "addRow", "duplicate", "split", "merge", "retranscribe", "exportClips", "dictionary"}},
         {"one row", 1, false, false, false, true, false, {"undo-", "addRow", "duplicate", "split", "tune"}, {"merge"}},
         {"two rows", 2, false, false, false, true, false, {"merge", "tune"}, {"undo", "undo-", "split", "addRow"}},
         {"live task",
@@ -54,8 +55,8 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          true,
          false,
          {"bookmark", "erase"},
-         {"retranscribe-", "wrapLines", "playSegment", "exportClips-"}},
-        {"refill task", 1, false, true, false, true, false, {"playSegment", "wrapLines"}, {"retranscribe-"}},
+         {"wrapLines", "playSegment", "saveAudio"}},
+        {"refill task", 1, false, true, false, true, false, {"playSegment", "wrapLines"}, {"retranscribe"}},
         {"edit mode",
          1,
          false,
@@ -65,7 +66,7 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          false,
          {"cleanText", "cleanSpeakers"},
          {"makeEditable", "cleanMarks", "cleanAllMarks"}},
-        {"no scripts", 1, false, false, false, false, false, {"dictionary"}, {"scripts", "scriptSetup-"}},
+        {"no scripts", 1, false, false, false, false, false, {"clean", "mergeRules"}, {"scripts", "scriptSetup"}},
         {"speakers", 1, false, false, false, true, true, {"speaker:Ana", "speaker:Bo", "removeSpeaker"}, {}},
     };
     for (const Case& c : cases) {

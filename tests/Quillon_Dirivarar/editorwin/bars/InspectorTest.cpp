@@ -127,13 +127,13 @@ TEST_F(InspectorTest, InspectorTabsFollowTheProjectKindAndTheSwitches) {
     EXPECT_EQ(InspectorTabs::tabs(false).first().iconName, QStringLiteral("play.rectangle"));
 }
 
-TEST_F(InspectorTest, InspectorMenuJumpsToVisibleTabsButNotTheCurrentOneNorUnbuiltOnes) {
+TEST_F(InspectorTest, InspectorMenuJumpsToVisibleTabsButNotTheCurrentOne) {
     setAllSwitches(false);
     SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
     SettingsStore::write(SettingsKey::inspector_tab_memo, true);
     const auto menu = InspectorTabs::inspectorMenu(false, chapters);
     ASSERT_EQ(menuTabs(menu, Kind::jump), QList<InspectorViewObject>({base, chapters, memo}));
-    EXPECT_FALSE(menu[0].enabled); // no panel yet
+    EXPECT_TRUE(menu[0].enabled);
     EXPECT_FALSE(menu[1].enabled); // the current tab
     EXPECT_TRUE(menu[2].enabled);
 }

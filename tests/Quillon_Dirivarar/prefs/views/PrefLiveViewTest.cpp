@@ -7,11 +7,11 @@
 #include "platform/settings/UserDefaults.h"
 #include "settings/SettingsKeys_Live.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -69,9 +69,9 @@ TEST_F(PrefLiveViewTest, DetectSaysWhetherTheSoundServerHandsOverTheOtherApplica
         QTimer closer;
         QObject::connect(&closer, &QTimer::timeout, [&shown] {
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
-                    shown << box->text() + box->informativeText();
-                    box->done(0);
+                if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
+                    shown << alert->messageText() + alert->informativeText();
+                    alert->done(0);
                 }
         });
         closer.start(20);

@@ -130,9 +130,7 @@ TEST_F(PresetViewsTest, EditButtonOpensTheEditorAndClosingSavesOnlyAChange) {
                                     return new QLabel(projectId, parent);
                                 }});
     list.show();
-    QToolButton* liveButton = list.editButton(list.model()->rowOf(live.presetId));
-    ASSERT_TRUE(liveButton);
-    EXPECT_TRUE(liveButton->isHidden()) << "no live selector lent";
+    EXPECT_EQ(list.editButton(list.model()->rowOf(live.presetId)), nullptr) << "no live selector lent";
 
     QToolButton* button = list.editButton(list.model()->rowOf(talks.presetId));
     ASSERT_TRUE(button);

@@ -67,8 +67,11 @@ TEST_F(ProjectListViewsTest, TheContextMenuIsDrawnFromThePlan) {
         }
     }
     // The mark item marks the selected project.
+    const auto markEntry = std::find_if(plan.begin(), plan.end(),
+                                        [](const ProjectMenuEntry& e) { return e.action == ProjectMenuAction::mark; });
+    ASSERT_NE(markEntry, plan.end());
     const auto mark =
-        std::find_if(shown.begin(), shown.end(), [&](QAction* a) { return a->text() == plan.at(3).text; });
+        std::find_if(shown.begin(), shown.end(), [&](QAction* a) { return a->text() == markEntry->text; });
     ASSERT_NE(mark, shown.end());
     (*mark)->trigger();
     EXPECT_TRUE(project("p1").marked);
