@@ -128,8 +128,8 @@ AppDesktop::AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& e
 AppDesktop::~AppDesktop() = default;
 
 MainWin::Hooks AppDesktop::mainWindowHooks() {
-    // Entries whose window or subsystem is not built stay without a hook:
-    // the main window shows them disabled. QuickCut's and the Live button's
+    // Each hook opens a window the launch has a factory for (a desktop made
+    // without one, as some tests make it, leaves the entry out). QuickCut's and the Live button's
     // hooks are the session's own (app/AppQuickCut, app/AppLiveEditor).
     MainWin::Hooks hooks;
     if (m_windows.knows(MWinKit::Window::preferences))

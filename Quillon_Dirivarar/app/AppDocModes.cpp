@@ -86,14 +86,11 @@ void RangeRetranscription::operator()(TaskEditorViewModel& editor, qint64 start,
 void lendDocModes(AppEditorWin& editors, GlobalViewModel& global, WorkRunner runner,
                   std::function<QWidget*(const QString& projectId, QWidget* parent)> selector) {
     GlobalViewModel* shared = &global;
-    editors.neighbours().rangeRetranscriber =
-        RangeRetranscription{runner, global.services().port,
-                             [shared](const RProject& project) { shared->startProject(project, true); }};
+    editors.neighbours().rangeRetranscriber = RangeRetranscription{
+        runner, global.services().port, [shared](const RProject& project) { shared->startProject(project, true); }};
     editors.retransBar = [selector](TaskEditorViewModel& editor, QWidget* parent) -> QWidget* {
         return new RetransBottomBarView(editor, selector, parent);
     };
-    InspectorTabs::addBuiltPanel(InspectorViewObject::chapters);
-    InspectorTabs::addBuiltPanel(InspectorViewObject::quickEditor);
     editors.addInspectorPanel(
         [](TaskEditorViewModel& editor, MPlayerViewModel*, InspectorViewObject tab, QWidget* at) -> QWidget* {
             if (tab == InspectorViewObject::chapters)

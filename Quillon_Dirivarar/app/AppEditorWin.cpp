@@ -99,10 +99,7 @@ void AppEditorWin::setUpPanels() {
         if (m_neighbours.hasSpeechGeneration())
             column->setSpeechBar(new EditorTopSpeechView(
                 editor, [this](TaskEditorViewModel& of) { m_neighbours.generateSpeechForSelection(of); }, column));
-        auto* thumbnails = new EditorTopThumbnailView(editor, column);
-        QObject::connect(thumbnails, &EditorTopThumbnailView::htmlExampleRequested, thumbnails,
-                         [&editor] { editor.exportThumbnailHTML(); });
-        column->setThumbnailBar(thumbnails);
+        column->setThumbnailBar(new EditorTopThumbnailView(editor, column));
         auto* bottom = new EditorBottomBarView(editor, column);
         QObject::connect(bottom, &EditorBottomBarView::snapshotWindowRequested, bottom,
                          [&editor, bottom] { SnapshotWin::present(editor, bottom->window()); });
@@ -179,7 +176,6 @@ void AppEditorWin::setUpPanels() {
             return nullptr;
         return new QuickExportView(editor, burnEnvironment(), burnViewHooks(), clipCutter, at);
     });
-    InspectorTabs::addBuiltPanel(InspectorViewObject::export_);
 }
 
 QWidget* AppEditorWin::inspectorPanel(TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,

@@ -68,11 +68,9 @@ public:
 
     // A panel of another area for the inspector's tabs: the panel of the tab,
     // or none when the tab is not this area's. Each area adds its own at
-    // launch (and marks the tab built with InspectorTabs::addBuiltPanel);
-    // the inspector asks them in the order they were added.
-    using InspectorPanel =
-        std::function<QWidget*(TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,
-                               QWidget* parent)>;
+    // launch; the inspector asks them in the order they were added.
+    using InspectorPanel = std::function<QWidget*(TaskEditorViewModel& editor, MPlayerViewModel* player,
+                                                  InspectorViewObject tab, QWidget* parent)>;
     void addInspectorPanel(InspectorPanel panel) { m_inspectorPanels.push_back(std::move(panel)); }
     // The first of those panels that takes the tab; none when none does.
     QWidget* inspectorPanel(TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,

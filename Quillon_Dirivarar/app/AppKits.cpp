@@ -37,7 +37,6 @@ void AppKits::attach(AppEditorWin& editors, MTrack& track) {
             shown.insert(it.key(), it.value());
         track.track(event, shown);
     };
-    InspectorTabs::addBuiltPanel(InspectorViewObject::kits);
     KitsViewModel* kits = m_model.get();
     editors.addInspectorPanel(
         [kits](TaskEditorViewModel& editor, MPlayerViewModel*, InspectorViewObject tab, QWidget* at) -> QWidget* {

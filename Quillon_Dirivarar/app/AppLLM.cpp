@@ -49,9 +49,9 @@ private:
 };
 
 AppLLM::AppLLM(QNetworkAccessManager& network, MTrack& track, MWinKit& windows)
-    : m_network(network), m_windows(windows), m_port(std::make_unique<Port>(track, windows)), m_clock(std::make_unique<LLMTimerClock>()),
-      m_onDevice(std::make_unique<NoOnDeviceModel>()), m_global(std::make_unique<LLMGlobalVM>(*m_port)),
-      m_ollama(std::make_unique<LLMChatOllama>(network, *m_global)),
+    : m_network(network), m_windows(windows), m_port(std::make_unique<Port>(track, windows)),
+      m_clock(std::make_unique<LLMTimerClock>()), m_onDevice(std::make_unique<NoOnDeviceModel>()),
+      m_global(std::make_unique<LLMGlobalVM>(*m_port)), m_ollama(std::make_unique<LLMChatOllama>(network, *m_global)),
       m_apple(std::make_unique<LLMChatApple>(*m_onDevice, *m_global)) {
     m_global->setCommonChat([this]() -> LLMChatViewModel& { return commonChat(); });
 }
@@ -86,9 +86,8 @@ LLMConfViewModel& AppLLM::conf() {
         };
         dialogs.openRoleEditor = [this](const RLLMRole& role) { openRoleEditor(role, std::nullopt); };
         dialogs.chooseExportFile = [this](const QString& proposed) -> std::optional<QString> {
-            const QString path =
-                QFileDialog::getSaveFileName(m_windows.kept(MWinKit::Window::llmConf), QString(), proposed,
-                                             QStringLiteral("JSON (*.json)"));
+            const QString path = QFileDialog::getSaveFileName(m_windows.kept(MWinKit::Window::llmConf), QString(),
+                                                              proposed, QStringLiteral("JSON (*.json)"));
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         };
         m_conf = std::make_unique<LLMConfViewModel>(
@@ -140,13 +139,12 @@ void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
             });
             channel = m_global->commonChannel();
         }
-        return new LLMChatWin(channel, LLMChatServices{*m_global, *m_clock, m_network, *m_ollama, *m_apple, {}},
-                              conf(), [this] { m_windows.showLLMConfWin(); });
+        return new LLMChatWin(channel, LLMChatServices{*m_global, *m_clock, m_network, *m_ollama, *m_apple, {}}, conf(),
+                              [this] { m_windows.showLLMConfWin(); });
     });
     AppEditorNeighbours& neighbours = editors.neighbours();
     neighbours.llmConfOpener = [this] { m_windows.showLLMConfWin(); };
-    neighbours.llmRoleRunner = [this](TaskEditorViewModel& editor, const RLLMRole& role,
-                                      const QList<RSubtitle>& rows) {
+    neighbours.llmRoleRunner = [this](TaskEditorViewModel& editor, const RLLMRole& role, const QList<RSubtitle>& rows) {
         m_global->setRunningTaskEditor(&editor, false);
         m_global->runRole(role, editor.project(), editor.task(), rows);
     };
@@ -161,22 +159,21 @@ void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
         m_global->runRole(*role, project, task, rows, std::move(done));
         return true;
     };
-    InspectorTabs::addBuiltPanel(InspectorViewObject::llmRole);
-    InspectorTabs::addBuiltPanel(InspectorViewObject::llmchat);
-    editors.addInspectorPanel([this](TaskEditorViewModel& editor, MPlayerViewModel*, InspectorViewObject tab,
-                                     QWidget* at) -> QWidget* {
-        // The common chat, so role runs' exchanges show there too.
-        if (tab == InspectorViewObject::llmchat)
-            return new LLMChatEmbedView(commonChat(), conf(), [this] { m_windows.showLLMConfWin(); }, at);
-        if (tab != InspectorViewObject::llmRole)
-            return nullptr;
-        auto* quick =
-            new QuickLLMView(*m_global, conf(), commonChat(), editor, [this] { m_windows.showLLMConfWin(); }, at);
-        const QPointer<TaskEditorViewModel> tested(&editor);
-        quick->setRoleEditor([this, tested](const RLLMRole& role) {
-            if (tested)
-                openRoleEditor(role, tested->project());
+    editors.addInspectorPanel(
+        [this](TaskEditorViewModel& editor, MPlayerViewModel*, InspectorViewObject tab, QWidget* at) -> QWidget* {
+            // The common chat, so role runs' exchanges show there too.
+            if (tab == InspectorViewObject::llmchat)
+                return new LLMChatEmbedView(
+                    commonChat(), conf(), [this] { m_windows.showLLMConfWin(); }, at);
+            if (tab != InspectorViewObject::llmRole)
+                return nullptr;
+            auto* quick = new QuickLLMView(
+                *m_global, conf(), commonChat(), editor, [this] { m_windows.showLLMConfWin(); }, at);
+            const QPointer<TaskEditorViewModel> tested(&editor);
+            quick->setRoleEditor([this, tested](const RLLMRole& role) {
+                if (tested)
+                    openRoleEditor(role, tested->project());
+            });
+            return quick;
         });
-        return quick;
-    });
 }

@@ -45,7 +45,6 @@ void lendPlayerControls(AppEditorWin& editors, ShellState& shell, const FilePerm
         return new FloatingPreviewWin(services, projectEditor, editor, player);
     };
 
-    InspectorTabs::addBuiltPanel(InspectorViewObject::base);
     editors.addInspectorPanel([](TaskEditorViewModel& editor, MPlayerViewModel* player, InspectorViewObject tab,
                                  QWidget* parent) -> QWidget* {
         if (tab != InspectorViewObject::base || !player)

@@ -10,6 +10,9 @@
 #include "prefs/views/PrefPluginView.h"
 #include "prefs/views/PrefTranslateView.h"
 #include "prefs/views/PrefWinNew.h"
+#include "recording/CaptureSource.h"
+#include "recording/PulseAppAudio.h"
+#include "recording/SessionClock.h"
 #include "shared/LogMan.h"
 #include "shell/MTrack.h"
 #include "shell/ShellPort.h"
@@ -36,6 +39,21 @@ DesktopEntry::Entry programEntry() {
     entry.comment = QStringLiteral("Turn speech in audio and video into timed transcripts and subtitles");
     entry.executable = QCoreApplication::applicationFilePath();
     return entry;
+}
+
+// The live pane's Detect: a short recording of every other program's sound,
+// started and stopped at once; the capture's own reason when it cannot start.
+std::optional<QString> detectProgramSound() {
+    struct Discard : CaptureSink {
+        void capturedAudio(const CapturedAudio&) override {}
+        void captureStopped(const QString&) override {}
+    } sink;
+    SteadySessionClock clock;
+    PulseProcessTapCapture capture(std::nullopt, clock);
+    if (std::optional<QString> problem = capture.start(sink))
+        return problem;
+    capture.stop();
+    return std::nullopt;
 }
 
 } // namespace
@@ -86,7 +104,7 @@ void AppPrefs::registerPanes(MUpdateViewModel& updates) {
         return new PrefGeneralView(std::move(hooks), parent);
     });
     m_panes.add(PrefPaneId::languages, [](QWidget* parent) { return new PrefLangView(parent); });
-    m_panes.add(PrefPaneId::live, [](QWidget* parent) { return new PrefLiveView(parent); });
+    m_panes.add(PrefPaneId::live, [](QWidget* parent) { return new PrefLiveView(detectProgramSound, parent); });
     m_panes.add(PrefPaneId::translation, [](QWidget* parent) { return new PrefTranslateView(parent); });
     m_panes.add(PrefPaneId::about, [&updates](QWidget* parent) { return new PrefAboutView(updates, parent); });
     // The optional features, with the downloader's settings and test.

@@ -88,7 +88,6 @@ void attachRecordingFiles(RecordSessionRegistry& registry, const WorkRunner& run
     state.registry = &registry;
     registry.services().files = state.port.get();
     StreamEditorHooks::recordingFiles = makeFilesTab;
-    InspectorTabs::addBuiltPanel(InspectorViewObject::files);
     StreamOptionsRows::recordFileRow = makeFileRow;
 }
 

@@ -355,11 +355,6 @@ void AppSession::build(bool showWindow) {
         m_parts->quickCut->openForProject(project);
     };
     m_shellPort->setMainWindow(&window);
-    m_shellPort->setPageOpener([&window](const QString& projectId, const QString& title, bool ownWindow) {
-        window.openProjectPage(projectId, title);
-        if (ownWindow)
-            window.tabHost()->detachPage(projectId);
-    });
     // The project editors, as pages of the main window's tab host.
     m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());
     m_editors->neighbours().scriptNetwork = &m_network->manager();

@@ -33,15 +33,9 @@ std::optional<QString> AppShellPort::promptText(const QString& title, const QStr
 }
 
 void AppShellPort::openProjectEditor(const RProject& project, const RTask& task, bool, bool separateWindow) {
-    if (m_openEditor) {
+    // Set by the launch before the main window shows.
+    if (m_openEditor)
         m_openEditor(project, task, separateWindow);
-        return;
-    }
-    LogMan::app().info(
-        QStringLiteral("the project editor is not built yet: %1 (task %2)").arg(project.fileName, task.taskId));
-    // Its tab holds a placeholder page until the editor exists.
-    if (m_openPage)
-        m_openPage(project.projectId, project.fileName, separateWindow);
 }
 
 void AppShellPort::openStreamProjectEditor(const RProject& project) {

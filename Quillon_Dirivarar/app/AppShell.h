@@ -18,11 +18,7 @@ public:
 
     // The window that sheets and the rating prompt attach to.
     void setMainWindow(QWidget* window) { m_mainWindow = window; }
-    // Opens a project's page in the main window's tab host (in a window of
-    // its own when asked).
-    using PageOpener = std::function<void(const QString& projectId, const QString& title, bool ownWindow)>;
-    void setPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
-    // Opens a project's editor; without one its tab shows a placeholder page.
+    // Opens a project's editor (in a window of its own when asked).
     using EditorOpener = std::function<void(const RProject& project, const RTask& task, bool ownWindow)>;
     void setEditorOpener(EditorOpener opener) { m_openEditor = std::move(opener); }
     // Opens a live project's editor; without one its opening is logged only.
@@ -49,7 +45,6 @@ public:
 private:
     AppServices& m_services;
     QPointer<QWidget> m_mainWindow;
-    PageOpener m_openPage;
     EditorOpener m_openEditor;
     BatchExportOpener m_openBatchExport;
     LiveEditorOpener m_openLiveEditor;

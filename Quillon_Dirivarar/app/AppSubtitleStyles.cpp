@@ -49,7 +49,6 @@ StylePanelServices subtitleStyleServices() {
 }
 
 void lendSubtitleStyles(AppEditorWin& editors) {
-    InspectorTabs::addBuiltPanel(InspectorViewObject::subtitleStyle);
     editors.addInspectorPanel(
         [](TaskEditorViewModel& editor, MPlayerViewModel*, InspectorViewObject tab, QWidget* parent) -> QWidget* {
             if (tab != InspectorViewObject::subtitleStyle)

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QHash>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -60,33 +59,9 @@ AppTranslation::~AppTranslation() {
     m_hub.interruptAll();
 }
 
-bool AppTranslation::isEngineBuilt(TransEngine engine) const {
-    switch (engine) {
-    case TransEngine::libreTranslate:
-        return true;
-    case TransEngine::appleTranslate:
-    case TransEngine::appleTranslate26:
-        return m_onDevice.isAvailable();
-    default:
-        // A client of another area answers with its run once it is there.
-        if (!m_services.otherEngines)
-            return false;
-        EngineRequest probe;
-        probe.engine = engine;
-        probe.source = QStringLiteral("en");
-        probe.target = QStringLiteral("de");
-        return m_services.otherEngines(probe).has_value();
-    }
-}
-
 TranslateViewHooks AppTranslation::viewHooks(std::function<void(const QString& paneId)> openPreferences,
                                              bool* translationHint2) {
     TranslateViewHooks hooks;
-    // Whether a client is built does not change while the program runs: asked once per engine.
-    hooks.isEngineBuilt = [this, known = std::make_shared<QHash<int, bool>>()](TransEngine engine) {
-        const auto found = known->constFind(int(engine));
-        return found != known->constEnd() ? *found : *known->insert(int(engine), isEngineBuilt(engine));
-    };
     hooks.onDeviceAvailable = m_onDevice.isAvailable();
     hooks.openPreferences = std::move(openPreferences);
     hooks.translationHint2 = translationHint2;

@@ -49,8 +49,6 @@ public:
     TranslateTaskQueue& queue() { return m_queue; }
     TranslateKit& kit() { return m_kit; }
     ProjectTranslation& projects() { return m_projects; }
-    // Whether an engine can run in this build (its client is there).
-    bool isEngineBuilt(TransEngine engine) const;
     // The editors' translation bar, in the place the translate button toggles.
     void attachEditorBars(EditorWinHooks& hooks, bool* translationHint2,
                           std::function<void(const QString& paneId)> openPreferences);
@@ -72,8 +70,7 @@ public:
     }
 
 private:
-    TranslateViewHooks viewHooks(std::function<void(const QString& paneId)> openPreferences,
-                                 bool* translationHint2);
+    TranslateViewHooks viewHooks(std::function<void(const QString& paneId)> openPreferences, bool* translationHint2);
 
     AppTranslatePort m_port;
     NoOnDeviceTranslation m_onDevice;

@@ -33,9 +33,10 @@ EditorMenuEntry button(const QString& id, const QString& label, const QString& s
     return e;
 }
 
-EditorMenuEntry notBuilt(EditorMenuEntry e, bool missing = true) {
-    e.notBuilt = missing;
-    return e;
+// An entry whose area the editor does not offer is left out.
+void addOffered(QList<EditorMenuEntry>& entries, bool offered, const EditorMenuEntry& e) {
+    if (offered)
+        entries << e;
 }
 
 EditorMenuEntry toggle(const QString& id, const QString& label, const QString& symbol, bool checked,
@@ -105,9 +106,9 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     if (!in.compactToolbar && in.layout != EditorLayout::vstack)
         plan.title = Texts::textExport();
     auto& e = plan.entries;
-    e << notBuilt(
-        button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")),
-        !in.templateEditor);
+    addOffered(
+        e, in.templateEditor,
+        button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")));
     e << divider();
     e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - Ctrl+S"));
     e << button(QStringLiteral("srtTranslationFile"), QStringLiteral("SRT - ") + Texts::textTranslate());
@@ -115,20 +116,20 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
                 QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - Ctrl+Shift+C"), {},
                 Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
     e << divider();
-    e << notBuilt(button(QStringLiteral("obsidian"), Texts::textExportToObsidian()), !in.templateExports);
+    addOffered(e, in.templateExports, button(QStringLiteral("obsidian"), Texts::textExportToObsidian()));
     if (!in.obsidianFolder.isEmpty())
-        e << notBuilt(button(QStringLiteral("obsidianLatest"), Texts::textExportToObsidianLatest(), {},
-                             tildeAbbreviatedPath(in.obsidianFolder, QDir::homePath())),
-                      !in.templateExports);
+        addOffered(e, in.templateExports,
+                   button(QStringLiteral("obsidianLatest"), Texts::textExportToObsidianLatest(), {},
+                          tildeAbbreviatedPath(in.obsidianFolder, QDir::homePath())));
     e << divider();
     const bool mediaProject = in.projectKind != ProjectFileKind::srt && in.projectKind != ProjectFileKind::fcpxml;
     if (mediaProject) {
-        e << notBuilt(button(QStringLiteral("audioMp4"), Texts::textExportToAudioMp4(), {},
-                             Texts::textExportAsAnAudioOnlyMp4VideoFileWithASolidBla()),
-                      !in.mediaExports);
+        addOffered(e, in.mediaExports,
+                   button(QStringLiteral("audioMp4"), Texts::textExportToAudioMp4(), {},
+                          Texts::textExportAsAnAudioOnlyMp4VideoFileWithASolidBla()));
         if (!in.audioMp4Folder.isEmpty())
-            e << notBuilt(button(QStringLiteral("audioMp4Latest"), Texts::textExportToAudioMp4Latest()),
-                          !in.mediaExports);
+            addOffered(e, in.mediaExports,
+                       button(QStringLiteral("audioMp4Latest"), Texts::textExportToAudioMp4Latest()));
         e << divider();
     }
     // The shortcut hint goes with the template the shortcut runs: the first.
@@ -140,7 +141,7 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         EditorMenuEntry entry =
             button(QStringLiteral("template"), t.menuName + (i == 0 ? QStringLiteral(" - Ctrl+Shift+S") : QString()));
         entry.templateId = t.id;
-        e << notBuilt(entry, !in.templateExports);
+        addOffered(e, in.templateExports, entry);
     }
     e << divider();
     if (in.exportedWordTiming) {
@@ -150,16 +151,15 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         e << divider();
     }
     if (in.isVideo)
-        e << notBuilt(
-            button(QStringLiteral("videoOrGif"), Texts::textExportVideoOrGif(), QStringLiteral("shippingbox")),
-            !in.videoExport);
+        addOffered(e, in.videoExport,
+                   button(QStringLiteral("videoOrGif"), Texts::textExportVideoOrGif(), QStringLiteral("shippingbox")));
     if (in.taskKind == TaskFileKind::file) {
         EditorMenuEntry media = button(QStringLiteral("selectedRowsMedia"), Texts::textExportSelectedRowsMedia(),
                                        QStringLiteral("scissors"), Texts::textCutSelectedRowsRangeToA());
         media.enabled = in.hasSelection;
         if (!in.hasSelection)
             media.toolTip = Texts::textPleaseSelectRows() + u'\n' + Texts::textCutSelectedRowsRangeToA();
-        e << notBuilt(media, !in.clipCutter);
+        addOffered(e, in.clipCutter, media);
     }
     EditorMenuEntry clips = button(QStringLiteral("audioClips"), Texts::textDownloadSelectedAudioCl(),
                                    QStringLiteral("square.and.arrow.down"));
@@ -256,7 +256,7 @@ EditorMenuPlan searchMenuPlan(const SearchMenuInputs& in) {
     e << button(QStringLiteral("resetKeywords"), Texts::textResetKeywords(), {}, Texts::textResetSearchKeywordsText());
     e << button(QStringLiteral("findDuplicated"), Texts::textFindDuplicated() + QStringLiteral(" - Ctrl+D"), {},
                 Texts::textWhisperAiModelSometimeW());
-    e << notBuilt(button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace()), !in.hasSearchConfig);
+    addOffered(e, in.hasSearchConfig, button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace()));
     e << divider();
     for (int i = 0; i < in.savedKeys.size(); ++i) {
         const auto& [keyword, replacement] = in.savedKeys[i];

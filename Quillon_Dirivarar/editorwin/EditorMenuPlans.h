@@ -22,8 +22,6 @@ struct EditorMenuEntry {
     QString symbol;
     QString toolTip;
     bool enabled = true;
-    // The area the entry calls is not in this build: drawn disabled, saying so.
-    bool notBuilt = false;
     bool checked = false;                   // toggles
     QString templateId;                     // template entries
     QList<QPair<QString, QString>> choices; // pickers: (value, title)

@@ -51,12 +51,10 @@ ProjectMenuEntry priorityPicker() {
     return picker;
 }
 
-void markUnavailable(QList<ProjectMenuEntry>& entries, const QList<A>& unavailable) {
-    for (ProjectMenuEntry& e : entries) {
-        if (e.action != A::none && unavailable.contains(e.action))
-            e.available = false;
-        markUnavailable(e.children, unavailable);
-    }
+void dropUnavailable(QList<ProjectMenuEntry>& entries, const QList<A>& unavailable) {
+    entries.removeIf([&](const ProjectMenuEntry& e) { return e.action != A::none && unavailable.contains(e.action); });
+    for (ProjectMenuEntry& e : entries)
+        dropUnavailable(e.children, unavailable);
 }
 
 } // namespace
@@ -114,6 +112,6 @@ QList<ProjectMenuEntry> projectMenuPlan(const ProjectMenuInput& input) {
                  Texts::textManualExportProjectWavFileT())
          << item(A::diarizationCommand, QStringLiteral("person.fill.viewfinder"), Texts::textPyannoteShell(),
                  Texts::textCopyThePythonPyannoteComman());
-    markUnavailable(plan, input.unavailable);
+    dropUnavailable(plan, input.unavailable);
     return plan;
 }

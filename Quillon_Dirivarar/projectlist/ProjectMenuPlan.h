@@ -46,9 +46,6 @@ struct ProjectMenuEntry {
     QString groupId;
     qint64 value = -1;
     bool monospace = false;
-    // False while the feature behind the entry is not in this build: the
-    // menu shows it disabled and says so.
-    bool available = true;
     QList<ProjectMenuEntry> children;
 };
 
@@ -59,7 +56,7 @@ struct ProjectMenuInput {
     std::optional<ProjectFileKind> firstKind;
     bool pluginProjectSidebar = true;
     QList<RProjectGroup> groups;
-    // Entries whose feature is not in this build.
+    // Entries whose hook the list was not lent (a test's list): left out.
     QList<ProjectMenuAction> unavailable;
 };
 

@@ -639,7 +639,9 @@ void RecordViewModel::startNewRecordingSession() {
     }
     m_capture = m_services.capture.makeCapture(request, m_services.clock);
     if (!m_capture) {
-        rollBackStart(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing());
+        // The platform's captures decline only a microphone recording with no
+        // input device chosen.
+        rollBackStart(Texts::textDoNotFoundAnMicrophoneI());
         return;
     }
     startWhisperChunker();

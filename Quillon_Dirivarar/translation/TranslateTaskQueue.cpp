@@ -114,7 +114,7 @@ void TranslateKit::translate(TransEngine engine, const QString& source, const QS
             ? m_services.otherEngines(EngineRequest{engine, source, target, EngineRequest::Form::plainText, {}, {}})
             : std::nullopt;
     if (!setup)
-        return fail(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing());
+        return fail(Texts::textThisTranslationEngineCannotRunHereChooseAnot());
     setup->translate(text, RSubtitle(), [deliver](TranslateOutcome outcome) {
         if (const QString* translated = std::get_if<QString>(&outcome))
             deliver(*translated, std::nullopt);

@@ -314,7 +314,7 @@ void TranslateTaskViewModel::startEngine(TransEngine engine, const QString& sour
     }
     const std::optional<EngineSetup> setup = m_services.otherEngines ? m_services.otherEngines(request) : std::nullopt;
     if (!setup)
-        return notAvailable(Texts::textNotAvailableYetThisPartOfQuillonIsStillBeing(), finish);
+        return notAvailable(Texts::textThisTranslationEngineCannotRunHereChooseAnot(), finish);
     if (documentText)
         return runSingleText(*documentText, setup->translate, std::move(completion));
     const bool countInLog = engine == TransEngine::deepl || isLLMEngine(engine);

@@ -5,7 +5,6 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -80,18 +79,10 @@ QWidget* BatchSetModelView::buildSettingsSection() {
         return nullptr;
     const bool live = first->fileKind == ProjectFileKind::stream;
     const auto& make = live ? m_hooks.liveSection : m_hooks.settingsSection;
-    if (make)
-        if (QWidget* section = make(first->projectId, this)) {
-            section->setObjectName(live ? QStringLiteral("batchLiveSection") : QStringLiteral("batchSettingsSection"));
-            return section;
-        }
-    // The live control panel is not in this build: say so rather than show nothing.
-    auto* note = new QLabel(NotYetAvailable::tooltip(), this);
-    note->setObjectName(QStringLiteral("batchSettingsUnavailable"));
-    note->setAlignment(Qt::AlignCenter);
-    note->setWordWrap(true);
-    NotYetAvailable::mark(note);
-    return note;
+    QWidget* section = make ? make(first->projectId, this) : nullptr;
+    if (section)
+        section->setObjectName(live ? QStringLiteral("batchLiveSection") : QStringLiteral("batchSettingsSection"));
+    return section;
 }
 
 QWidget* BatchSetModelView::buildButtonRow() {

@@ -27,7 +27,8 @@ public:
     // What the panel reaches of the rest of the application; the launch fills it.
     struct Hooks {
         // The engine and model selector bound to a project's record, and a
-        // live project's control panel; none shows a note instead.
+        // live project's control panel; a panel lent none (a test's) shows
+        // no section.
         std::function<QWidget*(const QString& projectId, QWidget* parent)> settingsSection;
         std::function<QWidget*(const QString& projectId, QWidget* parent)> liveSection;
         // The run queue's batch start over the list's selection, and the

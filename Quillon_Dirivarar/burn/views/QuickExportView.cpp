@@ -5,7 +5,6 @@
 #include "editor/TaskEditorViewModel.h"
 #include "settings/SettingsKeys_Export.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -114,12 +113,7 @@ void QuickExportView::buildCutPage(QWidget* page, ClipCutterFactory factory) {
         if (m_cutter.onRunsChanged)
             m_cutter.onRunsChanged(this, [this] { refreshCutPane(); });
     } else {
-        // Without the clip cutter in this build: said so, while rows are selected.
-        m_unavailable = new QLabel(NotYetAvailable::tooltip(), page);
-        m_unavailable->setObjectName(QStringLiteral("cutUnavailable"));
-        m_unavailable->setWordWrap(true);
-        m_unavailable->setAlignment(Qt::AlignHCenter);
-        layout->addWidget(m_unavailable);
+        // A panel lent no clip cutter (a test's) keeps only the hint.
         if (m_editor)
             connect(m_editor, &TaskEditorViewModel::stSelectionChanged, this, [this] { refreshCutPane(); });
     }
@@ -134,17 +128,15 @@ void QuickExportView::refreshCutPane() {
         m_hint->setVisible(!runs);
         return;
     }
-    const bool selected = m_editor && !m_editor->stSelection().isEmpty();
-    m_hint->setVisible(!selected);
-    m_unavailable->setVisible(selected);
+    m_hint->setVisible(!m_editor || m_editor->stSelection().isEmpty());
 }
 
 QString QuickExportView::cutPaneShown() const {
     if (m_cutter.view && !m_cutter.view->isHidden())
         return QStringLiteral("cutter");
-    if (m_unavailable && !m_unavailable->isHidden())
-        return QStringLiteral("unavailable");
-    return QStringLiteral("hint");
+    if (!m_hint->isHidden())
+        return QStringLiteral("hint");
+    return QString();
 }
 
 void QuickExportView::followSetting() {

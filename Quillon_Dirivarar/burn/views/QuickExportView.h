@@ -43,7 +43,7 @@ public:
 
     QTabWidget* tabs() const { return m_tabs; }
     BurnView* form() const { return m_form; }
-    // The cut tab's content shown now: "cutter", "hint" or "unavailable".
+    // The cut tab's content shown now: "cutter", "hint" or nothing (empty).
     QString cutPaneShown() const;
 
 protected:
@@ -62,6 +62,5 @@ private:
     BurnView* m_form = nullptr;
     ClipCutterPane m_cutter;
     QLabel* m_hint = nullptr;
-    QLabel* m_unavailable = nullptr;
     bool m_syncing = false;
 };

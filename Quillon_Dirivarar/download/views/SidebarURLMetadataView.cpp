@@ -14,7 +14,6 @@
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/MultiPickerMenuView.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -142,8 +141,6 @@ void SidebarURLMetadataView::build() {
         if (p.urlState == URLProjectState::downloaded && m_hooks.quickPlay)
             m_hooks.quickPlay(p);
     });
-    if (!m_hooks.quickPlay)
-        NotYetAvailable::mark(m_imagePlay);
     m_thumbnailBox->addWidget(m_imagePlay, 0, 0, Qt::AlignRight | Qt::AlignBottom);
     parsed->addWidget(thumbnailHolder);
 
@@ -163,8 +160,6 @@ void SidebarURLMetadataView::build() {
         if (m_hooks.quickPlay)
             m_hooks.quickPlay(project());
     });
-    if (!m_hooks.quickPlay)
-        NotYetAvailable::mark(m_titlePlay);
     titleRow->addWidget(m_titlePlay);
     parsed->addLayout(titleRow);
 
@@ -402,10 +397,10 @@ void SidebarURLMetadataView::refresh() {
 
     m_parsed->setVisible(p.urlInfoParsed);
     refreshThumbnail(p);
-    m_imagePlay->setVisible(m_image && downloaded);
+    m_imagePlay->setVisible(m_image && downloaded && m_hooks.quickPlay);
     m_title->setText(shownTitle(p));
     m_title->setVisible(!m_title->text().isEmpty());
-    m_titlePlay->setVisible(!p.urlThumbnail && downloaded);
+    m_titlePlay->setVisible(!p.urlThumbnail && downloaded && m_hooks.quickPlay);
 
     const bool hasFile = downloaded && !p.fileUrl.isEmpty();
     m_doneRow->setVisible(hasFile);
@@ -593,12 +588,9 @@ QMenu* SidebarURLMetadataView::makeContextMenu() {
         });
     open->setToolTip(p.url);
     menu->addSeparator();
-    QAction* settings =
-        menu->addAction(MIcons::symbolIcon(QStringLiteral("gearshape")), Texts::textQuickTranslationSettings());
     if (m_hooks.showQuickTranslationSettings)
-        connect(settings, &QAction::triggered, this, [this] { m_hooks.showQuickTranslationSettings(); });
-    else
-        NotYetAvailable::mark(settings);
+        connect(menu->addAction(MIcons::symbolIcon(QStringLiteral("gearshape")), Texts::textQuickTranslationSettings()),
+                &QAction::triggered, this, [this] { m_hooks.showQuickTranslationSettings(); });
     return menu;
 }
 

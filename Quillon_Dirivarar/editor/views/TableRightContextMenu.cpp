@@ -10,7 +10,6 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -31,15 +30,6 @@ Entry action(const QString& id, const QString& symbol, const QString& title, std
     e.title = title;
     e.help = help;
     e.run = std::move(run);
-    return e;
-}
-
-// An entry whose part of the application is not built yet: shown, disabled,
-// and saying so.
-Entry unavailable(const QString& id, const QString& symbol, const QString& title, const QString& help = {}) {
-    Entry e = action(id, symbol, title, {}, help);
-    e.enabled = false;
-    e.notYetAvailable = true;
     return e;
 }
 
@@ -118,8 +108,6 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             if (neighbours->hasRangeRetranscription())
                 menu.append(action(QStringLiteral("retranscribe"), QStringLiteral("shuffle"), title,
                                    [editor] { editor->enterRangeRetranscription(); }));
-            else
-                menu.append(unavailable(QStringLiteral("retranscribe"), QStringLiteral("shuffle"), title));
         }
         menu.append(action(QStringLiteral("wrapLines"), QStringLiteral("text.redaction"), Texts::textWrapLines(),
                            [editor] { editor->services().port.openWrapWindow(*editor); }));
@@ -129,9 +117,6 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             menu.append(action(QStringLiteral("speechSynthesis"), QStringLiteral("message.and.waveform"),
                                Texts::textSpeechSynthesis(),
                                [editor, neighbours] { neighbours->generateSpeechForSelection(*editor); }));
-        else
-            menu.append(unavailable(QStringLiteral("speechSynthesis"), QStringLiteral("message.and.waveform"),
-                                    Texts::textSpeechSynthesis()));
         if (thumbnailsAvailable(vm))
             menu.append(action(QStringLiteral("thumbnails"), QStringLiteral("photo.on.rectangle.angled"),
                                Texts::textGenerateSubtitleThumbnail() + QStringLiteral(" - /"), [editor, neighbours] {
@@ -142,9 +127,6 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             menu.append(action(QStringLiteral("exportClips"), QStringLiteral("scissors"),
                                Texts::textExportSelectedRowsMedia(),
                                [editor, neighbours] { neighbours->openClipCutter(*editor); }));
-        else
-            menu.append(unavailable(QStringLiteral("exportClips"), QStringLiteral("scissors"),
-                                    Texts::textExportSelectedRowsMedia()));
         menu.append(action(QStringLiteral("saveAudio"), QStringLiteral("square.and.arrow.down"),
                            Texts::textDownloadSelectedAudioCl(), [editor] { editor->saveSelectedRowsAudio(); }));
         if (vm.isVideo && neighbours->hasVideoExport())
@@ -152,21 +134,14 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                 QStringLiteral("exportVideo"), QStringLiteral("shippingbox"), Texts::textExportVideoOrGif(),
                 [editor, neighbours] { neighbours->openVideoExport(*editor, true); },
                 Texts::textExportTheVideoWithTheOptionToHardBurnSubtitl()));
-        else if (vm.isVideo)
-            menu.append(unavailable(QStringLiteral("exportVideo"), QStringLiteral("shippingbox"),
-                                    Texts::textExportVideoOrGif(),
-                                    Texts::textExportTheVideoWithTheOptionToHardBurnSubtitl()));
         menu.append(divider());
     }
 
     // Translation, sharing, marks and copies.
     if (neighbours->hasTranslation())
-        menu.append(action(QStringLiteral("translate"), QStringLiteral("character.textbox"), Texts::textTranslate(),
-                           [editor, neighbours] { neighbours->translateSelection(*editor); },
-                           Texts::textTranslateTheSelectedRow()));
-    else
-        menu.append(unavailable(QStringLiteral("translate"), QStringLiteral("character.textbox"),
-                                Texts::textTranslate(), Texts::textTranslateTheSelectedRow()));
+        menu.append(action(
+            QStringLiteral("translate"), QStringLiteral("character.textbox"), Texts::textTranslate(),
+            [editor, neighbours] { neighbours->translateSelection(*editor); }, Texts::textTranslateTheSelectedRow()));
     // Other systems hand the text to a share menu; this desktop has none.
     Entry share = action(QStringLiteral("share"), QStringLiteral("square.and.arrow.up"), Texts::textShareText(), {},
                          Texts::textThisDesktopHasNoShareMenuForTextCopyTheRowsC());
@@ -238,8 +213,6 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (neighbours->hasThumbnailCleaning())
         clean.append(action(QStringLiteral("cleanThumbnails"), QString(), Texts::textCleanThumbnails(),
                             [editor, neighbours] { neighbours->cleanThumbnails(*editor); }));
-    else
-        clean.append(unavailable(QStringLiteral("cleanThumbnails"), QString(), Texts::textCleanThumbnails()));
     menu.append(submenu(QStringLiteral("clean"), QStringLiteral("eraser"), MText::sysClean(), clean));
 
     QList<Entry> merge;
@@ -258,17 +231,11 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
         if (vm.services().neighbours.hasScriptEditor())
             scripts.append(action(QStringLiteral("scriptSetup"), QString(), Texts::textScriptSetup(),
                                   [editor] { editor->openScriptEditor(); }));
-        else
-            scripts.append(unavailable(QStringLiteral("scriptSetup"), QString(), Texts::textScriptSetup()));
         scripts.append(divider());
-        for (const RJs& js : env.processors) {
-            const QString title = js.displayName() + js.scopeLabel();
-            if (vm.services().neighbours.hasScriptRuns())
-                scripts.append(action(QStringLiteral("script:") + js.id, QString(), title,
+        if (vm.services().neighbours.hasScriptRuns())
+            for (const RJs& js : env.processors)
+                scripts.append(action(QStringLiteral("script:") + js.id, QString(), js.displayName() + js.scopeLabel(),
                                       [editor, js] { editor->runBatchJs(js, false, true); }));
-            else
-                scripts.append(unavailable(QStringLiteral("script:") + js.id, QString(), title));
-        }
         menu.append(submenu(QStringLiteral("scripts"), QStringLiteral("applescript"), Texts::textJavascriptProcessor(),
                             scripts));
     }
@@ -280,32 +247,30 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             action(QStringLiteral("dictSetup"), QString(), MText::sysSetup(), [editor] { editor->openDictSetup(); }));
         dictionary.append(action(
             QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
-            [editor] { editor->quickAddSelectedRowsToDict(); }, Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
-    } else {
-        dictionary.append(unavailable(QStringLiteral("dictSetup"), QString(), MText::sysSetup()));
-        dictionary.append(unavailable(QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
-                                      Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
+            [editor] { editor->quickAddSelectedRowsToDict(); },
+            Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
     }
     // Each group over the selected rows.
-    const bool groupsThere = vm.services().neighbours.hasDictGroups();
-    const auto applyGroup = [&](qint64 group, const QString& title, const QString& help) {
-        const QString id = group == 0 ? QStringLiteral("dictDefault") : QStringLiteral("dictGroup%1").arg(group);
-        if (!groupsThere)
-            return unavailable(id, QString(), title, help);
-        return action(id, QString(), title,
-                      [editor, group] { editor->services().neighbours.applyDictGroup(*editor, group, false); }, help);
-    };
-    dictionary.append(divider());
-    dictionary.append(applyGroup(0, MText::sysDefault() + QStringLiteral(" - Ctrl+Y"),
-                                 Texts::textReplaceKeywordUsingDictionary()));
-    const QString groups[] = {
-        SettingsStore::read(SettingsKey::dict_group_1), SettingsStore::read(SettingsKey::dict_group_2),
-        SettingsStore::read(SettingsKey::dict_group_3), SettingsStore::read(SettingsKey::dict_group_4),
-        SettingsStore::read(SettingsKey::dict_group_5), SettingsStore::read(SettingsKey::dict_group_6)};
-    for (qint64 group = 1; group <= 6; ++group)
-        dictionary.append(applyGroup(group, groups[group - 1], Texts::textReplaceKeywordUsingDictionary()));
-    menu.append(
-        submenu(QStringLiteral("dictionary"), QStringLiteral("text.book.closed"), MText::sysDictionary(), dictionary));
+    if (vm.services().neighbours.hasDictGroups()) {
+        const auto applyGroup = [&](qint64 group, const QString& title, const QString& help) {
+            const QString id = group == 0 ? QStringLiteral("dictDefault") : QStringLiteral("dictGroup%1").arg(group);
+            return action(
+                id, QString(), title,
+                [editor, group] { editor->services().neighbours.applyDictGroup(*editor, group, false); }, help);
+        };
+        dictionary.append(divider());
+        dictionary.append(applyGroup(0, MText::sysDefault() + QStringLiteral(" - Ctrl+Y"),
+                                     Texts::textReplaceKeywordUsingDictionary()));
+        const QString groups[] = {
+            SettingsStore::read(SettingsKey::dict_group_1), SettingsStore::read(SettingsKey::dict_group_2),
+            SettingsStore::read(SettingsKey::dict_group_3), SettingsStore::read(SettingsKey::dict_group_4),
+            SettingsStore::read(SettingsKey::dict_group_5), SettingsStore::read(SettingsKey::dict_group_6)};
+        for (qint64 group = 1; group <= 6; ++group)
+            dictionary.append(applyGroup(group, groups[group - 1], Texts::textReplaceKeywordUsingDictionary()));
+    }
+    if (!dictionary.isEmpty())
+        menu.append(submenu(QStringLiteral("dictionary"), QStringLiteral("text.book.closed"), MText::sysDictionary(),
+                            dictionary));
 
     // Speakers of the project.
     if (vm.task().showSpeaker) {
@@ -343,8 +308,6 @@ void fill(QMenu* menu, const QList<ContextMenuEntry>& entries) {
             item->setObjectName(entry.id);
             item->setToolTip(entry.help);
             item->setEnabled(entry.enabled);
-            if (entry.notYetAvailable)
-                NotYetAvailable::mark(item);
             if (entry.run)
                 QObject::connect(item, &QAction::triggered, menu, entry.run);
             break;

@@ -22,9 +22,6 @@ struct ContextMenuEntry {
     QString title;
     QString help;
     bool enabled = true;
-    // Disabled because its part of the application is not built yet; the
-    // menu says so in the entry's tooltip.
-    bool notYetAvailable = false;
     std::function<void()> run;
     QList<ContextMenuEntry> children;
 
@@ -42,8 +39,8 @@ struct ContextMenuEnvironment {
 // The table's right-click menu and double-click, as a plan: every entry with
 // its condition and enabled state worked out from the editor's selection and
 // switches, and its action bound to an editor operation. Commands always act
-// on the editor's selection. An entry whose operation this build lacks is
-// listed but disabled, and its tooltip says it is not available yet.
+// on the editor's selection. An entry whose operation the editor's neighbours
+// do not offer is left out; a disabled entry's tooltip says why.
 namespace TableRightContextMenu {
 
 QList<ContextMenuEntry> plan(TaskEditorViewModel& editor, const ContextMenuEnvironment& environment);

@@ -9,7 +9,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsEnumLabels.h"
 #include "settings/SettingsKeys_Editor.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/URLExt.h"
@@ -19,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -158,10 +156,8 @@ void EditorTopThumbnailView::fillSettingsMenu() {
             [this](ThumbnailShowIn v) { ThumbnailBar::setShowIn(m_editor, v); });
     }
     menu->addSeparator();
-    QAction* html = menu->addAction(Texts::textExportHtmlExample());
-    connect(html, &QAction::triggered, this, &EditorTopThumbnailView::htmlExampleRequested);
-    if (!isSignalConnected(QMetaMethod::fromSignal(&EditorTopThumbnailView::htmlExampleRequested)))
-        NotYetAvailable::mark(html, Texts::textExportHtmlExample());
+    connect(menu->addAction(Texts::textExportHtmlExample()), &QAction::triggered, this,
+            [this] { m_editor.exportThumbnailHTML(); });
     connect(menu->addAction(Texts::textOpenThumbnailsFolder()), &QAction::triggered, this, [this] {
         const QString folder = m_editor.project().thumbnailsFolder();
         QTimer::singleShot(0, this, [folder] { URL::selectInFinder(folder); });

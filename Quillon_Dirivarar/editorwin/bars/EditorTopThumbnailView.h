@@ -27,11 +27,6 @@ public:
     void reload();
     QPushButton* runButton() const { return m_run; }
 
-signals:
-    // The HTML example export of the thumbnails was asked for; while nothing
-    // listens, its menu entry is shown as not available yet.
-    void htmlExampleRequested();
-
 private:
     // Takes the thumbnail maker's progress from the editor's neighbours.
     void followProgress();

@@ -11,8 +11,6 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
-#include <QSet>
-
 namespace InspectorTabs {
 
 QList<TabItem> tabs(bool isStreamProject) {
@@ -79,21 +77,6 @@ QString title(InspectorViewObject tab) {
     return QString();
 }
 
-namespace {
-QSet<InspectorViewObject>& builtPanels() {
-    static QSet<InspectorViewObject> panels{InspectorViewObject::memo};
-    return panels;
-}
-} // namespace
-
-bool hasPanel(InspectorViewObject tab) {
-    return builtPanels().contains(tab);
-}
-
-void addBuiltPanel(InspectorViewObject tab) {
-    builtPanels().insert(tab);
-}
-
 QList<MenuEntry> tabBarMenu(bool isStreamProject, InspectorViewObject current) {
     QList<MenuEntry> entries;
     for (const TabItem& tab : tabs(isStreamProject)) {
@@ -114,8 +97,8 @@ QList<MenuEntry> inspectorMenu(bool isStreamProject, InspectorViewObject current
     QList<MenuEntry> entries;
     for (const TabItem& tab : tabs(isStreamProject))
         if (isVisible(tab, isStreamProject))
-            entries.append({MenuEntry::Kind::jump, tab.iconName, tab.text, tab.tabObj, nullptr, false,
-                            tab.tabObj != current && hasPanel(tab.tabObj)});
+            entries.append(
+                {MenuEntry::Kind::jump, tab.iconName, tab.text, tab.tabObj, nullptr, false, tab.tabObj != current});
     return entries;
 }
 

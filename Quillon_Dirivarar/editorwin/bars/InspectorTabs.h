@@ -33,12 +33,6 @@ bool isVisible(const TabItem& tab, bool isStreamProject);
 bool existsIn(const TabItem& tab, bool isStreamProject);
 // The tab's title as the default-tab button and its usage event name it.
 QString title(InspectorViewObject tab);
-// The tab's panel is in this build. The others are shown, but their cells and
-// jumps are disabled and say the panel is not available yet.
-bool hasPanel(InspectorViewObject tab);
-// Another area's panel for the tab is in this build (the launch says so when
-// it hands the panel to the inspector's factory).
-void addBuiltPanel(InspectorViewObject tab);
 
 // One entry of the tab bar's context menu or of the inspector's menu.
 struct MenuEntry {

@@ -12,7 +12,6 @@
 #include "player/PlayerCore.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "settings/SettingsKeys_Editor.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QContextMenuEvent>
@@ -73,8 +72,6 @@ void InspectorTabView::reload() {
             m_editor.inspectorView = tab;
             emit m_editor.changed();
         });
-        if (!InspectorTabs::hasPanel(tab.tabObj))
-            NotYetAvailable::mark(cell, tab.text);
         m_row->addWidget(cell);
     }
 }
@@ -120,26 +117,6 @@ void InspectorTabView::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-QWidget* placeholderPanel(InspectorViewObject tab, QWidget* parent) {
-    if (tab == InspectorViewObject::files)
-        return nullptr;
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(QStringLiteral("placeholderPanel"));
-    auto* column = new QVBoxLayout(panel);
-    auto* title = new QLabel(InspectorTabs::title(tab), panel);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
-    column->addWidget(title);
-    auto* notice = new QLabel(NotYetAvailable::tooltip(), panel);
-    notice->setObjectName(QStringLiteral("notYetAvailable"));
-    notice->setWordWrap(true);
-    BarStyle::setTextColor(notice, BarStyle::secondary());
-    column->addWidget(notice);
-    column->addStretch();
-    return panel;
-}
-
 QWidget* memoPanel(const QString& projectId, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("memoPanel"));
@@ -167,7 +144,7 @@ ProjectInspectorView::PanelFactory standardPanels(const QString& projectId) {
     return [projectId](InspectorViewObject tab, QWidget* parent) -> QWidget* {
         if (tab == InspectorViewObject::memo)
             return memoPanel(projectId, parent);
-        return placeholderPanel(tab, parent);
+        return nullptr;
     };
 }
 
@@ -178,17 +155,17 @@ QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* play
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(
-        new ProjectInspectorView(editor, player, nullptr,
-                                 [extra, standard = standardPanels(editor.project().projectId)](
-                                     InspectorViewObject tab, QWidget* parent) -> QWidget* {
-                                     if (extra)
-                                         if (QWidget* panel = extra(tab, parent))
-                                             return panel;
-                                     return standard(tab, parent);
-                                 },
-                                 holder),
-        1);
+    column->addWidget(new ProjectInspectorView(
+                          editor, player, nullptr,
+                          [extra, standard = standardPanels(editor.project().projectId)](InspectorViewObject tab,
+                                                                                         QWidget* parent) -> QWidget* {
+                              if (extra)
+                                  if (QWidget* panel = extra(tab, parent))
+                                      return panel;
+                              return standard(tab, parent);
+                          },
+                          holder),
+                      1);
     column->addWidget(new InspectorTabView(editor, false, holder));
     return holder;
 }
@@ -199,8 +176,6 @@ ProjectInspectorView::ProjectInspectorView(TaskEditorViewModel& editor, MPlayerV
     setObjectName(QStringLiteral("ProjectInspectorView"));
     setMinimumWidth(350);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    if (!m_panels)
-        m_panels = placeholderPanel;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -224,7 +199,7 @@ void ProjectInspectorView::showCurrentPanel() {
         m_panel = nullptr;
     }
     m_shownTab = m_editor.inspectorView;
-    m_panel = m_panels(m_shownTab, this);
+    m_panel = m_panels ? m_panels(m_shownTab, this) : nullptr;
     if (m_panel)
         m_panelStack->addWidget(m_panel);
 }
@@ -265,8 +240,6 @@ void ProjectInspectorView::fillInspectorMenu(QMenu& menu) {
         action->setEnabled(entry.enabled);
         if (entry.tab == m_editor.inspectorView)
             action->setToolTip(Texts::textThisTabIsShownNow());
-        else if (!InspectorTabs::hasPanel(entry.tab))
-            NotYetAvailable::mark(action, entry.text);
         connect(action, &QAction::triggered, this, [this, tab = entry.tab] {
             m_editor.inspectorView = tab;
             emit m_editor.changed();

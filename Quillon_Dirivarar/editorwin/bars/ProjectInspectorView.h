@@ -87,12 +87,10 @@ private:
     bool m_previewShown = true;
 };
 
-// A panel that names its tab and says its panel is not available yet.
-QWidget* placeholderPanel(InspectorViewObject tab, QWidget* parent);
 // The memo column: the project's memo editor over its hint.
 QWidget* memoPanel(const QString& projectId, QWidget* parent);
 // The panels this library has: the memo column for the memo tab, none for
-// the files tab, the placeholder for the others.
+// the others (the launch hands the inspector the other areas' panels).
 ProjectInspectorView::PanelFactory standardPanels(const QString& projectId);
 
 // The inspector as the editor window shows it, under the player: the column

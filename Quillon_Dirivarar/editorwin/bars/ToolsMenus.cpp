@@ -8,7 +8,6 @@
 #include "editorwin/bars/BarStyle.h"
 #include "editorwin/bars/BottomBarModel.h"
 #include "platform/objectstore/ObjectStore.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -38,10 +37,6 @@ MenuPlanItem divider() {
     return {Kind::divider, QString(), QString(), QString(), QString(), QString()};
 }
 
-MenuPlanItem notYet(MenuPlanItem item) {
-    item.notYetAvailable = true;
-    return item;
-}
 } // namespace
 
 Title toolsTitle(bool hideText, EditorLayout layout) {
@@ -102,8 +97,11 @@ MenuPlan scriptMenuPlan(const QList<ScriptEntry>& scripts, bool scriptEditor) {
             listed << script;
     std::stable_sort(listed.begin(), listed.end(),
                      [](const ScriptEntry& a, const ScriptEntry& b) { return a.mOrder < b.mOrder; });
-    MenuPlanItem editor = action(Command::scriptEditor, QStringLiteral("applescript"), Texts::textJavascriptProcessor());
-    MenuPlan plan{scriptEditor ? editor : notYet(editor), divider()};
+    // Without a script editor the menu lists only the scripts to run.
+    MenuPlan plan;
+    if (scriptEditor)
+        plan << action(Command::scriptEditor, QStringLiteral("applescript"), Texts::textJavascriptProcessor());
+    plan << divider();
     for (const ScriptEntry& script : listed) {
         MenuPlanItem item = action(Command::runScript, QString(), script.displayName());
         item.argument = script.id;
@@ -138,10 +136,6 @@ void fillMenu(QMenu& menu, const MenuPlan& plan, const std::function<void(const 
                              : menu.addAction(BarStyle::tintedIcon(item.iconName, BarStyle::secondary()), item.text);
         entry->setObjectName(item.command + (item.argument.isEmpty() ? QString() : u':' + item.argument));
         entry->setToolTip(item.tooltip);
-        if (item.notYetAvailable) {
-            NotYetAvailable::mark(entry);
-            continue;
-        }
         if (item.kind == Kind::currentTask) {
             // The edited task stays ticked; choosing it does nothing.
             entry->setCheckable(true);
@@ -154,8 +148,6 @@ void fillMenu(QMenu& menu, const MenuPlan& plan, const std::function<void(const 
 }
 
 bool runWithEditor(TaskEditorViewModel& editor, const MenuPlanItem& item) {
-    if (item.notYetAvailable)
-        return false;
     if (item.command == Command::quickBackup) {
         editor.quickBackup();
     } else if (item.command == Command::newSnapshot) {

@@ -24,8 +24,6 @@ struct MenuPlanItem {
     QString text;
     QString tooltip;
     QString argument; // the task id or script id the command is for
-    // Its part of the application is not built yet: shown disabled, saying so.
-    bool notYetAvailable = false;
     bool operator==(const MenuPlanItem&) const = default;
 };
 using MenuPlan = QList<MenuPlanItem>;
@@ -74,7 +72,7 @@ MenuPlan toolsMenuPlan(const QList<RTask>& snapshots, const QString& editedTaskI
                        const QList<ScriptEntry>& scripts, bool scriptEditor = false);
 // The script section: the script editor, a divider and one entry per script
 // with a menu name (not the library script), by their order.
-// The editor entry is shown as not built while there is no script editor.
+// The editor entry is left out while the editor offers no script editor.
 MenuPlan scriptMenuPlan(const QList<ScriptEntry>& scripts, bool scriptEditor = false);
 
 // The confirmation before a script runs over the rows. A script for the

@@ -11,10 +11,8 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Templates.h"
-#include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/ui/FontPickerWin.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -192,12 +190,11 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
                          [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showSpeech); });
     m_speaker = addButton(row, QStringLiteral("person.fill.viewfinder"), {}, Texts::textShowSpeaker(),
                           [this] { EditorTopBar::flipTaskFlag(m_editor, &RTask::showSpeaker); });
-    // The range re-transcription bar, once the application runs range tasks.
+    // The range re-transcription bar; shown only where the editor's
+    // neighbours run range tasks (see refresh()).
     m_retranscribe = addButton(row, QStringLiteral("shuffle"), {}, Texts::textReTranscribe(),
                                [this] { m_editor.enterRangeRetranscription(); });
     m_retranscribe->setObjectName(QStringLiteral("retranscribeButton"));
-    if (!m_editor.services().neighbours.hasRangeRetranscription())
-        NotYetAvailable::mark(m_retranscribe);
     for (QToolButton* toggle : {m_thumbnail, m_speech, m_speaker})
         toggle->setCheckable(true);
 
@@ -282,8 +279,6 @@ void EditorTopToolbar::fillMenu(QMenu& menu, const EditorMenuPlan& plan,
             action->setObjectName(e.id);
             action->setToolTip(e.toolTip);
             action->setEnabled(e.enabled);
-            if (e.notBuilt)
-                NotYetAvailable::mark(action);
             if (e.kind == EditorMenuEntryKind::toggle) {
                 action->setCheckable(true);
                 action->setChecked(e.checked);
@@ -378,7 +373,8 @@ void EditorTopToolbar::refresh() {
         EditorTopBar::viewToggles({m_editor.hasVisibleVideo(), m_editor.project().fileKind == ProjectFileKind::stream,
                                    task.subRefillTask.key().has_value()});
     m_thumbnail->setVisible(toggles.contains(QStringLiteral("thumbnail")));
-    m_retranscribe->setVisible(toggles.contains(QStringLiteral("retranscribe")));
+    m_retranscribe->setVisible(toggles.contains(QStringLiteral("retranscribe")) &&
+                               m_editor.services().neighbours.hasRangeRetranscription());
     m_thumbnail->setChecked(task.showThumbnail);
     m_speech->setChecked(task.showSpeech);
     m_speaker->setChecked(task.showSpeaker);
@@ -416,8 +412,6 @@ void EditorTopToolbar::replace() {
 void EditorTopToolbar::runHook(const QString& id, const QString& argument) {
     if (m_hooks.runAction)
         m_hooks.runAction(id, m_editor, argument);
-    else
-        LogMan::app().info(QStringLiteral("editor action not available yet: ") + id);
 }
 
 void EditorTopToolbar::runSearchEntry(const EditorMenuEntry& entry) {
@@ -492,9 +486,6 @@ void EditorTopToolbar::exportWithTemplate(const QString& templateId) {
 }
 
 void EditorTopToolbar::runExportEntry(const EditorMenuEntry& entry) {
-    // Entries of areas not in this build are drawn disabled and never arrive here.
-    if (entry.notBuilt)
-        return;
     const QString& id = entry.id;
     if (id == QStringLiteral("srtFile"))
         saveSrt(1);

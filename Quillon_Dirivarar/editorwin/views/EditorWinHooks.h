@@ -15,8 +15,8 @@ class QWidget;
 class TaskEditorViewModel;
 
 // The panels of the editor window that other areas build, and the actions of
-// its menus that belong to them. The application sets what exists; an unset
-// panel shows a plain stand-in, an unset action is logged.
+// its menus that belong to them. The launch sets them all; an editor built
+// without one (a test's) shows a plain stand-in panel and leaves out the entry.
 struct EditorWinHooks {
     // The table column under the top toolbar (rows, bars and waveform).
     std::function<QWidget*(ProjectEditorViewModel&, TaskEditorViewModel&, QWidget* parent)> makeEditorColumn;
@@ -37,14 +37,14 @@ struct EditorWinHooks {
     // The tools menu's entries, filled into the given menu when it opens.
     std::function<void(TaskEditorViewModel&, class QMenu&)> fillToolsMenu;
     // The search menu's window of the frequent search keys, a new one for
-    // each use; the entry is drawn as not built while unset.
+    // each use; the entry is left out while unset.
     std::function<void(TaskEditorViewModel&)> openSearchConfig;
     // A menu or toolbar action of another area, by its id ("obsidian",
     // "customTemplates", "searchConfig", "replace", "reformat", ...).
     std::function<void(const QString& id, TaskEditorViewModel&, const QString& argument)> runAction;
     // What the export menu's audio-only MP4 runs on, and the store that
     // reaches the folder of the previous export; without a runner those
-    // entries are drawn as not built.
+    // entries are left out.
     std::optional<WorkRunner> exportRunner;
     const MFileBook* fileBook = nullptr;
     // Asks for the folder an export goes into; none when cancelled. Unset:

@@ -11,7 +11,6 @@
 #include "player/views/MPlayerView.h"
 #include "player/views/QuickPlayerControlBox.h"
 #include "settings/SettingsKeys_Editor.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QHeaderView>
@@ -101,8 +100,8 @@ ProjectEditorView::ProjectEditorView(ProjectEditorViewModel& projectEditor, Task
         box->hide();
         // Without the launch's control box (a session that lends none), the
         // bare box has no floating bar or full screen to lead to.
-        NotYetAvailable::mark(box->floatingControlButton());
-        NotYetAvailable::mark(box->fullScreenButton());
+        box->floatingControlButton()->hide();
+        box->fullScreenButton()->hide();
         m_controlBox = box;
     }
     m_inspectorColumn = new QWidget(this);

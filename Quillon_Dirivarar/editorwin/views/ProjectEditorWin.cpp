@@ -11,7 +11,6 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -146,11 +145,10 @@ void ProjectEditorWin::buildToolbar() {
     };
     add(QStringLiteral("editorToNewWindow"), Texts::textTabbed(), Texts::textSwitchBetweenNormalWindowOr(),
         QStringLiteral("macwindow.on.rectangle"), &ProjectEditorWin::editorExitTabbed);
-    QAction* floating = add(QStringLiteral("editorFloatPreview"), Texts::textFloatingPreviewWindow(),
-                            Texts::textFloatingPreviewWindow(), QStringLiteral("rectangle.inset.filled.on.rectangle"),
-                            &ProjectEditorWin::showFloatingPreview);
-    if (!m_session->projectEditor().floatingPreviewAvailable())
-        NotYetAvailable::mark(floating);
+    if (m_session->projectEditor().floatingPreviewAvailable())
+        add(QStringLiteral("editorFloatPreview"), Texts::textFloatingPreviewWindow(),
+            Texts::textFloatingPreviewWindow(), QStringLiteral("rectangle.inset.filled.on.rectangle"),
+            &ProjectEditorWin::showFloatingPreview);
     add(QStringLiteral("editorUpPreview"), Texts::textUpDownPreviewLayout(), Texts::textUpDownPreviewLayout(),
         QStringLiteral("rectangle.tophalf.filled"), &ProjectEditorWin::showHideUpPreview);
     add(QStringLiteral("editorLeftPreview"), Texts::textLeftRightPreviewLayout(), Texts::textLeftRightPreviewLayout(),

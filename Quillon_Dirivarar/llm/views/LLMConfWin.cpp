@@ -11,7 +11,6 @@
 #include "platform/bundle/Bundle.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -172,11 +171,11 @@ void LLMConfView::reloadConnections() {
         item->setData(Qt::UserRole, key);
         m_table->setItem(row, name, item);
         const auto lineEdit = [this, row, key](int col, const QString& text,
-                                                void (LLMConfViewModel::*store)(const QString&, const QString&)) {
+                                               void (LLMConfViewModel::*store)(const QString&, const QString&)) {
             auto* edit = new QLineEdit(text, m_table);
             edit->setObjectName(QStringLiteral("cell:%1:%2").arg(key).arg(col));
             QObject::connect(edit, &QLineEdit::editingFinished, this,
-                    [this, edit, key, store] { (m_conf.*store)(key, edit->text()); });
+                             [this, edit, key, store] { (m_conf.*store)(key, edit->text()); });
             m_table->setCellWidget(row, col, edit);
             return edit;
         };
@@ -190,8 +189,8 @@ void LLMConfView::reloadConnections() {
             protos->addItem(protoName(p), int(storedCode(p)));
         protos->setCurrentIndex(protos->findData(int(storedCode(connect.proto))));
         QObject::connect(protos, &QComboBox::activated, this, [this, protos, key] {
-            m_conf.setProto(key, enumFromCode<RLLMAPIProtocol>(protos->currentData().toInt())
-                                     .value_or(RLLMAPIProtocol::chatgpt));
+            m_conf.setProto(
+                key, enumFromCode<RLLMAPIProtocol>(protos->currentData().toInt()).value_or(RLLMAPIProtocol::chatgpt));
         });
         m_table->setCellWidget(row, proto, protos);
         if (connect.proto == RLLMAPIProtocol::apple) {
@@ -300,15 +299,15 @@ QWidget* LLMConfView::makeActivatedSection() {
     body->addStretch();
     m_chatTest = new QPushButton(Texts::textChatTest(), section);
     m_chatTest->setObjectName(QStringLiteral("chatTest"));
-    // Until the launch says how chat windows open (setChatOpener).
-    NotYetAvailable::mark(m_chatTest);
+    // Shown once the launch says how chat windows open (setChatOpener).
+    m_chatTest->hide();
     body->addWidget(m_chatTest);
     column->addLayout(body);
     return section;
 }
 
 void LLMConfView::setChatOpener(std::function<void()> open) {
-    NotYetAvailable::unmark(m_chatTest);
+    m_chatTest->show();
     connect(m_chatTest, &QPushButton::clicked, this, std::move(open));
 }
 

@@ -10,7 +10,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/WindowFrameAutosave.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/ShareManager.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -306,7 +305,7 @@ void QuickLLMView::reloadRoles() {
                     m_roleEditor(*stored);
             });
         } else {
-            NotYetAvailable::mark(edit);
+            edit->hide();
         }
         title->addWidget(edit);
         rowColumn->addLayout(title);

@@ -7,7 +7,6 @@
 #include "pipeline/ProjectAudioReextraction.h"
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -188,16 +187,14 @@ void ModelEngineAudioView::build() {
             m_play->setToolTip(Texts::textPlayAudioFilesThatHaveAlreadyBeenPreprocesse());
             connect(m_play, &QToolButton::clicked, this, &ModelEngineAudioView::playAudio);
             m_play->setContextMenuPolicy(Qt::ActionsContextMenu);
-            for (const QString& format :
-                 {QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("mp3"), QStringLiteral("m4a")}) {
-                auto* action = new QAction(format, m_play);
-                if (m_hooks.exportAudio)
+            if (m_hooks.exportAudio)
+                for (const QString& format :
+                     {QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("mp3"), QStringLiteral("m4a")}) {
+                    auto* action = new QAction(format, m_play);
                     connect(action, &QAction::triggered, this,
                             [this, format] { m_hooks.exportAudio(projectId(), format); });
-                else
-                    NotYetAvailable::mark(action);
-                m_play->addAction(action);
-            }
+                    m_play->addAction(action);
+                }
             controls->addWidget(m_play);
         }
         if (p.denoise != RDenoise::none) {
@@ -299,7 +296,7 @@ QWidget* ModelEngineAudioView::buildChunks(const RProject& p) {
                 m_hooks.openQuickCut(stored);
         });
     else
-        NotYetAvailable::mark(cut);
+        cut->hide();
     line->addWidget(cut);
     if (p.qcConf) {
         const QList<QCChunk> chunks = QCChunk::makeChunks(QCCutPoint::parseList(*p.qcConf));

@@ -21,10 +21,9 @@ public:
         // Plays the extracted WAV; none opens it in the desktop's player.
         std::function<void(const QString& wavPath)> play;
         // Exports the project's extracted audio ("wav", "flac", "mp3", "m4a");
-        // none shows the exports as not available yet.
+        // none leaves the exports out.
         std::function<void(const QString& projectId, const QString& format)> exportAudio;
-        // Opens QuickCut for the project; none shows the cut button as not
-        // available yet.
+        // Opens QuickCut for the project; none hides the cut button.
         std::function<void(const RProject& project)> openQuickCut;
     };
 

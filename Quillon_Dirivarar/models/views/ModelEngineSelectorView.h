@@ -41,15 +41,15 @@ public:
         // uses the pipeline's detection.
         std::function<void(const RProject&)> detectLanguage;
         // Opens the preferences at a tab ("prefDict", "prefLangs"), and the
-        // model preferences at the system recognizer's tab; none shows those
-        // entries of the language menu as not available yet.
+        // model preferences at the system recognizer's tab; none leaves those
+        // entries out of the language menu.
         std::function<void(const QString& tab)> openPreferences;
         std::function<void()> openRecognizerModels;
-        // Whether the replacement dictionaries run in this build: the
-        // language menu's project switch for them waits until they do.
+        // Whether the replacement dictionaries are offered: the language
+        // menu lists its project switch for them only then.
         bool dictionaryAvailable = false;
-        // Opens the model preferences at the whisper.cpp models; none shows
-        // the model picker's entry as not available yet.
+        // Opens the model preferences at the whisper.cpp models; none leaves
+        // the model picker's entry out.
         std::function<void()> openWhisperModels;
         // Whether a locale model of the system recognizer is installed; the
         // recognizer is offered only then (or while the project uses it).
@@ -57,7 +57,7 @@ public:
         // Calls changed, for as long as receiver lives, whenever the
         // installed locale models change, so the engine menu follows them.
         std::function<void(QObject* receiver, std::function<void()> changed)> followSystemRecognizer;
-        // Whether the project's automatic translation runs in this build, and
+        // Whether the project's automatic translation is offered, and
         // the project's translation chooser shown beside the language menu
         // while it is on; none shows no chooser.
         bool translationAvailable = false;

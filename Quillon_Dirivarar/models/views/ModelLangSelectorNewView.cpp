@@ -8,7 +8,6 @@
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/ValueBinding.h"
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
@@ -264,32 +263,23 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
         m->addSeparator();
     }
 
-    if (m_flags.isShowProjectAutoTranslate) {
-        QAction* translate = projectSwitch(
-            m, QStringLiteral("♻️ ") + Texts::textEnableTranslation() + QStringLiteral(" ⭐"),
-            stream ? p.recordAutoTranslate : p.autoTranslate, m_projectId, [stream](RProject& r, bool on) {
-                if (stream)
-                    r.recordAutoTranslate = on;
-                else
-                    r.autoTranslate = on;
-            });
-        if (!m_hooks.translationAvailable)
-            NotYetAvailable::mark(translate);
-    }
-    if (m_flags.isShowDictOption) {
+    if (m_flags.isShowProjectAutoTranslate && m_hooks.translationAvailable)
+        projectSwitch(m, QStringLiteral("♻️ ") + Texts::textEnableTranslation() + QStringLiteral(" ⭐"),
+                      stream ? p.recordAutoTranslate : p.autoTranslate, m_projectId, [stream](RProject& r, bool on) {
+                          if (stream)
+                              r.recordAutoTranslate = on;
+                          else
+                              r.autoTranslate = on;
+                      });
+    if (m_flags.isShowDictOption && m_hooks.dictionaryAvailable) {
         QAction* dict = projectSwitch(m, QStringLiteral("📖 ") + Texts::textEnableDictionary(), p.autoDict, m_projectId,
                                       [](RProject& r, bool on) { r.autoDict = on; });
-        if (!m_hooks.dictionaryAvailable) {
-            NotYetAvailable::mark(dict);
-        } else if (!p.autoDict) {
+        if (!p.autoDict) {
             dict->setToolTip(Texts::textCommonTranscriptionErrorsSuchAsNamesPlacesAn());
         } else {
-            QAction* settings = m->addAction(QStringLiteral("📚 ") + Texts::textDictionarySettings());
             if (m_hooks.openPreferences)
-                connect(settings, &QAction::triggered, this,
+                connect(m->addAction(QStringLiteral("📚 ") + Texts::textDictionarySettings()), &QAction::triggered, this,
                         [this] { m_hooks.openPreferences(QStringLiteral("prefDict")); });
-            else
-                NotYetAvailable::mark(settings);
             m->addSection(Texts::textDictionaryGroup());
             auto* groups = new QActionGroup(m);
             for (int g = 0; g <= 6; ++g) {
@@ -303,15 +293,14 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
             }
         }
     }
-    if (!second.isEmpty()) {
+    // Listening for a second locale is offered only where live recognition can.
+    if (!second.isEmpty() && m_hooks.secondLocaleAvailable) {
         QAction* enable = m->addAction(QStringLiteral("2️⃣ ") + Texts::textEnableSecondaryLanguage());
         enable->setCheckable(true);
         enable->setChecked(SettingsStore::read(SettingsKey::enable_apple_realtime_lang2));
         enable->setToolTip(Texts::textOnlySupportsSpeechThatContainsBothEnglishAnd());
         connect(enable, &QAction::toggled, this,
                 [](bool on) { SettingsStore::write(SettingsKey::enable_apple_realtime_lang2, on); });
-        if (!m_hooks.secondLocaleAvailable)
-            NotYetAvailable::mark(enable);
     }
     QAction* english = projectSwitch(m, QStringLiteral("🇺🇸 ") + Texts::textTranscribeToEnglish(), p.whisperEnglish,
                                      m_projectId, [](RProject& r, bool on) { r.whisperEnglish = on; });
@@ -332,23 +321,15 @@ QMenu* ModelLangSelectorNewView::rebuildMenu() {
     }
     m->addSeparator();
     if (p.fileKind == ProjectFileKind::file && p.isWhisperEngine() && p.state == ProjectState::waitExec) {
-        QAction* detect = m->addAction(QStringLiteral("🔎 ") + Texts::textDetectNow());
         if (m_hooks.detectLanguage)
-            connect(detect, &QAction::triggered, this, [this] { m_hooks.detectLanguage(project()); });
-        else
-            NotYetAvailable::mark(detect);
+            connect(m->addAction(QStringLiteral("🔎 ") + Texts::textDetectNow()), &QAction::triggered, this,
+                    [this] { m_hooks.detectLanguage(project()); });
     }
-    QAction* languages = m->addAction(QStringLiteral("⚙️ ") + Texts::textLanguageSettings());
     if (m_hooks.openPreferences)
-        connect(languages, &QAction::triggered, this, [this] { m_hooks.openPreferences(QStringLiteral("prefLangs")); });
-    else
-        NotYetAvailable::mark(languages);
-    if (p.engine == TranscribeEngine::apple) {
-        QAction* models = m->addAction(QStringLiteral("🎙️ ") + Texts::textSystemRecognizerModels());
-        if (m_hooks.openRecognizerModels)
-            connect(models, &QAction::triggered, this, [this] { m_hooks.openRecognizerModels(); });
-        else
-            NotYetAvailable::mark(models);
-    }
+        connect(m->addAction(QStringLiteral("⚙️ ") + Texts::textLanguageSettings()), &QAction::triggered, this,
+                [this] { m_hooks.openPreferences(QStringLiteral("prefLangs")); });
+    if (p.engine == TranscribeEngine::apple && m_hooks.openRecognizerModels)
+        connect(m->addAction(QStringLiteral("🎙️ ") + Texts::textSystemRecognizerModels()), &QAction::triggered,
+                this, [this] { m_hooks.openRecognizerModels(); });
     return m;
 }

@@ -12,9 +12,8 @@
 
 class QMenu;
 
-// What the control reaches above its area. An entry whose hook is empty,
-// or whose feature is not in this build, is shown disabled with a tooltip
-// saying so.
+// What the control reaches above its area. An entry whose hook is empty, or
+// whose feature the launch does not offer, is left out of the menu.
 struct ModelLangSelectorHooks {
     // The system recognizer's installed locales, and the name of a locale's
     // language in that language.
@@ -27,11 +26,12 @@ struct ModelLangSelectorHooks {
     // Opens the model preferences at the system recognizer's tab.
     std::function<void()> openRecognizerModels;
     // Whether the project's automatic translation and replacement
-    // dictionaries run in this build; their switches wait until they do.
+    // dictionaries are offered; their switches are listed only then.
     bool translationAvailable = false;
     bool dictionaryAvailable = false;
-    // Whether live recognition listens for a second locale besides an
-    // English one in this build; its switch waits until it does.
+    // Whether live recognition can listen for a second locale besides an
+    // English one; the system recognizer here cannot, so the launch leaves
+    // it off and the switch is not listed.
     bool secondLocaleAvailable = false;
 };
 

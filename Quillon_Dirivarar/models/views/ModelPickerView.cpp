@@ -7,7 +7,6 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
@@ -93,10 +92,8 @@ QMenu* ModelPickerView::rebuildMenu() {
         connect(hint, &QAction::triggered, this,
                 [] { MacOSKit::showAlert(QString(), Texts::textLargeModelsCanBeResourceIntensiveForRealTime()); });
     }
-    QAction* manage = m->addAction(MIcons::symbolIcon(QStringLiteral("gearshape.2")), Texts::textModelsManagement());
     if (m_openModels)
-        connect(manage, &QAction::triggered, this, [this] { m_openModels(); });
-    else
-        NotYetAvailable::mark(manage);
+        connect(m->addAction(MIcons::symbolIcon(QStringLiteral("gearshape.2")), Texts::textModelsManagement()),
+                &QAction::triggered, this, [this] { m_openModels(); });
     return m;
 }

@@ -22,7 +22,7 @@ class ModelPickerView : public QToolButton {
     Q_OBJECT
 public:
     // openModels: opens the model preferences at the whisper.cpp models; none
-    // shows that entry as not available yet.
+    // leaves that entry out.
     ModelPickerView(const QString& projectId, GlobalViewModel& globalViewModel, std::function<void()> openModels = {},
                     QWidget* parent = nullptr);
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ondevice/views/ModelMenu.h"
 
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QActionGroup>
@@ -27,12 +26,10 @@ void fill(QMenu* menu, const QString& title, const QStringList& names, const QSt
             action, &QAction::triggered, menu, [choose, name] { choose(name); }, Qt::QueuedConnection);
     }
     menu->addSeparator();
-    QAction* management =
-        menu->addAction(QIcon::fromTheme(QStringLiteral("preferences-system")), Texts::textModelsManagement());
     if (manage)
-        QObject::connect(management, &QAction::triggered, menu, [manage] { manage(); });
-    else
-        NotYetAvailable::mark(management);
+        QObject::connect(
+            menu->addAction(QIcon::fromTheme(QStringLiteral("preferences-system")), Texts::textModelsManagement()),
+            &QAction::triggered, menu, [manage] { manage(); });
 }
 
 void setWarning(QToolButton* button, bool on) {

@@ -14,7 +14,7 @@ namespace ModelMenu {
 
 // Fills the menu: the title, an empty entry for no model, one checkable entry
 // per name (shown by shown(), the current one checked), then the models
-// management action (shown as not available yet when manage is empty).
+// management action (left out when manage is empty).
 void fill(QMenu* menu, const QString& title, const QStringList& names, const QString& current,
           const std::function<QString(const QString&)>& shown, const std::function<void(const QString&)>& choose,
           const std::function<void()>& manage);

@@ -17,7 +17,6 @@
 #include "player/views/VideoView.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/KitSettingsKeys.h"
@@ -103,8 +102,9 @@ void MPVPlayerView::buildWaitingForVideo() {
     m_cancelMaskVideo->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(m_cancelMaskVideo, 0, Qt::AlignTop);
     buttons->addWidget(m_makeMaskVideo, 0, Qt::AlignTop);
+    // A session that lends no video maker (a test's) shows no button for it.
     if (!m_services.makeMaskVideo)
-        NotYetAvailable::mark(m_makeMaskVideo);
+        m_makeMaskVideo->hide();
     connect(m_makeMaskVideo, &QToolButton::clicked, this, [this] {
         const auto project = ObjectStore::object<RProject>(m_projectEditor.project().projectId);
         if (!project || project->isAddingVideoStream || !m_services.makeMaskVideo)
@@ -132,7 +132,7 @@ void MPVPlayerView::followMaskVideo() {
     if (!project || !m_waitingForVideo)
         return;
     m_waitingForVideo->setText(project->isAddingVideoStream ? project->stateMsg.value_or(QString()) : QString());
-    m_makeMaskVideo->setVisible(!project->isAddingVideoStream);
+    m_makeMaskVideo->setVisible(!project->isAddingVideoStream && m_services.makeMaskVideo);
     m_cancelMaskVideo->setVisible(project->isAddingVideoStream && m_services.cancelMaskVideo);
     if (!m_player || !project->isPreviewMaskAudio || !project->videoUrl)
         return;
@@ -192,7 +192,7 @@ void MPVPlayerView::buildMissingPanel() {
         m_fixIssues->setShortcut(QKeySequence(Qt::Key_Return));
         connect(m_fixIssues, &QToolButton::clicked, this, &MPVPlayerView::fixIssues);
         if (!m_services.repairFiles)
-            NotYetAvailable::mark(m_fixIssues);
+            m_fixIssues->hide();
         panel->addWidget(m_fixIssues, 0, Qt::AlignHCenter);
     }
     panel->addStretch();
@@ -251,7 +251,7 @@ void MPVPlayerView::buildPlayerColumn() {
     m_addBlackVideo->setFocusPolicy(Qt::NoFocus);
     connect(m_addBlackVideo, &QToolButton::clicked, this, &MPVPlayerView::addBlackVideo);
     if (!m_services.addBlackVideo)
-        NotYetAvailable::mark(m_addBlackVideo);
+        m_addBlackVideo->hide();
     cover->setContentsMargins(8, 8, 8, 8);
     cover->addWidget(m_addBlackVideo, 0, 0, Qt::AlignTop | Qt::AlignRight);
     layers->addWidget(m_cover, 0, 0);
@@ -323,8 +323,7 @@ void MPVPlayerView::refreshProjectFlags() {
         return;
     m_addBlackVideo->setIcon(
         MIcons::symbolIcon(m_isAddingVideoStream ? QStringLiteral("hourglass") : QStringLiteral("video.badge.plus")));
-    if (m_services.addBlackVideo)
-        m_addBlackVideo->setEnabled(!m_isAddingVideoStream);
+    m_addBlackVideo->setEnabled(!m_isAddingVideoStream);
 }
 
 void MPVPlayerView::addBlackVideo() {
@@ -388,6 +387,9 @@ QMenu* MPVPlayerView::makeContextMenu(QWidget* parent) {
             connect(action, &QAction::triggered, this, &MPVPlayerView::videoDoubleClicked);
             break;
         case PlayerControlRules::VideoMenuItem::miniPreview:
+            // Listed while the preview floats, in the floating window the launch makes.
+            if (!qobject_cast<FloatingPreviewWin*>(m_projectEditor.floatingPreviewWin()))
+                continue;
             action = menu->addAction(MIcons::symbolIcon(QStringLiteral("rectangle.inset.topleft.fill")),
                                      Texts::textMiniPreview());
             action->setObjectName(QStringLiteral("videoMiniPreview"));
@@ -398,8 +400,6 @@ QMenu* MPVPlayerView::makeContextMenu(QWidget* parent) {
                 if (auto* window = qobject_cast<FloatingPreviewWin*>(projectEditor->floatingPreviewWin()))
                     window->resizeToMinPreviewSize();
             });
-            if (!qobject_cast<FloatingPreviewWin*>(m_projectEditor.floatingPreviewWin()))
-                NotYetAvailable::mark(action, Texts::textFloatingPreviewWindow());
             break;
         case PlayerControlRules::VideoMenuItem::exitFloating:
             action = menu->addAction(MIcons::symbolIcon(QStringLiteral("rectangle.inset.filled.on.rectangle")),
@@ -411,6 +411,8 @@ QMenu* MPVPlayerView::makeContextMenu(QWidget* parent) {
             });
             break;
         case PlayerControlRules::VideoMenuItem::floatingPreview:
+            if (!floatingBuilt)
+                continue;
             action = menu->addAction(MIcons::symbolIcon(QStringLiteral("rectangle.inset.filled.on.rectangle")),
                                      Texts::textFloatingPreviewWindow());
             action->setObjectName(QStringLiteral("videoFloatingPreview"));
@@ -418,8 +420,6 @@ QMenu* MPVPlayerView::makeContextMenu(QWidget* parent) {
                 if (projectEditor)
                     projectEditor->toggleFloatingPreview(true);
             });
-            if (!floatingBuilt)
-                NotYetAvailable::mark(action, Texts::textFloatingPreviewWindow());
             break;
         case PlayerControlRules::VideoMenuItem::fullScreen:
             action =

@@ -11,7 +11,6 @@
 #include "player/MPlayerViewModel.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QFontDatabase>
@@ -79,9 +78,6 @@ MPlayerControlBox::MPlayerControlBox(ProjectEditorViewModel& projectEditor, MPla
     m_floating->setToolTip(Texts::textShowVideoPreviewInASeparateFloatingWindow() + QStringLiteral("\n\n") +
                            Texts::textIfYouWantToPreviewInFullScreenSimplyDoubleCl());
     connect(m_floating, &QToolButton::clicked, this, [this] { m_projectEditor.toggleFloatingPreview(true); });
-    // The floating preview window is not in this build: the button says so.
-    if (!m_projectEditor.floatingPreviewAvailable())
-        NotYetAvailable::mark(m_floating, Texts::textFloatingPreviewWindow());
     m_row->addWidget(m_floating);
 
     connect(&m_player, &MPlayerViewModel::timeChanged, this, &MPlayerControlBox::refreshTime);
@@ -107,7 +103,7 @@ void MPlayerControlBox::refresh() {
     m_options->setVisible(PlayerControlRules::showsOptionsMenu(now));
     m_fullScreen->setVisible(PlayerControlRules::showsFullScreenButton(now));
     m_collapse->setVisible(PlayerControlRules::showsCollapseButton(now));
-    m_floating->setVisible(PlayerControlRules::showsFloatingButton(now));
+    m_floating->setVisible(PlayerControlRules::showsFloatingButton(now) && m_projectEditor.floatingPreviewAvailable());
 }
 
 void MPlayerControlBox::refreshTime() {

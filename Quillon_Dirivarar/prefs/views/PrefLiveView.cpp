@@ -6,9 +6,9 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/SysContainerViews.h"
 
 #include <QCheckBox>
@@ -66,9 +66,10 @@ PrefLiveView::DisplaySession PrefLiveView::currentSession() {
     return DisplaySession::x11;
 }
 
-PrefLiveView::PrefLiveView(QWidget* parent) : PrefLiveView(currentSession(), parent) {}
+PrefLiveView::PrefLiveView(SoundDetector detect, QWidget* parent)
+    : PrefLiveView(currentSession(), std::move(detect), parent) {}
 
-PrefLiveView::PrefLiveView(DisplaySession session, QWidget* parent) : QWidget(parent) {
+PrefLiveView::PrefLiveView(DisplaySession session, SoundDetector detect, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PrefLiveView"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(20, 20, 20, 20);
@@ -94,7 +95,15 @@ PrefLiveView::PrefLiveView(DisplaySession session, QWidget* parent) : QWidget(pa
     m_detect = new QPushButton(Texts::textDetect(), live->parentWidget());
     m_detect->setObjectName(QStringLiteral("detect"));
     MenuBarButton2DModifier{}.apply(m_detect);
-    NotYetAvailable::mark(m_detect, Texts::textDetectingNeedsTheRecordingOfApplicationSound());
+    if (detect)
+        connect(m_detect, &QPushButton::clicked, this, [detect = std::move(detect)] {
+            if (const std::optional<QString> problem = detect())
+                MacOSKit::showError(*problem);
+            else
+                MacOSKit::showAlert(QString(), Texts::textTheSoundServerHandsOverTheSoundOfOtherApplic());
+        });
+    else
+        m_detect->hide();
     audio->addWidget(m_detect);
     audio->addStretch(1);
 

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -18,18 +21,21 @@ class QPushButton;
 //
 // Screen capture needs no permission in an X11 session; in a Wayland
 // session the desktop asks each time a recording starts. Neither has
-// anything to set up. Detecting whether application sound reaches the
-// program needs the recording of application sound, which is not in this
-// build: its Detect button is disabled and says so.
+// anything to set up. Detect asks the sound server for the sound of the other
+// applications and tells the user whether it hands it over.
 class PrefLiveView : public QWidget {
     Q_OBJECT
 public:
     enum class DisplaySession { x11, wayland };
     // The kind of graphical session the program runs in, from its environment.
     static DisplaySession currentSession();
+    // Starts and stops a recording of the other applications' sound: the
+    // reason when it cannot start, none when the sound server hands it over.
+    using SoundDetector = std::function<std::optional<QString>()>;
 
-    explicit PrefLiveView(QWidget* parent = nullptr);
-    PrefLiveView(DisplaySession session, QWidget* parent = nullptr);
+    // A pane lent no detector (a test's) has no Detect button.
+    explicit PrefLiveView(SoundDetector detect = {}, QWidget* parent = nullptr);
+    PrefLiveView(DisplaySession session, SoundDetector detect = {}, QWidget* parent = nullptr);
 
     // The switch of a setting by the setting's name ("live_mode_mic").
     QCheckBox* switchFor(const QString& name) const;

@@ -12,7 +12,6 @@
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/MenuBarModifiers.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/GlobalShortcuts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -71,10 +70,11 @@ PrefPluginView::PrefPluginView(Hooks hooks, QWidget* parent)
     // JavaScript: the script editor opens for the latest task of the newest project.
     m_scriptEditor = new QPushButton(MText::sysConfig(), page);
     MenuBarButton2DModifier{false, 24, 20}.apply(m_scriptEditor);
-    if (hooks.openScriptEditor)
+    m_hasScriptEditor = bool(hooks.openScriptEditor);
+    if (m_hasScriptEditor)
         connect(m_scriptEditor, &QPushButton::clicked, this, [open = hooks.openScriptEditor] { open(); });
     else
-        NotYetAvailable::mark(m_scriptEditor);
+        m_scriptEditor->hide();
     addBox(boxes, QStringLiteral("✏️ ") + Texts::textJavascript(), SettingsKey::plugin_batchjs,
            Texts::textWriteYourOwnJavascriptToPro(), m_scriptEditor, nullptr);
     addBox(boxes, QStringLiteral("🎙️ ") + Texts::textOpenaiRealtimeApi(), SettingsKey::plugin_openai_realtime,
@@ -217,7 +217,7 @@ void PrefPluginView::refresh() {
         delete m_download;
         m_download = nullptr;
     }
-    m_scriptEditor->setVisible(SettingsStore::read(SettingsKey::plugin_batchjs));
+    m_scriptEditor->setVisible(m_hasScriptEditor && SettingsStore::read(SettingsKey::plugin_batchjs));
     m_shortcutForm->setVisible(SettingsStore::read(SettingsKey::plugin_global_shortcut));
     const QSignalBlocker blocker(m_tiny);
     m_tiny->setChecked(SettingsStore::read(SettingsKey::auto_open_stream_tiny));

@@ -71,6 +71,8 @@ private:
     QWidget* m_downloadBox = nullptr;
     PrefDownload* m_download = nullptr;
     QPushButton* m_scriptEditor = nullptr;
+    // A pane lent no script editor (a test's) shows no button for it.
+    bool m_hasScriptEditor = false;
     QWidget* m_shortcutForm = nullptr;
     QComboBox* m_projectPicker = nullptr;
     QLabel* m_projectInfo = nullptr;

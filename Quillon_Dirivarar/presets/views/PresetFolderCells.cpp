@@ -8,7 +8,6 @@
 #include "presets/PresetStore.h"
 #include "presets/views/PresetCells.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/MText.h"
 
@@ -90,7 +89,7 @@ ColumnPresetOutput::ColumnPresetOutput(PresetStore& store, const QString& folder
     if (m_hooks.openFolder)
         connect(m_folder, &QToolButton::clicked, this, [this] { m_hooks.openFolder(m_folderId); });
     else
-        NotYetAvailable::mark(m_folder);
+        m_folder->hide();
     row->addWidget(m_edit);
     row->addWidget(m_folder);
     ObjectStore::observe<RProjectPreset>(this, [this](const RecordChange&) { refresh(); });

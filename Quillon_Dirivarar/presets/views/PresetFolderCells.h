@@ -43,8 +43,8 @@ class ColumnPresetOutput : public QWidget {
 public:
     struct Hooks {
         ModelLangPickerPopViewPreset::SelectorFactory makeSelector;
-        // Opens the export folder of the watched folder's preset; none marks
-        // the button as not available yet.
+        // Opens the export folder of the watched folder's preset; none hides
+        // the button.
         std::function<void(const QString& folderId)> openFolder;
     };
 

@@ -5,7 +5,6 @@
 #include "presets/views/PresetCellDelegate.h"
 #include "presets/views/PresetListModel.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -92,14 +91,14 @@ QToolButton* PresetListView::editButton(int row) const {
 void PresetListView::placeEditButtons() {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const RProjectPreset& preset = m_model->preset(row);
+        // A list lent no live selector (a test's) offers no edit of a live preset.
+        if (preset.presetFileKind == PresetFileKind::stream && !m_hooks.makeStreamSelector)
+            continue;
         auto* button = new QToolButton(m_table);
         button->setObjectName(QStringLiteral("presetEdit"));
         button->setIcon(MIcons::symbolIcon(QStringLiteral("pencil")));
         button->setAutoRaise(true);
-        if (preset.presetFileKind == PresetFileKind::stream && !m_hooks.makeStreamSelector)
-            NotYetAvailable::mark(button);
-        else
-            connect(button, &QToolButton::clicked, this, [this, id = preset.presetId] { edit(id); });
+        connect(button, &QToolButton::clicked, this, [this, id = preset.presetId] { edit(id); });
         m_table->setIndexWidget(m_model->index(row, PresetListModel::actions), button);
     }
 }

@@ -6,7 +6,6 @@
 #include "projectlist/ProjectListModel.h"
 #include "projectlist/views/ProjectRowDelegate.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 
 #include <QActionGroup>
@@ -169,8 +168,6 @@ void ProjectListView::fillMenu(QMenu* menu, const QList<ProjectMenuEntry>& entri
         case Kind::item: {
             QAction* a = menu->addAction(MIcons::symbolIcon(entry.icon), entry.text);
             a->setToolTip(entry.hint);
-            if (!entry.available)
-                NotYetAvailable::mark(a);
             if (entry.monospace) {
                 QFont font(QStringLiteral("monospace"));
                 font.setStyleHint(QFont::Monospace);

@@ -8,7 +8,6 @@
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -182,14 +181,13 @@ void ProjectOptionsColumn::fillExportMenu() {
             menu.addSeparator();
             continue;
         }
+        // An export whose panel the column was not lent (a test's) is left out.
+        if (!m_exportCommands->isAvailable(entry.action))
+            continue;
         QAction* action =
             menu.addAction(entry.symbol.isEmpty() ? QIcon() : MIcons::symbolIcon(entry.symbol), entry.label);
         action->setObjectName(TaskExportCommands::actionName(entry.action));
         action->setToolTip(entry.toolTip);
-        if (!m_exportCommands->isAvailable(entry.action)) {
-            NotYetAvailable::mark(action);
-            continue;
-        }
         // The records as they are when the entry is chosen.
         connect(action, &QAction::triggered, this, [this, projectId = p->projectId, taskId = task->taskId, entry] {
             const auto project = ObjectStore::object<RProject>(projectId);
@@ -325,16 +323,14 @@ void ProjectOptionsColumn::refreshProject() {
     m_export->setVisible(task.has_value() && !p->exportState);
     m_exportProgress->setVisible(task.has_value() && p->exportState.has_value());
     m_exportProgress->setText(p->exportState.value_or(QString()));
-    m_play->setVisible(p->fileSize > 0);
     refreshPlay();
 }
 
 void ProjectOptionsColumn::refreshPlay() {
-    // The quick preview arrives with the launch's wiring, after this column.
-    if (m_shell.hasQuickPlayer())
-        NotYetAvailable::unmark(m_play);
-    else if (!NotYetAvailable::isMarked(m_play))
-        NotYetAvailable::mark(m_play);
+    // Media whose size is known, once the launch's wiring has lent the quick
+    // preview (it arrives after this column).
+    const auto p = ObjectStore::object<RProject>(m_projectId);
+    m_play->setVisible(p && p->fileSize > 0 && m_shell.hasQuickPlayer());
 }
 
 void ProjectOptionsColumn::beginNameEdit() {

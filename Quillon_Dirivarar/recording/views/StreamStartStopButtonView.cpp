@@ -10,7 +10,6 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/ToastParts.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
@@ -165,10 +164,8 @@ void StreamStartStopButtonView::build() {
     if (m_isInWinTopStateView) {
         m_sourcePicker = m_services.sourcePicker ? m_services.sourcePicker(*m_vm, m_groupA) : nullptr;
         if (!m_sourcePicker) {
-            // The pickers of each source are not in this build: the source is named.
-            auto* named = new QToolButton(m_groupA);
-            named->setText(label(m_project.recordSource));
-            NotYetAvailable::mark(named);
+            // Views lent no picker (a test's) name the source.
+            auto* named = new QLabel(label(m_project.recordSource), m_groupA);
             m_sourcePicker = named;
         }
         m_sourcePicker->setObjectName(QStringLiteral("streamSourcePicker"));
@@ -283,7 +280,7 @@ void StreamStartStopButtonView::refresh() {
     const bool mic = m_project.recordSource == RecordSource::mic;
 
     m_groupA->setVisible(m_isInWinTopStateView && idle);
-    if (auto* named = qobject_cast<QToolButton*>(m_sourcePicker))
+    if (auto* named = qobject_cast<QLabel*>(m_sourcePicker))
         named->setText(label(m_project.recordSource));
 
     // Only the permission of the project's own source is asked about, and

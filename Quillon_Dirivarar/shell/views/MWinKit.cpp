@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/views/MWinKit.h"
 
-#include "shared/LogMan.h"
 #include "shell/views/EditorTabHost.h"
 
 #include <QApplication>
@@ -65,15 +64,10 @@ QWidget* MWinKit::open(Window window) {
         }
     const Factory factory = m_factories.value(window);
     QWidget* made = factory ? factory() : nullptr;
-    if (!made) {
-        // Entries that lead here are disabled while the window is not built
-        // (see knows()); a caller that still asks is a fault of its own. A
-        // factory that declines has told the user why itself.
-        if (!factory)
-            LogMan::app().warn(QStringLiteral("the %1 window is not built yet; its entry should be disabled")
-                                   .arg(windowName(window)));
+    // Entries lead here only for windows with a factory (see knows()); a
+    // factory that declines has told the user why itself.
+    if (!made)
         return nullptr;
-    }
     if (isKept(window)) {
         // Closing only hides it: the next request shows it with its state.
         made->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -17,9 +17,9 @@ class EditorTabHost;
 // The window opener: every shared window of the program is opened through
 // it. The preferences, the LLM configuration, the dictionary and the search
 // windows exist at most once and are brought forward when asked again; the
-// others are made anew on each request. Areas register how their window is made, before the entries that
-// open it are built: an entry whose window is not known (knows()) is shown
-// disabled as not available yet. The launch makes one. Main thread.
+// others are made anew on each request. Areas register how their window is
+// made before the entries that open it are built; an entry whose window is
+// not known (knows()) is left out. The launch makes one. Main thread.
 class MWinKit : public QObject {
     Q_OBJECT
 public:

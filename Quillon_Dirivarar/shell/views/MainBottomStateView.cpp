@@ -6,7 +6,6 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shared/ui/RateView.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
@@ -106,7 +105,7 @@ MainBottomStateView::MainBottomStateView(ShellState& shell, Hooks hooks, QWidget
     if (m_hooks.toggleFolderMonitorPopup)
         connect(m_folder, &QToolButton::clicked, this, [this] { m_hooks.toggleFolderMonitorPopup(); });
     else
-        NotYetAvailable::mark(m_folder);
+        m_folder->hide();
     m_theme = iconButton(this, QStringLiteral("theme"), QStringLiteral("moon.circle"), 11,
                          QStringLiteral("🔆 ") + MText::sysLightDarkThemeSwitch());
     connect(m_theme, &QToolButton::clicked, this, [] {

@@ -10,7 +10,6 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/MainWindowItems.h"
 #include "shell/MediaImport.h"
 #include "shell/ShellPort.h"
@@ -45,13 +44,13 @@
 namespace {
 const QString kFrameName = QStringLiteral("Main Window 22");
 
-// An entry that reaches another area: it runs the hook, or is shown disabled
-// while that area is not built.
-void bindOrMark(QAction* action, const std::function<void()>& hook) {
+// An entry that reaches another area runs its hook; the launch lends them
+// all, and a window built without one (a test's) leaves the entry out.
+void bindOrHide(QAction* action, const std::function<void()>& hook) {
     if (hook)
         QObject::connect(action, &QAction::triggered, action, [hook] { hook(); });
     else
-        NotYetAvailable::mark(action);
+        action->setVisible(false);
 }
 } // namespace
 
@@ -166,16 +165,16 @@ void MainWin::rebuildMainToolbar() {
         } else if (id == MainToolbarItem::recordApp) {
             action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("record.circle")), Texts::textLive());
             action->setToolTip(Texts::textLive());
-            bindOrMark(action, m_hooks.newLiveProject);
+            bindOrHide(action, m_hooks.newLiveProject);
         } else if (id == MainToolbarItem::addProjectURL) {
             action =
                 m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("arrow.down.circle")), MText::sysDownload());
             action->setToolTip(Texts::textAddVideoUrlOfYtIngTk());
-            bindOrMark(action, m_hooks.toggleDownloadBar);
+            bindOrHide(action, m_hooks.toggleDownloadBar);
         } else if (id == MainToolbarItem::quickCut) {
             action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("scissors")), MText::sysCut());
             action->setToolTip(Texts::textQuickCutMediaToChunksThenQu());
-            bindOrMark(action, m_hooks.quickCut);
+            bindOrHide(action, m_hooks.quickCut);
         } else if (id == MainToolbarItem::searchSt) {
             action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("magnifyingglass")), MText::sysSearch(),
                                           this, &MainWin::toggleSearchBar);
@@ -183,7 +182,7 @@ void MainWin::rebuildMainToolbar() {
         } else if (id == MainToolbarItem::confItemNew) {
             action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("gearshape")), Texts::textPreferences());
             action->setToolTip(Texts::textPreferences());
-            bindOrMark(action, m_hooks.showPreferences);
+            bindOrHide(action, m_hooks.showPreferences);
         }
         if (action)
             action->setObjectName(id);
@@ -201,7 +200,7 @@ void MainWin::buildMenus() {
     file->addSeparator();
     QAction* preferences = file->addAction(Texts::textPreferences());
     preferences->setObjectName(QStringLiteral("preferences"));
-    bindOrMark(preferences, m_hooks.showPreferences);
+    bindOrHide(preferences, m_hooks.showPreferences);
     preferences->setShortcut(QKeySequence::Preferences);
     if (preferences->shortcut().isEmpty())
         preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
@@ -261,7 +260,7 @@ void MainWin::buildMenus() {
     QAction* dictionary =
         view->addAction(MIcons::symbolIcon(QStringLiteral("text.book.closed")), MText::sysDictionary());
     dictionary->setObjectName(QStringLiteral("viewDictionary"));
-    bindOrMark(dictionary, m_hooks.showDictionary);
+    bindOrHide(dictionary, m_hooks.showDictionary);
     view->addSeparator();
     m_fullScreen = view->addAction(isFullScreen() ? Texts::textExitFullScreen() : Texts::textEnterFullScreen(), this,
                                    [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
@@ -307,10 +306,10 @@ void MainWin::buildMenus() {
     help->setToolTipsVisible(true);
     m_checkForUpdates = help->addAction(Texts::textCheckForUpdates());
     m_checkForUpdates->setObjectName(QStringLiteral("checkForUpdates"));
-    bindOrMark(m_checkForUpdates, m_hooks.checkForUpdates);
+    bindOrHide(m_checkForUpdates, m_hooks.checkForUpdates);
     QAction* feedback = help->addAction(Texts::textFeedback());
     feedback->setObjectName(QStringLiteral("feedback"));
-    bindOrMark(feedback, m_hooks.showFeedback);
+    bindOrHide(feedback, m_hooks.showFeedback);
     connect(help, &QMenu::aboutToShow, this, &MainWin::updateHelpActions);
     updateHelpActions();
     help->addSeparator();

@@ -9,7 +9,6 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/MainWindowItems.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
@@ -138,47 +137,40 @@ QMenu* StatusBarItem::buildStatusMenu() {
     menu->setToolTipsVisible(true);
     menu->addAction(VelkApp::appDisplayName(), this, &StatusBarItem::showMainWindowFromMenu);
     menu->addSeparator();
-    QAction* preferences = menu->addAction(Texts::textPreferences());
-    preferences->setObjectName(QStringLiteral("livePreferences"));
-    if (m_hooks.showLivePreferences)
+    if (m_hooks.showLivePreferences) {
+        QAction* preferences = menu->addAction(Texts::textPreferences());
+        preferences->setObjectName(QStringLiteral("livePreferences"));
         connect(preferences, &QAction::triggered, this, [this] { m_hooks.showLivePreferences(); });
-    else
-        NotYetAvailable::mark(preferences);
-    // Without live editors the live entries have nothing to open: shown, disabled.
-    const bool liveBuilt = bool(m_hooks.openLiveProject);
-    QAction* markedOnly = menu->addAction(Texts::textMarkedOnly());
-    markedOnly->setObjectName(QStringLiteral("markedOnly"));
-    markedOnly->setCheckable(true);
-    markedOnly->setChecked(SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
-    markedOnly->setToolTip(Texts::textInTheQuickRecordingMenuInTheStatusBarYouCanC());
-    if (liveBuilt)
+    }
+    // Without live editors (a tray built without them) there are no live entries.
+    if (m_hooks.openLiveProject) {
+        QAction* markedOnly = menu->addAction(Texts::textMarkedOnly());
+        markedOnly->setObjectName(QStringLiteral("markedOnly"));
+        markedOnly->setCheckable(true);
+        markedOnly->setChecked(SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
+        markedOnly->setToolTip(Texts::textInTheQuickRecordingMenuInTheStatusBarYouCanC());
         connect(markedOnly, &QAction::triggered, this, [] {
             SettingsStore::write(SettingsKey::only_fav_streams_in_menu,
                                  !SettingsStore::read(SettingsKey::only_fav_streams_in_menu));
         });
-    else
-        NotYetAvailable::mark(markedOnly, Texts::textInTheQuickRecordingMenuInTheStatusBarYouCanC());
-    menu->addSeparator();
-    const QList<RProject> live = SettingsStore::read(SettingsKey::only_fav_streams_in_menu)
-                                     ? ProjectDBHelper::markedStreamProjects()
-                                     : ProjectDBHelper::streamProjects();
-    for (const RProject& project : live) {
-        QAction* item = menu->addAction(QFileInfo(project.fileName).completeBaseName() + QLatin1Char(' '));
-        item->setIcon(MIcons::symbolIcon(project.recordSource == RecordSource::mic ? QStringLiteral("mic")
-                                                                                   : QStringLiteral("display")));
-        if (!liveBuilt) {
-            NotYetAvailable::mark(item);
-            continue;
-        }
-        connect(item, &QAction::triggered, this, [this, project] {
-            // Opened on the next turn, once the menu has closed.
-            QTimer::singleShot(0, this, [this, project] {
-                if (m_hooks.openLiveProject)
-                    m_hooks.openLiveProject(project);
+        menu->addSeparator();
+        const QList<RProject> live = SettingsStore::read(SettingsKey::only_fav_streams_in_menu)
+                                         ? ProjectDBHelper::markedStreamProjects()
+                                         : ProjectDBHelper::streamProjects();
+        for (const RProject& project : live) {
+            QAction* item = menu->addAction(QFileInfo(project.fileName).completeBaseName() + QLatin1Char(' '));
+            item->setIcon(MIcons::symbolIcon(project.recordSource == RecordSource::mic ? QStringLiteral("mic")
+                                                                                       : QStringLiteral("display")));
+            connect(item, &QAction::triggered, this, [this, project] {
+                // Opened on the next turn, once the menu has closed.
+                QTimer::singleShot(0, this, [this, project] {
+                    if (m_hooks.openLiveProject)
+                        m_hooks.openLiveProject(project);
+                });
+                if (m_hooks.track)
+                    m_hooks.track(QStringLiteral("Menubar Quick Record"));
             });
-            if (m_hooks.track)
-                m_hooks.track(QStringLiteral("Menubar Quick Record"));
-        });
+        }
     }
     menu->addSeparator();
     menu->addSeparator();

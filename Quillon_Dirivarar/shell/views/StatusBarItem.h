@@ -20,8 +20,8 @@ struct RProject;
 class StatusBarItem : public QObject {
     Q_OBJECT
 public:
-    // An entry whose member is empty is shown disabled, with a tooltip saying
-    // it is not available yet; without openLiveProject every live entry is.
+    // The launch sets them all; a tray built without one (a test's) leaves
+    // its entry out, and without openLiveProject every live entry.
     struct Hooks {
         std::function<void()> showMainWindow;
         std::function<void()> showLivePreferences;

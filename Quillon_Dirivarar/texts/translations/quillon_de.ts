@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Einstellungen</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Noch nicht verfügbar: Dieser Teil von Quillon ist noch im Aufbau.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Die WAV-Datei für die Sprechererkennung konnte nicht geschrieben werden:</translation>
@@ -6658,10 +6654,6 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Die Live-Transkription kann auch nur den Ton anderer Anwendungen aufnehmen, ohne den Bildschirm. „Erkennen“ prüft, ob der Soundserver ihn herausgibt.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Die Erkennung braucht die Aufnahme von Anwendungston, die noch nicht gebaut ist.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Mit Standardanwendung öffnen</translation>
@@ -6881,6 +6873,14 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Der Echtzeitdienst war nicht rechtzeitig bereit.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Diese Übersetzungs-Engine kann hier nicht laufen. Wählen Sie für dieses Projekt eine andere Übersetzungs-Engine.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Der Soundserver gibt den Ton anderer Anwendungen heraus: Die Live-Transkription kann ihn aufnehmen.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Not available yet: this part of Quillon is still being built.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Could not write the diarization WAV of:</translation>
@@ -6657,10 +6653,6 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Detecting needs the recording of application sound, which is not built yet.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Open with Default Application</translation>
@@ -6880,6 +6872,14 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>The realtime service did not get ready in time.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>This translation engine cannot run here. Choose another translation engine for this project.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>The sound server hands over the sound of other applications: live transcription can record it.</translation>
     </message>
 </context>
 </TS>

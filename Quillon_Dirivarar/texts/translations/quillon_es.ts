@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Preferencias</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Aún no disponible: esta parte de Quillon todavía está en desarrollo.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>No se pudo escribir el WAV de diarización de:</translation>
@@ -6658,10 +6654,6 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>La transcripción en directo también puede grabar solo el sonido de otras aplicaciones, sin la pantalla. Detectar comprueba que el servidor de sonido lo entrega.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>La detección necesita la grabación del sonido de las aplicaciones, que aún no está lista.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Abrir con la aplicación predeterminada</translation>
@@ -6881,6 +6873,14 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>El servicio en tiempo real no estuvo listo a tiempo.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Este motor de traducción no puede funcionar aquí. Elige otro motor de traducción para este proyecto.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>El servidor de sonido entrega el sonido de otras aplicaciones: la transcripción en directo puede grabarlo.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Asetukset</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Ei vielä käytettävissä: tämä Quillonin osa on vielä työn alla.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Puhujien tunnistuksen WAV-tiedostoa ei voitu kirjoittaa:</translation>
@@ -6658,10 +6654,6 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Live-litterointi voi tallentaa myös pelkän muiden sovellusten äänen ilman näyttöä. Tunnista tarkistaa, luovuttaako äänipalvelin sen.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Tunnistus vaatii sovellusäänen tallennuksen, joka ei ole vielä valmis.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Avaa oletussovelluksella</translation>
@@ -6881,6 +6873,14 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Reaaliaikapalvelu ei ollut valmis ajoissa.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Tämä käännösmoottori ei voi toimia täällä. Valitse tälle projektille toinen käännösmoottori.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Äänipalvelin luovuttaa muiden sovellusten äänen: live-litterointi voi tallentaa sen.</translation>
     </message>
 </context>
 </TS>

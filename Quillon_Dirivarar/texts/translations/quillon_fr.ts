@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Préférences</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Pas encore disponible : cette partie de Quillon est encore en construction.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Impossible d’écrire le WAV de diarisation de :</translation>
@@ -6658,10 +6654,6 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>La transcription en direct peut aussi enregistrer seulement le son d’autres applications, sans l’écran. Détecter vérifie que le serveur de son le fournit.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>La détection nécessite l’enregistrement du son des applications, qui n’est pas encore prêt.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Ouvrir avec l’application par défaut</translation>
@@ -6881,6 +6873,14 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Le service en temps réel n’a pas été prêt à temps.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Ce moteur de traduction ne peut pas fonctionner ici. Choisissez un autre moteur de traduction pour ce projet.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Le serveur de son fournit le son des autres applications : la transcription en direct peut l’enregistrer.</translation>
     </message>
 </context>
 </TS>

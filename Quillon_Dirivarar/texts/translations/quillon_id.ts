@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Preferensi</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Belum tersedia: bagian Quillon ini masih dikembangkan.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Tidak dapat menulis WAV pemisahan pembicara untuk:</translation>
@@ -6658,10 +6654,6 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Transkripsi langsung juga dapat merekam suara aplikasi lain saja, tanpa layar. Deteksi memeriksa apakah server suara menyerahkannya.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Deteksi memerlukan perekaman suara aplikasi, yang belum dibangun.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Buka dengan Aplikasi Default</translation>
@@ -6881,6 +6873,14 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Layanan waktu nyata tidak siap tepat waktu.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Mesin terjemahan ini tidak dapat berjalan di sini. Pilih mesin terjemahan lain untuk proyek ini.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Server suara menyerahkan suara aplikasi lain: transkripsi langsung dapat merekamnya.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Preferenze</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Non ancora disponibile: questa parte di Quillon è ancora in costruzione.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Impossibile scrivere il WAV per il riconoscimento dei parlanti di:</translation>
@@ -6658,10 +6654,6 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>La trascrizione live può anche registrare solo l&apos;audio di altre applicazioni, senza lo schermo. Rileva verifica che il server audio lo fornisca.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Il rilevamento richiede la registrazione dell&apos;audio delle applicazioni, che non è ancora stata realizzata.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Apri con l&apos;applicazione predefinita</translation>
@@ -6881,6 +6873,14 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Il servizio in tempo reale non è stato pronto in tempo.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Questo motore di traduzione non può funzionare qui. Scegli un altro motore di traduzione per questo progetto.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Il server audio fornisce l&apos;audio delle altre applicazioni: la trascrizione live può registrarlo.</translation>
     </message>
 </context>
 </TS>

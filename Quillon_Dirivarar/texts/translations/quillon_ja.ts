@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>設定</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>まだ利用できません：Quillon のこの部分は開発中です。</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>話者分離用の WAV を書き込めませんでした：</translation>
@@ -6658,10 +6654,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>ライブ文字起こしでは、画面なしでほかのアプリケーションの音声だけを録音することもできます。「検出」で、サウンドサーバーが音声を渡すかを確認します。</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>検出にはアプリケーション音声の録音が必要ですが、この機能はまだ開発中です。</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>既定のアプリケーションで開く</translation>
@@ -6881,6 +6873,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>リアルタイムサービスの準備が時間内に整いませんでした。</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>この翻訳エンジンはここでは動作できません。このプロジェクトには別の翻訳エンジンを選んでください。</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>サウンドサーバーはほかのアプリケーションの音声を渡しています。ライブ文字起こしで録音できます。</translation>
     </message>
 </context>
 </TS>

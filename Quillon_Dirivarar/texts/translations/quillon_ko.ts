@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>환경설정</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>아직 사용할 수 없습니다. Quillon의 이 부분은 아직 개발 중입니다.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>화자 분리용 WAV를 쓸 수 없습니다:</translation>
@@ -6658,10 +6654,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>실시간 전사는 화면 없이 다른 애플리케이션의 소리만 녹음할 수도 있습니다. 감지는 사운드 서버가 소리를 넘겨주는지 확인합니다.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>감지하려면 애플리케이션 소리 녹음이 필요한데, 이 기능은 아직 개발되지 않았습니다.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>기본 애플리케이션으로 열기</translation>
@@ -6881,6 +6873,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>실시간 서비스가 제때 준비되지 않았습니다.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>이 번역 엔진은 여기에서 실행할 수 없습니다. 이 프로젝트에 다른 번역 엔진을 선택하세요.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>사운드 서버가 다른 애플리케이션의 소리를 넘겨줍니다. 실시간 전사에서 녹음할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Innstillinger</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Ikke tilgjengelig ennå: denne delen av Quillon er fortsatt under arbeid.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Kunne ikke skrive WAV-filen for taleridentifisering av:</translation>
@@ -6658,10 +6654,6 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Direktetranskribering kan også ta opp bare lyden fra andre programmer, uten skjermen. Gjenkjenn sjekker at lydserveren leverer den.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Gjenkjenning krever opptak av programlyd, som ikke er laget ennå.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Åpne med standardprogrammet</translation>
@@ -6881,6 +6873,14 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Sanntidstjenesten ble ikke klar i tide.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Denne oversettelsesmotoren kan ikke kjøre her. Velg en annen oversettelsesmotor for dette prosjektet.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Lydserveren leverer lyden fra andre programmer: direktetranskribering kan ta den opp.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Voorkeuren</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Nog niet beschikbaar: aan dit deel van Quillon wordt nog gebouwd.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Kan de WAV voor sprekerherkenning niet schrijven van:</translation>
@@ -6658,10 +6654,6 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Live-transcriptie kan ook alleen het geluid van andere toepassingen opnemen, zonder het scherm. Detecteren controleert of de geluidsserver het doorgeeft.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Detecteren vereist het opnemen van toepassingsgeluid, dat nog niet is gebouwd.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Openen met standaardtoepassing</translation>
@@ -6881,6 +6873,14 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>De realtimedienst was niet op tijd gereed.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Deze vertaalengine kan hier niet draaien. Kies een andere vertaalengine voor dit project.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>De geluidsserver geeft het geluid van andere toepassingen door: live-transcriptie kan het opnemen.</translation>
     </message>
 </context>
 </TS>

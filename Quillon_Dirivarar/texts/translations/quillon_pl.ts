@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Preferencje</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Jeszcze niedostępne: ta część Quillon jest wciąż w budowie.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Nie udało się zapisać pliku WAV do rozpoznawania mówców dla:</translation>
@@ -6658,10 +6654,6 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Transkrypcja na żywo może też nagrywać sam dźwięk innych aplikacji, bez ekranu. Wykryj sprawdza, czy serwer dźwięku go przekazuje.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Wykrywanie wymaga nagrywania dźwięku aplikacji, które nie jest jeszcze zbudowane.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Otwórz w domyślnej aplikacji</translation>
@@ -6881,6 +6873,14 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Usługa czasu rzeczywistego nie była gotowa na czas.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Ten silnik tłumaczenia nie może tu działać. Wybierz inny silnik tłumaczenia dla tego projektu.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Serwer dźwięku przekazuje dźwięk innych aplikacji: transkrypcja na żywo może go nagrywać.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Preferências</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Ainda não disponível: esta parte do Quillon ainda está a ser construída.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Não foi possível escrever o WAV da diarização de:</translation>
@@ -6658,10 +6654,6 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>A transcrição em direto também pode gravar só o som de outras aplicações, sem o ecrã. Detetar verifica se o servidor de som o entrega.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>A deteção precisa da gravação do som das aplicações, que ainda não está construída.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Abrir com a aplicação predefinida</translation>
@@ -6881,6 +6873,14 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>O serviço em tempo real não ficou pronto a tempo.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Este motor de tradução não pode funcionar aqui. Escolha outro motor de tradução para este projeto.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>O servidor de som entrega o som de outras aplicações: a transcrição em direto pode gravá-lo.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Inställningar</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Inte tillgängligt än: den här delen av Quillon byggs fortfarande.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Kunde inte skriva WAV-filen för talaridentifiering för:</translation>
@@ -6658,10 +6654,6 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Livetranskribering kan också spela in bara andra programs ljud, utan skärmen. Identifiera kontrollerar att ljudservern lämnar över det.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Identifiering kräver inspelning av programljud, som inte är byggd än.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Öppna med standardprogrammet</translation>
@@ -6881,6 +6873,14 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Realtidstjänsten blev inte klar i tid.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Den här översättningsmotorn kan inte köras här. Välj en annan översättningsmotor för projektet.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Ljudservern lämnar över andra programs ljud: livetranskribering kan spela in det.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>การตั้งค่า</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>ยังใช้งานไม่ได้: ส่วนนี้ของ Quillon ยังอยู่ระหว่างพัฒนา</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>ไม่สามารถเขียนไฟล์ WAV สำหรับแยกผู้พูดของ:</translation>
@@ -6658,10 +6654,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>การถอดเสียงสดยังบันทึกเฉพาะเสียงของแอปพลิเคชันอื่นโดยไม่บันทึกหน้าจอได้ ตรวจหาจะตรวจว่าเซิร์ฟเวอร์เสียงส่งเสียงมาให้หรือไม่</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>การตรวจหาต้องใช้การบันทึกเสียงของแอปพลิเคชัน ซึ่งยังไม่ได้สร้าง</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>เปิดด้วยแอปพลิเคชันเริ่มต้น</translation>
@@ -6881,6 +6873,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>บริการแบบเรียลไทม์ไม่พร้อมทันเวลา</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>เอนจินแปลนี้ทำงานที่นี่ไม่ได้ กรุณาเลือกเอนจินแปลอื่นสำหรับโปรเจกต์นี้</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>เซิร์ฟเวอร์เสียงส่งเสียงของแอปพลิเคชันอื่นมาให้ การถอดเสียงสดจึงบันทึกได้</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Tercihler</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Henüz kullanılamıyor: Quillon&apos;un bu bölümü hâlâ geliştiriliyor.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Konuşmacı ayrıştırma için WAV dosyası yazılamadı:</translation>
@@ -6658,10 +6654,6 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Canlı transkripsiyon, diğer uygulamaların sesini ekran olmadan tek başına da kaydedebilir. Algıla, ses sunucusunun sesi aktardığını denetler.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Algılama, henüz geliştirilmemiş olan uygulama sesi kaydını gerektirir.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Varsayılan uygulamayla aç</translation>
@@ -6881,6 +6873,14 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Gerçek zamanlı hizmet zamanında hazır olmadı.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Bu çeviri motoru burada çalışamaz. Bu proje için başka bir çeviri motoru seçin.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Ses sunucusu diğer uygulamaların sesini aktarıyor: canlı transkripsiyon onu kaydedebilir.</translation>
     </message>
 </context>
 </TS>

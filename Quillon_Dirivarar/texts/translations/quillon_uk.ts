@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Налаштування</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Ще недоступно: ця частина Quillon ще в розробці.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Не вдалося записати WAV для розпізнавання мовців для:</translation>
@@ -6658,10 +6654,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Транскрипція наживо може також записувати лише звук інших програм, без екрана. «Визначити» перевіряє, чи звуковий сервер його передає.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Визначення потребує запису звуку програм, який ще не створено.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Відкрити в програмі за замовчуванням</translation>
@@ -6881,6 +6873,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Служба реального часу не підготувалася вчасно.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Цей рушій перекладу не може працювати тут. Виберіть інший рушій перекладу для цього проєкту.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Звуковий сервер передає звук інших програм: транскрипція наживо може його записувати.</translation>
     </message>
 </context>
 </TS>

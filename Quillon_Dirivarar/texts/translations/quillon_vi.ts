@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>Tùy chọn</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>Chưa khả dụng: phần này của Quillon vẫn đang được xây dựng.</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>Không thể ghi tệp WAV phân biệt người nói của:</translation>
@@ -6658,10 +6654,6 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>Phiên âm trực tiếp cũng có thể chỉ ghi âm thanh của ứng dụng khác, không ghi màn hình. Phát hiện sẽ kiểm tra máy chủ âm thanh có chuyển âm thanh đó không.</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>Việc phát hiện cần tính năng ghi âm thanh ứng dụng, vốn chưa được xây dựng.</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>Mở bằng ứng dụng mặc định</translation>
@@ -6881,6 +6873,14 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>Dịch vụ thời gian thực không sẵn sàng kịp lúc.</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>Công cụ dịch này không thể chạy ở đây. Hãy chọn công cụ dịch khác cho dự án này.</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>Máy chủ âm thanh chuyển âm thanh của ứng dụng khác: phiên âm trực tiếp có thể ghi lại.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>偏好设置</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>暂不可用：Quillon 的这一部分仍在开发中。</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>无法写入说话人分离所需的 WAV 文件：</translation>
@@ -6658,10 +6654,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>实时转录也可以只录制其他应用程序的声音，而不录制屏幕。“检测”会检查声音服务器是否提供该声音。</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>检测需要录制应用程序声音的功能，该功能尚未完成。</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>用默认应用程序打开</translation>
@@ -6881,6 +6873,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>实时服务未能及时就绪。</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>此翻译引擎无法在这里运行。请为此项目选择其他翻译引擎。</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>声音服务器提供其他应用程序的声音：实时转录可以录制它。</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Preferences</source>
         <translation>偏好設定</translation>
     </message>
-    <message id="textNotAvailableYetThisPartOfQuillonIsStillBeing">
-        <source>Not available yet: this part of Quillon is still being built.</source>
-        <translation>尚無法使用：Quillon 的這個部分仍在開發中。</translation>
-    </message>
     <message id="textCouldNotWriteTheDiarizationWavOf">
         <source>Could not write the diarization WAV of:</source>
         <translation>無法寫入說話者分離用的 WAV：</translation>
@@ -6658,10 +6654,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Live transcription can also record the sound of other applications alone, without the screen. Detect checks that the sound server hands it over.</source>
         <translation>即時轉錄也能只錄製其他應用程式的聲音，不錄螢幕。「偵測」會檢查音訊伺服器是否交出聲音。</translation>
     </message>
-    <message id="textDetectingNeedsTheRecordingOfApplicationSound">
-        <source>Detecting needs the recording of application sound, which is not built yet.</source>
-        <translation>偵測需要錄製應用程式聲音的功能，而此功能尚未完成。</translation>
-    </message>
     <message id="textOpenWithDefaultApplication">
         <source>Open with Default Application</source>
         <translation>以預設應用程式開啟</translation>
@@ -6881,6 +6873,14 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheRealtimeServiceDidNotGetReadyInTime">
         <source>The realtime service did not get ready in time.</source>
         <translation>即時服務未能及時就緒。</translation>
+    </message>
+    <message id="textThisTranslationEngineCannotRunHereChooseAnot">
+        <source>This translation engine cannot run here. Choose another translation engine for this project.</source>
+        <translation>此翻譯引擎無法在這裡執行。請為此專案選擇其他翻譯引擎。</translation>
+    </message>
+    <message id="textTheSoundServerHandsOverTheSoundOfOtherApplic">
+        <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
+        <translation>音訊伺服器交出其他應用程式的聲音：即時轉錄可以錄製。</translation>
     </message>
 </context>
 </TS>

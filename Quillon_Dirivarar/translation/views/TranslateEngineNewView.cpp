@@ -11,7 +11,6 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/ui/MenuBarModifiers.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -247,10 +246,6 @@ void TranslateEngineNewView::rebuildMenu() {
             group->addAction(action);
             if (!row.help.isEmpty())
                 action->setToolTip(row.help);
-            if (m_hooks.isEngineBuilt && !m_hooks.isEngineBuilt(row.engine)) {
-                NotYetAvailable::mark(action);
-                continue;
-            }
             const TransEngine engine = row.engine;
             connect(action, &QAction::triggered, this,
                     [this, engine] { write([engine](RProject& stored) { stored.autoTransEngine = engine; }); });
@@ -292,12 +287,10 @@ void TranslateEngineNewView::rebuildMenu() {
     }
     if (!m_options.isInPrefPage) {
         m_menu->addSeparator();
-        QAction* settings = m_menu->addAction(QStringLiteral("⚙️ ") + Texts::textTranslationSettings());
         if (m_hooks.openPreferences)
-            connect(settings, &QAction::triggered, this,
+            connect(m_menu->addAction(QStringLiteral("⚙️ ") + Texts::textTranslationSettings()),
+                    &QAction::triggered, this,
                     [open = m_hooks.openPreferences] { open(QStringLiteral("prefTranslate")); });
-        else
-            NotYetAvailable::mark(settings);
     }
 }
 
@@ -309,12 +302,9 @@ void TranslateEngineNewView::addDictionarySection(const RProject& p) {
         enable->setToolTip(Texts::textWhenUsingTheTranslationApiPrioritizeChecking());
         return;
     }
-    QAction* settings = m_menu->addAction(QStringLiteral("📚 ") + Texts::textDictionarySettings());
     if (m_hooks.openPreferences)
-        connect(settings, &QAction::triggered, this,
+        connect(m_menu->addAction(QStringLiteral("📚 ") + Texts::textDictionarySettings()), &QAction::triggered, this,
                 [open = m_hooks.openPreferences] { open(QStringLiteral("prefDict")); });
-    else
-        NotYetAvailable::mark(settings);
     m_menu->addSection(Texts::textDictionaryGroup());
     auto* group = new QActionGroup(m_menu);
     for (qint64 g = 0; g <= 6; ++g) {

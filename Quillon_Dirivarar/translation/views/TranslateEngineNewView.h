@@ -12,12 +12,9 @@
 
 class QMenu;
 
-// What the translation views are lent by the application: which engines can
-// run in this build, and the preferences window on a pane.
+// What the translation views are lent by the application: whether on-device
+// translation is there, and the preferences window on a pane.
 struct TranslateViewHooks {
-    // True when the engine's client is there; an engine without one is listed
-    // but disabled with a tooltip saying so. Unset: every engine runs.
-    std::function<bool(TransEngine)> isEngineBuilt;
     // Whether this system has on-device translation at all; without it the
     // on-device engines are not listed.
     bool onDeviceAvailable = false;

@@ -9,7 +9,6 @@
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/MultiPickerMenuView.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -61,7 +60,7 @@ QToolButton* gearButton(QWidget* parent, const QString& name, const std::functio
     if (action)
         QObject::connect(b, &QToolButton::clicked, b, action);
     else
-        NotYetAvailable::mark(b);
+        b->hide();
     return b;
 }
 
@@ -250,7 +249,7 @@ QWidget* MoSelConfAutomation::actionsMenu(QWidget* parent) {
         if (hook)
             connect(action, &QAction::triggered, this, hook);
         else
-            NotYetAvailable::mark(action);
+            action->setVisible(false);
     }
     m_actions->setMenu(menu);
     return m_actions;
@@ -355,7 +354,7 @@ QWidget* MoSelConfAutomation::exportFolderRow(QWidget* parent) {
             SettingsStore::write(SettingsKey::latest_auto_export_folder, address);
         });
     } else {
-        NotYetAvailable::mark(select);
+        select->hide();
     }
     first->addWidget(select);
     first->addStretch();

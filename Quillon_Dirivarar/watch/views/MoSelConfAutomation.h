@@ -13,8 +13,8 @@ class AutomationWatcher;
 class QToolButton;
 class QVBoxLayout;
 
-// The windows the automation panel opens, lent by the launch. An empty hook
-// leaves its button disabled, saying that part is not available yet.
+// The windows the automation panel opens, lent by the launch, which sets them
+// all; a panel built without one (a test's) leaves out its button.
 struct AutomationHooks {
     // A new template window for the project (every click opens another).
     std::function<void(const QString& projectId)> openTemplateWindow;

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quillon_Dirivarar/app/ActionWalk.h"
 
-#include "shared/ui/NotYetAvailable.h"
 #include "velkkit/DesktopGate.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QTest>
 #include <QWidget>
@@ -24,32 +22,6 @@ Found asFound(const QList<QPair<QString, QAction*>>& actions) {
 
 namespace {
 
-// The features still missing from this build, whose entries may carry the
-// "not available yet" mark: live recording, live transcription and the
-// realtime voice service. A mark anywhere else is stale: the feature is built
-// and the entry has lost its way in. Matched against the entry's path of texts.
-const QList<QRegularExpression>& marksThatMayRemain() {
-    static const QList<QRegularExpression> patterns{
-        QRegularExpression(QStringLiteral("(?i)record")),
-        QRegularExpression(QStringLiteral("(?i)\\blive\\b")),
-        QRegularExpression(QStringLiteral("(?i)real-?time")),
-    };
-    return patterns;
-}
-
-bool isMarked(QObject* entry) {
-    if (auto* action = qobject_cast<QAction*>(entry))
-        return NotYetAvailable::isMarked(action);
-    if (auto* widget = qobject_cast<QWidget*>(entry))
-        return NotYetAvailable::isMarked(widget);
-    return false;
-}
-
-bool mayRemainMarked(const QString& name) {
-    return std::any_of(marksThatMayRemain().begin(), marksThatMayRemain().end(),
-                       [&](const QRegularExpression& pattern) { return pattern.match(name).hasMatch(); });
-}
-
 bool isEnabled(QObject* entry) {
     if (auto* action = qobject_cast<QAction*>(entry))
         return action->isEnabled();
@@ -62,12 +34,12 @@ bool isEnabled(QObject* entry) {
 bool explainsItself(QObject* entry) {
     if (auto* action = qobject_cast<QAction*>(entry)) {
         const QString text = QString(action->text()).remove(QLatin1Char('&'));
-        return NotYetAvailable::isMarked(action) || (!action->toolTip().isEmpty() && action->toolTip() != text);
+        return !action->toolTip().isEmpty() && action->toolTip() != text;
     }
     if (qobject_cast<QShortcut*>(entry))
         return false; // a key has nowhere to say why it is off
     auto* widget = static_cast<QWidget*>(entry);
-    return NotYetAvailable::isMarked(widget) || !widget->toolTip().isEmpty();
+    return !widget->toolTip().isEmpty();
 }
 
 void activate(QObject* entry) {
@@ -160,18 +132,15 @@ void ActionWalker::walk(const QList<Source>& sources) {
             QString name;
             bool enabled;
             bool explained;
-            bool marked;
         };
         m_hooks.restore();
         QList<Seen> entries;
         for (const auto& [name, entry] : source.collect())
-            entries.append({name, isEnabled(entry), explainsItself(entry), isMarked(entry)});
+            entries.append({name, isEnabled(entry), explainsItself(entry)});
         for (const Seen& seen : entries) {
             if (m_walked.contains(seen.name))
                 continue;
             m_walked.insert(seen.name);
-            if (seen.marked && !mayRemainMarked(seen.name))
-                m_staleMarks << seen.name;
             if (!seen.enabled) {
                 if (!seen.explained)
                     m_unexplained << seen.name;
@@ -211,7 +180,5 @@ void ActionWalker::expectEveryEntryAccountedFor(int least) const {
                                     << m_silent.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_unexplained.isEmpty()) << "disabled entries without a tooltip saying why:\n  "
                                          << m_unexplained.join(QStringLiteral("\n  ")).toStdString();
-    EXPECT_TRUE(m_staleMarks.isEmpty()) << "entries marked not available yet whose feature is built:\n  "
-                                        << m_staleMarks.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_GT(m_walked.size(), least) << "the walk found the menus";
 }

@@ -52,9 +52,7 @@ struct WalkHooks {
 };
 
 // Triggers every enabled entry of the sources once and compares what changed
-// with the table; notes disabled entries that do not say why, and entries
-// marked "not available yet" whose feature is built (every mark but those of
-// the features still missing, which ActionWalk.cpp lists).
+// with the table; notes disabled entries that do not say why.
 class ActionWalker {
 public:
     ActionWalker(const ActionTable& table, WalkHooks hooks) : m_table(table), m_hooks(std::move(hooks)) {}
@@ -78,7 +76,5 @@ private:
     QStringList m_unlisted;
     QStringList m_silent;
     QStringList m_unexplained;
-    // Entries marked "not available yet" that are not among those that may still be.
-    QStringList m_staleMarks;
     QSet<QString> m_walked;
 };

@@ -19,7 +19,6 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_Editor.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -103,7 +102,6 @@ TEST_F(BuiltEntriesLaunchTest, EnableTranslationTurnsItOnAndShowsTheChooserBesid
     QAction* enable = entry(selector->languageSelector()->rebuildMenu(), Texts::textEnableTranslation());
     ASSERT_TRUE(enable);
     EXPECT_TRUE(enable->isEnabled());
-    EXPECT_FALSE(NotYetAvailable::isMarked(enable));
     enable->trigger();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return ObjectStore::object<RProject>(id).value_or(RProject()).autoTranslate; }, 15000));
@@ -140,7 +138,7 @@ TEST_F(BuiltEntriesLaunchTest, ThePlugInPanesConfigOpensTheScriptEditorOfTheNewe
     QPushButton* config = plugins->scriptEditorButton();
     ASSERT_TRUE(config);
     EXPECT_TRUE(config->isEnabled());
-    EXPECT_FALSE(NotYetAvailable::isMarked(config));
+    EXPECT_FALSE(config->isHidden());
     config->click();
     EXPECT_TRUE(shownWindow<BatchJsConfWin>()) << "the script editor";
 }
@@ -168,7 +166,6 @@ TEST_F(BuiltEntriesLaunchTest, TheOptionsColumnsCustomTemplateOpensTheTemplateEd
         exportButton->menu()->findChild<QAction*>(TaskExportCommands::actionName(TaskExportAction::customTemplate));
     ASSERT_TRUE(custom);
     EXPECT_TRUE(custom->isEnabled());
-    EXPECT_FALSE(NotYetAvailable::isMarked(custom));
     custom->trigger();
     EXPECT_TRUE(shownWindow<TemplateConfWin>()) << "the template editor";
 }

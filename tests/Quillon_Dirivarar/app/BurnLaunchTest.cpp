@@ -63,7 +63,6 @@ TEST_F(BurnLaunchTest, TheEditorsEntriesOpenTheBurnWindow) {
     const ContextMenuEntry* entry = TableRightContextMenu::find(entries, QStringLiteral("exportVideo"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->enabled);
-    EXPECT_FALSE(entry->notYetAvailable);
     entry->run();
     QApplication::processEvents();
     ASSERT_EQ(burnWindows().size(), 1);
@@ -76,7 +75,6 @@ TEST_F(BurnLaunchTest, TheEditorsEntriesOpenTheBurnWindow) {
     const auto found = std::find_if(plan.entries.begin(), plan.entries.end(),
                                     [](const EditorMenuEntry& e) { return e.id == QLatin1String("videoOrGif"); });
     ASSERT_NE(found, plan.entries.end());
-    EXPECT_FALSE(found->notBuilt);
     EditorTopToolbar* toolbar = nullptr;
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* bar = qobject_cast<EditorTopToolbar*>(widget))

@@ -101,7 +101,6 @@ TEST_F(ClipCutterLaunchTest, TheEditorsEntriesOpenTheClipWindowForTheSelectedRun
     const ContextMenuEntry* entry = TableRightContextMenu::find(entries, QStringLiteral("exportClips"));
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->enabled);
-    EXPECT_FALSE(entry->notYetAvailable);
     entry->run();
     QApplication::processEvents();
     ASSERT_EQ(clipWindows().size(), 1);
@@ -163,7 +162,6 @@ TEST_F(ClipCutterLaunchTest, TheEditorsEntriesOpenTheClipWindowForTheSelectedRun
         return e.id == QLatin1String("selectedRowsMedia");
     });
     ASSERT_NE(found, plan.entries.end());
-    EXPECT_FALSE(found->notBuilt);
     EXPECT_TRUE(found->enabled);
     EditorTopToolbar* toolbar = nullptr;
     for (QWidget* widget : QApplication::allWidgets())

@@ -2,8 +2,8 @@
 // The row commands of a transcript editor the application opened: the rows'
 // context menu, the top bar's Tools menu and its Reformat button, run through
 // the application's own wiring (its editor port, its tools-menu hook), each
-// checked by the rows it leaves; the entries of parts not built yet are
-// disabled and say so; the subtitle size keys and the stored floating preview.
+// checked by the rows it leaves; a disabled entry says why; the subtitle size
+// keys and the stored floating preview.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppEditorWin.h"
@@ -25,7 +25,6 @@
 #include "playerwin/views/FloatingPreviewWin.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
@@ -345,32 +344,13 @@ TEST_F(EditorMenusTest, SubtitlesFromTheClipboardOrAFileBecomeTheShownSnapshot) 
     session().editors().chooseSubtitleFiles = {};
 }
 
-// Entries whose part of the application is not built yet are disabled and say
-// so; every other disabled entry explains itself in its tooltip.
-TEST_F(EditorMenusTest, EntriesOfPartsNotBuiltYetAreDisabledWithATooltip) {
+// Every disabled entry of the rows' menu and the Tools menu explains itself in
+// its tooltip.
+TEST_F(EditorMenusTest, DisabledEntriesSayWhyInTheirTooltip) {
     setRows({{"a"}, {"b"}});
     select({0});
     auto context = contextMenu();
     QMenu* tools = toolsMenu();
-    struct Case {
-        const char* where;
-        QObject* entry;
-    };
-    // Every part these menus lead to is built now; the list is kept for the
-    // next entry whose part comes later.
-    const std::vector<Case> notYet;
-    for (const Case& c : notYet) {
-        ASSERT_NE(c.entry, nullptr) << c.where;
-        if (auto* a = qobject_cast<QAction*>(c.entry)) {
-            EXPECT_FALSE(a->isEnabled()) << c.where;
-            EXPECT_TRUE(NotYetAvailable::isMarked(a)) << c.where;
-            EXPECT_EQ(a->toolTip(), NotYetAvailable::tooltip()) << c.where;
-        } else {
-            auto* w = static_cast<QWidget*>(c.entry);
-            EXPECT_FALSE(w->isEnabled()) << c.where;
-            EXPECT_TRUE(NotYetAvailable::isMarked(w)) << c.where;
-        }
-    }
     for (QMenu* menu : {context.get(), tools})
         for (QAction* a : allActions(menu))
             if (!a->isEnabled()) {
@@ -399,7 +379,6 @@ TEST_F(EditorMenusTest, TheRowsMenuSavesClipsCleansThumbnailsAndSaysWhyItCannotS
     QAction* share = entry(context.get(), QStringLiteral("share"));
     ASSERT_NE(share, nullptr);
     EXPECT_FALSE(share->isEnabled());
-    EXPECT_FALSE(NotYetAvailable::isMarked(share));
     EXPECT_EQ(share->toolTip(), Texts::textThisDesktopHasNoShareMenuForTextCopyTheRowsC());
 }
 
@@ -455,7 +434,6 @@ TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
         },
         15000));
     EXPECT_TRUE(snapshot->isEnabled());
-    EXPECT_FALSE(NotYetAvailable::isMarked(snapshot));
     snapshot->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return snapshotWindows() == 1; }, 15000)) << "the script editor's button";
     closeSnapshotWindows();

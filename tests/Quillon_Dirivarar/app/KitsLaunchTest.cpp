@@ -33,7 +33,6 @@
 
 TEST_F(AppSessionTest, TheKitsTabRunsKitsAndItsWindowEditsThem) {
     EXPECT_EQ(ObjectStore::count<RKit>(), 10);
-    EXPECT_TRUE(InspectorTabs::hasPanel(InspectorViewObject::kits));
 
     const QString projectId = addTranscribedProject(QStringLiteral("kits"));
     ObjectStore::write([&](WriteTxn& t) {

@@ -117,7 +117,6 @@ TEST_F(LLMChatLaunchTest, ChatTestOpensANewWindowOnTheCommonChannelEachTime) {
 TEST_F(LLMChatLaunchTest, EditorChatTabShowsTheCommonChatAndClearingEmptiesIt) {
     closeChatWindows();
     addStubConnection(); // this test's own service
-    EXPECT_TRUE(InspectorTabs::hasPanel(InspectorViewObject::llmchat));
     const QString projectId = addTranscribedProject(QStringLiteral("llmchat"));
     const auto project = ObjectStore::object<RProject>(projectId);
     const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));

@@ -20,7 +20,6 @@
 #include "playerwin/views/QuickPreviewWin.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -90,7 +89,6 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
         << column->isVisible() << " " << play->isVisibleTo(column) << " " << column->shownProjectId().toStdString()
         << " " << session().mainWindow().isVisible();
     ASSERT_TRUE(play->isEnabled());
-    EXPECT_FALSE(NotYetAvailable::isMarked(play));
     QTest::mouseClick(play, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 10000));
     QuickPreviewWin* win = quickWin();

@@ -38,7 +38,6 @@ TEST_F(AppSessionTest, TheLiveEditorsFilesTabShowsTheRecordings) {
         t.modify<RProject>(project.projectId, [&](RProject& p) { p.streams.append(file); });
     });
 
-    EXPECT_TRUE(InspectorTabs::hasPanel(InspectorViewObject::files)) << "the Files tab can be chosen";
     StreamProjectEditorWin* live = session().liveEditor().open(*ObjectStore::object<RProject>(project.projectId));
     ASSERT_TRUE(live);
     live->taskEditor()->inspectorView = InspectorViewObject::files;

@@ -41,7 +41,6 @@ namespace {
 class SubtitleStyleLaunchTest : public AppSessionTest {};
 
 TEST_F(SubtitleStyleLaunchTest, TheTabStylesThePreviewOfTheOpenEditor) {
-    EXPECT_TRUE(InspectorTabs::hasPanel(InspectorViewObject::subtitleStyle));
     SettingsStore::write(SettingsKey::embed_st_font_scale, 1.0);
     SettingsStore::write(SettingsKey::embed_st_font_size_fixed, false);
     SettingsStore::write(SettingsKey::previewer_subtitle_style, PreviewerSubtitleStyle::srt);

@@ -175,6 +175,7 @@ TEST(SearchMenuPlan, SavedKeysAndDividers) {
     in.savedKeys = {{QStringLiteral("can"), std::nullopt},
                     {QStringLiteral("---"), std::nullopt},
                     {QStringLiteral(" can"), QStringLiteral(" can't")}};
+    in.hasSearchConfig = true;
     const EditorMenuPlan plan = searchMenuPlan(in);
     EXPECT_EQ(plan.ids(),
               (QStringList{"find", "replace", "-", "realtime_stsearch", "-", "resetKeywords", "findDuplicated",
@@ -184,6 +185,9 @@ TEST(SearchMenuPlan, SavedKeysAndDividers) {
     EXPECT_FALSE(entry(plan, QStringLiteral("resetKeywords"))->label.contains(QStringLiteral("Ctrl+")));
     in.savedKeys.clear();
     EXPECT_EQ(searchMenuPlan(in).ids().mid(8), (QStringList{"-", "-", "tips"}));
+    // Without the window of the frequent keys its entry is left out.
+    in.hasSearchConfig = false;
+    EXPECT_FALSE(searchMenuPlan(in).ids().contains(QStringLiteral("searchConfig")));
 }
 
 } // namespace

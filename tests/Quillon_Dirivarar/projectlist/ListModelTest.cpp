@@ -237,7 +237,7 @@ QList<ProjectMenuEntry> flatten(const QList<ProjectMenuEntry>& plan) {
     return out;
 }
 
-TEST_F(ProjectMenuCommandsTest, EntriesOfFeaturesNotInTheBuildAreUnavailableUntilTheirHookIsSet) {
+TEST_F(ProjectMenuCommandsTest, EntriesWithoutTheirHookAreLeftOutUntilItIsSet) {
     using A = ProjectMenuAction;
     update("p1", [](RProject& p) {
         p.fileKind = ProjectFileKind::url;
@@ -245,16 +245,15 @@ TEST_F(ProjectMenuCommandsTest, EntriesOfFeaturesNotInTheBuildAreUnavailableUnti
     });
     global->reloadProjects();
     shell->setSelection({"p1", "p2"});
-    const QList<A> notBuilt{A::quickCut, A::selectStreamByPrefix, A::batchExport};
-    QList<A> seen;
-    for (const ProjectMenuEntry& e : flatten(commands.plan())) {
-        if (e.action == A::none || e.kind == ProjectMenuEntry::Kind::separator)
-            continue;
-        EXPECT_EQ(e.available, !notBuilt.contains(e.action)) << e.text.toStdString();
-        seen << e.action;
-    }
-    for (A action : notBuilt) {
-        EXPECT_TRUE(seen.contains(action));
+    const QList<A> unhooked{A::quickCut, A::selectStreamByPrefix, A::batchExport};
+    const auto listed = [&] {
+        QList<A> seen;
+        for (const ProjectMenuEntry& e : flatten(commands.plan()))
+            seen << e.action;
+        return seen;
+    };
+    for (A action : unhooked) {
+        EXPECT_FALSE(listed().contains(action)) << int(action);
         commands.run(entry(action));
     }
     // Nothing was asked, shown or changed.
@@ -266,10 +265,10 @@ TEST_F(ProjectMenuCommandsTest, EntriesOfFeaturesNotInTheBuildAreUnavailableUnti
     commands.hooks().openQuickCut = [&](const RProject& p) { called << "quickcut " + p.projectId; };
     commands.hooks().selectDownloadFormatByPrefix = [&] { called << "prefix"; };
     commands.hooks().batchExportSelected = [&] { called << "batch"; };
-    for (const ProjectMenuEntry& e : flatten(commands.plan()))
-        EXPECT_TRUE(e.available) << e.text.toStdString();
-    for (A action : notBuilt)
+    for (A action : unhooked) {
+        EXPECT_TRUE(listed().contains(action)) << int(action);
         commands.run(entry(action));
+    }
     EXPECT_EQ(called, (QStringList{"quickcut " + global->selectedProjects().first().projectId, "prefix", "batch"}));
 }
 

@@ -7,7 +7,6 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -86,12 +85,11 @@ TEST_F(BatchSetModelViewTest, EachSelectionShowsItsSectionsAndButtons) {
         EXPECT_NE(child("batchSetupButton"), nullptr) << c.name;
         EXPECT_EQ(child("batchTranslateButton") != nullptr, c.translate) << c.name;
         EXPECT_EQ(child<QWidget>("batchURLSection") != nullptr, c.url) << c.name;
-        // A live first project would show its control panel, which this build
-        // does not have: the panel says so instead of the selector.
+        // A live first project shows its control panel, which this test
+        // lends none of: no section, and never the selector.
         if (c.live) {
-            auto* note = child<QLabel>("batchSettingsUnavailable");
-            ASSERT_NE(note, nullptr) << c.name;
-            EXPECT_TRUE(NotYetAvailable::isMarked(note));
+            EXPECT_EQ(child<QWidget>("batchLiveSection"), nullptr) << c.name;
+            EXPECT_EQ(child<QWidget>("batchSettingsSection"), nullptr) << c.name;
             EXPECT_TRUE(sectionsFor.isEmpty()) << c.name;
         } else {
             EXPECT_EQ(sectionsFor, QStringList{c.projects.first().projectId}) << c.name;

@@ -553,11 +553,12 @@ TEST_F(BurnViewTest, QuickPanelCutTabShowsTheCutterOnlyWithRuns) {
     changed();
     EXPECT_EQ(panel.cutPaneShown(), QString("cutter"));
 
-    // Without a clip cutter in the build: the hint, or the note that it is not built.
+    // Without a clip cutter: the hint while no row is selected, then nothing.
     QuickExportView bare(editor, {work.runner(), {}, {}, {}}, {}, {});
+    bare.show();
     EXPECT_EQ(bare.cutPaneShown(), QString("hint"));
     editor.selectOnlyRow(rows[0]);
-    EXPECT_EQ(bare.cutPaneShown(), QString("unavailable"));
+    EXPECT_EQ(bare.cutPaneShown(), QString());
 }
 
 TEST_F(BurnViewTest, QuickPanelJobModelFollowsTheSelection) {

@@ -2,7 +2,6 @@
 #include "../EditorFixture.h"
 
 #include "editor/views/TableRightContextMenu.h"
-#include "shared/ui/NotYetAvailable.h"
 
 #include <QMenu>
 
@@ -43,8 +42,9 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          false,
          true,
          false,
-         {"retranscribe-", "tune", "copy", "copySrt", "delete", "makeEditable", "cleanMarks", "scripts"},
-         {"undo", "undo-", "addRow", "duplicate", "split", "merge"}},
+         {"playSegment", "tune", "copy", "copySrt", "delete", "makeEditable", "cleanMarks", "scripts"},
+         // This editor is lent no range re-transcription, clip cutter or dictionary.
+         {"undo", "undo-", "addRow", "duplicate", "split", "merge", "retranscribe", "exportClips", "dictionary"}},
         {"one row", 1, false, false, false, true, false, {"undo-", "addRow", "duplicate", "split", "tune"}, {"merge"}},
         {"two rows", 2, false, false, false, true, false, {"merge", "tune"}, {"undo", "undo-", "split", "addRow"}},
         {"live task",
@@ -55,8 +55,8 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          true,
          false,
          {"bookmark", "erase"},
-         {"retranscribe-", "wrapLines", "playSegment", "exportClips-"}},
-        {"refill task", 1, false, true, false, true, false, {"playSegment", "wrapLines"}, {"retranscribe-"}},
+         {"wrapLines", "playSegment", "saveAudio"}},
+        {"refill task", 1, false, true, false, true, false, {"playSegment", "wrapLines"}, {"retranscribe"}},
         {"edit mode",
          1,
          false,
@@ -66,7 +66,7 @@ TEST_F(ContextMenuPlanTest, EntriesFollowSelectionTaskAndSettings) {
          false,
          {"cleanText", "cleanSpeakers"},
          {"makeEditable", "cleanMarks", "cleanAllMarks"}},
-        {"no scripts", 1, false, false, false, false, false, {"dictionary"}, {"scripts", "scriptSetup-"}},
+        {"no scripts", 1, false, false, false, false, false, {"clean", "mergeRules"}, {"scripts", "scriptSetup"}},
         {"speakers", 1, false, false, false, true, true, {"speaker:Ana", "speaker:Bo", "removeSpeaker"}, {}},
     };
     for (const Case& c : cases) {
@@ -122,15 +122,12 @@ TEST_F(ContextMenuPlanTest, ActionsRunTheEditorsOperationsOnTheSelection) {
     TableRightContextMenu::find(plan, "copy")->run();
     EXPECT_EQ(port.clipboard.size(), 1);
 
-    // The menu made from the plan carries the same entries; those of parts
-    // not built yet are disabled and say so.
+    // The menu made from the plan carries the same entries; those whose
+    // neighbour this editor was not lent (range re-transcription) are left out.
     QMenu menu;
     TableRightContextMenu::fill(&menu, plan);
-    auto* retranscribe = menu.findChild<QAction*>("retranscribe");
-    ASSERT_NE(retranscribe, nullptr);
-    EXPECT_FALSE(retranscribe->isEnabled());
-    EXPECT_TRUE(NotYetAvailable::isMarked(retranscribe));
-    EXPECT_FALSE(retranscribe->toolTip().isEmpty());
+    EXPECT_EQ(menu.findChild<QAction*>("retranscribe"), nullptr);
+    EXPECT_EQ(TableRightContextMenu::find(plan, "retranscribe"), nullptr);
     ASSERT_NE(menu.findChild<QAction*>("tune"), nullptr);
     EXPECT_TRUE(menu.findChild<QAction*>("tune")->isEnabled());
 }

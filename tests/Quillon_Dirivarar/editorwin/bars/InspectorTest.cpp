@@ -10,7 +10,6 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -128,13 +127,13 @@ TEST_F(InspectorTest, InspectorTabsFollowTheProjectKindAndTheSwitches) {
     EXPECT_EQ(InspectorTabs::tabs(false).first().iconName, QStringLiteral("play.rectangle"));
 }
 
-TEST_F(InspectorTest, InspectorMenuJumpsToVisibleTabsButNotTheCurrentOneNorUnbuiltOnes) {
+TEST_F(InspectorTest, InspectorMenuJumpsToVisibleTabsButNotTheCurrentOne) {
     setAllSwitches(false);
     SettingsStore::write(SettingsKey::inspector_tab_chapters, true);
     SettingsStore::write(SettingsKey::inspector_tab_memo, true);
     const auto menu = InspectorTabs::inspectorMenu(false, chapters);
     ASSERT_EQ(menuTabs(menu, Kind::jump), QList<InspectorViewObject>({base, chapters, memo}));
-    EXPECT_FALSE(menu[0].enabled); // no panel yet
+    EXPECT_TRUE(menu[0].enabled);
     EXPECT_FALSE(menu[1].enabled); // the current tab
     EXPECT_TRUE(menu[2].enabled);
 }
@@ -195,9 +194,9 @@ TEST_F(InspectorTest, InspectorPanelFollowsTheCurrentTab) {
     setAllSwitches(true);
     open();
     QList<InspectorViewObject> built;
-    ProjectInspectorView column(*vm, nullptr, nullptr, [&](InspectorViewObject tab, QWidget* parent) {
+    ProjectInspectorView column(*vm, nullptr, nullptr, [&](InspectorViewObject tab, QWidget* parent) -> QWidget* {
         built << tab;
-        return placeholderPanel(tab, parent);
+        return tab == files ? nullptr : new QLabel(InspectorTabs::title(tab), parent);
     });
     vm->inspectorView = kits;
     emit vm->changed();
@@ -247,8 +246,9 @@ void settleDeletes() {
 
 } // namespace
 
-// The column the editor window shows: cells of tabs without a panel are off
-// and say why; the cell, the column's menu and the bar's menu each do their job.
+// The column the editor window shows: every cell leads to its tab (the panels
+// of other areas come from the launch; here only the memo's); the cell, the
+// column's menu and the bar's menu each do their job.
 TEST_F(InspectorTest, TheEditorsInspectorColumnSwitchesTabsFromItsBarAndMenus) {
     setAllSwitches(true);
     SettingsStore::write(SettingsKey::inspector_default_tab, base);
@@ -257,11 +257,9 @@ TEST_F(InspectorTest, TheEditorsInspectorColumnSwitchesTabsFromItsBarAndMenus) {
     ASSERT_TRUE(column.bar && column.view);
     for (InspectorViewObject tab : {base, quickEditor, chapters, subtitleStyle, export_, llmchat, llmRole, kits}) {
         ASSERT_TRUE(column.cell(tab)) << int(tab);
-        EXPECT_FALSE(column.cell(tab)->isEnabled()) << int(tab);
-        EXPECT_TRUE(NotYetAvailable::isMarked(column.cell(tab))) << int(tab);
+        EXPECT_TRUE(column.cell(tab)->isEnabled()) << int(tab);
     }
-    EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("placeholderPanel"));
-    EXPECT_TRUE(column.view->panel()->findChild<QLabel*>(QStringLiteral("notYetAvailable")));
+    EXPECT_EQ(column.view->panel(), nullptr) << "no panel of another area lent here";
 
     // The memo cell.
     ASSERT_TRUE(column.cell(memo)->isEnabled());
@@ -270,18 +268,19 @@ TEST_F(InspectorTest, TheEditorsInspectorColumnSwitchesTabsFromItsBarAndMenus) {
     EXPECT_EQ(vm->inspectorView, memo);
     EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("memoPanel"));
 
-    // The column's menu: the current tab is off, tabs without a panel say why.
+    // The column's menu: the current tab is off and says so, the others jump.
     {
         QMenu menu;
         column.view->fillInspectorMenu(menu);
         EXPECT_EQ(menu.actions().size(), 9);
         EXPECT_FALSE(actionNamed(menu, MText::sysMemo())->isEnabled());
-        EXPECT_TRUE(NotYetAvailable::isMarked(actionNamed(menu, Texts::textChapters())));
+        EXPECT_EQ(actionNamed(menu, MText::sysMemo())->toolTip(), Texts::textThisTabIsShownNow());
+        EXPECT_TRUE(actionNamed(menu, Texts::textChapters())->isEnabled());
     }
     vm->inspectorView = chapters;
     emit vm->changed();
     settleDeletes();
-    EXPECT_EQ(column.view->panel()->objectName(), QStringLiteral("placeholderPanel"));
+    EXPECT_EQ(column.view->panel(), nullptr);
     {
         QMenu menu;
         column.view->fillInspectorMenu(menu);

@@ -50,7 +50,7 @@ TEST_F(ToolsMenuTest, PlanListsTasksOnlyFromTwoAndScriptsOnlyWhenOn) {
         QList<RTask> tasks;
         for (int i = 0; i < c.tasks; ++i)
             tasks << taskNamed(QStringLiteral("t%1").arg(i));
-        EXPECT_EQ(shape(ToolsMenus::toolsMenuPlan(tasks, QStringLiteral("t0"), c.scriptsOn, scripts)),
+        EXPECT_EQ(shape(ToolsMenus::toolsMenuPlan(tasks, QStringLiteral("t0"), c.scriptsOn, scripts, true)),
                   head + c.middle + tail)
             << c.tasks << c.scriptsOn;
     }
@@ -84,7 +84,11 @@ TEST_F(ToolsMenuTest, ScriptSectionListsNamedScriptsByOrderWithoutTheLibrary) {
          {"First", "Second", "Third"}},
     };
     for (const Case& c : cases) {
-        const MenuPlan plan = ToolsMenus::scriptMenuPlan(c.scripts);
+        // Without a script editor the section starts at its divider.
+        EXPECT_EQ(ToolsMenus::scriptMenuPlan(c.scripts, false).size(),
+                  ToolsMenus::scriptMenuPlan(c.scripts, true).size() - 1);
+        EXPECT_EQ(ToolsMenus::scriptMenuPlan(c.scripts, false).first().kind, PlanKind::divider);
+        const MenuPlan plan = ToolsMenus::scriptMenuPlan(c.scripts, true);
         ASSERT_GE(plan.size(), 2);
         EXPECT_EQ(plan[0].command, C::scriptEditor);
         EXPECT_EQ(plan[1].kind, PlanKind::divider);
@@ -159,10 +163,8 @@ TEST_F(ToolsMenuTest, EditorRunsSnapshotEntriesItself) {
     EXPECT_TRUE(ToolsMenus::runWithEditor(*vm, item(C::clipboardReplace)));
     ASSERT_FALSE(vm->visibleRows().isEmpty());
     EXPECT_EQ(ObjectStore::object<RSubtitle>(vm->visibleRows().first().id)->text, QStringLiteral("pasted"));
-    // The subtitle file import asks for files, which the window does; entries
-    // of parts not built yet run nothing.
+    // The subtitle file import asks for files and the snapshot window opens
+    // beside the editor's window: both are the window's to do.
     EXPECT_FALSE(ToolsMenus::runWithEditor(*vm, item(C::importSrt)));
-    MenuPlanItem snapshotWindow = item(C::snapshotWindow);
-    snapshotWindow.notYetAvailable = true;
-    EXPECT_FALSE(ToolsMenus::runWithEditor(*vm, snapshotWindow));
+    EXPECT_FALSE(ToolsMenus::runWithEditor(*vm, item(C::snapshotWindow)));
 }

@@ -11,7 +11,6 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Templates.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -167,17 +166,13 @@ TEST_F(ExportMenuTest, TheAudioMp4AsksForAFolderAndSaysWhenItCannotRun) {
     EXPECT_FALSE(ObjectStore::object<RProject>(project.projectId)->exportState.has_value());
 }
 
-TEST_F(ExportMenuTest, EntriesOfAreasNotBuiltAreDisabledAndSaySo) {
+TEST_F(ExportMenuTest, EntriesOfAreasTheEditorWasNotLentAreLeftOut) {
     toolbar();
     vm->setStSelection({vm->subtitles().first().id});
     for (const QString& id :
          QStringList{"customTemplates", "obsidian", "obsidianLatest", "template", "videoOrGif", "selectedRowsMedia"}) {
         SCOPED_TRACE(id.toStdString());
-        QAction* action = entry(id);
-        ASSERT_NE(action, nullptr);
-        EXPECT_FALSE(action->isEnabled());
-        EXPECT_TRUE(NotYetAvailable::isMarked(action));
-        EXPECT_TRUE(action->toolTip().startsWith(NotYetAvailable::tooltip()));
+        EXPECT_EQ(entry(id), nullptr);
     }
     for (const QString& id : QStringList{"srtFile", "srtTranslationFile", "srtClipboard", "audioMp4", "wordTimestamps",
                                          "audioClips", "active_editor_toolbar_fcpxml_autoopen"}) {
@@ -186,13 +181,13 @@ TEST_F(ExportMenuTest, EntriesOfAreasNotBuiltAreDisabledAndSaySo) {
     }
 }
 
-TEST_F(ExportMenuTest, WithoutARunnerTheAudioMp4IsNotBuilt) {
+TEST_F(ExportMenuTest, WithoutARunnerTheAudioMp4IsLeftOut) {
     hooks.exportRunner.reset();
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder, QStringLiteral("file:///tmp"));
     toolbar();
     for (const QString& id : QStringList{"audioMp4", "audioMp4Latest"}) {
         SCOPED_TRACE(id.toStdString());
-        EXPECT_TRUE(NotYetAvailable::isMarked(entry(id)));
+        EXPECT_EQ(entry(id), nullptr);
     }
 }
 

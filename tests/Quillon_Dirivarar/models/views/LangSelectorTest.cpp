@@ -12,7 +12,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -339,12 +338,7 @@ TEST_F(LangSelectorTest, ALiveEnglishRecognizerOffersASecondLocale) {
                 EXPECT_FALSE(shown.contains(MText::sysNone()));
                 continue;
             }
-            ASSERT_TRUE(shown.contains(enableText));
-            QAction* enable = nullptr;
-            for (QAction* a : menu->actions())
-                if (a->text() == enableText)
-                    enable = a;
-            EXPECT_EQ(enable->isEnabled(), available) << "waits for live two-locale recognition";
+            EXPECT_EQ(shown.contains(enableText), available) << "offered only with live two-locale recognition";
             EXPECT_EQ(shown.contains(MText::sysNone()), available);
             if (!available)
                 continue;
@@ -480,7 +474,7 @@ TEST_F(DetectionTest, DetectionWaitsForTheAudioAndLeavesBusyProjectsAlone) {
     }
 }
 
-TEST_F(LangSelectorTest, SwitchesAndButtonsOfAreasNotInTheBuildAreDisabledAndSaySo) {
+TEST_F(LangSelectorTest, SwitchesAndButtonsOfAreasNotLentAreLeftOut) {
     addProjectWithTask("p", TranscribeEngine::localWhisper, [](RProject& r) { r.lang = "en"; });
     const auto entry = [](QMenu* menu, const QString& text) -> QAction* {
         for (QAction* a : menu->actions())
@@ -493,15 +487,8 @@ TEST_F(LangSelectorTest, SwitchesAndButtonsOfAreasNotInTheBuildAreDisabledAndSay
     {
         ModelLangSelectorNewView view("p", {});
         QMenu* menu = view.rebuildMenu();
-        for (const QString& text : waiting) {
-            QAction* a = entry(menu, text);
-            ASSERT_NE(a, nullptr) << text.toStdString();
-            EXPECT_FALSE(a->isEnabled()) << text.toStdString();
-            EXPECT_TRUE(NotYetAvailable::isMarked(a)) << text.toStdString();
-        }
-        // Nothing is written through a disabled switch.
-        entry(menu, Texts::textEnableTranslation())->trigger();
-        EXPECT_FALSE(project("p").autoTranslate);
+        for (const QString& text : waiting)
+            EXPECT_EQ(entry(menu, text), nullptr) << text.toStdString();
     }
     ModelLangSelectorNewView::Hooks hooks;
     hooks.translationAvailable = true;
@@ -511,8 +498,8 @@ TEST_F(LangSelectorTest, SwitchesAndButtonsOfAreasNotInTheBuildAreDisabledAndSay
     ModelLangSelectorNewView view("p", {}, hooks);
     QMenu* menu = view.rebuildMenu();
     for (const QString& text : waiting) {
+        ASSERT_NE(entry(menu, text), nullptr) << text.toStdString();
         EXPECT_TRUE(entry(menu, text)->isEnabled()) << text.toStdString();
-        EXPECT_FALSE(NotYetAvailable::isMarked(entry(menu, text))) << text.toStdString();
     }
     entry(menu, Texts::textEnableTranslation())->trigger();
     EXPECT_TRUE(project("p").autoTranslate);

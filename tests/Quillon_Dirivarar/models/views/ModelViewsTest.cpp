@@ -258,8 +258,8 @@ TEST_F(ModelViewsTest, TheModelPickerWarnsUntilAModelIsChosenAndRecordsTheChoice
         else if (a->text() == Texts::textModelsManagement())
             manage = a;
     }
-    ASSERT_TRUE(base && none && manage);
-    EXPECT_FALSE(manage->isEnabled());
+    ASSERT_TRUE(base && none);
+    EXPECT_EQ(manage, nullptr) << "no model preferences lent";
     base->trigger();
     EXPECT_FALSE(picker->showsWarning());
     const RProject chosen = project(p.projectId);

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live pane over the real settings store: what screen capture needs in
-// either kind of session, the Detect button that waits for the recording of
-// application sound, and the three switches with changes made elsewhere.
+// either kind of session, the Detect button that asks the sound server for the
+// other applications' sound, and the three switches with changes made elsewhere.
 #include "prefs/views/PrefLiveView.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "settings/SettingsKeys_Live.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
+#include "velkkit/VelkAlert.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,16 +37,48 @@ TEST_F(PrefLiveViewTest, ScreenCaptureIsGrantedOnX11AndAskedForOnWayland) {
     ASSERT_TRUE(asks);
     EXPECT_EQ(asks->text(), Texts::textTheDesktopAsksWhenRecordingStarts());
 
-    // Nothing to set up in either session, and Detect says why it waits.
+    // Nothing to set up in either session; a pane lent no detector has no Detect.
     for (const PrefLiveView* pane : {&x11, &wayland}) {
         QStringList buttons;
         for (const QPushButton* button : pane->findChildren<QPushButton*>())
             buttons << button->text();
         EXPECT_EQ(buttons, QStringList{Texts::textDetect()});
-        QPushButton* detect = pane->detectButton();
-        EXPECT_FALSE(detect->isEnabled());
-        EXPECT_TRUE(NotYetAvailable::isMarked(detect));
-        EXPECT_TRUE(detect->toolTip().contains(Texts::textDetectingNeedsTheRecordingOfApplicationSound()));
+        EXPECT_TRUE(pane->detectButton()->isHidden());
+    }
+}
+
+// Detect tells the user what the sound server said: the capture's reason when
+// it hands nothing over, else that live transcription can record it.
+TEST_F(PrefLiveViewTest, DetectSaysWhetherTheSoundServerHandsOverTheOtherApplicationsSound) {
+    const QString refused = Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"));
+    struct Case {
+        std::optional<QString> problem;
+        QString said;
+    } cases[] = {{refused, refused}, {std::nullopt, Texts::textTheSoundServerHandsOverTheSoundOfOtherApplic()}};
+    for (const Case& c : cases) {
+        int asked = 0;
+        PrefLiveView pane(PrefLiveView::DisplaySession::x11, [&] {
+            ++asked;
+            return c.problem;
+        });
+        pane.show();
+        QPushButton* detect = pane.detectButton();
+        ASSERT_FALSE(detect->isHidden());
+        ASSERT_TRUE(detect->isEnabled());
+        QStringList shown;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&shown] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && alert->isVisible()) {
+                    shown << alert->messageText() + alert->informativeText();
+                    alert->done(0);
+                }
+        });
+        closer.start(20);
+        detect->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }, 3000)) << c.said.toStdString();
+        EXPECT_EQ(asked, 1);
+        EXPECT_TRUE(shown.first().contains(c.said)) << shown.first().toStdString();
     }
 }
 

@@ -10,7 +10,6 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/GlobalShortcuts.h"
 #include "shell/X11KeyGrabber.h"
 #include "texts/Texts.h"
@@ -73,16 +72,16 @@ TEST_F(PrefPluginViewTest, OnAFirstRunTheDownloaderAndScriptBoxesAreOnAndTheOthe
         EXPECT_EQ(pane.switchFor(setting)->isChecked(), on) << setting.toStdString();
     }
     EXPECT_TRUE(pane.downloadSettings());
-    EXPECT_FALSE(pane.scriptEditorButton()->isHidden());
     EXPECT_EQ(pane.scriptEditorButton()->text(), QStringLiteral("Config"));
-    // The script editor is not in this build: the button says so instead of doing nothing.
-    EXPECT_FALSE(pane.scriptEditorButton()->isEnabled());
-    EXPECT_TRUE(NotYetAvailable::isMarked(pane.scriptEditorButton()));
+    // This pane is lent no script editor: no button to lead to one.
+    EXPECT_TRUE(pane.scriptEditorButton()->isHidden());
     EXPECT_TRUE(pane.shortcutForm()->isHidden());
 }
 
 TEST_F(PrefPluginViewTest, EachSwitchWritesItsSettingAndShowsItsPartAndFollowsChangesMadeElsewhere) {
-    PrefPluginView pane({});
+    PrefPluginView::Hooks hooks;
+    hooks.openScriptEditor = [] {};
+    PrefPluginView pane(hooks);
     struct Case {
         const Setting<bool>& setting;
         std::function<bool()> partShown; // empty: the box has no part of its own

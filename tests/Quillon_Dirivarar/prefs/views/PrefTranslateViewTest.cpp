@@ -7,7 +7,6 @@
 #include "platform/settings/UserDefaults.h"
 #include "prefs/LlmSlotSettings.h"
 #include "settings/SettingsKeys_Translation.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -48,7 +47,6 @@ TEST_F(PrefTranslateViewTest, TheMenuOffersAllTenSwitchesWithThoseThatCannotRunH
         labels << entry->text();
         EXPECT_TRUE(entry->isCheckable());
         EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
-        EXPECT_FALSE(NotYetAvailable::isMarked(entry));
     }
     EXPECT_EQ(labels, (QStringList{"DeepL", "Google API", "Google Web", "Microsoft", "Libre", "GPT - OpenAI",
                                    "GPT - Gemini", "Ollama", "|", "Apple", "Apple macOS26"}));

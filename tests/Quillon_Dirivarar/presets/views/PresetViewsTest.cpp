@@ -14,7 +14,6 @@
 #include "presets/views/PresetOptionView.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -131,9 +130,7 @@ TEST_F(PresetViewsTest, EditButtonOpensTheEditorAndClosingSavesOnlyAChange) {
                                     return new QLabel(projectId, parent);
                                 }});
     list.show();
-    QToolButton* liveButton = list.editButton(list.model()->rowOf(live.presetId));
-    ASSERT_TRUE(liveButton);
-    EXPECT_TRUE(NotYetAvailable::isMarked(liveButton));
+    EXPECT_EQ(list.editButton(list.model()->rowOf(live.presetId)), nullptr) << "no live selector lent";
 
     QToolButton* button = list.editButton(list.model()->rowOf(talks.presetId));
     ASSERT_TRUE(button);
@@ -318,7 +315,7 @@ TEST_F(PresetViewsTest, WatchedFolderCellsChooseThePresetAndOpenItsEditor) {
     output.show();
     EXPECT_EQ(output.exportLabel()->text(), QStringLiteral("none → /srv/out"));
     EXPECT_TRUE(output.editButton()->isHidden());
-    EXPECT_TRUE(NotYetAvailable::isMarked(output.folderButton()));
+    EXPECT_TRUE(output.folderButton()->isHidden()) << "no folder opener lent";
     const std::optional<QString> selected = store.selectionPreset();
     output.edit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return output.editor() && output.editor()->isVisible(); }, 15000));

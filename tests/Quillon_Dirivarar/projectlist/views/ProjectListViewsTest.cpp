@@ -13,7 +13,6 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
@@ -68,44 +67,44 @@ TEST_F(ProjectListViewsTest, TheContextMenuIsDrawnFromThePlan) {
         }
     }
     // The mark item marks the selected project.
+    const auto markEntry = std::find_if(plan.begin(), plan.end(),
+                                        [](const ProjectMenuEntry& e) { return e.action == ProjectMenuAction::mark; });
+    ASSERT_NE(markEntry, plan.end());
     const auto mark =
-        std::find_if(shown.begin(), shown.end(), [&](QAction* a) { return a->text() == plan.at(3).text; });
+        std::find_if(shown.begin(), shown.end(), [&](QAction* a) { return a->text() == markEntry->text; });
     ASSERT_NE(mark, shown.end());
     (*mark)->trigger();
     EXPECT_TRUE(project("p1").marked);
 }
 
-TEST_F(ProjectListViewsTest, MenuEntriesOfFeaturesNotInTheBuildAreDisabledAndSaySo) {
+TEST_F(ProjectListViewsTest, MenuEntriesWithoutTheirHookAreLeftOutUntilItIsSet) {
     addReadyProject("p1", [](RProject& p) { p.fileKind = ProjectFileKind::url; });
     addReadyProject("p2");
     ProjectListView view(*shell, groups);
     shell->setSelection({"p1", "p2"});
     const auto menu = view.makeContextMenu();
     ASSERT_TRUE(menu);
-    const QStringList notBuilt{Texts::textQuickCut(), Texts::textBatchSelectStream(), Texts::textBatchExport()};
-    QStringList disabled;
-    std::function<void(QMenu*)> walk = [&](QMenu* m) {
+    const QStringList unhooked{Texts::textQuickCut(), Texts::textBatchSelectStream(), Texts::textBatchExport()};
+    std::function<void(QMenu*, QStringList&)> walk = [&](QMenu* m, QStringList& texts) {
         for (QAction* a : m->actions()) {
             if (a->menu())
-                walk(a->menu());
-            if (a->isSeparator() || a->isEnabled())
-                continue;
-            disabled << a->text();
-            EXPECT_TRUE(NotYetAvailable::isMarked(a)) << a->text().toStdString();
-            EXPECT_EQ(a->toolTip(), NotYetAvailable::tooltip());
+                walk(a->menu(), texts);
+            if (!a->isSeparator())
+                texts << a->text();
         }
     };
-    walk(menu.get());
-    EXPECT_EQ(disabled, notBuilt);
+    QStringList shown;
+    walk(menu.get(), shown);
+    for (const QString& text : unhooked)
+        EXPECT_FALSE(shown.contains(text)) << text.toStdString();
 
-    // Once the area is there, its entry is enabled and runs it.
+    // Once the area is there, its entry is listed and runs it.
     int opened = 0;
     view.commands().hooks().batchExportSelected = [&] { ++opened; };
     const auto again = view.makeContextMenu();
     for (QAction* a : again->actions())
         if (a->text() == Texts::textBatchExport()) {
             EXPECT_TRUE(a->isEnabled());
-            EXPECT_FALSE(NotYetAvailable::isMarked(a));
             a->trigger();
         }
     EXPECT_EQ(opened, 1);
@@ -196,8 +195,8 @@ TEST_F(ProjectListViewsTest, TheOptionsColumnRenamesOnSaveAndDropsTheEditOnEscap
     EXPECT_FALSE(shell->isProjectOptionsSidebarShow());
 }
 
-// Play shows only for media whose size is known; it says it is not built
-// until the launch lends the quick player, and then plays that project.
+// Play shows only for media whose size is known, once the launch lends the
+// quick player, and then plays that project.
 TEST_F(ProjectListViewsTest, ThePlayButtonPlaysTheProjectInTheQuickPreview) {
     addReadyProject("silent", [](RProject& p) { p.fileSize = 0; });
     addReadyProject("talk", [](RProject& p) { p.fileSize = 4096; });
@@ -209,9 +208,7 @@ TEST_F(ProjectListViewsTest, ThePlayButtonPlaysTheProjectInTheQuickPreview) {
     shell->setSelection({"silent"});
     EXPECT_FALSE(play->isVisible());
     shell->setSelection({"talk"});
-    EXPECT_TRUE(play->isVisible());
-    EXPECT_TRUE(NotYetAvailable::isMarked(play));
-    EXPECT_FALSE(play->isEnabled());
+    EXPECT_FALSE(play->isVisible()) << "no quick player lent yet";
 
     class Noted : public QuickPlayer {
     public:
@@ -226,7 +223,7 @@ TEST_F(ProjectListViewsTest, ThePlayButtonPlaysTheProjectInTheQuickPreview) {
         calls << "make " + p.projectId;
         return std::make_unique<Noted>(calls);
     });
-    EXPECT_FALSE(NotYetAvailable::isMarked(play)) << "the shown project's button follows";
+    EXPECT_TRUE(play->isVisible()) << "the shown project's button follows";
     ASSERT_TRUE(play->isEnabled());
     QTest::mouseClick(play, Qt::LeftButton);
     EXPECT_EQ(calls, (QStringList{"make talk", "show"}));

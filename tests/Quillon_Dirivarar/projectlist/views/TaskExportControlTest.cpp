@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export control beside a project's task in the options column: its
 // entries write the task's rows without an editor, and the entries of areas
-// not built yet are disabled and say so.
+// the column was not lent are left out.
 #include "Quillon_Dirivarar/shell/ShellFixture.h"
 #include "data/RSubtitle.h"
 #include "data/RTemplate.h"
@@ -11,7 +11,6 @@
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Templates.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/Texts.h"
 
 #include <QAction>
@@ -123,14 +122,9 @@ TEST_F(TaskExportControlTest, TheClipboardEntryCopiesEveryRowAndSaysSo) {
     EXPECT_EQ(shell->toastText(), "🎉 " + Texts::textCopyDone());
 }
 
-TEST_F(TaskExportControlTest, EntriesOfAreasNotBuiltAreDisabledAndAnExportShowsItsProgress) {
-    for (const char* name : {"obsidian", "obsidianLatest", "template", "customTemplate"}) {
-        SCOPED_TRACE(name);
-        QAction* action = entry(name);
-        ASSERT_NE(action, nullptr);
-        EXPECT_FALSE(action->isEnabled());
-        EXPECT_TRUE(NotYetAvailable::isMarked(action));
-    }
+TEST_F(TaskExportControlTest, EntriesOfAreasNotLentAreLeftOutAndAnExportShowsItsProgress) {
+    for (const char* name : {"obsidian", "obsidianLatest", "template", "customTemplate"})
+        EXPECT_EQ(entry(name), nullptr) << name;
     for (const char* name : {"srtFile", "srtTranslationFile", "srtClipboard", "audioMp4"})
         EXPECT_TRUE(entry(name)->isEnabled()) << name;
 

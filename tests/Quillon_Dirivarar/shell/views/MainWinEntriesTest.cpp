@@ -8,7 +8,6 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "shell/views/EditCommands.h"
 #include "shell/views/MainWin.h"
 #include "shell/views/MediaOpenDialog.h"
@@ -190,20 +189,19 @@ TEST_F(MainWinEntriesTest, TheEditMenuActsOnTheFocusedWidgetOfTheWindow) {
     EXPECT_EQ(table->selectionModel()->selectedRows().size(), 2);
 }
 
-TEST_F(MainWinEntriesTest, EntriesOfAreasNotBuiltAreDisabledAndSaySo) {
+TEST_F(MainWinEntriesTest, EntriesOfAreasNotLentAreHiddenUntilTheirHookIsSet) {
     {
         MainWin window(*shell);
         for (const char* name :
              {"recordApp", "quickCut", "confItemNew", "preferences", "feedback", "checkForUpdates"}) {
             QAction* action = entry(window, name);
             ASSERT_TRUE(action) << name;
-            EXPECT_FALSE(action->isEnabled()) << name;
-            EXPECT_TRUE(NotYetAvailable::isMarked(action)) << name;
+            EXPECT_FALSE(action->isVisible()) << name;
         }
         if (QAction* download = entry(window, "addProjectURL")) {
-            EXPECT_TRUE(NotYetAvailable::isMarked(download));
+            EXPECT_FALSE(download->isVisible());
         }
-        // The live button inserts no project.
+        // The hidden live button inserts no project.
         entry(window, "recordApp")->trigger();
         EXPECT_TRUE(ProjectDBHelper::allProjects().isEmpty());
     }
@@ -218,6 +216,7 @@ TEST_F(MainWinEntriesTest, EntriesOfAreasNotBuiltAreDisabledAndSaySo) {
     hooks.updateCheckUnavailable = [&] { return whyNot; };
     MainWin window(*shell, hooks);
     for (const char* name : {"quickCut", "confItemNew", "preferences", "feedback"}) {
+        EXPECT_TRUE(entry(window, name)->isVisible()) << name;
         EXPECT_TRUE(entry(window, name)->isEnabled()) << name;
         entry(window, name)->trigger();
     }
@@ -236,16 +235,29 @@ TEST_F(MainWinEntriesTest, EntriesOfAreasNotBuiltAreDisabledAndSaySo) {
     EXPECT_EQ(ran.last(), QStringLiteral("update"));
 }
 
-TEST_F(MainWinEntriesTest, TheTrayLiveEntriesWaitForTheLiveEditor) {
+TEST_F(MainWinEntriesTest, TheTrayListsLiveEntriesOnceItHasTheLiveEditor) {
     addReadyProject(QStringLiteral("Meeting"), [](RProject& p) { p.fileKind = ProjectFileKind::stream; });
     SettingsStore::write(SettingsKey::only_fav_streams_in_menu, false);
-    StatusBarItem tray(*shell, QIcon(), {});
+    const auto texts = [](QMenu* menu) {
+        QStringList shown;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                shown << action->text();
+        return shown;
+    };
+    StatusBarItem bare(*shell, QIcon(), {});
+    const QStringList without = texts(bare.buildStatusMenu());
+    for (const QString& live : {Texts::textPreferences(), Texts::textMarkedOnly(), QStringLiteral("Meeting ")})
+        EXPECT_FALSE(without.contains(live)) << live.toStdString();
+
+    StatusBarItem::Hooks hooks;
+    hooks.showLivePreferences = [] {};
+    hooks.openLiveProject = [](const RProject&) {};
+    StatusBarItem tray(*shell, QIcon(), hooks);
     QMenu* menu = tray.buildStatusMenu();
-    QStringList marked;
-    for (QAction* action : menu->actions())
-        if (NotYetAvailable::isMarked(action))
-            marked << action->text();
-    EXPECT_EQ(marked, (QStringList{Texts::textPreferences(), Texts::textMarkedOnly(), "Meeting "}));
+    const QStringList with = texts(menu);
+    for (const QString& live : {Texts::textPreferences(), Texts::textMarkedOnly(), QStringLiteral("Meeting ")})
+        EXPECT_TRUE(with.contains(live)) << live.toStdString();
     EXPECT_TRUE(menu->toolTipsVisible());
 }
 

@@ -218,6 +218,7 @@ TEST_F(MainWinTest, TrayMenuListsLiveProjects) {
     QStringList opened;
     StatusBarItem::Hooks hooks;
     hooks.openLiveProject = [&opened](const RProject& p) { opened << p.projectId; };
+    hooks.showLivePreferences = [] {};
     StatusBarItem tray(*shell, QIcon(), hooks);
     QMenu* menu = tray.buildStatusMenu();
     QStringList titles;

@@ -15,7 +15,6 @@
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Translation.h"
-#include "shared/ui/NotYetAvailable.h"
 #include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "translation/ProjectTranslation.h"
@@ -229,20 +228,18 @@ TEST_F(TranslationViewsTest, DisableTranslationClearsTheKindsSwitchAndHidesTheCo
     }
 }
 
-TEST_F(TranslationViewsTest, SwitchedOffOrUnbuiltEnginesAreHonest) {
+TEST_F(TranslationViewsTest, SwitchedOffEnginesAreHonest) {
     updateProject([](RProject& p) { p.autoTransEngine = TransEngine::microsoft; });
-    TranslateViewHooks h = hooks();
-    h.isEngineBuilt = [](TransEngine engine) { return engine == TransEngine::googleWeb; };
-    TranslateEngineNewView chooser(project.projectId, {}, h);
+    TranslateEngineNewView chooser(project.projectId, {}, hooks());
     chooser.rebuildMenu();
     // Microsoft is switched off: kept on the project, no row marked.
     EXPECT_TRUE(checkedTexts(chooser.menu()).isEmpty());
     EXPECT_EQ(storedProject().autoTransEngine, TransEngine::microsoft);
-    QAction* deepl = actionNamed(chooser.menu(), "DeepL");
-    ASSERT_TRUE(deepl);
-    EXPECT_FALSE(deepl->isEnabled());
-    EXPECT_TRUE(NotYetAvailable::isMarked(deepl));
-    EXPECT_TRUE(actionNamed(chooser.menu(), "Google Web")->isEnabled());
+    for (const char* engine : {"DeepL", "Google Web"}) {
+        QAction* row = actionNamed(chooser.menu(), engine);
+        ASSERT_TRUE(row) << engine;
+        EXPECT_TRUE(row->isEnabled()) << engine;
+    }
     // Microsoft takes a source: the pickers are there, the target's last.
     EXPECT_TRUE(actionNamed(chooser.menu(), languageDisplayName("en", true, false)));
 }

@@ -118,10 +118,10 @@ TEST_F(WatchViewsTest, MailOnStartIsRememberedAndTheFoldedHeaderNamesTheSwitches
     EXPECT_TRUE(SettingsStore::read(SettingsKey::latest_auto_email_on_running));
     panel.setCollapsed(true);
     EXPECT_EQ(panel.headerDetail(), QStringLiteral("E @"));
-    // No window to open: the gear of the recipients is disabled, not silent.
+    // No window lent to open: the gear of the recipients is not shown.
     auto* gear = panel.findChild<QToolButton*>(QStringLiteral("automationEmailSettingsRow"));
     ASSERT_NE(gear, nullptr);
-    EXPECT_FALSE(gear->isEnabled());
+    EXPECT_TRUE(gear->isHidden());
 }
 
 TEST_F(WatchViewsTest, ThePanelAddsSwitchesAndClosesItsFolders) {
