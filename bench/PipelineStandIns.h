@@ -49,6 +49,20 @@ public:
     }
 };
 
+// The other engines refuse: the benches time whisper.cpp runs and the steps after them.
+class WhisperOnlyNeighbours : public PipelineNeighbours {
+public:
+    void runDeepgram(ProjectViewModel&, const RTask&) override { refuse(); }
+    void runWhisperKit(ProjectViewModel&, const RTask&, const QString&) override { refuse(); }
+    void runParakeet(ProjectViewModel&, const RTask&, const QString&) override { refuse(); }
+    void runAppleSpeech(ProjectViewModel&, const RTask&, const QString&) override { refuse(); }
+
+private:
+    [[noreturn]] static void refuse() {
+        throw DomainError::text(QStringLiteral("only whisper.cpp runs in the benches"));
+    }
+};
+
 class NoSleep : public SleepInhibitBackend {
 public:
     void beginActivity(const QString&, bool) override {}
@@ -70,7 +84,7 @@ struct BenchPipeline {
     ImmediateClock clock;
     MSysKit sleep{std::make_unique<NoSleep>()};
     MFileBook fileBook;
-    PipelineNeighbours neighbours;
+    WhisperOnlyNeighbours neighbours;
     PipelineServices services{WorkRunner(pool, synchronizer), port, clock, sleep, fileBook, neighbours, engine, {}, {}};
     GlobalViewModel global{services};
 };

@@ -106,14 +106,12 @@ public:
     bool isLLMBatchRunning() override { return llmBatchRunning && llmBatchRunning(); }
     // The replacement dictionaries: the group's entries, loaded once per
     // run, applied to row texts on any thread; none for an empty group.
-    bool hasDictionaries() override { return true; }
     DictReplacer dictionaryReplacer(qint64 group) override;
     QString dictionarySkipMessage(const QList<QStringList>& skippedPerRow) override;
 
     // Translation: instant translation of new rows, the step after a run and
     // their interruption, once the launch lends it (taken back before it goes).
     void setTranslation(ProjectTranslation* translation) { m_translation = translation; }
-    bool hasTranslation() override { return m_translation != nullptr; }
     void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel& vm) override;
     void translateRows(const QList<RSubtitle>& rows, ProjectViewModel& vm, Done done) override;
     bool interruptTranslation(ProjectViewModel& vm) override;

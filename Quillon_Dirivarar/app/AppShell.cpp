@@ -39,10 +39,9 @@ void AppShellPort::openProjectEditor(const RProject& project, const RTask& task,
 }
 
 void AppShellPort::openStreamProjectEditor(const RProject& project) {
+    // Set by the launch before the main window shows, as the editor's opener.
     if (m_openLiveEditor)
         m_openLiveEditor(project);
-    else
-        LogMan::app().info(QStringLiteral("the live project editor is not set up in this launch: ") + project.fileName);
 }
 
 void AppShellPort::openFilePermissionFix(const QList<FixFileItem>& items) {
@@ -52,9 +51,6 @@ void AppShellPort::openFilePermissionFix(const QList<FixFileItem>& items) {
 void AppShellPort::openBatchExport(const QList<RProject>& projects) {
     if (m_openBatchExport)
         m_openBatchExport(projects);
-    else
-        LogMan::app().info(
-            QStringLiteral("batch export has no window in this launch (%1 projects)").arg(projects.size()));
 }
 
 void AppShellPort::revealInFileManager(const QStringList& paths) {

@@ -5,30 +5,6 @@
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/ResultDelivery.h"
 
-namespace {
-
-[[noreturn]] void unavailable(const QString& engine) {
-    throw DomainError::text(engine + QStringLiteral(" is not available in this build"));
-}
-
-} // namespace
-
-void PipelineNeighbours::runDeepgram(ProjectViewModel&, const RTask&) {
-    unavailable(QStringLiteral("Deepgram"));
-}
-
-void PipelineNeighbours::runWhisperKit(ProjectViewModel&, const RTask&, const QString&) {
-    unavailable(QStringLiteral("Core ML Whisper"));
-}
-
-void PipelineNeighbours::runParakeet(ProjectViewModel&, const RTask&, const QString&) {
-    unavailable(QStringLiteral("Parakeet"));
-}
-
-void PipelineNeighbours::runAppleSpeech(ProjectViewModel&, const RTask&, const QString&) {
-    unavailable(QStringLiteral("The system speech recognizer"));
-}
-
 void PipelineNeighbours::createAutoSnapshot(const RProject& project) {
     ProjectKit::createAutoSnapshot(project);
 }

@@ -30,10 +30,10 @@ using DictReplacer = std::function<DictReplaceOutcome(const QString& text, const
 // The work of other subsystems that a run calls: the other engines, the steps
 // after a run (snapshot, merge, re-transcription, dictionaries, translation,
 // diarization, processors, export and e-mail), instant translation and the
-// presets. Each subsystem overrides its own calls when it arrives; until then
-// a step does nothing and goes on at once, and an engine that is not there
-// refuses the run. The pipeline's own steps (snapshot, merge,
-// re-transcription) are real here; tests override them to watch the chain.
+// presets. The launch's implementation runs each engine; a step it does not
+// override does nothing and goes on at once. The pipeline's own steps
+// (snapshot, merge, re-transcription) are real here; tests override them to
+// watch the chain.
 // Main thread; every completion is called on it, once.
 class PipelineNeighbours {
 public:
@@ -42,10 +42,10 @@ public:
     virtual ~PipelineNeighbours() = default;
 
     // Engines other than whisper.cpp; each ends its run in finishTask or cleanTask.
-    virtual void runDeepgram(ProjectViewModel& vm, const RTask& task);
-    virtual void runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
-    virtual void runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
-    virtual void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath);
+    virtual void runDeepgram(ProjectViewModel& vm, const RTask& task) = 0;
+    virtual void runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath) = 0;
+    virtual void runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath) = 0;
+    virtual void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) = 0;
 
     // The spoken language of the project's extracted audio with the Whisper
     // variant engine; none until that engine is there. Any thread.
@@ -81,12 +81,6 @@ public:
     // Translates new rows in the background with the project's automatic
     // translation; throws DomainError when the translation cannot start.
     virtual void translateRowsSilently(const QList<RSubtitle>&, ProjectViewModel&) {}
-
-    // Whether the replacement dictionaries and translation are in this
-    // build. Until they are, a run that asks for them ends with the user told
-    // that the step was not done, instead of looking as if it had been.
-    virtual bool hasDictionaries() { return false; }
-    virtual bool hasTranslation() { return false; }
 
     // --- What the steps after a run need of the dictionaries, translation,
     // scripts and LLM roles; until they arrive there is nothing to apply.

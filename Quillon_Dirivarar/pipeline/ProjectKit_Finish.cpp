@@ -21,14 +21,6 @@ struct RowReplacement {
 } // namespace
 
 void ProjectKit::applyAutoDictionary(const RProject& project, ProjectViewModel& vm, std::function<void()> next) {
-    if (!vm.services().neighbours.hasDictionaries()) {
-        // The rows stay as transcribed; the user learns why they were not replaced.
-        LogMan::app().warn(QStringLiteral("auto dictionary is not available, skipped for ") + project.fileName);
-        vm.services().port.showAlert(QString(),
-                                     Texts::textDictionariesNotAppliedTo1ReplacementDictiona().arg(project.fileName));
-        next();
-        return;
-    }
     const DictReplacer replace = vm.services().neighbours.dictionaryReplacer(project.autoDictGroup);
     if (!replace) {
         next();
@@ -117,16 +109,6 @@ void ProjectKit::translateOnFinish(const RProject& project, ProjectViewModel& vm
     const auto finished = [&services, projectId, id = *taskId] {
         markTranslateFinished(projectId, id, services.clock.now());
     };
-    if (!services.neighbours.hasTranslation()) {
-        // As when translation cannot start: the transcription is finished
-        // and the user is told that its rows were not translated.
-        LogMan::app().warn(QStringLiteral("auto translate is not available, skipped for ") + project.fileName);
-        finished();
-        services.port.showAlert(QString(),
-                                Texts::textRowsOf1NotTranslatedTranslationIsNotAvailabl().arg(project.fileName));
-        next();
-        return;
-    }
     if (project.autoTransInstant) {
         LogMan::app().info(QStringLiteral("auto translate instant skip translate on project finish"));
         finished();

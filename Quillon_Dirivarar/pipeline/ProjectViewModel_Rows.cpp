@@ -176,10 +176,6 @@ void ProjectViewModel::addTranscribedSegments(const QList<SegmentEvent>& segment
 }
 
 bool ProjectViewModel::instantTranslationWanted() const {
-    // Without translation the rows are left alone (no empty translation
-    // column is switched on); the end of the run says why.
-    if (!m_services.neighbours.hasTranslation())
-        return false;
     const auto switches =
         ObjectStore::fieldValues<RProject>({QStringLiteral("autoTranslate"), QStringLiteral("autoTransInstant")},
                                            Query().where(QStringLiteral("projectId"), projectId).limit(1));

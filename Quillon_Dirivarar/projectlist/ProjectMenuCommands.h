@@ -36,7 +36,7 @@ public:
     // Runs a chosen entry (an item, a group or a priority option); an entry
     // that is not available does nothing.
     void run(const ProjectMenuEntry& entry);
-    // False for the entries whose feature is not in this build.
+    // False for the entries whose hook was not lent (the launch lends them all).
     bool isAvailable(ProjectMenuAction action) const;
 
     ProjectMenuHooks& hooks() { return m_hooks; }

@@ -30,8 +30,8 @@ class TaskExportCommands {
 public:
     TaskExportCommands(ShellState& shell, TaskExportPanels panels);
 
-    // False for the entries whose area is not in this build: the template
-    // editor and the template and note exports until they are lent.
+    // False for the entries whose panel was not lent: the template editor
+    // and the template and note exports (the launch lends them all).
     bool isAvailable(TaskExportAction action) const;
     // The entry's name for the menu's action ("srtFile", "audioMp4", ...).
     static QString actionName(TaskExportAction action);

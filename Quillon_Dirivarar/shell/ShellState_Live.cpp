@@ -77,8 +77,7 @@ void ShellState::openNamedLiveProject(bool startRecording) {
     if (!project)
         return;
     if (!m_hooks.openLiveProjectWindow) {
-        // No live window can open in this build: the press is answered all the same.
-        LogMan::app().info(QStringLiteral("the live project window is not available: ") + project->fileName);
+        // Without a window to open (a shell built alone) the press is answered all the same.
         showToast(QStringLiteral("⚠️ ") + Texts::textNoStreamWindowFound());
         return;
     }

@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Das Projekt muss erst verarbeitet (transkribiert) werden, bevor sein Editor geöffnet werden kann.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Wörterbücher nicht auf „%1“ angewendet: Ersetzungswörterbücher sind noch nicht verfügbar. Die Transkription selbst ist vollständig.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Einige Wörterbucheinträge wurden übersprungen: %1. Ihr Abgleich dauerte zu lange oder ihre Ersetzung schlug fehl, daher blieben diese Zeilen unverändert; die übrigen Einträge wurden angewendet.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Vorlage wird gerendert …</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Zeilen von „%1“ nicht übersetzt: Übersetzung ist noch nicht verfügbar. Die Transkription selbst ist vollständig.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Projektin käsittely (litterointi) on aloitettava, ennen kuin sen editorin voi avata.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Sanakirjoja ei käytetty kohteeseen ”%1”: korvaussanakirjat eivät ole vielä käytettävissä. Itse litterointi on valmis.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Osa sanakirjan merkinnöistä ohitettiin: %1. Niiden vertailu kesti liian kauan tai korvaus epäonnistui, joten rivit jäivät ennalleen; muut merkinnät otettiin käyttöön.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Muodostetaan pohjaa…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Kohteen ”%1” rivejä ei käännetty: käännös ei ole vielä käytettävissä. Itse litterointi on valmis.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Le traitement (transcription) du projet doit avoir commencé avant de pouvoir ouvrir son éditeur.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Dictionnaires non appliqués à « %1 » : les dictionnaires de remplacement ne sont pas encore disponibles. La transcription elle-même est terminée.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Certaines entrées du dictionnaire ont été ignorées : %1. Leur correspondance a pris trop de temps ou leur remplacement a échoué, ces lignes sont donc restées inchangées ; les autres entrées ont été appliquées.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Rendu du gabarit…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Lignes de « %1 » non traduites : la traduction n’est pas encore disponible. La transcription elle-même est terminée.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Proyek harus diproses (ditranskripsi) dulu sebelum editornya dapat dibuka.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Kamus tidak diterapkan pada &quot;%1&quot;: kamus penggantian belum tersedia. Transkripsinya sendiri sudah selesai.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Beberapa entri kamus dilewati: %1. Pencocokannya terlalu lama atau penggantiannya gagal, jadi baris tersebut dibiarkan apa adanya; entri lain sudah diterapkan.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Merender template…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Baris &quot;%1&quot; tidak diterjemahkan: terjemahan belum tersedia. Transkripsinya sendiri sudah selesai.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

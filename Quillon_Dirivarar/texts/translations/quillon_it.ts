@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Il progetto deve essere elaborato (trascritto) prima di poterne aprire l&apos;editor.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Dizionari non applicati a &quot;%1&quot;: i dizionari di sostituzione non sono ancora disponibili. La trascrizione è comunque completa.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Alcune voci del dizionario sono state saltate: %1. La ricerca ha richiesto troppo tempo o la sostituzione non è riuscita, quindi hanno lasciato quelle righe invariate; le altre voci sono state applicate.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Elaborazione del template…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Righe di &quot;%1&quot; non tradotte: la traduzione non è ancora disponibile. La trascrizione è comunque completa.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

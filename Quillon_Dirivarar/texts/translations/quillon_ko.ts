@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>편집기를 열려면 먼저 프로젝트를 처리(전사)해야 합니다.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>&quot;%1&quot;에 사전이 적용되지 않았습니다. 치환 사전은 아직 사용할 수 없습니다. 전사 자체는 완료되었습니다.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>일부 사전 항목을 건너뛰었습니다: %1. 일치 검사에 너무 오래 걸렸거나 치환에 실패하여 해당 행은 그대로 두었으며, 나머지 항목은 적용되었습니다.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>템플릿 렌더링 중…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>&quot;%1&quot;의 행이 번역되지 않았습니다. 번역은 아직 사용할 수 없습니다. 전사 자체는 완료되었습니다.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

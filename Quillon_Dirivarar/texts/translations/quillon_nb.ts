@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Prosjektet må behandles (transkriberes) før redigeringsprogrammet kan åpnes.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Ordlister ble ikke brukt på «%1»: erstatningsordlister er ikke tilgjengelige ennå. Selve transkriberingen er fullført.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Noen ordlisteoppføringer ble hoppet over: %1. Samsvarssøket tok for lang tid eller erstatningen mislyktes, så de lot radene være som de var; de andre oppføringene ble brukt.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Gjengir malen …</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Rader i «%1» ble ikke oversatt: oversettelse er ikke tilgjengelig ennå. Selve transkriberingen er fullført.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Het project moet eerst verwerkt (getranscribeerd) zijn voordat de editor kan worden geopend.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Woordenboeken niet toegepast op &quot;%1&quot;: vervangingswoordenboeken zijn nog niet beschikbaar. De transcriptie zelf is voltooid.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Sommige woordenboekitems zijn overgeslagen: %1. Het zoeken duurde te lang of de vervanging mislukte, dus bleven die rijen ongewijzigd; de andere items zijn toegepast.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Sjabloon renderen…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Rijen van &quot;%1&quot; niet vertaald: vertalen is nog niet beschikbaar. De transcriptie zelf is voltooid.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

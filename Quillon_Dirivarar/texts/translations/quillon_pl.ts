@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Projekt musi zostać przetworzony (transkrybowany), zanim będzie można otworzyć jego edytor.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Słowniki nie zostały zastosowane do „%1”: słowniki zamian nie są jeszcze dostępne. Sama transkrypcja jest ukończona.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Pominięto niektóre wpisy słownika: %1. Ich dopasowanie trwało zbyt długo lub zamiana się nie powiodła, więc te wiersze pozostały bez zmian; pozostałe wpisy zostały zastosowane.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Renderowanie szablonu…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Wiersze „%1” nie zostały przetłumaczone: tłumaczenie nie jest jeszcze dostępne. Sama transkrypcja jest ukończona.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

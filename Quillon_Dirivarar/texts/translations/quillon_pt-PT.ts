@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>O projeto tem de ser processado (transcrito) antes de o editor poder ser aberto.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Dicionários não aplicados a &quot;%1&quot;: os dicionários de substituição ainda não estão disponíveis. A transcrição em si está concluída.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Algumas entradas do dicionário foram ignoradas: %1. A correspondência demorou demasiado ou a substituição falhou, por isso deixaram essas linhas como estavam; as outras entradas foram aplicadas.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>A processar o template…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Linhas de &quot;%1&quot; não traduzidas: a tradução ainda não está disponível. A transcrição em si está concluída.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

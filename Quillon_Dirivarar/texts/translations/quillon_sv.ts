@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Projektet måste bearbetas (transkriberas) innan dess redigerare kan öppnas.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Ordlistor tillämpades inte på &quot;%1&quot;: ersättningsordlistor är inte tillgängliga än. Själva transkriberingen är klar.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Några ordlisteposter hoppades över: %1. Matchningen tog för lång tid eller ersättningen misslyckades, så de lämnade raderna som de var; övriga poster tillämpades.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Renderar mallen…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Rader i &quot;%1&quot; översattes inte: översättning är inte tillgänglig än. Själva transkriberingen är klar.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

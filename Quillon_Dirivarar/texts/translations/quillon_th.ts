@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>ต้องประมวลผล (ถอดเสียง) โปรเจกต์ก่อนจึงจะเปิดตัวแก้ไขได้</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>ไม่ได้ใช้พจนานุกรมกับ &quot;%1&quot;: พจนานุกรมการแทนที่ยังใช้ไม่ได้ การถอดเสียงเสร็จสมบูรณ์แล้ว</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>ข้ามรายการพจนานุกรมบางรายการ: %1 เนื่องจากการจับคู่ใช้เวลานานเกินไปหรือการแทนที่ล้มเหลว แถวเหล่านั้นจึงคงเดิม ส่วนรายการอื่นถูกนำไปใช้แล้ว</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>กำลังเรนเดอร์เทมเพลต…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>แถวของ &quot;%1&quot; ไม่ได้รับการแปล: การแปลยังใช้ไม่ได้ การถอดเสียงเสร็จสมบูรณ์แล้ว</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

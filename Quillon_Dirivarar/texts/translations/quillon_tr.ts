@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Düzenleyicisinin açılabilmesi için projenin önce işlenmesi (yazıya dökülmesi) gerekir.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Sözlükler “%1” için uygulanmadı: değiştirme sözlükleri henüz kullanılamıyor. Transkripsiyonun kendisi tamamlandı.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Bazı sözlük girdileri atlandı: %1. Eşleştirmeleri çok uzun sürdü veya değiştirme başarısız oldu, bu yüzden o satırlar olduğu gibi kaldı; diğer girdiler uygulandı.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Şablon işleniyor…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>“%1” satırları çevrilmedi: çeviri henüz kullanılamıyor. Transkripsiyonun kendisi tamamlandı.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>Dự án phải được xử lý (phiên âm) trước khi có thể mở trình chỉnh sửa.</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>Chưa áp dụng từ điển cho “%1”: từ điển thay thế chưa khả dụng. Bản thân việc phiên âm đã hoàn tất.</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>Đã bỏ qua một số mục từ điển: %1. Việc so khớp mất quá lâu hoặc thay thế thất bại nên các hàng đó được giữ nguyên; các mục khác đã được áp dụng.</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>Đang kết xuất mẫu…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>Các hàng của “%1” chưa được dịch: tính năng dịch chưa khả dụng. Bản thân việc phiên âm đã hoàn tất.</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

@@ -119,10 +119,6 @@
         <source>Project must start process (transcribe) before its editor can be opened.</source>
         <translation>项目必须先开始处理（转录），才能打开其编辑器。</translation>
     </message>
-    <message id="textDictionariesNotAppliedTo1ReplacementDictiona">
-        <source>Dictionaries not applied to &quot;%1&quot;: replacement dictionaries are not available yet. The transcription itself is complete.</source>
-        <translation>未对“%1”应用词典：替换词典暂不可用。转录本身已完成。</translation>
-    </message>
     <message id="textSomeDictionaryEntriesWereSkipped1MatchingThe">
         <source>Some dictionary entries were skipped: %1. Matching them took too long or their replacement failed, so they left those rows as they were; the other entries were applied.</source>
         <translation>已跳过部分词典条目：%1。匹配耗时过长或替换失败，相关行保持原样；其他条目已应用。</translation>
@@ -146,10 +142,6 @@
     <message id="textRenderingTheTemplate">
         <source>Rendering the template…</source>
         <translation>正在渲染模板…</translation>
-    </message>
-    <message id="textRowsOf1NotTranslatedTranslationIsNotAvailabl">
-        <source>Rows of &quot;%1&quot; not translated: translation is not available yet. The transcription itself is complete.</source>
-        <translation>“%1”的行未翻译：翻译暂不可用。转录本身已完成。</translation>
     </message>
     <message id="textAudioFileNotExtract">
         <source>Audio file not extracted.</source>

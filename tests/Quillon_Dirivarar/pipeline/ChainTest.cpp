@@ -47,47 +47,23 @@ TEST_F(ChainTest, EveryStepInItsOrder) {
     EXPECT_FALSE(isRunning("p"));
 }
 
-// A project may ask for dictionaries or translation (from older data or a
-// preset) in a build that has neither: the run keeps its rows and finishes,
-// and the user is told which step was not done instead of seeing a plain
-// success.
-TEST_F(ChainTest, AStepNotInTheBuildIsReportedAndTheRunStillFinishes) {
+// The dictionary and translation steps after a run keep its rows and end in
+// a plain finish, with nothing to tell the user.
+TEST_F(ChainTest, TheDictionaryAndTranslationStepsKeepTheRowsAndFinish) {
     neighbours.realFinishSteps = true;
-    const QString dictNotice = "|" + Texts::textDictionariesNotAppliedTo1ReplacementDictiona().arg("p.mp4");
-    const QString translationNotice = "|" + Texts::textRowsOf1NotTranslatedTranslationIsNotAvailabl().arg("p.mp4");
-    const struct {
-        const char* name;
-        bool built, dict, translate, instant;
-        QStringList alerts;
-    } cases[] = {
-        {"dictionaries", false, true, false, false, {dictNotice}},
-        {"translation", false, false, true, false, {translationNotice}},
-        {"both", false, true, true, false, {dictNotice, translationNotice}},
-        {"instant translation", false, false, true, true, {translationNotice}},
-        {"both, in the build", true, true, true, false, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        neighbours.dictionariesBuilt = neighbours.translationBuilt = c.built;
-        neighbours.calls.clear();
-        port.alerts.clear();
-        whisper.script = {ScriptedCall{{seg(0, 500, "x")}, false, {}}};
-        const auto calls = runWith([&](RProject& p) {
-            p.autoDict = c.dict;
-            p.autoTranslate = c.translate;
-            p.autoTransInstant = c.instant;
-        });
-        EXPECT_EQ(port.alerts, c.alerts);
-        EXPECT_EQ(calls.mid(calls.size() - 2), (QStringList{"export", "email"})) << calls.join(",").toStdString();
-        EXPECT_FALSE(calls.contains("instant x")) << "no translation is asked of a build without it";
-        const RTask t = task(*project("p").latestTask.key());
-        EXPECT_EQ(t.state, TaskState::finished);
-        EXPECT_EQ(project("p").state, ProjectState::finished);
-        EXPECT_EQ(rows(t.taskId).size(), 1);
-        EXPECT_EQ(rows(t.taskId).value(0).text, "x");
-        EXPECT_FALSE(t.showText1);
-        EXPECT_FALSE(isRunning("p"));
-    }
+    whisper.script = {ScriptedCall{{seg(0, 500, "x")}, false, {}}};
+    const auto calls = runWith([&](RProject& p) {
+        p.autoDict = true;
+        p.autoTranslate = true;
+    });
+    EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join("|").toStdString();
+    EXPECT_EQ(calls.mid(calls.size() - 2), (QStringList{"export", "email"})) << calls.join(",").toStdString();
+    const RTask t = task(*project("p").latestTask.key());
+    EXPECT_EQ(t.state, TaskState::finished);
+    EXPECT_EQ(project("p").state, ProjectState::finished);
+    EXPECT_EQ(rows(t.taskId).size(), 1);
+    EXPECT_EQ(rows(t.taskId).value(0).text, "x");
+    EXPECT_FALSE(isRunning("p"));
 }
 
 TEST_F(ChainTest, MergeChoicesAndRetranscription) {

@@ -103,23 +103,26 @@ public:
     QList<RSubtitle> mergeFinds;
     // The pipeline's own steps (snapshot, merge, re-transcription) run for real.
     bool realSteps = false;
-    // The engines of other libraries' tests; unset, they refuse as the pipeline's own do.
+    // The engines of other libraries' tests; unset, an engine refuses the run.
     std::function<void(ProjectViewModel&, const RTask&)> deepgram;
     std::function<void(ProjectViewModel&, const RTask&, const QString&)> appleSpeech;
     std::function<void(ProjectViewModel&, const RTask&, const QString&)> whisperKit;
     std::function<void(ProjectViewModel&, const RTask&, const QString&)> parakeet;
 
+    [[noreturn]] static void refuse(const char* engine) {
+        throw DomainError::text(QString::fromLatin1(engine) + QStringLiteral(" has no engine in this test"));
+    }
     void runDeepgram(ProjectViewModel& vm, const RTask& task) override {
-        deepgram ? deepgram(vm, task) : PipelineNeighbours::runDeepgram(vm, task);
+        deepgram ? deepgram(vm, task) : refuse("Deepgram");
     }
     void runAppleSpeech(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override {
-        appleSpeech ? appleSpeech(vm, task, wavPath) : PipelineNeighbours::runAppleSpeech(vm, task, wavPath);
+        appleSpeech ? appleSpeech(vm, task, wavPath) : refuse("system recognizer");
     }
     void runWhisperKit(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override {
-        whisperKit ? whisperKit(vm, task, wavPath) : PipelineNeighbours::runWhisperKit(vm, task, wavPath);
+        whisperKit ? whisperKit(vm, task, wavPath) : refuse("Core ML Whisper");
     }
     void runParakeet(ProjectViewModel& vm, const RTask& task, const QString& wavPath) override {
-        parakeet ? parakeet(vm, task, wavPath) : PipelineNeighbours::runParakeet(vm, task, wavPath);
+        parakeet ? parakeet(vm, task, wavPath) : refuse("Parakeet");
     }
 
     void createAutoSnapshot(const RProject& p) override {
@@ -140,14 +143,9 @@ public:
         else
             done();
     }
-    // The dictionaries and translation are in the build unless a test says
-    // otherwise; with realFinishSteps their steps after a run are the
-    // pipeline's own rather than only noted.
-    bool dictionariesBuilt = true;
-    bool translationBuilt = true;
+    // With realFinishSteps the dictionary and translation steps after a run
+    // are the pipeline's own rather than only noted.
     bool realFinishSteps = false;
-    bool hasDictionaries() override { return dictionariesBuilt; }
-    bool hasTranslation() override { return translationBuilt; }
     void applyAutoDictionary(const RProject& p, ProjectViewModel& vm, Done done) override {
         calls << "dict";
         if (realFinishSteps)

@@ -27,7 +27,6 @@ public:
 class TranslatingNeighbours : public RecordingNeighbours {
 public:
     ProjectTranslation* translation = nullptr;
-    bool hasTranslation() override { return true; }
     void translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel& vm) override {
         calls << "instant " + rows.value(0).text;
         translation->translateRowsSilently(rows, vm);
