@@ -458,7 +458,7 @@ bool MainWin::mayBreakRuns() {
 
 void MainWin::requestQuit() {
     // A second Quit while the recordings finish asks nothing more.
-    if (m_quitting || !mayBreakRuns())
+    if (m_finishingRecordings || !mayBreakRuns())
         return;
     quitAfterRecordings();
 }
@@ -473,9 +473,10 @@ void MainWin::quitAfterRecordings() {
             window->close();
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
-    if (m_hooks.recording && m_hooks.recording() && m_hooks.finishRecordings)
+    if (m_hooks.recording && m_hooks.recording() && m_hooks.finishRecordings) {
+        m_finishingRecordings = true;
         m_hooks.finishRecordings(quit);
-    else
+    } else
         quit();
 }
 

@@ -127,4 +127,6 @@ private:
     // The sidebar's usage event goes once per run.
     bool m_sidebarTracked = false;
     bool m_quitting = false;
+    // Quit was accepted and waits for the recordings' files.
+    bool m_finishingRecordings = false;
 };
