@@ -87,8 +87,12 @@ StreamProjectEditorWin* AppLiveEditor::open(const RProject& given, const OpenReq
 
 StreamProjectEditorWin* AppLiveEditor::reuse(StreamProjectEditorWin* win, const OpenRequest& request) {
     RecordViewModel& record = win->recordViewModel();
+    // A second open-and-start of the same session (a double click on the
+    // sidebar's Start) finds it loading, starting or recording: nothing more starts.
     const auto startWhenIdle = [&record] {
-        if (!record.recording())
+        const StreamState state = record.streamState();
+        if (!record.recording() && !record.isStarting() &&
+            (state == StreamState::finished || state == StreamState::modelNotInited))
             record.startStream();
     };
     const bool floating = win->isFloatingPanel();

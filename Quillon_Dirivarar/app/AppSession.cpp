@@ -55,6 +55,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "recording/RecordSessionRegistry.h"
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
@@ -332,6 +333,11 @@ void AppSession::build(bool showWindow) {
     windowHooks.newLiveProject = [&shell] { shell.createNamedLiveProject(); };
     windowHooks.enableSearchField = [this] { m_search->model().setKeywordBoxDisable(false); };
     windowHooks.monitorActive = [this] { return m_watch->control().monitorActive(); };
+    // Quitting while a live project records asks, then lets its file finish.
+    windowHooks.recording = [this] { return m_recording->registry().anyRecording(); };
+    windowHooks.finishRecordings = [this](std::function<void()> done) {
+        m_recording->registry().finishRecordings(std::move(done));
+    };
     windowHooks.toggleFolderMonitorPopup = [this] { m_watch->control().toggleFolderMonitorPopupConf(); };
     // The toolbar's download item shows or hides the download bar.
     windowHooks.toggleDownloadBar = [] {

@@ -2,6 +2,7 @@
 #include "recognizers/PocketsphinxDecoder.h"
 
 #include "pipeline/WhisperCppRun.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <pocketsphinx.h>
@@ -40,6 +41,10 @@ QString spokenWord(const char* raw) {
 
 void openPocketsphinx(const PocketsphinxModel& model, const QString& jsgfGrammar, bool removeSilence, cmd_ln_s*& config,
                       ps_decoder_s*& decoder) {
+    // A damaged file would end the program inside the library: it is named
+    // to the user instead, before the library sees it.
+    if (const std::optional<QString> damaged = damagedAcousticModelFile(model.acousticModel))
+        throw DomainError::text(Texts::textTheModelFile1In2IsMissingOrDamaged().arg(*damaged, model.acousticModel));
     // The library's own log goes nowhere: it is chatty and only about itself.
     err_set_logfp(nullptr);
     const QByteArray hmm = model.acousticModel.toUtf8();

@@ -14,6 +14,13 @@ struct PocketsphinxModel {
     QString languageModel; // empty when the folder has none
 };
 
+// The first file of the acoustic model folder that the recognizer library
+// would read and finds missing or damaged: a header that does not parse, or
+// less data than the header announces. None when every one is sound. The
+// library ends the program on such files instead of answering an error, so
+// they are looked at before it opens them; a cheap look at headers and sizes.
+std::optional<QString> damagedAcousticModelFile(const QString& folder);
+
 // The recognizer's locale models: a locale is installed when its model folder
 // (named like "en-us") lies in one of the roots with an acoustic model and a
 // dictionary in it. Models come from the system's packages; none is

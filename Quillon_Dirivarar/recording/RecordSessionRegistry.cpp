@@ -6,9 +6,17 @@
 #include "recording/RecordViewModel.h"
 #include "shared/LogMan.h"
 
+#include <QPointer>
+#include <QTimer>
+
 #include <utility>
 
 namespace {
+
+bool records(const RecordViewModel& model) {
+    const StreamState state = model.streamState();
+    return model.recording() || state == StreamState::capturing || state == StreamState::stopping;
+}
 
 bool isDeleted(const QString& projectId) {
     const auto p = ObjectStore::object<RProject>(projectId);
@@ -56,4 +64,41 @@ void RecordSessionRegistry::projectDeleting(const QString& projectId) {
     if (model->recording() || model->streamState() == StreamState::capturing)
         model->stopRecording();
     model->releaseResources();
+}
+
+bool RecordSessionRegistry::anyRecording() const {
+    for (const auto& model : m_models)
+        if (!model->isResReleased() && records(*model))
+            return true;
+    return false;
+}
+
+void RecordSessionRegistry::finishRecordings(std::function<void()> done, int limitMs) {
+    QList<std::shared_ptr<RecordViewModel>> stopped;
+    for (const auto& model : m_models)
+        if (!model->isResReleased() && records(*model)) {
+            model->stopRecording();
+            stopped << model;
+        }
+    // The wait lives on the main thread's loop: each session tells when its
+    // state changes, and the limit ends it all the same.
+    auto* waiter = new QObject(this);
+    auto finished = std::make_shared<std::function<void()>>(std::move(done));
+    const auto settle = [waiter, finished, stopped](bool timedOut) {
+        if (!timedOut)
+            for (const auto& model : stopped)
+                if (!model->isResReleased() && records(*model))
+                    return;
+        if (timedOut)
+            LogMan::app().warning(QStringLiteral("a recording's file was not finished in time"));
+        const std::function<void()> callback = std::exchange(*finished, {});
+        waiter->deleteLater();
+        if (callback)
+            callback();
+    };
+    for (const auto& model : stopped)
+        connect(model.get(), &RecordViewModel::streamStateChanged, waiter, [settle] { settle(false); });
+    QTimer::singleShot(limitMs, waiter, [settle] { settle(true); });
+    // Nothing to wait for, or every stop done at once: on the next turn, as the waits are.
+    QTimer::singleShot(0, waiter, [settle] { settle(false); });
 }

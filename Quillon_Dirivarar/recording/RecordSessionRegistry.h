@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 class RecordViewModel;
@@ -30,6 +31,14 @@ public:
     void projectDeleting(const QString& projectId);
 
     RecordServices& services() { return m_services; }
+
+    // A session records, or its stop is still storing the file.
+    bool anyRecording() const;
+    // Stops every recording; `done` runs once each stopped session has
+    // finished its file and stored its row, or after `limitMs` when a writer
+    // never answers, so that quitting waits for the files without hanging.
+    static constexpr int kFinishLimitMs = 15000;
+    void finishRecordings(std::function<void()> done, int limitMs = kFinishLimitMs);
 
 private:
     RecordServices m_services;

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <algorithm>
@@ -41,6 +42,13 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
     followLiveTranslate();
     m_winTransparent = SettingsStore::read(SettingsKey::tiny_win_transparent);
     m_winTransparentPercent = SettingsStore::read(SettingsKey::tiny_win_transparent_alpha);
+    m_stopHold.setSingleShot(true);
+    const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    m_stopHold.setInterval(gui ? QGuiApplication::styleHints()->mouseDoubleClickInterval() : 400);
+    connect(&m_stopHold, &QTimer::timeout, this, [this] {
+        if (m_stopStored && m_streamState == StreamState::stopping)
+            setStreamState(StreamState::finished);
+    });
     m_timer.setInterval(1000);
     connect(&m_timer, &QTimer::timeout, this, [this] {
         recordedTime =
@@ -78,6 +86,8 @@ RecordViewModel::~RecordViewModel() {
 }
 
 void RecordViewModel::setStreamState(StreamState state) {
+    // Wherever the start went (recording, loading, back to idle), it has settled.
+    m_starting = false;
     if (m_streamState == state)
         return;
     m_streamState = state;

@@ -141,6 +141,8 @@ public:
 
     // --- Session state and windows --------------------------------------------------
     StreamState streamState() const { return m_streamState; }
+    // A start was asked for and has not yet recorded, loaded or been refused.
+    bool isStarting() const { return m_starting; }
     void setStreamState(StreamState state);
     bool recording() const { return m_recording.load(); }
     std::optional<double> recordedTime;
@@ -364,6 +366,11 @@ private:
     bool mixThenStore(std::shared_ptr<RecordWriter> writer);
     void storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok);
     void clearWriters();
+    // The stop's file is stored: the session is finished once the stop's
+    // hold has passed too.
+    void settleStop();
+    // A start asked for is still on its checks (the capture-target search).
+    void endStart() { m_starting = false; }
     void beginKeepAwake();
     void endKeepAwake();
     void showToast(const QString& text);
@@ -402,6 +409,12 @@ private:
     // Captured audio goes to the live engine; set before each capture starts.
     bool m_feedsEngine = true;
     QTimer m_timer;
+    // A stop stays a stop for at least a double-click interval.
+    QTimer m_stopHold;
+    bool m_stopStored = false;
+    // From a start's press until it records, loads or is refused: another
+    // press starts nothing more.
+    bool m_starting = false;
     std::unique_ptr<CaptureSource> m_capture;
     std::shared_ptr<RecordWriter> m_writer;
     // One converter per source (microphone, application) for the recording.

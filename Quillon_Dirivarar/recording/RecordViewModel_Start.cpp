@@ -115,12 +115,20 @@ void RecordViewModel::startStream() {
         showToast(Texts::textStreamIsStoppingPleaseWait());
         return;
     }
+    // A start still on its checks (the capture-target search answers later)
+    // takes no second press: it would search and record twice.
+    if (m_starting)
+        return;
     writingAssetFileSize.reset();
     engine = project.engine;
     settleLiveTranslateAtStart();
+    m_starting = true;
     QPointer<RecordViewModel> self(this);
     checkCanStart([self](bool ok) {
-        if (self && ok)
+        if (!self)
+            return;
+        self->endStart();
+        if (ok)
             self->continueStart();
     });
 }
@@ -406,10 +414,12 @@ void RecordViewModel::startRecording() {
 }
 
 void RecordViewModel::startStreamRecording() {
+    m_starting = true;
     QPointer<RecordViewModel> self(this);
     ensureCaptureTarget([self](bool ok) {
         if (!self)
             return;
+        self->endStart();
         if (!ok) {
             // Nothing was set up for this session: the keep-awake goes with it.
             self->endKeepAwake();

@@ -21,6 +21,11 @@
 #include <exception>
 
 void RecordViewModel::stopRecording() {
+    // A second press of the stop (a double click, a repeated key, the tray
+    // after a button) finds the stop under way or done and adds nothing: the
+    // writer is finished once, and a press meant for Stop never starts anew.
+    if (m_streamState == StreamState::stopping)
+        return;
     stopStreamAppRecording();
     stopRecordTimer();
     if (engine == TranscribeEngine::deepgram && SettingsStore::read(SettingsKey::enable_analytics))
@@ -49,10 +54,16 @@ void RecordViewModel::stopStreamAppRecording() {
     LogMan::app().info(QStringLiteral("stream stop app recording"));
     // Stopping the capture first: once it returns nothing more is appended,
     // so the writer's inputs are marked finished behind every queued append.
+    const bool wasRecording = m_recording.load();
     if (m_capture)
         m_capture->stop();
     m_capture.reset();
     m_recording = false;
+    // The second click of a double click, or a key's repeat, lands on the
+    // stopping control while this runs, however soon the file is written.
+    m_stopStored = false;
+    if (wasRecording)
+        m_stopHold.start();
     setStreamState(StreamState::stopping);
     stopTime = m_services.clock.now();
     isDisableOptionForm = false;
@@ -81,7 +92,7 @@ void RecordViewModel::stopStreamAppRecording() {
     } else {
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up audio-only writers (no writers found)"));
         clearWriters();
-        setStreamState(StreamState::finished);
+        settleStop();
     }
     stopLiveEngine();
 }
@@ -118,10 +129,16 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up audio-only writers after failed save"));
     }
     clearWriters();
-    setStreamState(StreamState::finished);
+    settleStop();
     // What was written is kept and listed; the user learns it is not whole.
     if (const auto failure = writer->failure())
         m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
+}
+
+void RecordViewModel::settleStop() {
+    m_stopStored = true;
+    if (!m_stopHold.isActive())
+        setStreamState(StreamState::finished);
 }
 
 void RecordViewModel::clearWriters() {
@@ -168,6 +185,7 @@ void RecordViewModel::releaseResources() {
     LogMan::app().trace(QStringLiteral(u"🧹 recordViewModel release resources"));
     isReleasing = true;
     m_timer.stop();
+    m_stopHold.stop();
     if (m_capture)
         m_capture->stop();
     m_capture.reset();

@@ -12,10 +12,12 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <exception>
 #include <vector>
@@ -240,5 +242,25 @@ void SystemSpeechLiveEngine::stop(RecordViewModel& session) {
     // Results still on their way are dropped: the session stops.
     run->stopped = true;
     run->writer->close();
+    // Jobs queued behind a decode return at once now; the last job of each
+    // worker lets the run go on the main thread, where its workers then join
+    // idle threads.
+    Run* raw = run.get();
+    m_retiring->push_back(std::move(run));
+    auto left = std::make_shared<std::atomic<int>>(raw->micWorker ? 2 : 1);
+    const std::weak_ptr<std::vector<std::shared_ptr<Run>>> retiring = m_retiring;
+    for (SerialWorker* worker : {raw->appWorker.get(), raw->micWorker.get()})
+        if (worker)
+            worker->post([raw, left, retiring] {
+                if (--*left != 0)
+                    return;
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [raw, retiring] {
+                        if (const auto runs = retiring.lock())
+                            std::erase_if(*runs, [raw](const std::shared_ptr<Run>& r) { return r.get() == raw; });
+                    },
+                    Qt::QueuedConnection);
+            });
     LogMan::app().info(QStringLiteral("the system recognizer's live session finished"));
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class RecordPort;
 class SessionClock;
@@ -74,4 +75,9 @@ private:
     RecordPort& m_port;
     SessionClock& m_clock;
     LiveRuns<Run> m_runs;
+    // Stopped runs whose decoders may still be on a stretch: each goes once
+    // its workers ran out of work, so a stop never waits on the main thread
+    // for a decode (its workers join as it goes).
+    std::shared_ptr<std::vector<std::shared_ptr<Run>>> m_retiring =
+        std::make_shared<std::vector<std::shared_ptr<Run>>>();
 };

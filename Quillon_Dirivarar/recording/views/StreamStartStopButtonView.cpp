@@ -362,7 +362,7 @@ bool StreamStartStopButtonView::revealKnownIssue() {
 }
 
 void StreamStartStopButtonView::startSequence() {
-    if (!isIdle(m_vm->streamState()) || revealKnownIssue())
+    if (!isIdle(m_vm->streamState()) || m_vm->isStarting() || revealKnownIssue())
         return;
     if (!m_isInMainSidebar) {
         m_vm->startStream();

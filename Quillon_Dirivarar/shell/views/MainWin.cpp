@@ -432,6 +432,12 @@ void MainWin::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    if (m_hooks.recording && m_hooks.recording()) {
+        // The window stays until the recording's file is finished.
+        event->ignore();
+        quitAfterRecordings();
+        return;
+    }
     for (const QString& key : m_tabs->pageKeys())
         if (QWidget* window = m_tabs->windowOf(key))
             window->close();
@@ -440,20 +446,37 @@ void MainWin::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWin::mayBreakRuns() {
-    // Quitting would break a run: the user decides.
-    return m_shell.global().runningProjectMap.isEmpty() ||
-           m_shell.port().confirmWarning(Texts::textQuickWillBreakRunningApp(), Texts::textQuit());
+    // Quitting would break a run or stop a recording: the user decides.
+    QStringList broken;
+    if (m_hooks.recording && m_hooks.recording())
+        broken << Texts::textQuitWillStopTheRunningRecording();
+    if (!m_shell.global().runningProjectMap.isEmpty())
+        broken << Texts::textQuickWillBreakRunningApp();
+    return broken.isEmpty() || m_shell.port().confirmWarning(broken.join(QLatin1Char('\n')), Texts::textQuit());
 }
 
 void MainWin::requestQuit() {
-    if (!mayBreakRuns())
+    // A second Quit while the recordings finish asks nothing more.
+    if (m_finishingRecordings || !mayBreakRuns())
         return;
+    quitAfterRecordings();
+}
+
+void MainWin::quitAfterRecordings() {
     m_quitting = true;
-    // This window's frame and the editors' pane widths are written together
-    // when the windows are gone, not one wait for the disk each.
-    SettingsWriteHold::hold();
-    close();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    const auto quit = [window = QPointer<MainWin>(this)] {
+        // This window's frame and the editors' pane widths are written
+        // together when the windows are gone, not one wait for the disk each.
+        SettingsWriteHold::hold();
+        if (window)
+            window->close();
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    if (m_hooks.recording && m_hooks.recording() && m_hooks.finishRecordings) {
+        m_finishingRecordings = true;
+        m_hooks.finishRecordings(quit);
+    } else
+        quit();
 }
 
 void MainWin::setProjectArea(QWidget* area) {

@@ -19,7 +19,8 @@ class ShellState;
 // Files, folders and web addresses dropped on it or pasted into it become
 // projects; Return runs the main action of the selected projects; Ctrl+= and
 // Ctrl+- step the transcript table's font size. Its frame is kept between
-// runs. Closing it quits, after asking while a project runs, or only hides it
+// runs. Closing it quits, after asking while a project runs or a live project
+// records (the recording is finished first), or only hides it
 // while the program is to keep running. The program ends only through Quit or
 // this close rule, never because its last visible window closed.
 class MainWin : public QMainWindow {
@@ -49,6 +50,10 @@ public:
         std::function<bool()> canHideToTray;
         std::function<void(const QString&)> track;
         std::function<bool()> monitorActive;
+        // Whether a live project records; quitting asks first, then stops it
+        // and calls back once its file and row are finished.
+        std::function<bool()> recording;
+        std::function<void(std::function<void()>)> finishRecordings;
         std::function<void()> toggleFolderMonitorPopup;
     };
 
@@ -69,8 +74,9 @@ public:
     void addClipboardLocations();
     // Rebuilds the toolbar's items from the current settings.
     void rebuildMainToolbar();
-    // Quit (Ctrl+Q, the tray's Quit): asks first while a project runs, then
-    // ends the program even when closing the window only hides it.
+    // Quit (Ctrl+Q, the tray's Quit): asks first while a project runs or a
+    // recording goes on, finishes the recordings, then ends the program even
+    // when closing the window only hides it.
     void requestQuit();
     // Shows the window again from the tray, a minimised state or behind
     // other windows, and gives it the keyboard (a second launch, the tray).
@@ -101,6 +107,8 @@ private:
     static const std::function<void()>& commandOf(const EditTarget& target, EditCommand command);
     void runEditCommand(EditCommand command);
     bool mayBreakRuns();
+    // Ends the program once the recordings are finished.
+    void quitAfterRecordings();
 
     ShellState& m_shell;
     Hooks m_hooks;
@@ -119,4 +127,6 @@ private:
     // The sidebar's usage event goes once per run.
     bool m_sidebarTracked = false;
     bool m_quitting = false;
+    // Quit was accepted and waits for the recordings' files.
+    bool m_finishingRecordings = false;
 };

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Beenden unterbricht laufende Aufgaben der App.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Beenden stoppt die laufende Aufnahme.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Medien auf den Ausgangszustand zurücksetzen?</translation>
@@ -6725,6 +6729,10 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Das Live-Modell konnte nicht geladen werden: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>Die Modelldatei %1 in %2 fehlt oder ist beschädigt.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Salir interrumpirá las tareas en curso de la app.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Salir detendrá la grabación en curso.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>¿Restablecer el medio a su estado inicial?</translation>
@@ -6725,6 +6729,10 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>No se pudo cargar el modelo en directo: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>El archivo de modelo %1 en %2 falta o está dañado.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Lopettaminen keskeyttää sovelluksen käynnissä olevat tehtävät.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Lopettaminen pysäyttää käynnissä olevan tallennuksen.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Palautetaanko media alkutilaan?</translation>
@@ -6725,6 +6729,10 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Live-mallia ei voitu ladata: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>Mallitiedosto %1 kansiossa %2 puuttuu tai on vioittunut.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

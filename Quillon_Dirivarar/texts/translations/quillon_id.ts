@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Keluar akan menghentikan tugas aplikasi yang sedang berjalan.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Keluar akan menghentikan perekaman yang sedang berjalan.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Setel ulang media ke keadaan awal?</translation>
@@ -6725,6 +6729,10 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Model langsung tidak dapat dimuat: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>Berkas model %1 di %2 hilang atau rusak.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>終了すると実行中のアプリのタスクが中断されます。</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>終了すると実行中の録音が停止します。</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>メディアを初期状態にリセットしますか？</translation>
@@ -6725,6 +6729,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>ライブモデルを読み込めませんでした：%1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>%2 のモデルファイル %1 が見つからないか、破損しています。</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>종료하면 실행 중인 앱 작업이 중단됩니다.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>종료하면 진행 중인 녹음이 중지됩니다.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>미디어를 초기 상태로 재설정할까요?</translation>
@@ -6725,6 +6729,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>실시간 모델을 불러오지 못했습니다: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>%2의 모델 파일 %1이(가) 없거나 손상되었습니다.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

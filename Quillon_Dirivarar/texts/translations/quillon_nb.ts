@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Hvis du avslutter, avbrytes appens pågående oppgaver.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Avslutt stopper opptaket som pågår.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Tilbakestille mediet til utgangstilstanden?</translation>
@@ -6725,6 +6729,10 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Direktemodellen kunne ikke lastes inn: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>Modellfilen %1 i %2 mangler eller er skadet.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Afsluiten onderbreekt de lopende taken van de app.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Stoppen beëindigt de lopende opname.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>De media terugzetten naar de beginstatus?</translation>
@@ -6725,6 +6729,10 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Het livemodel kon niet worden geladen: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>Het modelbestand %1 in %2 ontbreekt of is beschadigd.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

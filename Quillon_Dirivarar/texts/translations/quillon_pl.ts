@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Zakończenie przerwie uruchomione zadania aplikacji.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Zakończenie zatrzyma trwające nagrywanie.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Przywrócić multimedia do stanu początkowego?</translation>
@@ -6725,6 +6729,10 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Nie udało się wczytać modelu na żywo: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>Brak pliku modelu %1 w %2 lub jest on uszkodzony.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>การออกจะขัดจังหวะงานที่แอปกำลังทำอยู่</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>การออกจะหยุดการบันทึกที่กำลังดำเนินอยู่</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>รีเซ็ตสื่อเป็นสถานะเริ่มต้นหรือไม่</translation>
@@ -6725,6 +6729,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>โหลดโมเดลสดไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>ไฟล์โมเดล %1 ใน %2 หายไปหรือเสียหาย</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Çıkmak, çalışan uygulama görevlerini yarıda keser.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Çıkmak devam eden kaydı durdurur.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Medya başlangıç durumuna sıfırlansın mı?</translation>
@@ -6725,6 +6729,10 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Canlı model yüklenemedi: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>%2 içindeki %1 model dosyası eksik veya bozuk.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Thoát sẽ làm gián đoạn các tác vụ đang chạy của ứng dụng.</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>Thoát sẽ dừng bản ghi đang chạy.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Đặt lại phương tiện về trạng thái ban đầu?</translation>
@@ -6725,6 +6729,10 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>Không tải được mô hình trực tiếp: %1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>Tệp mô hình %1 trong %2 bị thiếu hoặc bị hỏng.</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>退出将中断正在运行的应用任务。</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>退出将停止正在进行的录制。</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>将媒体重置为初始状态？</translation>
@@ -6725,6 +6729,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>无法载入实时模型：%1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>%2 中的模型文件 %1 缺失或已损坏。</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -1119,6 +1119,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>結束會中斷正在執行的 App 工作。</translation>
     </message>
+    <message id="textQuitWillStopTheRunningRecording">
+        <source>Quit will stop the running recording.</source>
+        <translation>結束將停止進行中的錄製。</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>要將媒體重設為初始狀態嗎？</translation>
@@ -6725,6 +6729,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheLiveModelCouldNotBeLoaded1">
         <source>The live model could not be loaded: %1</source>
         <translation>無法載入即時模型：%1</translation>
+    </message>
+    <message id="textTheModelFile1In2IsMissingOrDamaged">
+        <source>The model file %1 in %2 is missing or damaged.</source>
+        <translation>%2 中的模型檔案 %1 遺失或已損毀。</translation>
     </message>
     <message id="textTheRecordingCouldNotStart1">
         <source>The recording could not start: %1</source>

@@ -14,12 +14,14 @@
 #include "data/RFile.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
+#include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "realtime/views/ORealTestWin.h"
+#include "recognizers/PocketsphinxModels.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/ProcessSelectionView.h"
@@ -33,7 +35,10 @@
 #include "recording/views/StreamTinyView.h"
 #include "recording/views/TinyWinRowView.h"
 #include "settings/SettingsKeys_Live.h"
+#include "shared/AppPaths.h"
 #include "shell/ShellState.h"
+#include "shell/views/MainWin.h"
+#include "support/DamagedRecognizerModel.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
@@ -42,9 +47,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -101,6 +108,45 @@ ProcessSelectionView* pickProgram(RecordViewModel& vm, QWidget& options, const Q
             return picker;
         }
     return nullptr;
+}
+
+// A microphone project of the launch recording the private server's spoken
+// microphone into a file, its live editor open; none when it could not start.
+std::shared_ptr<RecordViewModel> recordMicrophone(AppSession& app, PrivatePulseAudio& pulse, const QString& name) {
+    if (pulse.addSpokenMicrophone(name, "Desk Microphone", AppSessionTest::makeTone(name + "-tone.wav")) < 0)
+        return nullptr;
+    const auto vm = newLiveSession(app, [](RProject& p) {
+        p.engine = TranscribeEngine::importFromMedia;
+        p.recordSource = RecordSource::mic;
+        p.recordTranscribe = false;
+    });
+    if (!vm || !pulse.setDefaultSource(name))
+        return nullptr;
+    vm->checkMicrophoneAuthorization();
+    if (!app.liveEditor().open(vm->project))
+        return nullptr;
+    vm->startStream();
+    return vm->streamState() == StreamState::capturing ? vm : nullptr;
+}
+
+QList<RFile> recordFiles(const QString& projectId) {
+    return ObjectStore::objects<RFile>(Query().where(QStringLiteral("projectId"), projectId));
+}
+
+// The start and stop row of the session's live editor.
+StreamStartStopButtonView* liveEditorRow(AppSession& app, const RecordViewModel& vm) {
+    for (StreamProjectEditorWin* win : app.liveEditor().windows())
+        if (&win->recordViewModel() == &vm)
+            return win->findChild<StreamStartStopButtonView*>();
+    return nullptr;
+}
+
+// A press and release of the left button where a person points, on whatever
+// is there then (a click on a hidden or disabled control reaches nothing).
+void clickAt(QWidget* window, const QPoint& global) {
+    QWidget* under = window->childAt(window->mapFromGlobal(global));
+    if (under && under->isEnabled())
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFromGlobal(global));
 }
 
 } // namespace
@@ -685,3 +731,149 @@ TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
         window->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return realtimeTestWindows().isEmpty(); }, 5000));
 }
+
+namespace {
+
+// A double click on Stop, and the recording key pressed twice: one stop, the
+// stopping control shown and disabled while it runs, no new recording.
+TEST_F(AppSessionTest, ADoubleClickOnStopOrARepeatedKeyStopsOnceAndStartsNothing) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    struct Case {
+        const char* name;
+        bool key;
+    };
+    // The key first: it acts on the first live window, which is then this case's.
+    for (const Case& c : {Case{"keyed", true}, Case{"clicked", false}}) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(true);
+        const auto vm = recordMicrophone(session(), pulse, c.name);
+        ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+        StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
+        ASSERT_TRUE(row);
+        row->window()->show();
+        QTest::qWait(1000);
+        auto* stop = row->findChild<QPushButton*>(QStringLiteral("streamStopButton"));
+        ASSERT_TRUE(stop && stop->isVisible());
+        const QPoint pointer = stop->mapToGlobal(stop->rect().center());
+        QList<StreamState> seen;
+        const QMetaObject::Connection following = QObject::connect(vm.get(), &RecordViewModel::streamStateChanged,
+                                                                   [&seen](StreamState state) { seen << state; });
+        if (c.key) {
+            session().shell().toggleRecordStartOrStopShortcut();
+            QTest::qWait(5);
+            session().shell().toggleRecordStartOrStopShortcut();
+        } else {
+            clickAt(row->window(), pointer);
+            QTest::qWait(5);
+            clickAt(row->window(), pointer);
+        }
+        auto* stopping = row->findChild<QPushButton*>(QStringLiteral("streamStoppingButton"));
+        ASSERT_TRUE(stopping);
+        EXPECT_EQ(vm->streamState(), StreamState::stopping);
+        EXPECT_TRUE(stopping->isVisible());
+        EXPECT_FALSE(stopping->isEnabled());
+        EXPECT_EQ(stopping->findChild<QLabel*>(QStringLiteral("text"))->text(), Texts::textStopping());
+        EXPECT_FALSE(stop->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
+        // A moment for a start the second press might have made.
+        QTest::qWait(500);
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+        EXPECT_FALSE(vm->recording());
+        QObject::disconnect(following);
+        EXPECT_EQ(seen, (QList<StreamState>{StreamState::stopping, StreamState::finished}));
+        auto* start = row->findChild<QPushButton*>(QStringLiteral("streamStartButton"));
+        EXPECT_TRUE(start->isVisible());
+        const QList<RFile> files = recordFiles(vm->project.projectId);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_GT(files.first().fileSize, 0);
+        EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+    }
+}
+
+// Quit while a live project records asks first; declined, the recording goes
+// on; accepted, the file is finished and its row holds the file's true size
+// and length before the program ends.
+TEST_F(AppSessionTest, QuitWhileRecordingAsksAndFinishesTheFileFirst) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ModalCloser closer(false);
+    const auto vm = recordMicrophone(session(), pulse, "quitting");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    MainWin& window = session().mainWindow();
+    window.show();
+    QTest::qWait(2000);
+
+    window.requestQuit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 5000));
+    EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
+    EXPECT_EQ(vm->streamState(), StreamState::capturing);
+    EXPECT_TRUE(window.isVisible());
+
+    closer.restart(true);
+    window.requestQuit();
+    EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+    // The window closed only once the row was finished.
+    const QList<RFile> files = recordFiles(vm->project.projectId);
+    ASSERT_EQ(files.size(), 1);
+    const RFile file = files.first();
+    EXPECT_EQ(vm->streamState(), StreamState::finished);
+    EXPECT_GT(file.fileSize, 0);
+    EXPECT_EQ(file.fileSize, QFileInfo(file.url).size());
+    EXPECT_EQ(file.audioLen, qint64(MediaKit::mediaDuration(file.url) * 1000));
+    EXPECT_NEAR(file.audioLen, 2000, 600);
+}
+
+// A live start on a recognizer model folder holding a damaged or foreign
+// file says the model could not be loaded and why; the program goes on and
+// nothing is recorded.
+TEST_F(AppSessionTest, ALiveStartOnADamagedModelFolderSaysSoAndTheProgramGoesOn) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ASSERT_GE(pulse.addSpokenMicrophone("desk", "Desk Microphone", makeTone("damaged-tone.wav")), 0);
+    ASSERT_TRUE(pulse.setDefaultSource("desk"));
+    // The models the user adds: a locale the distribution's folder lacks.
+    const QString root = QDir(AppPaths::modelsPath()).filePath("pocketsphinx");
+    struct Case {
+        const char* folder;
+        const char* file;
+        std::function<void(const QString&)> damage;
+    };
+    const QList<Case> cases{
+        {"en-gb", "mdef", [](const QString& f) { truncateFile(QDir(f).filePath("mdef"), 1500000); }},
+        {"en-au", "transition_matrices",
+         [](const QString& f) { truncateFile(QDir(f).filePath("transition_matrices"), 1000); }},
+        {"en-in", "feature_transform",
+         [](const QString& f) { writeGarbage(QDir(f).filePath("feature_transform"), 4000); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString acoustic = copyRecognizerModel(root, c.folder, c.damage);
+        if (acoustic.isEmpty())
+            GTEST_SKIP() << "the en-us recognizer model is not installed";
+        const QString locale = PocketsphinxModels::localeOfFolder(c.folder);
+        const auto vm = newLiveSession(session(), [&](RProject& p) {
+            p.engine = TranscribeEngine::apple;
+            p.modelApple = locale;
+            p.recordSource = RecordSource::mic;
+            p.recordTranscribe = true;
+        });
+        ASSERT_TRUE(vm);
+        vm->checkMicrophoneAuthorization();
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+        EXPECT_EQ(closer.alertTexts().first(),
+                  Texts::textTheLiveModelCouldNotBeLoaded1().arg(
+                      Texts::textTheModelFile1In2IsMissingOrDamaged().arg(c.file, acoustic)));
+        EXPECT_NE(vm->streamState(), StreamState::capturing);
+        EXPECT_FALSE(vm->recording());
+        EXPECT_TRUE(recordFiles(vm->project.projectId).isEmpty());
+    }
+}
+
+} // namespace

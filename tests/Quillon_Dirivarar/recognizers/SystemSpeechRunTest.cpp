@@ -3,6 +3,7 @@
 #include "../pipeline/PipelineFixture.h"
 #include "../subtitles/QStringPrinting.h"
 #include "recognizers/ModelAppleViewModel.h"
+#include "support/DamagedRecognizerModel.h"
 #include "texts/Texts.h"
 
 #include <QProcess>
@@ -117,6 +118,61 @@ TEST_F(SystemSpeechRunTest, UnusableLocalesFailTheTaskWithTheirReason) {
         const RTask t = task(*project(p.projectId).latestTask.key());
         EXPECT_EQ(t.state, TaskState::paused);
         EXPECT_TRUE(rows(t.taskId).isEmpty());
+    }
+}
+
+// A model folder with a damaged or foreign file fails the task with the
+// file's name, before the recognizer library (which would end the program on
+// most of them) reads it; the sound copy beside them transcribes.
+TEST_F(SystemSpeechRunTest, ADamagedModelFolderFailsTheTaskNamingTheFile) {
+    QTemporaryDir root;
+    if (copyRecognizerModel(root.path(), QStringLiteral("sound")).isEmpty())
+        GTEST_SKIP() << "the en-us recognizer model is not installed";
+    EXPECT_EQ(damagedAcousticModelFile(QDir(root.path()).filePath(QStringLiteral("sound/en-us"))), std::nullopt);
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const QString&)> damage;
+    };
+    const auto at = [](const QString& folder, const char* name) { return QDir(folder).filePath(QLatin1String(name)); };
+    const QList<Case> cases{
+        // Read past its end by the library.
+        {"mdef cut in half", "mdef", [&](const QString& f) { truncateFile(at(f, "mdef"), 1500000); }},
+        {"mdef cut in its header", "mdef", [&](const QString& f) { truncateFile(at(f, "mdef"), 1000); }},
+        // Each of these makes the library end the program.
+        {"mdef of garbage", "mdef", [&](const QString& f) { writeGarbage(at(f, "mdef"), 100000); }},
+        {"short transition matrices", "transition_matrices",
+         [&](const QString& f) { truncateFile(at(f, "transition_matrices"), 1000); }},
+        {"garbage sendump", "sendump", [&](const QString& f) { writeGarbage(at(f, "sendump"), 5000); }},
+        {"means of text", "means",
+         [&](const QString& f) {
+             QFile::remove(at(f, "means"));
+             QFile file(at(f, "means"));
+             (void)file.open(QIODevice::WriteOnly);
+             file.write("hello\n");
+         }},
+        {"foreign feature transform", "feature_transform",
+         [&](const QString& f) { writeGarbage(at(f, "feature_transform"), 5000); }},
+        {"foreign senone map", "senmgau", [&](const QString& f) { writeGarbage(at(f, "senmgau"), 500); }},
+        {"no weights", "sendump", [&](const QString& f) { QFile::remove(at(f, "sendump")); }},
+        {"no noise dictionary", "noisedict", [&](const QString& f) { QFile::remove(at(f, "noisedict")); }},
+        {"feature parameters of garbage", "feat.params",
+         [&](const QString& f) { writeGarbage(at(f, "feat.params"), 500); }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir caseRoot;
+        const QString acoustic = copyRecognizerModel(caseRoot.path(), QStringLiteral("en-us"), c.damage);
+        setup.models = PocketsphinxModels({caseRoot.path()});
+        port.errors.clear();
+        const RProject p = addSpeechProject(QStringLiteral("damaged%1").arg(n++), QStringLiteral("en_US"), QString());
+        runToEnd(p);
+        ASSERT_EQ(port.errors.size(), 1);
+        EXPECT_EQ(port.errors.at(0).localizedDescription(),
+                  Texts::textTheModelFile1In2IsMissingOrDamaged().arg(QLatin1String(c.file), acoustic));
+        const RTask t = task(*project(p.projectId).latestTask.key());
+        EXPECT_EQ(t.state, TaskState::paused);
     }
 }
 
