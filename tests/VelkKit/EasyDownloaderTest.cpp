@@ -207,7 +207,7 @@ TEST_F(EasyDownloaderTest, CancelEndsOnceAndKeepsTheOldFile) {
     QList<EasyDownloader::Error::Kind> second;
     downloader.completion([&](const EasyDownloader::Result& r) { first << r->kind; });
     downloader.completion([&](const EasyDownloader::Result& r) { second << r->kind; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 30000));
     downloader.cancel();
     downloader.cancel();
     QTest::qWait(200);

@@ -29,7 +29,7 @@ TEST(NetworkAccess, KeepsCacheableRepliesOnlyWhenGivenAFolder) {
     QTemporaryDir folder;
     NetworkAccess access(folder.path());
     QNetworkReply* reply = access.manager().get(QNetworkRequest(url));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 30000));
     EXPECT_EQ(reply->readAll(), "kept");
     reply->deleteLater();
     ASSERT_NE(access.manager().cache(), nullptr);

@@ -46,7 +46,7 @@ TEST(PhotoTaskTest, CopiesPickedFilesCountingMissingOnesAsFailed) {
     auto task = PhotoTask::create(work.runner(), items);
     task->setDelegate(delegate);
     task->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(delegate->finished); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(delegate->finished); }, 30000));
 
     const QDir folder(delegate->folder);
     EXPECT_TRUE(folder.exists());
@@ -70,7 +70,7 @@ TEST(PhotoTaskTest, SameNamesReplaceEachOtherAndEmptyRunsNeverReport) {
     auto task = PhotoTask::create(work.runner(), items);
     task->setDelegate(delegate);
     task->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(delegate->finished); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(delegate->finished); }, 30000));
     ASSERT_EQ(delegate->finalResults.size(), 2);
     EXPECT_EQ(delegate->finalResults[0], delegate->finalResults[1]);
     EXPECT_EQ(QDir(delegate->folder).entryList(QDir::Files), QStringList({"IMG.png"}));

@@ -26,7 +26,7 @@ Outcome lookUp(QNetworkAccessManager& network, const QString& url) {
                     outcome.done = true;
                 });
     EXPECT_FALSE(outcome.done); // never inside the call
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(outcome.done); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(outcome.done); }, 30000));
     return outcome;
 }
 

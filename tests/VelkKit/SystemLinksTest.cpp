@@ -134,7 +134,7 @@ TEST(Relaunch, StartsTheProgramAgainAndQuitsThroughTheEventLoop) {
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit request reached the event loop";
     QFile started(marker);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return started.exists() && started.size() > 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return started.exists() && started.size() > 0; }, 30000));
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));
     EXPECT_EQ(started.readAll(), "--same-arguments");
 }

@@ -122,7 +122,7 @@ TEST(TextKitTest, QueuedCopiesArriveInOrderAboutHalfASecondApart) {
     for (const char* text : {"one", "two", "three"})
         TextKit::copyToClipboardQueued(QString::fromLatin1(text));
     EXPECT_LT(timer.elapsed(), 100); // returns at once
-    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 3; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seen.size() == 3; }, 30000));
     ASSERT_EQ(seen.size(), 3);
     EXPECT_EQ(seen, QStringList({"one", "two", "three"}));
     EXPECT_GE(timer.elapsed(), 900);

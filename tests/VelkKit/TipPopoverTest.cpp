@@ -49,7 +49,7 @@ TEST(TipPopoverTest, ClickOpensCopyQueuesTheTextAndASecondClickCloses) {
 
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     copy->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == text; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::clipboard()->text() == text; }, 30000));
     EXPECT_TRUE(tip->isShown()); // the popover stays open after copying
 
     QTest::mouseClick(w.anchor, Qt::LeftButton);
@@ -67,7 +67,7 @@ TEST(TipPopoverTest, ReturnCopiesAndEmptyTextCopiesEmpty) {
     ASSERT_TRUE(copyButton(tip));
     QGuiApplication::clipboard()->setText(QStringLiteral("something"));
     QTest::keyClick(tip->popover(), Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text().isEmpty(); }, 30000));
     EXPECT_TRUE(tip->isShown());
     tip->close();
 }

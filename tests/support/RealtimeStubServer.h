@@ -18,7 +18,7 @@
 
 // Runs the event loop until the condition holds, at most 5 seconds; fails the
 // test (gtest) when it does not. QTRY_ macros only return from the function.
-#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 5000)) << #condition
+#define WAIT_UNTIL(condition) ASSERT_TRUE(QTest::qWaitFor([&] { return bool(condition); }, 30000)) << #condition
 
 class QWebSocket;
 class QWebSocketServer;

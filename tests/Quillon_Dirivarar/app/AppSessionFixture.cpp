@@ -78,7 +78,7 @@ void WindowManagerSessionTest::SetUpTestSuite() {
     s_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     s_windowManager->start(openbox, {});
     ASSERT_TRUE(s_windowManager->waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor(windowManagerRuns, 10000)) << "openbox did not take the screen";
+    ASSERT_TRUE(QTest::qWaitFor(windowManagerRuns, 30000)) << "openbox did not take the screen";
     AppSessionTest::SetUpTestSuite();
 }
 

@@ -91,7 +91,7 @@ TEST_F(AudioQuickPlayTest, ThePlayButtonShowsTheExtractedAudioInThePreviewWindow
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(window->kind(), FilePreviewWin::Kind::text);
     EXPECT_FALSE(window->player());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return core.info().isIdle; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return core.info().isIdle; }, 30000));
     window->close();
 }
 

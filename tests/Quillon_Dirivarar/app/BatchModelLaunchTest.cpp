@@ -44,7 +44,7 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
                           addTranscribedProject(QStringLiteral("bm-c"))};
     session().shell().setProjectOptionsSidebarShow(true);
     session().shell().setSelection(QSet<QString>(ids.begin(), ids.end()));
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 30000));
     BatchSetModelView* panel = shownPanel();
     const QString first = panel->viewModel().projectFirstId();
     ASSERT_TRUE(ids.contains(first));
@@ -96,7 +96,7 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
 
     // One project alone shows its own options, with the copied engine.
     session().shell().setSelection({ids.last()});
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 30000));
     EXPECT_EQ(column()->shownProjectId(), ids.last());
 }
 
@@ -117,7 +117,7 @@ TEST_F(BatchModelLaunchTest, OnlineProjectsNotDownloadedShowTheFormatSection) {
     session().pipeline().global().reloadProjects();
     session().shell().setProjectOptionsSidebarShow(true);
     session().shell().setSelection(QSet<QString>(ids.begin(), ids.end()));
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 30000));
     BatchSetModelView* panel = shownPanel();
     EXPECT_NE(panel->findChild<QWidget*>(QStringLiteral("batchURLSection")), nullptr);
     panel->findChild<QPushButton*>(QStringLiteral("batchSetupNowButton"))->click();

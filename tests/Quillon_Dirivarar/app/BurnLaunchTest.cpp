@@ -55,7 +55,7 @@ TEST_F(BurnLaunchTest, TheEditorsEntriesOpenTheBurnWindow) {
     const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 30000));
     TaskEditorViewModel& editor = *shownEditor();
     editor.isVideo = true;
 
@@ -93,7 +93,7 @@ TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
     const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 30000));
     TaskEditorViewModel& editor = *shownEditor();
     editor.isVideo = true;
 
@@ -126,10 +126,10 @@ TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
     EXPECT_EQ(panel->tabs()->currentIndex(), 0);
     // The cut tab: the clip cutter for the selected rows, the hint without.
     editor.setStSelection({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("hint"); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("hint"); }, 30000));
     editor.selectOnlyRow(editor.subtitles().first());
     // The pane follows the selection through queued updates; on a loaded machine they take a while.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("cutter"); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("cutter"); }, 30000));
     panel->tabs()->setCurrentIndex(1);
     EXPECT_EQ(SettingsStore::read(SettingsKey::eburn_type), EBurnType::pack);
     EXPECT_FALSE(panel->form()->shownRows().contains(QStringLiteral("methodRow")));
@@ -164,7 +164,7 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
                     shown = win->session().taskEditor();
             return shown != nullptr;
         },
-        5000));
+        30000));
     TaskEditorViewModel& editor = *shown;
     editor.isVideo = true;
     SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);

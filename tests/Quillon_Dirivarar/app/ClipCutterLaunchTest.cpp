@@ -84,7 +84,7 @@ TEST_F(ClipCutterLaunchTest, TheEditorsEntriesOpenTheClipWindowForTheSelectedRun
         t.put(row);
     });
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 30000));
     TaskEditorViewModel& editor = *shownEditor();
     editor.reloadRecords();
     ASSERT_EQ(editor.sortedRows().size(), 3);

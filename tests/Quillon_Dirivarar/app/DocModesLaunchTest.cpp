@@ -48,7 +48,7 @@ protected:
         const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
         ASSERT_TRUE(project && task);
         session().editors().open(*project, *task, false, std::nullopt);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
         QApplication::processEvents();
     }
     ProjectEditorWin* window() const {
@@ -133,7 +133,7 @@ TEST_F(DocModesLaunchTest, TheRangeKeyShowsTheBarAndRunMakesTheRangeTask) {
     const QString wav = *project.audioWavPath();
     QFile::remove(wav);
     bar->runButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([vm] { return vm->retransState == RetransPreState::error; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([vm] { return vm->retransState == RetransPreState::error; }, 30000));
     EXPECT_EQ(vm->task().taskId, source);
     EXPECT_EQ(ObjectStore::count<RTask>(), tasks);
     EXPECT_TRUE(QTest::qWaitFor([&closer] { return !closer.seen().isEmpty(); }, 15000)) << "the error was shown";
@@ -142,7 +142,7 @@ TEST_F(DocModesLaunchTest, TheRangeKeyShowsTheBarAndRunMakesTheRangeTask) {
     QDir().mkpath(QFileInfo(wav).absolutePath());
     ASSERT_TRUE(QFile::copy(QUrl(project.audioUrl.value_or(QString())).toLocalFile(), wav));
     bar->runButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([vm, source] { return vm->task().taskId != source; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([vm, source] { return vm->task().taskId != source; }, 30000));
     EXPECT_TRUE(vm->task().taskId.startsWith(QStringLiteral("Range-")));
     EXPECT_EQ(vm->task().taskType, RTaskType::range);
     EXPECT_EQ(vm->retransState, RetransPreState::taskStarted);

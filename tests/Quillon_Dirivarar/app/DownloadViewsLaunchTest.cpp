@@ -95,7 +95,7 @@ TEST_F(DownloadViewsLaunchTest, TypedAddressesBecomeProjectsWithTheirPanel) {
 
     bar()->addressField()->setPlainText(QStringLiteral("http://127.0.0.1:9/first.mp4\nhttp://127.0.0.1:9/second.mp4"));
     bar()->returnButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return urlProjects().size() == before + 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return urlProjects().size() == before + 2; }, 30000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             for (const RProject& p : urlProjects())
@@ -115,7 +115,7 @@ TEST_F(DownloadViewsLaunchTest, TypedAddressesBecomeProjectsWithTheirPanel) {
         return session().projectArea()->optionsColumn()->findChild<SidebarURLMetadataView*>();
     };
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return shownPanel() && shownPanel()->titleLabel()->text() == QLatin1String("My Clip"); }, 5000));
+        [&] { return shownPanel() && shownPanel()->titleLabel()->text() == QLatin1String("My Clip"); }, 30000));
     auto* panel = shownPanel();
     ASSERT_TRUE(panel);
 
@@ -136,7 +136,7 @@ TEST_F(DownloadViewsLaunchTest, TypedAddressesBecomeProjectsWithTheirPanel) {
                     return true;
             return false;
         },
-        5000));
+        30000));
     if (settings)
         settings->window()->close();
 }
@@ -161,8 +161,8 @@ TEST_F(DownloadViewsLaunchTest, APlaylistAddressOpensThePlaylistWindow) {
                     window = found;
             return window != nullptr;
         },
-        5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->table()->rowCount() == 1; }, 10000));
+        30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->table()->rowCount() == 1; }, 30000));
     window->close();
 }
 

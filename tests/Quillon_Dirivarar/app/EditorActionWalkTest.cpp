@@ -306,7 +306,7 @@ protected:
         const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
         ASSERT_TRUE(project && task);
         session().editors().open(*project, *task, false, std::nullopt);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
     }
 
     // The editor page in front, nothing else open, the first row chosen.

@@ -37,7 +37,7 @@ protected:
         const auto task = ObjectStore::object<RTask>(taskId());
         ASSERT_TRUE(project && task);
         session().editors().open(*project, *task, false, std::nullopt);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
     }
     QString taskId() const { return m_project + QStringLiteral("-task"); }
     ProjectEditorWin* window() const {

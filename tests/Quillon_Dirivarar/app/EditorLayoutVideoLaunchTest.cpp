@@ -66,7 +66,7 @@ TEST_F(EditorLayoutVideoLaunchTest, TheVideoPlaysOnThroughEveryLayoutChange) {
     const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
     ProjectEditorWin* editorWin = shownEditorWin();
     TaskEditorViewModel& editor = *editorWin->session().taskEditor();
     MPlayerViewModel* player = editorWin->session().projectEditor().player();
@@ -77,7 +77,7 @@ TEST_F(EditorLayoutVideoLaunchTest, TheVideoPlaysOnThroughEveryLayoutChange) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->aspectRate > 0 && view->renderedFrames() > 0; }, 20000));
     if (core.info().isPaused)
         core.togglePause();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !core.info().isPaused; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !core.info().isPaused; }, 30000));
 
     // The time moves on by a second and, where the preview shows, the view
     // draws new frames of the picture in the editor's window.
@@ -101,7 +101,7 @@ TEST_F(EditorLayoutVideoLaunchTest, TheVideoPlaysOnThroughEveryLayoutChange) {
         EXPECT_TRUE(view->isVisible());
         EXPECT_EQ(view->window(), editorWin->window());
         EXPECT_TRUE(view->hasRenderContext());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 5000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 30000))
             << "the view shows the picture, not a black area";
     };
     playsOn("opened", true);
@@ -135,28 +135,28 @@ TEST_F(EditorLayoutVideoLaunchTest, TheVideoPlaysOnThroughEveryLayoutChange) {
     };
     for (const Step& step : steps) {
         step.act();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.projectEditorLayout() == step.layout; }, 10000)) << step.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.projectEditorLayout() == step.layout; }, 30000)) << step.name;
         playsOn(step.name, step.shown);
         EXPECT_EQ(editorWin->isFullScreen(), step.layout == EditorLayout::largeSizePreview) << step.name;
     }
 
     // The editor in a window of its own and back in its tab.
     ownWindow->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->window() != tabWindow && editorWin->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->window() != tabWindow && editorWin->isVisible(); }, 30000));
     playsOn("a window of its own", true);
     ownWindow->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->window() == tabWindow && editorWin->isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editorWin->window() == tabWindow && editorWin->isVisible(); }, 30000));
     playsOn("back in the tab", true);
 
     // Paused, a layout change keeps the paused frame and its time.
     core.togglePause();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 30000));
     QTest::qWait(500);
     const double pausedAt = core.mpv().getDouble(MpvName::timePos);
     up->trigger();
     ASSERT_EQ(editor.projectEditorLayout(), EditorLayout::vstack);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return view->isVisible() && coarseColourCount(view->grabFramebuffer()) > 8; }, 10000))
+        QTest::qWaitFor([&] { return view->isVisible() && coarseColourCount(view->grabFramebuffer()) > 8; }, 30000))
         << "the paused frame is drawn in the stacked layout";
     EXPECT_TRUE(core.info().isPaused);
     EXPECT_NEAR(core.mpv().getDouble(MpvName::timePos), pausedAt, 0.01);

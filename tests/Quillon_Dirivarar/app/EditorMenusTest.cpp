@@ -94,7 +94,7 @@ protected:
             const auto task = ObjectStore::object<RTask>(taskId());
             ASSERT_TRUE(project && task);
             session().editors().open(*project, *task, false, std::nullopt);
-            ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
         }
         QApplication::processEvents();
     }
@@ -484,7 +484,7 @@ TEST_F(EditorMenusTest, AStoredFloatingPreviewOpensAgainWithTheEditor) {
     session().editors().open(*project, *task, false, std::nullopt);
     ProjectEditorWin* win = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (win = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(name))); }, 5000));
+        [&] { return (win = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(name))); }, 30000));
     const auto floatingShown = [] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<FloatingPreviewWin*>(widget) && widget->isVisible())

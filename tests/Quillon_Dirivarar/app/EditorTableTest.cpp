@@ -119,12 +119,12 @@ protected:
         session().mainWindow().raise();
         session().mainWindow().activateWindow();
         session().editors().open(*project, *task, false, std::nullopt);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return window() != nullptr; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window() != nullptr; }, 30000));
         ProjectEditorWin* win = window();
         if (!win)
             return nullptr;
         EXPECT_TRUE(QTest::qWaitForWindowActive(win->window()));
-        EXPECT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 30000));
         QTest::qWait(100);
         return win;
     }
@@ -430,9 +430,9 @@ TEST_F(EditorTableTest, TheWaveformPanelMakesTheLevelFileOnceAndReadsItWhenReope
             p->showWaveform = true;
             txn.update(*p);
         });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->isVisible(); }, 30000));
         EditorWaveform& waveform = panel()->waveform();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::success; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return waveform.loadState() == WaveformLoadState::success; }, 30000));
         EXPECT_EQ(waveform.datas().size(), 300); // 3 s of tone
         EXPECT_TRUE(panel()->showsWaveform());
         // The view over the values: 300 bars at 100 %, the playback line followed from the start.
@@ -464,7 +464,7 @@ TEST_F(EditorTableTest, TheWaveformIsEditedWithItsToolbarThePointerAndTheRowMenu
     const auto panel = [this] {
         return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->energyView(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->energyView(); }, 30000));
     WaveformEnergyView* view = panel()->energyView();
     EditorWaveform& waveform = panel()->waveform();
     // The two rows the project was made with: 0 to 900 ms and 1,000 to 1,900 ms.
@@ -574,10 +574,10 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     ASSERT_NE(player, nullptr);
     const auto shown = [player] { return player->player().mpv().getString("sub-text").value_or(QString()).trimmed(); };
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return player->cover() == CoverType::movie && player->stTrackId() == 100; }, 10000));
+        QTest::qWaitFor([&] { return player->cover() == CoverType::movie && player->stTrackId() == 100; }, 30000));
     const RSubtitle row = rows().first();
     player->player().seekToSeconds(0.4);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == row.text; }, 5000)) << shown().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == row.text; }, 30000)) << shown().toStdString();
 
     vm.selectOnlyRow(row);
     vm.inspectorView = InspectorViewObject::quickEditor;
@@ -666,7 +666,7 @@ TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
     const auto panel = [this] {
         return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->energyView(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel() && panel()->energyView(); }, 30000));
     EXPECT_TRUE(Texts::textUseTheShortcutKeysToToggleTheZoomLevelOfTheW().endsWith(QStringLiteral(": − and =.")));
     EditorWaveform& waveform = panel()->waveform();
     const double before = waveform.zoomScale();

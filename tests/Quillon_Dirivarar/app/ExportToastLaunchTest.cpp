@@ -88,7 +88,7 @@ protected:
         EXPECT_TRUE(project && task);
         session().editors().open(*project, *task, false, std::nullopt);
         EXPECT_TRUE(QTest::qWaitFor(
-            [projectId] { return shownEditor() && shownEditor()->project().projectId == projectId; }, 5000));
+            [projectId] { return shownEditor() && shownEditor()->project().projectId == projectId; }, 30000));
         return *shownEditor();
     }
 

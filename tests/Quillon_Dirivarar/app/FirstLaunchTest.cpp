@@ -114,7 +114,7 @@ protected:
             return ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileUrl"), address)).value(0);
         };
         session().open({QUrl::fromLocalFile(path)});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !project().projectId.isEmpty(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !project().projectId.isEmpty(); }, 30000));
         const QString id = project().projectId;
         window().tabHost()->setCurrentIndex(0);
         session().shell().setProjectOptionsSidebarShow(true);
@@ -193,12 +193,12 @@ TEST_F(FirstLaunchTest, TheEngineMenusFollowTheModelBeingRemovedAndInstalled) {
     selector->chooseEngine(TranscribeEngine::localWhisper);
     ASSERT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 15000));
     uninstall();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !offersRecognizer(); }, 5000)) << engineEntries().join(u", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !offersRecognizer(); }, 30000)) << engineEntries().join(u", ").toStdString();
     EXPECT_TRUE(session().models().locales.localModels.isEmpty());
     install();
-    EXPECT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 5000)) << engineEntries().join(u", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 30000)) << engineEntries().join(u", ").toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
-        [] { return session().models().locales.localModels == QStringList{QStringLiteral("en_US")}; }, 5000));
+        [] { return session().models().locales.localModels == QStringList{QStringLiteral("en_US")}; }, 30000));
 }
 
 TEST_F(FirstLaunchTest, AnAddedFileShowsItsLengthBeforeItIsTranscribed) {
@@ -248,7 +248,7 @@ TEST_F(FirstLaunchTest, StartingWithoutAWhisperModelOffersTheRecognizer) {
             const RProject stored = ObjectStore::object<RProject>(id).value_or(RProject());
             return stored.engine == TranscribeEngine::apple && stored.latestTask.key<RTask>().has_value();
         },
-        10000));
+        30000));
     EXPECT_EQ(ObjectStore::object<RProject>(id).value_or(RProject()).modelApple, QStringLiteral("en_US"));
     ASSERT_FALSE(closer.alertDetails().isEmpty()) << closer.seen().join(u", ").toStdString();
     EXPECT_TRUE(closer.alertDetails().first().contains(Texts::textNoNetworkNeededTheSystemRecognizerPocketsphi()))

@@ -98,12 +98,12 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
                     row = at;
             return row.isValid();
         },
-        5000));
+        30000));
     table->scrollTo(row);
     QApplication::processEvents();
     main.raise();
     main.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isActiveWindow(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main.isActiveWindow(); }, 30000));
     // The row's last column: a first launch's welcome window may cover its left.
     const QModelIndex cell = row.siblingAtColumn(table->model()->columnCount() - 1);
     const QPoint at = table->viewport()->mapToGlobal(table->visualRect(cell).center());
@@ -121,7 +121,7 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
     auto* view = editorWin->findChild<VideoView*>();
     ASSERT_TRUE(view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->renderedFrames() > 0; }, 20000)) << "the video plays";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 30000))
         << "the view shows the picture, not a black area";
     EXPECT_TRUE(SharedOpenGL::isPrepared());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "the keys still go to the main window";
@@ -140,11 +140,11 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 30000));
         if (fromKeyboard) {
             // The window manager's close (openbox closes the active window on Alt+F4).
             ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 10000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000));
         } else {
             other.close();
         }

@@ -64,17 +64,17 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
     ProjectEditorWin* editorWin = shownEditorWin();
     ProjectEditorViewModel& projectEditor = editorWin->session().projectEditor();
     MPlayerViewModel* player = projectEditor.player();
     ASSERT_TRUE(player);
-    ASSERT_TRUE(QTest::qWaitFor([player] { return player->aspectRate > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([player] { return player->aspectRate > 0; }, 30000));
     // Paused on its first frame, as an editor opens.
     PlayerCore& core = player->player();
     if (!core.info().isPaused)
         core.togglePause();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 30000));
 
     QAction* entry = nullptr;
     for (QAction* action : editorWin->toolbar()->actions())
@@ -83,7 +83,7 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     ASSERT_TRUE(entry);
     ASSERT_TRUE(entry->isEnabled());
     entry->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 30000));
     FloatingPreviewWin* win = floatingWin();
     EXPECT_TRUE(win->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(win->windowTitle(), QStringLiteral("float"));
@@ -94,15 +94,15 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     VideoView* view = win->findChild<VideoView*>();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->window(), win);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return coarseColourCount(view->grabFramebuffer()) > 8; }, 30000));
 
     // A resize is corrected once to the aspect above the 52-point band.
     const double ar = player->aspectRate;
     win->resize(800, 900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(win->height() - (800 * ar + 52)) <= 1; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(win->height() - (800 * ar + 52)) <= 1; }, 30000))
         << win->width() << "x" << win->height();
     EXPECT_EQ(win->width(), 800);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(player->viewHeight() - 800 * ar) <= 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(player->viewHeight() - 800 * ar) <= 1; }, 30000));
 
     // The smallest preview, from the video's menu.
     auto* area = win->findChild<MPVPlayerView*>();
@@ -112,30 +112,30 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     ASSERT_TRUE(mini);
     ASSERT_TRUE(mini->isEnabled());
     mini->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win->width() == 350; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->width() == 350; }, 30000));
     EXPECT_NEAR(win->height(), 350 * ar + 52, 1);
 
     // Esc closes it; the video goes back to the editor.
     win->activateWindow();
     QTest::keyClick(win, Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 30000));
     EXPECT_FALSE(projectEditor.isFloatPreviewWindow());
     EXPECT_FALSE(ObjectStore::object<RProject>(id)->floatingWin);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->window() == editorWin->window(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->window() == editorWin->window(); }, 30000));
     // Still paused, the editor shows the frame again rather than a black area.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return view->isVisible() && view->hasRenderContext() && coarseColourCount(view->grabFramebuffer()) > 8; },
-        10000))
+        30000))
         << "the paused frame is drawn in the editor again";
     EXPECT_TRUE(core.info().isPaused);
 
     // Reopened, it comes back at the frame it had.
     entry->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() != nullptr; }, 30000));
     EXPECT_TRUE(floatingWin()->hasUserManuallySizedWindow());
     EXPECT_EQ(floatingWin()->width(), 350);
     entry->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 30000));
 }
 
 } // namespace

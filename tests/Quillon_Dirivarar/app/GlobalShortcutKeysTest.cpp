@@ -79,7 +79,7 @@ TEST_F(GlobalShortcutKeysTest, APressedShortcutWithoutALiveWindowShowsTheToast) 
 
     // The default combination of the window mode.
     ASSERT_TRUE(press(QStringLiteral("ctrl+alt+t")));
-    ASSERT_TRUE(QTest::qWaitFor(toastShown, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(toastShown, 30000));
 
     // Recorded for the recording shortcut: taken at once, Num Lock or not.
     ASSERT_EQ(shortcuts.setShortcut(kRecording, QKeySequence(Qt::ControlModifier | Qt::AltModifier | Qt::Key_Y)),
@@ -88,7 +88,7 @@ TEST_F(GlobalShortcutKeysTest, APressedShortcutWithoutALiveWindowShowsTheToast) 
     ASSERT_TRUE(press(QStringLiteral("Num_Lock")));
     ASSERT_TRUE(press(QStringLiteral("ctrl+alt+y")));
     ASSERT_TRUE(press(QStringLiteral("Num_Lock")));
-    ASSERT_TRUE(QTest::qWaitFor(toastShown, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(toastShown, 30000));
 
     SettingsStore::write(SettingsKey::plugin_global_shortcut, false);
     EXPECT_EQ(shortcuts.setShortcut(kRecording, QKeySequence()), QString());

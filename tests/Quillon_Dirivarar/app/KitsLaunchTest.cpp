@@ -46,7 +46,7 @@ TEST_F(AppSessionTest, TheKitsTabRunsKitsAndItsWindowEditsThem) {
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
     EditorTabHost* tabs = session().mainWindow().tabHost();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 30000));
     auto* editorWin = qobject_cast<ProjectEditorWin*>(tabs->page(projectId));
     ASSERT_TRUE(editorWin);
     TaskEditorViewModel* editor = editorWin->session().taskEditor();

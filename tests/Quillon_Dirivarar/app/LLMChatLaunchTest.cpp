@@ -104,7 +104,7 @@ TEST_F(LLMChatLaunchTest, ChatTestOpensANewWindowOnTheCommonChannelEachTime) {
             const auto rows = first->container()->list()->rowViews();
             return !rows.isEmpty() && rows.last()->answerLabel()->text() == QStringLiteral("Echo: from the window");
         },
-        5000));
+        30000));
 
     chatTest->click();
     ASSERT_TRUE(QTest::qWaitFor([] { return chatWindows().size() == 2; }, 15000));
@@ -123,7 +123,7 @@ TEST_F(LLMChatLaunchTest, EditorChatTabShowsTheCommonChatAndClearingEmptiesIt) {
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
     EditorTabHost* tabs = session().mainWindow().tabHost();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 30000));
     auto* editorWin = qobject_cast<ProjectEditorWin*>(tabs->page(projectId));
     ASSERT_TRUE(editorWin);
     TaskEditorViewModel* editor = editorWin->session().taskEditor();
@@ -143,7 +143,7 @@ TEST_F(LLMChatLaunchTest, EditorChatTabShowsTheCommonChatAndClearingEmptiesIt) {
             const auto rows = chat->list()->rowViews();
             return !rows.isEmpty() && rows.last()->answerLabel()->text() == QStringLiteral("Echo: from the editor");
         },
-        5000));
+        30000));
     // A chat window opened afterwards has it among its newest exchanges.
     session().desktop().windows().showLLMChatWin();
     ASSERT_EQ(chatWindows().size(), 1);

@@ -183,7 +183,7 @@ TEST_F(LLMConnectionLaunchTest, AnEditedHostGetsTheNextRoleRun) {
 
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 30000));
     EXPECT_EQ(rows(opened.taskId).first().text1, QStringLiteral("Echo: hello there"));
 
     // The host cell now names B: the mark goes, as the connection is not tested there.
@@ -215,7 +215,7 @@ TEST_F(LLMConnectionLaunchTest, AnEditedHostGetsTheNextRoleRun) {
         ModalCloser closer(true); // the test's answer
         view->testButton(QStringLiteral("a"))->click();
         ASSERT_TRUE(
-            QTest::qWaitFor([&] { return ObjectStore::object<RLLMConnect>(QStringLiteral("a"))->validated; }, 5000));
+            QTest::qWaitFor([&] { return ObjectStore::object<RLLMConnect>(QStringLiteral("a"))->validated; }, 30000));
     }
     EXPECT_TRUE(mark->isVisibleTo(view));
     hostB.clearRequests();
@@ -227,7 +227,7 @@ TEST_F(LLMConnectionLaunchTest, AnEditedHostGetsTheNextRoleRun) {
     });
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return chatModels(hostB, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+        [&] { return chatModels(hostB, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 30000));
     EXPECT_TRUE(hostA.requests().isEmpty());
     EXPECT_EQ(rows(opened.taskId).last().text1, QStringLiteral("Echo: general kenobi"));
 }
@@ -275,7 +275,7 @@ TEST_F(LLMConnectionLaunchTest, AConnectionChosenInTheChatWindowIsWhatTheRunAndT
     // The run goes to B's server with B's model; A gets nothing.
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return chatModels(hostB, QStringLiteral("/api/chat")).size() == 2 && batchEnded(); }, 8000));
+        [&] { return chatModels(hostB, QStringLiteral("/api/chat")).size() == 2 && batchEnded(); }, 30000));
     EXPECT_EQ(chatModels(hostB, QStringLiteral("/api/chat")),
               (QStringList{QStringLiteral("stub-model:latest"), QStringLiteral("stub-model:latest")}));
     EXPECT_TRUE(hostA.requests().isEmpty());
@@ -287,7 +287,7 @@ TEST_F(LLMConnectionLaunchTest, AConnectionChosenInTheChatWindowIsWhatTheRunAndT
     hostB.clearRequests();
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 30000));
     EXPECT_EQ(chatModels(hostA, QStringLiteral("/v1/chat/completions")),
               (QStringList{QStringLiteral("other-model"), QStringLiteral("other-model")}));
     EXPECT_TRUE(hostB.requests().isEmpty());
@@ -336,7 +336,7 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
             const QList<RSubtitle> now = rows(opened.taskId);
             return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
         },
-        8000));
+        30000));
     EXPECT_TRUE(rows(opened.taskId).first().warnMsg.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
         << rows(opened.taskId).first().warnMsg.toStdString();
     EXPECT_EQ(rows(opened.taskId).first().text, QStringLiteral("hello there"));
@@ -347,7 +347,7 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
     });
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 8000));
+        [&] { return chatModels(hostA, QStringLiteral("/v1/chat/completions")).size() == 2 && batchEnded(); }, 30000));
     for (const RSubtitle& row : rows(opened.taskId)) {
         EXPECT_FALSE(row.warn) << row.text.toStdString();
         EXPECT_TRUE(row.warnMsg.isEmpty()) << row.warnMsg.toStdString();

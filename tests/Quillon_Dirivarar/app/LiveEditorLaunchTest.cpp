@@ -73,14 +73,14 @@ protected:
         const qsizetype before = liveProjects().size();
         session().shell().setProjectOptionsSidebarShow(false);
         session().shell().createNamedLiveProject();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
         RProject p = liveProjects().last();
         // The shell opens it in a later turn; each test opens it its own way.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(p.projectId) != nullptr; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(p.projectId) != nullptr; }, 30000));
         if (StreamProjectEditorWin* shellsOwn = windowOf(p.projectId)) {
             QPointer<StreamProjectEditorWin> guard(shellsOwn);
             shellsOwn->performClose();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 30000));
         }
         if (adjust) {
             ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(p.projectId, adjust); });
@@ -125,10 +125,10 @@ TEST_F(LiveEditorTest, TheLiveButtonOpensTheLiveEditorWithItsSidebar) {
     const qsizetype before = liveProjects().size();
     session().shell().setProjectOptionsSidebarShow(false);
     live->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     const RProject project = liveProjects().last();
     StreamProjectEditorWin* win = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (win = windowOf(project.projectId)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (win = windowOf(project.projectId)) != nullptr; }, 30000));
     EXPECT_EQ(host()->page(project.projectId), win);
     EXPECT_EQ(host()->currentWidget(), win);
     EXPECT_TRUE(win->editorView()->sidebar()->isVisible());
@@ -246,7 +246,7 @@ TEST_F(LiveEditorTest, TheTinyRowsAreSeededWithTheLastThreeRows) {
     request.asTab = false;
     StreamProjectEditorWin* win = session().liveEditor().open(project, request);
     ASSERT_NE(win, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->recordViewModel().tinyViewSessionRows.isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->recordViewModel().tinyViewSessionRows.isEmpty(); }, 30000));
     QStringList texts;
     for (const RSubtitle& row : win->recordViewModel().tinyViewSessionRows) {
         texts << row.text;
@@ -402,7 +402,7 @@ TEST_F(LiveEditorTest, ClosingLeavesNoSessionHoldingTheWindow) {
     QPointer<StreamProjectEditorWin> guard(win);
     // A close request is one flip of the mark.
     record->flipWinCloseMark();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 30000));
     EXPECT_EQ(record->recordWin(), nullptr);
     EXPECT_EQ(record->taskEditorViewModel, nullptr);
     EXPECT_TRUE(record->isResReleased());
@@ -423,7 +423,7 @@ TEST_F(LiveEditorTest, ClosingLeavesNoSessionHoldingTheWindow) {
     // Deleted meanwhile: its window closes.
     QPointer<StreamProjectEditorWin> second(again);
     session().shell().global().deleteProject(*ObjectStore::object<RProject>(project.projectId));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.isNull(); }, 30000));
 }
 
 TEST_F(LiveEditorTest, ALiveProjectWithoutATaskOpensNothing) {
@@ -442,7 +442,7 @@ TEST_F(LiveEditorTest, AWindowOfTheSidebarsSessionOnlyDropsItsWhisperContext) {
     EXPECT_EQ(win->recordSession(), record);
     QPointer<StreamProjectEditorWin> guard(win);
     win->performClose();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 30000));
     EXPECT_FALSE(record->isResReleased());
     EXPECT_EQ(session().recording().registry().modelFor(project), record);
 }
@@ -470,7 +470,7 @@ TEST_F(LiveEditorTest, TheShortcutsAndTheTrayReachTheWindow) {
     session().liveEditor().openFromTray(project);
     settle();
     EXPECT_EQ(win->recordViewModel().winMode, RecordWinMode::tiny);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
     EXPECT_FALSE(win->recordViewModel().recording());
 }

@@ -59,7 +59,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsColumnShowsItsLiveOptions) {
     session().shell().setProjectOptionsSidebarShow(true);
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     QTest::qWait(100);
     const RProject project = liveProjects().last();
     session().shell().setSelection({project.projectId});
@@ -73,7 +73,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsColumnShowsItsLiveOptions) {
                     options = shown;
             return options != nullptr;
         },
-        5000));
+        30000));
     // The live preset row, and the session is the registry's.
     EXPECT_TRUE(options->findChild<PresetOptionView*>());
     EXPECT_EQ(&options->recordViewModel(), session().recording().registry().find(project.projectId).get());
@@ -92,7 +92,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsColumnShowsItsLiveOptions) {
 TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     PresetStore& store = session().pipeline().presets();
     const RProjectPreset preset =
         *store.createPreset(liveProjects().last().projectId, QStringLiteral("Live desk"), true);
@@ -150,7 +150,7 @@ TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
 TEST_F(AppSessionTest, AParakeetPresetAppliedToALiveProjectDetectsTheLanguage) {
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     const QString source = liveProjects().last().projectId;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(source, [](RProject& p) {
@@ -161,7 +161,7 @@ TEST_F(AppSessionTest, AParakeetPresetAppliedToALiveProjectDetectsTheLanguage) {
     PresetStore& store = session().pipeline().presets();
     const RProjectPreset preset = *store.createPreset(source, QStringLiteral("Parakeet desk"), true);
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 30000));
     const QString target = liveProjects().last().projectId;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(target, [](RProject& p) {

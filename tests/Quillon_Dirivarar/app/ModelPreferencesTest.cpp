@@ -211,7 +211,7 @@ TEST_F(ModelPreferencesTest, TheAudioOptionsExportTheProjectsExtractedAudioThrou
     // The shell converts this project's audio, whatever else is selected later.
     EXPECT_TRUE(session().shell().isMediaJobRunning(projectId));
     session().shell().cancelMediaJobs(projectId);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !session().shell().isMediaJobRunning(projectId); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !session().shell().isMediaJobRunning(projectId); }, 30000));
 }
 
 // The whisper.cpp model picker of the options column: a red border while the

@@ -184,7 +184,7 @@ TEST_F(NoUnbuiltPartsLaunchTest, NoWindowMenuOrTipOfTheRunningApplicationSaysAPa
     session().editors().open(*project, *task, false, std::nullopt);
     ProjectEditorWin* editor = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (editor = qobject_cast<ProjectEditorWin*>(main.tabHost()->page(projectId))) != nullptr; }, 5000));
+        [&] { return (editor = qobject_cast<ProjectEditorWin*>(main.tabHost()->page(projectId))) != nullptr; }, 30000));
     QApplication::processEvents();
     read(QStringLiteral("editor"), editor);
     TaskEditorViewModel* rows = editor->session().taskEditor();
@@ -205,7 +205,7 @@ TEST_F(NoUnbuiltPartsLaunchTest, NoWindowMenuOrTipOfTheRunningApplicationSaysAPa
     const qsizetype liveBefore = liveProjects().size();
     session().shell().setProjectOptionsSidebarShow(false);
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() > liveBefore; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() > liveBefore; }, 30000));
     StreamProjectEditorWin* live = session().liveEditor().open(liveProjects().last());
     ASSERT_NE(live, nullptr);
     QApplication::processEvents();

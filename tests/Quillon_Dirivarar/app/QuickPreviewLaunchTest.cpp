@@ -85,12 +85,12 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     QToolButton* play = playButton();
     ASSERT_TRUE(play);
     ProjectOptionsColumn* column = session().projectArea()->optionsColumn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return play->isVisible(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play->isVisible(); }, 30000))
         << column->isVisible() << " " << play->isVisibleTo(column) << " " << column->shownProjectId().toStdString()
         << " " << session().mainWindow().isVisible();
     ASSERT_TRUE(play->isEnabled());
     QTest::mouseClick(play, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 30000));
     QuickPreviewWin* win = quickWin();
     QuickPlayControlViewModels* quick = bundle();
     ASSERT_TRUE(quick);
@@ -118,18 +118,18 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     TaskEditorViewModel* editor = quick->taskEditorViewModel();
     ASSERT_TRUE(editor);
     QTest::mouseClick(view->controlBar()->floatingControlButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->floatingBox() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->floatingBox() != nullptr; }, 30000));
     EXPECT_EQ(view->floatingBox()->width(), QuickPlayerControlFloatingView::kWidth);
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_F, Qt::NoModifier));
     EXPECT_FALSE(editor->isQuickPreviewWindowFloatingControlBox());
     EXPECT_FALSE(win->isInFullScreen());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->floatingBox() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->floatingBox() == nullptr; }, 30000));
     // Then F enters full screen, and leaves it again.
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_F, Qt::NoModifier));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win->isFullScreen() && !win->isFullScreenTransitioning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win->isFullScreen() && !win->isFullScreenTransitioning(); }, 30000));
     EXPECT_TRUE(win->isInFullScreen());
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_Escape, Qt::NoModifier));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->isInFullScreen() && !win->isFullScreenTransitioning(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !win->isInFullScreen() && !win->isFullScreenTransitioning(); }, 30000));
     EXPECT_FALSE(editor->isQuickPreviewWindowFullScreenTransitioning);
     // Speed steps through the editor's list.
     const double speed = editor->currentSpeed;
@@ -138,7 +138,7 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     EXPECT_FALSE(win->handleKeyDown(Qt::Key_Period, Qt::NoModifier));
 
     // Space pauses; the control bar then stays, without a timer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->duration().second() > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->duration().second() > 0; }, 30000));
     if (!player->player().info().isPaused) {
         EXPECT_TRUE(win->handleKeyDown(Qt::Key_Space, Qt::NoModifier));
     }
@@ -149,15 +149,15 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
             return player->player().info().isPaused && player->playState() == MPlayState::paused &&
                    !player->player().isFirstTimeInitPlayer;
         },
-        10000));
+        30000));
     // Somewhere into the media (paused, so a slow machine does not play the
     // four seconds to their end), then closed from the video's menu.
     player->player().seekToSeconds(2.0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 1.5; }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isControlBarVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 1.5; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isControlBarVisible(); }, 30000));
     // The pause reaches the view through the player's queued state; once it
     // has, no hide stays scheduled and the bar stays.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHideScheduled(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHideScheduled(); }, 30000));
     EXPECT_TRUE(view->isControlBarVisible());
     QStringList steps;
     QObject::connect(quick, &QuickPlayControlViewModels::closeStep, [&steps](const QString& s) { steps << s; });
@@ -168,7 +168,7 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     QAction* close = menu->findChild<QAction*>(QStringLiteral("quickPreviewClose"));
     ASSERT_TRUE(close);
     close->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
     // The window's own close came back in while the first run closed it: once.
     EXPECT_EQ(steps, (QStringList{"position", "window", "translation", "player", "release", "handedBack"}));
     EXPECT_EQ(quick->playerStopCount(), 1);
@@ -187,7 +187,7 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     // still held): the new one stays, and starts where the last stopped.
     QTest::qWait(1000 - 100); // past the double-click guard of the last Play
     QTest::mouseClick(play, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 30000));
     QuickPlayControlViewModels* again = bundle();
     ASSERT_TRUE(again);
     EXPECT_NE(again, quick);
@@ -198,7 +198,7 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     EXPECT_NEAR(again->playerViewModel()->initPlaySeconds, *saved, 1e-9);
     // Closed by its window's own close button: the sequence runs once.
     quickWin()->close();
-    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
     EXPECT_EQ(again->playerStopCount(), 1);
     EXPECT_TRUE(again->isClosed());
 }

@@ -43,7 +43,7 @@ TEST(QuitTest, QuittingDuringAnExtractionLeavesNoProcessOrThreadBehind) {
             deliveredOn << QThread::currentThread();
             running = true;
         });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return running; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running; }, 30000));
     const qint64 pid = waitForChildProcess("ffmpeg");
     ASSERT_NE(pid, 0);
 

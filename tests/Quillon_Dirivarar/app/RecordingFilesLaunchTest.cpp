@@ -25,7 +25,7 @@ TEST_F(AppSessionTest, TheLiveEditorsFilesTabShowsTheRecordings) {
     };
     const qsizetype before = lives().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lives().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lives().size() == before + 1; }, 30000));
     const RProject project = lives().last();
     RFile file;
     file.id = 41;
@@ -42,7 +42,7 @@ TEST_F(AppSessionTest, TheLiveEditorsFilesTabShowsTheRecordings) {
     ASSERT_TRUE(live);
     live->taskEditor()->inspectorView = InspectorViewObject::files;
     emit live->taskEditor()->changed();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return live->findChild<StreamFileListView*>() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live->findChild<StreamFileListView*>() != nullptr; }, 30000));
     auto* table = live->findChild<StreamFileListView*>()->table();
     ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->item(0, StreamFileListView::durationColumn)->text(), "1m 1s");

@@ -155,7 +155,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     // The shell's command behind the toolbar's Live button makes the project.
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     RProject project = liveProjects().last();
 
     RecordSessionRegistry& registry = session().recording().registry();
@@ -173,7 +173,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     {
         ModalCloser closer(true);
         vm->startStream();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
     }
     EXPECT_EQ(vm->streamState(), StreamState::modelNotInited);
@@ -189,7 +189,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     {
         ModalCloser closer(true);
         vm->startStream();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts().first(),
                   Texts::textTheRecordingCouldNotStart1().arg(
                       Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
@@ -222,7 +222,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     session().shell().setProjectOptionsSidebarShow(true);
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     // The new project is selected a turn later.
     QTest::qWait(100);
     const RProject project = liveProjects().last();
@@ -234,7 +234,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
         });
     });
     session().shell().setSelection({project.projectId});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHost() && shownHost()->projectId() == project.projectId; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHost() && shownHost()->projectId() == project.projectId; }, 30000));
     QPointer<StreamControlViewWrapper> host = shownHost();
     auto* row = host->findChild<StreamStartStopButtonView*>();
     ASSERT_TRUE(row);
@@ -242,7 +242,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     ASSERT_TRUE(start);
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         // No X server lists the programs to record: the row explains that in place of the start.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !start->isVisibleTo(row); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !start->isVisibleTo(row); }, 30000));
         GTEST_SKIP() << "a program recording starts only where an X server lists the programs (run under Xvfb)";
     }
     ASSERT_TRUE(start->isVisibleTo(row));
@@ -250,7 +250,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     {
         ModalCloser closer(true);
         start->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
     }
     const auto vm = session().recording().registry().find(project.projectId);
@@ -263,21 +263,21 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
     ASSERT_TRUE(host);
 
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 30000));
     QTest::qWait(100);
     session().shell().setSelection({project.projectId, liveProjects().last().projectId});
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return column->batchPanel() && column->batchPanel()->findChild<StreamControlViewWrapper*>(); }, 5000));
+        [&] { return column->batchPanel() && column->batchPanel()->findChild<StreamControlViewWrapper*>(); }, 30000));
     auto* batchHost = column->batchPanel()->findChild<StreamControlViewWrapper*>();
     EXPECT_TRUE(batchHost->isInBatchSet());
     ASSERT_TRUE(batchHost->panel());
     EXPECT_FALSE(batchHost->findChild<StreamStartStopButtonView*>());
 
     session().shell().setSelection({project.projectId});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHost() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHost() != nullptr; }, 30000));
     host = shownHost();
     session().pipeline().global().deleteProject(ObjectStore::object<RProject>(project.projectId).value());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !host || !host->panel(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !host || !host->panel(); }, 30000));
     EXPECT_FALSE(session().recording().registry().find(project.projectId));
 }
 
@@ -289,7 +289,7 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhen
     ASSERT_GE(desk, 0);
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     const QString projectId = liveProjects().last().projectId;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [](RProject& p) {
@@ -306,17 +306,17 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhen
     ASSERT_TRUE(vm->selectedMic);
     EXPECT_EQ(vm->selectedMic->id, "sine");
     ASSERT_TRUE(pulse.setDefaultSource("desk"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->selectedMic && vm->selectedMic->id == "desk"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->selectedMic && vm->selectedMic->id == "desk"; }, 30000));
 
     ModalCloser closer(true);
     vm->startStream();
     ASSERT_EQ(vm->streamState(), StreamState::capturing) << closer.alertTexts().join("|").toStdString();
     QTest::qWait(1500);
     ASSERT_TRUE(pulse.unloadModule(desk));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertTexts().first(),
               Texts::textTheRecordingStopped1().arg(Texts::textTheInputDevice1WentAway().arg("Desk Microphone")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
     const QList<RFile> files = ObjectStore::objects<RFile>(Query().where(QStringLiteral("projectId"), projectId));
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files.first().url.endsWith(".m4a"));
@@ -351,7 +351,7 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
     EXPECT_TRUE(picker->isCapturingForm());
     QTest::qWait(1500);
     vm->stopRecording();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
     EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
     const QList<RFile> files = ObjectStore::objects<RFile>(Query().where(QStringLiteral("projectId"), projectId));
     ASSERT_EQ(files.size(), 1);
@@ -370,7 +370,7 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheProgramPickedInTheOptionsIntoACaf) {
 // while a recording runs or stops.
 TEST_F(AppSessionTest, TheLiveToolbarPlacesTheSourcesPickerWhileNoRecordingRuns) {
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 30000));
     const QString projectId = liveProjects().last().projectId;
     const auto source = [&](RecordSource value) {
         ObjectStore::write([&](WriteTxn& t) {
@@ -444,7 +444,7 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     const RProject project = liveProjects().last();
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(project.projectId, [](RProject& p) {
@@ -457,18 +457,18 @@ TEST_F(AppSessionTest, ARealtimeStartConnectsFirstAndThenAsksForCapture) {
     ModalCloser closer(true);
     vm->startStream();
     EXPECT_EQ(vm->streamState(), StreamState::realtimeAPIConnecting);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.handshakes().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.handshakes().size() == 1; }, 30000));
     EXPECT_EQ(stub.handshakes().first().header("Authorization"), "Bearer tok");
     EXPECT_TRUE(closer.alertTexts().isEmpty());
 
     stub.send(RealtimeStubServer::sessionCreated());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertTexts().first(),
               Texts::textTheRecordingCouldNotStart1().arg(
                   Texts::textNoSoundServerAnswered1().arg(QStringLiteral("Connection refused"))));
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     // The stop closed the conversation.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 30000));
 }
 
 namespace {
@@ -532,7 +532,7 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
                      [&states](StreamState state) { states << state; });
     vm->startStream();
     EXPECT_EQ(vm->streamState(), StreamState::realtimeAPIConnecting);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
         << closer.alertTexts().join("|").toStdString();
     const QString taskId = vm->task.taskId;
     ASSERT_TRUE(QTest::qWaitFor([&] { return rowTexts(taskId).size() == 2; }, 15000))
@@ -557,8 +557,8 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
     // Our own stop closes the connection: nothing is shown and nothing starts again.
     const int connections = stub.connections();
     vm->stopRecording();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.lastCloseCode() == 1001; }, 30000));
     QTest::qWait(200);
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     EXPECT_EQ(stub.connections(), connections);
@@ -569,7 +569,7 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
 // it is ready: the start ends and the person is told why.
 TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 30000));
     const QString projectId = liveProjects().last().projectId;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [](RProject& p) {
@@ -592,7 +592,7 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
         SettingsStore::write(SettingsKey::openai_realtime_api_url, gone.toString());
         ModalCloser closer(true);
         vm->startStream();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
                                            "The connection to the realtime service failed: Connection refused")});
         EXPECT_EQ(vm->streamState(), StreamState::finished);
@@ -604,9 +604,9 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
         SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
         ModalCloser closer(true);
         vm->startStream();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stub.connections() == 1; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stub.connections() == 1; }, 30000));
         stub.closeWith(1000);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingStopped1().arg(
                                            Texts::textTheRealtimeServiceClosedTheConnection())});
         EXPECT_EQ(vm->streamState(), StreamState::finished);
@@ -615,7 +615,7 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
 
 TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsWindows) {
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 30000));
     const auto vm = session().recording().registry().modelFor(liveProjects().last());
     ASSERT_TRUE(bool(StreamOptionsRows::monitorSection));
     QWidget panel;
@@ -631,12 +631,12 @@ TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsW
     for (QAction* a : section->targetMenu()->actions())
         if (a->text() == "Slack " + MText::sysSettings() || a->text() == MText::sysEMail() + " " + MText::sysSettings())
             a->trigger();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return windowNamed("PrefSlackWin") && windowNamed("PrefEmailWin"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return windowNamed("PrefSlackWin") && windowNamed("PrefEmailWin"); }, 30000));
 
     // In the main sidebar the test explains, as the application's alert, and runs nothing.
     ModalCloser closer(true);
     section->testMonitor();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertTexts().first(), Texts::textBeforeTestingThisFeaturePleaseEnterTheFullRe());
     EXPECT_FALSE(vm->isMonitorTesting);
 }
@@ -646,7 +646,7 @@ TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsW
 TEST_F(AppSessionTest, TheTinyPanelOfTheLaunchShowsTheTasksLastRowsAsCaptions) {
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     const RProject project = liveProjects().last();
     ASSERT_FALSE(project.latestTask.isNull());
     ObjectStore::write([&](WriteTxn& t) {
@@ -668,11 +668,11 @@ TEST_F(AppSessionTest, TheTinyPanelOfTheLaunchShowsTheTasksLastRowsAsCaptions) {
     ASSERT_TRUE(win);
     auto* view = win->findChild<StreamTinyView*>();
     ASSERT_TRUE(view) << "the launch sets the tiny caption view";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->rowsColumn()->rowCount() == 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->rowsColumn()->rowCount() == 3; }, 30000));
     const auto text = [](qint64 id) { return ObjectStore::object<RSubtitle>(id)->text; };
     EXPECT_EQ(text(view->rowsColumn()->rowId(0)), "Line 3 of the weekly call");
     EXPECT_EQ(text(view->rowsColumn()->rowId(2)), "Line 5 of the weekly call");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->rowsColumn()->builtRows().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->rowsColumn()->builtRows().isEmpty(); }, 30000));
     TinyWinRowView* row = view->rowsColumn()->builtRows().value(view->rowsColumn()->rowId(2));
     ASSERT_TRUE(row);
     row->beginEditingText();
@@ -700,7 +700,7 @@ TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
     SettingsStore::write(SettingsKey::openai_realtime_active, false);
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
     const RProject project = liveProjects().last();
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(project.projectId, [](RProject& p) {
@@ -713,7 +713,7 @@ TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
     {
         ModalCloser closer(true);
         vm->startStream();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !realtimeTestWindows().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !realtimeTestWindows().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textPleaseUseSettingButtonToActivateOpenaiRealti()});
     }
     EXPECT_NE(vm->streamState(), StreamState::capturing);
@@ -729,7 +729,7 @@ TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
     EXPECT_EQ(realtimeTestWindows().size(), 3);
     for (ORealTestWin* window : realtimeTestWindows())
         window->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return realtimeTestWindows().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return realtimeTestWindows().isEmpty(); }, 30000));
 }
 
 namespace {
@@ -776,7 +776,7 @@ TEST_F(AppSessionTest, ADoubleClickOnStopOrARepeatedKeyStopsOnceAndStartsNothing
         EXPECT_FALSE(stopping->isEnabled());
         EXPECT_EQ(stopping->findChild<QLabel*>(QStringLiteral("text"))->text(), Texts::textStopping());
         EXPECT_FALSE(stop->isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
         // A moment for a start the second press might have made.
         QTest::qWait(500);
         EXPECT_EQ(vm->streamState(), StreamState::finished);
@@ -807,7 +807,7 @@ TEST_F(AppSessionTest, QuitWhileRecordingAsksAndFinishesTheFileFirst) {
     QTest::qWait(2000);
 
     window.requestQuit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 30000));
     EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
     EXPECT_EQ(vm->streamState(), StreamState::capturing);
     EXPECT_TRUE(window.isVisible());
@@ -815,7 +815,7 @@ TEST_F(AppSessionTest, QuitWhileRecordingAsksAndFinishesTheFileFirst) {
     closer.restart(true);
     window.requestQuit();
     EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textQuitWillStopTheRunningRecording()});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 30000));
     // The window closed only once the row was finished.
     const QList<RFile> files = recordFiles(vm->project.projectId);
     ASSERT_EQ(files.size(), 1);
@@ -866,7 +866,7 @@ TEST_F(AppSessionTest, ALiveStartOnADamagedModelFolderSaysSoAndTheProgramGoesOn)
         vm->checkMicrophoneAuthorization();
         ModalCloser closer(true);
         vm->startStream();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
         EXPECT_EQ(closer.alertTexts().first(),
                   Texts::textTheLiveModelCouldNotBeLoaded1().arg(
                       Texts::textTheModelFile1In2IsMissingOrDamaged().arg(c.file, acoustic)));

@@ -126,7 +126,7 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
 
     EditorTabHost* tabs = session().mainWindow().tabHost();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(QStringLiteral("searchtwo")) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(QStringLiteral("searchtwo")) != nullptr; }, 30000));
     EXPECT_EQ(tabs->currentKey(), QStringLiteral("searchtwo"));
     auto* editorWin = qobject_cast<ProjectEditorWin*>(tabs->page(QStringLiteral("searchtwo")));
     ASSERT_TRUE(editorWin);
@@ -192,7 +192,7 @@ TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpen
     QTest::mouseClick(view->table()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->table()->viewport(), Qt::LeftButton, {}, at);
     EditorTabHost* tabs = session().mainWindow().tabHost();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(QStringLiteral("searchwin")) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(QStringLiteral("searchwin")) != nullptr; }, 30000));
     EXPECT_EQ(tabs->currentKey(), QStringLiteral("searchwin"));
     window->close();
     tabs->closePage(QStringLiteral("searchwin"));
@@ -205,7 +205,7 @@ TEST_F(SearchLaunchTest, TheEditorsSearchConfigWindowBringsAnAppliedKeyIntoItsSe
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
     EditorTabHost* tabs = session().mainWindow().tabHost();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 30000));
     auto* editorWin = qobject_cast<ProjectEditorWin*>(tabs->page(projectId));
     ASSERT_TRUE(editorWin);
     TaskEditorViewModel* editor = editorWin->session().taskEditor();

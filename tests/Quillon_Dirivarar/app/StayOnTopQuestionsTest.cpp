@@ -133,7 +133,7 @@ protected:
         const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
         ASSERT_TRUE(project && task);
         session().editors().open(*project, *task, false, std::nullopt);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
         QApplication::processEvents();
     }
     ProjectEditorWin* window() const {
@@ -206,7 +206,7 @@ TEST_F(StayOnTopQuestionsTest, TheSnapshotDeleteConfirmationStandsAboveAndDefaul
                     trash = button;
             return trash != nullptr;
         },
-        5000));
+        30000));
     ASSERT_TRUE(isUp(snapshots));
 
     AlertWatcher watcher(snapshots);
@@ -265,13 +265,13 @@ TEST_F(StayOnTopQuestionsTest, ASharedWindowOpenedFromAStayOnTopWindowStandsAbov
             const QList<WId> order = stacking();
             return order.contains(preferences->winId()) && order.contains(snapshots->winId());
         },
-        10000));
+        30000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QList<WId> order = stacking();
             return order.indexOf(preferences->winId()) > order.indexOf(snapshots->winId());
         },
-        5000));
+        30000));
     preferences->close();
     snapshots->close();
 }

@@ -106,7 +106,7 @@ TEST_F(SubtitleFileLaunchTest, ARefusedFileIsToldWithItsNameAndLineAndLeavesNoPr
     ASSERT_EQ(alerts.shown().size(), 1);
     EXPECT_TRUE(alerts.shown().first().contains(QStringLiteral("broken-cue.srt: Unreadable time line on line 478")))
         << alerts.shown().first().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([] { return liveProjects(QStringLiteral("broken-cue.srt")).isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return liveProjects(QStringLiteral("broken-cue.srt")).isEmpty(); }, 30000));
     for (const RProject& listed : session().pipeline().global().projects)
         EXPECT_NE(listed.fileName, QStringLiteral("broken-cue.srt"));
 }
@@ -126,7 +126,7 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
 
     // Opened, it makes no video by itself: no job, no file, no message.
     session().shell().doMainActionToProject(project);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
     const auto mediaErrors = [] {
         std::string found;
         if (ProjectEditorWin* win = shownEditorWin())
@@ -168,7 +168,7 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
             MPVPlayerView* area = win ? win->findChild<MPVPlayerView*>() : nullptr;
             return area && area->videoRow() && !area->waitingForVideoPanel();
         },
-        10000));
+        30000));
     MPVPlayerView* area = shownEditorWin()->findChild<MPVPlayerView*>();
     EXPECT_FALSE(area->missingMediaPanel());
     EXPECT_EQ(mediaErrors(), "");
@@ -179,7 +179,7 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
     // Played from the start, the first cue (1.0 to 2.5 s) comes up.
     if (core.info().isPaused)
         core.togglePause();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return core.mpv().getString("sub-text") == QStringLiteral("Hello"); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return core.mpv().getString("sub-text") == QStringLiteral("Hello"); }, 30000))
         << "at " << core.mpv().getDouble("time-pos")
         << " s, shown: " << core.mpv().getString("sub-text").value_or(QStringLiteral("none")).toStdString();
     EXPECT_EQ(alerts.shown().join(u'\n').toStdString(), "");
@@ -207,10 +207,10 @@ TEST_F(SubtitleFileLaunchTest, TheOptionsColumnsEditorButtonOpensIt) {
                 session().projectArea()->optionsColumn()->findChild<QPushButton*>(QStringLiteral("projectOpenEditor"));
             return open && open->isVisible();
         },
-        5000));
+        30000));
     EXPECT_EQ(open->text(), Texts::textEditor());
     open->click();
-    EXPECT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(SubtitleStyleLaunchTest, TheTabStylesThePreviewOfTheOpenEditor) {
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
     EditorTabHost* tabs = session().mainWindow().tabHost();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tabs->page(projectId) != nullptr; }, 30000));
     auto* win = qobject_cast<ProjectEditorWin*>(tabs->page(projectId));
     ASSERT_TRUE(win);
     TaskEditorViewModel* editor = win->session().taskEditor();

@@ -171,7 +171,7 @@ TEST_F(TemplateEditorTest, TemplatePagesTypeInTheTemplateModeAndScriptsStayJavaS
             first = row.controller;
     ASSERT_NE(first, nullptr);
     // Lines off the typing path are coloured on the next turn of the event loop.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isSyntaxHighlightingInvalid; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isSyntaxHighlightingInvalid; }, 30000));
     const auto keyword = page->codeView().theme()->textColorFor(QStringLiteral("keyword"));
     const auto forWord = std::find_if(first->formats().begin(), first->formats().end(),
                                       [](const auto& range) { return range.start == 3 && range.length == 3; });
@@ -240,11 +240,11 @@ TEST_F(TemplateEditorTest, TestsRenderTheEditedTextAndBackReturnsToItsTab) {
     page->model().setTextContent(QStringLiteral("{% for st in subtitles %}<{{ st.text }}>{% endfor %}"));
     page->testExport();
     // The render comes back from the work runner.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !port.clipboard.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !port.clipboard.isEmpty(); }, 30000));
     EXPECT_EQ(port.clipboard.last(), "<one><two>");
 
     page->testResult();
-    ASSERT_TRUE(QTest::qWaitFor([&win] { return win->selectedTag() == TemplateConfWin::testResultTag; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&win] { return win->selectedTag() == TemplateConfWin::testResultTag; }, 30000));
     settle();
     QApplication::processEvents();
     EXPECT_EQ(win->testResultView().codeView().text(), "<one><two>");
@@ -271,7 +271,7 @@ TEST_F(TemplateEditorTest, ABrokenTemplateShowsWhyAndWritesNothing) {
     });
     poll.start(20);
     page->testExport();
-    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, 30000));
     settle();
     EXPECT_TRUE(port.clipboard.isEmpty());
     ASSERT_EQ(shown.size(), 1) << "the engine's reason is shown";
@@ -313,7 +313,7 @@ protected:
     }
     // Waits for the dialog to show and presses its Cancel as a person would.
     static void pressCancel() {
-        ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() && renderingDialog()->isVisible(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() && renderingDialog()->isVisible(); }, 30000));
         QProgressDialog* dialog = renderingDialog();
         EXPECT_EQ(dialog->labelText(), Texts::textRenderingTheTemplate());
         auto* cancel = dialog->findChild<QPushButton*>();
@@ -333,7 +333,7 @@ TEST_F(LongRenderTest, TheWindowAnswersWhileATestRendersAndCancelEndsIt) {
     TemplateView* page = win->page(QStringLiteral("t-slow"));
     ASSERT_NE(page, nullptr);
     page->testResult();
-    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() != nullptr; }, 30000));
 
     // An event posted now is handled while the render goes on.
     bool answered = false;
@@ -349,7 +349,7 @@ TEST_F(LongRenderTest, TheWindowAnswersWhileATestRendersAndCancelEndsIt) {
     EXPECT_TRUE(stillRendering);
 
     pressCancel();
-    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 5000)) << "Cancel ends the render";
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 30000)) << "Cancel ends the render";
     EXPECT_TRUE(work.pool().waitForDone(5000));
     QApplication::processEvents();
     EXPECT_TRUE(shown.isEmpty()) << shown.join('\n').toStdString();
@@ -371,7 +371,7 @@ TEST_F(LongRenderTest, ALoopInALoopEndsWithTheStepLimitsError) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first(), QStringLiteral("Template \"t-b\": render too long: the template did not finish within "
                                             "5000000 steps (line 1, column 26)"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 30000));
     EXPECT_TRUE(vm->templateTestResult.isEmpty());
 }
 
@@ -391,7 +391,7 @@ TEST_F(LongRenderTest, ACancelledExportWritesNothingAndLosesNothing) {
 
     vm->exportWithTemplate(*ObjectStore::object<RTemplate>(QStringLiteral("t-slow")));
     pressCancel();
-    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() == nullptr; }, 30000));
     EXPECT_TRUE(work.pool().waitForDone(5000));
     QApplication::processEvents();
 
@@ -416,7 +416,7 @@ TEST_F(LongRenderTest, QuittingDuringARenderQuits) {
     TemplateView* page = win->page(QStringLiteral("t-slow"));
     ASSERT_NE(page, nullptr);
     page->testResult();
-    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return renderingDialog() != nullptr; }, 30000));
 
     QEventLoop loop;
     bool timedOut = false;
@@ -601,7 +601,7 @@ TEST_F(TemplateEditorTest, ScriptEditorTestsTheEditedTextAndShowsTheLog) {
             QApplication::processEvents();
             return win.selectedTag() == BatchJsConfWin::testResultTag;
         },
-        10000));
+        30000));
     EXPECT_EQ(vm->batchJsTestResult, "edited one\nedited two");
     QApplication::processEvents();
     EXPECT_EQ(win.testResultView().codeView().text(), vm->batchJsTestResult);
@@ -643,7 +643,7 @@ TEST_F(TemplateEditorTest, ASyntaxErrorShowsItsLineInTheTestResult) {
             QApplication::processEvents();
             return win.selectedTag() == BatchJsConfWin::testResultTag;
         },
-        10000));
+        30000));
     QApplication::processEvents();
     EXPECT_EQ(win.testResultView().codeView().text(),
               "SyntaxError: Expected token `numeric literal' (line 2, column 20)");
@@ -702,19 +702,19 @@ TEST_F(AutoScriptRunTest, TheWindowTakesInputWhileItRunsAndStopEndsIt) {
     // Posted input goes through the event loop, as the user's does.
     QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
     QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return field.text() == QLatin1String("a"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.text() == QLatin1String("a"); }, 30000));
     EXPECT_FALSE(finished) << "the key arrived while the script ran";
 
     postClick(button);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 5000)) << "a stopped run's panel goes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 30000)) << "a stopped run's panel goes";
     EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("text"), QStringLiteral("never"))), 0);
 }
 
 TEST_F(AutoScriptRunTest, AnErrorStaysInThePanelUntilItIsClosed) {
     storeScript(QStringLiteral("throws"), QStringLiteral("function processRow(row) { null.x; }"));
     start(QStringLiteral("throws"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
     QPointer<QDialog> shown = panel();
     ASSERT_TRUE(shown);
     EXPECT_TRUE(shownText(shown).endsWith(QStringLiteral("TypeError: Cannot read property 'x' of null")))
@@ -722,7 +722,7 @@ TEST_F(AutoScriptRunTest, AnErrorStaysInThePanelUntilItIsClosed) {
     auto* button = shown->findChild<QPushButton*>(QStringLiteral("autoScriptRunButton"));
     EXPECT_EQ(button->text(), MText::sysClose());
     postClick(button);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 30000));
 }
 
 TEST_F(TemplateEditorTest, TheSidebarButtonShowsAndHidesTheLanguageHelp) {

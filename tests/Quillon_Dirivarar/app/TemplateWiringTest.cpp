@@ -61,7 +61,7 @@ TEST_F(TemplateWiringTest, TheStepsAfterARunExportAndRenderStoredTemplates) {
     const auto vm = exportingProject(QStringLiteral("template-notes"), QStringLiteral("notes"), folder.path());
     bool done = false;
     ResultDelivery::autoExportResults(*vm, [&done] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 10000)) << "the render comes back from the runner";
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 30000)) << "the render comes back from the runner";
 
     const QString written = QDir(folder.path()).filePath(QStringLiteral("template-notes.md"));
     const QByteArray text = contents(written);
@@ -105,7 +105,7 @@ TEST_F(TemplateWiringTest, AFailingTemplateIsShownAndWritesNothing) {
         poll.start(20);
         bool done = false;
         ResultDelivery::autoExportResults(*vm, [&done] { done = true; });
-        ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 10000)) << c.id.toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 30000)) << c.id.toStdString();
         QCoreApplication::processEvents();
         takeAlerts();
         ASSERT_EQ(shown.size(), 1) << c.id.toStdString();

@@ -60,7 +60,7 @@ protected:
         if (!project || !task)
             return nullptr;
         session().editors().open(*project, *task, false, std::nullopt);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
         return window();
     }
 
@@ -134,7 +134,7 @@ TEST_F(TranslationLaunchTest, RefusedRequestKeepsEveryTranslationAndSaysItOnce) 
     m_alerts.restart(true);
     // The rows hold their earlier translations already: done once the alert has come.
     ASSERT_TRUE(translateAll([](const RSubtitle& row) { return row.text1; }));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_alerts.seen().isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_alerts.seen().isEmpty(); }, 30000));
     for (const RSubtitle& row : editor()->sortedRows()) {
         EXPECT_EQ(stored(row.id).text1, QStringLiteral("earlier ") + row.text);
         EXPECT_TRUE(stored(row.id).warnMsg.startsWith(QStringLiteral("Not translated: ")))

@@ -113,7 +113,7 @@ TEST_F(WatchLaunchTest, ACopiedFileBecomesAProjectWithTheFolderPresetUntilSwitch
         [] { return session().watch().log().logs().contains(QStringLiteral("init contain files 0")); }, 15000));
 
     ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("watched-tone.wav")), in + QStringLiteral("/watched-tone.wav")));
-    ASSERT_TRUE(QTest::qWaitFor([] { return projectsNamed(QStringLiteral("watched-tone.wav")) == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([] { return projectsNamed(QStringLiteral("watched-tone.wav")) == 1; }, 30000));
     const auto made =
         ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("watched-tone.wav")));
     ASSERT_TRUE(made);

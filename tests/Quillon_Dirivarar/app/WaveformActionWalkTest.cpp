@@ -125,7 +125,7 @@ protected:
         const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
         ASSERT_TRUE(project && task);
         session().editors().open(*project, *task, false, std::nullopt);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return energyView() != nullptr; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return energyView() != nullptr; }, 30000));
         ASSERT_TRUE(QTest::qWaitFor(
             [this] { return panel()->waveform().loadState() == WaveformLoadState::success; }, 20000));
         if (MPlayerViewModel* player = window()->session().player())

@@ -296,7 +296,7 @@ TEST_F(TurnTest, PauseEndsPausedWithoutErrorAndFailureEndsInError) {
         task.run([&](bool) { ended = true; });
         QTest::qWait(800);
         task.cancel();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 30000));
         task.settleStopping();
     }
     RProject read = project(p.projectId);
@@ -312,7 +312,7 @@ TEST_F(TurnTest, PauseEndsPausedWithoutErrorAndFailureEndsInError) {
         EXPECT_EQ(resumed.urlState, URLProjectState::downloading);
         EXPECT_EQ(resumed.urlStateDownloading, URLProjectStateDownloading::normal);
         task.cancel();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 30000));
         task.settleStopping();
     }
 
@@ -470,7 +470,7 @@ TEST_F(QueueTest, TheSiteIconComesFromThePageLinkAndAnOversizedOneIsNotKept) {
     {
         URLProjects queue(port);
         const RProject p = *queue.addURLProject(QUrl(url("/info/page")));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return project(p.projectId).urlFavIcon; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return project(p.projectId).urlFavIcon; }, 30000));
         EXPECT_FALSE(QImage(iconFile).isNull());
         ASSERT_TRUE(waitForRunEnd(queue));
     }

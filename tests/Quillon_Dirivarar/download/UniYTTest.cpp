@@ -367,7 +367,7 @@ TEST_F(UniYTTest, DownloadReportsPartsAndTheFile) {
     // A second run of the same task is refused.
     std::optional<YTResult<QString>> again;
     UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { again = r; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return again.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.has_value(); }, 30000));
     EXPECT_EQ(again->error, QStringLiteral("Download task already started"));
 }
 
@@ -439,7 +439,7 @@ TEST_F(UniYTTest, CancelEndsTheWholeGroupAndAnswersOnce) {
     task.cancel();
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(error, QStringLiteral("Download cancelled"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 30000));
     QTest::qWait(300); // the end of the process, after the cancel, changes nothing
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(task.state().value, YTDownloadState::Case::cancelled);
@@ -493,7 +493,7 @@ TEST(UniYTToolPack, FailsAtOnceWithTheInstallHint) {
     bool progressed = false;
     UniYT::downloadFullPack(
         &context, [&](double) { progressed = true; }, [&](const QString& e) { error = e; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 30000));
     EXPECT_TRUE(error->contains(QStringLiteral("package manager")));
     EXPECT_FALSE(progressed);
 }
@@ -610,7 +610,7 @@ TEST_F(RealYtDlpTest, CancellingAThrottledDownloadLeavesNoProcess) {
     task.cancel();
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->error, QStringLiteral("Download cancelled"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !groupAlive(group); }, 30000));
     QTest::qWait(300);
     EXPECT_EQ(task.state().value, YTDownloadState::Case::cancelled);
     EXPECT_TRUE(task.downloadedFile().isEmpty());

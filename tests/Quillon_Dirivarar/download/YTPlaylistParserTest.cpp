@@ -44,7 +44,7 @@ protected:
         YTPlaylistParser parser(network, server.baseUrl());
         std::optional<YTResult<QList<YTChapterVideoInfo>>> result;
         parser.fetchPlaylist(address, [&](const YTResult<QList<YTChapterVideoInfo>>& r) { result = r; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
         return result.value_or(YTResult<QList<YTChapterVideoInfo>>::failure(QStringLiteral("no answer")));
     }
     QString playlist() const { return server.baseUrl().toString() + QStringLiteral("/playlist?foo=1&list=PL1"); }

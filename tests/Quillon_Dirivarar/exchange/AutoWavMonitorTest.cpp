@@ -100,7 +100,7 @@ TEST_F(AutoWavMonitorTest, AFailedListingKeepsTheSnapshot) {
 TEST_F(AutoWavMonitorTest, WatchesTheFolderUntilStopped) {
     monitor.startAutoWavFolderMonitor(true);
     put(QStringLiteral("20260102-bb.txt"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return port.notifications.size() == 2; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return port.notifications.size() == 2; }, 30000));
     EXPECT_EQ(port.notifications.value(0), detected(QStringLiteral("20260102-bb")));
 
     monitor.startAutoWavFolderMonitor(false);

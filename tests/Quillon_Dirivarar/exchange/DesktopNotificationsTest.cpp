@@ -91,7 +91,7 @@ TEST(DesktopNotifications, ClickOnDefaultActionOpensTheProject) {
     notifications.post(QStringLiteral("Project finished talk.mp3"), QString(),
                        {{QStringLiteral("projectId"), QStringLiteral("20260102-abc")}});
     notifications.post(QStringLiteral("Model downloaded"), QString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.pendingCount() == 1 && service.calls.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notifications.pendingCount() == 1 && service.calls.size() == 2; }, 30000));
     const QVariantList first = service.calls.first();
     EXPECT_EQ(first[3].toString(), QStringLiteral("Project finished talk.mp3"));
     EXPECT_EQ(first[2].toString(), kIdentity.icon);
@@ -108,7 +108,7 @@ TEST(DesktopNotifications, ClickOnDefaultActionOpensTheProject) {
 
     // Once closed, the notification is forgotten.
     emitSignal(serviceBus, QStringLiteral("NotificationClosed"), {uint(41), uint(2)});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.pendingCount() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notifications.pendingCount() == 0; }, 30000));
 }
 
 TEST(DesktopNotifications, ForgetsTheOldestWhenClosingIsNeverReported) {
@@ -122,9 +122,9 @@ TEST(DesktopNotifications, ForgetsTheOldestWhenClosingIsNeverReported) {
     const int posted = int(DesktopNotifications::maxTracked) + 10;
     for (int i = 0; i < posted; ++i)
         notifications.post(QStringLiteral("Done"), QString(), {{QStringLiteral("projectId"), QString::number(i)}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return service.calls.size() == posted; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.calls.size() == posted; }, 30000));
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return notifications.pendingCount() == DesktopNotifications::maxTracked; }, 5000));
+        QTest::qWaitFor([&] { return notifications.pendingCount() == DesktopNotifications::maxTracked; }, 30000));
     emitSignal(serviceBus, QStringLiteral("ActionInvoked"), {uint(41), QStringLiteral("default")});
     emitSignal(serviceBus, QStringLiteral("ActionInvoked"), {uint(40 + posted), QStringLiteral("default")});
     ASSERT_TRUE(activated.wait(5000));

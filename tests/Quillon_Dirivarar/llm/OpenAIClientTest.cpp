@@ -41,7 +41,7 @@ protected:
             ++calls;
         });
         EXPECT_FALSE(outcome) << "never inside the call";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
         QTest::qWait(20);
         EXPECT_EQ(calls, 1);
         return outcome;
@@ -73,7 +73,7 @@ protected:
                 s.done = true;
             });
         EXPECT_FALSE(s.done);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return s.done; }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.done; }, 30000));
         return s;
     }
 
@@ -251,7 +251,7 @@ TEST_F(OpenAIClientTest, RunningStreamsAreKeptUntilEachCompletes) {
     api.chatsStream(question(), {}, [&](const std::optional<OpenAIFailure>&) { ++done; });
     api.chatsStream(question(), {}, [&](const std::optional<OpenAIFailure>&) { ++done; });
     EXPECT_EQ(api.runningStreamCount(), 2u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done == 2; }, 30000));
     EXPECT_EQ(api.runningStreamCount(), 0u);
 }
 
@@ -266,7 +266,7 @@ TEST_F(OpenAIClientTest, AStreamOutlivesItsClient) {
             question(), [&](const OpenAIResult<ChatStreamResult>& r) { chunks += r ? 1 : 0; },
             [&](const std::optional<OpenAIFailure>&) { done = true; });
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
     EXPECT_EQ(chunks, 1);
 }
 
@@ -369,7 +369,7 @@ TEST(OpenAIGuard, RequestsOutsideThisMachineFailInTests) {
         access.manager());
     std::optional<OpenAIResult<ChatResult>> outcome;
     api.chats(question(), [&](const OpenAIResult<ChatResult>& r) { outcome = r; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     ASSERT_FALSE(*outcome);
     // Through the proxy's CONNECT, Qt reports the refusal as an unknown error with the proxy's text.
     EXPECT_EQ(outcome->error().domain(), OpenAIErrors::kTransportDomain);

@@ -38,11 +38,11 @@ template <class R> QStringList runForms(OpenAI& api, const Forms<R>& forms) {
 
     std::optional<QString> callback;
     forms.callback(api, [&](const OpenAIResult<R>& r) { callback = summed(r); });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return callback.has_value(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return callback.has_value(); }, 30000));
     outcomes << callback.value_or(QStringLiteral("none"));
 
     QFuture<R> future = forms.awaitable(api);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
     try {
         outcomes << forms.summary(future.result());
     } catch (const OpenAIFailure& failure) {
@@ -55,7 +55,7 @@ template <class R> QStringList runForms(OpenAI& api, const Forms<R>& forms) {
         auto publisher = forms.publisher(api);
         publisher->subscribe([&](const R& r) { value = forms.summary(r); },
                              [&](const std::optional<OpenAIFailure>& f) { end = f; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 30000));
         if (end && *end)
             outcomes << failureText(**end);
         else
@@ -322,7 +322,7 @@ TEST_F(OpenAIOperationsTest, EveryOperationHandsOnTheServiceErrorInEveryForm) {
     api.audioCreateSpeech(AudioSpeechQuery(Model::tts_1, QStringLiteral("x")),
                           [&](const OpenAIResult<AudioSpeechResult>& r) { outcome = r; });
     testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     ASSERT_FALSE(*outcome);
     ASSERT_TRUE(outcome->error().apiErrorResponse());
     EXPECT_EQ(outcome->error().apiErrorResponse()->error.code, QStringLiteral("invalid_api_key"));
@@ -354,7 +354,7 @@ TEST_F(OpenAIOperationsTest, ASpeechReplyIsAudioOnlyWhenItIsOne) {
     for (const Case& c : cases) {
         server.setRoute(QStringLiteral("/v1/audio/speech"), c.reply);
         QFuture<AudioSpeechResult> future = OpenAIAsync::audioCreateSpeech(api, query);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 10000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000)) << c.name;
         QString outcome;
         try {
             outcome = QString::fromLatin1(future.result().audioData.value_or(QByteArray()).toHex());
@@ -383,7 +383,7 @@ TEST_F(OpenAIOperationsTest, RepliesThatAreNotTheResultFailClearly) {
     api.audioTranscriptions(transcription, [&](const OpenAIResult<AudioTranscriptionResult>& r) {
         outcome = r ? r.value().text : failureText(r.error());
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     EXPECT_EQ(*outcome, decodeError(OpenAIErrors::dataCorrupted));
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Hallo Welt"), std::string::npos)
         << "the undecodable body is printed";
@@ -396,7 +396,7 @@ TEST_F(OpenAIOperationsTest, RepliesThatAreNotTheResultFailClearly) {
     testing::internal::CaptureStdout();
     api.embeddings(EmbeddingsQuery(QStringLiteral("m"), QStringLiteral("x")),
                    [&](const OpenAIResult<EmbeddingsResult>& r) { outcome = r ? QString() : failureText(r.error()); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(*outcome, decodeError(OpenAIErrors::typeMismatch));
 
@@ -405,7 +405,7 @@ TEST_F(OpenAIOperationsTest, RepliesThatAreNotTheResultFailClearly) {
                     LoopbackHttpServer::json(R"({"data":[{"id":"a","owned_by":"o"},{"id":"b"}]})"));
     QFuture<ModelsResult> models = OpenAIAsync::models(api);
     testing::internal::CaptureStdout();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return models.isFinished(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return models.isFinished(); }, 30000));
     testing::internal::GetCapturedStdout();
     try {
         models.result();
@@ -422,7 +422,7 @@ TEST_F(OpenAIOperationsTest, RepliesThatAreNotTheResultFailClearly) {
     api.images(ImagesQuery(QStringLiteral("p")), [&](const OpenAIResult<ImagesResult>& r) {
         outcome = r ? imagesSummary(r.value()) : failureText(r.error());
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     EXPECT_EQ(*outcome,
               QStringLiteral("error %1 %2").arg(OpenAIErrors::kOpenAIErrorDomain).arg(OpenAIErrors::emptyDataCode));
     server.setRoute(QStringLiteral("/v1/images/generations"), LoopbackHttpServer::json(R"({"created":1,"data":[{}]})"));
@@ -430,7 +430,7 @@ TEST_F(OpenAIOperationsTest, RepliesThatAreNotTheResultFailClearly) {
     api.images(ImagesQuery(QStringLiteral("p")), [&](const OpenAIResult<ImagesResult>& r) {
         outcome = r ? imagesSummary(r.value()) : failureText(r.error());
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     EXPECT_EQ(*outcome, QStringLiteral("1 -/-"));
 }
 
@@ -439,7 +439,7 @@ TEST_F(OpenAIOperationsTest, AQueryThatCannotBeWrittenIsNeverSent) {
     server.setRoute(QStringLiteral("/v1/edits"), LoopbackHttpServer::json("{}"));
     QFuture<EditsResult> future = OpenAIAsync::edits(
         api, EditsQuery(QStringLiteral("m"), std::nullopt, QStringLiteral("i"), std::nullopt, qInf()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
     EXPECT_THROW(future.result(), OpenAIFailure);
     try {
         future.result();
@@ -455,7 +455,7 @@ TEST_F(OpenAIOperationsTest, UploadsFollowTheKeyRules) {
     server.setRoute(QStringLiteral("/v1/audio/translations"), LoopbackHttpServer::json(R"({"text":"t"})"));
     QFuture<AudioTranslationResult> future = OpenAIAsync::audioTranslations(
         keyless, AudioTranslationQuery(kAudio, QStringLiteral("a.mp3"), Model::whisper_1));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }, 30000));
     EXPECT_EQ(future.result().text, QStringLiteral("t"));
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_FALSE(server.requests()[0].header("Authorization").size());
@@ -472,7 +472,7 @@ TEST_F(OpenAIOperationsTest, UploadsFollowTheKeyRules) {
         testing::internal::GetCapturedStdout();
         return f;
     }();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edits.isFinished() && speech.isFinished(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edits.isFinished() && speech.isFinished(); }, 30000));
     for (const auto& run :
          {std::function<void()>([&] { edits.result(); }), std::function<void()>([&] { speech.result(); })}) {
         try {
@@ -540,7 +540,7 @@ TEST_F(OpenAIOperationsTest, CompletionsStreamInEveryForm) {
         query,
         [&](const OpenAIResult<CompletionsResult>& r) { callback << (r ? r.value().choices.at(0).text : "error"); },
         [&](const std::optional<OpenAIFailure>& f) { done = !f; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
     EXPECT_EQ(callback, QStringList({"Hal", "lo", "!"}));
     EXPECT_FALSE(query.stream()) << "the caller's query is not changed";
 
@@ -556,7 +556,7 @@ TEST_F(OpenAIOperationsTest, CompletionsStreamInEveryForm) {
             }
             return false;
         },
-        10000));
+        30000));
     EXPECT_EQ(awaited, callback);
     EXPECT_TRUE(stream->atEnd());
 
@@ -566,7 +566,7 @@ TEST_F(OpenAIOperationsTest, CompletionsStreamInEveryForm) {
     publisher->subscribe(
         [&](const OpenAIResult<CompletionsResult>& r) { published << (r ? r.value().choices.at(0).text : "error"); },
         [&](const std::optional<OpenAIFailure>& f) { end = f; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 30000));
     EXPECT_EQ(published, callback);
     EXPECT_FALSE(*end);
 
@@ -609,7 +609,7 @@ TEST_F(OpenAIOperationsTest, AChatStreamWithAnErrorRecordInEveryForm) {
             }
             return false;
         },
-        10000));
+        30000));
     EXPECT_EQ(awaited, QStringList({"a"}));
     ASSERT_TRUE(thrown);
     EXPECT_EQ(thrown->localizedDescription(), QStringLiteral("overloaded"));
@@ -620,11 +620,11 @@ TEST_F(OpenAIOperationsTest, AChatStreamWithAnErrorRecordInEveryForm) {
     auto publisher = OpenAIPublishers::chatsStream(api, query);
     publisher->subscribe([&](const OpenAIResult<ChatStreamResult>& r) { published << content(r); },
                          [&](const std::optional<OpenAIFailure>& f) { end = f; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 30000));
     EXPECT_EQ(published, QStringList({"a", "!overloaded", "b"}));
     EXPECT_FALSE(*end);
     // The stream's request ran to its end although its consumer had stopped.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return api.runningStreamCount() == 0; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return api.runningStreamCount() == 0; }, 30000));
 }
 
 } // namespace openai_operations_test

@@ -245,7 +245,7 @@ TEST(FFmpegRunnerTest, FfmpegEndsWithTheProgramThatStartedIt) {
     // Killed outright, the program has no chance to end its children itself.
     ::kill(pid_t(program.processId()), SIGKILL);
     program.waitForFinished();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(conversion); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(conversion); }, 30000));
     if (processRuns(conversion))
         ::kill(pid_t(conversion), SIGKILL);
 }

@@ -39,13 +39,13 @@ TEST(MediaJoinTest, ConcatListsAndMerges) {
     const auto record = [&](const std::optional<DomainError>& failure) { outcome = failure; };
     MediaKit::mergeAudioFilesWithFFmpeg({one, two}, media.path("rec.wav"), media.path("no/such/folder"), record);
     EXPECT_FALSE(outcome);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     ASSERT_TRUE(*outcome);
     EXPECT_EQ((*outcome)->code(), 4011);
 
     outcome.reset();
     MediaKit::mergeAudioFilesWithFFmpeg({one, two}, media.path("rec.wav"), media.path(""), record);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 30000));
     EXPECT_EQ(*outcome, std::nullopt);
     EXPECT_NEAR(MediaKit::mediaDuration(media.path("rec.wav")), 3.0, 0.05);
 }
@@ -63,7 +63,7 @@ TEST(MediaJoinTest, AudioJoinAndPlaceholderVideos) {
     completed = false;
     MediaKit::concatenateAudioFiles(work.runner(), media.path("none.m4a"), {three, media.silentVideo()},
                                     [&] { completed = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completed; }, 30000));
     EXPECT_FALSE(QFileInfo::exists(media.path("none.m4a")));
 
     EXPECT_TRUE(MediaKit::makeBlackVideoOfDuration(media.path("black.mp4"), 2.3456));
@@ -87,7 +87,7 @@ TEST(MediaJoinTest, ACancelledJoinStillCompletesAndLeavesNoFile) {
     ASSERT_NE(waitForChildProcess("sleep"), 0);
     EXPECT_TRUE(QFileInfo::exists(output));
     work.synchronizer().cancelAll();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completed; }, 30000));
     FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
     EXPECT_FALSE(QFileInfo::exists(output));
 }

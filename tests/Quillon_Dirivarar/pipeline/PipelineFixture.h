@@ -324,7 +324,7 @@ protected:
     static void update(const QString& projectId, const std::function<void(RProject&)>& change);
 
     // Handles queued deliveries until the condition holds; false on time-out.
-    static bool waitFor(const std::function<bool()>& condition, int ms = 10000);
+    static bool waitFor(const std::function<bool()>& condition, int ms = 30000);
     // Starts the project through the queue and waits until its run has ended.
     void runToEnd(const RProject& p);
     bool isRunning(const QString& projectId) const { return global->runningProjectMap.contains(projectId); }

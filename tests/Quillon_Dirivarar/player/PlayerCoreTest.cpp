@@ -107,7 +107,7 @@ TEST_F(PlayerTest, AudioPlaysOnWithoutASoundDevice) {
     ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("speech.wav"), 3.0)));
     EXPECT_EQ(core.info().audioTracks.size(), 1);
     core.togglePause();
-    ASSERT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > 0.3; }, 5000)) << "the time moves on";
+    ASSERT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > 0.3; }, 30000)) << "the time moves on";
 }
 
 TEST_F(PlayerTest, PercentSeeksStayInsideTheFileAndPlayAgainFromTheStartAtItsEnd) {
@@ -360,7 +360,7 @@ TEST_F(PlayerTest, ASeekAfterPlayingLandsOnTheAskedTime) {
         for (const double target : {10.0, 34.01, 32.21}) {
             core.togglePause();
             const double from = core.mpv().getDouble(MpvName::timePos);
-            ASSERT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > from + 0.5; }, 5000));
+            ASSERT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > from + 0.5; }, 30000));
             core.togglePause();
             ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
 

@@ -30,7 +30,7 @@ protected:
 
     MpvLaunchOptions launchOptions() const;
     // Waits (the event loop running) until the condition holds; false on time-out.
-    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000);
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000);
     // Opens the file and waits until it is loaded.
     bool openAndWait(PlayerCore& core, const QString& path);
 

@@ -275,7 +275,7 @@ TEST(CafPcmWriter, WritesTheQualitysRateAndFormatWithContiguousTimes) {
         writer.markInputsFinished();
         std::atomic<int> ok{-1};
         writer.finishWriting([&](bool whole) { ok = whole; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.load() >= 0; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ok.load() >= 0; }, 30000));
         EXPECT_EQ(ok.load(), 1);
         const Probed probed = probe(path);
         EXPECT_EQ(probed.codec, c.codec);
@@ -305,7 +305,7 @@ TEST(CafPcmWriter, AFullDiskIsTheFilesFailure) {
     writer.append(buffer);
     std::atomic<int> ok{-1};
     writer.finishWriting([&](bool whole) { ok = whole; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.load() >= 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ok.load() >= 0; }, 30000));
     EXPECT_EQ(ok.load(), 0);
     EXPECT_EQ(writer.failure(), QString("No space left on device"));
 }

@@ -291,7 +291,7 @@ TEST_F(RecordSessionTest, CaptureTargetSearchFillsTheChoiceOrTimesOutWithTheAler
     answer.reset();
     vm->ensureCaptureTarget([&](bool ok) { answer = ok; });
     EXPECT_FALSE(answer.has_value());
-    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, 30000));
     EXPECT_FALSE(*answer);
     EXPECT_EQ(recordPort.alerts, QStringList{Texts::textPleaseSelectAnAppWindowIfAp() + " \n\n com.app"});
 

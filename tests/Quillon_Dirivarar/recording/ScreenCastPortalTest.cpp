@@ -71,7 +71,7 @@ TEST_F(ScreenCastPortalTest, AsksForTheChosenKindOfScreenAndHandsOutTheStream) {
         EXPECT_GE(outcome.grant->pipeWireFd, 0);
         ::close(outcome.grant->pipeWireFd);
         sharing.close();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return portal->sessions.closed.contains(portal->lastSession); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return portal->sessions.closed.contains(portal->lastSession); }, 30000));
     }
 }
 

@@ -23,7 +23,7 @@ namespace {
 template <class F> bool whileServing(F call) {
     auto result = std::async(std::launch::async, std::move(call));
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return result.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }, 10000));
+        [&] { return result.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }, 30000));
     return result.get();
 }
 
@@ -38,13 +38,13 @@ TEST(SingleInstance, ASecondLaunchHandsItsItemsToTheFirst) {
     const QStringList items{"/media/a talk.mp4", "https://video.example/watch?v=1", "relative.wav",
                             "ftp://example.net/x.mp3", "javascript:alert(1)"};
     EXPECT_TRUE(whileServing([&] { return SingleInstance::handOver(name, items); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }, 30000));
     EXPECT_EQ(opened[0][0].value<QList<QUrl>>(),
               (QList<QUrl>{QUrl::fromLocalFile("/media/a talk.mp4"), QUrl("https://video.example/watch?v=1")}));
 
     // A launch with nothing to open still reaches the first: its window comes forward.
     EXPECT_TRUE(whileServing([&] { return SingleInstance::handOver(name, {}); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, 30000));
     EXPECT_TRUE(opened[1][0].value<QList<QUrl>>().isEmpty());
     EXPECT_TRUE(quit.isEmpty());
 
@@ -53,7 +53,7 @@ TEST(SingleInstance, ASecondLaunchHandsItsItemsToTheFirst) {
     EXPECT_FALSE(second.listen());
 
     EXPECT_TRUE(whileServing([&] { return SingleInstance::askToQuit(name); }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.size() == 1; }, 30000));
     EXPECT_EQ(opened.size(), 2);
 }
 

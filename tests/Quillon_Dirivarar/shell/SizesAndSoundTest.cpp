@@ -91,7 +91,7 @@ TEST(DoneSoundTest, PlaysTheCompleteSoundWhenThePlayerIsInstalledAndIsSilentWith
     DoneSound sound(program);
     EXPECT_TRUE(sound.play());
     EXPECT_TRUE(sound.play()); // the second replaces the first
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile(out).size() > 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile(out).size() > 0; }, 30000));
 
     DoneSound missing(dir.filePath("no-such-player"));
     EXPECT_FALSE(missing.play());

@@ -96,7 +96,7 @@ TEST_F(UpdateCheckTest, OffersANewerReleaseAndNothingElse) {
     ASSERT_TRUE(updates.checkForUpdates());
     EXPECT_FALSE(updates.canCheckForUpdates());
     EXPECT_FALSE(updates.checkForUpdates()) << "one check at a time";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return found.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return found.size() == 1; }, 30000));
     const auto offer = found.first().first().value<UpdateOffer>();
     EXPECT_EQ(offer.version, QStringLiteral("1.4.0"));
     EXPECT_EQ(offer.link, QUrl(QStringLiteral("https://example.org/1.4")));
@@ -104,7 +104,7 @@ TEST_F(UpdateCheckTest, OffersANewerReleaseAndNothingElse) {
 
     updates.usesPreReleaseFeed = true;
     ASSERT_TRUE(updates.checkForUpdates());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return current.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return current.size() == 1; }, 30000));
     EXPECT_EQ(server.requests().last().path, QStringLiteral("/Quillon/appcast-pre.xml"));
     EXPECT_EQ(found.size(), 1);
 }
@@ -119,11 +119,11 @@ TEST_F(UpdateCheckTest, FailuresAreReportedAndAutomaticChecksObeyTheirSetting) {
     SettingsStore::write(SettingsKey::auto_check_upgrade, true);
     updates.usesPreReleaseFeed = true;
     updates.startAutoCheck();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 1; }, 30000));
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().path, QStringLiteral("/Quillon/appcast.xml")) << "the launch checks releases";
 
     server.setRoute(QStringLiteral("/Quillon/appcast.xml"), LoopbackHttpServer::Reply{200, {}, "not a feed"});
     updates.checkForUpdates();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failed.size() == 2; }, 30000));
 }

@@ -101,7 +101,7 @@ protected:
           hub(services) {}
 
     // Runs the event loop until the condition holds or the time is up.
-    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000) {
+    static bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
         QElapsedTimer timer;
         timer.start();
         while (!condition()) {

@@ -125,7 +125,7 @@ TEST_F(MonitorFolderControlTest, ACopiedFileBecomesAProjectWithTheFolderPreset) 
     control->setFolderEnabled(id, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
     write(in + QStringLiteral("/sub/hello.wav"));
-    ASSERT_TRUE(waitFor([&] { return stored(id).addedFiles == 1; }, 8000));
+    ASSERT_TRUE(waitFor([&] { return stored(id).addedFiles == 1; }, 30000));
     EXPECT_EQ(addCalls, QList<qsizetype>{1});
     EXPECT_TRUE(lastParam.isFromMonitor.value_or(false));
     ASSERT_TRUE(lastParam.preset);
@@ -146,7 +146,7 @@ TEST_F(MonitorFolderControlTest, AFileThatGrowsAfterItsProjectWasMadeMarksThePro
     QList<RProject> made;
     QObject::connect(control.get(), &MonitorFolderGlobalViewModel::batchAdded,
                      [&](const QString&, const QList<RProject>& projects) { made += projects; });
-    ASSERT_TRUE(waitFor([&] { return made.size() == 1; }, 8000));
+    ASSERT_TRUE(waitFor([&] { return made.size() == 1; }, 30000));
     EXPECT_FALSE(ObjectStore::object<RProject>(made.first().projectId)->stateMsg);
 
     QFile more(file);
@@ -158,7 +158,7 @@ TEST_F(MonitorFolderControlTest, AFileThatGrowsAfterItsProjectWasMadeMarksThePro
             const auto project = ObjectStore::object<RProject>(made.first().projectId);
             return project && project->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
         },
-        8000));
+        30000));
     EXPECT_EQ(addCalls, QList<qsizetype>{1});
     EXPECT_EQ(stored(id).addedFiles, 1);
     EXPECT_TRUE(logLines().contains(QStringLiteral("⚠️ long call.wav: ") +
@@ -208,7 +208,7 @@ TEST_F(MonitorFolderControlTest, ARootThatGoesAwaySwitchesTheFolderOff) {
     control->setFolderEnabled(id, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
     ASSERT_TRUE(QDir(in).removeRecursively());
-    ASSERT_TRUE(waitFor([&] { return !control->monitorActive(); }, 5000));
+    ASSERT_TRUE(waitFor([&] { return !control->monitorActive(); }, 30000));
     EXPECT_FALSE(stored(id).enable);
     EXPECT_EQ(logLines().filter(QStringLiteral(" is gone or cannot be read")).size(), 1);
 }

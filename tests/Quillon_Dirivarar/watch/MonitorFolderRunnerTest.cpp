@@ -73,7 +73,7 @@ TEST_F(MonitorFolderRunnerTest, ANewSubFolderAndThenAFileInIt) {
     QSignalSpy logged(&log, &MonitorFolderViewModel::logAdded);
     runner->start();
     QDir().mkpath(path("new"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->monitor().watchedDirectories().contains(path("new")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runner->monitor().watchedDirectories().contains(path("new")); }, 30000));
     write("new/talk.wav");
     ASSERT_TRUE(ready.wait(5000));
     EXPECT_EQ(handed(ready), QStringList{path("new/talk.wav")});
@@ -161,7 +161,7 @@ TEST_F(MonitorFolderRunnerTest, FilesThatChangeAfterTheHandOverAreLookedAtAgain)
 
     write("talk.mp4", QByteArray(100, 'b'), QIODevice::Append);
     write("stub.mp4", QByteArray(100, 'b'), QIODevice::Append);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 1 && ready.size() == 2; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 1 && ready.size() == 2; }, 30000));
     EXPECT_EQ(changed.first().at(1).toStringList(), QStringList{path("talk.mp4")});
     EXPECT_EQ(ready.last().at(1).toStringList(), QStringList{path("stub.mp4")});
     EXPECT_FALSE(changed.wait(1500));

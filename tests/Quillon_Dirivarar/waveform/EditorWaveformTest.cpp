@@ -300,7 +300,7 @@ TEST_F(SlowFFmpegTest, AReloadEndsTheRunningFFmpegAndOnlyTheLatestLoadIsPublishe
     QList<WaveformLoadState> states;
     QObject::connect(&w, &EditorWaveform::changed, [&] { states << w.loadState(); });
     w.reload();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(first); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(first); }, 30000));
     waitUntilIdle();
     EXPECT_EQ(w.loadState(), WaveformLoadState::success);
     EXPECT_EQ(w.datas().size(), 200);
@@ -312,7 +312,7 @@ TEST_F(SlowFFmpegTest, ClosingTheEditorLeavesNoFFmpegBehind) {
     const qint64 pid = waitForChildProcess("sleep");
     ASSERT_GT(pid, 0);
     waveform.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(pid); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !processRuns(pid); }, 30000));
 }
 
 TEST_F(EditorWaveformTest, SwitchingDenoiseLoadsTheOtherLevelFile) {

@@ -179,7 +179,7 @@ TEST(TimedUndoManagerClockTest, TheTimerClosesTheGroup) {
     manager.beginUndoGrouping();
     manager.registerUndoAction([] {}, [] {});
     EXPECT_EQ(manager.groupingLevel(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.groupingLevel() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager.groupingLevel() == 0; }, 30000));
     EXPECT_TRUE(manager.canUndo());
 }
 

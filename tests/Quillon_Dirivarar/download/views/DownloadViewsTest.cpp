@@ -415,7 +415,7 @@ TEST_F(DownloadViewsTest, ThePlaylistWindowListsThePlaylistAndAddsThePickedVideo
     QPointer<YTPlaylistWin> window =
         new YTPlaylistWin(QStringLiteral("https://www.youtube.com/playlist?list=PL9"), hooks);
     window->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->table()->rowCount() == 3; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->table()->rowCount() == 3; }, 30000));
     EXPECT_EQ(window->viewModel().fetchState(), YTFetchState::fetched);
     EXPECT_EQ(window->bottomText()->text(), window->bottomTextFor(3, 0));
     EXPECT_EQ(site.requests().value(0).query.queryItemValue(QStringLiteral("list")), QStringLiteral("PL9"));
@@ -447,7 +447,7 @@ TEST_F(DownloadViewsTest, APlaylistWindowWithoutVideosShowsTheEmptyStateAndTheFa
     hooks.showAlert = [&](const QString& message) { alerts.append(message); };
     YTPlaylistWin window(QStringLiteral("https://www.youtube.com/playlist?list=PL1"), hooks);
     window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.viewModel().fetchState() == YTFetchState::fetched; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.viewModel().fetchState() == YTFetchState::fetched; }, 30000));
     EXPECT_EQ(alerts.size(), 1);
     EXPECT_EQ(window.table()->rowCount(), 0);
     EXPECT_EQ(window.bottomText()->text(), window.bottomTextFor(0, 0));

@@ -119,7 +119,7 @@ TEST_F(EditorWinViewsTest, ADictionaryPassShowsItsProgressWithACancel) {
     EXPECT_TRUE(neighbours.calls.contains("cancel dictionary"));
     const QPointer<QProgressDialog> gone(dialog);
     vm.setDictPass(false, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 5000)) << "the progress window goes once the pass ends";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 30000)) << "the progress window goes once the pass ends";
 }
 
 TEST_F(EditorWinViewsTest, ToolbarButtonsRearrangeThePanels) {

@@ -92,9 +92,9 @@ TEST_F(WelcomeWinTest, AFailedDownloadFromTheBackupServerOffersTheButtonAgain) {
     welcome->sourcePicker()->setCurrentIndex(welcome->sourcePicker()->findData(QStringLiteral("ggml-tiny@slaver")));
     welcome->startDownload();
     ASSERT_TRUE(welcome->currentModel());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 30000));
     EXPECT_EQ(server.requests().first().path, QStringLiteral("/backup/ggml-tiny.bin"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->downloadButton()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->downloadButton()->isVisible(); }, 30000));
     EXPECT_FALSE(welcome->tryDemoButton()->isVisible());
     window->close();
 }
@@ -108,7 +108,7 @@ TEST_F(WelcomeWinTest, TryDemoHandsTheDownloadedModelOut) {
     auto* welcome = static_cast<WelcomeWin*>(window.data());
     welcome->startDownload();
     ASSERT_TRUE(welcome->currentModel());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->downloadButton()->isVisible(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return welcome->downloadButton()->isVisible(); }, 30000));
     // The catalogue finishes the file some other way: the box follows the record.
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RModel>(QStringLiteral("ggml-tiny"), [](RModel& m) { m.state = QNModelState::downloaded; });

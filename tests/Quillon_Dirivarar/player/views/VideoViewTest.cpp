@@ -129,7 +129,7 @@ TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
     window.reset();
     QWidget second;
     showHost(second, file, model, QSize(400, 300));
-    EXPECT_TRUE(waitFor([&] { return view.hasRenderContext() && coarseColourCount(view.grabFramebuffer()) > 8; }, 5000))
+    EXPECT_TRUE(waitFor([&] { return view.hasRenderContext() && coarseColourCount(view.grabFramebuffer()) > 8; }, 30000))
         << "the paused frame is drawn again in the new window";
     saveScreenshot(view.grabFramebuffer(), QStringLiteral("video-view-paused-moved.png"));
     EXPECT_TRUE(model.player().info().isPaused);

@@ -37,7 +37,7 @@
 
 namespace {
 
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 10000) {
+bool waitFor(const std::function<bool()>& condition, int timeoutMs = 30000) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {

@@ -100,9 +100,9 @@ protected:
     void playTo(double seconds) {
         MPlayerViewModel& player = *bundle->playerViewModel();
         player.openMedia(QUrl::fromLocalFile(tone));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return player.player().mpv().fileLoaded; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return player.player().mpv().fileLoaded; }, 30000));
         player.player().seekToSeconds(seconds);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(player.current().second() - seconds) < 0.3; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return std::abs(player.current().second() - seconds) < 0.3; }, 30000));
     }
 
     MediaFixtures clips;

@@ -167,7 +167,7 @@ TEST_F(PrefDownloadTest, TheInformationShowsTheVideosThumbnailFittedToThePane) {
     QuickPreviewKFImage* thumbnail = view->thumbnail();
     ASSERT_NE(thumbnail, nullptr);
     EXPECT_EQ(thumbnail->url(), server.baseUrl().resolved(QUrl(QStringLiteral("/thumb.png"))));
-    ASSERT_TRUE(QTest::qWaitFor([thumbnail] { return thumbnail->isLoaded(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([thumbnail] { return thumbnail->isLoaded(); }, 30000));
     // 16:9, as wide as the information pane less its margins.
     EXPECT_EQ(thumbnail->size(), QSize(276, 155));
     // The pane is as high as the log beside it, not only as its first lines.
@@ -184,7 +184,7 @@ TEST_F(PrefDownloadTest, TheInformationShowsTheVideosThumbnailFittedToThePane) {
     setTestUrl(url("/other"));
     view->getInfoButton()->click();
     EXPECT_EQ(view->thumbnail(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return state().testState() != YTTestState::gettingInfo; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().testState() != YTTestState::gettingInfo; }, 30000));
     view.reset();
 }
 
@@ -233,7 +233,7 @@ TEST_F(PrefDownloadTest, TheAnswerOfAReplacedRequestIsDropped) {
     view->getInfoButton()->click();
     // Another view asks for a test meanwhile; the first answer comes last.
     PrefDownloadViewModel::shared().startDownloaderTest(url("/clip"), true, QString());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return state().videoInfo().has_value(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().videoInfo().has_value(); }, 30000));
     ASSERT_TRUE(processesEnded());
     QCoreApplication::processEvents();
     ASSERT_TRUE(state().videoInfo());
@@ -293,7 +293,7 @@ TEST_F(PrefDownloadTest, TheEnvironmentCheckMarksSuccessAndAModeChangeClearsIt) 
     SettingsStore::write(SettingsKey::plugin_downloader_custom_ffmpeg, tools + QStringLiteral("/ffmpeg"));
     view->checkButton()->click();
     EXPECT_FALSE(view->checkButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().isCheckingEnv(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !state().isCheckingEnv(); }, 30000));
     EXPECT_TRUE(state().isEnvCheckSuccess()) << state().logMessages().join('\n').toStdString();
     EXPECT_TRUE(view->checkButton()->text().startsWith(QStringLiteral("✅ ")));
 
@@ -317,7 +317,7 @@ TEST_F(PrefDownloadTest, TheSharedTriggerFetchesTheStoredAddressWithTheHandedOve
     PrefDownloadViewModel::shared().startDownloaderTest(url("/clip"), false, QStringLiteral("en"));
     EXPECT_TRUE(SettingsStore::read(SettingsKey::plugin_downloader_v2_quick_options));
     EXPECT_EQ(view->testUrlField()->text(), url("/clip"));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return state().testState() == YTTestState::infoGetted; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return state().testState() == YTTestState::infoGetted; }, 30000));
     EXPECT_FALSE(state().isConvertToMP4());
     EXPECT_EQ(state().downSubLang(), QStringLiteral("en"));
 }

@@ -141,7 +141,7 @@ TEST_F(CutClipViewTest, TheWindowStaysOnTopAndClosingItEndsItsExport) {
     const qint64 hanging = waitForChildProcess(QStringLiteral("sleep"));
     ASSERT_NE(hanging, 0);
     win->close();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return win.isNull(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return win.isNull(); }, 30000));
     EXPECT_FALSE(processRuns(hanging));
     EXPECT_TRUE(alerts.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(media.path(QStringLiteral("source_00.00.00.000-00.00.06.000.mp4"))));

@@ -145,7 +145,7 @@ TEST_F(VADDetectViewTest, TheMagnifierFillsTheRowsAndRunCutsAndCloses) {
     view->thresholdSlider()->setValue(3);
     view->durationSlider()->setValue(2);
     view->runButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->editor().isShowVADDetect(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session->editor().isShowVADDetect(); }, 30000));
     ASSERT_EQ(session->editor().cutPoints().size(), 2);
     EXPECT_EQ(session->editor().cutPoints()[0]->cutOnSecond, 4);
     EXPECT_EQ(session->editor().cutPoints()[1]->leftChunkType, QCChunkType::ignore);

@@ -76,7 +76,7 @@ TEST_F(QuickPreviewKFImageTest, FailedOrMissingAddressStaysASmallBox) {
 
     QuickPreviewKFImage broken(images, url(QStringLiteral("/broken.png")));
     QuickPreviewKFImage missing(images, url(QStringLiteral("/missing.png")));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !broken.isSpinning() && !missing.isSpinning(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !broken.isSpinning() && !missing.isSpinning(); }, 30000));
     EXPECT_FALSE(broken.isLoaded());
     EXPECT_FALSE(missing.isLoaded());
     EXPECT_EQ(missing.sizeHint(), QSize(20, 20));

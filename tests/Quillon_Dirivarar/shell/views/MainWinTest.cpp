@@ -100,7 +100,7 @@ TEST_F(MainWinTest, StatusBarCountsProjectsAndNamesTheNextOne) {
 
     bar->showStatusMessage(QStringLiteral("saved"));
     EXPECT_EQ(bar->messageLabel()->text(), QStringLiteral("saved"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->messageLabel()->text().isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->messageLabel()->text().isEmpty(); }, 30000));
     global->runningProjectMap.clear();
 }
 

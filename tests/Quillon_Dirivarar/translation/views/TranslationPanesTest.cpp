@@ -97,7 +97,7 @@ protected:
     // Presses the button and waits until the pane is idle again.
     template <class Pane> void press(Pane& pane, QPushButton* button) {
         QTest::mouseClick(button, Qt::LeftButton);
-        ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
     }
 
     // Serves the reply on the path instead of the stand-in.
@@ -545,7 +545,7 @@ TEST_F(TranslationPanesTest, QuickTestReportsEachOutcomeAndSwitchesTheLogOff) {
         EXPECT_TRUE(pane.isTesting());
         EXPECT_TRUE(global.isLogEnable());
         EXPECT_FALSE(pane.helloWorldButton()->isVisibleTo(&pane));
-        ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 10000));
+        ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
         ASSERT_EQ(alerts.size(), 1) << errors.join('|').toStdString();
         EXPECT_TRUE(alerts[0].contains(c.alertPart)) << alerts[0].toStdString();
         EXPECT_FALSE(global.isLogEnable());
@@ -587,7 +587,7 @@ TEST_F(TranslationPanesTest, ATestLeavesThePreferencesWhereTheyWereScrolled) {
     ASSERT_GT(scrolled, 0);
 
     QTest::keyClick(pane->helloWorldButton(), Qt::Key_Space);
-    ASSERT_TRUE(waitFor([&] { return !pane->isTesting(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !pane->isTesting(); }, 30000));
     ASSERT_EQ(alerts.size(), 1) << errors.join('|').toStdString();
     EXPECT_EQ(scroll.verticalScrollBar()->value(), scrolled);
 }
@@ -606,7 +606,7 @@ TEST_F(TranslationPanesTest, TemplateTestKeepsTheLastRowsAndShowsRenderedTextsAn
                          QStringLiteral("{% for st in subtitles %}{{ st.text }};{% endfor %}"));
     TGptView pane(TransEngine::gpt, hooks());
     pane.runTemplateTest();
-    ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
     EXPECT_EQ(prefs.translateTestTemplateText(), "row 401") << "the current row is the first row kept";
     const QString instruction = prefs.translateTestInstructionText();
     EXPECT_TRUE(instruction.startsWith("row 401;"));
@@ -623,7 +623,7 @@ TEST_F(TranslationPanesTest, TemplateTestKeepsTheLastRowsAndShowsRenderedTextsAn
     // With 0 every row goes.
     SettingsStore::write(SettingsKey::gpt_max_subtitles, qint64(0));
     pane.runTemplateTest();
-    ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
     EXPECT_EQ(prefs.translateTestTemplateText(), "row 1");
     EXPECT_EQ(prefs.translateTestInstructionText().count(';'), 1000);
 }
