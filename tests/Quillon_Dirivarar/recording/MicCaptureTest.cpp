@@ -193,24 +193,14 @@ TEST_F(MicDeviceTest, TheRealtimeEngineGetsNothingFromTheMicrophoneButTheFileIsW
 
 namespace {
 
-// The AAC writer, writing wherever the test says instead of the project folder.
-class RedirectedAacWriter : public AacRecordWriter {
-public:
-    explicit RedirectedAacWriter(QString target) : AacRecordWriter(CaptureOrigin::microphone), m_target(target) {}
-    std::optional<QString> startWriting(const QString&) override { return AacRecordWriter::startWriting(m_target); }
-
-private:
-    QString m_target;
-};
-
-class RedirectedWriters : public RecordWriterFactory {
-public:
-    QString target;
-    std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest&) override {
-        return std::make_unique<RedirectedAacWriter>(target);
-    }
-    QString extension(const CaptureRequest&) const override { return ".m4a"; }
-};
+// The project's folder on the small disk, as a person's recordings folder on
+// a full one: the folder is a link to it. The folder's path.
+QString projectFolderOn(RProject project, const SmallDisk& disk) {
+    const QString folder = project.makeProjectFolder();
+    QDir(folder).removeRecursively();
+    QFile::link(QFileInfo(disk.path("x")).absolutePath(), folder);
+    return folder;
+}
 
 } // namespace
 
@@ -218,24 +208,26 @@ TEST_F(MicDeviceTest, AFullDiskNamesTheFolderAndKeepsWhatWasWritten) {
     SmallDisk disk(QStringLiteral("16k"));
     if (!disk.mounted())
         GTEST_SKIP() << "no small disk: " << disk.failure().toStdString();
-    RedirectedWriters redirected;
-    redirected.target = disk.path("stream.m4a");
-    useServices(&fakeDevices, captures, redirected, sessionClock);
-    const auto vm = session(addLiveProject("full"));
+    MediaRecordWriterFactory media;
+    useServices(&fakeDevices, captures, media, sessionClock);
+    const RProject project = addLiveProject("full");
+    const QString folder = projectFolderOn(project, disk);
+    const auto vm = session(project);
     vm->selectedMic = InputDevice{"m", "Mic"};
     vm->startStream();
     ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
     play(3.0);
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
-    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheDiskIsFullSoTheRecordingStopped1().arg(
-                                     QDir::toNativeSeparators(QFileInfo(redirected.target).absolutePath()))});
+    EXPECT_EQ(recordPort.errors,
+              QStringList{Texts::textTheDiskIsFullSoTheRecordingStopped1().arg(QDir::toNativeSeparators(folder))});
     // The row stays, finished, with the length of what can be played.
-    ASSERT_TRUE(QFile::exists(redirected.target));
     ASSERT_EQ(files("full").size(), 1);
+    const QString written = files("full").first().url;
+    ASSERT_TRUE(QFile::exists(written));
     EXPECT_EQ(files("full").first().state, RFileState::inited);
     const double playable =
-        MediaFixtures::ffprobe(redirected.target, {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0"})
+        MediaFixtures::ffprobe(written, {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0"})
             .toDouble();
     EXPECT_GT(playable, 0.5);
     EXPECT_NEAR(files("full").first().audioLen / 1000.0, playable, 0.6);
@@ -533,22 +525,20 @@ TEST_F(MicPulseTest, AFullDiskStopsARealRecordingWithinSecondsAndKeepsItPlayable
     ASSERT_GE(pulse.addSpokenMicrophone("desk", "Desk Microphone", sentenceWav()), 0);
     // Sound all along, as a room has: silence would cost the encoder next to nothing.
     ASSERT_NE(pulse.playTone("hum", "hum", 220, 48000, 2, "desk_voice"), 0);
-    RedirectedWriters redirected;
-    redirected.target = disk.path("stream_full.m4a");
-    useServices(&devices, pulseCaptures, redirected, steadyClock);
     const auto vm = micSession("realfull", InputDevice{"desk", "Desk Microphone"});
+    const QString folder = projectFolderOn(vm->project, disk);
     vm->startStream();
     ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
     // The sound fills 64 KB in a few seconds; the stop follows the first
     // refused write, with no stop from the user.
     ASSERT_TRUE(waitFor([&] { return vm->streamState() == StreamState::finished; }, 15000));
-    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheDiskIsFullSoTheRecordingStopped1().arg(
-                                     QDir::toNativeSeparators(QFileInfo(redirected.target).absolutePath()))});
+    EXPECT_EQ(recordPort.errors,
+              QStringList{Texts::textTheDiskIsFullSoTheRecordingStopped1().arg(QDir::toNativeSeparators(folder))});
     ASSERT_EQ(files("realfull").size(), 1);
     const RFile kept = files("realfull").first();
     EXPECT_EQ(kept.state, RFileState::inited);
-    const double playable = probedSeconds(redirected.target);
+    const double playable = probedSeconds(kept.url);
     EXPECT_GE(playable, 3.0);
     EXPECT_NEAR(kept.audioLen / 1000.0, playable, 0.6);
-    EXPECT_EQ(kept.fileSize, QFileInfo(redirected.target).size());
+    EXPECT_EQ(kept.fileSize, QFileInfo(kept.url).size());
 }
