@@ -101,8 +101,9 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
 void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok) {
     if (m_isResReleased || writer != m_writer)
         return;
-    if (!ok && streamAudioSaveURL && !QFileInfo::exists(*streamAudioSaveURL)) {
-        // No file was left on the disk: the row goes, as nothing was recorded.
+    if (!ok && project.recordSource == RecordSource::app && streamAudioSaveURL &&
+        !QFileInfo::exists(*streamAudioSaveURL)) {
+        // The screen writer left no file on the disk: the row goes, as nothing was recorded.
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up writers after failed save"));
         deleteRecordFile();
     } else if (streamAudioSaveURL && currentRStream) {
