@@ -509,7 +509,7 @@ void AppSession::build(bool showWindow) {
     // Once, over the window just shown: the recordings the last run left cut off.
     if (!m_recoveredRecordings.isEmpty()) {
         const QString text =
-            Texts::textARecordingThatWasCutOffWasRecovered1().arg(m_recoveredRecordings.join(QStringLiteral(", ")));
+            Texts::textARecordingWasCutOffWhenTheProgramLastEndedWh().arg(m_recoveredRecordings.join(QStringLiteral(", ")));
         QMetaObject::invokeMethod(
             qApp, [text] { MacOSKit::showAlert(QString(), text); }, Qt::QueuedConnection);
     }

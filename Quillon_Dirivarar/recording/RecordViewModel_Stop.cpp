@@ -128,7 +128,7 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
     // What was written is kept and listed; the user learns it is not whole.
     if (const auto failure = writer->failure()) {
         if (isDiskFullFailure(*failure) && folder)
-            m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStopped1().arg(*folder));
+            m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(*folder));
         else
             m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
     }

@@ -6769,11 +6769,11 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>The recording file could not be written: %1</translation>
     </message>
-    <message id="textTheDiskIsFullSoTheRecordingStopped1">
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
         <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
         <translation>The disk is full, so the recording stopped. What was recorded until then is kept in %1</translation>
     </message>
-    <message id="textARecordingThatWasCutOffWasRecovered1">
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
         <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
         <translation>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</translation>
     </message>

@@ -6770,11 +6770,11 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Impossibile scrivere il file di registrazione: %1</translation>
     </message>
-    <message id="textTheDiskIsFullSoTheRecordingStopped1">
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
         <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
         <translation>Il disco è pieno, quindi la registrazione si è fermata. Quanto registrato fino ad allora è conservato in %1</translation>
     </message>
-    <message id="textARecordingThatWasCutOffWasRecovered1">
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
         <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
         <translation>Una registrazione è stata interrotta l&apos;ultima volta che il programma si è chiuso. Quanto registrato è stato recuperato e conservato: %1</translation>
     </message>

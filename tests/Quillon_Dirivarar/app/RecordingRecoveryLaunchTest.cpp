@@ -117,7 +117,7 @@ protected:
 
 TEST_F(RecordingRecoveryLaunchTest, TheLaunchKeepsTheCutOffRecordingWithItsRowsAndSaysSoOnce) {
     const QString text =
-        Texts::textARecordingThatWasCutOffWasRecovered1().arg(QStringLiteral("stream_20260101120000.m4a"));
+        Texts::textARecordingWasCutOffWhenTheProgramLastEndedWh().arg(QStringLiteral("stream_20260101120000.m4a"));
     ASSERT_TRUE(QTest::qWaitFor([] { return !s_closer->alertTexts().isEmpty(); }, 10000));
     QTest::qWait(500);
     EXPECT_EQ(s_closer->alertTexts(), QStringList{text});

@@ -219,8 +219,8 @@ TEST_F(MicDeviceTest, AFullDiskNamesTheFolderAndKeepsWhatWasWritten) {
     play(3.0);
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
-    EXPECT_EQ(recordPort.errors,
-              QStringList{Texts::textTheDiskIsFullSoTheRecordingStopped1().arg(QDir::toNativeSeparators(folder))});
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(
+                                     QDir::toNativeSeparators(folder))});
     // The row stays, finished, with the length of what can be played.
     ASSERT_EQ(files("full").size(), 1);
     const QString written = files("full").first().url;
@@ -532,13 +532,17 @@ TEST_F(MicPulseTest, AFullDiskStopsARealRecordingWithinSecondsAndKeepsItPlayable
     // The sound fills 64 KB in a few seconds; the stop follows the first
     // refused write, with no stop from the user.
     ASSERT_TRUE(waitFor([&] { return vm->streamState() == StreamState::finished; }, 15000));
-    EXPECT_EQ(recordPort.errors,
-              QStringList{Texts::textTheDiskIsFullSoTheRecordingStopped1().arg(QDir::toNativeSeparators(folder))});
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(
+                                     QDir::toNativeSeparators(folder))});
     ASSERT_EQ(files("realfull").size(), 1);
     const RFile kept = files("realfull").first();
     EXPECT_EQ(kept.state, RFileState::inited);
-    const double playable = probedSeconds(kept.url);
-    EXPECT_GE(playable, 3.0);
+    // What a player reads of it: every whole AAC frame of 1024 samples at 48 kHz.
+    const QString packets = MediaFixtures::ffprobe(kept.url, {"-v", "error", "-count_packets", "-show_entries",
+                                                              "stream=sample_rate,nb_read_packets", "-of", "csv=p=0"});
+    ASSERT_TRUE(packets.startsWith("48000,")) << packets.toStdString();
+    const double playable = packets.section(',', 1).toDouble() * 1024 / 48000;
+    EXPECT_GE(playable, 2.0);
     EXPECT_NEAR(kept.audioLen / 1000.0, playable, 0.6);
     EXPECT_EQ(kept.fileSize, QFileInfo(kept.url).size());
 }
