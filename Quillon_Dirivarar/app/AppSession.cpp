@@ -56,6 +56,7 @@
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "recording/RecordSessionRegistry.h"
+#include "recording/RecordingRecovery.h"
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamEditorHooks.h"
@@ -76,6 +77,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "tools/JsDBHelper.h"
 #include "tools/TemplateDBHelper.h"
 #include "velkkit/Colours.h"
@@ -201,6 +203,10 @@ bool AppSession::prepare() {
     contributions.steps.insert(QStringLiteral("initBuiltInTemplates"), TemplateDBHelper::initBuiltInTemplates);
     contributions.steps.insert(QStringLiteral("initBuiltInProcessors"), [] { JsDBHelper::initBuiltInProcessors(); });
     contributions.steps.insert(QStringLiteral("insertDemoDicts"), DictDBHelper::insertDemoDicts);
+    // Recordings a killed run left unfinished are kept; the user is told once
+    // the window shows.
+    contributions.steps.insert(QStringLiteral("recoverInterruptedRecordings"),
+                               [this] { m_recoveredRecordings = RecordingRecovery::recoverInterruptedRecordings(); });
     // The demo projects of a first launch get their audio when one is opened
     // (its main action prepares it as any project added and not yet prepared),
     // not at the launch: three extractions nobody asked for yet.
@@ -501,6 +507,13 @@ void AppSession::build(bool showWindow) {
     m_desktop->installDesktopEntry();
     // The welcome window, opened by itself on the first run.
     m_desktop->offerWelcome(m_models->modelList, m_pipeline->global(), m_firstRun);
+    // Once, over the window just shown: the recordings the last run left cut off.
+    if (!m_recoveredRecordings.isEmpty()) {
+        const QString text =
+            Texts::textARecordingWasCutOffWhenTheProgramLastEndedWh().arg(m_recoveredRecordings.join(QStringLiteral(", ")));
+        QMetaObject::invokeMethod(
+            qApp, [text] { MacOSKit::showAlert(QString(), text); }, Qt::QueuedConnection);
+    }
 
     // What arrived meanwhile.
     m_built = true;

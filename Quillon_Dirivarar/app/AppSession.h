@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <memory>
@@ -30,7 +31,7 @@ class AppWork;
 namespace OnlineMedia {
 class URLProjects;
 struct URLProjectsPort;
-}
+} // namespace OnlineMedia
 class MainWin;
 class GlobalShortcuts;
 class NetworkAccess;
@@ -141,6 +142,8 @@ private:
     QString m_stopReason;
     QString m_systemLanguage;
     QList<QUrl> m_waitingLocations;
+    // The files of recordings the last run left cut off, kept at this launch.
+    QStringList m_recoveredRecordings;
     bool m_firstRun = false;
     bool m_built = false;
     bool m_shutDown = false;

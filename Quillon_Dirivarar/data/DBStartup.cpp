@@ -46,6 +46,7 @@ const QList<ListedStep>& steps() {
         {"fixTaskStates", ProjectDBHelper::fixTaskStates},
         {"insertDemoDicts", {}},
         {"initVirtualSubtitles", MDBHelper::initVirtualSubtitles},
+        {"recoverInterruptedRecordings", {}},
         {"deleteUnfinishedFiles", FileDBHelper::deleteUnfinishedFiles},
         {"fixPlayingFiles", FileDBHelper::fixPlayingFiles},
         {"purgeDeletedRecords", ProjectDBHelper::purgeDeletedRecords},

@@ -10,8 +10,7 @@ namespace FileDBHelper {
 void deleteUnfinishedFiles() {
     const Query unfinished =
         Query().whereAny({Query::cond(QStringLiteral("deleted"), Query::Op::eq, true),
-                          Query::cond(QStringLiteral("state"), Query::Op::in,
-                                      QList<RFileState>{RFileState::recording, RFileState::merging})});
+                          Query::cond(QStringLiteral("state"), Query::Op::in, QList<RFileState>{RFileState::merging})});
     if (ObjectStore::count<RFile>(unfinished) == 0)
         return;
     ObjectStore::write([&](WriteTxn& t) { t.removeAll<RFile>(unfinished); }, ObjectStore::Notify::no);

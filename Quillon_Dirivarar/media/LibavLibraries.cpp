@@ -70,6 +70,7 @@ LIBAV(const AVCodec*, avcodec_find_encoder, (enum AVCodecID id), (id))
 LIBAV(void, avcodec_free_context, (AVCodecContext * *context), (context))
 LIBAV(int, avcodec_open2, (AVCodecContext * context, const AVCodec* codec, AVDictionary** options),
       (context, codec, options))
+LIBAV(int, avcodec_parameters_copy, (AVCodecParameters * target, const AVCodecParameters* source), (target, source))
 LIBAV(int, avcodec_parameters_from_context, (AVCodecParameters * parameters, const AVCodecContext* context),
       (parameters, context))
 LIBAV(int, avcodec_parameters_to_context, (AVCodecContext * context, const AVCodecParameters* parameters),
@@ -87,6 +88,8 @@ LIBAV(void, av_packet_unref, (AVPacket * packet), (packet))
 LIBAV(int, av_find_best_stream,
       (AVFormatContext * context, enum AVMediaType type, int wanted, int related, const AVCodec** decoder, int flags),
       (context, type, wanted, related, decoder, flags))
+LIBAV(const AVOutputFormat*, av_guess_format, (const char* shortName, const char* fileName, const char* mimeType),
+      (shortName, fileName, mimeType))
 LIBAV(int, av_interleaved_write_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
 LIBAV(int, av_read_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
 LIBAV(int, av_seek_frame, (AVFormatContext * context, int stream, int64_t timestamp, int flags),

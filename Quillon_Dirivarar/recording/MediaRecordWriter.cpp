@@ -2,6 +2,7 @@
 #include "recording/MediaRecordWriter.h"
 
 #include "media/MediaInput.h"
+#include "recording/FragmentedRecording.h"
 #include "recording/ScreenRecordWriter.h"
 #include "shared/LogMan.h"
 
@@ -9,6 +10,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/dict.h>
 #include <libavutil/frame.h>
 #include <libswresample/swresample.h>
 }
@@ -102,6 +104,7 @@ void AacRecordWriter::append(const CapturedAudio& buffer) {
         if (m_inputsFinished || m_error || !m_encoder)
             return;
         write(buffer);
+        reportFailure(m_error);
     });
 }
 
@@ -129,8 +132,12 @@ void AacRecordWriter::write(const CapturedAudio& buffer) {
             e.stream->time_base = e.codec->time_base;
             status = avcodec_parameters_from_context(e.stream->codecpar, e.codec);
         }
-        if (status >= 0 && e.stream)
-            status = avformat_write_header(e.format, nullptr);
+        if (status >= 0 && e.stream) {
+            AVDictionary* options = nullptr;
+            FragmentedRecording::addMuxerOptions(&options);
+            status = avformat_write_header(e.format, &options);
+            av_dict_free(&options);
+        }
         e.frame = av_frame_alloc();
         e.packet = av_packet_alloc();
         if (status < 0 || !e.stream || !e.frame || !e.packet) {
@@ -226,8 +233,12 @@ void AacRecordWriter::markInputsFinished() {
 void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
     m_worker.post([this, done = std::move(done)] {
         bool ok = false;
-        if (m_encoder && m_encoder->headerWritten && !m_error) {
-            encodeFrames(true);
+        const bool written = m_encoder && m_encoder->headerWritten;
+        if (written) {
+            // After a failed write the file is closed all the same: what
+            // reached the disk plays up to its last whole fragment.
+            if (!m_error)
+                encodeFrames(true);
             const auto closed = closeOutput(m_encoder->format);
             if (!m_error)
                 m_error = closed;
@@ -237,6 +248,8 @@ void AacRecordWriter::finishWriting(std::function<void(bool ok)> done) {
             LogMan::app().error(QStringLiteral("the recording file could not be written: ") + *m_error);
         // Closed here, after the last queued buffer, on the thread that wrote it.
         m_encoder.reset();
+        if (written)
+            FragmentedRecording::makeWhole(m_path);
         done(ok);
     });
 }
@@ -301,6 +314,7 @@ void CafPcmRecordWriter::append(const CapturedAudio& buffer) {
         if (m_inputsFinished || m_error || !m_output)
             return;
         write(buffer);
+        reportFailure(m_error);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "recording/RecordPort.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/RecordingRecovery.h"
 #include "recording/ScreenCastCapture.h"
 #include "recording/ScreenVideoSize.h"
 #include "recording/WhisperLiveChunker.h"
@@ -542,16 +543,7 @@ void RecordViewModel::deleteRecordFile() {
     const RFile file = *currentRStream;
     currentRStream.reset();
     QFile::remove(file.url);
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(project.projectId, [&](RProject& stored) {
-            LinkList<RFile> kept;
-            for (qint64 key : stored.streams.keys())
-                if (key != file.id)
-                    kept.appendKey(StoredKey(key));
-            stored.streams = kept;
-        });
-        t.remove<RFile>(file.id);
-    });
+    ObjectStore::write([&](WriteTxn& t) { RecordingRecovery::removeFileRow(t, project.projectId, file.id); });
     reloadProject();
 }
 
@@ -643,6 +635,17 @@ void RecordViewModel::startNewRecordingSession() {
     }
     streamAudioSaveURL = currentRStream->url;
     m_writer = m_services.writers.makeWriter(request);
+    m_writer->setFailureHandler([self = QPointer<RecordViewModel>(this), writer = m_writer.get()](const QString&) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, writer] {
+                // The stop shows why, once the writer has closed the file.
+                if (self && !self->m_isResReleased && self->m_writer.get() == writer &&
+                    self->m_streamState == StreamState::capturing)
+                    self->stopRecording();
+            },
+            Qt::QueuedConnection);
+    });
     if (const auto error = m_writer->startWriting(currentRStream->url)) {
         rollBackStart(*error);
         return;

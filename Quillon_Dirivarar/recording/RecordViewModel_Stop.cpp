@@ -5,6 +5,7 @@
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "recording/FragmentedRecording.h"
 #include "recording/LiveEngine.h"
 #include "recording/RecordPort.h"
 #include "recording/RecordWhisperFeed.h"
@@ -14,6 +15,7 @@
 #include "texts/Texts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -112,12 +114,13 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
         return;
     if (!ok && project.recordSource == RecordSource::app && streamAudioSaveURL &&
         !QFileInfo::exists(*streamAudioSaveURL)) {
-        // The screen writer left nothing playable: the row goes with the file.
+        // The screen writer left no file on the disk: the row goes, as nothing was recorded.
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up writers after failed save"));
         deleteRecordFile();
     } else if (streamAudioSaveURL && currentRStream) {
         const QString path = *streamAudioSaveURL;
-        const double duration = ok ? MediaKit::mediaDuration(path) : 0;
+        // A file cut short by a failed write is as long as what can be read of it.
+        const double duration = ok ? MediaKit::mediaDuration(path) : FragmentedRecording::readableSeconds(path);
         const qint64 id = currentRStream->id;
         try {
             ObjectStore::write([&](WriteTxn& t) { updateRecordFile(t, id, path, duration); });
@@ -128,11 +131,18 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
     } else {
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up audio-only writers after failed save"));
     }
+    const std::optional<QString> folder =
+        streamAudioSaveURL ? std::optional(QDir::toNativeSeparators(QFileInfo(*streamAudioSaveURL).absolutePath()))
+                           : std::nullopt;
     clearWriters();
     settleStop();
     // What was written is kept and listed; the user learns it is not whole.
-    if (const auto failure = writer->failure())
-        m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
+    if (const auto failure = writer->failure()) {
+        if (isDiskFullFailure(*failure) && folder)
+            m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(*folder));
+        else
+            m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
+    }
 }
 
 void RecordViewModel::settleStop() {

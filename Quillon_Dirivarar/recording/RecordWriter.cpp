@@ -23,6 +23,10 @@ std::optional<QString> FlushPace::flushIfDue(AVFormatContext* format, double at)
     return std::nullopt;
 }
 
+bool isDiskFullFailure(const QString& reason) {
+    return reason == libavErrorText(AVERROR(ENOSPC)) || reason == libavErrorText(AVERROR(EDQUOT));
+}
+
 WavRecordWriter::WavRecordWriter(CaptureOrigin origin) : m_origin(origin) {}
 
 WavRecordWriter::~WavRecordWriter() = default;

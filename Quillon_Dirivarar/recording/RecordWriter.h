@@ -58,7 +58,28 @@ public:
     // Why the file is not whole (a full disk, say), once finishWriting() has
     // called done; none when it is, or when nothing came to be written.
     virtual std::optional<QString> failure() const { return std::nullopt; }
+
+    // Told once, on the writer's thread, when a write fails while recording
+    // (a full disk, say), so that the recording stops then and not at the
+    // user's stop; set before startWriting().
+    void setFailureHandler(std::function<void(const QString& reason)> failed) { m_failureHandler = std::move(failed); }
+
+protected:
+    // Tells the handler of a first failure; called on the writer's thread.
+    void reportFailure(const std::optional<QString>& error) {
+        if (!error || m_failureReported || !m_failureHandler)
+            return;
+        m_failureReported = true;
+        m_failureHandler(*error);
+    }
+
+private:
+    std::function<void(const QString&)> m_failureHandler;
+    bool m_failureReported = false;
 };
+
+// Whether a writer's failure is the disk refusing more bytes.
+bool isDiskFullFailure(const QString& reason);
 
 class RecordWriterFactory {
 public:

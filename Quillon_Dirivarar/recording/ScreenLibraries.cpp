@@ -49,6 +49,8 @@ SCREENLIB(void, sws_freeContext, (struct SwsContext * context), (context))
 LIBAV(int, av_dict_set, (AVDictionary * *dictionary, const char* key, const char* value, int flags),
       (dictionary, key, value, flags))
 LIBAV(void, av_dict_free, (AVDictionary * *dictionary), (dictionary))
+LIBAV(int, av_dict_set_int, (AVDictionary * *dictionary, const char* key, int64_t value, int flags),
+      (dictionary, key, value, flags))
 LIBAV(const AVCodec*, avcodec_find_encoder_by_name, (const char* name), (name))
 LIBAV(const AVInputFormat*, av_find_input_format, (const char* name), (name))
 // The recording writers' once-a-second flush.

@@ -2,6 +2,7 @@
 #include "recording/ScreenRecordWriter.h"
 
 #include "media/MediaInput.h"
+#include "recording/FragmentedRecording.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 
@@ -227,7 +228,10 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
         return fail(0, libavErrorText(status));
     LogMan::app().debug(QStringLiteral(u"🎬 [Setup] About to start writing for new video writer - current status: ") +
                         QString::number(m_status.load()));
-    status = avformat_write_header(file->format, nullptr);
+    AVDictionary* options = nullptr;
+    FragmentedRecording::addMuxerOptions(&options);
+    status = avformat_write_header(file->format, &options);
+    av_dict_free(&options);
     if (status < 0)
         return fail(couldntStartWriting, libavErrorText(status));
     file->headerWritten = true;
@@ -252,6 +256,7 @@ void ScreenRecordWriter::appendVideo(const CapturedVideo& frame) {
         if (m_inputsFinished || m_error || !m_file)
             return;
         writeVideo(frame);
+        reportFailure(m_error);
     });
 }
 
@@ -260,6 +265,7 @@ void ScreenRecordWriter::append(const CapturedAudio& buffer) {
         if (m_inputsFinished || m_error || !m_file)
             return;
         writeAudio(buffer);
+        reportFailure(m_error);
     });
 }
 
@@ -485,11 +491,10 @@ void ScreenRecordWriter::finishWriting(std::function<void(bool ok)> done) {
                 for (size_t i = 0; whole && i < m_file->tracks.size(); ++i)
                     whole = encodeAudio(i, true);
             }
-            // The index is written even after a failed write, so that what
-            // reached the disk stays playable when it can.
+            // The last fragment and its index are written even after a
+            // failed write; what reached the disk before plays in any case.
             int status = av_write_trailer(m_file->format);
-            const bool trailer = status >= 0;
-            if (!trailer && !m_error)
+            if (status < 0 && !m_error)
                 m_error = libavErrorText(status);
             // The last bytes reach the disk here: a full one shows now.
             status = avio_closep(&m_file->format->pb);
@@ -497,10 +502,7 @@ void ScreenRecordWriter::finishWriting(std::function<void(bool ok)> done) {
                 m_error = libavErrorText(status);
             ok = !m_error;
             m_file.reset();
-            if (!trailer) {
-                // Without its index the file cannot be played: it goes.
-                QFile::remove(m_path);
-            }
+            FragmentedRecording::makeWhole(m_path);
         }
         m_status = ok ? completed : failed;
         if (m_error)

@@ -6762,6 +6762,14 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Die Aufnahmedatei konnte nicht geschrieben werden: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Der Datenträger ist voll, daher wurde die Aufnahme gestoppt. Was bis dahin aufgenommen wurde, ist in %1 erhalten</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Eine Aufnahme wurde beim letzten Beenden des Programms abgebrochen. Was sie aufgenommen hat, wurde wiederhergestellt und behalten: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Der Echtzeitdienst war nicht rechtzeitig bereit, daher wurde die Aufnahme gestoppt.</translation>

@@ -6761,6 +6761,14 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>The recording file could not be written: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>The disk is full, so the recording stopped. What was recorded until then is kept in %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>The realtime service did not get ready in time, so the recording was stopped.</translation>

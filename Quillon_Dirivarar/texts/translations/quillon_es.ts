@@ -6762,6 +6762,14 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>No se pudo escribir el archivo de grabación: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>El disco está lleno, así que la grabación se detuvo. Lo grabado hasta entonces se conserva en %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Una grabación se cortó cuando el programa terminó la última vez. Lo que grabó se recuperó y se conserva: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>El servicio en tiempo real no estuvo listo a tiempo, así que se detuvo la grabación.</translation>

@@ -6762,6 +6762,14 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Tallennustiedostoa ei voitu kirjoittaa: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Levy on täynnä, joten tallennus pysähtyi. Siihen asti tallennettu on tallessa kansiossa %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Tallennus katkesi, kun ohjelma viimeksi päättyi. Sen tallentama sisältö palautettiin ja säilytettiin: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Reaaliaikapalvelu ei ollut valmis ajoissa, joten tallennus pysäytettiin.</translation>

@@ -6762,6 +6762,14 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Impossible d’écrire le fichier d’enregistrement : %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Le disque est plein, l&apos;enregistrement s&apos;est donc arrêté. Ce qui a été enregistré jusque-là est conservé dans %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Un enregistrement a été interrompu lors de la dernière fermeture du programme. Ce qu&apos;il avait enregistré a été récupéré et conservé : %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Le service en temps réel n’a pas été prêt à temps, l’enregistrement a donc été arrêté.</translation>

@@ -6762,6 +6762,14 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Berkas rekaman tidak dapat ditulis: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Disk penuh, jadi perekaman berhenti. Apa yang direkam sampai saat itu disimpan di %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Sebuah rekaman terputus saat program terakhir kali berakhir. Apa yang direkamnya telah dipulihkan dan disimpan: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Layanan waktu nyata tidak siap tepat waktu, sehingga perekaman dihentikan.</translation>

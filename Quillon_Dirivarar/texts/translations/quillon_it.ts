@@ -6762,6 +6762,14 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Impossibile scrivere il file di registrazione: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Il disco è pieno, quindi la registrazione si è fermata. Quanto registrato fino ad allora è conservato in %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Una registrazione è stata interrotta l&apos;ultima volta che il programma si è chiuso. Quanto registrato è stato recuperato e conservato: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Il servizio in tempo reale non è stato pronto in tempo, quindi la registrazione è stata interrotta.</translation>

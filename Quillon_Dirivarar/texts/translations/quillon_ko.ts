@@ -6762,6 +6762,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The recording file could not be written: %1</source>
         <translation>녹음 파일을 쓸 수 없습니다: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>디스크가 가득 차서 녹음이 중지되었습니다. 그때까지 녹음된 내용은 %1에 보관되어 있습니다</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>지난번 프로그램이 종료될 때 녹음이 중단되었습니다. 녹음된 내용을 복구하여 보관했습니다: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>실시간 서비스가 제때 준비되지 않아 녹음을 중지했습니다.</translation>

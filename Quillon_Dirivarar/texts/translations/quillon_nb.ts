@@ -6762,6 +6762,14 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Opptaksfilen kunne ikke skrives: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Disken er full, så opptaket stoppet. Det som ble tatt opp til da, er beholdt i %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Et opptak ble avbrutt da programmet sist ble avsluttet. Det som ble tatt opp, er gjenopprettet og beholdt: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Sanntidstjenesten ble ikke klar i tide, så opptaket ble stoppet.</translation>

@@ -6762,6 +6762,14 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Het opnamebestand kon niet worden geschreven: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>De schijf is vol, dus de opname is gestopt. Wat tot dan toe is opgenomen, is bewaard in %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Een opname werd afgebroken toen het programma de vorige keer stopte. Wat er werd opgenomen, is hersteld en bewaard: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>De realtimedienst was niet op tijd gereed, dus de opname is gestopt.</translation>

@@ -6762,6 +6762,14 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The recording file could not be written: %1</source>
         <translation>Nie udało się zapisać pliku nagrania: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Dysk jest pełny, więc nagrywanie zostało zatrzymane. To, co nagrano do tej pory, zachowano w %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Nagranie zostało przerwane, gdy program ostatnio się zakończył. To, co nagrano, zostało odzyskane i zachowane: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Usługa czasu rzeczywistego nie była gotowa na czas, więc nagrywanie zostało zatrzymane.</translation>

@@ -6762,6 +6762,14 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Não foi possível escrever o ficheiro de gravação: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>O disco está cheio, por isso a gravação parou. O que foi gravado até então está guardado em %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Uma gravação foi interrompida quando o programa terminou da última vez. O que gravou foi recuperado e guardado: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>O serviço em tempo real não ficou pronto a tempo, pelo que a gravação foi parada.</translation>

@@ -6762,6 +6762,14 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Inspelningsfilen kunde inte skrivas: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Disken är full, så inspelningen stoppades. Det som spelats in fram till dess finns kvar i %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>En inspelning avbröts när programmet senast avslutades. Det som spelades in har återställts och behållits: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Realtidstjänsten blev inte klar i tid, så inspelningen stoppades.</translation>

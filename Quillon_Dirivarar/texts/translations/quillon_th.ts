@@ -6762,6 +6762,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The recording file could not be written: %1</source>
         <translation>ไม่สามารถเขียนไฟล์บันทึกเสียงได้: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>ดิสก์เต็ม การบันทึกจึงหยุดลง สิ่งที่บันทึกไว้จนถึงตอนนั้นถูกเก็บไว้ใน %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>การบันทึกถูกตัดขาดเมื่อโปรแกรมปิดครั้งล่าสุด สิ่งที่บันทึกไว้ได้รับการกู้คืนและเก็บไว้แล้ว: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>บริการแบบเรียลไทม์ไม่พร้อมทันเวลา จึงหยุดการบันทึกเสียงแล้ว</translation>

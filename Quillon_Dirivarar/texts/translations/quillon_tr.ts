@@ -6762,6 +6762,14 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Kayıt dosyası yazılamadı: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Disk dolu, bu yüzden kayıt durdu. O ana kadar kaydedilenler %1 içinde saklanıyor</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Program son kapandığında bir kayıt yarıda kesildi. Kaydedilenler kurtarıldı ve saklandı: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Gerçek zamanlı hizmet zamanında hazır olmadı, bu nedenle kayıt durduruldu.</translation>

@@ -6762,6 +6762,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The recording file could not be written: %1</source>
         <translation>Не вдалося зберегти файл запису: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Диск заповнений, тому запис зупинено. Те, що було записано до того часу, збережено в %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Запис було перервано, коли програма востаннє завершила роботу. Записане відновлено й збережено: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Служба реального часу не підготувалася вчасно, тому запис зупинено.</translation>

@@ -6762,6 +6762,14 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The recording file could not be written: %1</source>
         <translation>Không thể ghi tệp ghi âm: %1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>Ổ đĩa đã đầy nên quá trình ghi đã dừng. Những gì đã ghi đến lúc đó được giữ trong %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>Một bản ghi bị cắt ngang khi chương trình kết thúc lần trước. Những gì đã ghi được khôi phục và giữ lại: %1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>Dịch vụ thời gian thực không sẵn sàng kịp lúc, nên quá trình ghi âm đã bị dừng.</translation>

@@ -6762,6 +6762,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The recording file could not be written: %1</source>
         <translation>无法写入录制文件：%1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>磁盘已满，录音已停止。此前录制的内容保存在 %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>上次程序结束时有一段录音被中断。已录制的内容已恢复并保留：%1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>实时服务未能及时就绪，因此录制已停止。</translation>

@@ -6762,6 +6762,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The recording file could not be written: %1</source>
         <translation>無法寫入錄音檔案：%1</translation>
     </message>
+    <message id="textTheDiskIsFullSoTheRecordingStoppedWhatWasRec">
+        <source>The disk is full, so the recording stopped. What was recorded until then is kept in %1</source>
+        <translation>磁碟已滿，錄音已停止。此前錄製的內容保存在 %1</translation>
+    </message>
+    <message id="textARecordingWasCutOffWhenTheProgramLastEndedWh">
+        <source>A recording was cut off when the program last ended. What it recorded was recovered and kept: %1</source>
+        <translation>上次程式結束時有一段錄音被中斷。已錄製的內容已復原並保留：%1</translation>
+    </message>
     <message id="textTheRealtimeServiceDidNotGetReadyInTimeSoTheR">
         <source>The realtime service did not get ready in time, so the recording was stopped.</source>
         <translation>即時服務未能及時就緒，因此已停止錄音。</translation>

@@ -145,7 +145,9 @@ TEST_F(DBServiceTest, UnfinishedAndPlayingFiles) {
     const qint64 kept = file(RFileState::pause, false);
     FileDBHelper::deleteUnfinishedFiles();
     FileDBHelper::fixPlayingFiles();
-    EXPECT_FALSE(ObjectStore::object<RFile>(recording));
+    // A recording left unfinished has its file on the disk: the recording's
+    // own launch step keeps it, this one leaves it alone.
+    EXPECT_EQ(ObjectStore::object<RFile>(recording)->state, RFileState::recording);
     EXPECT_FALSE(ObjectStore::object<RFile>(merging));
     EXPECT_FALSE(ObjectStore::object<RFile>(marked));
     EXPECT_EQ(ObjectStore::object<RFile>(playing)->state, RFileState::inited);

@@ -73,8 +73,8 @@ TEST_F(DBServiceTest, StepListInItsFixedOrder) {
               (QStringList{"seedSpeechModelCatalogue", "seedSpeechModelCatalogueV66", "initSystemCompileProject",
                            "initPresetProject", "initLangs", "initLangsV53", "initLangsV601", "initLangsV605",
                            "initBuiltInTemplates", "initBuiltInProcessors", "resetModelFlags", "fixProjectStates",
-                           "fixTaskStates", "insertDemoDicts", "initVirtualSubtitles", "deleteUnfinishedFiles",
-                           "fixPlayingFiles", "purgeDeletedRecords"}));
+                           "fixTaskStates", "insertDemoDicts", "initVirtualSubtitles", "recoverInterruptedRecordings",
+                           "deleteUnfinishedFiles", "fixPlayingFiles", "purgeDeletedRecords"}));
 }
 
 TEST_F(DBServiceTest, LanguageCatalogue) {

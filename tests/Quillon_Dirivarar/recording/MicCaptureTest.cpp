@@ -2,11 +2,14 @@
 #include "RecordSessionFixture.h"
 
 #include "../media/MediaFixtures.h"
+#include "data/FileDBHelper.h"
+#include "data/RSubtitle.h"
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAudio.h"
+#include "recording/RecordingRecovery.h"
 #include "settings/SettingsKeys_Live.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/TestEnvironment.h"
@@ -16,6 +19,8 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+
+#include <csignal>
 
 #include <cmath>
 #include <mutex>
@@ -188,46 +193,44 @@ TEST_F(MicDeviceTest, TheRealtimeEngineGetsNothingFromTheMicrophoneButTheFileIsW
 
 namespace {
 
-// The AAC writer, writing wherever the test says instead of the project folder.
-class RedirectedAacWriter : public AacRecordWriter {
-public:
-    explicit RedirectedAacWriter(QString target) : AacRecordWriter(CaptureOrigin::microphone), m_target(target) {}
-    std::optional<QString> startWriting(const QString&) override { return AacRecordWriter::startWriting(m_target); }
-
-private:
-    QString m_target;
-};
-
-class RedirectedWriters : public RecordWriterFactory {
-public:
-    QString target;
-    std::unique_ptr<RecordWriter> makeWriter(const CaptureRequest&) override {
-        return std::make_unique<RedirectedAacWriter>(target);
-    }
-    QString extension(const CaptureRequest&) const override { return ".m4a"; }
-};
+// The project's folder on the small disk, as a person's recordings folder on
+// a full one: the folder is a link to it. The folder's path.
+QString projectFolderOn(RProject project, const SmallDisk& disk) {
+    const QString folder = project.makeProjectFolder();
+    QDir(folder).removeRecursively();
+    QFile::link(QFileInfo(disk.path("x")).absolutePath(), folder);
+    return folder;
+}
 
 } // namespace
 
-TEST_F(MicDeviceTest, AFullDiskEndsTheRecordingFileWithTheReasonShown) {
+TEST_F(MicDeviceTest, AFullDiskNamesTheFolderAndKeepsWhatWasWritten) {
     SmallDisk disk(QStringLiteral("16k"));
     if (!disk.mounted())
         GTEST_SKIP() << "no small disk: " << disk.failure().toStdString();
-    RedirectedWriters redirected;
-    redirected.target = disk.path("stream.m4a");
-    useServices(&fakeDevices, captures, redirected, sessionClock);
-    const auto vm = session(addLiveProject("full"));
+    MediaRecordWriterFactory media;
+    useServices(&fakeDevices, captures, media, sessionClock);
+    const RProject project = addLiveProject("full");
+    const QString folder = projectFolderOn(project, disk);
+    const auto vm = session(project);
     vm->selectedMic = InputDevice{"m", "Mic"};
     vm->startStream();
     ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
     play(3.0);
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
-    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingFileCouldNotBeWritten1().arg(
-                                     QStringLiteral("No space left on device"))});
-    // The row stays, finished, for what could be kept.
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(
+                                     QDir::toNativeSeparators(folder))});
+    // The row stays, finished, with the length of what can be played.
     ASSERT_EQ(files("full").size(), 1);
+    const QString written = files("full").first().url;
+    ASSERT_TRUE(QFile::exists(written));
     EXPECT_EQ(files("full").first().state, RFileState::inited);
+    const double playable =
+        MediaFixtures::ffprobe(written, {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0"})
+            .toDouble();
+    EXPECT_GT(playable, 0.5);
+    EXPECT_NEAR(files("full").first().audioLen / 1000.0, playable, 0.6);
 }
 
 // ---- Against a sound server of the test's own ---------------------------------------------------------
@@ -394,4 +397,152 @@ TEST_F(MicPulseTest, AStartThatCannotRecordSaysWhyAndLeavesNoFile) {
     EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheRecordingCouldNotStart1().arg(
                                      Texts::textNoSoundServerAnswered1().arg("Connection refused"))});
     EXPECT_TRUE(files("alone").isEmpty());
+}
+
+// ---- A recording that does not end well ------------------------------------------------------------
+
+namespace {
+
+double probedSeconds(const QString& path) {
+    return MediaFixtures::ffprobe(path, {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0"})
+        .toDouble();
+}
+
+// The top-level boxes of an MPEG-4 file, in file order.
+QStringList topLevelBoxes(const QString& path) {
+    QFile file(path);
+    QStringList boxes;
+    if (!file.open(QIODevice::ReadOnly))
+        return boxes;
+    while (!file.atEnd() && boxes.size() < 16) {
+        const QByteArray head = file.read(8);
+        if (head.size() < 8)
+            break;
+        const quint64 size = (quint64(uchar(head[0])) << 24) | (quint64(uchar(head[1])) << 16) |
+                             (quint64(uchar(head[2])) << 8) | quint64(uchar(head[3]));
+        boxes << QString::fromLatin1(head.mid(4, 4));
+        if (size < 8 || !file.seek(file.pos() + qint64(size) - 8))
+            break;
+    }
+    return boxes;
+}
+
+} // namespace
+
+TEST_F(MicPulseTest, ARecordingKilledMidwayPlaysAndTheNextLaunchKeepsItsFileAndRows) {
+    ASSERT_GE(pulse.addSpokenMicrophone("desk", "Desk Microphone", sentenceWav()), 0);
+    QDir().mkpath(QDir(TestEnvironment::home()).filePath("killed"));
+    const QString path = QDir(TestEnvironment::home()).filePath("killed/stream_killed.m4a");
+    QProcess recorder;
+    recorder.start(QStringLiteral(QUILLON_RECORD_UNTIL_KILLED), {path, "desk"});
+    ASSERT_TRUE(recorder.waitForStarted(5000));
+    QByteArray told;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            told += recorder.readAllStandardOutput();
+            return told.contains("seconds 6\n");
+        },
+        20000))
+        << told.toStdString() << recorder.readAllStandardError().toStdString();
+    // As a crash or a power cut ends it: no stop, no trailer.
+    ::kill(pid_t(recorder.processId()), SIGKILL);
+    ASSERT_TRUE(recorder.waitForFinished(5000));
+
+    // What reached the disk plays: six seconds were handed over, all but the
+    // last second or two are there.
+    const double cutOff = probedSeconds(path);
+    EXPECT_GE(cutOff, 3.5);
+    EXPECT_LE(cutOff, 6.6);
+
+    // The row the session made at the start, with rows of the recording.
+    const RProject project = addLiveProject("killed");
+    RFile file;
+    file.id = ObjectStore::write([](WriteTxn& t) { return t.nextKey<RFile>(); });
+    file.projectId = project.projectId;
+    file.url = path;
+    file.source = StreamSource::mic;
+    file.state = RFileState::recording;
+    QList<qint64> rowIds;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(file);
+        t.modify<RProject>(project.projectId, [&](RProject& p) { p.streams.append(file); });
+        for (int i = 0; i < 2; ++i) {
+            RSubtitle row;
+            row.id = t.nextKey<RSubtitle>();
+            row.projectId = project.projectId;
+            row.text = QString("row %1").arg(i);
+            row.sid = file.id;
+            t.put(row);
+            rowIds << row.id;
+        }
+    });
+
+    // The launch's steps, in their order.
+    EXPECT_EQ(RecordingRecovery::recoverInterruptedRecordings(), QStringList{"stream_killed.m4a"});
+    FileDBHelper::deleteUnfinishedFiles();
+
+    const auto kept = ObjectStore::object<RFile>(file.id);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->state, RFileState::inited);
+    EXPECT_EQ(kept->fileSize, QFileInfo(path).size());
+    const double whole = probedSeconds(path);
+    EXPECT_NEAR(whole, cutOff, 1.0);
+    EXPECT_NEAR(kept->audioLen / 1000.0, whole, 0.1);
+    for (qint64 id : rowIds)
+        EXPECT_EQ(ObjectStore::object<RSubtitle>(id)->sid, std::optional<qint64>(file.id));
+    // A regular file now, its index first, of the microphone's sound.
+    EXPECT_EQ(topLevelBoxes(path).mid(0, 2), (QStringList{"ftyp", "moov"}));
+    EXPECT_EQ(MediaFixtures::ffprobe(
+                  path, {"-v", "error", "-show_entries", "stream=codec_name,sample_rate,channels", "-of", "csv=p=0"}),
+              "aac,48000,2");
+}
+
+TEST_F(MicPulseTest, ARowWhoseInterruptedRecordingLeftNoFileGoesAndItsRowsNoLongerPointAtIt) {
+    const RProject project = addLiveProject("nofile");
+    RFile file;
+    file.id = ObjectStore::write([](WriteTxn& t) { return t.nextKey<RFile>(); });
+    file.projectId = project.projectId;
+    file.url = QDir(TestEnvironment::home()).filePath("gone/stream_gone.m4a");
+    file.state = RFileState::recording;
+    RSubtitle row;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(file);
+        t.modify<RProject>(project.projectId, [&](RProject& p) { p.streams.append(file); });
+        row.id = t.nextKey<RSubtitle>();
+        row.projectId = project.projectId;
+        row.sid = file.id;
+        t.put(row);
+    });
+    EXPECT_TRUE(RecordingRecovery::recoverInterruptedRecordings().isEmpty());
+    EXPECT_FALSE(ObjectStore::object<RFile>(file.id));
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(row.id)->sid, std::nullopt);
+    EXPECT_TRUE(ObjectStore::object<RProject>(project.projectId)->streams.keys().isEmpty());
+}
+
+TEST_F(MicPulseTest, AFullDiskStopsARealRecordingWithinSecondsAndKeepsItPlayable) {
+    SmallDisk disk(QStringLiteral("64k"));
+    SKIP_UNLESS_MOUNTED(disk);
+    ASSERT_GE(pulse.addSpokenMicrophone("desk", "Desk Microphone", sentenceWav()), 0);
+    // Sound all along, as a room has: silence would cost the encoder next to nothing.
+    ASSERT_NE(pulse.playTone("hum", "hum", 220, 48000, 2, "desk_voice"), 0);
+    const auto vm = micSession("realfull", InputDevice{"desk", "Desk Microphone"});
+    const QString folder = projectFolderOn(vm->project, disk);
+    vm->startStream();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+    // The sound fills 64 KB in a few seconds; the stop follows the first
+    // refused write, with no stop from the user.
+    ASSERT_TRUE(waitFor([&] { return vm->streamState() == StreamState::finished; }, 15000));
+    EXPECT_EQ(recordPort.errors, QStringList{Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(
+                                     QDir::toNativeSeparators(folder))});
+    ASSERT_EQ(files("realfull").size(), 1);
+    const RFile kept = files("realfull").first();
+    EXPECT_EQ(kept.state, RFileState::inited);
+    // What a player reads of it: every whole AAC frame of 1024 samples at 48 kHz.
+    const QString packets = MediaFixtures::ffprobe(kept.url, {"-v", "error", "-count_packets", "-show_entries",
+                                                              "stream=sample_rate,nb_read_packets", "-of", "csv=p=0"});
+    ASSERT_TRUE(packets.startsWith("48000,")) << packets.toStdString();
+    const double playable = packets.section(',', 1).toDouble() * 1024 / 48000;
+    EXPECT_GE(playable, 2.0);
+    EXPECT_NEAR(kept.audioLen / 1000.0, playable, 0.6);
+    EXPECT_EQ(kept.fileSize, QFileInfo(kept.url).size());
 }

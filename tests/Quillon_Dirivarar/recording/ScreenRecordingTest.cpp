@@ -7,6 +7,7 @@
 #include "media/FFmpegSession.h"
 #include "media/LibavProbe.h"
 #include "platform/settings/SettingsStore.h"
+#include "recording/FragmentedRecording.h"
 #include "recording/MediaRecordWriter.h"
 #include "recording/ScreenRecordWriter.h"
 #include "recording/ScreenVideoSize.h"
@@ -252,17 +253,24 @@ TEST_F(ScreenWriterTest, SetUpFailuresCarryTheirCodesAndLeaveNoFile) {
     EXPECT_EQ(writer.startWriting(media.path("gone/e.mp4")), "No such file or directory");
 }
 
-TEST_F(ScreenWriterTest, FullDiskFailsTheFileAndLeavesNoUnplayableFile) {
+TEST_F(ScreenWriterTest, AFullDiskFailsTheFileButWhatReachedTheDiskStaysAndPlays) {
     SmallDisk disk(QStringLiteral("100k"));
     SKIP_UNLESS_MOUNTED(disk);
     ScreenRecordWriter writer(ScreenWriterSettings::forRequest(screenRequest(true, true)));
+    QStringList told;
+    writer.setFailureHandler([&](const QString& reason) { told << reason; });
     ASSERT_EQ(writer.startWriting(disk.path("stream_4.mp4")), std::nullopt);
     feed(writer, 10.0, 0, true);
     EXPECT_FALSE(finish(writer));
     ASSERT_TRUE(writer.failure());
     EXPECT_EQ(*writer.failure(), "No space left on device");
+    EXPECT_TRUE(isDiskFullFailure(*writer.failure()));
+    // Told once, while writing, not only at the end.
+    EXPECT_EQ(told, QStringList{"No space left on device"});
     EXPECT_EQ(writer.status(), ScreenRecordWriter::failed);
-    EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
+    // The fragments written before the disk filled stay, and play.
+    ASSERT_EQ(disk.entries(), QStringList{"stream_4.mp4"});
+    EXPECT_GT(FragmentedRecording::readableSeconds(disk.path("stream_4.mp4")), 0.5);
 }
 
 // The size on disk follows a recording while it is written, for the panel

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "recording/FragmentedRecording.h"
+
+#include "media/MediaInput.h"
+#include "shared/LogMan.h"
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+namespace FragmentedRecording {
+
+namespace {
+
+struct Input {
+    AVFormatContext* format = nullptr;
+    ~Input() { avformat_close_input(&format); }
+};
+
+struct Output {
+    AVFormatContext* format = nullptr;
+    ~Output() {
+        if (format) {
+            if (format->pb)
+                avio_closep(&format->pb);
+            avformat_free_context(format);
+        }
+    }
+};
+
+std::optional<QString> openInput(const QString& path, Input& input) {
+    const QByteArray utf8 = QFile::encodeName(path);
+    int status = avformat_open_input(&input.format, utf8.constData(), nullptr, nullptr);
+    if (status >= 0)
+        status = avformat_find_stream_info(input.format, nullptr);
+    if (status < 0)
+        return libavErrorText(status);
+    return std::nullopt;
+}
+
+// The packets that can be read: a fragment cut short ends the reading as the
+// end of the file does.
+bool readPacket(AVFormatContext* format, AVPacket* packet) {
+    return av_read_frame(format, packet) >= 0;
+}
+
+} // namespace
+
+void addMuxerOptions(AVDictionary** options) {
+    // Each fragment starts anew at a key frame or after a second, whichever
+    // comes first; its offsets count from its own start so that a fragment
+    // read alone is whole.
+    av_dict_set(options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    av_dict_set_int(options, "frag_duration", kFragmentMicroseconds, 0);
+}
+
+std::optional<QString> makeWhole(const QString& path) {
+    Input input;
+    if (auto error = openInput(path, input))
+        return error;
+    if (input.format->nb_streams == 0)
+        return QStringLiteral("the file holds no track");
+    const QFileInfo info(path);
+    const QString partial = info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".part"));
+    const QByteArray partialName = QFile::encodeName(partial);
+    // The muxer of the file's own kind: ".m4a" stays MPEG-4 audio.
+    const AVOutputFormat* muxer = av_guess_format(nullptr, QFile::encodeName(path).constData(), nullptr);
+    Output output;
+    int status = avformat_alloc_output_context2(&output.format, muxer, nullptr, partialName.constData());
+    if (status < 0 || !output.format)
+        return libavErrorText(status);
+    for (unsigned i = 0; i < input.format->nb_streams; ++i) {
+        AVStream* stream = avformat_new_stream(output.format, nullptr);
+        if (!stream)
+            return QStringLiteral("no memory for a track");
+        status = avcodec_parameters_copy(stream->codecpar, input.format->streams[i]->codecpar);
+        if (status < 0)
+            return libavErrorText(status);
+        // The muxer names the codec its own way.
+        stream->codecpar->codec_tag = 0;
+        stream->time_base = input.format->streams[i]->time_base;
+    }
+    status = avio_open(&output.format->pb, partialName.constData(), AVIO_FLAG_WRITE);
+    if (status < 0)
+        return libavErrorText(status);
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "movflags", "+faststart", 0);
+    status = avformat_write_header(output.format, &options);
+    av_dict_free(&options);
+    std::optional<QString> error;
+    if (status < 0)
+        error = libavErrorText(status);
+    AVPacket* packet = av_packet_alloc();
+    qint64 copied = 0;
+    while (!error && packet && readPacket(input.format, packet)) {
+        const AVStream* from = input.format->streams[packet->stream_index];
+        const AVStream* to = output.format->streams[packet->stream_index];
+        av_packet_rescale_ts(packet, from->time_base, to->time_base);
+        packet->pos = -1;
+        status = av_interleaved_write_frame(output.format, packet);
+        av_packet_unref(packet);
+        if (status < 0)
+            error = libavErrorText(status);
+        ++copied;
+    }
+    av_packet_free(&packet);
+    if (!error && copied == 0)
+        error = QStringLiteral("the file holds no media");
+    if (!error) {
+        status = av_write_trailer(output.format);
+        if (status < 0)
+            error = libavErrorText(status);
+    }
+    if (output.format->pb) {
+        status = avio_closep(&output.format->pb);
+        if (status < 0 && !error)
+            error = libavErrorText(status);
+    }
+    if (!error && std::rename(partialName.constData(), QFile::encodeName(path).constData()) != 0)
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    if (error) {
+        QFile::remove(partial);
+        LogMan::app().warning(QStringLiteral("the recording stays fragmented, it could not be rewritten: ") + *error);
+    }
+    return error;
+}
+
+double readableSeconds(const QString& path) {
+    Input input;
+    if (openInput(path, input))
+        return 0;
+    double start = std::numeric_limits<double>::max();
+    double end = 0;
+    AVPacket* packet = av_packet_alloc();
+    while (packet && readPacket(input.format, packet)) {
+        const AVStream* stream = input.format->streams[packet->stream_index];
+        const qint64 pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        if (pts != AV_NOPTS_VALUE) {
+            const double from = double(pts) * av_q2d(stream->time_base);
+            start = std::min(start, from);
+            end = std::max(end, from + double(packet->duration) * av_q2d(stream->time_base));
+        }
+        av_packet_unref(packet);
+    }
+    av_packet_free(&packet);
+    return start == std::numeric_limits<double>::max() ? 0 : std::max(0.0, end - start);
+}
+
+} // namespace FragmentedRecording
