@@ -161,9 +161,9 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
 
     // Translation, sharing, marks and copies.
     if (neighbours->hasTranslation())
-        menu.append(action(QStringLiteral("translate"), QStringLiteral("character.textbox"), Texts::textTranslate(),
-                           [editor, neighbours] { neighbours->translateSelection(*editor); },
-                           Texts::textTranslateTheSelectedRow()));
+        menu.append(action(
+            QStringLiteral("translate"), QStringLiteral("character.textbox"), Texts::textTranslate(),
+            [editor, neighbours] { neighbours->translateSelection(*editor); }, Texts::textTranslateTheSelectedRow()));
     else
         menu.append(unavailable(QStringLiteral("translate"), QStringLiteral("character.textbox"),
                                 Texts::textTranslate(), Texts::textTranslateTheSelectedRow()));
@@ -184,11 +184,9 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             QStringLiteral("makeEditable"), QStringLiteral("pencil"), Texts::textMakeEditable(),
             [editor] { editor->toggleEditable(); }, Texts::textForPerformanceReasonDef()));
     if (selected == 1) {
-        Entry undo = action(
-            QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward"),
-            Texts::textUndoTextChange() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); },
-            Texts::textWhenYouEditTextUsingTheDefa());
-        undo.enabled = vm.firstSelectedRowCursor().value_or(0) != 0;
+        Entry undo = action(QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward"),
+                            Texts::textUndo() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); });
+        undo.enabled = vm.canUndo();
         menu.append(undo);
     }
     menu.append(divider());
@@ -280,7 +278,8 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             action(QStringLiteral("dictSetup"), QString(), MText::sysSetup(), [editor] { editor->openDictSetup(); }));
         dictionary.append(action(
             QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
-            [editor] { editor->quickAddSelectedRowsToDict(); }, Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
+            [editor] { editor->quickAddSelectedRowsToDict(); },
+            Texts::textQuicklyAddTheCurrentlySelectedRowsToTheDicti()));
     } else {
         dictionary.append(unavailable(QStringLiteral("dictSetup"), QString(), MText::sysSetup()));
         dictionary.append(unavailable(QStringLiteral("dictQuickAdd"), QString(), Texts::textQuickAdd(),
@@ -292,12 +291,13 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
         const QString id = group == 0 ? QStringLiteral("dictDefault") : QStringLiteral("dictGroup%1").arg(group);
         if (!groupsThere)
             return unavailable(id, QString(), title, help);
-        return action(id, QString(), title,
-                      [editor, group] { editor->services().neighbours.applyDictGroup(*editor, group, false); }, help);
+        return action(
+            id, QString(), title,
+            [editor, group] { editor->services().neighbours.applyDictGroup(*editor, group, false); }, help);
     };
     dictionary.append(divider());
-    dictionary.append(applyGroup(0, MText::sysDefault() + QStringLiteral(" - Ctrl+Y"),
-                                 Texts::textReplaceKeywordUsingDictionary()));
+    dictionary.append(
+        applyGroup(0, MText::sysDefault() + QStringLiteral(" - Ctrl+Y"), Texts::textReplaceKeywordUsingDictionary()));
     const QString groups[] = {
         SettingsStore::read(SettingsKey::dict_group_1), SettingsStore::read(SettingsKey::dict_group_2),
         SettingsStore::read(SettingsKey::dict_group_3), SettingsStore::read(SettingsKey::dict_group_4),
