@@ -116,19 +116,33 @@ protected:
         return out;
     }
 
+    // The table holds the focus first, so that taking it selects nothing of its own.
     void select(qsizetype first, qsizetype count) {
+        focusTable();
         const QList<RSubtitle> all = editor()->sortedRows();
         QSet<qint64> ids;
         for (qsizetype i = first; i < first + count; ++i)
             ids.insert(all.at(i).id);
         editor()->setStSelection(ids);
+        QTest::qWait(50);
+    }
+    // A run's toast or alert may have taken the window's activation meanwhile.
+    void focusTable() {
+        if (!table()->window()->isActiveWindow()) {
+            table()->window()->activateWindow();
+            (void)QTest::qWaitForWindowActive(table()->window());
+        }
+        if (!table()->hasFocus()) {
+            table()->setFocus();
+            QTest::qWait(50);
+        }
     }
     void ctrlKey(Qt::Key key, Qt::KeyboardModifiers more = {}) {
-        table()->setFocus();
+        focusTable();
         QTest::keyClick(table(), key, Qt::ControlModifier | more);
     }
     void editMenuUndo() {
-        table()->setFocus();
+        focusTable();
         auto* undo = session().mainWindow().findChild<QAction*>(QStringLiteral("editUndo"));
         ASSERT_NE(undo, nullptr);
         session().mainWindow().findChild<QMenu*>(QStringLiteral("editMenu"))->aboutToShow();
@@ -138,7 +152,9 @@ protected:
 
     LoopbackHttpServer server;
     QString m_project;
-    ModalCloser m_alerts{true};
+    // Answers the confirmations as they come; off during a dictionary pass,
+    // whose progress box it would cancel.
+    std::optional<ModalCloser> m_alerts{std::in_place, true};
 };
 
 // Each change is one step, the four undone in turn, by either command, and
@@ -161,9 +177,11 @@ TEST_F(EditorUndoLaunchTest, ADictionaryPassATranslationASplitAndAMergeAreOneSte
         {"dictionary pass (Ctrl+Y)",
          [&] {
              select(0, 2);
+             m_alerts.reset();
              ctrlKey(Qt::Key_Y);
              ASSERT_TRUE(QTest::qWaitFor([&] { return vm.isRunningDict; }, 15000));
              ASSERT_TRUE(QTest::qWaitFor([&] { return !vm.isRunningDict; }, 15000));
+             m_alerts.emplace(true);
          }},
         {"translation (table menu)",
          [&] {
@@ -195,7 +213,7 @@ TEST_F(EditorUndoLaunchTest, ADictionaryPassATranslationASplitAndAMergeAreOneSte
         states.append(transcript());
     }
     EXPECT_EQ(states.at(1).first(), QString::fromUtf8("\U0001F3B6 at the door | "));
-    EXPECT_EQ(states.at(2).first(), QString::fromUtf8("[DE] \U0001F3B6 at the door"));
+    EXPECT_EQ(states.at(2).first(), QString::fromUtf8("\U0001F3B6 at the door | [DE] \U0001F3B6 at the door"));
     EXPECT_EQ(states.at(3).size(), 5) << "the split made a row";
     EXPECT_EQ(states.at(4).size(), 4) << "the merge folded two";
 

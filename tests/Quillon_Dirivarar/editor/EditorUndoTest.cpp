@@ -54,8 +54,8 @@ TEST_F(UndoTest, ANewEditAfterUndoDropsTheRedoBranch) {
     vm->undo();
     settle();
     EXPECT_EQ(text(), "first");
-    EXPECT_EQ(ObjectStore::count<REditorHistory>(Query().where("state", RBaseState::active)), 2)
-        << "the rows' own record of their edits is kept beside the history";
+    EXPECT_EQ(ObjectStore::count<REditorHistory>(Query().where("state", RBaseState::active)), 3)
+        << "the row's own record keeps each edit; the undo history does not walk it";
 }
 
 // One history for the editor: undo takes back the latest change wherever it
