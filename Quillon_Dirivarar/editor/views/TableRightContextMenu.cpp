@@ -184,8 +184,10 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             QStringLiteral("makeEditable"), QStringLiteral("pencil"), Texts::textMakeEditable(),
             [editor] { editor->toggleEditable(); }, Texts::textForPerformanceReasonDef()));
     if (selected == 1) {
-        Entry undo = action(QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward"),
-                            Texts::textUndo() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); });
+        Entry undo = action(
+            QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward"),
+            Texts::textUndo() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); },
+            vm.canUndo() ? QString() : Texts::textThereIsNothingToUndoYet());
         undo.enabled = vm.canUndo();
         menu.append(undo);
     }

@@ -6782,6 +6782,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>行がエディターの外で変更されたため、元に戻す履歴はここから始め直します。</translation>
     </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>元に戻す操作はまだありません。</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>リアルタイムサービスにシステムプロンプトを渡せなかったため、録音を停止しました：%1</translation>

@@ -6782,6 +6782,10 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>As linhas foram alteradas fora do editor, por isso o histórico de anulação recomeça a partir daqui.</translation>
     </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Ainda não há nada para anular.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Não foi possível passar o prompt de sistema ao serviço em tempo real, pelo que a gravação foi parada: %1</translation>

@@ -6782,6 +6782,10 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Raderna ändrades utanför redigeraren, så dess ångrahistorik börjar om härifrån.</translation>
     </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Det finns inget att ångra än.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Systemprompten kunde inte ges till realtidstjänsten, så inspelningen stoppades: %1</translation>
