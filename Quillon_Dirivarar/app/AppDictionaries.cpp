@@ -62,6 +62,7 @@ void AppEditorNeighbours::applyDictGroup(TaskEditorViewModel& editor, qint64 gro
     pass->editor = &editor;
     pass->rows = rows;
     pass->first = rows.first().id;
+    pass->step = editor.openRowStep(EditorHistory::idsOf(rows));
     m_dictPasses.insert(&editor, pass);
     appDictionariesMarkRunning(pass->first, true);
     editor.setDictPass(true, 0);
@@ -163,6 +164,7 @@ void AppEditorNeighbours::endDictPass(const std::shared_ptr<DictPass>& pass) {
         TaskEditorViewModel* editor = pass->editor.data();
         if (!editor)
             return;
+        editor->closeRowStep(pass->step);
         editor->setDictPass(false, 1);
         // The editor's port takes events without properties: the group is not sent.
         editor->services().port.trackEvent(QStringLiteral("Dict Editor Replace"), false);

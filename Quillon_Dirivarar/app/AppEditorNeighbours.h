@@ -189,6 +189,8 @@ private:
         DictSkipTally skipped;
         bool cancelled = false;
         QString error;
+        // The pass is one step of the editor's undo history, from its start to its end.
+        qint64 step = 0;
     };
     void nextDictBatch(const std::shared_ptr<DictPass>& pass);
     void endDictPass(const std::shared_ptr<DictPass>& pass);

@@ -63,7 +63,8 @@ const QList<double>& TaskEditorViewModel::speeds() {
 
 TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject& project, const RTask& task,
                                          std::optional<QSizeF> windowSize, QObject* parent)
-    : QObject(parent), m_services(services), m_project(project), m_task(task) {
+    : QObject(parent), m_services(services), m_project(project), m_task(task),
+      m_history(std::make_unique<EditorHistory>(task.taskId)) {
     mTableHelper.setAll(now());
     projectFileKind = project.fileKind;
     const bool isStream = project.fileKind == ProjectFileKind::stream;
@@ -281,6 +282,7 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
         }
     });
     m_task = task;
+    m_history->reset(task.taskId);
     setStSelection({});
     filteringSID = sid;
     m_narrowing.clear();

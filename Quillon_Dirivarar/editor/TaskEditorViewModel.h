@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 
+class EditorHistory;
 class EditorNeighbours;
 class MFileBook;
 class WorkRunner;
@@ -93,13 +94,16 @@ struct MTableHelper {
 
 // The model of one task of one project open in an editor: the live rows of the
 // task, the selection, the sort order and search state, the window layout, the
-// player hook-up, the per-row undo history, chapters and the row edits the
-// table offers. Headless and main-thread only; views bind to its signals.
+// player hook-up, the undo history, chapters and the row edits the table
+// offers. Headless and main-thread only; views bind to its signals.
 //
 // The rows are an EditorRows: one observation of the database that follows
 // the query in force, so rows written by anyone (an engine's run, a kit, an
-// undo) reach the model. Bulk row edits are plain database writes and record
-// no undo step; only text edits of the row editor do (recordTextEdit).
+// undo) reach the model. Every change a person makes to the rows from the
+// editor is one step of the editor's one undo history (EditorHistory): the
+// model's own row edits record theirs, and the windows and neighbours that
+// write rows for the editor record theirs through recordRowStep or
+// openRowStep and closeRowStep.
 class TaskEditorViewModel : public QObject, public PlayerEditor {
     Q_OBJECT
 public:
@@ -329,12 +333,25 @@ public:
     void loadSearchKeys();
 
     // --- Undo history ------------------------------------------------------------------------
+    // One step of the history around a change of the named rows made now
+    // (rows it adds are found by themselves); a change that throws leaves none.
+    template <class F> decltype(auto) recordRowStep(const QList<qint64>& rowIds, F&& change);
+    // The same for a change that runs over time (a translation, a dictionary
+    // pass): the step opens before its first write and closes after its last.
+    qint64 openRowStep(const QList<qint64>& rowIds);
+    void closeRowStep(qint64 step);
+    bool canUndo() const;
+    bool canRedo() const;
+    const EditorHistory& history() const { return *m_history; }
     // The row text editor's edit: writes the text and records one undo step.
     void editRowText(qint64 rowId, const QString& text, const std::optional<QString>& actionGroup = std::nullopt);
     // The same edit made on the text `from`: written only while the row still
     // holds `from` (or already holds `text`). False when the row's text moved
     // on meanwhile or the row is gone, and then nothing is written.
     bool editRowTextFrom(qint64 rowId, const QString& from, const QString& text);
+    // Undo and redo the last step of the history, whichever rows it touched;
+    // the rows it leaves are selected. Steps whose rows changed outside the
+    // history are refused with a toast, and the history starts again.
     void undo();
     void redo();
 
@@ -797,15 +814,13 @@ private:
     void splitSentenceRow(const QList<QPair<qint64, QString>>& work, qsizetype index);
     // Speakers and row lists.
     mutable std::optional<QList<RSubtitle>> m_virtualSubtitles;
-    // Undo of block commits that changed the rows themselves: the rows as
-    // they were, the rows the commit added, and the rows as it left them (a
-    // step whose rows changed since is dropped, not applied over the change).
-    struct RowBlockStep {
-        QList<RSubtitle> before;
-        QList<qint64> added;
-        QList<RSubtitle> after;
-    };
-    QList<RowBlockStep> m_rowBlockSteps;
-    bool undoRowBlock();
+    void stepHistory(bool back);
+    std::unique_ptr<EditorHistory> m_history;
     bool m_released = false;
 };
+
+#include "editor/EditorHistory.h"
+
+template <class F> decltype(auto) TaskEditorViewModel::recordRowStep(const QList<qint64>& rowIds, F&& change) {
+    return m_history->record(rowIds, std::forward<F>(change));
+}

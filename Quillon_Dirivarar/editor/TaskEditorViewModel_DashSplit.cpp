@@ -29,6 +29,7 @@ void TaskEditorViewModel::splitRowsAtSpeakerDash(const QList<RSubtitle>& rows) {
     backupWhenNoSnapshot(QStringLiteral("no snapshot, create one before speaker dash split"));
 
     QList<RSubtitle> changed;
+    const qint64 step = openRowStep(EditorHistory::idsOf(candidates));
     for (const RSubtitle& candidate : candidates) {
         const QStringList pieces = speakerDashPieces(candidate.text);
         if (pieces.size() < 2)
@@ -66,6 +67,7 @@ void TaskEditorViewModel::splitRowsAtSpeakerDash(const QList<RSubtitle>& rows) {
             changed.append(parts);
         });
     }
+    closeRowStep(step);
     if (changed.isEmpty())
         return;
     setStSelectionToRows(changed);

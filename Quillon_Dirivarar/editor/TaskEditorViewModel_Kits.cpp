@@ -34,10 +34,12 @@ QList<RSubtitle> TaskEditorViewModel::distributeTextOverRows(const QList<RSubtit
         return {};
     QList<RSubtitle> result;
     try {
-        result = ObjectStore::write([&](WriteTxn&) {
-            QList<RSubtitle> out = RowTextKit::distributeTextOverRows(rows, text, markAndSelect);
-            dropTextHistory(idsOf(rows) + idsOf(out));
-            return out;
+        result = recordRowStep(idsOf(rows), [&] {
+            return ObjectStore::write([&](WriteTxn&) {
+                QList<RSubtitle> out = RowTextKit::distributeTextOverRows(rows, text, markAndSelect);
+                dropTextHistory(idsOf(rows) + idsOf(out));
+                return out;
+            });
         });
     } catch (const DomainError& error) {
         m_services.port.showAlert(QString(), error.localizedDescription());
@@ -52,10 +54,12 @@ QList<RSubtitle> TaskEditorViewModel::distributeTextOverRows(const QList<RSubtit
 void TaskEditorViewModel::splitRowByLines(const RSubtitle& row, const QString& text) {
     QList<RSubtitle> parts;
     try {
-        parts = ObjectStore::write([&](WriteTxn&) {
-            QList<RSubtitle> out = RowTextKit::splitRowByLines(row, text);
-            dropTextHistory(idsOf(out));
-            return out;
+        parts = recordRowStep({row.id}, [&] {
+            return ObjectStore::write([&](WriteTxn&) {
+                QList<RSubtitle> out = RowTextKit::splitRowByLines(row, text);
+                dropTextHistory(idsOf(out));
+                return out;
+            });
         });
     } catch (const DomainError& error) {
         m_services.port.showAlert(QString(), error.localizedDescription());
@@ -71,10 +75,12 @@ void TaskEditorViewModel::combineSelectedRows() {
     if (rows.size() < 2)
         return;
     setStSelection({});
-    const std::optional<RSubtitle> combined = ObjectStore::write([&](WriteTxn&) {
-        std::optional<RSubtitle> first = RowTextKit::combineRows(rows);
-        dropTextHistory(idsOf(rows));
-        return first;
+    const std::optional<RSubtitle> combined = recordRowStep(idsOf(rows), [&] {
+        return ObjectStore::write([&](WriteTxn&) {
+            std::optional<RSubtitle> first = RowTextKit::combineRows(rows);
+            dropTextHistory(idsOf(rows));
+            return first;
+        });
     });
     if (!combined)
         return;
@@ -113,10 +119,12 @@ void TaskEditorViewModel::parseSubtitleSpeakers(const QList<RSubtitle>& rows) {
         return;
     SpeakerRowKit::SpeakerSplit split;
     try {
-        split = ObjectStore::write([&](WriteTxn&) {
-            SpeakerRowKit::SpeakerSplit out = SpeakerRowKit::parseSubtitleSpeakers(rows, m_task);
-            dropTextHistory(idsOf(rows) + idsOf(out.rows));
-            return out;
+        split = recordRowStep(idsOf(rows), [&] {
+            return ObjectStore::write([&](WriteTxn&) {
+                SpeakerRowKit::SpeakerSplit out = SpeakerRowKit::parseSubtitleSpeakers(rows, m_task);
+                dropTextHistory(idsOf(rows) + idsOf(out.rows));
+                return out;
+            });
         });
     } catch (const DomainError& error) {
         m_services.port.showAlert(QString(), error.localizedDescription());
@@ -135,19 +143,23 @@ void TaskEditorViewModel::eraseMusicRows(const QList<RSubtitle>& rows) {
 
 qint64 TaskEditorViewModel::wrapRows(const WrapViewModel& wrap, qint64 maxChars) {
     const QList<RSubtitle> rows = selectedOrAllRows();
-    return ObjectStore::write([&](WriteTxn&) {
-        const qint64 count = wrap.wrapRowsByLength(rows, maxChars);
-        dropTextHistory(idsOf(rows));
-        return count;
+    return recordRowStep(idsOf(rows), [&] {
+        return ObjectStore::write([&](WriteTxn&) {
+            const qint64 count = wrap.wrapRowsByLength(rows, maxChars);
+            dropTextHistory(idsOf(rows));
+            return count;
+        });
     });
 }
 
 qint64 TaskEditorViewModel::removeLineBreaks(const WrapViewModel& wrap) {
     const QList<RSubtitle> rows = selectedOrAllRows();
-    return ObjectStore::write([&](WriteTxn&) {
-        const qint64 count = wrap.wrapRowsByWords(rows);
-        dropTextHistory(idsOf(rows));
-        return count;
+    return recordRowStep(idsOf(rows), [&] {
+        return ObjectStore::write([&](WriteTxn&) {
+            const qint64 count = wrap.wrapRowsByWords(rows);
+            dropTextHistory(idsOf(rows));
+            return count;
+        });
     });
 }
 

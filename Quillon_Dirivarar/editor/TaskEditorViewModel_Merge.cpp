@@ -70,25 +70,27 @@ void TaskEditorViewModel::mergeGhostRows() {
 // Each group is read again inside the write, so a merge never folds stale copies.
 void TaskEditorViewModel::mergeRowGroups(const QList<RSubtitle>& rows, const QList<QList<qsizetype>>& groups,
                                          const RowMergeKit::Separators& separators, bool markMerged) {
-    ObjectStore::write([&](WriteTxn& txn) {
-        for (const QList<qsizetype>& group : groups) {
-            auto first = ObjectStore::object<RSubtitle>(rows.at(group.first()).id);
-            if (!first)
-                continue;
-            QList<RSubtitle> absorbed;
-            for (qsizetype k = 1; k < group.size(); ++k)
-                if (auto row = ObjectStore::object<RSubtitle>(rows.at(group.at(k)).id))
-                    absorbed.append(*row);
-            if (absorbed.isEmpty())
-                continue;
-            const QString before = first->text;
-            RowMergeKit::mergeGroup(*first, absorbed, separators, markMerged);
-            if (first->text != before)
-                EditorDetail::dropTextHistory(txn, *first);
-            txn.update(*first);
-            for (const RSubtitle& row : absorbed)
-                txn.update(row);
-        }
+    recordRowStep(EditorHistory::idsOf(rows), [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const QList<qsizetype>& group : groups) {
+                auto first = ObjectStore::object<RSubtitle>(rows.at(group.first()).id);
+                if (!first)
+                    continue;
+                QList<RSubtitle> absorbed;
+                for (qsizetype k = 1; k < group.size(); ++k)
+                    if (auto row = ObjectStore::object<RSubtitle>(rows.at(group.at(k)).id))
+                        absorbed.append(*row);
+                if (absorbed.isEmpty())
+                    continue;
+                const QString before = first->text;
+                RowMergeKit::mergeGroup(*first, absorbed, separators, markMerged);
+                if (first->text != before)
+                    EditorDetail::dropTextHistory(txn, *first);
+                txn.update(*first);
+                for (const RSubtitle& row : absorbed)
+                    txn.update(row);
+            }
+        });
     });
 }
 
@@ -169,12 +171,14 @@ void TaskEditorViewModel::splitSentenceRow(const QList<QPair<qint64, QString>>& 
         row && row->state == SubtitleState::normal) {
         try {
             // The split and the retired history commit together.
-            ObjectStore::write([&](WriteTxn& txn) {
-                RowTextKit::splitRowByLines(*row, work.at(index).second);
-                if (auto stored = ObjectStore::object<RSubtitle>(row->id)) {
-                    EditorDetail::dropTextHistory(txn, *stored);
-                    txn.update(*stored);
-                }
+            recordRowStep({row->id}, [&] {
+                ObjectStore::write([&](WriteTxn& txn) {
+                    RowTextKit::splitRowByLines(*row, work.at(index).second);
+                    if (auto stored = ObjectStore::object<RSubtitle>(row->id)) {
+                        EditorDetail::dropTextHistory(txn, *stored);
+                        txn.update(*stored);
+                    }
+                });
             });
         } catch (const DomainError& error) {
             LogMan::app().warning(QStringLiteral("sentence split skipped: ") + error.localizedDescription());

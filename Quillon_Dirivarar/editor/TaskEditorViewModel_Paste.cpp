@@ -133,17 +133,22 @@ void TaskEditorViewModel::pasteFromClipboard() {
                 quickBackup();
                 LogMan::app().info(QStringLiteral("no snapshot, auto create one"));
             }
-            QList<qint64> ids;
-            ObjectStore::write([&](WriteTxn& txn) {
-                for (const auto& [row, cueText] : targets) {
-                    auto stored = ObjectStore::object<RSubtitle>(row.id);
-                    if (!stored)
-                        continue;
-                    replaceFromCue(*stored, cueText, m_task.showText1);
-                    txn.update(*stored);
-                    ids.append(row.id);
-                }
-                dropTextHistory(ids);
+            QList<qint64> targetIds;
+            for (const auto& target : targets)
+                targetIds.append(target.first.id);
+            recordRowStep(targetIds, [&] {
+                QList<qint64> ids;
+                ObjectStore::write([&](WriteTxn& txn) {
+                    for (const auto& [row, cueText] : targets) {
+                        auto stored = ObjectStore::object<RSubtitle>(row.id);
+                        if (!stored)
+                            continue;
+                        replaceFromCue(*stored, cueText, m_task.showText1);
+                        txn.update(*stored);
+                        ids.append(row.id);
+                    }
+                    dropTextHistory(ids);
+                });
             });
             QList<RSubtitle> selected;
             for (const auto& target : targets)

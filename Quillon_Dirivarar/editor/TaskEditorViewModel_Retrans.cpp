@@ -25,11 +25,6 @@ QList<RSubtitle> inRowOrder(QList<RSubtitle> rows) {
     return rows;
 }
 
-// The fields a block commit changes, and so the ones its undo puts back.
-bool sameBlockFields(const RSubtitle& a, const RSubtitle& b) {
-    return a.text == b.text && a.t0 == b.t0 && a.t1 == b.t1 && a.state == b.state;
-}
-
 } // namespace
 
 // --- Range re-transcription ----------------------------------------------------------------------
@@ -125,8 +120,8 @@ bool TaskEditorViewModel::backfillRangeTask() {
     const QList<RSubtitle> rows = sortedRows();
     if (rows.isEmpty()) {
         // Replacing the locked rows by nothing would take the stretch out of the transcript.
-        m_services.port.showAlert(QString(), Texts::textBackfill() + QStringLiteral(": ") +
-                                                 Texts::textResponseResultIsEmpty());
+        m_services.port.showAlert(QString(),
+                                  Texts::textBackfill() + QStringLiteral(": ") + Texts::textResponseResultIsEmpty());
         return false;
     }
     if (ProjectKit::refillRows(m_task, rows) == ProjectKit::RefillOutcome::noSourceRows)
@@ -154,96 +149,23 @@ QList<RSubtitle> TaskEditorViewModel::applyLinesToRows(const QList<RSubtitle>& r
                                                        bool markAdded) {
     if (rows.isEmpty())
         return {};
-    RowBlockStep step;
+    QList<qint64> ids;
     for (const RSubtitle& row : rows)
-        step.before.append(ObjectStore::object<RSubtitle>(row.id).value_or(row));
+        ids.append(row.id);
     QList<RSubtitle> result;
     try {
-        result = ObjectStore::write([&](WriteTxn&) {
-            QList<RSubtitle> out = RowTextKit::distributeTextOverRows(rows, text, markAdded);
-            QList<qint64> touched;
-            for (const RSubtitle& row : step.before)
-                touched.append(row.id);
-            for (const RSubtitle& row : out)
-                if (!touched.contains(row.id))
-                    touched.append(row.id);
-            dropTextHistory(touched);
-            return out;
+        result = recordRowStep(ids, [&] {
+            return ObjectStore::write(
+                [&](WriteTxn&) { return RowTextKit::distributeTextOverRows(rows, text, markAdded); });
         });
     } catch (const DomainError& error) {
         m_services.port.showAlert(QString(), error.localizedDescription());
         return {};
     }
-    // Rows added, deleted or re-timed: the commit is one step of its own.
-    // A commit that only gave the rows new texts keeps nothing to undo, as
-    // the other row rewrites.
-    bool changedRows = result.size() != rows.size();
-    for (qsizetype i = 0; !changedRows && i < result.size(); ++i)
-        changedRows = result.at(i).t0 != step.before.at(i).t0 || result.at(i).t1 != step.before.at(i).t1;
-    if (changedRows) {
-        for (const RSubtitle& row : result)
-            if (std::none_of(step.before.begin(), step.before.end(),
-                             [&](const RSubtitle& b) { return b.id == row.id; }))
-                step.added.append(row.id);
-        for (const RSubtitle& row : step.before)
-            step.after.append(ObjectStore::object<RSubtitle>(row.id).value_or(row));
-        for (qint64 id : step.added)
-            if (const auto stored = ObjectStore::object<RSubtitle>(id))
-                step.after.append(*stored);
-        m_rowBlockSteps.append(step);
-    }
     if (markAdded)
         setStSelectionToRows(result);
     m_services.port.trackEvent(QStringLiteral("Quick Editor Apply Lines"), true);
     return result;
-}
-
-// The last block step, when the selection holds one of its rows and none of
-// its rows changed since: the rows get back their texts, times and states,
-// the rows it added are deleted, and the old rows are selected.
-bool TaskEditorViewModel::undoRowBlock() {
-    if (m_rowBlockSteps.isEmpty())
-        return false;
-    const RowBlockStep& step = m_rowBlockSteps.last();
-    bool touchesSelection = false;
-    for (const RSubtitle& row : step.after)
-        touchesSelection = touchesSelection || m_stSelection.contains(row.id);
-    if (!touchesSelection)
-        return false;
-    for (const RSubtitle& row : step.after) {
-        const auto stored = ObjectStore::object<RSubtitle>(row.id);
-        if (!stored || !sameBlockFields(*stored, row)) {
-            LogMan::app().trace(QStringLiteral("undo skip. rows changed after the block edit"));
-            m_rowBlockSteps.clear();
-            return false;
-        }
-    }
-    const RowBlockStep taken = m_rowBlockSteps.takeLast();
-    ObjectStore::write([&](WriteTxn& txn) {
-        for (const RSubtitle& before : taken.before) {
-            auto stored = ObjectStore::object<RSubtitle>(before.id);
-            if (!stored)
-                continue;
-            stored->text = before.text;
-            stored->t0 = before.t0;
-            stored->t1 = before.t1;
-            stored->tlen = before.tlen;
-            stored->tft = before.tft;
-            stored->state = before.state;
-            stored->cursor = 0;
-            txn.update(*stored);
-        }
-        for (qint64 id : taken.added)
-            if (auto stored = ObjectStore::object<RSubtitle>(id)) {
-                stored->state = SubtitleState::deleted;
-                txn.update(*stored);
-            }
-    });
-    setStSelectionToRows(taken.before);
-    ++exportSubSRTMark;
-    ++exportSubBigTextMark;
-    LogMan::app().trace(QStringLiteral("undo success. block edit of %1 rows").arg(taken.before.size()));
-    return true;
 }
 
 // --- Chapter panel -------------------------------------------------------------------------------

@@ -52,10 +52,10 @@ std::optional<QList<RSubtitle>> TaskEditorViewModel::rowsForLLMRole(const RLLMRo
 }
 
 void TaskEditorViewModel::runLLMRole(const RLLMRole& role) {
-    const qint64 validated = ObjectStore::count<RLLMConnect>(
-        Query()
-            .where(QStringLiteral("state"), Query::Op::ne, RLLMConnectState::deleted)
-            .where(QStringLiteral("validated"), true));
+    const qint64 validated =
+        ObjectStore::count<RLLMConnect>(Query()
+                                            .where(QStringLiteral("state"), Query::Op::ne, RLLMConnectState::deleted)
+                                            .where(QStringLiteral("validated"), true));
     if (validated == 0) {
         m_services.port.showAlert(QString(), Texts::textPleaseCreateAnApiEndpointForConnectingToTheL());
         m_services.neighbours.showLLMConfWin();

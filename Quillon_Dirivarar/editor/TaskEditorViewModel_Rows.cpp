@@ -208,16 +208,35 @@ std::optional<RSubtitle> TaskEditorViewModel::rowAt(double seconds) const {
 
 // --- Undo history --------------------------------------------------------------------------------
 
+qint64 TaskEditorViewModel::openRowStep(const QList<qint64>& rowIds) {
+    return m_history->open(rowIds);
+}
+
+void TaskEditorViewModel::closeRowStep(qint64 step) {
+    m_history->close(step);
+}
+
+bool TaskEditorViewModel::canUndo() const {
+    return m_history->canUndo();
+}
+
+bool TaskEditorViewModel::canRedo() const {
+    return m_history->canRedo();
+}
+
+// The text and the row's own record of the edit commit together and are
+// announced once; the write is one step of the editor's undo history.
 void TaskEditorViewModel::editRowText(qint64 rowId, const QString& text, const std::optional<QString>& actionGroup) {
     auto stored = ObjectStore::object<RSubtitle>(rowId);
     if (!stored || stored->text == text)
         return;
-    // The text and its history entry commit together and are announced once.
-    ObjectStore::write([&](WriteTxn& txn) {
-        const QString from = stored->text;
-        stored->text = text;
-        txn.update(*stored);
-        SubTitleDBHelper::recordTextEdit(*stored, from, text, actionGroup);
+    recordRowStep({rowId}, [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            const QString from = stored->text;
+            stored->text = text;
+            txn.update(*stored);
+            SubTitleDBHelper::recordTextEdit(*stored, from, text, actionGroup);
+        });
     });
 }
 
@@ -229,37 +248,33 @@ bool TaskEditorViewModel::editRowTextFrom(qint64 rowId, const QString& from, con
     return true;
 }
 
-// The rows are read again before each step: the model's copy may not have
-// taken in a write made a moment ago.
 void TaskEditorViewModel::undo() {
-    if (undoRowBlock())
-        return;
-    for (const RSubtitle& selected : selectedRowsWithErased()) {
-        RSubtitle row = ObjectStore::object<RSubtitle>(selected.id).value_or(selected);
-        if (row.cursor < 1) {
-            LogMan::app().trace(QStringLiteral("undo skip. cursor < 1"));
-            continue;
-        }
-        const auto entry = SubTitleDBHelper::historyEntry(row, row.cursor);
-        if (!entry) {
-            LogMan::app().trace(QStringLiteral("undo skip. no history"));
-            continue;
-        }
-        ObjectStore::write([&](WriteTxn&) { SubTitleDBHelper::applyUndo(row, *entry); });
-        LogMan::app().trace(QStringLiteral("undo success"));
-    }
+    stepHistory(true);
 }
 
 void TaskEditorViewModel::redo() {
-    for (const RSubtitle& selected : selectedRowsWithErased()) {
-        RSubtitle row = ObjectStore::object<RSubtitle>(selected.id).value_or(selected);
-        const auto entry = SubTitleDBHelper::historyEntry(row, row.cursor + 1);
-        if (!entry) {
-            LogMan::app().trace(QStringLiteral("redo skip. no redo history exist"));
-            continue;
-        }
-        ObjectStore::write([&](WriteTxn&) { SubTitleDBHelper::applyRedo(row, *entry); });
+    stepHistory(false);
+}
+
+// The rows the step gave back or took again are selected, so the table shows
+// where the change was; a step that took away every row it touched leaves the
+// selection empty.
+void TaskEditorViewModel::stepHistory(bool back) {
+    const EditorHistory::Result result = back ? m_history->undo() : m_history->redo();
+    switch (result.outcome) {
+    case EditorHistory::Outcome::nothingToDo:
+        return;
+    case EditorHistory::Outcome::changedSince:
+        raiseToast(Texts::textTheRowsWereChangedOutsideTheEditorSoItsUndoH());
+        return;
+    case EditorHistory::Outcome::applied:
+        break;
     }
+    LogMan::app().trace(QStringLiteral("%1 success. %2 rows").arg(back ? "undo" : "redo").arg(result.rowIds.size()));
+    setStSelection(QSet<qint64>(result.rowIds.begin(), result.rowIds.end()));
+    ++exportSubSRTMark;
+    ++exportSubBigTextMark;
+    markChanged();
 }
 
 // --- Row edits ---------------------------------------------------------------------------------------
@@ -276,12 +291,7 @@ void TaskEditorViewModel::clearRowsText() {
     if (!m_services.port.confirmAreYouSure(message, Texts::textClean()))
         return;
     LogMan::app().info(QStringLiteral("clean rows subtitles %1").arg(rows.size()));
-    // A cleared row starts a new text history: undo would otherwise bring back an old text.
-    writeEachRow(rows, [](RSubtitle& r) {
-        r.text.clear();
-        r.cursor = 0;
-        dropTextHistory({r.id});
-    });
+    recordRowStep(EditorHistory::idsOf(rows), [&] { writeEachRow(rows, [](RSubtitle& r) { r.text.clear(); }); });
 }
 
 void TaskEditorViewModel::clearRowsTranslation() {
@@ -289,18 +299,21 @@ void TaskEditorViewModel::clearRowsTranslation() {
     if (rows.isEmpty())
         return;
     LogMan::app().info(QStringLiteral("clean rows translates %1").arg(rows.size()));
-    ObjectStore::write([&](WriteTxn& txn) {
-        for (const RSubtitle& row : rows) {
-            if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
-                stored->text1.clear();
-                txn.update(*stored);
+    recordRowStep(EditorHistory::idsOf(rows), [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const RSubtitle& row : rows) {
+                if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
+                    stored->text1.clear();
+                    txn.update(*stored);
+                }
             }
-        }
+        });
     });
 }
 
 void TaskEditorViewModel::toggleErased() {
-    writeEachRow(selectedRowsWithErased(), [](RSubtitle& r) { r.erased = !r.erased; });
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    recordRowStep(EditorHistory::idsOf(rows), [&] { writeEachRow(rows, [](RSubtitle& r) { r.erased = !r.erased; }); });
 }
 
 void TaskEditorViewModel::deleteRows() {
@@ -320,12 +333,21 @@ void TaskEditorViewModel::deleteRows() {
     if (!m_services.port.confirmDelete(message))
         return;
     LogMan::app().info(QStringLiteral("delete rows %1").arg(rows.size()));
-    writeEachRow(rows, [](RSubtitle& r) { r.state = SubtitleState::deleted; });
+    // One write however many rows: a select-all over a long transcript
+    // deletes thousands, and the table takes them in at once.
+    recordRowStep(EditorHistory::idsOf(rows), [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const RSubtitle& row : rows)
+                txn.setFields<RSubtitle>(row.id, {WriteTxn::assign(&RSubtitle::state, SubtitleState::deleted)});
+        });
+    });
     setStSelection({});
 }
 
 void TaskEditorViewModel::toggleMarked() {
-    writeEachRow(selectedRowsWithErased(), [](RSubtitle& r) { r.marked = r.marked == 0 ? 1 : 0; });
+    const QList<RSubtitle> rows = selectedRowsWithErased();
+    recordRowStep(EditorHistory::idsOf(rows),
+                  [&] { writeEachRow(rows, [](RSubtitle& r) { r.marked = r.marked == 0 ? 1 : 0; }); });
 }
 
 void TaskEditorViewModel::toggleMemoEditing() {
@@ -347,23 +369,27 @@ void TaskEditorViewModel::toggleEditable() {
 void TaskEditorViewModel::clearRowMarks(bool selectedOnly) {
     QList<RSubtitle> rows = selectedOnly ? selectedOrAllRows() : visibleRows();
     rows.removeIf([](const RSubtitle& r) { return !hasEditMark(r); });
-    ObjectStore::write([&](WriteTxn& txn) {
-        for (const RSubtitle& row : rows) {
-            if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
-                clearEditMarks(*stored);
-                txn.update(*stored);
+    recordRowStep(EditorHistory::idsOf(rows), [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const RSubtitle& row : rows) {
+                if (auto stored = ObjectStore::object<RSubtitle>(row.id)) {
+                    clearEditMarks(*stored);
+                    txn.update(*stored);
+                }
             }
-        }
+        });
     });
 }
 
 void TaskEditorViewModel::setMemo(const QString& memo, qint64 rowId) {
-    ObjectStore::write([&](WriteTxn& txn) {
-        if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
-            stored->memo = memo;
-            toggleMemoState(*stored);
-            txn.update(*stored);
-        }
+    recordRowStep({rowId}, [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
+                stored->memo = memo;
+                toggleMemoState(*stored);
+                txn.update(*stored);
+            }
+        });
     });
 }
 

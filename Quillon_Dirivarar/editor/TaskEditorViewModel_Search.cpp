@@ -189,6 +189,8 @@ void TaskEditorViewModel::replaceSubtitles() {
     }
     const QStringList terms = RowSearchKit::alternatives(stKeyword, false);
     const QString replacement = RowSearchKit::replacementText(stReplace);
+    // One step of the undo history for every row the replace wrote.
+    const qint64 step = openRowStep(EditorHistory::idsOf(subtitles()));
     for (const RSubtitle& row : subtitles()) {
         ObjectStore::write([&](WriteTxn& txn) {
             auto stored = ObjectStore::object<RSubtitle>(row.id);
@@ -217,11 +219,13 @@ void TaskEditorViewModel::replaceSubtitles() {
             txn.update(*stored);
         });
     }
+    closeRowStep(step);
     finishReplace();
 }
 
 void TaskEditorViewModel::replaceSpeaker(const QString& expression) {
     const QStringList terms = RowSearchKit::alternatives(expression, false);
+    const qint64 step = openRowStep(EditorHistory::idsOf(subtitles()));
     for (const RSubtitle& row : subtitles()) {
         ObjectStore::write([&](WriteTxn& txn) {
             auto stored = ObjectStore::object<RSubtitle>(row.id);
@@ -237,6 +241,7 @@ void TaskEditorViewModel::replaceSpeaker(const QString& expression) {
             txn.update(*stored);
         });
     }
+    closeRowStep(step);
     finishReplace();
 }
 

@@ -130,9 +130,8 @@ void TaskEditorViewModel::startDiarization() {
         return;
     }
     if (!m_task.showSpeaker) {
-        ObjectStore::write([&](WriteTxn& txn) {
-            txn.setFields<RTask>(m_task.taskId, {WriteTxn::assign(&RTask::showSpeaker, true)});
-        });
+        ObjectStore::write(
+            [&](WriteTxn& txn) { txn.setFields<RTask>(m_task.taskId, {WriteTxn::assign(&RTask::showSpeaker, true)}); });
         m_task.showSpeaker = true;
     }
     // The rows keep their speakers until a result is there to replace them.

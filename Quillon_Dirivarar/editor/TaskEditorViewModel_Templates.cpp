@@ -101,10 +101,10 @@ void TaskEditorViewModel::runBatchJs(const RJs& script, bool testRun, bool quiet
             } else {
                 // With nothing selected the run takes every row: the question says so.
                 const qsizetype selected = selectedRows().size();
-                rowsLabel = selected == 0 ? Texts::textAllSubtitles() + QStringLiteral(" = ") +
-                                                QString::number(subtitles().size())
-                                          : Texts::textSelectedSubtitles() + QStringLiteral(" = ") +
-                                                QString::number(selected);
+                rowsLabel =
+                    selected == 0
+                        ? Texts::textAllSubtitles() + QStringLiteral(" = ") + QString::number(subtitles().size())
+                        : Texts::textSelectedSubtitles() + QStringLiteral(" = ") + QString::number(selected);
             }
             const QString message = QStringLiteral("--> ") + script.displayName() + QStringLiteral(" <-- \n\n @") +
                                     rowsLabel + QStringLiteral(" \n\n #") + Texts::textSnapshot() +

@@ -55,6 +55,7 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
             return false;
         }
     }
+    const qint64 step = openRowStep(EditorHistory::idsOf(rows));
     ObjectStore::write([&](WriteTxn& txn) {
         for (const RSubtitle& row : rows) {
             auto stored = ObjectStore::object<RSubtitle>(row.id);
@@ -68,19 +69,22 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
             txn.update(*stored);
         }
     });
+    closeRowStep(step);
     return true;
 }
 
 void TaskEditorViewModel::restoreSourceTimes() {
     const QList<RSubtitle> rows = shiftedInCueOrder(subtitles());
-    ObjectStore::write([&](WriteTxn& txn) {
-        for (const RSubtitle& row : rows) {
-            auto stored = ObjectStore::object<RSubtitle>(row.id);
-            if (!stored || !stored->t0src || !stored->t1src)
-                continue;
-            setTimes(*stored, *stored->t0src, *stored->t1src);
-            txn.update(*stored);
-        }
+    recordRowStep(EditorHistory::idsOf(rows), [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const RSubtitle& row : rows) {
+                auto stored = ObjectStore::object<RSubtitle>(row.id);
+                if (!stored || !stored->t0src || !stored->t1src)
+                    continue;
+                setTimes(*stored, *stored->t0src, *stored->t1src);
+                txn.update(*stored);
+            }
+        });
     });
 }
 

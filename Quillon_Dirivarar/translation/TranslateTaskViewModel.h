@@ -191,6 +191,8 @@ private:
                        const std::optional<QString>& documentText, Done completion, const Done& finish);
     void notAvailable(const QString& message, const Done& finish);
     void showText1(const RTask& task);
+    // Opens the editor's undo step over the rows; what it returns closes it (once).
+    static Done editorStepCloser(TaskEditorViewModel& editor, const QList<RSubtitle>& rows);
     void setState(TranslateState state);
 
     TranslateServices& m_services;

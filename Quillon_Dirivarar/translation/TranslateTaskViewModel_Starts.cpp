@@ -170,7 +170,14 @@ void TranslateTaskViewModel::startTranslate(const RProject& project, const RTask
         return;
     }
     showText1(editor->task());
-    startEngine(engine, source, target, rows, std::nullopt, false, afterRun, [] {});
+    const Done closeStep = editorStepCloser(*editor, rows);
+    startEngine(
+        engine, source, target, rows, std::nullopt, false,
+        [afterRun, closeStep] {
+            afterRun();
+            closeStep();
+        },
+        closeStep);
 }
 
 void TranslateTaskViewModel::startAppleTranslation(const QString& source, const QString& target) {
@@ -194,8 +201,25 @@ void TranslateTaskViewModel::startAppleTranslation(const QString& source, const 
     const TransEngine engine = editor->project().autoTransEngine == TransEngine::appleTranslate26
                                    ? TransEngine::appleTranslate26
                                    : TransEngine::appleTranslate;
+    const Done closeStep = editorStepCloser(*editor, rows);
     startOnDevice(
-        engine, source, target, rows, std::nullopt, [self] { self->refreshEditorAfterRun(); }, [] {});
+        engine, source, target, rows, std::nullopt,
+        [self, closeStep] {
+            self->refreshEditorAfterRun();
+            closeStep();
+        },
+        closeStep);
+}
+
+// A translation from the editor is one step of its undo history, from before
+// the first row is written until the run ends or gives up.
+TranslateTaskViewModel::Done TranslateTaskViewModel::editorStepCloser(TaskEditorViewModel& editor,
+                                                                      const QList<RSubtitle>& rows) {
+    const qint64 step = editor.openRowStep(EditorHistory::idsOf(rows));
+    return [guard = QPointer<QObject>(&editor), step] {
+        if (auto* model = static_cast<TaskEditorViewModel*>(guard.data()))
+            model->closeRowStep(step);
+    };
 }
 
 void TranslateTaskViewModel::showText1(const RTask& task) {

@@ -178,6 +178,14 @@ QSet<qint64> SubtitleTableView::viewSelection() const {
     return ids;
 }
 
+void SubtitleTableView::selectAll() {
+    QSet<qint64> ids;
+    for (const RSubtitle& row : m_editor.subtitles())
+        if (!row.virtual_)
+            ids.insert(row.id);
+    m_editor.setStSelection(ids);
+}
+
 void SubtitleTableView::takeViewSelection() {
     if (!m_applyingSelection)
         m_editor.setStSelection(viewSelection());

@@ -13,7 +13,8 @@ class TaskEditorViewModel;
 
 // The transcript table: the rows of the editor model, selection bound both
 // ways to the model's stSelection, sort by header, the right-click menu,
-// double-click to open a row for editing and Delete to delete the selection.
+// double-click to open a row for editing, Delete to delete the selection and
+// Select All over every row, however few the view has fetched.
 // Typing does not jump between rows.
 //
 // A row in editing (its stored `editable` flag, set by a double-click or the
@@ -43,6 +44,9 @@ public:
     int subtitleColumnWidth() const;
 
     void keyboardSearch(const QString&) override {} // no type-select
+    // Every row of the table, the ones not yet fetched too: the editor's
+    // selection takes them all, and the view fetches them to show it.
+    void selectAll() override;
 
     // Opens the cell editors of the rows in editing among first..last and
     // closes those of rows that left it.

@@ -161,9 +161,9 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (selected == 1) {
         Entry undo = action(
             QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward"),
-            Texts::textUndoTextChange() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); },
-            Texts::textWhenYouEditTextUsingTheDefa());
-        undo.enabled = vm.firstSelectedRowCursor().value_or(0) != 0;
+            Texts::textUndo() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); },
+            vm.canUndo() ? QString() : Texts::textThereIsNothingToUndoYet());
+        undo.enabled = vm.canUndo();
         menu.append(undo);
     }
     menu.append(divider());

@@ -103,9 +103,12 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     setTabChangesFocus(true);
     setPlainText(row.text);
     moveCursor(QTextCursor::End);
-    // The row carries the text at every change; the undo step comes at the end of the edit.
+    // The row carries the text at every change; the undo step opens before
+    // the first of them and closes at the end of the edit.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = toPlainText();
+        if (m_editor && !m_step && !editMode())
+            m_step = m_editor->openRowStep({m_rowId});
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
     });
 }
@@ -153,13 +156,15 @@ void RowTextField::endEditing() {
 }
 
 void RowTextField::commitEdit() {
+    // The row's own record of its text edits is kept beside the editor's
+    // undo step. The start text moves on only once it is recorded, so a
+    // failed write is recorded again at the next commit.
     auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    if (!stored || stored->text == m_srcText)
-        return;
-    // The start text moves on only once the step is recorded, so a failed
-    // write is recorded again at the next commit.
-    if (storeOrReport(m_editor.data(), [&] { SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text); }))
+    if (stored && stored->text != m_srcText &&
+        storeOrReport(m_editor.data(), [&] { SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text); }))
         m_srcText = stored->text;
+    if (m_editor && m_step)
+        m_editor->closeRowStep(*std::exchange(m_step, std::nullopt));
 }
 
 void RowTextField::keyPressEvent(QKeyEvent* event) {

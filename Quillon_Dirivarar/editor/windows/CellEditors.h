@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QPushButton;
 class TaskEditorViewModel;
 
@@ -64,8 +66,9 @@ QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubt
 
 // The source text of a row in editing. Every change is written to the row;
 // a finished edit (Return, Escape, or the focus leaving while the row is in
-// editing) records one undo step from the text the edit began with. With the
-// table's edit mode on, nothing is recorded and Return ends nothing.
+// editing) is one step of the editor's undo history, from the text the edit
+// began with. With the table's edit mode on, nothing is recorded and Return
+// ends nothing.
 // Shift+Return types a line break.
 class RowTextField : public FocusReportingField<QPlainTextEdit> {
     Q_OBJECT
@@ -93,6 +96,8 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QString m_srcText;
+    // The undo step of the edit under way, open from its first change.
+    std::optional<qint64> m_step;
     bool m_shown = false;
 };
 

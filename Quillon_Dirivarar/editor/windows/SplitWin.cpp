@@ -97,15 +97,11 @@ void SplitRowView::saveSplit() {
         return;
     try {
         QList<RSubtitle> parts;
-        // One transaction; the parts start a new text history, so undo cannot bring back the unsplit text.
+        // One transaction, and one step of the editor's undo history.
         if (!storeOrReport(m_editor.data(), [&] {
-                parts = ObjectStore::write([&](WriteTxn&) {
-                    QList<RSubtitle> out = RowTextKit::splitRowByLines(m_row, m_text->toPlainText());
-                    QList<qint64> ids;
-                    for (const RSubtitle& row : out)
-                        ids.append(row.id);
-                    TaskEditorViewModel::dropTextHistory(ids);
-                    return out;
+                parts = m_editor->recordRowStep({m_row.id}, [&] {
+                    return ObjectStore::write(
+                        [&](WriteTxn&) { return RowTextKit::splitRowByLines(m_row, m_text->toPlainText()); });
                 });
             }))
             return;

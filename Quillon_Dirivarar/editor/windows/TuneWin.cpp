@@ -112,17 +112,13 @@ void TuneRowsView::saveRows() {
         return;
     try {
         QList<RSubtitle> result;
-        // One transaction; the rewritten rows start a new text history, so undo cannot bring back old text.
+        // One transaction, and one step of the editor's undo history.
         if (!storeOrReport(m_editor.data(), [&] {
-                result = ObjectStore::write([&](WriteTxn&) {
-                    QList<RSubtitle> out = RowTextKit::distributePartsOverRows(
-                        m_rows, TuneWindowModel::pieces(m_text->toPlainText()), true);
-                    QList<qint64> ids;
-                    for (const QList<RSubtitle>* list : {&m_rows, &out})
-                        for (const RSubtitle& row : *list)
-                            ids.append(row.id);
-                    TaskEditorViewModel::dropTextHistory(ids);
-                    return out;
+                result = m_editor->recordRowStep(EditorHistory::idsOf(m_rows), [&] {
+                    return ObjectStore::write([&](WriteTxn&) {
+                        return RowTextKit::distributePartsOverRows(
+                            m_rows, TuneWindowModel::pieces(m_text->toPlainText()), true);
+                    });
                 });
             }))
             return;

@@ -6778,6 +6778,14 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Der Echtzeitdienst hat die Verbindung geschlossen.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Die Zeilen wurden außerhalb des Editors geändert, daher beginnt sein Rückgängig-Verlauf hier von vorn.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Es gibt noch nichts rückgängig zu machen.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Der Systemprompt konnte nicht an den Echtzeitdienst übergeben werden, daher wurde die Aufnahme gestoppt: %1</translation>

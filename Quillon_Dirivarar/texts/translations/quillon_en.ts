@@ -6777,6 +6777,14 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>The realtime service closed the connection.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>The rows were changed outside the editor, so its undo history starts again from here.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>There is nothing to undo yet.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>The realtime service could not be given the system prompt, so the recording was stopped: %1</translation>

@@ -6778,6 +6778,14 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>El servicio en tiempo real cerró la conexión.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Las filas se cambiaron fuera del editor, así que su historial de deshacer empieza de nuevo desde aquí.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Todavía no hay nada que deshacer.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>No se pudo pasar el prompt del sistema al servicio en tiempo real, así que se detuvo la grabación: %1</translation>

@@ -6778,6 +6778,14 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Reaaliaikapalvelu sulki yhteyden.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Rivejä muutettiin editorin ulkopuolella, joten sen kumoamishistoria alkaa tästä alusta.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Vielä ei ole mitään kumottavaa.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Reaaliaikapalvelulle ei voitu antaa järjestelmäkehotetta, joten tallennus pysäytettiin: %1</translation>

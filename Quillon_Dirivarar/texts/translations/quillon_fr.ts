@@ -6778,6 +6778,14 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Le service en temps réel a fermé la connexion.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Les lignes ont été modifiées hors de l’éditeur ; son historique d’annulation repart donc d’ici.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Il n’y a encore rien à annuler.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossible de transmettre l’invite système au service en temps réel, l’enregistrement a donc été arrêté : %1</translation>

@@ -6778,6 +6778,14 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Layanan waktu nyata menutup koneksi.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Baris diubah di luar editor, jadi riwayat urungnya dimulai lagi dari sini.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Belum ada yang bisa diurungkan.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Prompt sistem tidak dapat diberikan ke layanan waktu nyata, sehingga perekaman dihentikan: %1</translation>

@@ -6778,6 +6778,14 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Il servizio in tempo reale ha chiuso la connessione.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Le righe sono state modificate fuori dall’editor, quindi la sua cronologia degli annullamenti riparte da qui.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Non c’è ancora nulla da annullare.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Impossibile passare il prompt di sistema al servizio in tempo reale, quindi la registrazione è stata interrotta: %1</translation>

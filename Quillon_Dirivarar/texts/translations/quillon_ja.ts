@@ -6778,6 +6778,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection.</source>
         <translation>リアルタイムサービスが接続を閉じました。</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>行がエディターの外で変更されたため、元に戻す履歴はここから始め直します。</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>元に戻す操作はまだありません。</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>リアルタイムサービスにシステムプロンプトを渡せなかったため、録音を停止しました：%1</translation>

@@ -6778,6 +6778,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection.</source>
         <translation>실시간 서비스가 연결을 닫았습니다.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>행이 편집기 밖에서 변경되어 실행 취소 기록이 여기서부터 다시 시작됩니다.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>아직 실행 취소할 항목이 없습니다.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>실시간 서비스에 시스템 프롬프트를 전달할 수 없어 녹음을 중지했습니다: %1</translation>

@@ -6778,6 +6778,14 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Sanntidstjenesten lukket tilkoblingen.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Radene ble endret utenfor redigeringsprogrammet, så angreloggen starter på nytt herfra.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Det er ingenting å angre ennå.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Sanntidstjenesten kunne ikke få systemledeteksten, så opptaket ble stoppet: %1</translation>

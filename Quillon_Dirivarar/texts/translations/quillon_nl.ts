@@ -6778,6 +6778,14 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>De realtimedienst heeft de verbinding gesloten.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>De rijen zijn buiten de editor gewijzigd, dus de geschiedenis voor ongedaan maken begint hier opnieuw.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Er is nog niets om ongedaan te maken.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>De systeemprompt kon niet aan de realtimedienst worden doorgegeven, dus de opname is gestopt: %1</translation>

@@ -6778,6 +6778,14 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The realtime service closed the connection.</source>
         <translation>Usługa czasu rzeczywistego zamknęła połączenie.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Wiersze zostały zmienione poza edytorem, więc jego historia cofania zaczyna się od nowa od tego miejsca.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Nie ma jeszcze nic do cofnięcia.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Nie udało się przekazać promptu systemowego usłudze czasu rzeczywistego, więc nagrywanie zostało zatrzymane: %1</translation>

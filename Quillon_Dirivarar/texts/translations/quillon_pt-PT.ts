@@ -6778,6 +6778,14 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>O serviço em tempo real fechou a ligação.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>As linhas foram alteradas fora do editor, por isso o histórico de anulação recomeça a partir daqui.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Ainda não há nada para anular.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Não foi possível passar o prompt de sistema ao serviço em tempo real, pelo que a gravação foi parada: %1</translation>

@@ -6778,6 +6778,14 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Realtidstjänsten stängde anslutningen.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Raderna ändrades utanför redigeraren, så dess ångrahistorik börjar om härifrån.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Det finns inget att ångra än.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Systemprompten kunde inte ges till realtidstjänsten, så inspelningen stoppades: %1</translation>

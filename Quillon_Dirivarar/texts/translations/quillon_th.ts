@@ -6778,6 +6778,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection.</source>
         <translation>บริการแบบเรียลไทม์ปิดการเชื่อมต่อแล้ว</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>แถวถูกเปลี่ยนนอกตัวแก้ไข ประวัติการเลิกทำจึงเริ่มใหม่จากตรงนี้</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>ยังไม่มีสิ่งใดให้เลิกทำ</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>ไม่สามารถส่งพรอมต์ระบบให้บริการแบบเรียลไทม์ได้ จึงหยุดการบันทึกเสียงแล้ว: %1</translation>

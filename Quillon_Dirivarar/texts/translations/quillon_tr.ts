@@ -6778,6 +6778,14 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Gerçek zamanlı hizmet bağlantıyı kapattı.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Satırlar düzenleyicinin dışında değiştirildi; bu yüzden geri alma geçmişi buradan yeniden başlıyor.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Henüz geri alınacak bir şey yok.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Sistem istemi gerçek zamanlı hizmete iletilemedi, bu nedenle kayıt durduruldu: %1</translation>

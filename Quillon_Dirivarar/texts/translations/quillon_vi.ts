@@ -6778,6 +6778,14 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The realtime service closed the connection.</source>
         <translation>Dịch vụ thời gian thực đã đóng kết nối.</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>Các hàng đã được thay đổi bên ngoài trình chỉnh sửa, nên lịch sử hoàn tác bắt đầu lại từ đây.</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>Chưa có gì để hoàn tác.</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>Không thể chuyển lời nhắc hệ thống cho dịch vụ thời gian thực, nên quá trình ghi âm đã bị dừng: %1</translation>

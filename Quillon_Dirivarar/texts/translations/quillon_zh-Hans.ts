@@ -6778,6 +6778,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection.</source>
         <translation>实时服务关闭了连接。</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>这些行在编辑器之外被更改，因此撤销历史从这里重新开始。</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>目前还没有可撤销的操作。</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>无法向实时服务提供系统提示词，因此录制已停止：%1</translation>

@@ -6778,6 +6778,14 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection.</source>
         <translation>即時服務已關閉連線。</translation>
     </message>
+    <message id="textTheRowsWereChangedOutsideTheEditorSoItsUndoH">
+        <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
+        <translation>這些列在編輯器之外被更改，因此復原記錄從這裡重新開始。</translation>
+    </message>
+    <message id="textThereIsNothingToUndoYet">
+        <source>There is nothing to undo yet.</source>
+        <translation>目前還沒有可復原的操作。</translation>
+    </message>
     <message id="textTheRealtimeServiceCouldNotBeGivenTheSystemPr">
         <source>The realtime service could not be given the system prompt, so the recording was stopped: %1</source>
         <translation>無法將系統提示詞提供給即時服務，因此已停止錄音：%1</translation>

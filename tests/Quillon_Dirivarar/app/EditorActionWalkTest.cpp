@@ -215,6 +215,7 @@ const ActionTable& table() {
         {"Context/Insert / Remove Chapter", {{E::record, E::view}}},
         {"Context/Memo", {{E::dialog, E::record, E::view}}},
         {"Context/Make Editable", {{E::record, E::view}}},
+        {"Context/Undo - Ctrl+Z", {{E::record}}},
         {"Context/Copy Ctrl+C", {{E::clipboard}}},
         {"Context/Copy - SRT Ctrl+Shift+C", {{E::clipboard}}},
         {"Context/Add - Ctrl+N", {{E::record}}},

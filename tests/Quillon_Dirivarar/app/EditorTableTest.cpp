@@ -281,7 +281,6 @@ TEST_F(EditorTableTest, ReturnEndsTheEditAndEachEditIsItsOwnUndoStep) {
     EXPECT_EQ(stored(row.id).text, first);
     vm.undo();
     EXPECT_EQ(stored(row.id).text, row.text);
-    EXPECT_EQ(stored(row.id).cursor, 0);
 }
 
 // The menu's Make Editable opens the selected rows' text editors in place;

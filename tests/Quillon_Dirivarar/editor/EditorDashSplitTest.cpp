@@ -83,15 +83,16 @@ TEST_F(DashSplitTest, NoCandidateMakesNoBackup) {
     EXPECT_EQ(vm->showToastString, Texts::textNoLinesContainingMultipleSpeakerIdentifiersE());
 }
 
-TEST_F(DashSplitTest, UndoAfterASplitKeepsTheFirstPiece) {
+TEST_F(DashSplitTest, UndoAfterASplitBringsBackTheWholeRow) {
     const auto rows = addRows({{1, 0, 2000, "x"}});
     open();
     vm->editRowText(rows[0].id, "- a - b");
     settle();
     vm->splitRowsAtSpeakerDash(vm->visibleRows());
     settle();
-    vm->setStSelection({rows[0].id});
+    ASSERT_EQ(vm->subtitles().size(), 2);
     vm->undo();
-    EXPECT_EQ(stored(rows[0].id).text, "- a");
-    EXPECT_EQ(vm->subtitles().size(), 2);
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "- a - b");
+    EXPECT_EQ(vm->subtitles().size(), 1);
 }

@@ -54,14 +54,16 @@ TEST_F(KitsThroughModelTest, SplitByLinesIsOneWriteSelectsThePartsAndLeavesNoSta
     clock.advance(300);
     EXPECT_EQ(vm->stSelection().size(), 3);
 
-    undoAndRedoSelected({rows[0].id});
-    EXPECT_EQ(stored(rows[0].id).text, "alpha") << "undo does not bring back the text from before the split";
-    EXPECT_EQ(stored(rows[0].id).cursor, 0);
-    vm->editRowText(rows[0].id, "alpha!");
-    vm->setStSelection({rows[0].id});
     vm->undo();
     settle();
-    EXPECT_EQ(stored(rows[0].id).text, "alpha") << "a new edit after the split starts a fresh history";
+    EXPECT_EQ(liveTexts(), (QStringList{"one edited", "two", "three"})) << "the split is one step";
+    vm->redo();
+    settle();
+    EXPECT_EQ(liveTexts(), (QStringList{"alpha", "beta", "gamma", "two", "three"}));
+    vm->editRowText(rows[0].id, "alpha!");
+    vm->undo();
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "alpha") << "an edit after the split is a step of its own";
 }
 
 TEST_F(KitsThroughModelTest, DistributeSpreadsPartsInOneWriteAndDropsTheRewrittenRowsHistory) {

@@ -160,13 +160,21 @@ TEST_F(MergeTest, GhostRowsFoldIntoTheFirstWhichIsSelected) {
     EXPECT_EQ(port.alerts.value(1), "|" + Texts::textNoRowsNeedToMerge());
 }
 
-TEST_F(MergeTest, UndoAfterAMergeKeepsTheMergedText) {
+// The merge is one step: undo gives back both rows as they were before it,
+// and the edit before it is the step after that.
+TEST_F(MergeTest, UndoAfterAMergeBringsBackTheRowsItFolded) {
     start({{1, 0, 1000, "Hallo"}, {2, 1000, 2000, "world."}});
     vm->editRowText(rows[0].id, "Hello");
     settle();
     vm->mergeByEndPunctuation(vm->visibleRows(), true);
     settle();
-    vm->setStSelection({rows[0].id});
+    ASSERT_EQ(stored(rows[0].id).text, "Hello world.");
     vm->undo();
-    EXPECT_EQ(stored(rows[0].id).text, "Hello world.");
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "Hello");
+    EXPECT_EQ(stored(rows[1].id).state, SubtitleState::normal);
+    EXPECT_EQ(stored(rows[1].id).text, "world.");
+    vm->undo();
+    settle();
+    EXPECT_EQ(stored(rows[0].id).text, "Hallo");
 }

@@ -58,7 +58,7 @@ TEST_F(PasteTest, ACopiedCuePastedBackReplacesTheSameRowAfterConfirmingAndABacku
     vm->setStSelection({rows[1].id});
     vm->undo();
     settle();
-    EXPECT_EQ(stored(rows[1].id).text, "Hello") << "undo cannot bring back the text from before the paste";
+    EXPECT_EQ(stored(rows[1].id).text, "two edited") << "the paste is one step of the undo history";
     clock.advance(300);
     EXPECT_EQ(vm->stSelection(), (QSet<qint64>{rows[1].id}));
 }

@@ -36,10 +36,7 @@ QList<RowSpan> liveRowSpans(const QString& taskId) {
 class RetransTest : public EditorTest {
 protected:
     void SetUp() override {
-        rows = addRows({{1, 0, 30, "zero"},
-                        {2, 30, 1000, "one"},
-                        {3, 1000, 4000, "two"},
-                        {4, 4000, 6000, "three"}});
+        rows = addRows({{1, 0, 30, "zero"}, {2, 30, 1000, "one"}, {3, 1000, 4000, "two"}, {4, 4000, 6000, "three"}});
         open();
     }
     // A range task of the locked rows, as a finished run leaves it.
@@ -104,8 +101,8 @@ TEST_F(RetransTest, BackfillPutsTheNewRowsInPlaceOfTheLockedOnes) {
     ASSERT_TRUE(vm->backfillRangeTask());
     settle();
     clock.advance(300);
-    EXPECT_EQ(liveRowSpans(task.taskId), (QList<RowSpan>{{0, 30, "zero"}, {40, 2000, "uno"}, {2000, 4000, "dos"},
-                                                  {4000, 6000, "three"}}))
+    EXPECT_EQ(liveRowSpans(task.taskId),
+              (QList<RowSpan>{{0, 30, "zero"}, {40, 2000, "uno"}, {2000, 4000, "dos"}, {4000, 6000, "three"}}))
         << "after the last replaced row; the last new row ends where the old ones ended";
     EXPECT_EQ(stored(rows[1].id).state, SubtitleState::replaced);
     EXPECT_EQ(stored(rows[2].id).state, SubtitleState::replaced);
@@ -163,18 +160,23 @@ TEST_F(ApplyLinesTest, PartsBecomeRowsSpreadOverTheRowsSpan) {
          {{1, 1000, 3000, "a"}, {2, 3000, 5000, "b"}, {3, 5000, 7000, "c"}},
          "a\nb\nc\nd",
          {{1000, 2500, "a"}, {2500, 4000, "b"}, {4000, 5500, "c"}, {5500, 7000, "d"}}},
-        {"3 rows, same 3 lines", {{1, 1000, 3000, "a"}, {2, 3000, 5000, "b"}, {3, 5000, 7000, "c"}}, "x\ny\nz",
+        {"3 rows, same 3 lines",
+         {{1, 1000, 3000, "a"}, {2, 3000, 5000, "b"}, {3, 5000, 7000, "c"}},
+         "x\ny\nz",
          {{1000, 3000, "x"}, {3000, 5000, "y"}, {5000, 7000, "z"}}},
-        {"2 rows into 3 lines", {{1, 0, 500, "a"}, {2, 500, 1000, "b"}}, "a\nb\nc",
+        {"2 rows into 3 lines",
+         {{1, 0, 500, "a"}, {2, 500, 1000, "b"}},
+         "a\nb\nc",
          {{0, 333, "a"}, {333, 666, "b"}, {666, 1000, "c"}}},
         {"4 rows into 2",
          {{1, 0, 2000, "a"}, {2, 2000, 4000, "b"}, {3, 4000, 6000, "c"}, {4, 6000, 8000, "d"}},
          "a\nb",
          {{0, 2000, "a"}, {2000, 8000, "b"}}},
-        {"the ## separator keeps line feeds", {{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}}, "one\ntwo##\nthree\n",
+        {"the ## separator keeps line feeds",
+         {{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}},
+         "one\ntwo##\nthree\n",
          {{0, 1000, "one\ntwo"}, {1000, 2000, "three"}}},
-        {"a cleared text", {{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}, {3, 2000, 3000, "c"}}, "",
-         {{0, 3000, ""}}},
+        {"a cleared text", {{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}, {3, 2000, 3000, "c"}}, "", {{0, 3000, ""}}},
     };
     open();
     // Each case on rows of a task of its own.

@@ -165,9 +165,8 @@ TEST_F(SearchTest, ReplaceSpeakers) {
     EXPECT_EQ(vm->stKeyword, "@Ann|Anna");
 }
 
-// A replace records no undo step and retires the row's history, so an undo
-// cannot put back a text from before the replace.
-TEST_F(SearchTest, UndoAfterAReplaceKeepsTheReplacedText) {
+// A replace is one step: undo puts back the text from before it, redo the replaced one.
+TEST_F(SearchTest, AReplaceIsOneUndoStep) {
     vm->editRowText(rows[4].id, "Bye now");
     settle();
     search("Bye");
@@ -175,8 +174,8 @@ TEST_F(SearchTest, UndoAfterAReplaceKeepsTheReplacedText) {
     vm->replaceSubtitles();
     settle();
     EXPECT_EQ(stored(rows[4].id).text, "Ciao now");
-    vm->setStSelection({rows[4].id});
     vm->undo();
+    EXPECT_EQ(stored(rows[4].id).text, "Bye now");
     vm->redo();
     EXPECT_EQ(stored(rows[4].id).text, "Ciao now");
 }

@@ -46,7 +46,10 @@ TEST_F(TimeShiftTest, AShiftBelowZeroClampsAndResetBringsBackTheSavedTimes) {
 }
 
 TEST_F(TimeShiftTest, ZeroOffsetsStillSaveTheSourceTimes) {
-    writeRow(rows[0].id, [](RSubtitle& r) { r.tlen = 0; r.tft.clear(); });
+    writeRow(rows[0].id, [](RSubtitle& r) {
+        r.tlen = 0;
+        r.tft.clear();
+    });
     ASSERT_TRUE(vm->batchModifyTimeRange(0, 0));
     const RSubtitle row = stored(rows[0].id);
     EXPECT_EQ(row.t0src, 1000);

@@ -2,6 +2,7 @@
 #include "EditorFixture.h"
 
 #include "data/REditorHistory.h"
+#include "texts/Texts.h"
 
 class UndoTest : public EditorTest {
 protected:
@@ -11,11 +12,10 @@ protected:
         vm->setStSelection({rows[0].id});
     }
     QString text() { return stored(rows[0].id).text; }
-    qint64 cursor() { return stored(rows[0].id).cursor; }
     QList<RSubtitle> rows;
 };
 
-TEST_F(UndoTest, EditsStepBackAndForwardThroughTheRowsHistory) {
+TEST_F(UndoTest, EditsStepBackAndForwardThroughTheHistory) {
     vm->editRowText(rows[0].id, "second");
     vm->editRowText(rows[0].id, "third");
     vm->editRowText(rows[0].id, "fourth");
@@ -27,13 +27,12 @@ TEST_F(UndoTest, EditsStepBackAndForwardThroughTheRowsHistory) {
         EXPECT_EQ(text(), expected);
         EXPECT_EQ(vm->subtitles()[0].text, expected);
     }
-    EXPECT_EQ(cursor(), 0);
+    EXPECT_FALSE(vm->canUndo());
     vm->redo();
     vm->redo();
     settle();
     EXPECT_EQ(text(), "third");
-    EXPECT_EQ(cursor(), 2);
-    EXPECT_EQ(stored(rows[1].id).text, "other") << "only the selected row moves";
+    EXPECT_EQ(stored(rows[1].id).text, "other");
 }
 
 // A new edit after an undo abandons the undone step: redo cannot bring back
@@ -45,7 +44,7 @@ TEST_F(UndoTest, ANewEditAfterUndoDropsTheRedoBranch) {
     settle();
     vm->editRowText(rows[0].id, "branch");
     settle();
-    EXPECT_EQ(cursor(), 2);
+    EXPECT_FALSE(vm->canRedo());
     vm->redo();
     settle();
     EXPECT_EQ(text(), "branch");
@@ -55,38 +54,65 @@ TEST_F(UndoTest, ANewEditAfterUndoDropsTheRedoBranch) {
     vm->undo();
     settle();
     EXPECT_EQ(text(), "first");
-    EXPECT_EQ(ObjectStore::count<REditorHistory>(Query().where("state", RBaseState::active)), 2);
+    EXPECT_EQ(ObjectStore::count<REditorHistory>(Query().where("state", RBaseState::active)), 3)
+        << "the row's own record keeps each edit; the undo history does not walk it";
 }
 
-TEST_F(UndoTest, EachSelectedRowIsUndoneOnItsOwn) {
-    vm->editRowText(rows[1].id, "changed");
-    vm->setStSelection({rows[0].id, rows[1].id});
-    vm->undo();
-    settle();
-    EXPECT_EQ(stored(rows[1].id).text, "other");
-    EXPECT_EQ(text(), "first");
-    vm->setStSelection({});
-    vm->editRowText(rows[0].id, "x");
-    vm->undo();
-    settle();
-    EXPECT_EQ(text(), "x") << "nothing selected, nothing undone";
-}
-
-TEST_F(UndoTest, RedoMovesOnlyTheRowsThatHaveAStepAhead) {
-    const auto third = addRows({{3, 2000, 3000, "third"}});
+// One history for the editor: undo takes back the latest change wherever it
+// was, whatever is selected, and selects the rows it gave back.
+TEST_F(UndoTest, UndoTakesBackTheLatestChangeWhateverIsSelected) {
     vm->editRowText(rows[1].id, "other edited");
-    settle();
-    vm->setStSelection({rows[1].id});
+    vm->editRowText(rows[0].id, "first edited");
+    vm->setStSelection({});
     vm->undo();
-    settle();
-    vm->setStSelection({rows[0].id, rows[1].id, third[0].id});
-    vm->redo();
     settle();
     EXPECT_EQ(text(), "first");
     EXPECT_EQ(stored(rows[1].id).text, "other edited");
-    EXPECT_EQ(stored(rows[1].id).cursor, 1);
-    EXPECT_EQ(stored(third[0].id).text, "third");
+    EXPECT_EQ(vm->stSelection(), QSet<qint64>{rows[0].id});
+    vm->undo();
+    settle();
+    EXPECT_EQ(stored(rows[1].id).text, "other");
+    EXPECT_EQ(vm->stSelection(), QSet<qint64>{rows[1].id});
+}
+
+// A step whose rows were changed since by something outside the history (an
+// engine's run, another window) is not written over that change: the toast
+// says why, and the history starts again.
+TEST_F(UndoTest, AChangeOutsideTheHistoryIsNeverUndoneOver) {
+    vm->editRowText(rows[0].id, "second");
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RSubtitle>(rows[0].id, [](RSubtitle& r) { r.text = "from elsewhere"; }); });
+    settle();
+    vm->undo();
+    settle();
+    EXPECT_EQ(text(), "from elsewhere");
+    EXPECT_EQ(vm->showToastString, Texts::textTheRowsWereChangedOutsideTheEditorSoItsUndoH());
+    EXPECT_FALSE(vm->canUndo());
+    EXPECT_FALSE(vm->canRedo());
+}
+
+// Rows a change adds go when it is undone and come back with redo; rows it
+// deletes come back with undo; the flags of the moment (a row open for
+// editing) are left as they are.
+TEST_F(UndoTest, AddedAndDeletedRowsComeAndGoWithTheirStep) {
+    vm->splitRowByLines(stored(rows[0].id), "one\ntwo");
+    settle();
+    ASSERT_EQ(vm->subtitles().size(), 3);
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RSubtitle>(rows[1].id, [](RSubtitle& r) { r.editable = true; }); });
+    vm->setStSelection({rows[1].id});
+    vm->deleteRows();
+    settle();
+    ASSERT_EQ(vm->subtitles().size(), 2);
+    vm->undo();
+    settle();
+    EXPECT_EQ(vm->subtitles().size(), 3);
+    EXPECT_TRUE(stored(rows[1].id).editable);
+    vm->undo();
+    settle();
+    EXPECT_EQ(vm->subtitles().size(), 2);
+    EXPECT_EQ(text(), "first");
     vm->redo();
     settle();
-    EXPECT_EQ(stored(rows[1].id).cursor, 1) << "nothing further to redo";
+    EXPECT_EQ(vm->subtitles().size(), 3);
+    EXPECT_EQ(text(), "one");
 }

@@ -364,9 +364,8 @@ TEST_F(RowWindowsTest, WrapLengthIsTheStoredSetting) {
     EXPECT_EQ(WrapWin::frameAutosaveName(), WrapWin::title() + " Window 7");
 }
 
-// A window's rewrite starts the rows' text history anew: undo afterwards
-// cannot bring back a text from before the rewrite.
-TEST_F(RowWindowsTest, UndoAfterATuneOrASplitBringsBackNoOldText) {
+// Each window's commit is one step: undo takes back the split, then the tune.
+TEST_F(RowWindowsTest, ATuneAndASplitAreOneUndoStepEach) {
     const auto rows = addRows({{1, 0, 3000, "a"}, {2, 3000, 6000, "b"}});
     open();
     vm->editRowText(rows[0].id, "a edited");
@@ -380,8 +379,11 @@ TEST_F(RowWindowsTest, UndoAfterATuneOrASplitBringsBackNoOldText) {
     split.content()->textEditor()->setPlainText("y1\ny2");
     split.content()->doneButton()->click();
     settle();
-    vm->setStSelection({rows[0].id, rows[1].id});
     vm->undo();
     settle();
-    EXPECT_EQ((QStringList{stored(rows[0].id).text, stored(rows[1].id).text}), (QStringList{"x", "y1"}));
+    EXPECT_EQ((QStringList{stored(rows[0].id).text, stored(rows[1].id).text}), (QStringList{"x", "y"}));
+    EXPECT_EQ(taskRows().size(), 2);
+    vm->undo();
+    settle();
+    EXPECT_EQ((QStringList{stored(rows[0].id).text, stored(rows[1].id).text}), (QStringList{"a edited", "b edited"}));
 }

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/EditorHistory.h"
+
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/LogMan.h"
+
+namespace {
+
+using Op = Query::Op;
+
+QList<RSubtitle> storedRows(const QList<qint64>& ids) {
+    QList<RSubtitle> out;
+    // Bounded lists keep the statement small however many rows a step holds.
+    constexpr qsizetype chunk = 500;
+    for (qsizetype at = 0; at < ids.size(); at += chunk)
+        out.append(ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("id"), Op::in, ids.mid(at, chunk))));
+    return out;
+}
+
+qint64 lastRowKey() {
+    return ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0);
+}
+
+// The flags of the moment, from one row to another: one list for both the
+// comparison and the restore, so the two never disagree.
+void takeMomentFlags(RSubtitle& to, const RSubtitle& from) {
+    to.running = from.running;
+    to.editable = from.editable;
+    to.cursor = from.cursor;
+    to.highlight = from.highlight;
+    to.match = from.match;
+    to.matchKeys = from.matchKeys;
+    to.matchKeysTrans = from.matchKeysTrans;
+    to.thumbnail = from.thumbnail;
+    to.memoState = from.memoState;
+}
+
+// The stored row with the step's content and the store's flags of the moment.
+RSubtitle restored(RSubtitle content, const RSubtitle& stored) {
+    takeMomentFlags(content, stored);
+    return content;
+}
+
+} // namespace
+
+QList<qint64> EditorHistory::idsOf(const QList<RSubtitle>& rows) {
+    QList<qint64> ids;
+    ids.reserve(rows.size());
+    for (const RSubtitle& row : rows)
+        ids.append(row.id);
+    return ids;
+}
+
+RSubtitle EditorHistory::settled(RSubtitle row) {
+    static const RSubtitle blank;
+    takeMomentFlags(row, blank);
+    return row;
+}
+
+void EditorHistory::reset(const QString& taskId) {
+    m_taskId = taskId;
+    m_steps.clear();
+    m_applied = 0;
+    m_open.clear();
+}
+
+qint64 EditorHistory::open(const QList<qint64>& rowIds) {
+    Pending pending;
+    pending.lastKey = lastRowKey();
+    for (const RSubtitle& row : storedRows(rowIds))
+        pending.before.insert(row.id, row);
+    const qint64 step = m_nextStep++;
+    m_open.insert(step, std::move(pending));
+    return step;
+}
+
+void EditorHistory::close(qint64 step) {
+    const auto found = m_open.find(step);
+    if (found == m_open.end())
+        return;
+    const Pending pending = std::move(*found);
+    m_open.erase(found);
+    Step kept;
+    const QList<RSubtitle> now = storedRows(pending.before.keys());
+    for (const RSubtitle& after : now) {
+        const RSubtitle& before = pending.before.value(after.id);
+        if (settled(before) != settled(after))
+            kept.changes.append({before, after});
+    }
+    for (const RSubtitle& added : ObjectStore::objects<RSubtitle>(
+             Query().where(QStringLiteral("taskId"), m_taskId).where(QStringLiteral("id"), Op::gt, pending.lastKey))) {
+        if (added.state == SubtitleState::deleted)
+            continue;
+        RSubtitle away = added;
+        away.state = SubtitleState::deleted;
+        kept.changes.append({away, added});
+    }
+    if (kept.changes.isEmpty())
+        return;
+    m_steps.resize(m_applied);
+    m_steps.append(std::move(kept));
+    m_applied = m_steps.size();
+}
+
+EditorHistory::Result EditorHistory::undo() {
+    return move(true);
+}
+
+EditorHistory::Result EditorHistory::redo() {
+    return move(false);
+}
+
+EditorHistory::Result EditorHistory::move(bool back) {
+    if (back ? !canUndo() : !canRedo())
+        return {};
+    const Step& step = m_steps.at(back ? m_applied - 1 : m_applied);
+    QList<qint64> ids;
+    for (const Change& change : step.changes)
+        ids.append(change.after.id);
+    QHash<qint64, RSubtitle> stored;
+    for (const RSubtitle& row : storedRows(ids))
+        stored.insert(row.id, row);
+    for (const Change& change : step.changes) {
+        const RSubtitle& expected = back ? change.after : change.before;
+        const auto at = stored.constFind(expected.id);
+        if (at == stored.constEnd() || settled(*at) != settled(expected)) {
+            LogMan::app().info(QStringLiteral("undo history dropped: row %1 changed outside it").arg(expected.id));
+            reset(m_taskId);
+            return {Outcome::changedSince, {}};
+        }
+    }
+    Result result{Outcome::applied, {}};
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const Change& change : step.changes) {
+            const RSubtitle& target = back ? change.before : change.after;
+            txn.update(restored(target, stored.value(target.id)));
+            if (target.state != SubtitleState::deleted)
+                result.rowIds.append(target.id);
+        }
+    });
+    m_applied += back ? -1 : 1;
+    return result;
+}

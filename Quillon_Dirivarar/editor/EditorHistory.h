@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RSubtitle.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <type_traits>
+#include <utility>
+
+// The editor's one undo history: every change a person makes to a task's rows
+// from the editor (a typed text, a delete, a split or merge, a dictionary pass,
+// a translation) is one step, whatever rows it touched. A step keeps the rows
+// it changed as they were before and after it, so undo writes the "before"
+// copies back and redo the "after" ones; rows the change added are put away
+// (state deleted) by undo and come back by redo.
+//
+// A step is opened before its change and closed after it; a change that runs
+// over time (a translation, a dictionary pass) stays open until its end, and
+// the step takes its place in the history when it closes. Rows a change adds
+// are found at the close by their keys: the store hands out growing keys only.
+//
+// Only what the rows say is compared and restored: the flags of the moment
+// (a row running, open for editing, its memo shown, a search hit) are the view's, and stay as
+// the store holds them. A step whose rows were changed since by something else
+// (an engine run, another window) is never written over that change: the undo
+// or redo is refused and the history starts again.
+class EditorHistory {
+public:
+    explicit EditorHistory(QString taskId) : m_taskId(std::move(taskId)) {}
+
+    // A new task shown starts a new history.
+    void reset(const QString& taskId);
+
+    qint64 open(const QList<qint64>& rowIds);
+    // Keeps the step when it changed a row, and drops what was undone before
+    // it (a new change ends the redo branch). An unknown or closed step is ignored.
+    void close(qint64 step);
+    // A change that wrote nothing (its write was rolled back).
+    void discard(qint64 step) { m_open.remove(step); }
+
+    // One step around a change made now: `change` writes, the step closes
+    // after it; a change that throws leaves no step.
+    template <class F> decltype(auto) record(const QList<qint64>& rowIds, F&& change) {
+        const qint64 step = open(rowIds);
+        try {
+            if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
+                std::forward<F>(change)();
+                close(step);
+            } else {
+                decltype(auto) result = std::forward<F>(change)();
+                close(step);
+                return result;
+            }
+        } catch (...) {
+            discard(step);
+            throw;
+        }
+    }
+
+    bool canUndo() const { return m_applied > 0; }
+    bool canRedo() const { return m_applied < m_steps.size(); }
+    qsizetype stepCount() const { return m_steps.size(); }
+
+    enum class Outcome { applied, nothingToDo, changedSince };
+    struct Result {
+        Outcome outcome = Outcome::nothingToDo;
+        // The rows the step left in the task, for the selection.
+        QList<qint64> rowIds;
+    };
+    Result undo();
+    Result redo();
+
+    static QList<qint64> idsOf(const QList<RSubtitle>& rows);
+    // The row as the history compares it: the flags of the moment zeroed.
+    static RSubtitle settled(RSubtitle row);
+
+private:
+    struct Change {
+        RSubtitle before;
+        RSubtitle after;
+    };
+    struct Step {
+        QList<Change> changes;
+    };
+    struct Pending {
+        QHash<qint64, RSubtitle> before;
+        qint64 lastKey = 0;
+    };
+    Result move(bool back);
+
+    QString m_taskId;
+    QList<Step> m_steps;
+    // Steps below are applied; those from here on were undone and can be redone.
+    qsizetype m_applied = 0;
+    QHash<qint64, Pending> m_open;
+    qint64 m_nextStep = 1;
+};
