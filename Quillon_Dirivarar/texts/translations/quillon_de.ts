@@ -6882,5 +6882,17 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The realtime service did not get ready in time.</source>
         <translation>Der Echtzeitdienst war nicht rechtzeitig bereit.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Kein Zeichensatz liest jedes Byte dieser Datei, daher ist ihr Text nicht bekannt.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Einige Zeichen haben in %1 keinen Platz, daher wurde die Datei als UTF-8 gespeichert.</translation>
+    </message>
 </context>
 </TS>

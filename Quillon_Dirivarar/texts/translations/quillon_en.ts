@@ -6881,5 +6881,17 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The realtime service did not get ready in time.</source>
         <translation>The realtime service did not get ready in time.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Read as %1: the file does not name its encoding.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>No character set reads every byte of this file, so its text is not known.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Some characters have no place in %1, so the file was saved as UTF-8.</translation>
+    </message>
 </context>
 </TS>

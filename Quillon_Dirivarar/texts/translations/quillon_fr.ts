@@ -6882,5 +6882,17 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The realtime service did not get ready in time.</source>
         <translation>Le service en temps réel n’a pas été prêt à temps.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Lu en %1 : le fichier n’indique pas son encodage.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Aucun jeu de caractères ne lit tous les octets de ce fichier : son texte est inconnu.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Certains caractères n’ont pas de place en %1 : le fichier a été enregistré en UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6882,5 +6882,17 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The realtime service did not get ready in time.</source>
         <translation>Il servizio in tempo reale non è stato pronto in tempo.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Letto come %1: il file non indica la sua codifica.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Nessun set di caratteri legge ogni byte di questo file, quindi il suo testo non è noto.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Alcuni caratteri non hanno posto in %1, quindi il file è stato salvato come UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6882,5 +6882,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time.</source>
         <translation>リアルタイムサービスの準備が時間内に整いませんでした。</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>%1 として読み込みました（ファイルにエンコーディングの指定がありません）。</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>このファイルのすべてのバイトを読める文字コードがないため、テキストを読み取れません。</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>一部の文字は %1 で表せないため、ファイルを UTF-8 で保存しました。</translation>
+    </message>
 </context>
 </TS>

@@ -6882,5 +6882,17 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The realtime service did not get ready in time.</source>
         <translation>De realtimedienst was niet op tijd gereed.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Gelezen als %1: het bestand noemt zijn codering niet.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Geen tekenset leest elke byte van dit bestand, dus de tekst is onbekend.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Sommige tekens hebben geen plaats in %1, dus het bestand is als UTF-8 opgeslagen.</translation>
+    </message>
 </context>
 </TS>

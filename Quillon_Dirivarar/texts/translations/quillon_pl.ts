@@ -6882,5 +6882,17 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The realtime service did not get ready in time.</source>
         <translation>Usługa czasu rzeczywistego nie była gotowa na czas.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Odczytano jako %1: plik nie podaje swojego kodowania.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Żaden zestaw znaków nie odczytuje każdego bajtu tego pliku, więc jego tekst jest nieznany.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Niektóre znaki nie mają miejsca w %1, więc plik zapisano jako UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6882,5 +6882,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time.</source>
         <translation>บริการแบบเรียลไทม์ไม่พร้อมทันเวลา</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>ไม่มีชุดอักขระใดอ่านได้ทุกไบต์ของไฟล์นี้ จึงไม่ทราบข้อความในไฟล์</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>อักขระบางตัวไม่มีใน %1 จึงบันทึกไฟล์เป็น UTF-8</translation>
+    </message>
 </context>
 </TS>

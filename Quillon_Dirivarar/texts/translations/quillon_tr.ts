@@ -6882,5 +6882,17 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The realtime service did not get ready in time.</source>
         <translation>Gerçek zamanlı hizmet zamanında hazır olmadı.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Hiçbir karakter kümesi bu dosyanın her baytını okuyamıyor, bu yüzden metni bilinmiyor.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Bazı karakterlerin %1 içinde yeri yok, bu yüzden dosya UTF-8 olarak kaydedildi.</translation>
+    </message>
 </context>
 </TS>

@@ -6882,5 +6882,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time.</source>
         <translation>Служба реального часу не підготувалася вчасно.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Прочитано як %1: файл не вказує свого кодування.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Жоден набір символів не читає кожен байт цього файлу, тому його текст невідомий.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Деяким символам немає місця в %1, тому файл збережено як UTF-8.</translation>
+    </message>
 </context>
 </TS>

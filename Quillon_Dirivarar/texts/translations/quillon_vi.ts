@@ -6882,5 +6882,17 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The realtime service did not get ready in time.</source>
         <translation>Dịch vụ thời gian thực không sẵn sàng kịp lúc.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Không bảng mã nào đọc được mọi byte của tệp này, nên không biết nội dung văn bản.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Một số ký tự không có trong %1, nên tệp đã được lưu dưới dạng UTF-8.</translation>
+    </message>
 </context>
 </TS>

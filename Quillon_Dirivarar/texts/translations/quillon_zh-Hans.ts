@@ -6882,5 +6882,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service did not get ready in time.</source>
         <translation>实时服务未能及时就绪。</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>已按 %1 读取：文件未注明其编码。</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>没有任何字符集能读取此文件的每个字节，因此无法得知其文本。</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>有些字符在 %1 中没有对应，因此文件已保存为 UTF-8。</translation>
+    </message>
 </context>
 </TS>
