@@ -504,7 +504,7 @@ qsizetype DictConfViewModel::importDictsFrom(const QString& path) {
     const std::optional<TextFileDecoding::Decoded> read = TextFileDecoding::read(path, &readError);
     if (!read) {
         m_port.showError(QFileInfo(path).fileName() + QStringLiteral(": ") +
-                         (readError.isEmpty() ? Texts::textNoCharacterSetReadsEveryByteOfThisFileSoIts() : readError));
+                         (readError.isEmpty() ? Texts::textNoCharacterSetReadsEveryByteOfThisFileSoItsT() : readError));
         return 0;
     }
     const qint64 group = m_activeGroup == kAllGroups ? 0 : m_activeGroup;

@@ -161,7 +161,7 @@ std::optional<RTask> SnapshotViewModel::importSnapshot(const QString& path) {
     const std::optional<TextFileDecoding::Decoded> read = TextFileDecoding::read(path, &readError);
     if (!read) {
         showError(readError.isEmpty()
-                      ? fileName + QStringLiteral(": ") + Texts::textNoCharacterSetReadsEveryByteOfThisFileSoIts()
+                      ? fileName + QStringLiteral(": ") + Texts::textNoCharacterSetReadsEveryByteOfThisFileSoItsT()
                       : MText::sysCantReadContentOfFile() + QStringLiteral(" ") + fileName);
         return std::nullopt;
     }

@@ -42,7 +42,7 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
             failure = error.localizedDescription();
         }
     } else {
-        failure = readError.isEmpty() ? Texts::textNoCharacterSetReadsEveryByteOfThisFileSoIts() : readError;
+        failure = readError.isEmpty() ? Texts::textNoCharacterSetReadsEveryByteOfThisFileSoItsT() : readError;
     }
     if (!failure.isNull()) {
         const QString message = QFileInfo(path).fileName() + QStringLiteral(": ") + failure;

@@ -6886,7 +6886,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Kein Zeichensatz liest jedes Byte dieser Datei, daher ist ihr Text nicht bekannt.</translation>
     </message>

@@ -6885,7 +6885,7 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Read as %1: the file does not name its encoding.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>No character set reads every byte of this file, so its text is not known.</translation>
     </message>

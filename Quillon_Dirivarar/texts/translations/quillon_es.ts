@@ -6886,7 +6886,7 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Leído como %1: el archivo no indica su codificación.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Ningún juego de caracteres lee todos los bytes de este archivo, así que su texto no se conoce.</translation>
     </message>

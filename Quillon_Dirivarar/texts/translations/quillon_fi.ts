@@ -6886,7 +6886,7 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Luettu merkistönä %1: tiedosto ei kerro merkistöään.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Mikään merkistö ei lue tämän tiedoston jokaista tavua, joten sen tekstiä ei tunneta.</translation>
     </message>

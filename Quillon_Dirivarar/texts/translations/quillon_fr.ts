@@ -6886,7 +6886,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lu en %1 : le fichier n’indique pas son encodage.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Aucun jeu de caractères ne lit tous les octets de ce fichier : son texte est inconnu.</translation>
     </message>

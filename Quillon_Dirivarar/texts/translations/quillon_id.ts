@@ -6886,7 +6886,7 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Dibaca sebagai %1: file tidak menyebutkan enkodenya.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Tidak ada set karakter yang membaca setiap byte file ini, jadi teksnya tidak diketahui.</translation>
     </message>

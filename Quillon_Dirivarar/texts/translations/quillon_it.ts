@@ -6886,7 +6886,7 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Letto come %1: il file non indica la sua codifica.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Nessun set di caratteri legge ogni byte di questo file, quindi il suo testo non è noto.</translation>
     </message>

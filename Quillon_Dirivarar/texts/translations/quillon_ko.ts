@@ -6886,7 +6886,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1(으)로 읽었습니다. 파일에 인코딩이 지정되어 있지 않습니다.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>이 파일의 모든 바이트를 읽을 수 있는 문자 집합이 없어 텍스트를 알 수 없습니다.</translation>
     </message>

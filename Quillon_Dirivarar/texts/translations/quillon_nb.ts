@@ -6886,7 +6886,7 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lest som %1: filen oppgir ikke tegnkodingen sin.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Ingen tegnsett leser hver byte i denne filen, så teksten er ukjent.</translation>
     </message>

@@ -6886,7 +6886,7 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Gelezen als %1: het bestand noemt zijn codering niet.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Geen tekenset leest elke byte van dit bestand, dus de tekst is onbekend.</translation>
     </message>

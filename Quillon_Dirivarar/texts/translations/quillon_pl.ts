@@ -6886,7 +6886,7 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Odczytano jako %1: plik nie podaje swojego kodowania.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Żaden zestaw znaków nie odczytuje każdego bajtu tego pliku, więc jego tekst jest nieznany.</translation>
     </message>

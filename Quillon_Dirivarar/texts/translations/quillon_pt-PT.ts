@@ -6886,7 +6886,7 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lido como %1: o ficheiro não indica a sua codificação.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Nenhum conjunto de caracteres lê todos os bytes deste ficheiro, por isso o texto é desconhecido.</translation>
     </message>

@@ -6886,7 +6886,7 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Läst som %1: filen anger inte sin teckenkodning.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Ingen teckenuppsättning läser varje byte i den här filen, så texten är okänd.</translation>
     </message>

@@ -6886,7 +6886,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>ไม่มีชุดอักขระใดอ่านได้ทุกไบต์ของไฟล์นี้ จึงไม่ทราบข้อความในไฟล์</translation>
     </message>

@@ -6886,7 +6886,7 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Hiçbir karakter kümesi bu dosyanın her baytını okuyamıyor, bu yüzden metni bilinmiyor.</translation>
     </message>

@@ -6886,7 +6886,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Прочитано як %1: файл не вказує свого кодування.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Жоден набір символів не читає кожен байт цього файлу, тому його текст невідомий.</translation>
     </message>

@@ -6886,7 +6886,7 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó.</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Không bảng mã nào đọc được mọi byte của tệp này, nên không biết nội dung văn bản.</translation>
     </message>

@@ -6886,7 +6886,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>已按 %1 读取：文件未注明其编码。</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>没有任何字符集能读取此文件的每个字节，因此无法得知其文本。</translation>
     </message>

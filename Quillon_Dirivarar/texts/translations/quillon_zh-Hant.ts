@@ -6886,7 +6886,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>已按 %1 讀取：檔案未註明其編碼。</translation>
     </message>
-    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoIts">
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>沒有任何字元集能讀取此檔案的每個位元組，因此無法得知其文字。</translation>
     </message>
