@@ -29,7 +29,10 @@ protected:
 
 // One run of work on a project: a transcription, a range re-transcription, a
 // translation, an import or a live recording's transcript. Its rows, chunks
-// and files point back to it.
+// and files point back to it. sourceTextForm is how the subtitle file the task
+// was read from stored its text (TextFileDecoding::Form::storedText: charset,
+// byte-order mark, line ending), so that saving it writes that form again; ""
+// for UTF-8 with line feeds and for every task not read from a file.
 // clang-format off
 #define RTASK_FIELDS(X) \
     X(QString, taskId, QString()) \
@@ -120,6 +123,7 @@ protected:
     X(QString, llmResponse, QString()) \
     X(bool, isUseGPU, false) \
     X(bool, isUseFlashAttn, false) \
-    X(qint64, finishSTCount, 0)
+    X(qint64, finishSTCount, 0) \
+    X(QString, sourceTextForm, QString())
 // clang-format on
 QUILLON_RECORD(RTask, "RTask", RTASK_FIELDS, taskId)

@@ -5,11 +5,12 @@
 #include "dict/DictFile.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "settings/ServiceSettings.h"
+#include "shared/TextFileDecoding.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -56,7 +57,10 @@ QString DictConfViewModel::groupName(qint64 group) {
 
 QList<DictSortKey> DictConfViewModel::defaultSortOrder() {
     using C = DictSortKey::Column;
-    return {{C::effectivePriority, false}, {C::createTime, true}, {C::sortRank, false}, {C::keyword, true},
+    return {{C::effectivePriority, false},
+            {C::createTime, true},
+            {C::sortRank, false},
+            {C::keyword, true},
             {C::replace, true}};
 }
 
@@ -278,9 +282,9 @@ const QList<RDict>& DictConfViewModel::sortedDicts() const {
         for (qsizetype i = 0; i < m_sortOrder.size(); ++i) {
             const DictSortKey& key = m_sortOrder.at(i);
             const bool keyed = i == 0 && textFirst;
-            const int order = columnOrder(key.column, *x.dict, *y.dict, m_collator,
-                                          SortFacts{keyed ? &*x.key : nullptr, x.created},
-                                          SortFacts{keyed ? &*y.key : nullptr, y.created});
+            const int order =
+                columnOrder(key.column, *x.dict, *y.dict, m_collator, SortFacts{keyed ? &*x.key : nullptr, x.created},
+                            SortFacts{keyed ? &*y.key : nullptr, y.created});
             if (order != 0)
                 return key.ascending ? order < 0 : order > 0;
         }
@@ -496,14 +500,15 @@ void DictConfViewModel::importDicts() {
 }
 
 qsizetype DictConfViewModel::importDictsFrom(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString readError;
+    const std::optional<TextFileDecoding::Decoded> read = TextFileDecoding::read(path, &readError);
+    if (!read) {
+        m_port.showError(QFileInfo(path).fileName() + QStringLiteral(": ") +
+                         (readError.isEmpty() ? Texts::textNoCharacterSetReadsEveryByteOfThisFileSoItsT() : readError));
         return 0;
-    const std::optional<QString> text = DictFile::decode(file.readAll());
-    if (!text)
-        return 0;
+    }
     const qint64 group = m_activeGroup == kAllGroups ? 0 : m_activeGroup;
-    const auto parsed = DictFile::parse(*text);
+    const auto parsed = DictFile::parse(read->text);
     if (const auto* error = std::get_if<DictFile::ParseError>(&parsed)) {
         m_port.showError(error->message);
         return 0;
@@ -527,5 +532,9 @@ qsizetype DictConfViewModel::importDictsFrom(const QString& path) {
     setSelection(ids);
     recount();
     m_port.track(QStringLiteral("Dict Import"));
+    // A guessed encoding may be wrong; the person sees which was used.
+    if (read->form.guessed)
+        m_port.showAlert(QFileInfo(path).fileName() + QStringLiteral(": ") +
+                         Texts::textReadAs1TheFileDoesNotNameItsEncoding().arg(read->form.displayName()));
     return entries.size();
 }

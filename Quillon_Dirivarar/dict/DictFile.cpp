@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dict/DictFile.h"
 
+#include "shared/TextFileDecoding.h"
 #include "velkkit/UIDKit.h"
 
-#include <QStringDecoder>
 #include <QStringList>
-
-#include <unicode/ucnv.h>
-#include <unicode/ucsdet.h>
-#include <unicode/utypes.h>
 
 #include <algorithm>
 #include <limits>
@@ -53,90 +49,6 @@ void appendField(QString& line, const QString& field) {
         line += c;
     }
     line += kQuote;
-}
-
-// ---- decoding ----
-
-bool startsWith(const QByteArray& bytes, std::initializer_list<unsigned char> mark) {
-    if (bytes.size() < qsizetype(mark.size()))
-        return false;
-    qsizetype i = 0;
-    for (const unsigned char b : mark)
-        if (static_cast<unsigned char>(bytes.at(i++)) != b)
-            return false;
-    return true;
-}
-
-qsizetype unitSize(QStringConverter::Encoding encoding) {
-    switch (encoding) {
-    case QStringConverter::Utf16LE:
-    case QStringConverter::Utf16BE:
-        return 2;
-    case QStringConverter::Utf32LE:
-    case QStringConverter::Utf32BE:
-        return 4;
-    default:
-        return 1;
-    }
-}
-
-// The bytes after a byte-order mark of their encoding, converted strictly: an
-// invalid sequence, a cut-off one at the end included, fails.
-std::optional<QString> decodeAs(QStringConverter::Encoding encoding, const QByteArray& bytes, qsizetype markSize) {
-    // The decoder drops a cut-off UTF-16 or UTF-32 unit without an error.
-    if ((bytes.size() - markSize) % unitSize(encoding) != 0)
-        return std::nullopt;
-    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(QByteArrayView(bytes).sliced(markSize));
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-// The bytes through one ICU converter; an illegal or unmapped sequence fails.
-std::optional<QString> convertWithIcu(const QByteArray& bytes, const char* charset) {
-    UErrorCode status = U_ZERO_ERROR;
-    UConverter* converter = ucnv_open(charset, &status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    ucnv_setToUCallBack(converter, UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
-    QString text;
-    text.reserve(bytes.size());
-    const char* source = bytes.constData();
-    const char* const sourceEnd = source + bytes.size();
-    UChar buffer[8192];
-    do {
-        status = U_ZERO_ERROR;
-        UChar* target = buffer;
-        ucnv_toUnicode(converter, &target, buffer + std::size(buffer), &source, sourceEnd, nullptr, true, &status);
-        text.append(reinterpret_cast<const QChar*>(buffer), target - buffer);
-    } while (status == U_BUFFER_OVERFLOW_ERROR);
-    ucnv_close(converter);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return text;
-}
-
-// The detector's matches, best first, until one converts the bytes.
-std::optional<QString> decodeDetected(const QByteArray& bytes) {
-    UErrorCode status = U_ZERO_ERROR;
-    UCharsetDetector* detector = ucsdet_open(&status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    // The detector reads a sample; the converter takes all of it.
-    constexpr qsizetype kSample = 1 << 20;
-    ucsdet_setText(detector, bytes.constData(), int32_t(std::min(bytes.size(), kSample)), &status);
-    int32_t count = 0;
-    const UCharsetMatch** matches = ucsdet_detectAll(detector, &count, &status);
-    std::optional<QString> text;
-    for (int32_t i = 0; U_SUCCESS(status) && i < count && !text; ++i) {
-        UErrorCode nameStatus = U_ZERO_ERROR;
-        const char* name = ucsdet_getName(matches[i], &nameStatus);
-        if (U_SUCCESS(nameStatus) && name)
-            text = convertWithIcu(bytes, name);
-    }
-    ucsdet_close(detector);
-    return text;
 }
 
 // ---- parsing ----
@@ -342,23 +254,9 @@ QByteArray exportText(const QList<RDict>& dicts) {
 }
 
 std::optional<QString> decode(const QByteArray& bytes) {
-    if (bytes.isEmpty())
-        return QStringLiteral("");
-    if (startsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        return decodeAs(QStringConverter::Utf8, bytes, 3);
-    // FF FE 00 00 also starts UTF-16 LE text whose first character is U+0000.
-    if (startsWith(bytes, {0xFF, 0xFE, 0x00, 0x00}))
-        if (auto text = decodeAs(QStringConverter::Utf32LE, bytes, 4))
-            return text;
-    if (startsWith(bytes, {0xFF, 0xFE}))
-        return decodeAs(QStringConverter::Utf16LE, bytes, 2);
-    if (startsWith(bytes, {0x00, 0x00, 0xFE, 0xFF}))
-        return decodeAs(QStringConverter::Utf32BE, bytes, 4);
-    if (startsWith(bytes, {0xFE, 0xFF}))
-        return decodeAs(QStringConverter::Utf16BE, bytes, 2);
-    if (auto text = decodeAs(QStringConverter::Utf8, bytes, 0))
-        return text;
-    return decodeDetected(bytes);
+    if (auto decoded = TextFileDecoding::decode(bytes))
+        return std::move(decoded->text);
+    return std::nullopt;
 }
 
 std::variant<QList<Row>, ParseError> parse(const QString& text) {

@@ -30,10 +30,10 @@ QString exportLine(const RDict& dict);
 // line break after the last; UTF-8 bytes.
 QByteArray exportText(const QList<RDict>& dicts);
 
-// Bytes to text. A byte-order mark (UTF-8, UTF-16 LE/BE, UTF-32 LE/BE)
-// decides the encoding and is dropped; without one the bytes are UTF-8 when
-// they are valid UTF-8, else the charset detector's best match that converts
-// them without error. Nothing when no decoding works. No bytes give "".
+// Bytes to text as TextFileDecoding reads every file a person brings: a
+// byte-order mark decides the encoding and is dropped; without one, UTF-16 by
+// its zero bytes, valid UTF-8, else the detectors' guess that converts every
+// byte. Nothing when no decoding works. No bytes give "".
 std::optional<QString> decode(const QByteArray& bytes);
 
 // One data row read: column name -> value. Every header column is present,

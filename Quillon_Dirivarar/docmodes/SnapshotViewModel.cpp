@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "docmodes/SnapshotViewModel.h"
 
-#include "docmodes/SubtitleFileText.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "pipeline/GlobalViewModel.h"
@@ -9,6 +8,7 @@
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/TextFileDecoding.h"
 #include "subtitles/SubtitlesCoder.h"
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
@@ -130,9 +130,8 @@ void SnapshotViewModel::switchTo(const RTask& task) {
 
 void SnapshotViewModel::rename(const RTask& task, const QString& name) {
     try {
-        ObjectStore::write([&](WriteTxn& txn) {
-            txn.setFields<RTask>(task.taskId, {WriteTxn::assign(&RTask::snapshotName, name)});
-        });
+        ObjectStore::write(
+            [&](WriteTxn& txn) { txn.setFields<RTask>(task.taskId, {WriteTxn::assign(&RTask::snapshotName, name)}); });
     } catch (const ObjectStoreError& error) {
         showError(error.message());
     }
@@ -158,14 +157,17 @@ std::optional<RTask> SnapshotViewModel::importSnapshotFile() {
 
 std::optional<RTask> SnapshotViewModel::importSnapshot(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
-    const std::optional<QString> text = SubtitleFileText::read(path);
-    if (!text) {
-        showError(MText::sysCantReadContentOfFile() + QStringLiteral(" ") + fileName);
+    QString readError;
+    const std::optional<TextFileDecoding::Decoded> read = TextFileDecoding::read(path, &readError);
+    if (!read) {
+        showError(readError.isEmpty()
+                      ? fileName + QStringLiteral(": ") + Texts::textNoCharacterSetReadsEveryByteOfThisFileSoItsT()
+                      : MText::sysCantReadContentOfFile() + QStringLiteral(" ") + fileName);
         return std::nullopt;
     }
     std::optional<RTask> task;
     try {
-        task = saveSnapshot(*text, QFileInfo(path).completeBaseName());
+        task = saveSnapshot(read->text, QFileInfo(path).completeBaseName());
     } catch (const DomainError& error) {
         LogMan::app().error(error.localizedDescription());
         showError(fileName + QStringLiteral(": ") + error.localizedDescription());
@@ -175,6 +177,10 @@ std::optional<RTask> SnapshotViewModel::importSnapshot(const QString& path) {
         return std::nullopt;
     }
     loadSnapshots();
+    // A guessed encoding may be wrong; the person sees which was used.
+    if (read->form.guessed)
+        showError(fileName + QStringLiteral(": ") +
+                  Texts::textReadAs1TheFileDoesNotNameItsEncoding().arg(read->form.displayName()));
     return task;
 }
 

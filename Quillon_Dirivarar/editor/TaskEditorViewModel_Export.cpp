@@ -13,6 +13,7 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "shared/MFileBook.h"
+#include "shared/TextFileDecoding.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -58,6 +59,23 @@ void TaskEditorViewModel::exportPreviewSubtitles() {
     LogMan::app().trace(QStringLiteral("video previewer subtitle exported: %1").arg(rows.size()));
 }
 
+namespace {
+
+// The rows of a task read from a subtitle file are saved in that file's
+// charset, with its byte-order mark and line endings (storedForm); a text with
+// a character the charset lacks is saved as UTF-8 instead, and *note says so.
+QByteArray srtFileBytes(const QString& text, const QString& storedForm, QString* note) {
+    const TextFileDecoding::Form form = TextFileDecoding::Form::fromStored(storedForm);
+    if (const auto bytes = TextFileDecoding::encode(text, form))
+        return *bytes;
+    TextFileDecoding::Form utf8 = form;
+    utf8.charset = "UTF-8";
+    *note = Texts::textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave().arg(form.displayName());
+    return TextFileDecoding::encode(text, utf8).value_or(text.toUtf8());
+}
+
+} // namespace
+
 // The text goes to a temporary file beside the target and replaces it only
 // once written in full: a failed write reports why and leaves the old file.
 void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
@@ -67,7 +85,9 @@ void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
     if (!path)
         return;
     QSaveFile file(*path);
-    const QByteArray bytes = text.toUtf8();
+    QString note;
+    // A translation is a new file, not the one the rows were read from.
+    const QByteArray bytes = srtFileBytes(text, mode == 2 ? QString() : m_task.sourceTextForm, &note);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written) {
         LogMan::app().error(QStringLiteral("save srt failed: ") + *path + QStringLiteral(": ") + file.errorString());
@@ -75,6 +95,8 @@ void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
                                   QFileInfo(*path).fileName() + QStringLiteral(": ") + file.errorString());
         return;
     }
+    if (!note.isEmpty())
+        m_services.port.showAlert(QString(), QFileInfo(*path).fileName() + QStringLiteral(": ") + note);
     m_services.port.revealFile(*path);
 }
 

@@ -6,11 +6,11 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/TextFileDecoding.h"
 #include "subtitles/FCPXMLKit.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 // What becomes of a file once its project record exists: a subtitle file is
@@ -27,22 +27,25 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
     m_services.fileBook.restoreURL(url, false);
     std::optional<RTask> task;
     QString failure;
-    QFile file(url.isLocalFile() ? url.toLocalFile() : url.toString());
-    if (file.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(file.readAll());
+    const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
+    QString readError;
+    const std::optional<TextFileDecoding::Decoded> read = TextFileDecoding::read(path, &readError);
+    if (read) {
         // The cues keep their text as the file has it: italics, bold and
         // position tags stay in the rows and go out again with every export.
-        const QString srt = kind == ProjectFileKind::fcpxml ? FCPXMLKit::convertToSrt(text) : text;
+        const QString srt = kind == ProjectFileKind::fcpxml ? FCPXMLKit::convertToSrt(read->text) : read->text;
+        // Only an SRT is saved back as itself, so only its form is kept.
+        const QString form = kind == ProjectFileKind::srt ? read->form.storedText() : QString();
         try {
-            task = createSnapshotTask(importedSubtitleFileInfo(), freshProject(), srt, true);
+            task = createSnapshotTask(importedSubtitleFileInfo(), freshProject(), srt, true, form);
         } catch (const DomainError& error) {
             failure = error.localizedDescription();
         }
     } else {
-        failure = file.errorString();
+        failure = readError.isEmpty() ? Texts::textNoCharacterSetReadsEveryByteOfThisFileSoItsT() : readError;
     }
     if (!failure.isNull()) {
-        const QString message = QFileInfo(file.fileName()).fileName() + QStringLiteral(": ") + failure;
+        const QString message = QFileInfo(path).fileName() + QStringLiteral(": ") + failure;
         LogMan::app().error(QStringLiteral("subtitle import failed: ") + message);
         ObjectStore::write([&](WriteTxn& t) {
             t.modify<RProject>(projectId, [&](RProject& stored) {
@@ -64,6 +67,9 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
                 stored.latestTask = Link<RTask>::to(*task);
                 stored.latestImportedSubTask = Link<RTask>::to(*task);
             }
+            // A guessed encoding may be wrong; the project says which was used.
+            if (read->form.guessed)
+                stored.stateMsg = Texts::textReadAs1TheFileDoesNotNameItsEncoding().arg(read->form.displayName());
         });
     });
     takeProject(freshProject());

@@ -24,7 +24,7 @@ TMediaSubtitleInfo importedSubtitleFileInfo() {
 }
 
 RTask createSnapshotTask(const TMediaSubtitleInfo& info, const RProject& project, const QString& srtText,
-                         bool updateProjectLength) {
+                         bool updateProjectLength, const QString& sourceTextForm) {
     const Subtitles subtitles = Subtitles::Coder::SRT().decode(srtText);
 
     QString name = info.language;
@@ -54,6 +54,7 @@ RTask createSnapshotTask(const TMediaSubtitleInfo& info, const RProject& project
     task.dictTranslateEnable = project.dictTranslateEnable;
     task.dictTranslateGroup = project.dictTranslateGroup;
     task.snapshotName = name;
+    task.sourceTextForm = sourceTextForm;
     task.createTime = QDateTime::currentDateTime();
 
     const QString projectName = QFileInfo(project.fileName).completeBaseName();

@@ -11,9 +11,11 @@
 // transaction, and returns the task. The stream's language names the task
 // (through the language catalogue's ISO 639-2 codes; "auto" when unknown).
 // With updateProjectLength the project's audioLen becomes the task's: the end
-// of the last cue. Throws the SRT decoder's DomainError; nothing is stored then.
+// of the last cue. sourceTextForm is the stored form of the file the text was
+// read from (RTask::sourceTextForm). Throws the SRT decoder's DomainError;
+// nothing is stored then.
 RTask createSnapshotTask(const TMediaSubtitleInfo& info, const RProject& project, const QString& srtText,
-                         bool updateProjectLength);
+                         bool updateProjectLength, const QString& sourceTextForm = QString());
 
 // The stream information a subtitle file's import passes: SRT, language "auto".
 TMediaSubtitleInfo importedSubtitleFileInfo();

@@ -67,7 +67,8 @@ void appendAssDialogue(const RSubtitle& row, qint64& counter, SubtitleExportTarg
 QString exportAssFile(const RProject& project, bool useGivenRows, ExportContent content,
                       const std::optional<QString>& destination, const QList<RSubtitle>& rows, bool translateFirst,
                       SubtitleExportTarget target, AssRowText mode = AssRowText::escaped);
-// Row text as ASS dialogue text: escaped (unless markup), line feeds as \N.
+// Row text as ASS dialogue text: line feeds as \N; unless markup, the row's
+// tags as ASS overrides and the rest escaped (SubtitleMarkup::assText).
 QString assDialogueText(const QString& text, AssRowText mode);
 
 // Writes UTF-8 text beside the target and renames it into place, so a failed

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/ExportKit.h"
 #include "subtitles/ExportKit_p.h"
+#include "subtitles/SubtitleMarkup.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Export.h"
@@ -60,23 +61,6 @@ std::optional<qint64> truncatedInteger(double value) {
     return qint64(std::trunc(value));
 }
 
-// The end of the override block that opens at i: a brace, a backslash, then
-// anything but braces and line feeds up to the closing brace ({\an8}, {\i1},
-// {\c&H00FFFF&}); i when none opens there. Subtitle files carry such blocks on
-// purpose and players of SRT read them too, so they pass as written.
-qsizetype overrideBlockEnd(const QString& text, qsizetype i) {
-    if (text.at(i) != u'{' || i + 1 >= text.size() || text.at(i + 1) != u'\\')
-        return i;
-    for (qsizetype j = i + 2; j < text.size(); ++j) {
-        const QChar c = text.at(j);
-        if (c == u'}')
-            return j;
-        if (c == u'{' || c == u'\n')
-            return i;
-    }
-    return i;
-}
-
 QString dialogue(int layer, const RSubtitle& row, const char* style, const QString& text) {
     return QStringLiteral("Dialogue: %1,").arg(layer) + row.assTimeRange() + u',' + QLatin1String(style) +
            QStringLiteral(",,0,0,0,,") + text;
@@ -87,30 +71,10 @@ QString dialogue(int layer, const RSubtitle& row, const char* style, const QStri
 namespace ExportKit {
 
 QString assDialogueText(const QString& text, AssRowText mode) {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\n') {
-            out += QStringLiteral("\\N");
-        } else if (mode == AssRowText::markup) {
-            out += c;
-        } else if (const qsizetype end = overrideBlockEnd(text, i); end > i) {
-            out += QStringView(text).sliced(i, end - i + 1);
-            i = end;
-        } else if (c == u'\\') {
-            // A word joiner after the backslash keeps \N, \h, \{ and the like
-            // from forming while the backslash itself still shows.
-            out += u'\\';
-            out += QChar(0x2060);
-        } else if (c == u'{' || c == u'}') {
-            out += u'\\';
-            out += c;
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    if (mode == AssRowText::escaped)
+        return SubtitleMarkup::assText(text);
+    QString out = text;
+    return out.replace(u'\n', QStringLiteral("\\N"));
 }
 
 QString assScriptHeader(const RProject& project) {

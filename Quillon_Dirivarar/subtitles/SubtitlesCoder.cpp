@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/SubtitlesCoder.h"
 
+#include "shared/TextFileDecoding.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -106,6 +108,10 @@ Subtitles Subtitles::Coder::readFile(const QString& filePath, TextEncoding encod
                 return textForm->decode(*text);
         } catch (const std::exception&) {
         }
+        // Neither a mark nor valid UTF-8: UTF-16 without a mark or a legacy
+        // code page, as every file a person brings is read.
+        if (const auto decoded = TextFileDecoding::decode(readAll(filePath)); decoded && decoded->form.guessed)
+            return textForm->decode(decoded->text);
     }
     return decode(filePath, encoding, *coder);
 }

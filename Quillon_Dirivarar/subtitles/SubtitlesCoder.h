@@ -26,7 +26,9 @@ public:
     static Subtitles decode(const QString& filePath, TextEncoding encoding, const SubtitlesCodable& coder);
 
     // Document operations by extension; unsupportedFileType carries the
-    // extension exactly as given.
+    // extension exactly as given. readFile reads a text format in the
+    // encoding its mark announces, else UTF-8, else the guess of
+    // TextFileDecoding, and only then in the given encoding.
     static Subtitles readFile(const QString& filePath, TextEncoding encoding = TextEncoding::utf8);
     static Subtitles fromContent(const QString& content, const QString& expectedExtension);
     static Subtitles fromData(const QByteArray& data, const QString& expectedExtension, TextEncoding encoding);

@@ -51,6 +51,28 @@ std::optional<nlohmann::json> builtInList() {
     return entries != list.end() && entries->is_array() ? *entries : nlohmann::json::array();
 }
 
+// The WebVTT template as earlier versions stored it, which wrote a row's
+// italics and bold as visible "&lt;i>" and its top position as words.
+const char* const kEarlierWebVtt = "WEBVTT\n\n"
+                                   "{% for st in subtitles %}{{ st.idx1 }}\n"
+                                   "{{ st.t0f6 }} --> {{ st.t1f6 }}\n"
+                                   "{% if st.speaker %}<v {{ st.speaker|escXML }}>{% endif %}{{ st.text|escXML }}\n"
+                                   "\n"
+                                   "{% endfor %}\n";
+
+// A stored WebVTT template nobody changed takes the bundled one; one a person
+// edited stays theirs.
+void refreshUnchangedWebVtt() {
+    const QString id = QStringLiteral("sys-3");
+    const auto stored = ObjectStore::object<RTemplate>(id);
+    if (!stored || stored->content != QString::fromUtf8(kEarlierWebVtt))
+        return;
+    const QString text = ProjectKit::bundleText(id).value_or(QString());
+    if (text.isEmpty())
+        return;
+    ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTemplate>(id, [&](RTemplate& t) { t.content = text; }); });
+}
+
 std::optional<RTemplate> firstWithMenuName(const QStringList& names) {
     for (const RTemplate& tmpl : ObjectStore::objects<RTemplate>())
         if (names.contains(tmpl.menuName))
@@ -76,6 +98,7 @@ void upgradeTemplatesTo7() {
 }
 
 void initBuiltInTemplates() {
+    refreshUnchangedWebVtt();
     if (isStored(QStringLiteral("sys-7"))) {
         LogMan::app().debug(QStringLiteral("template inited - 7"));
         return;

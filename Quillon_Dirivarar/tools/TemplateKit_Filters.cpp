@@ -6,6 +6,7 @@
 
 #include "tools/PrintfFormat.h"
 
+#include "subtitles/SubtitleMarkup.h"
 #include "texts/Texts.h"
 #include "velkkit/DatePattern.h"
 #include "velkkit/NanoID.h"
@@ -279,6 +280,10 @@ std::vector<std::shared_ptr<Template::Extension>> makeExtensions() {
     e->registerFilter(QStringLiteral("msFormat"), msFormat(false));
     e->registerFilter(QStringLiteral("msFormat2"), msFormat(true));
     e->registerFilter(QStringLiteral("replaceN"), textFilter<newlinesAsAssBreaks>());
+    // A row's formatting in the form of the format written, the rest escaped.
+    e->registerFilter(QStringLiteral("vtt"), textFilter<SubtitleMarkup::vttText>());
+    e->registerFilter(QStringLiteral("vttSettings"), textFilter<SubtitleMarkup::vttCueSettings>());
+    e->registerFilter(QStringLiteral("ass"), textFilter<SubtitleMarkup::assText>());
     e->registerFilter(QStringLiteral("replace"), replaceFilter(QStringLiteral("ex: srcStr|replace:\"hi\",\"hello\"")));
     e->registerFilter(QStringLiteral("replaceFirst"),
                       replaceFilter(QStringLiteral("ex: srcStr|replaceFirst:\"hi\",\"hello\"")));

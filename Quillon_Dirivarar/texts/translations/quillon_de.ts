@@ -6898,5 +6898,17 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Der Soundserver gibt den Ton anderer Anwendungen heraus: Die Live-Transkription kann ihn aufnehmen.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Kein Zeichensatz liest jedes Byte dieser Datei, daher ist ihr Text nicht bekannt.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Einige Zeichen haben in %1 keinen Platz, daher wurde die Datei als UTF-8 gespeichert.</translation>
+    </message>
 </context>
 </TS>

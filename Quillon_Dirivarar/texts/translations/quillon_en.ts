@@ -6897,5 +6897,17 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>The sound server hands over the sound of other applications: live transcription can record it.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Read as %1: the file does not name its encoding.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>No character set reads every byte of this file, so its text is not known.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Some characters have no place in %1, so the file was saved as UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6898,5 +6898,17 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>El servidor de sonido entrega el sonido de otras aplicaciones: la transcripción en directo puede grabarlo.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Leído como %1: el archivo no indica su codificación.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Ningún juego de caracteres lee todos los bytes de este archivo, así que su texto no se conoce.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Algunos caracteres no caben en %1, así que el archivo se guardó como UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6898,5 +6898,17 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Äänipalvelin luovuttaa muiden sovellusten äänen: live-litterointi voi tallentaa sen.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Luettu merkistönä %1: tiedosto ei kerro merkistöään.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Mikään merkistö ei lue tämän tiedoston jokaista tavua, joten sen tekstiä ei tunneta.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Joillekin merkeille ei ole paikkaa merkistössä %1, joten tiedosto tallennettiin UTF-8-muodossa.</translation>
+    </message>
 </context>
 </TS>

@@ -6898,5 +6898,17 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Le serveur de son fournit le son des autres applications : la transcription en direct peut l’enregistrer.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Lu en %1 : le fichier n’indique pas son encodage.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Aucun jeu de caractères ne lit tous les octets de ce fichier : son texte est inconnu.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Certains caractères n’ont pas de place en %1 : le fichier a été enregistré en UTF-8.</translation>
+    </message>
 </context>
 </TS>

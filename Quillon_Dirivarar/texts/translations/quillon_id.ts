@@ -6898,5 +6898,17 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Server suara menyerahkan suara aplikasi lain: transkripsi langsung dapat merekamnya.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Dibaca sebagai %1: file tidak menyebutkan enkodenya.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Tidak ada set karakter yang membaca setiap byte file ini, jadi teksnya tidak diketahui.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Beberapa karakter tidak ada di %1, jadi file disimpan sebagai UTF-8.</translation>
+    </message>
 </context>
 </TS>

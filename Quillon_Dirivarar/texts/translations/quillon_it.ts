@@ -6898,5 +6898,17 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Il server audio fornisce l&apos;audio delle altre applicazioni: la trascrizione live può registrarlo.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Letto come %1: il file non indica la sua codifica.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Nessun set di caratteri legge ogni byte di questo file, quindi il suo testo non è noto.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Alcuni caratteri non hanno posto in %1, quindi il file è stato salvato come UTF-8.</translation>
+    </message>
 </context>
 </TS>

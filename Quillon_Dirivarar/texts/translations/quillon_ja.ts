@@ -6898,5 +6898,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>サウンドサーバーはほかのアプリケーションの音声を渡しています。ライブ文字起こしで録音できます。</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>%1 として読み込みました（ファイルにエンコーディングの指定がありません）。</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>このファイルのすべてのバイトを読める文字コードがないため、テキストを読み取れません。</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>一部の文字は %1 で表せないため、ファイルを UTF-8 で保存しました。</translation>
+    </message>
 </context>
 </TS>

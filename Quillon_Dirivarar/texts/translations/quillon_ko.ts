@@ -6898,5 +6898,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>사운드 서버가 다른 애플리케이션의 소리를 넘겨줍니다. 실시간 전사에서 녹음할 수 있습니다.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>%1(으)로 읽었습니다. 파일에 인코딩이 지정되어 있지 않습니다.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>이 파일의 모든 바이트를 읽을 수 있는 문자 집합이 없어 텍스트를 알 수 없습니다.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>일부 문자는 %1에 들어갈 수 없어 파일을 UTF-8로 저장했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -6898,5 +6898,17 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Lydserveren leverer lyden fra andre programmer: direktetranskribering kan ta den opp.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Lest som %1: filen oppgir ikke tegnkodingen sin.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Ingen tegnsett leser hver byte i denne filen, så teksten er ukjent.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Noen tegn har ingen plass i %1, så filen ble lagret som UTF-8.</translation>
+    </message>
 </context>
 </TS>

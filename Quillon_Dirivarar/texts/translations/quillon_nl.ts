@@ -6898,5 +6898,17 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>De geluidsserver geeft het geluid van andere toepassingen door: live-transcriptie kan het opnemen.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Gelezen als %1: het bestand noemt zijn codering niet.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Geen tekenset leest elke byte van dit bestand, dus de tekst is onbekend.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Sommige tekens hebben geen plaats in %1, dus het bestand is als UTF-8 opgeslagen.</translation>
+    </message>
 </context>
 </TS>

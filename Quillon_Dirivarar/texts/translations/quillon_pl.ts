@@ -6898,5 +6898,17 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Serwer dźwięku przekazuje dźwięk innych aplikacji: transkrypcja na żywo może go nagrywać.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Odczytano jako %1: plik nie podaje swojego kodowania.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Żaden zestaw znaków nie odczytuje każdego bajtu tego pliku, więc jego tekst jest nieznany.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Niektóre znaki nie mają miejsca w %1, więc plik zapisano jako UTF-8.</translation>
+    </message>
 </context>
 </TS>

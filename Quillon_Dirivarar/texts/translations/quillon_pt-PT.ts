@@ -6898,5 +6898,17 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>O servidor de som entrega o som de outras aplicações: a transcrição em direto pode gravá-lo.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Lido como %1: o ficheiro não indica a sua codificação.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Nenhum conjunto de caracteres lê todos os bytes deste ficheiro, por isso o texto é desconhecido.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Alguns caracteres não cabem em %1, por isso o ficheiro foi guardado como UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6898,5 +6898,17 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Ljudservern lämnar över andra programs ljud: livetranskribering kan spela in det.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Läst som %1: filen anger inte sin teckenkodning.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Ingen teckenuppsättning läser varje byte i den här filen, så texten är okänd.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Vissa tecken får inte plats i %1, så filen sparades som UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6898,5 +6898,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>เซิร์ฟเวอร์เสียงส่งเสียงของแอปพลิเคชันอื่นมาให้ การถอดเสียงสดจึงบันทึกได้</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>ไม่มีชุดอักขระใดอ่านได้ทุกไบต์ของไฟล์นี้ จึงไม่ทราบข้อความในไฟล์</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>อักขระบางตัวไม่มีใน %1 จึงบันทึกไฟล์เป็น UTF-8</translation>
+    </message>
 </context>
 </TS>

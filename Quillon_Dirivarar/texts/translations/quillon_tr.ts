@@ -6898,5 +6898,17 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Ses sunucusu diğer uygulamaların sesini aktarıyor: canlı transkripsiyon onu kaydedebilir.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Hiçbir karakter kümesi bu dosyanın her baytını okuyamıyor, bu yüzden metni bilinmiyor.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Bazı karakterlerin %1 içinde yeri yok, bu yüzden dosya UTF-8 olarak kaydedildi.</translation>
+    </message>
 </context>
 </TS>

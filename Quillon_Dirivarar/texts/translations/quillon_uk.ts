@@ -6898,5 +6898,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Звуковий сервер передає звук інших програм: транскрипція наживо може його записувати.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Прочитано як %1: файл не вказує свого кодування.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Жоден набір символів не читає кожен байт цього файлу, тому його текст невідомий.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Деяким символам немає місця в %1, тому файл збережено як UTF-8.</translation>
+    </message>
 </context>
 </TS>

@@ -6898,5 +6898,17 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>Máy chủ âm thanh chuyển âm thanh của ứng dụng khác: phiên âm trực tiếp có thể ghi lại.</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó.</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>Không bảng mã nào đọc được mọi byte của tệp này, nên không biết nội dung văn bản.</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>Một số ký tự không có trong %1, nên tệp đã được lưu dưới dạng UTF-8.</translation>
+    </message>
 </context>
 </TS>

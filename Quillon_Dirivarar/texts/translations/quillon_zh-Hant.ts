@@ -6898,5 +6898,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The sound server hands over the sound of other applications: live transcription can record it.</source>
         <translation>音訊伺服器交出其他應用程式的聲音：即時轉錄可以錄製。</translation>
     </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncoding">
+        <source>Read as %1: the file does not name its encoding.</source>
+        <translation>已按 %1 讀取：檔案未註明其編碼。</translation>
+    </message>
+    <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
+        <source>No character set reads every byte of this file, so its text is not known.</source>
+        <translation>沒有任何字元集能讀取此檔案的每個位元組，因此無法得知其文字。</translation>
+    </message>
+    <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
+        <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
+        <translation>有些字元在 %1 中沒有對應，因此檔案已儲存為 UTF-8。</translation>
+    </message>
 </context>
 </TS>

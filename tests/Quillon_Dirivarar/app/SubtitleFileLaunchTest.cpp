@@ -4,11 +4,13 @@
 // reader refuses is told with its name and line and leaves no project behind;
 // a good one becomes a project whose editor finds nothing wrong with its media,
 // starts no player while there is nothing to play, and makes its black video
-// only when asked, its cues shown over it.
+// only when asked, its cues shown over it. Files in other encodings keep
+// every character, and a guessed encoding is named on the project.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
+#include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
@@ -182,6 +184,55 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return core.mpv().getString("sub-text") == QStringLiteral("Hello"); }, 30000))
         << "at " << core.mpv().getDouble("time-pos")
         << " s, shown: " << core.mpv().getString("sub-text").value_or(QStringLiteral("none")).toStdString();
+    EXPECT_EQ(alerts.shown().join(u'\n').toStdString(), "");
+}
+
+// Files other programs save: each becomes a project with every character as
+// written, the project says which encoding a guess chose, and its task keeps
+// the form the save writes again.
+TEST_F(SubtitleFileLaunchTest, LegacyAndUtf16FilesBecomeProjectsWithTheirOwnCharacters) {
+    const QByteArray cp1252 = "1\r\n00:00:01,000 --> 00:00:02,000\r\nCaf\xE9 cr\xE8me br\xFBl\xE9\x65\r\n\r\n"
+                              "2\r\n00:00:03,000 --> 00:00:04,000\r\n\xC9\x63ole d\xE9j\xE0 vu \x80\r\n";
+    // The same text as Notepad saves "Unicode": UTF-16 LE after its mark.
+    QByteArray notepad = "\xFF\xFE";
+    for (const char16_t unit : QString::fromLatin1(cp1252).replace(QChar(0x80), QChar(0x20AC)).toStdU16String())
+        notepad += QByteArray(1, char(unit & 0xFF)) + QByteArray(1, char(unit >> 8));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* form;
+        std::optional<QString> note;
+    };
+    const QList<Case> cases{
+        {"cafe-1252.srt", cp1252, "WINDOWS-1252;crlf;guessed",
+         QStringLiteral("Read as Windows-1252: the file does not name its encoding.")},
+        {"cafe-notepad.srt", notepad, "UTF-16LE;bom;crlf", std::nullopt},
+    };
+    AlertReader alerts;
+    for (const Case& c : cases)
+        session().shell().addLocations({QUrl::fromLocalFile(write(QString::fromLatin1(c.name), c.bytes))});
+    for (const Case& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<RProject> live = liveProjects(name);
+                return live.size() == 1 && live.first().state == ProjectState::finished &&
+                       live.first().latestTask.key();
+            },
+            20000))
+            << c.name << ": " << alerts.shown().join(u'\n').toStdString();
+        const RProject project = liveProjects(name).first();
+        EXPECT_EQ(project.stateMsg, c.note) << c.name;
+        const auto task = ObjectStore::resolve(project.latestTask);
+        ASSERT_TRUE(task);
+        EXPECT_EQ(task->sourceTextForm.toUpper(), QString::fromLatin1(c.form).toUpper()) << c.name;
+        QStringList texts;
+        for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(
+                 Query().where(QStringLiteral("taskId"), task->taskId).orderBy(QStringLiteral("oid"))))
+            texts << row.text;
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("Café crème brûlée"), QStringLiteral("École déjà vu €")}))
+            << c.name;
+    }
     EXPECT_EQ(alerts.shown().join(u'\n').toStdString(), "");
 }
 

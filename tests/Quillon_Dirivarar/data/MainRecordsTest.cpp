@@ -61,7 +61,7 @@ TEST_F(MainRecordsTest, FreshFileHasTheSchemaVersionAndEveryRecordClass) {
 
 TEST_F(MainRecordsTest, FieldTablesHaveTheirStoredNamesAndCounts) {
     EXPECT_EQ(RProject::fieldCount, 205);
-    EXPECT_EQ(RTask::fieldCount, 89);
+    EXPECT_EQ(RTask::fieldCount, 90);
     EXPECT_EQ(RSubtitle::fieldCount, 61);
     EXPECT_EQ(RChunk::fieldCount, 15);
     EXPECT_EQ(RFile::fieldCount, 15);

@@ -3,9 +3,9 @@
 
 #include "Quillon_Dirivarar/editor/EditorFixture.h"
 #include "data/RModel.h"
-#include "docmodes/SubtitleFileText.h"
 #include "pipeline/SnapshotTask.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/TextFileDecoding.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -137,10 +137,12 @@ TEST_F(SnapshotViewModelTest, ImportingFilesStoresWhatReadsAndSaysWhyTheRestCann
         const char* name;
         QByteArray bytes;
         std::optional<QString> firstText; // none: refused with an alert
+        QString note;                     // what a stored file's guessed encoding says
     };
     const QList<Case> cases{
         {"bom.srt", "\xEF\xBB\xBF" + cue + "caf\xC3\xA9\n", QStringLiteral("café")},
-        {"latin1.srt", cue + "caf\xE9 cr\xE8me br\xFBl\xE9\x65\n", QStringLiteral("café crème brûlée")},
+        {"latin1.srt", cue + "caf\xE9 cr\xE8me br\xFBl\xE9\x65\n", QStringLiteral("café crème brûlée"),
+         QStringLiteral("latin1.srt: Read as Windows-1252: the file does not name its encoding.")},
         {"empty.srt", QByteArray(), std::nullopt},
         {"notes.srt", "Shopping list\n- milk\n- bread\n", std::nullopt},
         {"cut.srt", cue + "ok\n\n2\n00:00:03,0", std::nullopt},
@@ -153,7 +155,8 @@ TEST_F(SnapshotViewModelTest, ImportingFilesStoresWhatReadsAndSaysWhyTheRestCann
             ASSERT_TRUE(task) << c.name;
             EXPECT_EQ(task->snapshotName, QFileInfo(c.name).completeBaseName());
             EXPECT_EQ(rowsOf(task->taskId).value(0).text, *c.firstText) << c.name;
-            EXPECT_TRUE(port.alerts.isEmpty()) << c.name;
+            EXPECT_EQ(port.alerts, c.note.isEmpty() ? QStringList() : QStringList{Texts::textSnapshot() + "|" + c.note})
+                << c.name;
         } else {
             EXPECT_FALSE(task) << c.name;
             EXPECT_EQ(taskCount(), before) << c.name;
@@ -236,10 +239,11 @@ TEST_F(SnapshotViewModelTest, AStreamVersionIsNamedAfterItsLanguageOrItsTitle) {
 }
 
 TEST(SubtitleFileTextTest, ReadsUtf8AndGuessesOtherCharsets) {
-    EXPECT_EQ(SubtitleFileText::decode("\xEF\xBB\xBFhi"), "hi");
-    EXPECT_EQ(SubtitleFileText::decode("\xC3\xA9t\xC3\xA9"), "été");
-    EXPECT_EQ(SubtitleFileText::decode("d\xE9j\xE0 vu, tr\xE8s bien, fa\xE7\x61\x64\x65"), "déjà vu, très bien, façade");
-    EXPECT_EQ(SubtitleFileText::decode(QByteArray()), "");
+    const auto text = [](const QByteArray& bytes) { return TextFileDecoding::decode(bytes).value().text; };
+    EXPECT_EQ(text("\xEF\xBB\xBFhi"), "hi");
+    EXPECT_EQ(text("\xC3\xA9t\xC3\xA9"), "été");
+    EXPECT_EQ(text("d\xE9j\xE0 vu, tr\xE8s bien, fa\xE7\x61\x64\x65"), "déjà vu, très bien, façade");
+    EXPECT_EQ(text(QByteArray()), "");
 }
 
 } // namespace

@@ -53,6 +53,49 @@ TEST_F(ExportTest, TheTranslationSrtNumbersTheKeptRowsAndHonoursTheSpeakerSettin
     EXPECT_TRUE(readFile(*port.savePath).startsWith("1\n00:00:01,000 --> 00:00:02,500\nHello\n\n"));
 }
 
+// Rows read from a file go back in the file's charset, byte-order mark and
+// line endings; a character the charset lacks makes it UTF-8, and says so.
+TEST_F(ExportTest, SavingRowsReadFromAFileKeepsItsEncodingMarkAndLineEndings) {
+    struct Case {
+        const char* form;
+        const char* third; // the last row's text
+        QByteArray bytes;
+        QString note;
+    };
+    const QByteArray lf = "1\n00:00:01,000 --> 00:00:02,500\nAnna: two\n\n2\n00:00:02,500 --> 00:00:04,000\n";
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    QByteArray utf16;
+    for (const char c : crlf + "caf\xE9")
+        utf16 += QByteArray(1, c) + '\0';
+    const QList<Case> cases{
+        {"", "three", lf + "three", {}},
+        {"UTF-8;bom;crlf", "three", "\xEF\xBB\xBF" + crlf + "three", {}},
+        {"UTF-16LE;bom;crlf", "caf\u00e9", "\xFF\xFE" + utf16, {}},
+        {"WINDOWS-1252;crlf;guessed", "Caf\u00e9 \u20ac", crlf + "Caf\xE9 \x80", {}},
+        {"WINDOWS-1252;crlf;guessed", "\u0141\u00f3d\u017a",
+         crlf + "\xC5\x81\xC3\xB3"
+                "d\xC5\xBA",
+         "out.srt: Some characters have no place in Windows-1252, so the file was saved as UTF-8."},
+    };
+    port.savePath = m_dir.filePath("out.srt");
+    for (const Case& c : cases) {
+        updateTask([&](RTask& t) { t.sourceTextForm = QString::fromLatin1(c.form); });
+        writeRow(rows[2].id, [&](RSubtitle& r) { r.text = QString::fromUtf8(c.third); });
+        reopen();
+        port.alerts.clear();
+        vm->saveRowsAsSrtFile(1);
+        QFile saved(*port.savePath);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), c.bytes) << c.form << " " << c.third;
+        EXPECT_EQ(port.alerts, c.note.isEmpty() ? QStringList() : QStringList{"|" + c.note}) << c.form;
+    }
+    // A translation is a file of its own: UTF-8 with line feeds.
+    vm->saveRowsAsSrtFile(2);
+    EXPECT_EQ(readFile(*port.savePath), "1\n00:00:01,000 --> 00:00:02,500\nAnna: Hello\n\n"
+                                        "2\n00:00:02,500 --> 00:00:04,000\nDrei");
+}
+
 // The file is replaced only once the new text is written in full; a write
 // that cannot happen says so and leaves the old file as it was.
 TEST_F(ExportTest, AFailedSaveShowsAnErrorAndKeepsTheOldFile) {

@@ -11,6 +11,7 @@
 #include "subtitles/SubtitlesCoder.h"
 
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 namespace {
@@ -116,8 +117,8 @@ TEST_F(ProjectImportTest, ASubtitleFileBecomesAFinishedProjectWithoutAVideo) {
 
 // The cue text of a subtitle file written by another program (a byte-order
 // mark, CRLF line ends) goes into the rows as written and out again through
-// every writer: SRT and WebVTT carry the tags as they are, and so does ASS,
-// where override blocks work and HTML-like tags are plain text.
+// every writer: SRT and the WebVTT coder carry the tags as they are, and ASS
+// keeps its override blocks and writes the other tags as its own overrides.
 TEST_F(ProjectImportTest, FormattingTagsSurviveTheImportAndEveryWriter) {
     const QByteArray srt = "\xEF\xBB\xBF"
                            "1\r\n00:00:01,000 --> 00:00:02,500\r\n<i>Hello there</i>\r\n\r\n"
@@ -169,7 +170,18 @@ TEST_F(ProjectImportTest, FormattingTagsSurviveTheImportAndEveryWriter) {
              return read(ExportKit::exportAssFile(p, false, ExportContent::source, out + ".ass", {}, false,
                                                   SubtitleExportTarget::file));
          },
-         [](const QStringList& lines) { return QStringLiteral(",ORI,,0,0,0,,") + lines.join(QStringLiteral("\\N")); }},
+         [](const QStringList& lines) {
+             // ASS writes the tags as its own overrides.
+             static const QHash<QString, QString> ass{
+                 {"<i>Hello there</i>", "{\\i1}Hello there{\\i0}"},
+                 {"{\\an8}Top line", "{\\an8}Top line"},
+                 {"<b>Bold</b> word", "{\\b1}Bold{\\b0} word"},
+                 {"<i>Two</i> {\\an8}<i>tags</i>", "{\\i1}Two{\\i0} {\\an8}{\\i1}tags{\\i0}"}};
+             QStringList written;
+             for (const QString& line : lines)
+                 written << ass.value(line);
+             return QStringLiteral(",ORI,,0,0,0,,") + written.join(QStringLiteral("\\N"));
+         }},
     };
     for (const auto& w : writers) {
         SCOPED_TRACE(w.writer);

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The formatting rows carry as SRT files write it: <i>, <b>, <u>, <s> and
+// <font color="#RRGGBB" face="..."> tags, any case, and ASS override blocks
+// such as {\an8}. Each writer turns what its format can carry into its own
+// form and drops only what it cannot; anything else that looks like a tag is
+// text.
+namespace SubtitleMarkup {
+
+// The length of the override block that opens at i: a brace, a backslash,
+// then anything but braces and line feeds up to the closing brace; 0 when
+// none opens there.
+qsizetype overrideBlockLength(QStringView text, qsizetype i);
+
+// The ASS alignment ({\an1} to {\an9}) the text's last override block that
+// sets one gives; 0 when none does.
+int alignment(QStringView text);
+
+// ASS dialogue text of a row: the tags as {\i1}…{\i0}, {\b1}, {\u1}, {\s1},
+// a font's colour as {\c&HBBGGRR&} and its face as {\fn…}, reset where the
+// font closes; its size, which SRT gives in no unit ASS knows, goes. Override
+// blocks pass as written; other braces and backslashes are escaped.
+QString assText(const QString& text);
+
+// WebVTT cue text: <i>, <b> and <u> as WebVTT's own, fonts, strike-through and
+// override blocks dropped, and every other "<", "&" and ">" escaped.
+QString vttText(const QString& text);
+// The cue settings after a WebVTT timing line, with their leading space:
+// " line:0" for a row aligned at the top ({\an7} to {\an9}), "" otherwise.
+QString vttCueSettings(const QString& text);
+
+} // namespace SubtitleMarkup
