@@ -6,11 +6,11 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "settings/ServiceSettings.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -56,7 +56,10 @@ QString DictConfViewModel::groupName(qint64 group) {
 
 QList<DictSortKey> DictConfViewModel::defaultSortOrder() {
     using C = DictSortKey::Column;
-    return {{C::effectivePriority, false}, {C::createTime, true}, {C::sortRank, false}, {C::keyword, true},
+    return {{C::effectivePriority, false},
+            {C::createTime, true},
+            {C::sortRank, false},
+            {C::keyword, true},
             {C::replace, true}};
 }
 
@@ -278,9 +281,9 @@ const QList<RDict>& DictConfViewModel::sortedDicts() const {
         for (qsizetype i = 0; i < m_sortOrder.size(); ++i) {
             const DictSortKey& key = m_sortOrder.at(i);
             const bool keyed = i == 0 && textFirst;
-            const int order = columnOrder(key.column, *x.dict, *y.dict, m_collator,
-                                          SortFacts{keyed ? &*x.key : nullptr, x.created},
-                                          SortFacts{keyed ? &*y.key : nullptr, y.created});
+            const int order =
+                columnOrder(key.column, *x.dict, *y.dict, m_collator, SortFacts{keyed ? &*x.key : nullptr, x.created},
+                            SortFacts{keyed ? &*y.key : nullptr, y.created});
             if (order != 0)
                 return key.ascending ? order < 0 : order > 0;
         }
@@ -479,9 +482,8 @@ void DictConfViewModel::exportDicts(bool onlySelected) {
 
 bool DictConfViewModel::exportDictsTo(const QString& path, bool onlySelected) {
     const QByteArray bytes = DictFile::exportText(onlySelected ? selectedDicts() : sortedDicts());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_port.showError(file.errorString());
+    if (const auto failure = FileWrite::write(path, bytes)) {
+        m_port.showError(failure->text());
         return false;
     }
     m_port.track(QStringLiteral("Dict Export"));
