@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EasyDownloader.h"
 
+#include "velkkit/FileWrite.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -8,7 +9,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -72,7 +72,7 @@ EasyDownloader::EasyDownloader(QNetworkAccessManager& network, const QList<QPair
 EasyDownloader::~EasyDownloader() {
     dropReply();
     if (m_save)
-        m_save->cancelWriting();
+        m_save->discard();
 }
 
 // ---- Listeners.
@@ -137,7 +137,7 @@ void EasyDownloader::cancel() {
     complete(Error{Error::Kind::cancelled, 0, QStringLiteral("The download was cancelled.")});
     dropReply();
     if (m_save) {
-        m_save->cancelWriting();
+        m_save->discard();
         m_save.reset();
     }
     m_part.reset();
@@ -323,9 +323,9 @@ bool EasyDownloader::acceptAnswer(QNetworkReply& reply) {
                                           : QIODevice::WriteOnly | QIODevice::Truncate))
             m_writeError = m_part->errorString();
     } else {
-        m_save = std::make_unique<QSaveFile>(item.destination);
-        if (!m_save->open(QIODevice::WriteOnly))
-            m_writeError = m_save->errorString();
+        m_save = std::make_unique<FileWrite::Writer>(item.destination);
+        if (!m_save->open())
+            m_writeError = m_save->failure()->reason;
     }
     m_answerAccepted = m_writeError.isEmpty();
     return m_answerAccepted;
@@ -354,9 +354,9 @@ void EasyDownloader::onGetData() {
     const QByteArray chunk = reply->readAll();
     if (!m_answerAccepted || !m_writeError.isEmpty())
         return;
-    QIODevice* out = m_part ? static_cast<QIODevice*>(m_part.get()) : static_cast<QIODevice*>(m_save.get());
-    if (out->write(chunk) != chunk.size()) {
-        m_writeError = out->errorString();
+    const bool written = m_part ? m_part->write(chunk) == chunk.size() : m_save->write(chunk);
+    if (!written) {
+        m_writeError = m_part ? m_part->errorString() : m_save->failure()->reason;
         reply->abort();
         return;
     }
@@ -394,7 +394,7 @@ void EasyDownloader::onGetFinished() {
     const int status = statusOf(*reply);
     auto fail = [this, index](const Error& error) {
         if (m_save)
-            m_save->cancelWriting();
+            m_save->discard();
         m_save.reset();
         m_part.reset();
         itemDone(index, error);
@@ -427,7 +427,7 @@ void EasyDownloader::onGetFinished() {
     } else if (m_save) {
         // The rename over the destination: an older file stays until this moment.
         if (!m_save->commit())
-            return fail({Error::Kind::io, 0, QStringLiteral("Cannot store the file: ") + m_save->errorString()});
+            return fail({Error::Kind::io, 0, m_save->failure()->text()});
     }
     if (stamp) {
         QFile file(m_items[index].destination);

@@ -17,7 +17,9 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QFile;
-class QSaveFile;
+namespace FileWrite {
+class Writer;
+}
 
 // Fetches a list of files over HTTP or HTTPS, one after another, each into a
 // path the caller names, over the application's one network manager. Made
@@ -160,9 +162,9 @@ private:
     bool m_cancelled = false;
 
     // The transfer in flight.
-    std::unique_ptr<QSaveFile> m_save; // beside the destination
-    std::unique_ptr<QFile> m_part;     // a resumable item's destination
-    qint64 m_rangeFrom = 0;            // bytes the request continues from
+    std::unique_ptr<FileWrite::Writer> m_save; // beside the destination
+    std::unique_ptr<QFile> m_part;             // a resumable item's destination
+    qint64 m_rangeFrom = 0;                    // bytes the request continues from
     bool m_answerDecided = false;
     bool m_answerAccepted = false;
     qint64 m_lastReceived = 0;

@@ -7,9 +7,9 @@
 
 #include "velkkit/WorkRunner.h"
 
+#include "velkkit/FileWrite.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -29,9 +29,8 @@ void appendBytes(const QByteArray& bytes, const QString& path) {
     // a new file holding only the appended bytes would lose its content.
     if (QFileInfo::exists(path))
         throw cannotSave(path, file.errorString());
-    QSaveFile created(path);
-    if (!created.open(QIODevice::WriteOnly) || created.write(bytes) != bytes.size() || !created.commit())
-        throw cannotSave(path, created.errorString());
+    if (const auto failure = FileWrite::write(path, bytes))
+        throw cannotSave(path, failure->reason);
 }
 
 } // namespace

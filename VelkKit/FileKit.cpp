@@ -3,6 +3,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "velkkit/BookmarkManager.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/KitSettingsKeys.h"
 
 #include <QDir>
@@ -77,10 +78,8 @@ std::optional<QByteArray> readBytes(const QString& path) {
 }
 
 void writeSample(const QString& path) {
-    QFile file(path);
-    const QByteArray bytes = QByteArrayLiteral("The string I want to save");
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        print(file.errorString());
+    if (const auto failure = FileWrite::write(path, QByteArrayLiteral("The string I want to save")))
+        print(failure->text());
 }
 
 void prepare(QFileDialog& panel) {

@@ -4,11 +4,11 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/VelkApp_p.h"
 
+#include "velkkit/FileWrite.h"
 #include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 
 #include <cmath>
@@ -98,9 +98,7 @@ std::optional<QByteArray> encode(const QImage& image, URL::BitmapFileType type, 
 }
 
 void writeAtomically(const QByteArray& data, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, file.errorString());
+    FileWrite::writeOrThrow(path, data);
 }
 
 QString describe(const QImage& image) {
@@ -523,9 +521,8 @@ void writeImage(const QImage& image, const QString& path, double compressionFact
         printLine(header + QString::number(185) + QStringLiteral(" No tiff rep found for image writing to ") + path);
         return;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*data) != data->size())
-        printLine(header + QString::number(192) + QLatin1Char(' ') + file.errorString());
+    if (const auto failure = FileWrite::write(path, *data))
+        printLine(header + QString::number(192) + QLatin1Char(' ') + failure->text());
 }
 
 } // namespace NSImage

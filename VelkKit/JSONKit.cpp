@@ -3,6 +3,7 @@
 
 #include "platform/bundle/Bundle.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -11,10 +12,8 @@ namespace JSONKit {
 
 namespace detail {
 void writeBytes(const std::string& bytes, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
-        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, file.errorString());
+    if (const auto failure = FileWrite::write(path, QByteArray::fromStdString(bytes)))
+        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, failure->text());
 }
 } // namespace detail
 

@@ -116,12 +116,15 @@ std::optional<QString> prompt(const QString& title, const QString& message, cons
 } // namespace
 
 // An open modal alert or dialog asks, else the active window. A popup (a
-// menu, a tip) closes when the alert opens, so its own window asks in its place.
+// menu, a tip) closes when the alert opens, so its own window asks in its
+// place; so does the window under one that has just been hidden (a progress
+// box whose work ended, still active until the window manager says
+// otherwise, and about to be deleted with the alert it would carry).
 QWidget* askingWindow() {
     QWidget* window = QApplication::activeModalWidget();
     if (!window)
         window = QApplication::activeWindow();
-    while (window && (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip))
+    while (window && (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip || !window->isVisible()))
         window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     return window;
 }

@@ -3,10 +3,10 @@
 
 #include "velkkit/URLExt.h"
 
+#include "velkkit/FileWrite.h"
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <sys/stat.h>
 
@@ -64,25 +64,24 @@ QString saveCopy(const QString& sourcePath, const QString& destinationPath) {
     if (destination.isDir() && !destination.isSymLink())
         return QStringLiteral("\"%1\" is a folder and can't be replaced by a file.").arg(destination.fileName());
     // Written beside the destination and moved into place only when complete.
-    QSaveFile copy(destinationPath);
-    if (!copy.open(QIODevice::WriteOnly))
-        return QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(destination.fileName(), copy.errorString());
+    FileWrite::Writer copy(destinationPath);
+    if (!copy.open())
+        return copy.failure()->text();
     char buffer[1 << 16];
     for (;;) {
         const qint64 read = source.read(buffer, sizeof buffer);
         if (read < 0) {
-            copy.cancelWriting();
-            copy.commit();
+            copy.discard();
             return QStringLiteral("The file \"%1\" couldn't be read: %2")
                 .arg(QFileInfo(sourcePath).fileName(), source.errorString());
         }
         if (read == 0)
             break;
-        if (copy.write(buffer, read) != read)
+        if (!copy.write(buffer, read))
             break;
     }
     if (!copy.commit())
-        return QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(destination.fileName(), copy.errorString());
+        return copy.failure()->text();
     QFile::setPermissions(destinationPath, source.permissions());
     return QString();
 }
@@ -90,11 +89,10 @@ QString saveCopy(const QString& sourcePath, const QString& destinationPath) {
 void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal) {
     QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + ext);
     onChosen(panel, [text, reveal](const QString& path) {
-        QSaveFile file(path);
-        const QByteArray bytes = text.toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            std::printf("Error Saving File: %s\n", file.errorString().toUtf8().constData());
+        if (const auto failure = FileWrite::writeText(path, text)) {
+            std::printf("Error Saving File: %s\n", failure->text().toUtf8().constData());
             std::fflush(stdout);
+            showError(failure->text());
             return;
         }
         if (reveal)

@@ -2,6 +2,7 @@
 #include "velkkit/URLExt.h"
 
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/NumberText.h"
 #include "velkkit/WorkRunner.h"
 
@@ -188,12 +189,8 @@ bool createEmptyFile(const QString& path) {
 }
 
 void write(const QString& path, const QString& text) {
-    QFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw DomainError(
-            QStringLiteral("NSCocoaErrorDomain"), 513,
-            QStringLiteral("The file \"%1\" couldn't be saved: %2").arg(fileName(path), file.errorString()));
+    if (const auto failure = FileWrite::writeText(path, text))
+        throw DomainError(QStringLiteral("NSCocoaErrorDomain"), 513, failure->text());
 }
 
 double imageWidth(const QString& path) {

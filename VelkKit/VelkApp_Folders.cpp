@@ -2,6 +2,7 @@
 #include "velkkit/VelkApp.h"
 
 #include "platform/bundle/Bundle.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/VelkApp_p.h"
 
@@ -113,9 +114,8 @@ void copyAssetFile(const QString& name, const QString& ext) {
         detail::printLine(QStringLiteral("Source File not found ") + name + QLatin1Char('.') + ext);
         return;
     }
-    if (!QFile::copy(source, target))
-        detail::printLine(QStringLiteral("Unable to copy file ") + fileUrlText(source) + QStringLiteral(" to ") +
-                          fileUrlText(target));
+    if (const auto failure = FileWrite::copy(source, target))
+        detail::printLine(failure->text());
 }
 
 QString assetFileURL(const QString& name, const QString& ext) {

@@ -12,6 +12,7 @@
 #include "media/MediaAnalysis.h"
 #include "media/MediaCutting.h"
 #include "media/MediaJoin.h"
+#include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -19,6 +20,7 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "tools/JSPKit.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
 
 #include <QDir>
@@ -92,10 +94,8 @@ void writeClips(const QList<ClipSource>& sources, const QString& target, const Q
     const QString partial = MediaKit::partialOutputPath(target);
     QFile::remove(partial);
     if (clips.size() == 1) {
-        if (!QFile::copy(clips.first(), partial)) {
-            QFile::remove(partial);
-            throw DomainError::text(Texts::textCutAudioFail() + u' ' + target);
-        }
+        if (const auto failure = FileWrite::copy(clips.first(), partial))
+            throw DomainError::text(MediaKit::outputFailedText(target, failure->reason));
     } else {
         QTemporaryFile list(QFileInfo(clips.first()).dir().filePath(QStringLiteral("merge-XXXXXX.txt")));
         if (!list.open())
@@ -235,9 +235,8 @@ void AppEditorNeighbours::startDiarization(TaskEditorViewModel& editor, const QS
     const QPointer<TaskEditorViewModel> target(&editor);
     m_runner.run(
         &editor,
-        [toolkit = diarizationToolkit, audioPath, folder = SpeechDiarization::modelsFolder()](const CancelToken& cancel) {
-            return SpeechDiarization::runOnDevice(*toolkit, audioPath, folder, cancel);
-        },
+        [toolkit = diarizationToolkit, audioPath, folder = SpeechDiarization::modelsFolder()](
+            const CancelToken& cancel) { return SpeechDiarization::runOnDevice(*toolkit, audioPath, folder, cancel); },
         std::function<void(const WorkResult<DiarizationResult>&)>(
             [target, failed](const WorkResult<DiarizationResult>& result) {
                 if (!target)
@@ -311,18 +310,19 @@ void AppEditorNeighbours::runScript(TaskEditorViewModel& editor, const RJs& scri
     auto* run = new JSPRun(m_runner, scriptNetwork, &editor);
     m_scriptRuns.insert(&editor, run);
     const QPointer<TaskEditorViewModel> guard(&editor);
-    QObject::connect(run, &JSPRun::finished, run, [this, guard, run, script, testRun, quiet](const JSPOutcome& outcome) {
-        run->deleteLater();
-        if (!guard)
-            return;
-        m_scriptRuns.remove(guard.data());
-        // A real run shows its summary; the error that ended or marred it (a
-        // syntax error with its line, a limit it ran into) goes with it.
-        QString summary = outcome.summary;
-        if (!outcome.lastException.isEmpty())
-            summary += QStringLiteral("\n\n") + outcome.lastException;
-        guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, summary);
-    });
+    QObject::connect(run, &JSPRun::finished, run,
+                     [this, guard, run, script, testRun, quiet](const JSPOutcome& outcome) {
+                         run->deleteLater();
+                         if (!guard)
+                             return;
+                         m_scriptRuns.remove(guard.data());
+                         // A real run shows its summary; the error that ended or marred it (a
+                         // syntax error with its line, a limit it ran into) goes with it.
+                         QString summary = outcome.summary;
+                         if (!outcome.lastException.isEmpty())
+                             summary += QStringLiteral("\n\n") + outcome.lastException;
+                         guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, summary);
+                     });
     LogMan::app().info(QStringLiteral("run js ") + script.id + (testRun ? QStringLiteral(" (test)") : QString()) +
                        QStringLiteral(" over rows: ") + QString::number(rows.size()));
     run->start(testRun, editor.project(), script.content, rows);

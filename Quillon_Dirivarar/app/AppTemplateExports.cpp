@@ -49,13 +49,22 @@ public:
         m_dialog->setAutoReset(false);
         m_dialog->setAutoClose(false);
         m_dialog->setMinimumDuration(300);
-        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, [cancel = std::move(cancel)] { cancel(); });
+        // Cancelled work ends at its next stop; the window is free at once.
+        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog,
+                         [dialog = m_dialog.data(), cancel = std::move(cancel)] {
+                             dialog->hide();
+                             cancel();
+                         });
         // Starts the dialog's wait before it shows itself.
         m_dialog->setValue(0);
     }
     void close() {
-        if (m_dialog)
+        // Hidden now: a deferred delete waits for the event loop, and a dialog
+        // or alert opened meanwhile would stand under a modal box.
+        if (m_dialog) {
+            m_dialog->hide();
             m_dialog->deleteLater();
+        }
         m_dialog = nullptr;
     }
 

@@ -6,6 +6,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
 
 #include <QDir>
@@ -407,27 +408,8 @@ QList<RSubtitle> collectCombinedRows(const QList<ProjectRows>& projects) {
 }
 
 void writeWhole(const QString& path, const QString& text) {
-    const QFileInfo info(path);
-    const QString hidden =
-        info.absoluteDir().absoluteFilePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".part"));
-    const QByteArray bytes = text.toUtf8();
-    QFile file(hidden);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.close();
-        QFile::remove(hidden);
-        throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode,
-                          QStringLiteral("Could not write %1: %2").arg(path, reason));
-    }
-    file.close();
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(hidden).toStdString()),
-                            std::filesystem::path(QFile::encodeName(path).toStdString()), error);
-    if (error) {
-        QFile::remove(hidden);
-        throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode,
-                          QStringLiteral("Could not write %1: %2").arg(path, QString::fromStdString(error.message())));
-    }
+    if (const auto failure = FileWrite::writeText(path, text))
+        throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode, failure->text());
 }
 
 Result run(const Job& job, const CancelToken& cancel, const Progress& progress) {

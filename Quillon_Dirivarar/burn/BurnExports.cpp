@@ -154,8 +154,8 @@ RProject withSubtitlePicture(const RProject& project, const CancelToken& cancel)
     const QString target = QDir(project.makeProjectFolder()).filePath(QStringLiteral("srt.mp4"));
     const double seconds = task->audioLen <= 0 ? 1.0 : double(task->audioLen) / 1000.0;
     LogMan::app().info(QStringLiteral("the export makes the black video of ") + project.fileName);
-    if (!MediaKit::makeMaskVideo(target, seconds, cancel))
-        throw error(cannotReachMedia, Texts::textMakingVideoMask() + QStringLiteral(": ffmpeg"));
+    if (QString failure; !MediaKit::makeMaskVideo(target, seconds, cancel, &failure))
+        throw error(cannotReachMedia, Texts::textMakingVideoMask() + u'\n' + failure);
     RProject pictured = project;
     pictured.videoUrl = QUrl::fromLocalFile(target).toString();
     pictured.isPreviewMaskAudio = true;
@@ -235,19 +235,6 @@ std::optional<ExportSpan> exportRowsSpan(ExportTargetRange target, const QList<R
 
 // ---- Runner
 
-QString lastLogLine(const QString& logs) {
-    const QStringList lines = logs.split(u'\n', Qt::SkipEmptyParts);
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const QString line = lines[i].trimmed();
-        // Progress lines and the closing statistics say nothing of the failure.
-        if (line.isEmpty() || line.startsWith(QLatin1String("frame=")) || line.startsWith(QLatin1String("size=")) ||
-            line.startsWith(QLatin1String("Conversion failed")))
-            continue;
-        return line;
-    }
-    return {};
-}
-
 std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel& viewModel, const QString& target,
                                     const CancelToken& cancel) {
     auto session = std::make_shared<FFmpegSession>(FFmpegSession::Program::ffmpeg, arguments);
@@ -258,17 +245,8 @@ std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel&
             viewModel.reportProgress(qint64(ms));
     });
     const std::optional<int> code = resumeWithFFmpegResult(session);
-    if (!FFmpegSession::isSuccess(code) && !session->isCancelled()) {
-        // A failed write says most; ffmpeg goes on to log the closing of the file.
-        if (const auto failedWrite = session->writeFailure()) {
-            viewModel.setFailureText(outputFailedText(target, *failedWrite));
-            return code;
-        }
-        QString line = lastLogLine(session->allLogsAsString().value_or(QString()));
-        if (line.isEmpty())
-            line = session->failStackTrace().value_or(QString());
-        viewModel.setFailureText(namingTarget(line, target));
-    }
+    if (!FFmpegSession::isSuccess(code) && !session->isCancelled())
+        viewModel.setFailureText(runFailureText(*session, target));
     return code;
 }
 

@@ -108,7 +108,5 @@ void burnHardCodeVideo(BurnViewModel& viewModel, const RProject& projectFreeze, 
 // as the model's failure text, naming the target where it named the partial file.
 std::optional<int> runExportSession(const QStringList& arguments, BurnViewModel& viewModel, const QString& target,
                                     const CancelToken& cancel = {});
-// The last line of ffmpeg's log that tells why it stopped.
-QString lastLogLine(const QString& logs);
 
 } // namespace MediaKit

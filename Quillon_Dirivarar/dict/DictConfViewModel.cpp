@@ -7,11 +7,12 @@
 #include "settings/ServiceSettings.h"
 #include "shared/TextFileDecoding.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <limits>
@@ -483,9 +484,8 @@ void DictConfViewModel::exportDicts(bool onlySelected) {
 
 bool DictConfViewModel::exportDictsTo(const QString& path, bool onlySelected) {
     const QByteArray bytes = DictFile::exportText(onlySelected ? selectedDicts() : sortedDicts());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_port.showError(file.errorString());
+    if (const auto failure = FileWrite::write(path, bytes)) {
+        m_port.showError(failure->text());
         return false;
     }
     m_port.track(QStringLiteral("Dict Export"));

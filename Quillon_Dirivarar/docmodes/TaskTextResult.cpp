@@ -10,10 +10,10 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QVariant>
 
 #include <functional>
@@ -98,7 +98,8 @@ std::optional<QString> renderTextResult(TaskEditorViewModel& editor, bool showEr
         return std::nullopt;
     QString text;
     try {
-        text = TemplateKit::render(editor.task().taskViewTextTemplate, TemplateKit::makeContext(editor.project(), rows));
+        text =
+            TemplateKit::render(editor.task().taskViewTextTemplate, TemplateKit::makeContext(editor.project(), rows));
     } catch (const Template::Error& error) {
         const QString reason = QString::fromUtf8(error.what());
         LogMan::app().error(QStringLiteral("text result render failed: ") + reason);
@@ -117,8 +118,8 @@ std::optional<QString> renderTextResult(TaskEditorViewModel& editor, bool showEr
 
 RefreshDecision refreshTextResult(TaskEditorViewModel& editor) {
     editor.reloadRecords();
-    const RefreshDecision decision = refreshDecision(
-        editor.task(), SettingsStore::read(SettingsKey::big_text_auto_refresh), isHandEdited(editor));
+    const RefreshDecision decision =
+        refreshDecision(editor.task(), SettingsStore::read(SettingsKey::big_text_auto_refresh), isHandEdited(editor));
     if (decision != RefreshDecision::render && decision != RefreshDecision::renderAndFinish)
         return decision;
     if (const std::optional<QString> error = renderTextResult(editor, false)) {
@@ -142,9 +143,9 @@ void ensureTextResult(TaskEditorViewModel& editor) {
     if (editor.task().taskViewTextTemplate.isEmpty()) {
         const std::optional<QString> example = exampleTemplateText(0);
         if (!example) {
-            editor.services().port.showAlert(MText::sysError(),
-                                             MText::sysCantReadContentOfFile() + QStringLiteral(" ") +
-                                                 exampleResourceName(0) + QStringLiteral(".txt"));
+            editor.services().port.showAlert(MText::sysError(), MText::sysCantReadContentOfFile() +
+                                                                    QStringLiteral(" ") + exampleResourceName(0) +
+                                                                    QStringLiteral(".txt"));
             return;
         }
         writeTask(editor, [&](RTask& task) { task.taskViewTextTemplate = *example; });
@@ -216,7 +217,8 @@ void copyTextResult(TaskEditorViewModel& editor, bool assistant) {
 QString proposedFileName(const QString& projectFileName, const QString& extension) {
     const QFileInfo info(projectFileName);
     const QString suffix = info.suffix();
-    const QString base = suffix.isEmpty() ? projectFileName : projectFileName.left(projectFileName.size() - suffix.size() - 1);
+    const QString base =
+        suffix.isEmpty() ? projectFileName : projectFileName.left(projectFileName.size() - suffix.size() - 1);
     return base + QStringLiteral(".") + extension;
 }
 
@@ -228,13 +230,9 @@ void saveTextResult(TaskEditorViewModel& editor, const QString& extension, bool 
     const std::optional<QString> path = editor.services().port.chooseSavePath(base, extension);
     if (!path)
         return;
-    QSaveFile file(*path);
-    const QByteArray bytes = text.toUtf8();
-    if (!(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())) {
-        LogMan::app().error(QStringLiteral("save text result failed: ") + *path + QStringLiteral(": ") +
-                            file.errorString());
-        editor.services().port.showAlert(MText::sysError(),
-                                         QFileInfo(*path).fileName() + QStringLiteral(": ") + file.errorString());
+    if (const auto failure = FileWrite::writeText(*path, text)) {
+        LogMan::app().error(QStringLiteral("save text result failed: ") + failure->text());
+        editor.services().port.showAlert(MText::sysError(), failure->text());
         return;
     }
     editor.services().port.revealFile(*path);

@@ -10,6 +10,7 @@
 #include "shared/LogMan.h"
 #include "shared/MSysKit.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 #include <memory>
@@ -98,10 +98,10 @@ bool storeIcon(const QByteArray& bytes, const QString& path) {
     QImage image;
     if (!image.loadFromData(bytes) || image.isNull())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    FileWrite::Writer file(path);
+    if (!file.open())
         return false;
-    QImageWriter writer(&file, "png");
+    QImageWriter writer(&file.device(), "png");
     writer.setQuality(100);
     if (!writer.write(image))
         return false;

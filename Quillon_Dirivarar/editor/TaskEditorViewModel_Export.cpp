@@ -16,6 +16,7 @@
 #include "shared/TextFileDecoding.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/WorkRunner.h"
 
@@ -23,7 +24,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 
 namespace {
 QList<RSubtitle> inStandardOrder(QList<RSubtitle> rows) {
@@ -84,15 +84,12 @@ void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
     const std::optional<QString> path = m_services.port.chooseSavePath(defaultExportName(), QStringLiteral("srt"));
     if (!path)
         return;
-    QSaveFile file(*path);
     QString note;
     // A translation is a new file, not the one the rows were read from.
     const QByteArray bytes = srtFileBytes(text, mode == 2 ? QString() : m_task.sourceTextForm, &note);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        LogMan::app().error(QStringLiteral("save srt failed: ") + *path + QStringLiteral(": ") + file.errorString());
-        m_services.port.showAlert(MText::sysError(),
-                                  QFileInfo(*path).fileName() + QStringLiteral(": ") + file.errorString());
+    if (const auto failure = FileWrite::write(*path, bytes)) {
+        LogMan::app().error(QStringLiteral("save srt failed: ") + failure->text());
+        m_services.port.showAlert(MText::sysError(), failure->text());
         return;
     }
     if (!note.isEmpty())
@@ -109,17 +106,20 @@ void TaskEditorViewModel::saveWordTimestampsCopy() {
     if (!path)
         return;
     QFile in(*source);
-    QSaveFile out(*path);
     QByteArray bytes;
     const bool read = in.open(QIODevice::ReadOnly);
     if (read)
         bytes = in.readAll();
-    const bool written = read && in.error() == QFileDevice::NoError && out.open(QIODevice::WriteOnly) &&
-                         out.write(bytes) == bytes.size() && out.commit();
-    if (!written) {
-        const QString reason = read ? out.errorString() : in.errorString();
-        LogMan::app().error(QStringLiteral("save word timestamps failed: ") + *path + QStringLiteral(": ") + reason);
-        m_services.port.showAlert(MText::sysError(), QFileInfo(*path).fileName() + QStringLiteral(": ") + reason);
+    if (!read || in.error() != QFileDevice::NoError) {
+        LogMan::app().error(QStringLiteral("save word timestamps failed: ") + *source + QStringLiteral(": ") +
+                            in.errorString());
+        m_services.port.showAlert(MText::sysError(),
+                                  QFileInfo(*source).fileName() + QStringLiteral(": ") + in.errorString());
+        return;
+    }
+    if (const auto failure = FileWrite::write(*path, bytes)) {
+        LogMan::app().error(QStringLiteral("save word timestamps failed: ") + failure->text());
+        m_services.port.showAlert(MText::sysError(), failure->text());
         return;
     }
     m_services.port.revealFile(*path);
@@ -128,10 +128,10 @@ void TaskEditorViewModel::saveWordTimestampsCopy() {
 namespace {
 // A failed export is said while its editor is open; the project's progress is cleared either way.
 MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
-    return [editor = QPointer<TaskEditorViewModel>(&editor)](bool success) {
-        if (!success && editor)
+    return [editor = QPointer<TaskEditorViewModel>(&editor)](const std::optional<QString>& failure) {
+        if (failure && editor)
             editor->services().port.showAlert(QString(), Texts::textExportToAudioMp4() + QStringLiteral(": ") +
-                                                             MText::sysFailed());
+                                                             MText::sysFailed() + u'\n' + *failure);
     };
 }
 } // namespace

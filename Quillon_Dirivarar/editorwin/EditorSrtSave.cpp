@@ -3,11 +3,9 @@
 
 #include "editor/kits/ExportKit_Editor.h"
 #include "subtitles/ExportKit.h"
-#include "velkkit/DomainError.h"
-#include "velkkit/MText.h"
+#include "velkkit/FileWrite.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace EditorSrtSave {
 
@@ -24,11 +22,7 @@ QString srtText(const RTask& task, const QList<RSubtitle>& rows, Mode mode) {
 }
 
 void writeTextFile(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DomainError::text(MText::sysFailed() + QStringLiteral(": ") + path + QStringLiteral(" (") +
-                                file.errorString() + QStringLiteral(")"));
+    FileWrite::writeTextOrThrow(path, text);
 }
 
 } // namespace EditorSrtSave

@@ -49,9 +49,10 @@ QString audioMp4OutputPath(const QString& folder, const QString& fileName);
 QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, const QString& languageCode,
                               const QString& outputPath, double audioSeconds);
 
-// Runs on the main thread after exportState was cleared; success is false when
-// ffmpeg failed or was cancelled (no output file is left then).
-using AudioMp4Finished = std::function<void(bool success)>;
+// Runs on the main thread after exportState was cleared: what the user is told
+// of a failure, naming the output file and the reason; none when the file was
+// made or the run cancelled (no partial file is left then).
+using AudioMp4Finished = std::function<void(const std::optional<QString>& failure)>;
 
 // Main thread. Refuses while the project has an export running, when the SRT
 // cannot be written and when the project has no audio.wav: throws a text

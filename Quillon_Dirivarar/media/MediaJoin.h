@@ -25,7 +25,8 @@ void concatenateAudioFiles(const WorkRunner& runner, const QString& output, cons
 // A black 1280x720 video of the given length; true on success. Blocks.
 bool makeBlackVideoOfDuration(const QString& output, double seconds, const CancelToken& cancel = {});
 // A black video as long as the audio file, with that audio as AAC. Blocks.
-bool makeBlackVideo(const QString& audioInput, const QString& output, const CancelToken& cancel = {});
+bool makeBlackVideo(const QString& audioInput, const QString& output, const CancelToken& cancel = {},
+                    QString* failure = nullptr);
 
 // An FFmpeg concat list ("file '<path>'" per line, apostrophes written '\''),
 // or absent when a path holds a line break.

@@ -75,8 +75,11 @@ public:
     virtual void reportProgress(qint64 ms) = 0;
 };
 // runningTotalMs is set to 0 by the caller once, before the first session.
+// A run that fails, not cancelled, sets failure (when given) to its
+// runFailureText for the target.
 std::optional<int> runClipFFmpeg(const QStringList& arguments, qint64& runningTotalMs, ClipProgressSink& sink,
-                                 const CancelToken& cancel = {});
+                                 const CancelToken& cancel = {}, QString* failure = nullptr,
+                                 const QString& target = {});
 
 // Completions: turn a finished session into a return code, logging and
 // reporting failures.
@@ -93,6 +96,8 @@ QString percentText(double fraction);
 
 // "<folder>/.partial-<name>" for "<folder>/<name>".
 QString partialOutputPath(const QString& target);
+// The target a partial name stands for; any other path as it is.
+QString targetOfPartial(const QString& path);
 // Renames the finished partial file over the target, replacing an earlier
 // file; false (the partial file removed) when the rename fails. For files
 // that are not media (texts); media go through commitMediaOutput.
@@ -118,6 +123,13 @@ QString outputFailedText(const QString& target, const QString& reason);
 // The text with the partial file's path, and its bare name, replaced by the
 // target's: a message about the run names the file the user chose.
 QString namingTarget(QString text, const QString& target);
+// The last line of ffmpeg's log that tells why it stopped.
+QString lastLogLine(const QString& logs);
+// Why a failed ffmpeg run that was writing the target failed, in a line for
+// the user naming the target: its failed write ("Could not write "<target>":
+// No space left on device"), else its last log line, else why it could not
+// start. The whole log is in the program's log (resumeWithFFmpegResult).
+QString runFailureText(const FFmpegSession& session, const QString& target);
 
 // Both paths lead to one file (links resolved, the same file under two names
 // included); false when either does not exist.

@@ -52,7 +52,13 @@ void cutStWav(qint64 t0, qint64 t1, const QString& wavPath, const QString& toPat
     LogMan::app().trace(commandText(arguments));
     // A clip on disk is reused as it is, so only a whole cut may carry its name.
     QString failure;
-    if (!FFmpegSession::isSuccess(runFFmpeg(arguments, cancel)) || cancel.isCancelled() ||
+    const auto code = detail::runSession(arguments, cancel, {}, [&](const std::shared_ptr<FFmpegSession>& session) {
+        const std::optional<int> result = resumeWithFFmpegResult(session);
+        if (session && !FFmpegSession::isSuccess(result) && !session->isCancelled())
+            failure = runFailureText(*session, toPath);
+        return result;
+    });
+    if (!FFmpegSession::isSuccess(code) || cancel.isCancelled() ||
         !commitMediaOutput(partialOutputPath(toPath), toPath, std::nullopt, &failure)) {
         QFile::remove(partialOutputPath(toPath));
         throw error(cutFailed,
@@ -184,6 +190,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     qint64 total = 0;
     int successes = 0;
     QStringList produced;
+    QString failure;
     // A video is encoded anew so that each piece holds its range exactly;
     // audio alone is copied.
     const bool caf = QFileInfo(extractVideoFile).suffix().toLower() == u"caf";
@@ -215,7 +222,8 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
                                                   mediaPath} +
                                       codec + joinable + QStringList{output};
         LogMan::app().trace(QStringLiteral("cutVideo ") + commandText(arguments));
-        if (FFmpegSession::isSuccess(runClipFFmpeg(arguments, total, job, cancel))) {
+        if (FFmpegSession::isSuccess(
+                runClipFFmpeg(arguments, total, job, cancel, &failure, targetOfPartial(extractVideoFile)))) {
             ++successes;
             continue;
         }
@@ -227,7 +235,8 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         break;
     }
     if (successes != ranges.size())
-        throw error(cutFailed, Texts::textCutAudioFail());
+        throw error(cutFailed,
+                    failure.isEmpty() ? Texts::textCutAudioFail() : Texts::textCutAudioFail() + u'\n' + failure);
     if (!multi) {
         job.setStateThread(CutClipState::finished);
         return;

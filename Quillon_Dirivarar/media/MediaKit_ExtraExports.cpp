@@ -33,26 +33,40 @@ void writeExportState(const QString& projectId, const std::optional<QString>& te
         [&](WriteTxn& txn) { txn.modify<RProject>(projectId, [&](RProject& p) { p.exportState = text; }); });
 }
 
-// The export's ffmpeg run, reporting the share of the audio done when its
-// length is known. False when ffmpeg failed or was cancelled; no output file
-// is left then.
-bool runAudioMP4Export(const QStringList& arguments, const QString& outputPath, double totalMs,
-                       const CancelToken& cancel, const Progress& progress) {
+// The export's ffmpeg run into the partial file beside the output, reporting
+// the share of the audio done when its length is known, and the commit of
+// the finished file. What the user is told of a failure, naming the output;
+// none when the file is in place, or after a cancel. Nothing is left at the
+// output's name when it fails.
+std::optional<QString> runAudioMP4Export(const QStringList& arguments, const QString& outputPath, double totalMs,
+                                         const CancelToken& cancel, const Progress& progress) {
+    QString failure;
+    const QString partial = partialOutputPath(outputPath);
     const auto code = detail::runSession(
         arguments, cancel,
         [totalMs, &progress](double ms) {
             if (totalMs != 0 && progress)
                 progress(ms / totalMs);
         },
-        &resumeWithFFmpegResult);
-    if (FFmpegSession::isSuccess(code)) {
+        [&failure, &outputPath](const std::shared_ptr<FFmpegSession>& session) {
+            const std::optional<int> result = resumeWithFFmpegResult(session);
+            if (session && !FFmpegSession::isSuccess(result) && !session->isCancelled())
+                failure = runFailureText(*session, outputPath);
+            return result;
+        });
+    if (FFmpegSession::isSuccess(code) && !cancel.isCancelled() &&
+        commitMediaOutput(partial, outputPath, totalMs > 0 ? std::optional(totalMs / 1000.0) : std::nullopt,
+                          &failure)) {
         detail::analyticsEvent(QStringLiteral("export audio mp4"));
-        return true;
+        return std::nullopt;
     }
-    detail::analyticsEvent(QStringLiteral("export audio mp4 fail"));
-    // A file left by this run or an earlier one must not pass for the result.
+    QFile::remove(partial);
+    // Nor may a file left at the target by an older run pass for this export.
     QFile::remove(outputPath);
-    return false;
+    if (cancel.isCancelled())
+        return std::nullopt;
+    detail::analyticsEvent(QStringLiteral("export audio mp4 fail"));
+    return failure.isEmpty() ? outputFailedText(outputPath, MText::sysFailed()) : failure;
 }
 
 } // namespace
@@ -138,8 +152,8 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
     const QString projectId = frozen.projectId;
     const double totalMs = double(frozen.audioLen);
     const QString outputPath = audioMp4OutputPath(folder, frozen.fileName);
-    const QStringList arguments =
-        audioMp4Arguments(*wavPath, srtPath, audioMp4LanguageCode(frozen), outputPath, mediaDuration(*wavPath));
+    const QStringList arguments = audioMp4Arguments(*wavPath, srtPath, audioMp4LanguageCode(frozen),
+                                                    partialOutputPath(outputPath), mediaDuration(*wavPath));
     LogMan::app().trace(commandText(arguments));
 
     writeExportState(projectId, Texts::textExporting());
@@ -150,13 +164,18 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
         [arguments, outputPath, totalMs](const CancelToken& cancel, const Progress& progress) {
             return runAudioMP4Export(arguments, outputPath, totalMs, cancel, progress);
         },
-        [projectId, folder, outputPath, finished](const WorkResult<bool>& result) {
-            const bool success = result.value.value_or(false);
-            if (success)
+        [projectId, folder, outputPath, finished](const WorkResult<std::optional<QString>>& result) {
+            const bool made = result.succeeded() && !*result.value;
+            if (made)
                 URL::open(folder, {outputPath});
             writeExportState(projectId, std::nullopt);
+            std::optional<QString> failure;
+            if (result.error)
+                failure = result.error->localizedDescription();
+            else if (result.value)
+                failure = *result.value;
             if (finished)
-                finished(success);
+                finished(failure);
         },
         [projectId](double fraction) { writeExportState(projectId, percentText(fraction)); });
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,

@@ -7,13 +7,14 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 #include "velkkit/WorkRunner.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace MediaKit {
 namespace {
@@ -90,11 +91,12 @@ bool makeBlackVideoOfDuration(const QString& output, double seconds, const Cance
     return FFmpegSession::isSuccess(FFmpegSession::execute(arguments, cancel)->returnCode());
 }
 
-bool makeBlackVideo(const QString& audioInput, const QString& output, const CancelToken& cancel) {
+bool makeBlackVideo(const QString& audioInput, const QString& output, const CancelToken& cancel, QString* failure) {
     // "-shortest" alone lets the encoder's buffered frames run the picture far
     // past the audio; the source is limited to the audio's length as well.
     const double seconds = mediaDuration(audioInput);
-    QStringList arguments{QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("quiet"), QStringLiteral("-f"),
+    // Errors only: a failed write must reach the log to be told.
+    QStringList arguments{QStringLiteral("-y"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
                           QStringLiteral("lavfi")};
     if (seconds > 0)
         arguments << QStringLiteral("-t") << QString::asprintf("%.3f", seconds);
@@ -106,13 +108,20 @@ bool makeBlackVideo(const QString& audioInput, const QString& output, const Canc
               << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k") << QStringLiteral("-c:s")
               << QStringLiteral("mov_text") << partialOutputPath(output);
     LogMan::app().trace(QStringLiteral("ffmpeg ") + commandText(arguments));
-    const bool made =
-        FFmpegSession::isSuccess(FFmpegSession::execute(arguments, cancel)->returnCode()) && !cancel.isCancelled();
+    const auto session = FFmpegSession::execute(arguments, cancel);
+    const bool made = FFmpegSession::isSuccess(session->returnCode()) && !cancel.isCancelled();
     if (!made) {
         QFile::remove(partialOutputPath(output));
+        if (!cancel.isCancelled()) {
+            LogMan::app().error(QStringLiteral("black video failed: ") +
+                                session->allLogsAsString().value_or(QString()));
+            if (failure)
+                *failure = runFailureText(*session, output);
+        }
         return false;
     }
-    return commitMediaOutput(partialOutputPath(output), output, seconds > 0 ? std::optional(seconds) : std::nullopt);
+    return commitMediaOutput(partialOutputPath(output), output, seconds > 0 ? std::optional(seconds) : std::nullopt,
+                             failure);
 }
 
 std::optional<QString> concatListText(const QStringList& files) {
@@ -159,7 +168,11 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
     const QString output = session->allLogsAsString().value_or(QString()).trimmed();
     if (!FFmpegSession::isSuccess(session->returnCode())) {
         QFile::remove(mergedOutFile);
-        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + output);
+        LogMan::app().error(QStringLiteral("join failed: ") + output);
+        // The user is told which file and why in a line; the log above keeps ffmpeg's whole account.
+        const QString why =
+            session->isCancelled() ? MText::sysCancel() : runFailureText(*session, targetOfPartial(mergedOutFile));
+        throw error(joinFailed, Texts::textMergeAudioFilesFail() + u'\n' + why);
     }
     LogMan::app().trace(QStringLiteral("mergeFiles ") + output);
 }
@@ -169,9 +182,8 @@ void writeConcatList(const QString& listPath, const QStringList& files) {
     if (!list)
         throw error(joinFailed,
                     Texts::textCreateTmpMergeFileFail() + QStringLiteral(" a file name holds a line break"));
-    QSaveFile file(listPath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(list->toUtf8()) < 0 || !file.commit())
-        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + file.errorString());
+    if (const auto failure = FileWrite::writeText(listPath, *list))
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + failure->text());
 }
 
 void mergeAudioFilesWithFFmpeg(const QStringList& inputs, const QString& output, const QString& folder,

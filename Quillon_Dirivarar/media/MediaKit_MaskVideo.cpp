@@ -9,7 +9,7 @@
 
 namespace MediaKit {
 
-bool makeMaskVideo(const QString& target, double duration, const CancelToken& cancel) {
+bool makeMaskVideo(const QString& target, double duration, const CancelToken& cancel, QString* failure) {
     const QString partial = partialOutputPath(target);
     QFile::remove(partial);
     // Two frames a second of black are enough for a player to show the subtitles.
@@ -29,9 +29,11 @@ bool makeMaskVideo(const QString& target, double duration, const CancelToken& ca
     if (!FFmpegSession::isSuccess(session->returnCode()) || !QFileInfo(partial).isFile()) {
         LogMan::app().error(QStringLiteral("mask video failed: ") + session->allLogsAsString().value_or(QString()));
         QFile::remove(partial);
+        if (failure)
+            *failure = runFailureText(*session, target);
         return false;
     }
-    return commitMediaOutput(partial, target, duration > 0 ? std::optional(duration) : std::nullopt);
+    return commitMediaOutput(partial, target, duration > 0 ? std::optional(duration) : std::nullopt, failure);
 }
 
 } // namespace MediaKit

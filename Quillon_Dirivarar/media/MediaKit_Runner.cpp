@@ -6,6 +6,8 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 #include "vocab/TimeTexts.h"
 
 #include <QCoreApplication>
@@ -48,6 +50,14 @@ QString commandText(const QStringList& arguments) {
 QString partialOutputPath(const QString& target) {
     const QFileInfo info(target);
     return info.dir().filePath(QStringLiteral(".partial-") + info.fileName());
+}
+
+QString targetOfPartial(const QString& path) {
+    const QFileInfo info(path);
+    static const QString prefix = QStringLiteral(".partial-");
+    if (!info.fileName().startsWith(prefix) || info.fileName().size() == prefix.size())
+        return path;
+    return info.dir().filePath(info.fileName().mid(prefix.size()));
 }
 
 bool commitPartialOutput(const QString& partial, const QString& target) {
@@ -117,7 +127,32 @@ bool commitMediaOutput(const QString& partial, const QString& target, std::optio
 }
 
 QString outputFailedText(const QString& target, const QString& reason) {
-    return Texts::textCouldNotWrite12().arg(target, namingTarget(reason, target));
+    return FileWrite::failureText(target, namingTarget(reason, target));
+}
+
+QString lastLogLine(const QString& logs) {
+    const QStringList lines = logs.split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        const QString line = lines[i].trimmed();
+        // Progress lines and the closing statistics say nothing of the failure.
+        if (line.isEmpty() || line.startsWith(QLatin1String("frame=")) || line.startsWith(QLatin1String("size=")) ||
+            line.startsWith(QLatin1String("Conversion failed")))
+            continue;
+        return line;
+    }
+    return {};
+}
+
+QString runFailureText(const FFmpegSession& session, const QString& target) {
+    // A failed write says most; ffmpeg goes on to log the closing of the file.
+    if (const auto failedWrite = session.writeFailure())
+        return outputFailedText(target, *failedWrite);
+    QString line = lastLogLine(session.allLogsAsString().value_or(QString()));
+    if (line.isEmpty())
+        line = session.failStackTrace().value_or(QString());
+    if (line.isEmpty())
+        line = MText::sysFailed();
+    return outputFailedText(target, line);
 }
 
 QString namingTarget(QString text, const QString& target) {
@@ -267,7 +302,7 @@ std::optional<int> runFFmpegAsync(const QStringList& arguments, double totalMs,
 }
 
 std::optional<int> runClipFFmpeg(const QStringList& arguments, qint64& runningTotalMs, ClipProgressSink& sink,
-                                 const CancelToken& cancel) {
+                                 const CancelToken& cancel, QString* failure, const QString& target) {
     qint64 previousMs = 0; // of this session's previous report
     return detail::runSession(
         arguments, cancel,
@@ -277,7 +312,13 @@ std::optional<int> runClipFFmpeg(const QStringList& arguments, qint64& runningTo
             previousMs = now;
             sink.reportProgress(runningTotalMs);
         },
-        &resumeWithFFmpegResult, [&sink](const std::shared_ptr<FFmpegSession>& s) { sink.setSession(s); });
+        [failure, &target](const std::shared_ptr<FFmpegSession>& session) {
+            const std::optional<int> code = resumeWithFFmpegResult(session);
+            if (failure && session && !FFmpegSession::isSuccess(code) && !session->isCancelled())
+                *failure = runFailureText(*session, target);
+            return code;
+        },
+        [&sink](const std::shared_ptr<FFmpegSession>& s) { sink.setSession(s); });
 }
 
 } // namespace MediaKit

@@ -14,6 +14,7 @@
 #include "shared/LogMan.h"
 #include "shared/Utility.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/VelkApp.h"
 
@@ -561,8 +562,8 @@ std::optional<QString> exportPyannoteWav(const QString& wavPath, const QString& 
         LogMan::app().error(QStringLiteral("cannot remove ") + exportPath);
         return std::nullopt;
     }
-    if (!QFile::copy(wavPath, exportPath)) {
-        LogMan::app().error(QStringLiteral("cannot copy ") + wavPath + QStringLiteral(" to ") + exportPath);
+    if (const auto failure = FileWrite::copy(wavPath, exportPath)) {
+        LogMan::app().error(failure->text());
         return std::nullopt;
     }
     const QString marker = dir.filePath(safeFileComponent(projectId + u'-' + baseName + QStringLiteral(".md")));

@@ -13,6 +13,7 @@
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -179,8 +180,8 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void(
     if (p.autoExportExtractWav) {
         if (const auto wav = p.audioWavPath(); wav && QFileInfo::exists(*wav)) {
             const QString copy = QDir(target).filePath(name + QStringLiteral(".wav"));
-            QFile::remove(copy);
-            QFile::copy(*wav, copy);
+            if (const auto failure = FileWrite::copy(*wav, copy))
+                LogMan::app().error(failure->text());
         }
     }
     auto run = std::make_shared<AutoExport>();

@@ -2,11 +2,11 @@
 #include "prefs/LaunchAtLogin.h"
 
 #include "shared/LogMan.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 LaunchAtLogin::LaunchAtLogin(DesktopEntry::Entry entry, QString configHome, QObject* parent)
@@ -40,12 +40,10 @@ bool LaunchAtLogin::setEnabled(bool on) {
     m_error.clear();
     const QString path = entryPath();
     if (on) {
-        QSaveFile file(path);
-        const QByteArray content = entryText().toUtf8();
         if (!QDir().mkpath(QFileInfo(path).absolutePath()))
             m_error = QStringLiteral("cannot create the folder of ") + path;
-        else if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-            m_error = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString();
+        else if (const auto failure = FileWrite::writeText(path, entryText()))
+            m_error = failure->text();
     } else if (QFileInfo::exists(path) && !QFile::remove(path)) {
         m_error = QStringLiteral("cannot remove ") + path;
     }

@@ -11,11 +11,11 @@
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -117,11 +117,11 @@ void TaskExportCommands::run(const RProject& project, const RTask& task, const T
 }
 
 bool TaskExportCommands::write(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    const auto failure = FileWrite::write(path, bytes);
+    if (!failure)
         return true;
-    LogMan::app().error(QStringLiteral("task export failed: ") + path + QStringLiteral(": ") + file.errorString());
-    m_shell.port().showErrorAlert(QFileInfo(path).fileName() + QStringLiteral(": ") + file.errorString());
+    LogMan::app().error(QStringLiteral("task export failed: ") + failure->text());
+    m_shell.port().showErrorAlert(failure->text());
     return false;
 }
 
@@ -147,9 +147,10 @@ void TaskExportCommands::exportAudioMp4(const RProject& project, const RTask& ta
     const PipelineServices& services = m_shell.global().services();
     ShellPort& port = m_shell.port();
     // The project's progress is cleared either way; a failure is said.
-    const MediaKit::AudioMp4Finished finished = [&port](bool success) {
-        if (!success)
-            port.showErrorAlert(Texts::textExportToAudioMp4() + QStringLiteral(": ") + MText::sysFailed());
+    const MediaKit::AudioMp4Finished finished = [&port](const std::optional<QString>& failure) {
+        if (failure)
+            port.showErrorAlert(Texts::textExportToAudioMp4() + QStringLiteral(": ") + MText::sysFailed() + u'\n' +
+                                *failure);
     };
     try {
         if (toLatestFolder) {

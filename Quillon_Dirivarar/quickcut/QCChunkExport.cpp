@@ -9,6 +9,7 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,18 +204,10 @@ void mergeChunkFiles(const QStringList& parts, const QString& merged, const QStr
 }
 
 bool writeTextAtomically(const QString& path, const QString& text) {
-    const QString partial = MediaKit::partialOutputPath(path);
-    QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    if (!written) {
-        QFile::remove(partial);
-        return false;
-    }
-    return MediaKit::commitPartialOutput(partial, path);
+    const auto failure = FileWrite::writeText(path, text);
+    if (failure)
+        LogMan::app().error(failure->text());
+    return !failure;
 }
 
 } // namespace QCChunkExport

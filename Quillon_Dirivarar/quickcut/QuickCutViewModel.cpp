@@ -11,11 +11,11 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -33,12 +33,10 @@ QString cacheProblemText(QCSessionFolder::CacheFolderState state, const std::opt
     }
 }
 
-bool writeTextFile(const QString& path, const QString& text) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
+// The session's own files, read back by the next session: a failure is logged for the log's reader.
+void writeTextFile(const QString& path, const QString& text) {
+    if (const auto failure = FileWrite::writeText(path, text))
+        LogMan::app().error(failure->text());
 }
 
 } // namespace
@@ -273,8 +271,7 @@ void QuickCutViewModel::saveCutPointsFile() {
     if (!m_sessionFolder || m_mediaDuration <= 0)
         return;
     const QString path = QDir(*m_sessionFolder).filePath(QStringLiteral("chunks.txt"));
-    if (!writeTextFile(path, m_editor.cutPointsText()))
-        LogMan::app().error(QStringLiteral("cannot write ") + path);
+    writeTextFile(path, m_editor.cutPointsText());
 }
 
 void QuickCutViewModel::loadMediaInfo() {

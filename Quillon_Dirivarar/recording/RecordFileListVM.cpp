@@ -21,6 +21,7 @@
 #include "tools/TemplateDBHelper.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/URLExt.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -281,13 +281,13 @@ void RecordFileListVM::viewFileText(const RFile& file) {
         error = QStringLiteral("no private temporary folder");
     } else {
         const QString path = QDir(folder).filePath(textFileName(file, UIDKit::dateTimeId()));
-        QSaveFile out(path);
-        if (out.open(QIODevice::WriteOnly) && out.write(text.toUtf8()) == text.toUtf8().size() && out.commit()) {
+        const auto failure = FileWrite::writeText(path, text);
+        if (!failure) {
             m_lastTextFile = path;
             m_port.open(path);
             return;
         }
-        error = out.errorString();
+        error = failure->text();
     }
     MErr::report(DomainError::text(error), QStringLiteral(" view text"), false);
     m_session.services().port.showError(MText::sysFailed() + QStringLiteral(": ") + error);

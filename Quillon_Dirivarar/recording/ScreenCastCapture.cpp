@@ -5,12 +5,12 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cstdlib>
 
@@ -31,10 +31,9 @@ QJsonObject readAll() {
 
 void writeAll(const QJsonObject& all) {
     QDir().mkpath(AppPaths::appSupportRootPath());
-    QSaveFile file(memoriesPath());
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(all).toJson()) < 0 || !file.commit())
+    if (const auto failure = FileWrite::write(memoriesPath(), QJsonDocument(all).toJson()))
         // Only the convenience is lost: the next start asks the user again.
-        LogMan::app().warning(QStringLiteral("the screen sharing grant could not be kept: ") + file.errorString());
+        LogMan::app().warning(QStringLiteral("the screen sharing grant could not be kept: ") + failure->text());
 }
 
 QString refusalText(const ScreenCastOutcome& outcome) {

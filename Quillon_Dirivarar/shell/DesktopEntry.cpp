@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/DesktopEntry.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace DesktopEntry {
 
@@ -45,9 +45,8 @@ bool writeIfChanged(const QString& path, const QByteArray& content, QString& err
         error = QStringLiteral("cannot create the folder of ") + path;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        error = QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString();
+    if (const auto failure = FileWrite::write(path, content)) {
+        error = failure->text();
         return false;
     }
     return true;

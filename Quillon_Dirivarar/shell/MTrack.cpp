@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/KitSettingsKeys.h"
 
 #include <QCoreApplication>
@@ -86,9 +87,9 @@ MTrack::SetupResult MTrack::setup(const QString& markerFolder, bool isFirstStart
         write(QStringLiteral("crash event %1: the previous run did not end cleanly").arg(eventId));
     }
     QDir().mkpath(markerFolder);
-    QFile marker(m_markerPath);
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        marker.write(QByteArray::number(QCoreApplication::applicationPid()));
+    // Without the marker the next start cannot tell a crash; nothing else is lost.
+    if (const auto failure = FileWrite::write(m_markerPath, QByteArray::number(QCoreApplication::applicationPid())))
+        LogMan::app().warning(failure->text());
     breadcrumb(QStringLiteral("device: ") + SettingsStore::read(SettingsKey::deviceUuid) + QStringLiteral(" stimes: ") +
                QString::number(startupCount));
     return result;

@@ -18,6 +18,7 @@
 #include "shell/ShellPort.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/VelkApp.h"
 #include "velkkit/WorkRunner.h"
@@ -92,7 +93,12 @@ void ShellState::prepareVideoForAudioOnlyProject(const RProject& project, std::f
     const QString input = media.isLocalFile() ? media.toLocalFile() : permission->toLocalFile();
     runMaskVideoJob(
         projectId, output,
-        [input, output](const CancelToken& cancel) { return MediaKit::makeBlackVideo(input, output, cancel); },
+        [input, output](const CancelToken& cancel) {
+            QString failure;
+            if (!MediaKit::makeBlackVideo(input, output, cancel, &failure) && !cancel.isCancelled())
+                throw DomainError::text(failure);
+            return true;
+        },
         [](RProject& p) { p.isNoVideoStream = false; }, std::move(onDone));
 }
 
@@ -116,7 +122,12 @@ void ShellState::prepareMaskVideoForSubtitleProject(const RProject& project, std
     });
     runMaskVideoJob(
         projectId, output,
-        [output, seconds](const CancelToken& cancel) { return MediaKit::makeMaskVideo(output, seconds, cancel); },
+        [output, seconds](const CancelToken& cancel) {
+            QString failure;
+            if (!MediaKit::makeMaskVideo(output, seconds, cancel, &failure) && !cancel.isCancelled())
+                throw DomainError::text(failure);
+            return true;
+        },
         [](RProject&) {}, std::move(onDone));
 }
 
@@ -144,8 +155,8 @@ void ShellState::runMaskVideoJob(const QString& projectId, const QString& output
                 if (onDone)
                     onDone();
             } else if (!result.cancelled) {
-                reportJobError(Texts::textMakingVideoMask() + QStringLiteral(": ") +
-                               (result.error ? result.error->localizedDescription() : QStringLiteral("ffmpeg")));
+                reportJobError(Texts::textMakingVideoMask() + u'\n' +
+                               (result.error ? result.error->localizedDescription() : MText::sysFailed()));
             }
         }));
     m_mediaJobs.insert(projectId, {output, handle});

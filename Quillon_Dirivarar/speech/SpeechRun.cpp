@@ -10,11 +10,11 @@
 #include "speech/WavAssembly.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/UIDKit.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <algorithm>
@@ -34,9 +34,7 @@ QByteArray silence(qint64 samples) {
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DomainError::text(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    FileWrite::writeOrThrow(path, bytes);
 }
 
 QByteArray speak(SpeechSynthesizer& synthesizer, const QString& text, const QString& voice, float speed) {

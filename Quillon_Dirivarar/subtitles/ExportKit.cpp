@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 
 #include "data/SubTitleDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -73,11 +73,7 @@ void writeTextAtomically(const QString& path, const QString& text) {
 }
 
 void writeBytesAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        throw DomainError(QStringLiteral("QFileDevice"), qint64(file.error()),
-                          QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
-    }
+    FileWrite::writeOrThrow(path, bytes);
 }
 
 QString rowText(const RTask& task, const RSubtitle& row, bool translation) {

@@ -16,6 +16,7 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileKit.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 
 #include <QDateTime>
@@ -81,23 +82,20 @@ bool liesInFolder(const QString& path, const QString& folder) {
 // Copies the file whole under a hidden name beside the target, then puts it
 // in place; a cancelled or failed copy leaves nothing behind.
 void copyWhole(const QString& source, const QString& target, const CancelToken& cancel) {
-    const QString partial = MediaKit::partialOutputPath(target);
     QFile in(source);
-    QFile out(partial);
+    FileWrite::Writer out(target);
     const auto fail = [&](const QString& why) {
-        out.close();
-        QFile::remove(partial);
+        out.discard();
         throw TemplateExport::fileError(why);
     };
     if (!in.open(QIODevice::ReadOnly))
         fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+    if (!out.open())
+        fail(out.failure()->text());
     QByteArray buffer(1 << 20, Qt::Uninitialized);
     while (true) {
         if (cancel.isCancelled()) {
-            out.close();
-            QFile::remove(partial);
+            out.discard();
             return;
         }
         const qint64 read = in.read(buffer.data(), buffer.size());
@@ -105,12 +103,11 @@ void copyWhole(const QString& source, const QString& target, const CancelToken& 
             fail(QStringLiteral("Could not read %1: %2").arg(source, in.errorString()));
         if (read == 0)
             break;
-        if (out.write(buffer.constData(), read) != read)
-            fail(QStringLiteral("Could not write %1: %2").arg(target, out.errorString()));
+        if (!out.write(buffer.constData(), read))
+            fail(out.failure()->text());
     }
-    out.close();
-    if (out.error() != QFileDevice::NoError || !MediaKit::commitPartialOutput(partial, target))
-        fail(QStringLiteral("Could not write %1").arg(target));
+    if (!out.commit([&cancel] { return !cancel.isCancelled(); }) && out.failure())
+        fail(out.failure()->text());
 }
 
 void writeNote(const NoteExport::Request& request, const QList<RSubtitle>& rows, const QString& text,

@@ -13,6 +13,7 @@
 #include "subtitles/ExportDocument.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 
 #include <QDir>
@@ -93,10 +94,61 @@ Rendered render(const Request& request, const CancelToken* cancel) {
     return rendered;
 }
 
+namespace {
+
+QMap<QString, QString> exportProperties(const RTemplate& tmpl) {
+    return {{QStringLiteral("MExport Format"), tmpl.suffix}, {QStringLiteral("MExport Name"), tmpl.displayName()}};
+}
+
+bool namesThumbnails(const RTemplate& tmpl) {
+    return tmpl.content.contains(QStringLiteral("st.thumbnail"));
+}
+
+// What a revealing save does once the file is in place, with the file shown through the port.
+void announceSaved(const RTemplate& tmpl, const QString& path, TemplateExportPort& port) {
+    if (tmpl.suffix == QStringLiteral("fcpxml"))
+        SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml, true);
+    port.reveal(path);
+}
+
+} // namespace
+
+std::optional<Destination> chooseDestination(const Request& request, const QString& name, TemplateExportPort& port) {
+    const RTemplate& tmpl = request.tmpl;
+    if (namesThumbnails(tmpl)) {
+        const auto last = SettingsStore::read(SettingsKey::latest_export_template_folder);
+        const auto folder = port.chooseFolder(last ? std::optional<QString>(last->toLocalFile()) : std::nullopt);
+        if (!folder)
+            return std::nullopt;
+        SettingsStore::write(SettingsKey::latest_export_template_folder,
+                             std::optional<QUrl>(QUrl::fromLocalFile(*folder)));
+        return Destination{*folder, true};
+    }
+    const auto path = port.chooseSavePath(name, tmpl.suffix);
+    port.track(QStringLiteral("Custom Export"), exportProperties(tmpl), true);
+    if (!path)
+        return std::nullopt;
+    return Destination{*path, false};
+}
+
+QString writeToDestination(const Request& request, const Rendered& rendered, const Destination& destination,
+                           const CancelToken* cancel) {
+    const RTemplate& tmpl = request.tmpl;
+    if (destination.folder)
+        return exportThumbnails(rendered.name, tmpl.suffix, rendered.text, destination.path, request.project);
+    const QByteArray bytes = ExportDocument::documentBytes(rendered.text, tmpl.suffix);
+    // A cancel that comes while the document is made still leaves nothing at the chosen name.
+    if (const auto failure =
+            FileWrite::write(destination.path, bytes, [cancel] { return !cancel || !cancel->isCancelled(); })) {
+        LogMan::app().error(QStringLiteral("template export failed: ") + failure->text());
+        throw failure->error();
+    }
+    return destination.path;
+}
+
 std::optional<TestResult> deliver(const Request& request, const Rendered& rendered, TemplateExportPort& port) {
     const RTemplate& tmpl = request.tmpl;
     const QString& text = rendered.text;
-    const QString& name = rendered.name;
     switch (request.type) {
     case RTemplateOutputType::testResult:
         return TestResult{text, tmpl.suffix, tmpl.mOrder};
@@ -107,38 +159,20 @@ std::optional<TestResult> deliver(const Request& request, const Rendered& render
     case RTemplateOutputType::file:
         break;
     }
-    const QMap<QString, QString> properties{{QStringLiteral("MExport Format"), tmpl.suffix},
-                                            {QStringLiteral("MExport Name"), tmpl.displayName()}};
-    if (tmpl.content.contains(QStringLiteral("st.thumbnail"))) {
-        const auto last = SettingsStore::read(SettingsKey::latest_export_template_folder);
-        const auto folder = port.chooseFolder(last ? std::optional<QString>(last->toLocalFile()) : std::nullopt);
-        if (!folder)
-            return std::nullopt;
-        SettingsStore::write(SettingsKey::latest_export_template_folder,
-                             std::optional<QUrl>(QUrl::fromLocalFile(*folder)));
-        try {
-            port.reveal(exportThumbnails(name, tmpl.suffix, text, *folder, request.project));
-        } catch (const DomainError& error) {
-            port.showError(error.localizedDescription());
-            return std::nullopt;
-        }
-        port.track(QStringLiteral("Custom Export"), properties, true);
-        return std::nullopt;
-    }
-    const auto path = port.chooseSavePath(name, tmpl.suffix);
-    port.track(QStringLiteral("Custom Export"), properties, true);
-    if (!path)
+    const auto destination = chooseDestination(request, rendered.name, port);
+    if (!destination)
         return std::nullopt;
     try {
-        ExportDocument::saveExportedDocument(*path, tmpl.suffix, text, false);
+        const QString written = writeToDestination(request, rendered, *destination, nullptr);
+        if (destination->folder) {
+            port.reveal(written);
+            port.track(QStringLiteral("Custom Export"), exportProperties(tmpl), true);
+        } else {
+            announceSaved(tmpl, written, port);
+        }
     } catch (const DomainError& error) {
         port.showError(error.localizedDescription());
-        return std::nullopt;
     }
-    // What a revealing save does, with the file shown through the port.
-    if (tmpl.suffix == QStringLiteral("fcpxml"))
-        SettingsStore::write(SettingsKey::active_editor_toolbar_fcpxml, true);
-    port.reveal(*path);
     return std::nullopt;
 }
 
@@ -160,25 +194,49 @@ WorkHandle exportInBackground(const RTemplate& tmpl, std::optional<RTemplateOutp
                               const WorkRunner& runner, QObject* context,
                               std::function<void(const TestResult&)> onTestResult) {
     auto request = std::make_shared<const Request>(prepare(tmpl, outputType, project, rows, *port));
-    // What the render came to: its text, or what the user is told of its error.
+    // A file's place is asked before the render, so the dialog is answered
+    // before the rendering notice shows, and a cancelled render has written
+    // nothing there.
+    std::optional<Destination> destination;
+    if (request->type == RTemplateOutputType::file) {
+        destination = chooseDestination(*request, saveName(request->tmpl, request->project), *port);
+        if (!destination)
+            return {};
+    }
+    // What the work came to: the render's text, or the written file, or what the user is told of its error.
     struct Outcome {
         std::optional<Rendered> rendered;
+        std::optional<QString> written;
         QString error;
     };
     const WorkHandle work = runner.run(
         context,
-        [request](const CancelToken& cancel) {
+        [request, destination](const CancelToken& cancel) {
             Outcome outcome;
             try {
                 outcome.rendered = render(*request, &cancel);
+                if (destination && !cancel.isCancelled())
+                    outcome.written = writeToDestination(*request, *outcome.rendered, *destination, &cancel);
             } catch (const Template::Error& error) {
                 outcome.error = TemplateKit::errorText(request->tmpl.displayName(), error);
+            } catch (const DomainError& error) {
+                outcome.error = error.localizedDescription();
             }
             return outcome;
         },
         std::function<void(const WorkResult<Outcome>&)>(
-            [request, port, onTestResult = std::move(onTestResult)](const WorkResult<Outcome>& done) {
+            [request, destination, port, onTestResult = std::move(onTestResult)](const WorkResult<Outcome>& done) {
                 port->endRendering();
+                // A file already in place when the cancel came is whole: it is shown as saved.
+                if (done.value && done.value->written) {
+                    if (destination->folder) {
+                        port->reveal(*done.value->written);
+                        port->track(QStringLiteral("Custom Export"), exportProperties(request->tmpl), true);
+                    } else {
+                        announceSaved(request->tmpl, *done.value->written, *port);
+                    }
+                    return;
+                }
                 // Cancelled by the user or the quit: nothing more to do or say.
                 if (done.cancelled)
                     return;
@@ -188,10 +246,13 @@ WorkHandle exportInBackground(const RTemplate& tmpl, std::optional<RTemplateOutp
                 }
                 if (!done.value)
                     return;
-                if (!done.value->rendered) {
+                // The render's error, or that of the file it could not write.
+                if (!done.value->error.isEmpty()) {
                     port->showError(done.value->error);
                     return;
                 }
+                if (!done.value->rendered || destination)
+                    return;
                 const auto result = deliver(*request, *done.value->rendered, *port);
                 if (result && onTestResult)
                     onTestResult(*result);
@@ -269,10 +330,8 @@ QString exportThumbnails(const QString& fileName, const QString& suffix, const Q
         const QString parent = QFileInfo(*destination).absolutePath();
         if (!QDir().mkpath(parent))
             throw fileError(QStringLiteral("Could not create the folder %1").arg(parent));
-        if (QFileInfo::exists(*destination))
-            QFile::remove(*destination);
-        if (!QFile::copy(source, *destination))
-            throw fileError(QStringLiteral("Could not copy %1 to %2").arg(source, *destination));
+        if (const auto failure = FileWrite::copy(source, *destination))
+            throw fileError(failure->text());
         copied.insert(*destination);
     }
     LogMan::app().info(QStringLiteral("Copied %1 thumbnail files to target directories").arg(copied.size()));

@@ -50,12 +50,14 @@ struct TestResult {
 std::optional<TestResult> exportWithTemplate(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType,
                                              const RProject& project, const Rows& rows, TemplateExportPort& port);
 
-// The same with the render on the runner, so a long render holds no window:
-// the port shows the rendering state meanwhile, whose Cancel cancels the
-// work (as quitting does); a cancelled render delivers nothing, so no file is
-// written. The text is then delivered on the main thread as above, a test
-// result to onTestResult; nothing reaches the port or onTestResult once the
-// context is gone.
+// The same with the render on the runner, so a long render holds no window.
+// An export to a file asks for its place first (a save dialog, or a folder
+// for a template that names thumbnails), then renders and writes the file on
+// the runner while the port shows the rendering state, whose Cancel cancels
+// the work (as quitting does): a cancelled export leaves nothing at the
+// chosen place, and a closed dialog starts nothing. Other outputs are
+// delivered on the main thread as above, a test result to onTestResult;
+// nothing reaches the port or onTestResult once the context is gone.
 WorkHandle exportInBackground(const RTemplate& tmpl, std::optional<RTemplateOutputType> outputType,
                               const RProject& project, const Rows& rows, std::shared_ptr<TemplateExportPort> port,
                               const WorkRunner& runner, QObject* context,
@@ -77,6 +79,21 @@ struct Rendered {
     // The name the export proposes (see saveName).
     QString name;
 };
+// Where an export to a file goes: a file, or a folder that takes the file
+// and the thumbnails its text names.
+struct Destination {
+    QString path;
+    bool folder = false;
+};
+// Asks the port for the place (name proposed as the file's); none when the
+// dialog was closed.
+std::optional<Destination> chooseDestination(const Request& request, const QString& name, TemplateExportPort& port);
+// Writes the rendered text there in the form of the template's suffix: the
+// written file; throws DomainError naming the file and the reason. With a
+// cancel token, a cancel before the file takes its name leaves nothing.
+QString writeToDestination(const Request& request, const Rendered& rendered, const Destination& destination,
+                           const CancelToken* cancel);
+
 Request prepare(const RTemplate& stored, std::optional<RTemplateOutputType> outputType, const RProject& project,
                 const Rows& rows, TemplateExportPort& port);
 Rendered render(const Request& request, const CancelToken* cancel = nullptr);

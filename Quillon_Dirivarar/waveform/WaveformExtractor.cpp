@@ -6,6 +6,7 @@
 #include "media/WavFile.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "waveform/LevelDecoder.h"
 #include "waveform/WaveformTrace.h"
 
@@ -13,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -51,10 +51,7 @@ void writeLevelFile(const QList<float>& values, const QString& path) {
     bytes.resize(values.size());
     for (qsizetype i = 0; i < values.size(); ++i)
         bytes[i] = char(levelByte(values[i]));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw DomainError::text(QStringLiteral("The waveform level file cannot be written: ") + path + u' ' +
-                                file.errorString());
+    FileWrite::writeOrThrow(path, bytes);
 }
 
 QList<float> readLevelLog(const QString& path) {

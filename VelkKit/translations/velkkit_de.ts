@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Gespeichert</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Der Ordner „%1“ konnte nicht geöffnet werden: Kein Dateimanager hat geantwortet.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Verlauf</translation>

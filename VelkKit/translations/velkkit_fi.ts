@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Tallennettu</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Kohdetta ”%1” ei voitu kirjoittaa: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Kansiota ”%1” ei voitu avata: mikään tiedostonhallinta ei vastannut.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historia</translation>

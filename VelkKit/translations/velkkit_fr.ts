@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Enregistré</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossible d’écrire « %1 » : %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Impossible d’ouvrir le dossier « %1 » : aucun gestionnaire de fichiers n’a répondu.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historique</translation>

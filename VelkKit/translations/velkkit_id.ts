@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Tersimpan</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Tidak dapat menulis &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Tidak dapat membuka folder &quot;%1&quot;: tidak ada pengelola berkas yang menjawab.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Riwayat</translation>

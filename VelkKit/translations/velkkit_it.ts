@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Salvato</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Impossibile aprire la cartella «%1»: nessun gestore di file ha risposto.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Cronologia</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>保存済み</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>「%1」を書き込めませんでした：%2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>フォルダ「%1」を開けませんでした：応答したファイルマネージャーがありません。</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>履歴</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>저장됨</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>폴더 &quot;%1&quot;을(를) 열 수 없습니다: 응답한 파일 관리자가 없습니다.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>기록</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Lagret</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Kunne ikke skrive «%1»: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Kunne ikke åpne mappen «%1»: ingen filbehandler svarte.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historikk</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Opgeslagen</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Kan de map &quot;%1&quot; niet openen: geen bestandsbeheerder gaf antwoord.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Geschiedenis</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Zapisano</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać „%1”: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Nie można otworzyć folderu „%1”: żaden menedżer plików nie odpowiedział.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Historia</translation>

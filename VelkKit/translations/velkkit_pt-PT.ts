@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Guardado</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Não foi possível escrever &quot;%1&quot;: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Não foi possível abrir a pasta &quot;%1&quot;: nenhum gestor de ficheiros respondeu.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Histórico</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>บันทึกแล้ว</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>เขียน &quot;%1&quot; ไม่ได้: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>ไม่สามารถเปิดโฟลเดอร์ &quot;%1&quot;: ไม่มีโปรแกรมจัดการไฟล์ตอบสนอง</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>ประวัติ</translation>

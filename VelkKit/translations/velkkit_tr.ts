@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Kaydedildi</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>“%1” yazılamadı: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>&quot;%1&quot; klasörü açılamadı: hiçbir dosya yöneticisi yanıt vermedi.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Geçmiş</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Збережено</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Не вдалося записати «%1»: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Не вдалося відкрити теку «%1»: жоден файловий менеджер не відповів.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Історія</translation>

@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>Đã lưu</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>Không thể ghi “%1”: %2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>Không thể mở thư mục &quot;%1&quot;: không có trình quản lý tệp nào phản hồi.</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>Lịch sử</translation>

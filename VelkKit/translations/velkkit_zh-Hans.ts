@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>已保存</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>无法打开文件夹“%1”：没有文件管理器响应。</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>历史</translation>

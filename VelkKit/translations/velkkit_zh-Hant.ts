@@ -1383,6 +1383,14 @@
         <source>Saved</source>
         <translation>已儲存</translation>
     </message>
+    <message id="sysCouldNotWrite12">
+        <source>Could not write &quot;%1&quot;: %2</source>
+        <translation>無法寫入「%1」：%2</translation>
+    </message>
+    <message id="sysCouldNotOpenTheFolder1NoFileManagerAnswered">
+        <source>Could not open the folder &quot;%1&quot;: no file manager answered.</source>
+        <translation>無法開啟資料夾「%1」：沒有檔案管理員回應。</translation>
+    </message>
     <message id="sysHistory">
         <source>History</source>
         <translation>記錄</translation>

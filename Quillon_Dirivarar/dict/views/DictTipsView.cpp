@@ -4,6 +4,7 @@
 #include "dict/DictConfViewModel.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/VelkApp.h"
 
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace {
@@ -163,8 +163,7 @@ bool DictTipsView::openPicture() {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
     const QString path = QDir(folder).filePath(QStringLiteral("dictimport.webp"));
-    QSaveFile copy(path);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0 || !copy.commit())
+    if (FileWrite::write(path, source.readAll()))
         return false;
     return m_opener && m_opener(QUrl::fromLocalFile(path));
 }

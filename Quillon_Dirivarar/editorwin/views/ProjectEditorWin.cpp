@@ -85,8 +85,12 @@ void ProjectEditorWin::followDictPass() {
     if (!editor)
         return;
     if (!editor->isRunningDict) {
-        if (m_dictProgress)
+        // Hidden at once: while it shows it is the window an alert belongs
+        // to, and the pass's closing message would go with it.
+        if (m_dictProgress) {
+            m_dictProgress->hide();
             m_dictProgress->deleteLater();
+        }
         m_dictProgress = nullptr;
         return;
     }

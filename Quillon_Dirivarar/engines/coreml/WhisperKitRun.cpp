@@ -10,6 +10,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "subtitles/WordTimestamps.h"
+#include "velkkit/FileWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,12 +41,10 @@ bool writeWordTimestamps(const QString& projectFolder, const EngineTranscription
     const auto [segments, words] = wordTimestampRecords(merged);
     const QString path = QDir(projectFolder).filePath(QStringLiteral("word-timestamps.json"));
     QDir().mkpath(projectFolder);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (const auto failure = FileWrite::writeText(path, wordTimestampsJSON(segments, words))) {
+        LogMan::app().error(failure->text());
         return false;
-    const QByteArray bytes = wordTimestampsJSON(segments, words).toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
+    }
     LogMan::app().info(QStringLiteral("word-timestamps.json generated to -> ") + path);
     return true;
 }

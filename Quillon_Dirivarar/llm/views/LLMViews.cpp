@@ -12,6 +12,7 @@
 #include "shared/WindowFrameAutosave.h"
 #include "shell/ShareManager.h"
 #include "texts/Texts.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 
@@ -23,7 +24,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
@@ -162,9 +162,8 @@ void TextWindow::appendToMemo() {
 }
 
 bool TextWindow::saveTo(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text().toUtf8()) < 0 || !file.commit()) {
-        MacOSKit::showError(file.errorString());
+    if (const auto failure = FileWrite::writeText(path, text())) {
+        MacOSKit::showError(failure->text());
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "shared/ui/AlertToastModifier.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
 
 #include <QApplication>
@@ -19,8 +20,11 @@ namespace {
 const char* const kToastName = "savedFileToast";
 
 void openFolderOf(const QString& folder) {
-    if (!DesktopGate::openUrl(QUrl::fromLocalFile(folder)))
-        LogMan::app().warn(QStringLiteral("could not open the folder ") + folder);
+    if (DesktopGate::openUrl(QUrl::fromLocalFile(folder)))
+        return;
+    const QString text = MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(QDir::toNativeSeparators(folder));
+    LogMan::app().warn(text);
+    MacOSKit::showAlert(QString(), text);
 }
 
 // The toast of one window and what it shows now; a new announcement replaces

@@ -6702,10 +6702,6 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>Cut points</source>
         <translation>Schnittpunkte</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>die fertige Datei ist nicht lesbar (%1)</translation>

@@ -6701,10 +6701,6 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Cut points</source>
         <translation>Cut points</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Could not write &quot;%1&quot;: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>the finished file cannot be read (%1)</translation>

@@ -6702,10 +6702,6 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>Cut points</source>
         <translation>Puntos de corte</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>No se pudo escribir «%1»: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>el archivo terminado no se puede leer (%1)</translation>

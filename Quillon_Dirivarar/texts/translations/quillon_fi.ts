@@ -6702,10 +6702,6 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>Cut points</source>
         <translation>Leikkauskohdat</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Kohdetta ”%1” ei voitu kirjoittaa: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>valmista tiedostoa ei voi lukea (%1)</translation>

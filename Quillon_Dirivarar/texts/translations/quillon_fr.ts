@@ -6702,10 +6702,6 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>Cut points</source>
         <translation>Points de coupe</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Impossible d’écrire « %1 » : %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>le fichier terminé est illisible (%1)</translation>

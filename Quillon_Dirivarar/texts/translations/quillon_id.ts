@@ -6702,10 +6702,6 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>Cut points</source>
         <translation>Titik potong</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Tidak dapat menulis &quot;%1&quot;: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>file hasil tidak dapat dibaca (%1)</translation>

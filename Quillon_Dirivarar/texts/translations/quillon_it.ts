@@ -6702,10 +6702,6 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>Cut points</source>
         <translation>Punti di taglio</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Impossibile scrivere &quot;%1&quot;: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>il file finito non può essere letto (%1)</translation>

@@ -6702,10 +6702,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Cut points</source>
         <translation>カット位置</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>「%1」を書き込めませんでした：%2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>完成したファイルを読み取れません（%1）</translation>

@@ -6702,10 +6702,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Cut points</source>
         <translation>컷 지점</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>&quot;%1&quot;을(를) 쓸 수 없습니다: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>완성된 파일을 읽을 수 없습니다(%1)</translation>

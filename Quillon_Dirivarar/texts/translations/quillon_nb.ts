@@ -6702,10 +6702,6 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>Cut points</source>
         <translation>Kuttpunkter</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Kunne ikke skrive «%1»: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>den ferdige filen kan ikke leses (%1)</translation>

@@ -6702,10 +6702,6 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>Cut points</source>
         <translation>Knippunten</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Kan &quot;%1&quot; niet schrijven: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>het voltooide bestand kan niet worden gelezen (%1)</translation>

@@ -6702,10 +6702,6 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Cut points</source>
         <translation>Punkty cięcia</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Nie można zapisać „%1”: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>nie można odczytać gotowego pliku (%1)</translation>

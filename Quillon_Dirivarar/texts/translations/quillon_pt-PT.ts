@@ -6702,10 +6702,6 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>Cut points</source>
         <translation>Pontos de corte</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Não foi possível escrever &quot;%1&quot;: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>o ficheiro final não pode ser lido (%1)</translation>

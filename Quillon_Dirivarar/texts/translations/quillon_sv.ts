@@ -6702,10 +6702,6 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>Cut points</source>
         <translation>Klipppunkter</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Kunde inte skriva &quot;%1&quot;: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>den färdiga filen kan inte läsas (%1)</translation>

@@ -6702,10 +6702,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Cut points</source>
         <translation>จุดตัด</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>เขียน &quot;%1&quot; ไม่ได้: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>อ่านไฟล์ที่เสร็จแล้วไม่ได้ (%1)</translation>

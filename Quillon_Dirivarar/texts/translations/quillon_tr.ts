@@ -6702,10 +6702,6 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>Cut points</source>
         <translation>Kesme noktaları</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>“%1” yazılamadı: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>bitmiş dosya okunamıyor (%1)</translation>

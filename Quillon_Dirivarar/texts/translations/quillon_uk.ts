@@ -6702,10 +6702,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Cut points</source>
         <translation>Точки розрізу</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Не вдалося записати «%1»: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>готовий файл не вдається прочитати (%1)</translation>

@@ -6702,10 +6702,6 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>Cut points</source>
         <translation>Điểm cắt</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>Không thể ghi “%1”: %2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>không đọc được tệp đã hoàn tất (%1)</translation>

@@ -6702,10 +6702,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Cut points</source>
         <translation>剪切点</translation>
     </message>
-    <message id="textCouldNotWrite12">
-        <source>Could not write &quot;%1&quot;: %2</source>
-        <translation>无法写入“%1”：%2</translation>
-    </message>
     <message id="textTheFinishedFileCannotBeRead1">
         <source>the finished file cannot be read (%1)</source>
         <translation>无法读取生成的文件（%1）</translation>

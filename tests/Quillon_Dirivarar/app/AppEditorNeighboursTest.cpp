@@ -339,8 +339,9 @@ TEST_F(AppNeighboursTest, TemplateExportsReachTheEditorsPortAndState) {
     QTemporaryDir out;
     port.savePath = out.filePath("first.txt");
     editor.exportWithFirstTemplate();
-    ASSERT_TRUE(waitUntil([this] { return !port.savePanels.isEmpty(); }));
+    // The name is asked first; the file is written once rendered, and then shown.
     EXPECT_EQ(port.savePanels, QStringList{QFileInfo(project.fileName).completeBaseName() + ".txt"});
+    ASSERT_TRUE(waitUntil([this] { return port.revealed.contains(*port.savePath); }));
     QFile written(*port.savePath);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), "ab");

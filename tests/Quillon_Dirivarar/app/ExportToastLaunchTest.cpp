@@ -3,7 +3,7 @@
 // a desktop without a file manager where opening a folder fails too: the
 // editor's SRT save and the video export each show a toast over the window
 // naming the written file and its full path, whose button asks the desktop
-// to open the file's folder.
+// to open the file's folder and, as none answers, says so.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -19,6 +19,7 @@
 #include "shared/ui/AlertToast.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/DesktopGate.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QApplication>
 #include <QDir>
@@ -106,10 +107,28 @@ protected:
         EXPECT_EQ(shown.first().join(u' ').toStdString(),
                   QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded).toStdString());
         opened.clear();
+        // Nothing opens the folder: the user is told so, not only the log. The
+        // alert may wait for its answer inside the click.
+        QStringList alerts;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&alerts] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* alert = qobject_cast<VelkAlert*>(widget);
+                    alert && alert->isVisible() && !alert->buttons().isEmpty()) {
+                    alerts << (alert->messageText() + alert->informativeText());
+                    alert->buttons().first()->click();
+                }
+        });
+        closer.start(20);
         QTest::mouseClick(toast->actionButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&alerts] { return !alerts.isEmpty(); }, 5000));
+        closer.stop();
         ASSERT_EQ(opened.size(), 1);
         EXPECT_EQ(opened.first().join(u' ').toStdString(),
                   QUrl::fromLocalFile(QFileInfo(path).absolutePath()).toString(QUrl::FullyEncoded).toStdString());
+        EXPECT_EQ(alerts, QStringList{QStringLiteral("Could not open the folder \"") +
+                                      QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                                      QStringLiteral("\": no file manager answered.")});
         EXPECT_TRUE(QTest::qWaitFor([] { return savedFileToast() == nullptr; }, 15000));
     }
 

@@ -375,8 +375,9 @@ TEST_F(LongRenderTest, ALoopInALoopEndsWithTheStepLimitsError) {
     EXPECT_TRUE(vm->templateTestResult.isEmpty());
 }
 
-// Cancel before the text is written: no save panel, the earlier file as it
-// was, nothing beside it, the rows as they were.
+// The name is asked first, with no rendering box over the save panel; Cancel
+// then leaves the earlier file as it was, nothing beside it, the rows as they
+// were.
 TEST_F(LongRenderTest, ACancelledExportWritesNothingAndLosesNothing) {
     ObjectStore::write([](WriteTxn& txn) {
         txn.modify<RTemplate>(QStringLiteral("t-slow"), [](RTemplate& t) { t.outputType = RTemplateOutputType::file; });
@@ -388,6 +389,8 @@ TEST_F(LongRenderTest, ACancelledExportWritesNothingAndLosesNothing) {
     earlier.write("earlier export");
     earlier.close();
     const QList<RSubtitle> rowsBefore = vm->subtitles();
+    bool boxOverSavePanel = false;
+    port.onSavePanel = [&boxOverSavePanel] { boxOverSavePanel = renderingDialog() != nullptr; };
 
     vm->exportWithTemplate(*ObjectStore::object<RTemplate>(QStringLiteral("t-slow")));
     pressCancel();
@@ -395,7 +398,8 @@ TEST_F(LongRenderTest, ACancelledExportWritesNothingAndLosesNothing) {
     EXPECT_TRUE(work.pool().waitForDone(5000));
     QApplication::processEvents();
 
-    EXPECT_TRUE(port.savePanels.isEmpty());
+    EXPECT_EQ(port.savePanels.size(), 1) << "the name is asked before the render";
+    EXPECT_FALSE(boxOverSavePanel);
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), "earlier export");
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("notes.txt")});

@@ -96,11 +96,14 @@ public:
     std::optional<QString> clipboardIn; // what the clipboard holds
     std::optional<QString> savePath;    // what the save panel answers
     QStringList savePanels;             // name + "." + extension proposed
+    std::function<void()> onSavePanel;  // called as the save panel opens
     QStringList revealed;
     QList<QList<qint64>> batchTimeWindows;
     std::optional<QString> clipboardText() override { return clipboardIn; }
     std::optional<QString> chooseSavePath(const QString& name, const QString& extension) override {
         savePanels << name + "." + extension;
+        if (onSavePanel)
+            onSavePanel();
         return savePath;
     }
     void revealFile(const QString& path) override { revealed << path; }

@@ -104,7 +104,11 @@ protected:
         std::optional<bool> outcome;
         bool started = false;
         try {
-            started = start([&outcome](bool success) { outcome = success; });
+            started = start([this, &outcome](const std::optional<QString>& failure) {
+                outcome = !failure;
+                if (failure)
+                    m_failures << *failure;
+            });
         } catch (const DomainError& refusal) {
             EXPECT_TRUE(refusal.isText()) << refusal;
             m_refusals << refusal.localizedDescription();
@@ -130,6 +134,8 @@ protected:
     RProject m_project;
     RTask m_task;
     QStringList m_refusals;
+    // What the finished exports told of their failures.
+    QStringList m_failures;
     QStringList m_revealed;
     TestWork m_work;
 };
@@ -188,7 +194,8 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     change([](RProject& p) { p.lang = QStringLiteral("de"); });
 
     std::optional<bool> outcome;
-    MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), [&](bool ok) { outcome = ok; });
+    MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(),
+                             [&](const std::optional<QString>& failure) { outcome = !failure; });
     EXPECT_EQ(stored().exportState, Texts::textExporting());
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
               QUrl::fromLocalFile(out.path()).toString());
@@ -255,7 +262,14 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     QFile::remove(*m_project.audioWavPath());
     change([](RProject& p) { p.audioLen = 0; });
     EXPECT_EQ(exportAndWait(out.path()), false);
+    // The failure names the file and why, in a line.
+    ASSERT_EQ(m_failures.size(), 1);
+    EXPECT_TRUE(m_failures.first().startsWith("Could not write \"" + target + "\": "))
+        << m_failures.first().toStdString();
+    EXPECT_TRUE(m_failures.first().contains("No such file or directory")) << m_failures.first().toStdString();
+    EXPECT_FALSE(m_failures.first().contains('\n')) << m_failures.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QDir(out.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden).isEmpty());
     EXPECT_FALSE(stored().exportState.has_value());
     EXPECT_TRUE(m_revealed.isEmpty());
 }

@@ -161,7 +161,11 @@ TEST_F(ExportMenuTest, TheAudioMp4AsksForAFolderAndSaysWhenItCannotRun) {
     const QDeadlineTimer deadline(30000);
     while (port.alerts.isEmpty() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(port.alerts, QStringList{"|" + Texts::textExportToAudioMp4() + ": " + MText::sysFailed()});
+    // The failure names the file it could not write, and why.
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_TRUE(port.alerts.first().startsWith("|" + Texts::textExportToAudioMp4() + ": " + MText::sysFailed() +
+                                               "\nCould not write \"" + out.path() + "/"))
+        << port.alerts.first().toStdString();
     EXPECT_TRUE(QDir(out.path()).isEmpty());
     EXPECT_FALSE(ObjectStore::object<RProject>(project.projectId)->exportState.has_value());
 }

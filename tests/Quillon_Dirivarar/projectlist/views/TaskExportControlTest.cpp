@@ -110,7 +110,8 @@ TEST_F(TaskExportControlTest, TheSrtEntriesWriteTheTasksRows) {
     savePath = QDir(out.path()).filePath("no/such/folder/x.srt");
     entry("srtFile")->trigger();
     ASSERT_EQ(shellPort.errorAlerts.size(), 1);
-    EXPECT_TRUE(shellPort.errorAlerts.first().startsWith("x.srt: "));
+    EXPECT_TRUE(shellPort.errorAlerts.first().startsWith("Could not write \"" + *savePath + "\": "))
+        << shellPort.errorAlerts.first().toStdString();
 }
 
 TEST_F(TaskExportControlTest, TheClipboardEntryCopiesEveryRowAndSaysSo) {

@@ -4,12 +4,14 @@
 #include "shared/ui/SavedFileToast.h"
 #include "shared/ui/ToastParts.h"
 #include "velkkit/DesktopGate.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -208,7 +210,23 @@ TEST_F(ToastTest, SavedFilesInOneFolderAreCountedAndTheirFolderNamed) {
     EXPECT_EQ(shownTexts(toast), (QStringList{QStringLiteral("✅ Saved: 2"), folder}));
     ASSERT_FALSE(asked.isEmpty());
     asked.clear();
+    // No file manager answers: the user is told so; the alert may wait for its answer inside the click.
+    QStringList alerts;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&alerts] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* alert = qobject_cast<VelkAlert*>(widget);
+                alert && alert->isVisible() && !alert->buttons().isEmpty()) {
+                alerts << alert->messageText() + alert->informativeText();
+                alert->buttons().first()->click();
+            }
+    });
+    closer.start(20);
     QTest::mouseClick(toast->toastView()->actionButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&alerts] { return !alerts.isEmpty(); }, 5000));
+    closer.stop();
+    EXPECT_EQ(alerts, QStringList{QStringLiteral("Could not open the folder \"") + folder +
+                                  QStringLiteral("\": no file manager answered.")});
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked.first().first, DesktopGate::Request::openUrl);
     EXPECT_EQ(asked.first().second, QStringList{QUrl::fromLocalFile(folder).toString(QUrl::FullyEncoded)});

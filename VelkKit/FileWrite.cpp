@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "velkkit/FileWrite.h"
+
+#include "velkkit/MText.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace FileWrite {
+
+QString reasonOfErrno(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString failureText(const QString& path, const QString& reason) {
+    return MText::sysCouldNotWrite12().arg(path, reason);
+}
+
+QString Failure::text() const {
+    return failureText(path, reason);
+}
+
+DomainError Failure::error() const {
+    return DomainError(kErrorDomain, code, text());
+}
+
+Writer::Writer(const QString& path) : m_path(path), m_file(path) {}
+
+Writer::~Writer() {
+    if (!m_done)
+        discard();
+}
+
+void Writer::fail(const QString& reason, qint64 code) {
+    if (m_failure)
+        return;
+    // Qt says "Unknown error" once the file has been closed; errno still tells.
+    QString words = reason.trimmed();
+    if (words.isEmpty() || words == QLatin1String("Unknown error"))
+        words = errno != 0 ? reasonOfErrno(errno) : MText::sysFailed();
+    m_failure = Failure{m_path, words, code != 0 ? code : qint64(QFileDevice::WriteError)};
+}
+
+bool Writer::open() {
+    errno = 0;
+    if (m_file.open(QIODevice::WriteOnly))
+        return true;
+    fail(m_file.errorString(), m_file.error());
+    m_done = true;
+    return false;
+}
+
+bool Writer::write(const char* data, qint64 size) {
+    if (m_failure || !m_file.isOpen())
+        return false;
+    errno = 0;
+    if (m_file.write(data, size) == size)
+        return true;
+    fail(m_file.errorString(), m_file.error());
+    return false;
+}
+
+bool Writer::write(const QByteArray& bytes) {
+    return write(bytes.constData(), bytes.size());
+}
+
+bool Writer::commit(const std::function<bool()>& keep) {
+    if (m_done)
+        return false;
+    if (!m_failure && m_file.isOpen()) {
+        errno = 0;
+        // A small file's bytes are still in the buffer: this is where a full disk shows.
+        if (!m_file.flush())
+            fail(m_file.errorString(), m_file.error());
+        else if (m_file.error() != QFileDevice::NoError)
+            fail(m_file.errorString(), m_file.error());
+        else if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+            fail(reasonOfErrno(errno), QFileDevice::WriteError);
+    }
+    if (m_failure || (keep && !keep())) {
+        discard();
+        return false;
+    }
+    errno = 0;
+    m_done = true;
+    if (m_file.commit())
+        return true;
+    fail(m_file.errorString(), m_file.error());
+    return false;
+}
+
+void Writer::discard() {
+    m_done = true;
+    if (m_file.isOpen()) {
+        m_file.cancelWriting();
+        // A cancelled commit removes the temporary file and reports false.
+        m_file.commit();
+    }
+}
+
+std::optional<Failure> write(const QString& path, const QByteArray& bytes, const std::function<bool()>& keep) {
+    Writer writer(path);
+    if (writer.open() && writer.write(bytes))
+        writer.commit(keep);
+    else
+        writer.discard();
+    return writer.failure();
+}
+
+std::optional<Failure> copy(const QString& source, const QString& target, const std::function<bool()>& keep) {
+    QFile in(source);
+    const auto unreadable = [&] {
+        return Failure{target, source + QStringLiteral(": ") + in.errorString(), qint64(QFileDevice::ReadError)};
+    };
+    if (!in.open(QIODevice::ReadOnly))
+        return unreadable();
+    Writer out(target);
+    if (!out.open())
+        return out.failure();
+    QByteArray buffer(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = in.read(buffer.data(), buffer.size());
+        if (read < 0) {
+            out.discard();
+            return unreadable();
+        }
+        if (read == 0)
+            break;
+        if (!out.write(buffer.constData(), read))
+            break;
+        if (keep && !keep()) {
+            out.discard();
+            return std::nullopt;
+        }
+    }
+    out.commit(keep);
+    return out.failure();
+}
+
+std::optional<Failure> writeText(const QString& path, const QString& text) {
+    return write(path, text.toUtf8());
+}
+
+void writeOrThrow(const QString& path, const QByteArray& bytes) {
+    if (const auto failure = write(path, bytes))
+        throw failure->error();
+}
+
+void writeTextOrThrow(const QString& path, const QString& text) {
+    writeOrThrow(path, text.toUtf8());
+}
+
+} // namespace FileWrite

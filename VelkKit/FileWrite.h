@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "velkkit/DomainError.h"
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The one way the program writes a file: the bytes go to a temporary file
+// beside the target, which takes the target's name only once every write, the
+// final flush of the buffer, the sync to disk and the rename have succeeded.
+// Qt's own commit does not fail when the flush of a small file's buffer does
+// (the disk is full), and renames an empty file over the target; this path
+// checks each step itself. On failure the temporary file is removed, the
+// target is left as it was, and the failure names the file and says why in
+// the system's words ("No space left on device"). Any thread.
+namespace FileWrite {
+
+// The domain of a failed write; its code is the file error (QFileDevice::FileError).
+inline const QString kErrorDomain = QStringLiteral("Quillon.FileWrite");
+
+// Why one file could not be written.
+struct Failure {
+    QString path;
+    // The system's words, never empty.
+    QString reason;
+    qint64 code = 0;
+
+    // "Could not write "<path>": <reason>", in the interface language.
+    QString text() const;
+    DomainError error() const;
+};
+
+// A file written piece by piece. Nothing reaches the target until commit()
+// succeeds; a writer destroyed before that leaves no file behind.
+class Writer {
+public:
+    explicit Writer(const QString& path);
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer();
+
+    // Opens the temporary file; false (see failure()) when it cannot be made.
+    bool open();
+    // False at the first write that fails, and for every write after it.
+    bool write(const QByteArray& bytes);
+    bool write(const char* data, qint64 size);
+    // The temporary file, for writers that take a device (images, streams);
+    // what they write is checked at commit().
+    QIODevice& device() { return m_file; }
+    // Flushes, syncs and renames over the target when keep() (when given)
+    // still says so; false otherwise, the temporary file then removed. A
+    // commit turned down by keep() is no failure: failure() stays empty.
+    bool commit(const std::function<bool()>& keep = {});
+    // Removes the temporary file; the target stays as it was.
+    void discard();
+
+    const std::optional<Failure>& failure() const { return m_failure; }
+    const QString& path() const { return m_path; }
+
+private:
+    void fail(const QString& reason, qint64 code);
+
+    QString m_path;
+    QSaveFile m_file;
+    std::optional<Failure> m_failure;
+    bool m_done = false;
+};
+
+// The whole file in one call; the failure when it could not be written.
+std::optional<Failure> write(const QString& path, const QByteArray& bytes, const std::function<bool()>& keep = {});
+std::optional<Failure> writeText(const QString& path, const QString& text);
+// The same, throwing the failure's error.
+void writeOrThrow(const QString& path, const QByteArray& bytes);
+void writeTextOrThrow(const QString& path, const QString& text);
+
+// A copy of the source file's bytes at the target, written the same way; a
+// source that cannot be read is a failure of the target's write that names
+// the source in its reason.
+std::optional<Failure> copy(const QString& source, const QString& target, const std::function<bool()>& keep = {});
+
+// "Could not write "<path>": <reason>" for a failure found elsewhere (a
+// child process's output, a copy).
+QString failureText(const QString& path, const QString& reason);
+// The system's words for an errno value ("No space left on device").
+QString reasonOfErrno(int error);
+
+} // namespace FileWrite
