@@ -65,7 +65,56 @@ void addMuxerOptions(AVDictionary** options) {
     av_dict_set_int(options, "frag_duration", kFragmentMicroseconds, 0);
 }
 
+qint64 wholeFragmentsEnd(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const qint64 size = file.size();
+    qint64 at = 0;
+    qint64 end = 0;
+    bool fragmentOpen = false;
+    while (at + 8 <= size) {
+        file.seek(at);
+        const QByteArray head = file.read(16);
+        if (head.size() < 8)
+            break;
+        const auto byte = [&head](int i) { return quint64(quint8(head.at(i))); };
+        quint64 length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const QByteArray type = head.mid(4, 4);
+        if (length == 1) {
+            if (head.size() < 16)
+                break;
+            length = 0;
+            for (int i = 8; i < 16; ++i)
+                length = length << 8 | byte(i);
+        }
+        // A box of no length runs to the end of the file only in a finished
+        // one; in a recording it is one the writer never closed.
+        if (length < 8 || at + qint64(length) > size)
+            break;
+        at += qint64(length);
+        if (type == "moof") {
+            fragmentOpen = true;
+        } else if (type == "mdat" && fragmentOpen) {
+            fragmentOpen = false;
+            end = at;
+        } else if (!fragmentOpen) {
+            end = at;
+        }
+    }
+    return end;
+}
+
 std::optional<QString> makeWhole(const QString& path) {
+    // A fragment cut off by a full disk or a kill makes the demuxer refuse
+    // the whole file: the file ends after its last whole fragment first.
+    if (const qint64 end = wholeFragmentsEnd(path); end > 0 && end < QFileInfo(path).size()) {
+        LogMan::app().info(QStringLiteral("recording cut after its last whole fragment: %1 (%2 of %3 bytes)")
+                               .arg(path)
+                               .arg(end)
+                               .arg(QFileInfo(path).size()));
+        QFile::resize(path, end);
+    }
     Input input;
     if (auto error = openInput(path, input))
         return error;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -21,6 +22,10 @@ constexpr long long kFragmentMicroseconds = 1000000;
 // The muxer options of a fragmented file ("movflags" and "frag_duration");
 // the caller frees them.
 void addMuxerOptions(AVDictionary** options);
+
+// Where the file's last whole fragment (a fragment index and all of its
+// media) ends, or its header when no fragment is whole; -1 when unreadable.
+qint64 wholeFragmentsEnd(const QString& path);
 
 // Rewrites the file at `path` (fragmented, whole or cut short) as a regular
 // MPEG-4 file of the same kind, its index first: its packets copied up to the

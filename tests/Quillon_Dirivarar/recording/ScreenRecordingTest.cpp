@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -546,4 +547,38 @@ TEST_F(ScreenSessionTest, TheSizeShownWhileRecordingGrowsEverySecond) {
         << "a new size each second: " << shown.join(" | ").toStdString();
     vm->stopRecording();
     ASSERT_TRUE(waitFor([&] { return vm->streamState() == StreamState::finished; }, 60000));
+}
+
+// A recording cut off mid-fragment ends after its last whole fragment: a
+// fragment index without all of its media, or a box cut short, is dropped.
+TEST(FragmentedRecordingCut, TheFileEndsAfterItsLastWholeFragment) {
+    const auto box = [](const char* type, int length) {
+        QByteArray b(length, '\0');
+        b[0] = char(length >> 24), b[1] = char(length >> 16), b[2] = char(length >> 8), b[3] = char(length);
+        b.replace(4, 4, QByteArray(type, 4));
+        return b;
+    };
+    const QByteArray header = box("ftyp", 24) + box("moov", 100);
+    const QByteArray fragment = box("moof", 60) + box("mdat", 400);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qint64 end;
+    } cases[] = {
+        {"whole", header + fragment + fragment, header.size() + 2 * fragment.size()},
+        {"media cut short", header + fragment + fragment.left(200), header.size() + fragment.size()},
+        {"index without media", header + fragment + box("moof", 60), header.size() + fragment.size()},
+        {"no whole fragment", header + box("moof", 60) + box("mdat", 400).left(30), header.size()},
+        {"a box head cut short", header + fragment + QByteArray("\0\0", 2), header.size() + fragment.size()},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("cut.m4a"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        EXPECT_EQ(FragmentedRecording::wholeFragmentsEnd(path), c.end);
+    }
 }

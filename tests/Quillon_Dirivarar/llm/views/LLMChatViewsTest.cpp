@@ -130,10 +130,14 @@ TEST_F(LLMChatViewsTest, CtrlReturnSendsOnceAndIsConsumedOtherReturnsAddALine) {
 
     // The answer arrives in the row; Ctrl+Shift+Return sends too.
     ASSERT_TRUE(spinUntil([&] { return !chat->sendingRChat(); }));
-    LLMChatRowView* row = container->list()->rowViews().first();
-    EXPECT_TRUE(row->answerLabel()->isVisibleTo(row));
+    // The row shows the answer once the list has taken the stored chat.
+    LLMChatRowView* row = nullptr;
+    EXPECT_TRUE(spinUntil([&] {
+        row = container->list()->rowViews().value(0);
+        return row && row->answerLabel()->isVisibleTo(row) && !row->spinner()->isVisibleTo(row);
+    }));
+    ASSERT_TRUE(row);
     EXPECT_EQ(row->answerLabel()->text(), QStringLiteral("Echo: hello"));
-    EXPECT_FALSE(row->spinner()->isVisibleTo(row));
     EXPECT_TRUE(press(Qt::Key_Return, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_EQ(ObjectStore::count<RLLMChat>(), 2);
     EXPECT_EQ(container->list()->rowViews().size(), 2);
