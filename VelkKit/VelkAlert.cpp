@@ -10,6 +10,13 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <atomic>
+#include <cstdio>
+
+namespace {
+std::atomic<bool> g_quitting{false};
+}
+
 VelkAlert::VelkAlert(QWidget* parent)
     : QDialog(parent), m_icon(new QLabel(this)), m_message(new QLabel(this)), m_informative(new QLabel(this)),
       m_texts(new QVBoxLayout), m_buttonRow(new QHBoxLayout) {
@@ -92,7 +99,20 @@ void VelkAlert::setAccessoryView(QWidget* view) {
         m_texts->addWidget(view);
 }
 
+void VelkAlert::setQuitting(bool quitting) {
+    g_quitting = quitting;
+}
+
+bool VelkAlert::isQuitting() {
+    return g_quitting;
+}
+
 int VelkAlert::runModal() {
+    if (g_quitting) {
+        const QString text = m_message->text() + (m_informative->text().isEmpty() ? QString() : u'\n' + m_informative->text());
+        std::fprintf(stderr, "alert while quitting, not shown: %s\n", qPrintable(text));
+        return ModalResponse::cancel;
+    }
     return exec();
 }
 

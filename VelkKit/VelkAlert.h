@@ -48,8 +48,12 @@ public:
     void setAccessoryView(QWidget* view);
     QWidget* accessoryView() const { return m_accessory; }
 
-    // Blocks until answered.
+    // Blocks until answered. Once the program has begun to quit nobody is
+    // left to answer: the alert is not shown, its text goes to the error
+    // output and the answer is Cancel, so the quit never waits on it.
     int runModal();
+    static void setQuitting(bool quitting);
+    static bool isQuitting();
     // Shows the alert modal to the window only and returns at once; the
     // completion runs on the main thread with the answer, then the alert goes.
     void beginSheet(QWidget* window, std::function<void(int)> completion);

@@ -85,6 +85,7 @@
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/TextCatalogue.h"
+#include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 #include "watch/views/PopupMonitorConfView.h"
@@ -126,6 +127,7 @@ struct AppSession::Parts {
 };
 
 AppSession::AppSession() : m_work(std::make_unique<AppWork>()) {
+    VelkAlert::setQuitting(false);
     // However the event loop ends, the windows close and the long work stops
     // while the services it reports to still exist.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] {
@@ -622,6 +624,8 @@ bool AppSession::relaunchRequested() const {
 void AppSession::shutDown() {
     if (std::exchange(m_shutDown, true))
         return;
+    // What the stopped work reports from here on finds nobody to answer it.
+    VelkAlert::setQuitting(true);
     m_work->shutDown();
     if (m_player)
         m_player->stopForQuit();

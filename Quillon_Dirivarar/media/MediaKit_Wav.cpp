@@ -109,6 +109,12 @@ struct Run {
         target.markAudioExtractFailed(projectMessage);
         throw error(code, description);
     }
+    // A cancelled run (the program quits, a newer choice replaces it) is no
+    // failure of the media: the project keeps its state for the run that
+    // follows, or for the repair at the next launch, which starts it over.
+    [[noreturn]] void cancelled() {
+        throw error(wavConversionFailed, Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+    }
 };
 
 // Why the media cannot be used as it is named, told apart so that the project
@@ -318,8 +324,7 @@ void installWav(Run& run, const QString& partialPath, const QString& wavPath, co
     // replaces the audio of a later one.
     if (cancel.isCancelled()) {
         QFile::remove(partialPath);
-        run.fail(wavConversionFailed, QStringLiteral("Cancelled"),
-                 Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+        run.cancelled();
     }
     if (::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(wavPath).constData()) == 0)
         return;
@@ -415,8 +420,7 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     // when the work is cancelled or the file stops answering.
     const auto opened = LibavProbe::probe(run.mediaPath, cancel);
     if (opened.stop == ReadStop::cancelled || cancel.isCancelled())
-        run.fail(wavConversionFailed, QStringLiteral("Cancelled"),
-                 Texts::textExtractMediaToWavFail() + QStringLiteral(" [cancelled]"));
+        run.cancelled();
     if (opened.stop == ReadStop::timedOut) {
         const QString message = QStringLiteral("The file did not answer in time: ") + run.name;
         detail::breadcrumb(QStringLiteral("extractWav: ") + opened.error + QStringLiteral(" - ") + run.mediaPath);

@@ -51,6 +51,10 @@ void WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& 
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
+    if (!failure.isNull() && cancel.isCancelled()) {
+        LogMan::app().info(QStringLiteral("media preparation cancelled"));
+        return;
+    }
     if (!failure.isNull()) {
         LogMan::app().error(failure);
         item.markAudioExtractFailed(failure);

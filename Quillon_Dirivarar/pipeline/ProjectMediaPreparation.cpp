@@ -230,7 +230,13 @@ void prepareAddedProjects(PipelineServices& services, const QList<RProject>& pro
     for (const RProject& project : projects)
         items.append(std::make_shared<ProjectMediaPreparation>(ProjectViewModel::make(services, project)));
     services.runner.start([items, then = std::move(then)](const CancelToken& cancel) mutable {
-        WavExtractManager::shared().extractAll(items, std::move(then), cancel);
+        // What follows the preparation (the projects' automatic start) is
+        // left out when the program quits meanwhile.
+        auto next = [then = std::move(then), cancel] {
+            if (then && !cancel.isCancelled())
+                then();
+        };
+        WavExtractManager::shared().extractAll(items, std::move(next), cancel);
         // The view models they hold live on the main thread: they go there.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [done = std::exchange(items, {})] {}, Qt::QueuedConnection);

@@ -126,6 +126,21 @@ TEST(Alerts, ConfirmationTitlesAndButtons) {
     }
 }
 
+// Work stopped by the quit may still report; nobody is left to answer, and
+// the quit must not wait for an answer.
+TEST(Alerts, OnceTheProgramQuitsAnAlertIsNotShownAndAnswersCancel) {
+    Seen seen;
+    answer(seen, 0); // would press OK, were the alert shown
+    VelkAlert::setQuitting(true);
+    EXPECT_FALSE(MacOSKit::confirmWarning(QStringLiteral("The conversion stopped."), QStringLiteral("Go")));
+    MacOSKit::showModalMessage(QStringLiteral("Extract media to WAV failed"));
+    VelkAlert::setQuitting(false);
+    EXPECT_TRUE(seen.message.isEmpty()) << "shown: " << seen.message.toStdString();
+    // Once the session runs again, alerts ask again.
+    EXPECT_TRUE(MacOSKit::confirmWarning(QStringLiteral("t"), QStringLiteral("Go")));
+    EXPECT_EQ(seen.message, MText::sysWarnning());
+}
+
 TEST(Alerts, WithoutKeyWindowTheKeyWindowConfirmationsShowNothing) {
     ASSERT_EQ(QApplication::activeWindow(), nullptr);
     EXPECT_FALSE(MacOSKit::confirm(QStringLiteral("Sure?")));

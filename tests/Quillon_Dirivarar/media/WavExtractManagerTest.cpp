@@ -40,6 +40,12 @@ public:
     void importSubtitleFile(const CancelToken& cancel) override {
         journal.add(name + " start");
         received = cancel;
+        if (quitDuring) {
+            // The program quits while the conversion runs; the conversion
+            // then ends with an error of its own.
+            quitDuring->cancel();
+            throw DomainError("MediaKit", 4007, name + " [cancelled]");
+        }
         if (fails)
             throw DomainError("MediaKit", 4007, name + " broke");
         if (!detectionMs)
@@ -77,6 +83,7 @@ public:
     std::optional<int> detectionMs;
     std::thread detector;
     std::optional<CancelToken> received;
+    std::optional<CancelToken> quitDuring;
     mutable std::mutex mutex;
     ProjectState state = ProjectState::audioExtracting;
     QString errMsg;
@@ -146,6 +153,17 @@ TEST_F(WavExtractManagerTest, CancelEndsTheWaitAndSkipsTheProjectsNotBegun) {
     ASSERT_TRUE(stuck->received);
     EXPECT_TRUE(stuck->received->isCancelled()); // the preparation had the call's token
     EXPECT_EQ(WavExtractManager::shared().count(), 0);
+}
+
+TEST_F(WavExtractManagerTest, AConversionCancelledByTheQuitLeavesItsProjectForTheNextLaunch) {
+    Journal journal;
+    auto cut = std::make_shared<FakeItem>("q", journal);
+    CancelToken quit;
+    cut->quitDuring = quit;
+    EXPECT_TRUE(runAndComplete({cut}, quit));
+    // Not marked failed: the launch's repair starts the extraction over.
+    EXPECT_EQ(cut->projectState(), ProjectState::audioExtracting);
+    EXPECT_TRUE(cut->errMsg.isEmpty()) << cut->errMsg.toStdString();
 }
 
 } // namespace

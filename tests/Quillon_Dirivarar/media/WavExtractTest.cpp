@@ -346,7 +346,8 @@ TEST(WavExtractTest, ReadingTheMediaStopsOnCancelAndWhenItDoesNotAnswer) {
     cancelled.cancel();
     FakeTarget stopped(tone, media.path("p"));
     EXPECT_EQ(mediaErrorCode([&] { MediaKit::extractWav(stopped, cancelled); }), 4007);
-    EXPECT_EQ(stopped.failed, "Cancelled");
+    // Cancelled is not failed: the project is not marked, its next run starts over.
+    EXPECT_FALSE(stopped.failed) << stopped.failed->toStdString();
 
     MediaReadGuard::setTimeLimit(std::chrono::milliseconds(0));
     FakeTarget silent(media.tone("other.wav", 1), media.path("q"));
