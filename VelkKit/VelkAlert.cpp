@@ -109,7 +109,8 @@ bool VelkAlert::isQuitting() {
 
 int VelkAlert::runModal() {
     if (g_quitting) {
-        const QString text = m_message->text() + (m_informative->text().isEmpty() ? QString() : u'\n' + m_informative->text());
+        const QString text =
+            m_message->text() + (m_informative->text().isEmpty() ? QString() : u'\n' + m_informative->text());
         std::fprintf(stderr, "alert while quitting, not shown: %s\n", qPrintable(text));
         return ModalResponse::cancel;
     }

@@ -26,6 +26,7 @@
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
+#include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 
@@ -193,6 +194,8 @@ void AppDesktop::startUpdateChecks() {
 }
 
 void AppDesktop::offerUpdate(const UpdateOffer& offer, bool) {
+    if (VelkAlert::isQuitting())
+        return;
     QMessageBox box(QMessageBox::Information, Texts::textUpdateAvailable(),
                     Texts::textUpdateAvailable() + QStringLiteral(": ") + VelkApp::appDisplayName() + QLatin1Char(' ') +
                         offer.version,

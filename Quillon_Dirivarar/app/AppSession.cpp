@@ -511,8 +511,8 @@ void AppSession::build(bool showWindow) {
     m_desktop->offerWelcome(m_models->modelList, m_pipeline->global(), m_firstRun);
     // Once, over the window just shown: the recordings the last run left cut off.
     if (!m_recoveredRecordings.isEmpty()) {
-        const QString text =
-            Texts::textARecordingWasCutOffWhenTheProgramLastEndedWh().arg(m_recoveredRecordings.join(QStringLiteral(", ")));
+        const QString text = Texts::textARecordingWasCutOffWhenTheProgramLastEndedWh().arg(
+            m_recoveredRecordings.join(QStringLiteral(", ")));
         QMetaObject::invokeMethod(
             qApp, [text] { MacOSKit::showAlert(QString(), text); }, Qt::QueuedConnection);
     }

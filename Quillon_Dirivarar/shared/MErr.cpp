@@ -7,6 +7,7 @@
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -99,6 +100,11 @@ void showAlert(const QString& message) {
         return;
     }
     box->setWindowModality(Qt::ApplicationModal);
+    // A quit never waits on a box nobody is left to answer.
+    if (VelkAlert::isQuitting()) {
+        delete box;
+        return;
+    }
     box->exec();
 }
 

@@ -4,6 +4,7 @@
 #include "player/MPreference.h"
 #include "player/PlayerPool.h"
 #include "player/SleepPreventer.h"
+#include "velkkit/VelkAlert.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "texts/Texts.h"
@@ -29,13 +30,16 @@ QMessageBox* errorBox(const QString& informativeText) {
 } // namespace
 
 void showOptionFailed(const QString& informativeText) {
+    // The player's work stopped by a quit finds nobody to answer.
+    if (VelkAlert::isQuitting())
+        return;
     QPointer<QMessageBox> box(errorBox(informativeText));
     box->exec();
     delete box.data();
 }
 
 void showCannotPreventSleep(int code) {
-    if (SettingsStore::read(MPreference::suppressCannotPreventDisplaySleep))
+    if (SettingsStore::read(MPreference::suppressCannotPreventDisplaySleep) || VelkAlert::isQuitting())
         return;
     QPointer<QMessageBox> box(errorBox(Texts::textTheDisplayCannotBeKeptAwake().arg(qint32(code))));
     auto* suppress = new QCheckBox(Texts::textGotItDontShowThisMessageAgain());
