@@ -624,6 +624,18 @@ bool AppSession::relaunchRequested() const {
 void AppSession::shutDown() {
     if (std::exchange(m_shutDown, true))
         return;
+    // However the program ends (a termination signal when the desktop session
+    // ends, a later launch's --quit), a running recording is finished and its
+    // row made right before the work stops; the wait has its limit.
+    if (m_recording && m_recording->registry().anyRecording()) {
+        LogMan::app().info(QStringLiteral("finishing the running recordings before the program ends"));
+        bool finished = false;
+        m_recording->registry().finishRecordings([&finished] { finished = true; });
+        // Turns of the loop, not a loop of its own: this also runs once the
+        // application's loop has been told to end.
+        while (!finished)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::ExcludeUserInputEvents);
+    }
     // What the stopped work reports from here on finds nobody to answer it.
     VelkAlert::setQuitting(true);
     m_work->shutDown();

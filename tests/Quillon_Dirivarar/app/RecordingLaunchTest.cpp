@@ -827,6 +827,37 @@ TEST_F(AppSessionTest, QuitWhileRecordingAsksAndFinishesTheFileFirst) {
     EXPECT_NEAR(file.audioLen, 2000, 600);
 }
 
+// The program ending without the window's Quit (the desktop session ends
+// and sends SIGTERM, a later launch asks it to quit) still finishes a running
+// recording: the file is whole and its row holds its true size and length.
+TEST_F(AppSessionTest, TheProgramEndingOtherwiseThanByQuitFinishesTheRecording) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ModalCloser closer(false);
+    const auto vm = recordMicrophone(session(), pulse, "terminated");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    QTest::qWait(2000);
+
+    // What the termination signal's quit runs once the event loop has ended.
+    session().shutDown();
+    EXPECT_EQ(vm->streamState(), StreamState::finished);
+    const QList<RFile> files = recordFiles(vm->project.projectId);
+    ASSERT_EQ(files.size(), 1);
+    const RFile file = files.first();
+    EXPECT_GT(file.fileSize, 0);
+    EXPECT_EQ(file.fileSize, QFileInfo(file.url).size());
+    EXPECT_EQ(file.audioLen, qint64(MediaKit::mediaDuration(file.url) * 1000));
+    EXPECT_NEAR(file.audioLen, 2000, 600);
+    // Made whole: the index stands before the audio, as after a Stop.
+    QFile written(file.url);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_FALSE(bytes.contains("moof")) << "still fragmented";
+    EXPECT_LT(bytes.indexOf("moov"), bytes.indexOf("mdat"));
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+}
+
 // A live start on a recognizer model folder holding a damaged or foreign
 // file says the model could not be loaded and why; the program goes on and
 // nothing is recorded.
