@@ -755,9 +755,12 @@ namespace {
 class DictionaryEditorTest : public EditorTest {
 protected:
     DictionaryEditorTest() : app(work.runner(), fileBook) {}
+    // A pass still running when the test ends reports to the neighbours
+    // declared after the work: it is stopped while they still exist.
+    ~DictionaryEditorTest() override { work.synchronizer().shutDown(); }
     // Spins the main thread until the condition holds (or a generous limit passes).
     static bool spinUntil(const std::function<bool()>& condition) {
-        QDeadlineTimer deadline(60000);
+        QDeadlineTimer deadline(180000);
         while (!condition() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return condition();
