@@ -328,14 +328,14 @@ QHash<QString, QString> tableTexts(const QString& stem, const QString& language)
     QString id;
     const QString wanted = language == QLatin1String("en") ? QStringLiteral("source") : QStringLiteral("translation");
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("message"))
             id = xml.attributes().value(QStringLiteral("id")).toString();
         else if (xml.name() == wanted && !id.isEmpty())
             texts.insert(id, xml.readElementText());
     }
-    EXPECT_FALSE(xml.hasError()) << file.fileName().toStdString();
+    EXPECT_FALSE(xml.hasError()) << file.fileName().toStdString() << ": " << xml.errorString().toStdString();
     return texts;
 }
 

@@ -167,7 +167,8 @@ TEST_P(WelcomeWinLanguageTest, EveryTextShowsWhole) {
     QPointer<QWidget> window = make(QStringLiteral("en-US"));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QCoreApplication::processEvents();
-    EXPECT_EQ(cutTexts(window), QStringList()) << GetParam();
+    const QStringList cut = cutTexts(window);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ": " << cut.join(u'\n').toStdString();
     window->close();
     InterfaceLanguage::install(MLang::english, {});
 }
