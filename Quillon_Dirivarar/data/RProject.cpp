@@ -218,7 +218,7 @@ QString RecordOps<RProject>::displayTitle() const {
     QString title = String::deletingPathExtension(self().fileName);
     if (self().latestTask)
         if (auto task = ObjectStore::resolve(self().latestTask); task && !task->snapshotName.isEmpty())
-            title += QStringLiteral(" - ") + task->snapshotName;
+            title += QStringLiteral(" - ") + task->snapshotTitle();
     return title;
 }
 

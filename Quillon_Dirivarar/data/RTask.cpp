@@ -13,8 +13,17 @@ const RTask& RecordOps<RTask>::self() const {
     return static_cast<const RTask&>(*this);
 }
 
+QString RecordOps<RTask>::snapshotTitle() const {
+    // An imported subtitle file names no language, and its task is stored
+    // under the language code "auto".
+    if (self().engine == TranscribeEngine::importFromMedia && self().snapshotName == QLatin1String("auto"))
+        return MText::sysAuto();
+    return self().snapshotName;
+}
+
 QString RecordOps<RTask>::snapshotDisplayName() const {
-    return self().snapshotName.isEmpty() ? MText::sysDefault() : self().snapshotName;
+    const QString title = snapshotTitle();
+    return title.isEmpty() ? MText::sysDefault() : title;
 }
 
 QString RecordOps<RTask>::snapshotFromDisplayName() const {
@@ -39,6 +48,6 @@ bool RecordOps<RTask>::hidesSidebar() const {
 
 QString RecordOps<RTask>::shortLabel(qint64 number) const {
     if (self().engine == TranscribeEngine::importFromMedia)
-        return self().snapshotName;
+        return snapshotTitle();
     return (self().taskType == RTaskType::range ? QStringLiteral("R") : QStringLiteral("S")) + QString::number(number);
 }

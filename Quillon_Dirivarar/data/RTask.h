@@ -13,6 +13,11 @@ struct RProject;
 struct RTask;
 
 template <> struct RecordOps<RTask> {
+    // The name as the interface shows it: a name the program gave (an
+    // imported subtitle file's "auto") in the interface language, a typed
+    // one as typed; empty when the task has none.
+    QString snapshotTitle() const;
+    // snapshotTitle, or the default's name when there is none.
     QString snapshotDisplayName() const;
     QString snapshotFromDisplayName() const;
     QString rangeDurationText() const;

@@ -8,14 +8,34 @@ QString menuNameOrKey(const QString& menuName, const QString& key) {
     return menuName.isEmpty() ? key : menuName;
 }
 
+// The built-in templates whose names are words: the key, the name the bundled
+// list stores (templates.json) and its text. The others are named by their
+// format (WebVTT, CSV), the same in every language.
+struct BuiltInName {
+    const char* id;
+    const char* stored;
+    const QString& (*text)();
+};
+constexpr BuiltInName kBuiltInNames[] = {
+    {"sys-2", "SRT template", &Texts::textSrtTemplate},
+    {"sys-4", "Text with speakers", &Texts::textTextWithSpeakers},
+};
+
 } // namespace
 
 const RTemplate& RecordOps<RTemplate>::self() const {
     return static_cast<const RTemplate&>(*this);
 }
 
+QString RecordOps<RTemplate>::menuTitle() const {
+    for (const BuiltInName& builtIn : kBuiltInNames)
+        if (self().id == QLatin1String(builtIn.id) && self().menuName == QLatin1String(builtIn.stored))
+            return builtIn.text();
+    return self().menuName;
+}
+
 QString RecordOps<RTemplate>::displayName() const {
-    return menuNameOrKey(self().menuName, self().id);
+    return self().menuName.isEmpty() ? self().id : menuTitle();
 }
 
 const RJs& RecordOps<RJs>::self() const {

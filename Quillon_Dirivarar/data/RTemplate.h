@@ -11,7 +11,11 @@
 // and a number; the built-in lists set showOnContextMenu and build.
 struct RTemplate;
 template <> struct RecordOps<RTemplate> {
-    // menuName when it holds any character (blanks included), else the key.
+    // The menu entry's name as the interface shows it: a built-in template's
+    // name, while it is still the one the bundled list stored, in the
+    // interface language; any other name as stored.
+    QString menuTitle() const;
+    // menuTitle when menuName holds any character (blanks included), else the key.
     QString displayName() const;
 
     bool operator==(const RecordOps&) const { return true; }

@@ -139,7 +139,7 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         if (t.mOrder == 3)
             e << divider();
         EditorMenuEntry entry =
-            button(QStringLiteral("template"), t.menuName + (i == 0 ? QStringLiteral(" - Ctrl+Shift+S") : QString()));
+            button(QStringLiteral("template"), t.menuTitle() + (i == 0 ? QStringLiteral(" - Ctrl+Shift+S") : QString()));
         entry.templateId = t.id;
         addOffered(e, in.templateExports, entry);
     }

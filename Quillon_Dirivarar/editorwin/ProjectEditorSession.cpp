@@ -71,7 +71,7 @@ QString ProjectEditorSession::editorWindowTitle(const RProject& project) {
     if (title.isEmpty())
         title = project.fileName;
     if (const auto latest = ObjectStore::resolve(project.latestTask); latest && !latest->snapshotName.isEmpty())
-        title += QStringLiteral(" - ") + latest->snapshotName;
+        title += QStringLiteral(" - ") + latest->snapshotTitle();
     return title;
 }
 

@@ -73,6 +73,18 @@ void PresetStore::reloadPresets() {
     emit changed();
 }
 
+namespace {
+// The system presets' name as stored, the same in every language.
+const QString kSystemPresetName = QStringLiteral("Latest");
+} // namespace
+
+QString PresetStore::shownName(const RProjectPreset& preset) {
+    // Earlier versions stored the name in the interface language of the day.
+    if (isSystemPreset(preset) && (preset.presetName == kSystemPresetName || preset.presetName == Texts::textLatest()))
+        return Texts::textLatest();
+    return preset.presetName;
+}
+
 bool PresetStore::isSystemPreset(const RProjectPreset& preset) {
     return preset.presetType == PresetType::system || preset.presetId == commonPresetId ||
            preset.presetId == streamPresetId;
@@ -177,7 +189,7 @@ std::optional<RProjectPreset> PresetStore::systemPreset(bool isStream, const QSt
     const QString id = isStream ? streamPresetId : commonPresetId;
     if (auto existing = storedPreset(id))
         return existing;
-    return createPreset(projectId, Texts::textLatest(), isStream, id);
+    return createPreset(projectId, kSystemPresetName, isStream, id);
 }
 
 bool PresetStore::togglePreset(const RProjectPreset& preset) {

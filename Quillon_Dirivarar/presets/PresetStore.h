@@ -56,6 +56,10 @@ public:
     void reloadPresets();
 
     static bool isSystemPreset(const RProjectPreset& preset);
+    // A preset's name as the interface shows it: a system preset still named
+    // as the program named it reads in the interface language; any other name
+    // as stored.
+    static QString shownName(const RProjectPreset& preset);
 
     // ---- Presets and projects.
     // One write: the project takes the preset's settings (all but denoise) and

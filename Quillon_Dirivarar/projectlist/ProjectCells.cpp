@@ -346,8 +346,9 @@ ModelCellPiece mark(const QString& symbol, const QString& tooltip, bool small = 
 }
 
 void appendLanguage(QList<ModelCellPiece>& out, const RProject& p, const std::optional<QString>& taskLang) {
+    // A language code reads the same everywhere; "auto" is a word.
     if (const auto lang = modelLanguageText(p, taskLang))
-        out << cellText(*lang, true);
+        out << cellText(*lang == QLatin1String("auto") ? MText::sysAuto() : *lang, true);
 }
 
 void appendPrompt(QList<ModelCellPiece>& out, const RProject& p) {

@@ -4,6 +4,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/Steps.h"
+#include "texts/Texts.h"
 #include "velkkit/DatePattern.h"
 
 #include <QHostAddress>
@@ -15,6 +16,13 @@
 #include <array>
 
 namespace LiveSettings {
+
+QString newLiveProjectNameFormat() {
+    const QString stored = SettingsStore::read(SettingsKey::new_stream_project_name_format);
+    if (stored == SettingsKey::new_stream_project_name_format.defaultValue())
+        return Texts::textMeeting() + QStringLiteral("_{{yyyyMMdd}}");
+    return stored;
+}
 
 QString newLiveProjectName(const QString& format, const QDateTime& now) {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{([^}]+)\\}\\}"));

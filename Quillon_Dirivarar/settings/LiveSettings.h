@@ -15,6 +15,11 @@
 // opacity steps.
 namespace LiveSettings {
 
+// The stored format of a new live project's name. The built-in format (the
+// key's default, which is also what a stored value holds when nobody changed
+// it) reads with the interface language's word for a meeting; a format a
+// person set stays theirs.
+QString newLiveProjectNameFormat();
 // Every "{{pattern}}" becomes `now` written with that date pattern; "$windowName" stays.
 QString newLiveProjectName(const QString& format, const QDateTime& now);
 // Fills "$windowName" once a window recording starts: parenthesised numbers are

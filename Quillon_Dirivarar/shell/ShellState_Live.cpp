@@ -6,6 +6,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "settings/LiveSettings.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
@@ -34,7 +35,7 @@ QString expandDatePlaceholders(const QString& text) {
 }
 
 void ShellState::createNamedLiveProject() {
-    m_newStreamProjectName = expandDatePlaceholders(SettingsStore::read(SettingsKey::new_stream_project_name_format));
+    m_newStreamProjectName = expandDatePlaceholders(LiveSettings::newLiveProjectNameFormat());
     emit changed();
     startRecordStreamProject();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/SubTitlesError.h"
 
+#include "texts/Texts.h"
+
 namespace SubTitlesError {
 namespace {
 
@@ -9,62 +11,63 @@ DomainError make(Code code, const QString& description) {
 }
 
 // Where a line-indexed case failed: a line counted from 1, or the end of the input.
-DomainError at(Code code, const char* text, qint64 lineIndex) {
+DomainError at(Code code, const QString& onLine, const QString& atEnd, qint64 lineIndex) {
     if (lineIndex < 0)
-        return make(code, QStringLiteral("%1 at the end of the input").arg(QLatin1String(text)));
-    return make(code, QStringLiteral("%1 on line %2").arg(QLatin1String(text)).arg(lineIndex + 1));
+        return make(code, atEnd);
+    return make(code, QString(onLine).arg(lineIndex + 1));
 }
 
 } // namespace
 
 DomainError unsupportedFileType(const QString& fileExtension) {
-    return make(unsupportedFileTypeCode,
-                QStringLiteral("No subtitle format for the file extension \"%1\"").arg(fileExtension));
+    return make(unsupportedFileTypeCode, Texts::textNoSubtitleFormatForTheFileExtension1().arg(fileExtension));
 }
 
 DomainError invalidPosition(qint64 lineNumber) {
-    return make(invalidPositionCode, QStringLiteral("Cue number is not an integer on line %1").arg(lineNumber));
+    return make(invalidPositionCode, Texts::textCueNumberIsNotAnIntegerOnLine1().arg(lineNumber));
 }
 
 DomainError invalidTime(qint64 lineIndex) {
-    return at(invalidTimeCode, "Unreadable time line", lineIndex);
+    return at(invalidTimeCode, Texts::textUnreadableTimeLineOnLine1(), Texts::textUnreadableTimeLineAtTheEndOfTheInput(),
+              lineIndex);
 }
 
 DomainError startTimeAfterEndTime(qint64 lineIndex) {
-    return at(startTimeAfterEndTimeCode, "Cue ends before it starts", lineIndex);
+    return at(startTimeAfterEndTimeCode, Texts::textCueEndsBeforeItStartsOnLine1(),
+              Texts::textCueEndsBeforeItStartsAtTheEndOfTheInput(), lineIndex);
 }
 
 DomainError missingText(qint64 index) {
-    return make(missingTextCode, QStringLiteral("Cue without text at index %1").arg(index));
+    return make(missingTextCode, Texts::textCueWithoutTextAtIndex1().arg(index));
 }
 
 DomainError unexpectedEndOfCue(qint64 lineIndex) {
-    return at(unexpectedEndOfCueCode, "Cue without timing or text", lineIndex);
+    return at(unexpectedEndOfCueCode, Texts::textCueWithoutTimingOrTextOnLine1(),
+              Texts::textCueWithoutTimingOrTextAtTheEndOfTheInput(), lineIndex);
 }
 
 DomainError invalidFile() {
-    return make(invalidFileCode, QStringLiteral("Not a subtitle file of this format"));
+    return make(invalidFileCode, Texts::textNotASubtitleFileOfThisFormat());
 }
 
 DomainError imageSubtitles() {
-    return make(invalidFileCode, QStringLiteral("This .sub file holds subtitle pictures (VobSub), not text; only "
-                                                "text subtitles can be read"));
+    return make(invalidFileCode, Texts::textThisSubFileHoldsSubtitlePicturesVobsubNotTex());
 }
 
 DomainError unexpectedEOF() {
-    return make(unexpectedEOFCode, QStringLiteral("The subtitle file ends in the middle of a cue"));
+    return make(unexpectedEOFCode, Texts::textTheSubtitleFileEndsInTheMiddleOfACue());
 }
 
 DomainError invalidEncoding() {
-    return make(invalidEncodingCode, QStringLiteral("The text is not valid in the chosen text encoding"));
+    return make(invalidEncodingCode, Texts::textTheTextIsNotValidInTheChosenTextEncoding());
 }
 
 DomainError coderGeneratesBinaryContent() {
-    return make(coderGeneratesBinaryContentCode, QStringLiteral("This subtitle format has no text form"));
+    return make(coderGeneratesBinaryContentCode, Texts::textThisSubtitleFormatHasNoTextForm());
 }
 
 DomainError coderDoesntSupportEncoding() {
-    return make(coderDoesntSupportEncodingCode, QStringLiteral("This subtitle format can only be read"));
+    return make(coderDoesntSupportEncodingCode, Texts::textThisSubtitleFormatCanOnlyBeRead());
 }
 
 bool isSubtitlesError(const DomainError& error) {

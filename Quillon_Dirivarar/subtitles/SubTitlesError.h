@@ -8,9 +8,9 @@
 // The errors of the subtitle coders and of the coder registry: DomainErrors of
 // the domain kErrorDomain, one code per case. Line indexes count the lines of
 // the whole input from 0 (invalidPosition counts from 1, as the index line's
-// number); -1 means the input ended early. The description is a short English
-// sentence for logs and alerts naming the case and where the input failed, so
-// two errors are equal when case and place agree.
+// number); -1 means the input ended early. The description is a short sentence
+// in the interface language for logs and alerts naming the case and where the
+// input failed, so two errors are equal when case and place agree.
 namespace SubTitlesError {
 
 inline constexpr const char* kErrorDomain = "SubTitlesError";

@@ -63,7 +63,7 @@ QList<RLLMRole> quickAccessRoles() {
 QList<std::pair<QString, QString>> exportOptions() {
     QList<std::pair<QString, QString>> options{{QStringLiteral("srt"), QStringLiteral("SRT")}};
     for (const RTemplate& t : sysTemplates())
-        options.append({t.id, t.menuName});
+        options.append({t.id, t.menuTitle()});
     return options;
 }
 

@@ -1153,7 +1153,7 @@
     </message>
     <message id="sysFailed">
         <source>Failed</source>
-        <translation>Error</translation>
+        <translation>Fallido</translation>
     </message>
     <message id="sysSeconds">
         <source>Seconds</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation>Origen</translation>
+        <translation>Original</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>

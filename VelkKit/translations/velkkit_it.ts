@@ -1245,7 +1245,7 @@
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation>Origine</translation>
+        <translation>Originale</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>

@@ -1217,7 +1217,7 @@
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation>接続</translation>
+        <translation>接続一覧</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>

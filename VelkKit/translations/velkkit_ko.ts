@@ -1217,7 +1217,7 @@
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation>연결</translation>
+        <translation>연결 목록</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>

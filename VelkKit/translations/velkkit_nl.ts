@@ -189,7 +189,7 @@
     </message>
     <message id="sysStopping">
         <source>Stopping...</source>
-        <translation>Stoppen...</translation>
+        <translation>Wordt gestopt...</translation>
     </message>
     <message id="sysRemove">
         <source>Remove</source>

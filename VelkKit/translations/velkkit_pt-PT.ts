@@ -9,7 +9,7 @@
     </message>
     <message id="sysDefault">
         <source>Default</source>
-        <translation>Predefinição</translation>
+        <translation>Padrão</translation>
     </message>
     <message id="sysWarnning">
         <source>Warning</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation>Origem</translation>
+        <translation>Original</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>

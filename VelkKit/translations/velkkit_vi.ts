@@ -1217,7 +1217,7 @@
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation>Kết nối</translation>
+        <translation>Các kết nối</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>

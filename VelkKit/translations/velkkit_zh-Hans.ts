@@ -1217,7 +1217,7 @@
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation>连接</translation>
+        <translation>连接列表</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message id="sysOrigin">
         <source>Origin</source>
-        <translation>来源</translation>
+        <translation>原文</translation>
     </message>
     <message id="sysMultiThreading">
         <source>Multithreading</source>

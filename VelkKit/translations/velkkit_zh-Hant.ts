@@ -1217,7 +1217,7 @@
     </message>
     <message id="sysConnections">
         <source>Connections</source>
-        <translation>連線</translation>
+        <translation>連線清單</translation>
     </message>
     <message id="sysAction">
         <source>Action</source>

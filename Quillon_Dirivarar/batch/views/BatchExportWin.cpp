@@ -246,7 +246,7 @@ void BatchExportWin::refreshTemplates() {
     m_templates->clear();
     m_templates->addItem(QString(), QString());
     for (const RTemplate& tmpl : m_viewModel->templateMenus())
-        m_templates->addItem(tmpl.menuName, tmpl.id);
+        m_templates->addItem(tmpl.menuTitle(), tmpl.id);
     const int index = m_templates->findData(key);
     m_templates->setCurrentIndex(index < 0 ? 0 : index);
 }

@@ -212,7 +212,7 @@ void BurnView::buildRows(QVBoxLayout* column) {
                                {QStringLiteral("320"), 320},
                                {QStringLiteral("480"), 480},
                                {QStringLiteral("720"), 720},
-                               {MText::sysOrigin(), 0}},
+                               {Texts::textOriginalSize(), 0}},
                               nullptr);
     QList<QPair<QString, qint64>> rates;
     for (qint64 fps : {4, 6, 8, 10, 12})

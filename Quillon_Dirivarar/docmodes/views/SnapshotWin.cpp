@@ -168,7 +168,7 @@ void SnapshotView::reloadRows() {
         line->setContentsMargins(0, 0, 0, 0);
         line->setSpacing(6);
         if (m_viewModel->isEditMode) {
-            auto* field = new QLineEdit(task.snapshotName, row);
+            auto* field = new QLineEdit(task.snapshotTitle(), row);
             field->setObjectName(QStringLiteral("snapshotNameField"));
             field->setFixedWidth(200);
             connect(field, &QLineEdit::textEdited, this,

@@ -60,7 +60,7 @@ TaskExportMenuPlan plan(const RProject& project, const RTask&, const QList<RTemp
             continue;
         if (t.mOrder == 3)
             e << divider();
-        TaskExportMenuEntry item = entry(TaskExportAction::exportTemplate, t.menuName);
+        TaskExportMenuEntry item = entry(TaskExportAction::exportTemplate, t.menuTitle());
         item.templateId = t.id;
         e << item;
     }

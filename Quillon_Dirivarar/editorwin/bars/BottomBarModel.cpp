@@ -22,7 +22,7 @@ SwitcherForm switcherForm(const std::optional<QList<RTask>>& snapshots) {
 
 QString chipLabel(const RTask& task, qsizetype index) {
     if (task.engine == TranscribeEngine::importFromMedia)
-        return task.snapshotName;
+        return task.snapshotTitle();
     return (task.taskType == RTaskType::range ? QStringLiteral("R") : QStringLiteral("S")) + QString::number(index);
 }
 

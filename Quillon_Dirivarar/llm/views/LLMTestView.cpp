@@ -132,7 +132,7 @@ LLMTestViewBottomView::LLMTestViewBottomView(TaskEditorViewModel& editor, LLMEdi
 
 QString LLMTestViewBottomView::snapshotLabel(const RTask& task, qsizetype position) {
     if (task.engine == TranscribeEngine::importFromMedia)
-        return task.snapshotName;
+        return task.snapshotTitle();
     return (task.taskType == RTaskType::range ? QStringLiteral("R") : QStringLiteral("S")) + QString::number(position);
 }
 

@@ -51,6 +51,12 @@ QLabel* symbol(const QString& name, QWidget* parent) {
     return label;
 }
 
+// A track's name; the stand-in for media whose tracks are not known yet reads
+// as the default in the interface language.
+QString trackName(const AudioTrack& track, bool withLayout) {
+    return track.idx == AudioTrack::kPlaceholderIndex ? MText::sysDefault() : track.displayName(withLayout);
+}
+
 } // namespace
 
 ModelEngineAudioView::ModelEngineAudioView(const QString& projectId, GlobalViewModel& global, Hooks hooks,
@@ -216,7 +222,7 @@ void ModelEngineAudioView::build() {
 QToolButton* ModelEngineAudioView::buildMenu(const RProject& p, const QList<AudioTrack>& tracks, QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setText(p.selectedAudioTrack().displayName());
+    button->setText(trackName(p.selectedAudioTrack(), false));
     if (tracks.size() >= 2) {
         button->setIcon(MIcons::symbolIcon(QStringLiteral("airpods.gen3")));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -225,7 +231,7 @@ QToolButton* ModelEngineAudioView::buildMenu(const RProject& p, const QList<Audi
     auto* menu = new QMenu(button);
     auto* trackGroup = new QActionGroup(menu);
     for (const AudioTrack& track : tracks) {
-        QAction* action = menu->addAction(track.displayName(true));
+        QAction* action = menu->addAction(trackName(track, true));
         action->setCheckable(true);
         action->setChecked(track.idx == p.selectedAudioTrack().idx);
         action->setData(track.idx);

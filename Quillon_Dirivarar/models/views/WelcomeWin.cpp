@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QString kTiny = QStringLiteral("ggml-tiny");
 const QString kTinyBackup = QStringLiteral("ggml-tiny@slaver");
@@ -84,7 +86,10 @@ WelcomeWin::WelcomeWin(ModelConfViewModel& catalogue, GlobalViewModel& global,
     setObjectName(QStringLiteral("WelcomeWin"));
     setWindowTitle(VelkApp::appDisplayName());
     // Taller than the download alone needs: the offline offers sit below it.
-    setFixedSize(600, 760);
+    // A language whose texts wrap to more lines makes it taller still (below).
+    constexpr int kWidth = 600;
+    constexpr int kLeastHeight = 760;
+    setFixedWidth(kWidth);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(64, 24, 64, 24);
@@ -120,17 +125,19 @@ WelcomeWin::WelcomeWin(ModelConfViewModel& catalogue, GlobalViewModel& global,
 
     auto* prompt = new QHBoxLayout();
     prompt->setSpacing(8);
-    prompt->addStretch();
     auto* promptText =
         new QLabel(QStringLiteral("⚡ ") + Texts::textDownloadTheSmallestWhisperModelToGetStartedQ(), this);
+    promptText->setObjectName(QStringLiteral("welcomePrompt"));
     promptText->setEnabled(false);
-    prompt->addWidget(promptText);
+    // A longer wording wraps instead of being cut at the window's edge.
+    promptText->setWordWrap(true);
+    promptText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    prompt->addWidget(promptText, 1);
     m_skip = new LinkLabel(
         QStringLiteral("↗ ") + MText::sysSkip(), [this] { skip(); }, this);
     m_skip->setObjectName(QStringLiteral("welcomeSkip"));
     m_skip->setToolTip(Texts::textSkipTheInitialModelDownloadScreenAndGoStraig());
     prompt->addWidget(m_skip);
-    prompt->addStretch();
     column->addLayout(prompt);
     column->addSpacing(24);
 
@@ -191,6 +198,7 @@ WelcomeWin::WelcomeWin(ModelConfViewModel& catalogue, GlobalViewModel& global,
     m_modelFileHint->setEnabled(false);
     column->addWidget(m_modelFileHint);
     column->addStretch(1);
+    setFixedHeight(std::max(kLeastHeight, column->heightForWidth(kWidth)));
 
     connect(&m_catalogue, &ModelConfViewModel::changed, this, &WelcomeWin::refresh);
     connect(&m_catalogue, &ModelConfViewModel::downloadEnded, this, &WelcomeWin::refresh);

@@ -118,7 +118,9 @@ void MPlayerControlBaseOptionsView::rebuild() {
     else
         m_rows->addRow(Texts::textFontScale(), new MPlayerFontScaleChangeView(editor, m_form));
     m_rows->addRow(Texts::textLineSpacing(), new MPlayerFontLineSpacingLongPressView(editor, false, 2, 0, 40, m_form));
-    m_rows->addRow(QString(), new SubtitleLayoutPicker(editor.task(), true, true, m_refreshPreviews, m_form));
+    // The layout picker brings its own label: across both columns its longest
+    // choice ("Original au-dessus de la traduction") shows whole.
+    m_rows->addRow(new SubtitleLayoutPicker(editor.task(), true, true, m_refreshPreviews, m_form));
 
     // 7. Speed.
     m_speed = new QToolButton(m_form);

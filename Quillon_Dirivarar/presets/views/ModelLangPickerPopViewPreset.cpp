@@ -37,7 +37,7 @@ ModelLangPickerPopViewPreset::ModelLangPickerPopViewPreset(PresetStore& store, c
     bold.setBold(true);
     title->setFont(bold);
     heading->addWidget(title);
-    auto* name = new QLabel(preset.presetName, content);
+    auto* name = new QLabel(PresetStore::shownName(preset), content);
     name->setTextFormat(Qt::PlainText);
     heading->addWidget(name, 1);
     stack->addLayout(heading);

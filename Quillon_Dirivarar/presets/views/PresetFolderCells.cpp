@@ -45,7 +45,7 @@ ColumnModelPresetView::ColumnModelPresetView(PresetStore& store, const QString& 
 void ColumnModelPresetView::refresh() {
     const std::optional<RMonitorFolder> folder = folderOf(m_folderId);
     const std::optional<RProjectPreset> preset = folder ? ObjectStore::resolve(folder->preset) : std::nullopt;
-    setText(preset ? preset->presetName : MText::sysUnset());
+    setText(preset ? PresetStore::shownName(*preset) : MText::sysUnset());
     const bool enabled = folder && folder->enable;
     UiColors::setThemedTextColor(this, enabled ? &UiColors::primaryLabel : &UiColors::secondaryLabel);
 }
@@ -57,7 +57,7 @@ void ColumnModelPresetView::fillMenu() {
     const std::optional<QString> current = folder ? folder->preset.key() : std::nullopt;
     auto* group = new QActionGroup(list);
     for (const RProjectPreset& preset : m_store.modelPresetsProjectActive()) {
-        QAction* choice = list->addAction(preset.presetName);
+        QAction* choice = list->addAction(PresetStore::shownName(preset));
         choice->setCheckable(true);
         choice->setChecked(current == preset.presetId);
         choice->setData(preset.presetId);

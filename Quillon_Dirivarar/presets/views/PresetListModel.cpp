@@ -64,7 +64,7 @@ int PresetListModel::columnCount(const QModelIndex& parent) const {
 QVariant PresetListModel::text(const RProjectPreset& preset, int column) const {
     switch (column) {
     case name:
-        return preset.presetName;
+        return PresetStore::shownName(preset);
     case type:
         return PresetCells::kindText(preset.presetFileKind);
     case engine:
@@ -153,7 +153,7 @@ bool PresetListModel::setData(const QModelIndex& index, const QVariant& value, i
     if (!index.isValid() || role != Qt::EditRole || index.column() != name || index.row() >= m_rows.size())
         return false;
     const QString typed = value.toString();
-    if (typed == m_rows.at(index.row()).presetName)
+    if (typed == PresetStore::shownName(m_rows.at(index.row())))
         return false;
     // The store keeps its order until the next refill; the row follows the record.
     if (!m_store.renamePreset(m_rows.at(index.row()), typed))

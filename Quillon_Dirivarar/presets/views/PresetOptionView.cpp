@@ -85,7 +85,7 @@ void PresetOptionView::refresh() {
     const std::optional<RProjectPreset> linked = project ? ObjectStore::resolve(project->preset) : std::nullopt;
     if (linked) {
         m_button->setIcon(QIcon());
-        m_button->setText(linked->presetName);
+        m_button->setText(PresetStore::shownName(*linked));
         m_button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     } else {
         m_button->setText(QString());
@@ -105,7 +105,7 @@ void PresetOptionView::fillMenu() {
     } else {
         m_menu->addSection(Texts::textApplyPresetToProject());
         for (const RProjectPreset& preset : offered) {
-            QAction* apply = m_menu->addAction(preset.presetName);
+            QAction* apply = m_menu->addAction(PresetStore::shownName(preset));
             apply->setObjectName(QStringLiteral("presetApply"));
             apply->setData(preset.presetId);
             connect(apply, &QAction::triggered, this, [this, id = preset.presetId] { applyPreset(id); });

@@ -47,14 +47,16 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->installEventFilter(this);
 
-    // Ideal widths; the name takes what is left.
+    // Ideal widths; the name takes what is left. The model column holds a
+    // model's name and a language in every interface language ("Non défini
+    // Auto").
     const struct {
         int column;
         int width;
     } widths[] = {{ProjectListModel::created, 110},
                   {ProjectListModel::duration, 80},
-                  {ProjectListModel::model, 100},
-                  {ProjectListModel::state, 260}};
+                  {ProjectListModel::model, 150},
+                  {ProjectListModel::state, 220}};
     QHeaderView* header = m_table->horizontalHeader();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(ProjectListModel::name, QHeaderView::Stretch);

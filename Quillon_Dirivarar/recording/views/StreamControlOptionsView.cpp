@@ -726,8 +726,7 @@ QWidget* StreamControlOptionsView::videoSection(const RProject& p, QWidget* pare
     menu->addSection(Texts::textResolution());
     auto* sizes = new QActionGroup(menu);
     for (RFileVideoSize size : {RFileVideoSize::original, RFileVideoSize::two1, RFileVideoSize::four1}) {
-        QAction* choice = menu->addAction(size == RFileVideoSize::original ? MText::sysOriginal()
-                                                                           : StreamOptionsRules::videoSizeText(size));
+        QAction* choice = menu->addAction(StreamOptionsRules::videoSizeText(size));
         choice->setCheckable(true);
         choice->setChecked(p.recordVideoSize == size);
         choice->setToolTip(Texts::textMakeRecordScreenSizeSmallTo());

@@ -87,7 +87,7 @@ QString targetSummary(const RProject& project, const std::optional<CaptureApp>& 
 QString videoSizeText(RFileVideoSize size) {
     switch (size) {
     case RFileVideoSize::original:
-        return Texts::textOriginal();
+        return Texts::textOriginalSize();
     case RFileVideoSize::two1:
         return QStringLiteral("1/2");
     case RFileVideoSize::four1:

@@ -3,6 +3,7 @@
 
 #include "shared/ui/FontNames.h"
 #include "velkkit/Colours.h"
+#include "velkkit/MText.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -10,7 +11,10 @@
 
 namespace {
 
-const QString defaultTitle = QStringLiteral("Default");
+// The entry standing for no custom font, in the interface language.
+const QString& defaultTitle() {
+    return MText::sysDefault();
+}
 
 double standardFontSize() {
     return QApplication::font().pointSizeF() > 0 ? QApplication::font().pointSizeF() : 13;
@@ -55,7 +59,7 @@ void FontPopUpButton::setup(FontMenuPtr menu) {
 std::pair<FontMenuPtr, std::optional<int>> FontPopUpButton::makeFontMenu(const std::optional<QString>& selectedFamily,
                                                                          std::optional<FontTraits> traitsFilter) {
     auto menu = std::make_shared<FontMenu>();
-    menu->items.append({defaultTitle, std::nullopt, false});
+    menu->items.append({defaultTitle(), std::nullopt, false});
     menu->items.append({QString(), std::nullopt, true});
     std::optional<int> selected;
     const double size = standardFontSize();
@@ -115,8 +119,8 @@ void FontPopUpButton::select(const std::optional<QFont>& font) {
 
 void FontPopUpButton::selectedItem(int index) {
     std::optional<QFont> chosen;
-    // An entry titled "Default" always stands for no custom font.
-    if (index >= 0 && index < count() && itemText(index) != defaultTitle) {
+    // The entry titled as the default always stands for no custom font.
+    if (index >= 0 && index < count() && itemText(index) != defaultTitle()) {
         const QVariant data = itemData(index, Qt::FontRole);
         if (data.canConvert<QFont>())
             chosen = data.value<QFont>();

@@ -577,7 +577,7 @@
     </message>
     <message id="textCleanSpeakers">
         <source>Clean Speakers</source>
-        <translation>Sprecher entfernen</translation>
+        <translation>Alle Sprecher entfernen</translation>
     </message>
     <message id="textCantGetFileAccessPermission">
         <source>Can&apos;t get file access permission.</source>
@@ -1859,7 +1859,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation>Löschen</translation>
+        <translation>Durchstreichen</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
@@ -6905,6 +6905,78 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Einige Zeichen haben in %1 keinen Platz, daher wurde die Datei als UTF-8 gespeichert.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Kein Untertitelformat für die Dateiendung „%1“</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Die Untertitelnummer in Zeile %1 ist keine ganze Zahl</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Unlesbare Zeitzeile in Zeile %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Unlesbare Zeitzeile am Ende der Datei</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Untertitel endet vor seinem Beginn, in Zeile %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Untertitel endet vor seinem Beginn, am Ende der Datei</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Untertitel ohne Zeit oder Text in Zeile %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Untertitel ohne Zeit oder Text am Ende der Datei</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Untertitel ohne Text an Position %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Keine Untertiteldatei dieses Formats</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Diese .sub-Datei enthält Untertitelbilder (VobSub), keinen Text; nur Textuntertitel können gelesen werden</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Die Untertiteldatei endet mitten in einem Untertitel</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Der Text ist in der gewählten Textkodierung nicht gültig</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Dieses Untertitelformat hat keine Textform</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Dieses Untertitelformat kann nur gelesen werden</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT-Vorlage</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Text mit Sprechern</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 </TS>

@@ -6905,5 +6905,77 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Some characters have no place in %1, so the file was saved as UTF-8.</translation>
     </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>No subtitle format for the file extension &quot;%1&quot;</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Cue number is not an integer on line %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Unreadable time line on line %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Unreadable time line at the end of the input</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Cue ends before it starts on line %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Cue ends before it starts at the end of the input</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Cue without timing or text on line %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Cue without timing or text at the end of the input</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Cue without text at index %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Not a subtitle file of this format</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>The subtitle file ends in the middle of a cue</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>The text is not valid in the chosen text encoding</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>This subtitle format has no text form</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>This subtitle format can only be read</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT template</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Text with speakers</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
 </context>
 </TS>

@@ -1859,7 +1859,7 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation>Borrar</translation>
+        <translation>Tachar</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
@@ -6905,6 +6905,78 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Algunos caracteres no caben en %1, así que el archivo se guardó como UTF-8.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>No hay formato de subtítulos para la extensión de archivo «%1»</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>El número del subtítulo no es un entero en la línea %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Línea de tiempo ilegible en la línea %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Línea de tiempo ilegible al final del archivo</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>El subtítulo termina antes de empezar en la línea %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>El subtítulo termina antes de empezar al final del archivo</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Subtítulo sin tiempo ni texto en la línea %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Subtítulo sin tiempo ni texto al final del archivo</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Subtítulo sin texto en la posición %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>No es un archivo de subtítulos de este formato</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Este archivo .sub contiene imágenes de subtítulos (VobSub), no texto; solo se pueden leer subtítulos de texto</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>El archivo de subtítulos termina en medio de un subtítulo</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>El texto no es válido en la codificación elegida</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Este formato de subtítulos no tiene forma de texto</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Este formato de subtítulos solo se puede leer</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>Plantilla SRT</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Texto con hablantes</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Tamaño original</translation>
     </message>
 </context>
 </TS>

@@ -6906,5 +6906,77 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Joillekin merkeille ei ole paikkaa merkistössä %1, joten tiedosto tallennettiin UTF-8-muodossa.</translation>
     </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Tiedostopäätteelle ”%1” ei ole tekstitysmuotoa</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Tekstityksen numero rivillä %1 ei ole kokonaisluku</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Lukukelvoton aikarivi rivillä %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Lukukelvoton aikarivi tiedoston lopussa</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Tekstitys päättyy ennen alkuaan rivillä %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Tekstitys päättyy ennen alkuaan tiedoston lopussa</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Tekstitys ilman aikaa tai tekstiä rivillä %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Tekstitys ilman aikaa tai tekstiä tiedoston lopussa</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Tekstitys ilman tekstiä kohdassa %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Ei tämän muodon tekstitystiedosto</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Tämä .sub-tiedosto sisältää tekstityskuvia (VobSub), ei tekstiä; vain tekstimuotoiset tekstitykset voi lukea</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Tekstitystiedosto päättyy kesken tekstityksen</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Teksti ei ole kelvollista valitussa merkistökoodauksessa</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Tällä tekstitysmuodolla ei ole tekstimuotoa</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Tätä tekstitysmuotoa voi vain lukea</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT-pohja</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Teksti puhujineen</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Alkuperäinen koko</translation>
+    </message>
 </context>
 </TS>

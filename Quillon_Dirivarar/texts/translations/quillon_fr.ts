@@ -1859,7 +1859,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation>Effacer</translation>
+        <translation>Barrer</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
@@ -6905,6 +6905,78 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Certains caractères n’ont pas de place en %1 : le fichier a été enregistré en UTF-8.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Aucun format de sous-titres pour l’extension de fichier « %1 »</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Le numéro du sous-titre n’est pas un entier à la ligne %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Ligne de temps illisible à la ligne %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Ligne de temps illisible à la fin du fichier</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Le sous-titre finit avant de commencer, à la ligne %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Le sous-titre finit avant de commencer, à la fin du fichier</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Sous-titre sans temps ni texte à la ligne %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Sous-titre sans temps ni texte à la fin du fichier</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Sous-titre sans texte à la position %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Ce n’est pas un fichier de sous-titres de ce format</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Ce fichier .sub contient des images de sous-titres (VobSub), pas du texte ; seuls les sous-titres texte peuvent être lus</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Le fichier de sous-titres se termine au milieu d’un sous-titre</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Le texte n’est pas valide dans l’encodage choisi</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Ce format de sous-titres n’a pas de forme texte</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Ce format de sous-titres peut seulement être lu</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>Modèle SRT</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Texte avec locuteurs</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Taille d’origine</translation>
     </message>
 </context>
 </TS>

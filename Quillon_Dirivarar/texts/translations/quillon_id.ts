@@ -6906,5 +6906,77 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Beberapa karakter tidak ada di %1, jadi file disimpan sebagai UTF-8.</translation>
     </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Tidak ada format subtitle untuk ekstensi file &quot;%1&quot;</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Nomor subtitle di baris %1 bukan bilangan bulat</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Baris waktu tidak terbaca di baris %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Baris waktu tidak terbaca di akhir file</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Subtitle berakhir sebelum dimulai di baris %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Subtitle berakhir sebelum dimulai di akhir file</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Subtitle tanpa waktu atau teks di baris %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Subtitle tanpa waktu atau teks di akhir file</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Subtitle tanpa teks di posisi %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Bukan file subtitle dengan format ini</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>File .sub ini berisi gambar subtitle (VobSub), bukan teks; hanya subtitle teks yang dapat dibaca</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>File subtitle berakhir di tengah subtitle</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Teks tidak valid dalam encoding teks yang dipilih</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Format subtitle ini tidak memiliki bentuk teks</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Format subtitle ini hanya dapat dibaca</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>Templat SRT</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Teks dengan pembicara</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Ukuran asli</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,77 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Alcuni caratteri non hanno posto in %1, quindi il file è stato salvato come UTF-8.</translation>
     </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Nessun formato di sottotitoli per l’estensione «%1»</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Il numero del sottotitolo non è un intero alla riga %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Riga dei tempi illeggibile alla riga %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Riga dei tempi illeggibile alla fine del file</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Il sottotitolo finisce prima di iniziare alla riga %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Il sottotitolo finisce prima di iniziare alla fine del file</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Sottotitolo senza tempi né testo alla riga %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Sottotitolo senza tempi né testo alla fine del file</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Sottotitolo senza testo alla posizione %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Non è un file di sottotitoli di questo formato</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Questo file .sub contiene immagini di sottotitoli (VobSub), non testo; si possono leggere solo sottotitoli di testo</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Il file di sottotitoli finisce a metà di un sottotitolo</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Il testo non è valido nella codifica scelta</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Questo formato di sottotitoli non ha una forma di testo</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Questo formato di sottotitoli può solo essere letto</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>Modello SRT</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Testo con parlanti</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Dimensione originale</translation>
+    </message>
 </context>
 </TS>

@@ -1859,7 +1859,7 @@ Can be lowered to stop runaway repetitions.</source>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation>지우기</translation>
+        <translation>제외</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
@@ -6905,6 +6905,78 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>일부 문자는 %1에 들어갈 수 없어 파일을 UTF-8로 저장했습니다.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>파일 확장자 &quot;%1&quot;에 맞는 자막 형식이 없습니다</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>%1번째 줄의 자막 번호가 정수가 아닙니다</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>%1번째 줄의 시간 줄을 읽을 수 없습니다</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>파일 끝의 시간 줄을 읽을 수 없습니다</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>%1번째 줄의 자막이 시작 전에 끝납니다</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>파일 끝의 자막이 시작 전에 끝납니다</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>%1번째 줄의 자막에 시간이나 텍스트가 없습니다</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>파일 끝의 자막에 시간이나 텍스트가 없습니다</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>%1번째 자막에 텍스트가 없습니다</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>이 형식의 자막 파일이 아닙니다</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>이 .sub 파일에는 텍스트가 아닌 자막 이미지(VobSub)가 들어 있습니다. 텍스트 자막만 읽을 수 있습니다</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>자막 파일이 자막 중간에서 끝납니다</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>선택한 텍스트 인코딩에서 올바르지 않은 텍스트입니다</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>이 자막 형식에는 텍스트 형태가 없습니다</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>이 자막 형식은 읽기만 할 수 있습니다</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT 템플릿</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>화자가 있는 텍스트</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>원본 크기</translation>
     </message>
 </context>
 </TS>

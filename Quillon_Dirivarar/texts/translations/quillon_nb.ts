@@ -1859,7 +1859,7 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation>Slett</translation>
+        <translation>Stryk</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
@@ -6905,6 +6905,78 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Noen tegn har ingen plass i %1, så filen ble lagret som UTF-8.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Ikke noe undertekstformat for filendelsen «%1»</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Undertekstnummeret på linje %1 er ikke et heltall</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Uleselig tidslinje på linje %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Uleselig tidslinje på slutten av filen</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Underteksten slutter før den begynner på linje %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Underteksten slutter før den begynner på slutten av filen</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Undertekst uten tid eller tekst på linje %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Undertekst uten tid eller tekst på slutten av filen</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Undertekst uten tekst på plass %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Ikke en undertekstfil i dette formatet</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Denne .sub-filen inneholder undertekstbilder (VobSub), ikke tekst; bare tekstundertekster kan leses</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Undertekstfilen slutter midt i en undertekst</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Teksten er ikke gyldig i den valgte tegnkodingen</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Dette undertekstformatet har ingen tekstform</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Dette undertekstformatet kan bare leses</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT-mal</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Tekst med talere</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Opprinnelig størrelse</translation>
     </message>
 </context>
 </TS>

@@ -197,7 +197,7 @@
     </message>
     <message id="textStopping">
         <source>Stopping...</source>
-        <translation>Stoppen...</translation>
+        <translation>Wordt gestopt...</translation>
     </message>
     <message id="textNoRowsToTranslate">
         <source>No rows to translate.</source>
@@ -301,7 +301,7 @@
     </message>
     <message id="textMerging">
         <source>Merging...</source>
-        <translation>Samenvoegen...</translation>
+        <translation>Wordt samengevoegd...</translation>
     </message>
     <message id="textPadding">
         <source>Padding</source>
@@ -533,7 +533,7 @@
     </message>
     <message id="textTranslating">
         <source>Translating</source>
-        <translation>Vertalen</translation>
+        <translation>Wordt vertaald</translation>
     </message>
     <message id="textAccuracy">
         <source>Accuracy</source>
@@ -1859,7 +1859,7 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation>Wissen</translation>
+        <translation>Doorstrepen</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
@@ -6905,6 +6905,78 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Sommige tekens hebben geen plaats in %1, dus het bestand is als UTF-8 opgeslagen.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Geen ondertitelformaat voor de bestandsextensie &quot;%1&quot;</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Het ondertitelnummer op regel %1 is geen geheel getal</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Onleesbare tijdregel op regel %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Onleesbare tijdregel aan het einde van het bestand</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Ondertitel eindigt voordat hij begint op regel %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Ondertitel eindigt voordat hij begint aan het einde van het bestand</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Ondertitel zonder tijd of tekst op regel %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Ondertitel zonder tijd of tekst aan het einde van het bestand</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Ondertitel zonder tekst op positie %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Geen ondertitelbestand van dit formaat</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Dit .sub-bestand bevat ondertitelafbeeldingen (VobSub), geen tekst; alleen tekstondertitels kunnen worden gelezen</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Het ondertitelbestand eindigt midden in een ondertitel</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>De tekst is niet geldig in de gekozen tekstcodering</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Dit ondertitelformaat heeft geen tekstvorm</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Dit ondertitelformaat kan alleen worden gelezen</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT-sjabloon</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Tekst met sprekers</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Oorspronkelijke grootte</translation>
     </message>
 </context>
 </TS>

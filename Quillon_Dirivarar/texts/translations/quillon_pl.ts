@@ -6906,5 +6906,77 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Niektóre znaki nie mają miejsca w %1, więc plik zapisano jako UTF-8.</translation>
     </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Brak formatu napisów dla rozszerzenia pliku „%1”</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Numer napisu w wierszu %1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Nieczytelny wiersz czasu w wierszu %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Nieczytelny wiersz czasu na końcu pliku</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Napis kończy się przed początkiem w wierszu %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Napis kończy się przed początkiem na końcu pliku</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Napis bez czasu lub tekstu w wierszu %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Napis bez czasu lub tekstu na końcu pliku</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Napis bez tekstu na pozycji %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>To nie jest plik napisów w tym formacie</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Ten plik .sub zawiera obrazy napisów (VobSub), a nie tekst; można odczytać tylko napisy tekstowe</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Plik napisów kończy się w środku napisu</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Tekst jest nieprawidłowy w wybranym kodowaniu</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Ten format napisów nie ma postaci tekstowej</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Ten format napisów można tylko odczytać</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>Szablon SRT</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Tekst z mówcami</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Oryginalny rozmiar</translation>
+    </message>
 </context>
 </TS>

@@ -4284,7 +4284,7 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     </message>
     <message id="textFetch">
         <source>Fetch</source>
-        <translation>Hämta</translation>
+        <translation>Läs in information</translation>
     </message>
     <message id="textExtractAudio">
         <source>Extract Audio</source>
@@ -6905,6 +6905,78 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Vissa tecken får inte plats i %1, så filen sparades som UTF-8.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Inget undertextformat för filändelsen ”%1”</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Undertextens nummer på rad %1 är inte ett heltal</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Oläslig tidsrad på rad %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Oläslig tidsrad i slutet av filen</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Undertexten slutar innan den börjar på rad %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Undertexten slutar innan den börjar i slutet av filen</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Undertext utan tid eller text på rad %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Undertext utan tid eller text i slutet av filen</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Undertext utan text på plats %1</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Inte en undertextfil i det här formatet</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Den här .sub-filen innehåller undertextbilder (VobSub), inte text; bara textundertexter kan läsas</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Undertextfilen slutar mitt i en undertext</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Texten är inte giltig i den valda textkodningen</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Det här undertextformatet har ingen textform</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Det här undertextformatet kan bara läsas</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT-mall</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Text med talare</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Ursprunglig storlek</translation>
     </message>
 </context>
 </TS>

@@ -6906,5 +6906,77 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>อักขระบางตัวไม่มีใน %1 จึงบันทึกไฟล์เป็น UTF-8</translation>
     </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>ไม่มีรูปแบบคำบรรยายสำหรับนามสกุลไฟล์ &quot;%1&quot;</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>หมายเลขคำบรรยายในบรรทัด %1 ไม่ใช่จำนวนเต็ม</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>อ่านบรรทัดเวลาในบรรทัด %1 ไม่ได้</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>อ่านบรรทัดเวลาที่ท้ายไฟล์ไม่ได้</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>คำบรรยายในบรรทัด %1 จบก่อนเริ่ม</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>คำบรรยายที่ท้ายไฟล์จบก่อนเริ่ม</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>คำบรรยายในบรรทัด %1 ไม่มีเวลาหรือข้อความ</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>คำบรรยายที่ท้ายไฟล์ไม่มีเวลาหรือข้อความ</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>คำบรรยายลำดับที่ %1 ไม่มีข้อความ</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>ไม่ใช่ไฟล์คำบรรยายรูปแบบนี้</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>ไฟล์ .sub นี้มีภาพคำบรรยาย (VobSub) ไม่ใช่ข้อความ อ่านได้เฉพาะคำบรรยายแบบข้อความ</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>ไฟล์คำบรรยายจบกลางคำบรรยาย</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>ข้อความไม่ถูกต้องในการเข้ารหัสข้อความที่เลือก</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>รูปแบบคำบรรยายนี้ไม่มีรูปแบบข้อความ</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>รูปแบบคำบรรยายนี้อ่านได้อย่างเดียว</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>แม่แบบ SRT</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>ข้อความพร้อมผู้พูด</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>ขนาดเดิม</translation>
+    </message>
 </context>
 </TS>

@@ -1859,7 +1859,7 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     </message>
     <message id="textErase">
         <source>Erase</source>
-        <translation>Sil</translation>
+        <translation>Üstünü çiz</translation>
     </message>
     <message id="textTimestamp">
         <source>Timestamp</source>
@@ -6905,6 +6905,78 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave">
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Bazı karakterlerin %1 içinde yeri yok, bu yüzden dosya UTF-8 olarak kaydedildi.</translation>
+    </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; dosya uzantısı için altyazı biçimi yok</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>%1. satırdaki altyazı numarası bir tamsayı değil</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>%1. satırdaki zaman satırı okunamıyor</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Dosyanın sonundaki zaman satırı okunamıyor</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>%1. satırdaki altyazı başlamadan önce bitiyor</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Dosyanın sonundaki altyazı başlamadan önce bitiyor</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>%1. satırda zamanı veya metni olmayan altyazı</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Dosyanın sonunda zamanı veya metni olmayan altyazı</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>%1. sıradaki altyazının metni yok</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Bu biçimde bir altyazı dosyası değil</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Bu .sub dosyası metin değil altyazı resimleri (VobSub) içeriyor; yalnızca metin altyazılar okunabilir</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Altyazı dosyası bir altyazının ortasında bitiyor</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Metin seçilen metin kodlamasında geçerli değil</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Bu altyazı biçiminin metin biçimi yok</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Bu altyazı biçimi yalnızca okunabilir</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>SRT şablonu</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Konuşmacılı metin</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Özgün boyut</translation>
     </message>
 </context>
 </TS>

@@ -6906,5 +6906,77 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Một số ký tự không có trong %1, nên tệp đã được lưu dưới dạng UTF-8.</translation>
     </message>
+    <message id="textNoSubtitleFormatForTheFileExtension1">
+        <source>No subtitle format for the file extension &quot;%1&quot;</source>
+        <translation>Không có định dạng phụ đề cho phần mở rộng tệp &quot;%1&quot;</translation>
+    </message>
+    <message id="textCueNumberIsNotAnIntegerOnLine1">
+        <source>Cue number is not an integer on line %1</source>
+        <translation>Số thứ tự phụ đề ở dòng %1 không phải số nguyên</translation>
+    </message>
+    <message id="textUnreadableTimeLineOnLine1">
+        <source>Unreadable time line on line %1</source>
+        <translation>Không đọc được dòng thời gian ở dòng %1</translation>
+    </message>
+    <message id="textUnreadableTimeLineAtTheEndOfTheInput">
+        <source>Unreadable time line at the end of the input</source>
+        <translation>Không đọc được dòng thời gian ở cuối tệp</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsOnLine1">
+        <source>Cue ends before it starts on line %1</source>
+        <translation>Phụ đề kết thúc trước khi bắt đầu ở dòng %1</translation>
+    </message>
+    <message id="textCueEndsBeforeItStartsAtTheEndOfTheInput">
+        <source>Cue ends before it starts at the end of the input</source>
+        <translation>Phụ đề kết thúc trước khi bắt đầu ở cuối tệp</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextOnLine1">
+        <source>Cue without timing or text on line %1</source>
+        <translation>Phụ đề không có thời gian hoặc văn bản ở dòng %1</translation>
+    </message>
+    <message id="textCueWithoutTimingOrTextAtTheEndOfTheInput">
+        <source>Cue without timing or text at the end of the input</source>
+        <translation>Phụ đề không có thời gian hoặc văn bản ở cuối tệp</translation>
+    </message>
+    <message id="textCueWithoutTextAtIndex1">
+        <source>Cue without text at index %1</source>
+        <translation>Phụ đề thứ %1 không có văn bản</translation>
+    </message>
+    <message id="textNotASubtitleFileOfThisFormat">
+        <source>Not a subtitle file of this format</source>
+        <translation>Không phải tệp phụ đề của định dạng này</translation>
+    </message>
+    <message id="textThisSubFileHoldsSubtitlePicturesVobsubNotTex">
+        <source>This .sub file holds subtitle pictures (VobSub), not text; only text subtitles can be read</source>
+        <translation>Tệp .sub này chứa hình ảnh phụ đề (VobSub), không phải văn bản; chỉ đọc được phụ đề dạng văn bản</translation>
+    </message>
+    <message id="textTheSubtitleFileEndsInTheMiddleOfACue">
+        <source>The subtitle file ends in the middle of a cue</source>
+        <translation>Tệp phụ đề kết thúc giữa một phụ đề</translation>
+    </message>
+    <message id="textTheTextIsNotValidInTheChosenTextEncoding">
+        <source>The text is not valid in the chosen text encoding</source>
+        <translation>Văn bản không hợp lệ trong bảng mã đã chọn</translation>
+    </message>
+    <message id="textThisSubtitleFormatHasNoTextForm">
+        <source>This subtitle format has no text form</source>
+        <translation>Định dạng phụ đề này không có dạng văn bản</translation>
+    </message>
+    <message id="textThisSubtitleFormatCanOnlyBeRead">
+        <source>This subtitle format can only be read</source>
+        <translation>Định dạng phụ đề này chỉ đọc được</translation>
+    </message>
+    <message id="textSrtTemplate">
+        <source>SRT template</source>
+        <translation>Mẫu SRT</translation>
+    </message>
+    <message id="textTextWithSpeakers">
+        <source>Text with speakers</source>
+        <translation>Văn bản kèm người nói</translation>
+    </message>
+    <message id="textOriginalSize">
+        <source>Original</source>
+        <translation>Kích thước gốc</translation>
+    </message>
 </context>
 </TS>

@@ -297,7 +297,7 @@ void TemplateView::showStored() {
         if (field->text() != text)
             field->setText(text);
     };
-    show(m_menuName, tmpl->menuName);
+    show(m_menuName, tmpl->menuTitle());
     show(m_fileName, tmpl->fileName);
     show(m_suffix, tmpl->suffix);
     const bool toFile = tmpl->outputType == RTemplateOutputType::file;

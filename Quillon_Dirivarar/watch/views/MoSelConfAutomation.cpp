@@ -421,7 +421,7 @@ QWidget* MoSelConfAutomation::contentRow(QWidget* parent) {
     picker->addItem(QStringLiteral("        "), QString());
     picker->addItem(QStringLiteral("SRT"), QStringLiteral("srt"));
     for (const RTemplate& t : AutomationRules::sysTemplates())
-        picker->addItem(t.menuName, t.id);
+        picker->addItem(t.menuTitle(), t.id);
     picker->setCurrentIndex(picker->findData(p.autoEmailBodyTemplate));
     const QString id = m_projectId;
     connect(picker, &QComboBox::activated, this, [id, picker](int index) {

@@ -25,6 +25,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
 
@@ -111,6 +112,23 @@ TEST_F(SubtitleFileLaunchTest, ARefusedFileIsToldWithItsNameAndLineAndLeavesNoPr
     ASSERT_TRUE(QTest::qWaitFor([] { return liveProjects(QStringLiteral("broken-cue.srt")).isEmpty(); }, 30000));
     for (const RProject& listed : session().pipeline().global().projects)
         EXPECT_NE(listed.fileName, QStringLiteral("broken-cue.srt"));
+}
+
+// The reader's reason reads in the interface language, as every other word
+// of the alert; the file's name and the line stay as they are. (A text keeps
+// the language it was first read in, so the case is one no other test of
+// this file reads.)
+TEST_F(SubtitleFileLaunchTest, ARefusedFileIsToldInTheInterfaceLanguage) {
+    InterfaceLanguage::install(MLang::german, {});
+    AlertReader alerts;
+    session().shell().addLocations({QUrl::fromLocalFile(
+        write(QStringLiteral("nummer.srt"),
+              "1\n00:00:01,000 --> 00:00:02,000\nHallo\n\nzwei\n00:00:03,000 --> 00:00:04,000\nWelt\n"))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.shown().isEmpty(); }, 20000));
+    EXPECT_TRUE(alerts.shown().first().contains(
+        QStringLiteral("nummer.srt: Die Untertitelnummer in Zeile 5 ist keine ganze Zahl")))
+        << alerts.shown().first().toStdString();
+    InterfaceLanguage::install(MLang::english, {});
 }
 
 TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {

@@ -5,6 +5,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -382,6 +383,35 @@ TEST(PresetNameProposal, NamesAfterModelEngineOrSourceThenLanguage) {
         c.set(p);
         EXPECT_EQ(PresetStore::proposedPresetName(p, c.isStream), c.expected) << c.what;
     }
+}
+
+// A system preset still named as the program named it reads in the interface
+// language, whichever language it was made in; a name a person gave it, and
+// any other preset's name, stays. The test runs in a process of its own.
+TEST_F(PresetsTest, TheSystemPresetsNameReadsInTheInterfaceLanguageUntilRenamed) {
+    InterfaceLanguage::install(MLang::german, {});
+    project(QStringLiteral("p"));
+    const auto system = m_store.systemPreset(false, QStringLiteral("p"));
+    ASSERT_TRUE(system);
+    EXPECT_EQ(system->presetName, "Latest") << "stored the same in every language";
+    const struct {
+        QString presetId;
+        QString stored;
+        QString shown;
+    } cases[] = {
+        {PresetStore::commonPresetId, "Latest", "Neueste"},
+        {PresetStore::streamPresetId, "Neueste", "Neueste"},
+        {PresetStore::commonPresetId, "Mein Standard", "Mein Standard"},
+        {"20260101-own", "Latest", "Latest"},
+    };
+    for (const auto& c : cases) {
+        RProjectPreset preset;
+        preset.presetId = c.presetId;
+        preset.presetType = c.presetId.startsWith(QLatin1String("sys.")) ? PresetType::system : PresetType::user;
+        preset.presetName = c.stored;
+        EXPECT_EQ(PresetStore::shownName(preset), c.shown) << c.stored.toStdString();
+    }
+    InterfaceLanguage::install(MLang::english, {});
 }
 
 } // namespace

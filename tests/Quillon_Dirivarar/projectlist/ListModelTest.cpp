@@ -429,7 +429,7 @@ TEST_F(ProjectListModelTest, TheModelColumnFollowsDetectionAndTheModelRecords) {
     settle();
     const int row = model->rowOf("p1");
     const QString name = ObjectStore::object<RModel>("ggml-tiny")->displayName();
-    EXPECT_EQ(model->index(row, ProjectListModel::model).data().toString(), name + " auto");
+    EXPECT_EQ(model->index(row, ProjectListModel::model).data().toString(), name + " " + MText::sysAuto());
     update("p1", [](RProject& p) { p.langDetected = "fr"; });
     settle();
     EXPECT_EQ(model->index(row, ProjectListModel::model).data().toString(), name + " fr");

@@ -3,6 +3,7 @@
 // marks, worked out from the records alone.
 #include "data/RModel.h"
 #include "projectlist/ProjectCells.h"
+#include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,29 @@ TEST(ModelCellTest, MarksCarryTheirTooltips) {
     const auto pieces = modelCellPieces(p, std::nullopt, names);
     EXPECT_EQ(modelCellToolTip(pieces), "Names: Zerthimon\n" + Texts::textChunks());
     EXPECT_TRUE(pieces.last().small);
+}
+
+// A language code reads the same in every language; "auto" is a word of the
+// interface language (here Japanese). Each test runs in a process of its own.
+TEST(ModelCellTest, AutoReadsInTheInterfaceLanguage) {
+    InterfaceLanguage::install(MLang::japan, {});
+    const struct {
+        QString lang;
+        std::optional<QString> taskLang;
+        QString shown;
+    } cases[] = {
+        {"auto", std::nullopt, "自動"},
+        {"autoDetect", QString("autoDetect"), "自動"},
+        {"autoDetect", QString("fr"), "fr"},
+        {"de", std::nullopt, "de"},
+    };
+    for (const auto& c : cases) {
+        const RProject p = onEngine(TranscribeEngine::localWhisper, [&](RProject& r) { r.lang = c.lang; });
+        const QList<ModelCellPiece> pieces = modelCellPieces(p, c.taskLang, names);
+        ASSERT_GE(pieces.size(), 2) << c.lang.toStdString();
+        EXPECT_EQ(pieces.at(1).text, c.shown) << c.lang.toStdString();
+    }
+    InterfaceLanguage::install(MLang::english, {});
 }
 
 } // namespace

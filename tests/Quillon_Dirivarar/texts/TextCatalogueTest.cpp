@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,8 @@ TEST(TextCatalogue, KeysBuiltAtRunTimeHaveTheirTextsAndUnknownOnesReadAsTheKey) 
 TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
     const QHash<QString, QString> suffixes{{"textYouAreAnEnglishKoreanTransl2", "2"},
                                            {"textYouAreAnEnglishJapaneseTran3", "3"},
-                                           {"textLoadExampleWillReplaceCurreJs", "Js"}};
+                                           {"textLoadExampleWillReplaceCurreJs", "Js"},
+                                           {"textOriginalSize", "Size"}};
     // The wording mends a slip of the key (spelling, grammar) or the key was
     // cut elsewhere.
     const QSet<QString> mended{
@@ -314,6 +316,115 @@ TEST(TextCatalogue, EveryKeyWrittenInTheSourcesIsInTheCatalogue) {
     }
     EXPECT_GT(files, 100);
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u' ').toStdString();
+}
+
+// The texts of one table and language from its .ts file: id and text (the
+// source for English, else the translation).
+QHash<QString, QString> tableTexts(const QString& stem, const QString& language) {
+    QFile file(stem + QLatin1Char('_') + language + QStringLiteral(".ts"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QHash<QString, QString> texts;
+    QXmlStreamReader xml(&file);
+    QString id;
+    const QString wanted = language == QLatin1String("en") ? QStringLiteral("source") : QStringLiteral("translation");
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("message"))
+            id = xml.attributes().value(QStringLiteral("id")).toString();
+        else if (xml.name() == wanted && !id.isEmpty())
+            texts.insert(id, xml.readElementText());
+    }
+    EXPECT_FALSE(xml.hasError()) << file.fileName().toStdString() << ": " << xml.errorString().toStdString();
+    return texts;
+}
+
+// A label compared as a person reads it: case, a closing ellipsis, colon or
+// mark and an English plural ending make no difference.
+QString readAs(const QString& text) {
+    static const QRegularExpression closing(QStringLiteral("[.…:!?！？。：]+$"));
+    QString read = text.trimmed().toLower().remove(closing).trimmed();
+    return read;
+}
+
+QString singular(const QString& english) {
+    QStringList words = readAs(english).split(u' ', Qt::SkipEmptyParts);
+    for (QString& word : words)
+        if (word.size() > 3 && word.endsWith(u's'))
+            word.chop(1);
+    return words.join(u' ');
+}
+
+// Different commands and labels one source file puts before a person (a menu,
+// a window, a bar) must read differently in every translated language: two
+// labels whose English differs may not share a translation there. The labels
+// are the texts of up to three English words that a file names through the
+// catalogues' constants.
+TEST(TextCatalogue, DifferentLabelsOfOneWindowReadDifferentlyInEveryLanguage) {
+    const QString root = QStringLiteral(QUILLON_SOURCE_DIR "/");
+    const std::map<QString, QString> stems{
+        {QStringLiteral("Texts"), root + QStringLiteral("Quillon_Dirivarar/texts/translations/quillon")},
+        {QStringLiteral("MText"), root + QStringLiteral("VelkKit/translations/velkkit")},
+        {QStringLiteral("UniTexts"), root + QStringLiteral("Quillon_Dirivarar/download/translations/UNI")}};
+    // Pairs that name one thing twice, as a short and a long label.
+    const QSet<QString> sameThing{
+        QStringLiteral("Texts::textDiarization|Texts::textSpeakerDiarization"),
+        // The connection table's column "Remove /v1 <think>" strips a suffix;
+        // Delete is the row menu's command: no two commands of one list.
+        QStringLiteral("MText::sysDelete|MText::sysRemove"),
+    };
+    std::map<QString, QHash<QString, QString>> english;
+    for (const auto& [space, stem] : stems)
+        english[space] = tableTexts(stem, QStringLiteral("en"));
+
+    // The labels each source file names.
+    static const QRegularExpression named(QStringLiteral("\\b(Texts|MText|UniTexts)::([A-Za-z0-9_]+)\\("));
+    std::map<QString, QStringList> labelsByFile;
+    for (const char* folder : {"Quillon_Dirivarar", "VelkKit"}) {
+        QDirIterator it(root + QLatin1String(folder), {"*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            const QString source = QString::fromUtf8(file.readAll());
+            QStringList labels;
+            for (auto match = named.globalMatch(source); match.hasNext();) {
+                const auto m = match.next();
+                const QString key = m.captured(1) + QStringLiteral("::") + m.captured(2);
+                const QString text = english[m.captured(1)].value(m.captured(2));
+                if (!text.isEmpty() && text.split(u' ', Qt::SkipEmptyParts).size() <= 3 && !labels.contains(key))
+                    labels << key;
+            }
+            if (labels.size() > 1)
+                labelsByFile[file.fileName().mid(root.size())] = labels;
+        }
+    }
+    ASSERT_GT(labelsByFile.size(), 100u);
+
+    QStringList alike;
+    for (const QString& language : translatedLanguages()) {
+        std::map<QString, QHash<QString, QString>> translated;
+        for (const auto& [space, stem] : stems)
+            translated[space] = tableTexts(stem, language);
+        const auto text = [&](auto& tables, const QString& key) {
+            const qsizetype cut = key.indexOf(QStringLiteral("::"));
+            return tables[key.left(cut)].value(key.mid(cut + 2));
+        };
+        for (const auto& [fileName, labels] : labelsByFile)
+            for (qsizetype a = 0; a < labels.size(); ++a)
+                for (qsizetype b = a + 1; b < labels.size(); ++b) {
+                    const QString first = std::min(labels[a], labels[b]), second = std::max(labels[a], labels[b]);
+                    if (sameThing.contains(first + u'|' + second))
+                        continue;
+                    if (singular(text(english, first)) == singular(text(english, second)))
+                        continue;
+                    const QString reads = text(translated, first);
+                    if (!reads.isEmpty() && readAs(reads) == readAs(text(translated, second)))
+                        alike << language + QStringLiteral(" ") + fileName + QStringLiteral(": ") + first + " \"" +
+                                     text(english, first) + "\" and " + second + " \"" + text(english, second) +
+                                     "\" both read \"" + reads + "\"";
+                }
+    }
+    EXPECT_TRUE(alike.isEmpty()) << alike.join(u'\n').toStdString();
 }
 
 } // namespace

@@ -195,7 +195,7 @@ TEST_F(BurnViewTest, MenuEntriesWriteTheirSettings) {
     EXPECT_TRUE(SettingsStore::read(burn_without_subtitles));
     EXPECT_TRUE(SettingsStore::read(cjk_options_enable));
     EXPECT_EQ(view->subtitleMenuButton()->text(), Texts::textWithoutSubtitles());
-    // Pickers store their option's value; "sysOrigin" is the source width.
+    // Pickers store their option's value; "Original" is the source width.
     SettingsStore::write(burn_hard_file_format, BurnHardFileFormat::gif);
     view->gifWidthPicker()->activated(4);
     EXPECT_EQ(SettingsStore::read(export_gif_scale_width), 0);

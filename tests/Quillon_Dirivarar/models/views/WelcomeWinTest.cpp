@@ -9,6 +9,8 @@
 #include "settings/SettingsKeys_Models.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/WholeTexts.h"
+#include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 
 #include <QComboBox>
@@ -150,3 +152,32 @@ TEST_F(WelcomeWinTest, AnInstalledSystemRecognizerIsOfferedBesideTheDownload) {
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_apple),
               std::optional<QString>(QStringLiteral("en_US")));
 }
+
+namespace {
+
+// The first-run window in each translated language: every title, text and
+// button shows whole. Each language runs in a process of its own, so every
+// text reads in it.
+class WelcomeWinLanguageTest : public WelcomeWinTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(WelcomeWinLanguageTest, EveryTextShowsWhole) {
+    const std::optional<MLang> language = interfaceLanguageFor(QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(language);
+    InterfaceLanguage::install(*language, {});
+    QPointer<QWidget> window = make(QStringLiteral("en-US"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    const QStringList cut = cutTexts(window);
+    EXPECT_TRUE(cut.isEmpty()) << GetParam() << ": " << cut.join(u'\n').toStdString();
+    window->close();
+    InterfaceLanguage::install(MLang::english, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Translated, WelcomeWinLanguageTest,
+                         testing::Values("de", "fr", "ja", "es", "it", "nl", "pt-PT", "pl", "sv", "fi", "nb", "tr",
+                                         "uk", "ko", "zh-Hans", "zh-Hant", "th", "vi", "id"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).remove(u'-').toStdString();
+                         });
+
+} // namespace

@@ -224,7 +224,7 @@ TEST(StreamOptionsRulesTest, FoldedSummaries) {
     video.recordVideoSize = RFileVideoSize::four1;
     EXPECT_EQ(videoSummary(video, QSizeF(0, 0)), " (1/4) " + MText::sysMedium());
     EXPECT_EQ(videoSizeText(RFileVideoSize::original) + ' ' + label(RRecordVideoQuality::best),
-              Texts::textOriginal() + ' ' + MText::sysBest());
+              Texts::textOriginalSize() + ' ' + MText::sysBest());
 
     // The transcription, only while folded.
     RProject dg = liveProject([](RProject& p) {

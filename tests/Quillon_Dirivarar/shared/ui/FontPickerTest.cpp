@@ -5,6 +5,7 @@
 #include "shared/ui/FontNames.h"
 #include "shared/ui/FontPickerWin.h"
 #include "shared/ui/FontPopUpButton.h"
+#include "texts/InterfaceLanguage.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -55,6 +56,19 @@ TEST_F(FontPickerTest, ChoicesWriteTheItemsFontOrNothing) {
     // A bound font of a family that is not listed leaves nothing selected after the rebuild.
     bound.setValue(QFont(QStringLiteral("No Such Family")));
     EXPECT_EQ(button->currentIndex(), -1);
+}
+
+// The entry for no custom font reads in the interface language and still
+// stands for no font. The test runs in a process of its own.
+TEST_F(FontPickerTest, TheDefaultEntryReadsInTheInterfaceLanguage) {
+    InterfaceLanguage::install(MLang::german, {});
+    auto bound = ValueBinding<std::optional<QFont>>::stored(QFont(listedFamily()));
+    FontPicker picker(bound);
+    FontPopUpButton* button = picker.button();
+    EXPECT_EQ(button->itemText(0), "Standard");
+    button->selectedItem(0);
+    EXPECT_FALSE(bound.value().has_value());
+    InterfaceLanguage::install(MLang::english, {});
 }
 
 TEST_F(FontPickerTest, BezelFollowsThemeAtConstruction) {
