@@ -6906,5 +6906,13 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Einige Zeichen haben in %1 keinen Platz, daher wurde die Datei als UTF-8 gespeichert.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Die Live-Transkription mit %1 hat noch kein Modell. Wählen Sie eines unter „%2“ im Abschnitt „%3“ der Live-Optionen.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Die Live-Transkription mit %1 hat noch keine Sprache. Wählen Sie eine unter „%2“ im Abschnitt „%3“ der Live-Optionen.</translation>
+    </message>
 </context>
 </TS>

@@ -6905,5 +6905,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Some characters have no place in %1, so the file was saved as UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,13 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Algunos caracteres no caben en %1, así que el archivo se guardó como UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La transcripción en directo con %1 aún no tiene modelo. Elija uno en «%2», en la sección «%3» de las opciones en directo.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La transcripción en directo con %1 aún no tiene idioma. Elija uno en «%2», en la sección «%3» de las opciones en directo.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,13 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Beberapa karakter tidak ada di %1, jadi file disimpan sebagai UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkripsi langsung dengan %1 belum memiliki model. Pilih satu di “%2” pada bagian “%3” di opsi langsung.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkripsi langsung dengan %1 belum memiliki bahasa. Pilih satu di “%2” pada bagian “%3” di opsi langsung.</translation>
+    </message>
 </context>
 </TS>

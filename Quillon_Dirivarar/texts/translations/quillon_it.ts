@@ -6906,5 +6906,13 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Alcuni caratteri non hanno posto in %1, quindi il file è stato salvato come UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La trascrizione dal vivo con %1 non ha ancora un modello. Scegline uno in «%2» nella sezione «%3» delle opzioni dal vivo.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La trascrizione dal vivo con %1 non ha ancora una lingua. Scegline una in «%2» nella sezione «%3» delle opzioni dal vivo.</translation>
+    </message>
 </context>
 </TS>

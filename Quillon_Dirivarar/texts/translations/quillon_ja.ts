@@ -6906,5 +6906,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>一部の文字は %1 で表せないため、ファイルを UTF-8 で保存しました。</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 によるライブ文字起こしにはまだモデルがありません。ライブオプションの「%3」セクションの「%2」で選択してください。</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 によるライブ文字起こしにはまだ言語がありません。ライブオプションの「%3」セクションの「%2」で選択してください。</translation>
+    </message>
 </context>
 </TS>

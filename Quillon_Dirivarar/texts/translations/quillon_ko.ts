@@ -6906,5 +6906,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>일부 문자는 %1에 들어갈 수 없어 파일을 UTF-8로 저장했습니다.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1(으)로 하는 실시간 전사에 아직 모델이 없습니다. 실시간 옵션의 “%3” 섹션에 있는 “%2”에서 선택하세요.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1(으)로 하는 실시간 전사에 아직 언어가 없습니다. 실시간 옵션의 “%3” 섹션에 있는 “%2”에서 선택하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,13 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Noen tegn har ingen plass i %1, så filen ble lagret som UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Direkteteksting med %1 har ingen modell ennå. Velg en under «%2» i delen «%3» av direktevalgene.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Direkteteksting med %1 har ikke noe språk ennå. Velg et under «%2» i delen «%3» av direktevalgene.</translation>
+    </message>
 </context>
 </TS>

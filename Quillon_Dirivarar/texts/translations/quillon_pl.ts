@@ -6906,5 +6906,13 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Niektóre znaki nie mają miejsca w %1, więc plik zapisano jako UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkrypcja na żywo z %1 nie ma jeszcze modelu. Wybierz go w polu „%2” w sekcji „%3” opcji na żywo.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkrypcja na żywo z %1 nie ma jeszcze języka. Wybierz go w polu „%2” w sekcji „%3” opcji na żywo.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,13 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Alguns caracteres não cabem em %1, por isso o ficheiro foi guardado como UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>A transcrição em direto com %1 ainda não tem modelo. Escolha um em «%2», na secção «%3» das opções em direto.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>A transcrição em direto com %1 ainda não tem idioma. Escolha um em «%2», na secção «%3» das opções em direto.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>อักขระบางตัวไม่มีใน %1 จึงบันทึกไฟล์เป็น UTF-8</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>การถอดเสียงสดด้วย %1 ยังไม่มีโมเดล เลือกโมเดลที่ “%2” ในส่วน “%3” ของตัวเลือกแบบสด</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>การถอดเสียงสดด้วย %1 ยังไม่มีภาษา เลือกภาษาที่ “%2” ในส่วน “%3” ของตัวเลือกแบบสด</translation>
+    </message>
 </context>
 </TS>

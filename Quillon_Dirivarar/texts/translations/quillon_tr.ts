@@ -6906,5 +6906,13 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Bazı karakterlerin %1 içinde yeri yok, bu yüzden dosya UTF-8 olarak kaydedildi.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 ile canlı yazıya dökmenin henüz bir modeli yok. Canlı seçeneklerin “%3” bölümündeki “%2” altından birini seçin.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 ile canlı yazıya dökmenin henüz bir dili yok. Canlı seçeneklerin “%3” bölümündeki “%2” altından birini seçin.</translation>
+    </message>
 </context>
 </TS>

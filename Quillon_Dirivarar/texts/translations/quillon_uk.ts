@@ -6906,5 +6906,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Деяким символам немає місця в %1, тому файл збережено як UTF-8.</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Транскрипція наживо з %1 ще не має моделі. Виберіть її в полі «%2» розділу «%3» параметрів наживо.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Транскрипція наживо з %1 ще не має мови. Виберіть її в полі «%2» розділу «%3» параметрів наживо.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>有些字元在 %1 中沒有對應，因此檔案已儲存為 UTF-8。</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>使用 %1 的即時轉錄還沒有模型。請在即時選項的「%3」部分的「%2」中選擇一個。</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>使用 %1 的即時轉錄還沒有語言。請在即時選項的「%3」部分的「%2」中選擇一種。</translation>
+    </message>
 </context>
 </TS>
