@@ -6,7 +6,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "recognizers/PocketsphinxModels.h"
 #include "settings/SettingsKeys_Transcription.h"
-#include "shared/LogMan.h"
 #include "shared/MErr.h"
 
 #include <QPointer>
@@ -29,12 +28,6 @@ bool needsRecognizerLanguage(const RProject& project) {
            project.modelApple.value_or(QString()).isEmpty();
 }
 
-// A live project of the user's (not the built-in ones presets are edited on).
-bool cannotRunWhisper(const RProject& project) {
-    return isLive(project) && !project.projectId.startsWith(QStringLiteral("sys.")) &&
-           project.engine == TranscribeEngine::localWhisper && !project.model.key();
-}
-
 } // namespace
 
 LiveEngineLanguage::LiveEngineLanguage(std::function<QStringList()> installedLocales, QObject* parent)
@@ -42,20 +35,15 @@ LiveEngineLanguage::LiveEngineLanguage(std::function<QStringList()> installedLoc
     if (!m_installedLocales)
         m_installedLocales = [] { return PocketsphinxModels().installedLocales(); };
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
-        const auto look = [this](const QVariantList& ids, bool inserted) {
-            for (const QVariant& id : ids) {
-                const auto project = ObjectStore::object<RProject>(id.toString());
-                if (!project ||
-                    !(needsAuto(*project) || needsRecognizerLanguage(*project) || (inserted && cannotRunWhisper(*project))))
-                    continue;
-                // After the commit being announced, in a write of its own.
-                QTimer::singleShot(0, this, [this, projectId = project->projectId, inserted] {
-                    settle(projectId, inserted);
-                });
-            }
-        };
-        look(change.insertions, true);
-        look(change.modifications, false);
+        QVariantList ids = change.insertions;
+        ids += change.modifications;
+        for (const QVariant& id : ids) {
+            const auto project = ObjectStore::object<RProject>(id.toString());
+            if (!project || !(needsAuto(*project) || needsRecognizerLanguage(*project)))
+                continue;
+            // After the commit being announced, in a write of its own.
+            QTimer::singleShot(0, this, [this, projectId = project->projectId] { settle(projectId); });
+        }
     });
 }
 
@@ -69,13 +57,11 @@ QString LiveEngineLanguage::recognizerLocale() const {
     return installed.isEmpty() ? QString() : installed.first();
 }
 
-void LiveEngineLanguage::settle(const QString& projectId, bool inserted) {
+void LiveEngineLanguage::settle(const QString& projectId) {
     const auto project = ObjectStore::object<RProject>(projectId);
     if (!project)
         return;
-    const bool switchEngine = inserted && cannotRunWhisper(*project);
-    const bool chooseLanguage = switchEngine || needsRecognizerLanguage(*project);
-    const QString locale = chooseLanguage ? recognizerLocale() : QString();
+    const QString locale = needsRecognizerLanguage(*project) ? recognizerLocale() : QString();
     if (!needsAuto(*project) && locale.isEmpty())
         return;
     try {
@@ -83,20 +69,11 @@ void LiveEngineLanguage::settle(const QString& projectId, bool inserted) {
             t.modify<RProject>(projectId, [&](RProject& stored) {
                 if (needsAuto(stored))
                     stored.lang = QStringLiteral("auto");
-                if (locale.isEmpty())
-                    return;
-                if (switchEngine && cannotRunWhisper(stored))
-                    stored.engine = TranscribeEngine::apple;
-                if (needsRecognizerLanguage(stored))
+                if (!locale.isEmpty() && needsRecognizerLanguage(stored))
                     stored.modelApple = locale;
             });
         });
     } catch (const std::exception& e) {
         MErr::report(e, QStringLiteral("live engine and language"), true);
-        return;
     }
-    if (switchEngine)
-        LogMan::app().info(QStringLiteral("the new live project has no whisper.cpp model: it starts on the system "
-                                          "recognizer (") +
-                           locale + QLatin1Char(')'));
 }

@@ -6,15 +6,13 @@
 
 #include <functional>
 
-// The engine and language a live project can run with, however its engine
-// was chosen (the live options, a preset applied, the tiny view):
+// The language a live project's engine needs, however the engine was chosen
+// (the live options, a preset applied, the tiny view):
 // - Parakeet detects the spoken language itself: the project's language
 //   becomes "auto";
 // - the system recognizer needs one of its installed models: a project
 //   without a recognizer language takes the one last chosen when it is
-//   installed, else American English, else the first installed;
-// - a new live project on whisper.cpp without a model to run takes the
-//   system recognizer when one of its models is installed.
+//   installed, else American English, else the first installed.
 // No other change is made. Lives for the run on the main thread.
 class LiveEngineLanguage : public QObject {
     Q_OBJECT
@@ -27,7 +25,7 @@ public:
     QString recognizerLocale() const;
 
 private:
-    void settle(const QString& projectId, bool inserted);
+    void settle(const QString& projectId);
 
     std::function<QStringList()> m_installedLocales;
 };

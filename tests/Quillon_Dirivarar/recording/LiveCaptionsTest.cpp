@@ -335,12 +335,8 @@ TEST_F(LiveCaptionsTest, AStartWithoutAModelOrLanguageNamesWhatToChooseAndWhere)
         vm->startStream();
         return recordPort.alerts.value(0);
     };
-    EXPECT_EQ(refusal("whisper", TranscribeEngine::localWhisper),
-              Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(
-                  label(TranscribeEngine::localWhisper), MText::sysModel(), Texts::textTranscription()));
-    EXPECT_EQ(refusal("recognizer", TranscribeEngine::apple),
-              Texts::textLiveTranscriptionWith1HasNoLanguageYetChoose().arg(
-                  label(TranscribeEngine::apple), Texts::textLanguage(), Texts::textTranscription()));
+    EXPECT_EQ(refusal("whisper", TranscribeEngine::localWhisper), noModelRefusal(TranscribeEngine::localWhisper));
+    EXPECT_EQ(refusal("recognizer", TranscribeEngine::apple), noLanguageRefusal(TranscribeEngine::apple));
 
     // A recording that is not transcribed needs neither.
     const RProject plain = addLiveProject("plain", [](RProject& r) {
@@ -357,45 +353,32 @@ TEST_F(LiveCaptionsTest, AStartWithoutAModelOrLanguageNamesWhatToChooseAndWhere)
     EXPECT_TRUE(waitState(*vm, StreamState::finished));
 }
 
-// A new live project starts on an engine that can run: on whisper.cpp without
-// a model it takes the installed system recognizer, and the recognizer never
-// stays without a language, however the engine was chosen.
-TEST_F(LiveCaptionsTest, ALiveProjectRunsOnTheRecognizerWithAnInstalledLanguage) {
+// The system recognizer never stays without a language, however the engine
+// was chosen: the one last picked when it is installed, else English, else
+// the first installed; nothing when none is.
+TEST_F(LiveCaptionsTest, TheRecognizerTakesAnInstalledLanguage) {
     QStringList installed{QStringLiteral("de_DE"), QStringLiteral("en_US")};
     LiveEngineLanguage rule([&] { return installed; });
     const auto stored = [](const QString& id) { return ObjectStore::object<RProject>(id).value_or(RProject()); };
+    const auto chooseRecognizer = [&](const QString& id) {
+        const RProject p = addLiveProject(id, [](RProject& r) { r.engine = TranscribeEngine::deepgram; });
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(p.projectId, [](RProject& r) { r.engine = TranscribeEngine::apple; });
+        });
+    };
 
-    RProject fresh;
-    fresh.projectId = QStringLiteral("fresh");
-    fresh.fileKind = ProjectFileKind::stream;
-    fresh.engine = TranscribeEngine::localWhisper;
-    ObjectStore::write([&](WriteTxn& t) { t.add(fresh); });
-    EXPECT_TRUE(waitFor([&] { return stored("fresh").engine == TranscribeEngine::apple; }, 15000));
-    EXPECT_EQ(stored("fresh").modelApple, std::optional<QString>("en_US")) << "English first";
+    chooseRecognizer("english");
+    EXPECT_TRUE(waitFor([&] { return stored("english").modelApple.has_value(); }, 15000));
+    EXPECT_EQ(stored("english").modelApple, std::optional<QString>("en_US")) << "English first";
 
-    // Chosen later in the engine menu: the language last picked, when it is installed.
     SettingsStore::write(SettingsKey::latest_use_model_apple, std::optional<QString>("de_DE"));
-    const RProject chosen = addLiveProject("chosen", [](RProject& r) { r.engine = TranscribeEngine::deepgram; });
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(chosen.projectId, [](RProject& r) { r.engine = TranscribeEngine::apple; });
-    });
-    EXPECT_TRUE(waitFor([&] { return stored("chosen").modelApple.has_value(); }, 15000));
-    EXPECT_EQ(stored("chosen").modelApple, std::optional<QString>("de_DE"));
+    chooseRecognizer("latest");
+    EXPECT_TRUE(waitFor([&] { return stored("latest").modelApple.has_value(); }, 15000));
+    EXPECT_EQ(stored("latest").modelApple, std::optional<QString>("de_DE")) << "the language last picked";
 
-    // A whisper.cpp project that was already there, or one with its model, keeps its engine.
-    const RProject kept = addLiveProject("kept", [](RProject& r) { r.engine = TranscribeEngine::importFromMedia; });
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(kept.projectId, [](RProject& r) { r.engine = TranscribeEngine::localWhisper; });
-    });
-    // Nothing installed: nothing to take.
     installed.clear();
-    RProject none = fresh;
-    none.projectId = QStringLiteral("none");
-    none.modelApple.reset();
-    none.engine = TranscribeEngine::localWhisper;
-    ObjectStore::write([&](WriteTxn& t) { t.add(none); });
+    chooseRecognizer("none");
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    EXPECT_EQ(stored("kept").engine, TranscribeEngine::localWhisper);
-    EXPECT_EQ(stored("none").engine, TranscribeEngine::localWhisper);
+    EXPECT_FALSE(stored("none").modelApple.has_value()) << "nothing installed: nothing to take";
 }

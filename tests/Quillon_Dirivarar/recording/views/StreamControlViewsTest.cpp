@@ -282,7 +282,7 @@ TEST_F(StreamControlViewsTest, StartsGoToTheLiveEditorFromTheMainSidebarAndStrai
             EXPECT_EQ(o.recordViewModel, vm);
             EXPECT_TRUE(recordPort.alerts.isEmpty());
         } else {
-            EXPECT_EQ(recordPort.alerts, QStringList{Texts::textPleaseSelectProcessMode()}) << int(place);
+            EXPECT_EQ(recordPort.alerts, QStringList{noModelRefusal(TranscribeEngine::localWhisper)}) << int(place);
             QTest::qWait(StreamStartStopButtonView::kEditorStartDelayMs + 50);
             EXPECT_TRUE(openings.isEmpty());
         }
