@@ -103,8 +103,7 @@ void PocketsphinxStream::measure(std::span<const int16_t> samples) {
 }
 
 std::pair<double, double> PocketsphinxStream::utteranceTimes() const {
-    const qint64 from =
-        std::max({m_levelsFirst, m_previousSpeechEnd, m_speechStart / kFrame - kSearchBackFrames});
+    const qint64 from = std::max({m_levelsFirst, m_previousSpeechEnd, m_speechStart / kFrame - kSearchBackFrames});
     const qint64 skip = std::min<qint64>(from - m_levelsFirst, qint64(m_levels.size()));
     std::vector<float> levels(m_levels.begin() + std::ptrdiff_t(skip), m_levels.end());
     if (const auto speech = speechFrames(levels))

@@ -179,8 +179,8 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
     };
     // What the engine lacks is named with the row of the live options' Transcription section that chooses it.
     const auto noModel = [&] {
-        return Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne()
-            .arg(label(engine), MText::sysModel(), Texts::textTranscription());
+        return Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(label(engine), MText::sysModel(),
+                                                                             Texts::textTranscription());
     };
     const bool transcribes = project.recordTranscribe;
     switch (engine) {
@@ -214,8 +214,8 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
         break;
     case TranscribeEngine::apple:
         if (transcribes && !isSet(project.modelApple))
-            return refuse(Texts::textLiveTranscriptionWith1HasNoLanguageYetChoose()
-                              .arg(label(engine), Texts::textLanguage(), Texts::textTranscription()));
+            return refuse(Texts::textLiveTranscriptionWith1HasNoLanguageYetChoose().arg(
+                label(engine), Texts::textLanguage(), Texts::textTranscription()));
         break;
     case TranscribeEngine::importFromMedia:
         break;

@@ -53,8 +53,9 @@ void ShellState::startRecordStreamProject() {
                 p.modelApple = *recognizer;
             });
         });
-        LogMan::app().info(QStringLiteral("no whisper.cpp model: the new live project starts on the system recognizer (") +
-                           *recognizer + QLatin1Char(')'));
+        LogMan::app().info(
+            QStringLiteral("no whisper.cpp model: the new live project starts on the system recognizer (") +
+            *recognizer + QLatin1Char(')'));
         inserted = ObjectStore::object<RProject>(inserted.projectId).value_or(inserted);
     }
     ProjectViewModel::make(m_global.services(), inserted)

@@ -8,6 +8,7 @@
 
 #include "app/AppLiveEditor.h"
 #include "app/AppRecording.h"
+#include "data/EnumDisplayTexts.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
@@ -27,7 +28,6 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
-#include "data/EnumDisplayTexts.h"
 #include "velkkit/MText.h"
 
 #include <QAction>

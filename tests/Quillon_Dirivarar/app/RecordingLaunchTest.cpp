@@ -11,6 +11,7 @@
 #include "app/AppPipeline.h"
 #include "app/AppRecording.h"
 #include "app/AppServices.h"
+#include "data/EnumDisplayTexts.h"
 #include "data/RFile.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
@@ -42,7 +43,6 @@
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
-#include "data/EnumDisplayTexts.h"
 #include "velkkit/MText.h"
 
 #include <QApplication>
@@ -65,7 +65,7 @@ namespace {
 // The start's refusal of a whisper.cpp project without a model.
 QString noWhisperModel() {
     return Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(label(TranscribeEngine::localWhisper),
-                                                                       MText::sysModel(), Texts::textTranscription());
+                                                                         MText::sysModel(), Texts::textTranscription());
 }
 
 QList<RProject> liveProjects() {

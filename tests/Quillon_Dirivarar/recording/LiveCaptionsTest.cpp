@@ -8,6 +8,7 @@
 #include "../subtitles/QStringPrinting.h"
 #include "LibreStub.h"
 #include "RecordSessionFixture.h"
+#include "data/EnumDisplayTexts.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -16,7 +17,6 @@
 #include "recording/SystemSpeechLive.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "settings/SettingsKeys_Translation.h"
-#include "data/EnumDisplayTexts.h"
 #include "support/TestEnvironment.h"
 #include "texts/Texts.h"
 #include "translation/OnDeviceTranslation.h"
@@ -180,8 +180,8 @@ protected:
         });
         const auto vm = session(p);
         vm->selectedMic = InputDevice{"m", "Mic"};
-        editor = std::make_unique<TaskEditorViewModel>(EditorServices{editorPort, clock, editorNeighbours}, p,
-                                                       vm->task);
+        editor =
+            std::make_unique<TaskEditorViewModel>(EditorServices{editorPort, clock, editorNeighbours}, p, vm->task);
         vm->taskEditorViewModel = editor.get();
         return vm;
     }
@@ -204,8 +204,8 @@ protected:
     static bool recognizerInstalled() { return PocketsphinxModels().model("en_US").has_value(); }
 
     SystemSpeechLiveEngine systemSpeech{
-        SystemSpeechSetup{PocketsphinxModels(), "#JSGF V1.0;\ngrammar live;\npublic <s> = " + kFirst + " | " +
-                                                    kSecond + ";\n"},
+        SystemSpeechSetup{PocketsphinxModels(),
+                          "#JSGF V1.0;\ngrammar live;\npublic <s> = " + kFirst + " | " + kSecond + ";\n"},
         recordPort, sessionClock};
     RecordingTranslatePort translatePort;
     QNetworkAccessManager network;

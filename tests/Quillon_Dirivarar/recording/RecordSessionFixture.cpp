@@ -88,12 +88,12 @@ void FakeContent::listContentResult(std::function<void(ShareableContentResult)> 
 
 QString noModelRefusal(TranscribeEngine engine) {
     return Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(label(engine), MText::sysModel(),
-                                                                       Texts::textTranscription());
+                                                                         Texts::textTranscription());
 }
 
 QString noLanguageRefusal(TranscribeEngine engine) {
     return Texts::textLiveTranscriptionWith1HasNoLanguageYetChoose().arg(label(engine), Texts::textLanguage(),
-                                                                       Texts::textTranscription());
+                                                                         Texts::textTranscription());
 }
 
 RecordSessionTest::RecordSessionTest() {
