@@ -29,6 +29,7 @@
 #include "recording/views/StreamOptionsRows.h"
 #include "shared/LogMan.h"
 #include "shell/ShellPort.h"
+#include "translation/ProjectTranslation.h"
 
 #include <QLocalSocket>
 #include <QPointer>
@@ -220,6 +221,18 @@ ProjectOptionsColumn::OptionsFactory AppRecording::optionsFactory(ProjectOptions
 
 void AppRecording::setTranslationPreferencesOpener(std::function<void()> open) {
     m_parts->port.openPreferencesOnTranslation = std::move(open);
+}
+
+void AppRecording::setLiveTranslation(ProjectTranslation* translation) {
+    auto& translateRows = m_parts->registry->services().translateRows;
+    if (!translation) {
+        translateRows = {};
+        return;
+    }
+    translateRows = [translation](TaskEditorViewModel& editor, const QList<RSubtitle>& rows, const RProject& project,
+                                  std::function<void()> done) {
+        translation->translateLiveRows(editor, rows, project, std::move(done));
+    };
 }
 
 void AppRecording::setRealtimeTestWindowOpener(std::function<void()> open) {

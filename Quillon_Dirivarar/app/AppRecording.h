@@ -12,6 +12,7 @@ class AppRecordMonitor;
 struct StreamEditorOpening;
 class GlobalViewModel;
 class MTrack;
+class ProjectTranslation;
 class QWidget;
 class RecordSessionRegistry;
 class RecordViewModel;
@@ -50,6 +51,9 @@ public:
     QWidget* makePresetEditorOptions(const QString& projectId, QWidget* parent);
     // Where the preferences open on the translation pane; the launch sets it.
     void setTranslationPreferencesOpener(std::function<void()> open);
+    // Live rows are translated through the projects' translation; the launch
+    // lends it once it exists and takes it back (none) before it goes.
+    void setLiveTranslation(ProjectTranslation* translation);
     // Where the realtime test window opens after a refused start; the launch sets it.
     void setRealtimeTestWindowOpener(std::function<void()> open);
 

@@ -148,6 +148,8 @@ AppSession::~AppSession() {
     // translation before them both, its runs stopped.
     m_downloadViews.reset();
     m_urlProjects.reset();
+    if (m_recording)
+        m_recording->setLiveTranslation(nullptr);
     m_translation.reset();
     StreamEditorHooks::sidebarPanel = {};
     StreamEditorHooks::livePanel = {};
@@ -432,6 +434,8 @@ void AppSession::build(bool showWindow) {
     m_translation = std::make_unique<AppTranslation>(m_network->manager(), m_pipeline->neighbours(),
                                                      m_editors->neighbours(), m_llm->global(), m_llm->ollama());
     m_translation->port().onToast = [&shell](const QString& text) { shell.showToast(text); };
+    // Live rows are translated as a file's new rows are.
+    m_recording->setLiveTranslation(&m_translation->projects());
     m_translation->port().onOpenPreferences = [this] {
         m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);
     };

@@ -138,16 +138,21 @@ private:
     RenderingDialog m_rendering;
 };
 
+// In cue order; a live project's recordings laid end to end.
 QList<RSubtitle> taskRows(const RTask& task) {
     QList<RSubtitle> rows = ProjectKit::activeSubtitles(task.taskId);
     RSubtitleOrder::sortStandard(rows);
+    if (const auto project = ObjectStore::resolve(task.project))
+        return ProjectKit::onRecordingTimeline(*project, std::move(rows));
     return rows;
 }
 
 TemplateExport::Rows rowsOf(const TaskEditorViewModel& editor) {
     QList<RSubtitle> all = editor.subtitles();
     RSubtitleOrder::sortStandard(all);
-    return {all, editor.selectedOrAllRows()};
+    const RProject& project = editor.project();
+    return {ProjectKit::onRecordingTimeline(project, std::move(all)),
+            ProjectKit::onRecordingTimeline(project, editor.selectedOrAllRows())};
 }
 
 } // namespace

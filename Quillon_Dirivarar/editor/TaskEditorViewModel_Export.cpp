@@ -78,8 +78,9 @@ QByteArray srtFileBytes(const QString& text, const QString& storedForm, QString*
 
 // The text goes to a temporary file beside the target and replaces it only
 // once written in full: a failed write reports why and leaves the old file.
+// A live project's recordings are laid end to end, so the file never runs backwards.
 void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
-    const QList<RSubtitle> rows = inStandardOrder(baseQuery());
+    const QList<RSubtitle> rows = ProjectKit::onRecordingTimeline(m_project, inStandardOrder(baseQuery()));
     const QString text = ExportKit::saveSrtText(m_task, rows, SubtitleExportTarget::file, mode == 2);
     const std::optional<QString> path = m_services.port.chooseSavePath(defaultExportName(), QStringLiteral("srt"));
     if (!path)

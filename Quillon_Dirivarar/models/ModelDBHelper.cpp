@@ -3,6 +3,7 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
 
@@ -187,6 +188,8 @@ void assignSystemRecognizerToProjects(const QString& locale, const QList<RProjec
         }
     });
     SettingsStore::write(SettingsKey::latest_engine, TranscribeEngine::apple);
+    // New live projects follow the choice too.
+    SettingsStore::write(SettingsKey::latest_engine_stream, TranscribeEngine::apple);
     SettingsStore::write(SettingsKey::latest_use_model_apple, std::optional<QString>(locale));
 }
 

@@ -60,6 +60,6 @@ namespace FirstTimeKit {
 void assignModelToProjects(const RModel& model, const QList<RProject>& listedProjects);
 // Moves every listed whisper.cpp project without a model to the system
 // recognizer with the locale, in one write transaction, and makes that engine
-// and locale the ones new file projects start with.
+// and locale the ones new file and live projects start with.
 void assignSystemRecognizerToProjects(const QString& locale, const QList<RProject>& listedProjects);
 } // namespace FirstTimeKit

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pipeline/ProjectKit.h"
 
+#include "data/RFile.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "subtitles/ExportKit.h"
@@ -10,6 +11,7 @@
 #include "velkkit/UIDKit.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 
@@ -34,6 +36,32 @@ QList<RSubtitle> ProjectKit::sortedSubtitles(const RProject& project) {
         return {};
     QList<RSubtitle> rows = activeSubtitles(*taskId);
     sortInCueOrder(rows);
+    return rows;
+}
+
+QList<RSubtitle> ProjectKit::onRecordingTimeline(const RProject& project, QList<RSubtitle> rows) {
+    if (project.fileKind != ProjectFileKind::stream || rows.isEmpty())
+        return rows;
+    const QString taskId = rows.first().taskId;
+    QHash<qint64, qint64> shiftOf;
+    qint64 laid = 0;
+    const auto stored = ObjectStore::object<RProject>(project.projectId);
+    for (const RFile& file : ObjectStore::resolve(stored.value_or(project).streams)) {
+        if (file.source == StreamSource::merge || file.taskId != taskId)
+            continue;
+        shiftOf.insert(file.id, laid);
+        laid += std::max<qint64>(0, file.audioLen);
+    }
+    qint64 shift = 0;
+    for (RSubtitle& row : rows) {
+        if (row.sid && shiftOf.contains(*row.sid))
+            shift = shiftOf.value(*row.sid);
+        if (shift == 0)
+            continue;
+        row.t0 += shift;
+        row.t1 += shift;
+        row.tft = row.timeRangeText();
+    }
     return rows;
 }
 

@@ -35,6 +35,14 @@ public:
     static QList<RSubtitle> activeSubtitles(const QString& taskId);
     // The latest task's active rows in cue order; none without a latest task.
     static QList<RSubtitle> sortedSubtitles(const RProject& project);
+    // The rows of a live project for an export, on one timeline: each
+    // recording's rows are timed from the start of their own file, so the
+    // recordings of the rows' task are laid end to end as the file list's
+    // merge joins them (in the project's order of files, merged files left
+    // out), each row moved by the lengths of the files before its own. A row
+    // of no such file keeps the move of the row before it. The rows of other
+    // projects come back as they are.
+    static QList<RSubtitle> onRecordingTimeline(const RProject& project, QList<RSubtitle> rows);
     // The project's active media formats, in stored order.
     static QList<RMediaFormat> mediaFormats(const RProject& project);
     // The text of the bundled resource "<name>.txt"; none when it is missing.

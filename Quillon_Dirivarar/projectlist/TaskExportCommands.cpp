@@ -6,6 +6,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineServices.h"
 #include "pipeline/ProjectKit.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "shell/ShellPort.h"
 #include "shell/ShellState.h"
@@ -19,9 +20,12 @@
 
 namespace {
 
+// In cue order; a live project's recordings laid end to end.
 QList<RSubtitle> rowsOf(const RTask& task) {
     QList<RSubtitle> rows = ProjectKit::activeSubtitles(task.taskId);
     RSubtitleOrder::sortStandard(rows);
+    if (const auto project = ObjectStore::resolve(task.project))
+        return ProjectKit::onRecordingTimeline(*project, std::move(rows));
     return rows;
 }
 

@@ -11,11 +11,20 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace {
 
 constexpr double kRate = 16000.0;
 constexpr qint64 kLeadSamples = 3200; // the decoder notices speech about 0.2 s in
+constexpr qint64 kFrame = 160;        // 10 ms
+// Frames kept before the detected start of speech, where its first sound may lie.
+constexpr qint64 kSearchBackFrames = 40;
+// Below this mean level a frame is quiet, however quiet the utterance.
+constexpr float kQuietFloor = 64.0f;
 
 // The words of a hypothesis without fillers, silences and pronunciation numbers.
 QString spokenText(const char* raw) {
@@ -56,12 +65,60 @@ QString PocketsphinxStream::hypothesis() {
     return spokenText(ps_get_hyp(m_decoder, &score));
 }
 
+std::optional<std::pair<size_t, size_t>> PocketsphinxStream::speechFrames(std::span<const float> levels) {
+    if (levels.empty())
+        return std::nullopt;
+    std::vector<float> sorted(levels.begin(), levels.end());
+    const size_t at90 = std::min(sorted.size() - 1, sorted.size() * 9 / 10);
+    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(at90), sorted.end());
+    const float threshold = std::max(kQuietFloor, 0.1f * sorted[at90]);
+    size_t first = 0;
+    while (first < levels.size() && levels[first] < threshold)
+        ++first;
+    if (first == levels.size())
+        return std::nullopt;
+    size_t last = levels.size();
+    while (levels[last - 1] < threshold)
+        --last;
+    return std::pair{first, last};
+}
+
+void PocketsphinxStream::measure(std::span<const int16_t> samples) {
+    for (const int16_t sample : samples) {
+        m_frameSum += std::abs(int(sample));
+        if (++m_frameFill < kFrame)
+            continue;
+        m_levels.push_back(float(m_frameSum / double(kFrame)));
+        m_frameSum = 0;
+        m_frameFill = 0;
+    }
+    // Outside speech only the frames the next utterance may start in are kept.
+    if (!m_inSpeech) {
+        const qint64 keep = kSearchBackFrames + kLeadSamples / kFrame + 20;
+        while (qint64(m_levels.size()) > keep) {
+            m_levels.pop_front();
+            ++m_levelsFirst;
+        }
+    }
+}
+
+std::pair<double, double> PocketsphinxStream::utteranceTimes() const {
+    const qint64 from = std::max({m_levelsFirst, m_previousSpeechEnd, m_speechStart / kFrame - kSearchBackFrames});
+    const qint64 skip = std::min<qint64>(from - m_levelsFirst, qint64(m_levels.size()));
+    std::vector<float> levels(m_levels.begin() + std::ptrdiff_t(skip), m_levels.end());
+    if (const auto speech = speechFrames(levels))
+        return {double((from + qint64(speech->first)) * kFrame) / kRate,
+                double((from + qint64(speech->second)) * kFrame) / kRate};
+    return {double(m_speechStart) / kRate, double(m_fed) / kRate};
+}
+
 void PocketsphinxStream::process(std::span<const int16_t> samples, const Results& results) {
     // Small steps, so that the end of speech is seen close to where it is.
     constexpr size_t kStep = 1600;
     for (size_t from = 0; from < samples.size(); from += kStep) {
         const size_t count = std::min(kStep, samples.size() - from);
         ps_process_raw(m_decoder, samples.data() + from, count, FALSE, FALSE);
+        measure(samples.subspan(from, count));
         m_fed += qint64(count);
         const bool inSpeech = ps_get_in_speech(m_decoder);
         if (inSpeech && !m_inSpeech) {
@@ -72,7 +129,8 @@ void PocketsphinxStream::process(std::span<const int16_t> samples, const Results
             const QString text = hypothesis();
             if (!text.isEmpty() && text != m_partial) {
                 m_partial = text;
-                results({text, false, double(m_speechStart) / kRate, double(m_fed) / kRate});
+                const auto [start, end] = utteranceTimes();
+                results({text, false, start, end});
             }
         } else if (m_inSpeech) {
             endUtterance(results);
@@ -88,9 +146,11 @@ void PocketsphinxStream::finish(const Results& results) {
 void PocketsphinxStream::endUtterance(const Results& results) {
     ps_end_utt(m_decoder);
     const QString text = hypothesis();
+    const auto [start, end] = utteranceTimes();
+    m_previousSpeechEnd = qint64(std::llround(end * kRate)) / kFrame;
     m_inSpeech = false;
     m_partial.clear();
     if (!text.isEmpty())
-        results({text, true, double(m_speechStart) / kRate, double(m_fed) / kRate});
+        results({text, true, start, end});
     ps_start_utt(m_decoder);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <span>
 
@@ -15,7 +16,10 @@ struct cmd_ln_s;
 // One pocketsphinx decoder fed as audio arrives: while the decoder hears
 // speech it reports its growing hypothesis, and when the speech ends (half a
 // second of quiet) the utterance's final words. Times are seconds from the
-// first sample fed. One thread at a time.
+// first sample fed, and hold the speech itself: from the first loud 10 ms
+// frame of the utterance to the end of its last one (the decoder notices
+// speech late and its end only after the quiet that follows it). One thread
+// at a time.
 class PocketsphinxStream {
 public:
     struct Result {
@@ -37,9 +41,19 @@ public:
     // Ends the utterance in progress, reporting its final words.
     void finish(const Results& results);
 
+    // The speech in frame loudness levels (mean absolute 16-bit sample of
+    // each 10 ms frame), [first, last) in frames: the first and last frame at
+    // least a tenth as loud as the utterance's loud frames (its 90th
+    // percentile), and never below the quiet floor. None without a loud frame.
+    static std::optional<std::pair<size_t, size_t>> speechFrames(std::span<const float> levels);
+
 private:
     void endUtterance(const Results& results);
     QString hypothesis();
+    void measure(std::span<const int16_t> samples);
+    // The utterance's times, in seconds of the stream: its speech when the
+    // levels show some, else from its detected start to what was fed.
+    std::pair<double, double> utteranceTimes() const;
 
     cmd_ln_s* m_config = nullptr;
     ps_decoder_s* m_decoder = nullptr;
@@ -47,4 +61,12 @@ private:
     QString m_partial;
     qint64 m_fed = 0;
     qint64 m_speechStart = 0;
+    // The loudness of the 10 ms frames fed lately, the first being frame
+    // m_levelsFirst of the stream; a frame still filling is summed in m_frameSum.
+    std::deque<float> m_levels;
+    qint64 m_levelsFirst = 0;
+    double m_frameSum = 0;
+    int m_frameFill = 0;
+    // Where the speech of the utterance before ended, in frames: the next one starts after it.
+    qint64 m_previousSpeechEnd = 0;
 };

@@ -17,7 +17,8 @@ std::shared_ptr<LiveLineWriter> LiveLineWriter::make(RecordViewModel& session, S
 LiveLineWriter::LiveLineWriter(RecordViewModel& session, SessionClock& clock, Mode mode)
     : m_session(&session), m_clock(clock), m_mode(mode) {}
 
-void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language) {
+void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
+                          const std::optional<AudioTimeRange>& heard) {
     if (text.trimmed().isEmpty() || m_closed)
         return;
     const double end = m_clock.now();
@@ -27,32 +28,40 @@ void LiveLineWriter::post(const QString& text, bool isFinal, bool isMic, const s
     std::weak_ptr<LiveLineWriter> weak = weak_from_this();
     QMetaObject::invokeMethod(
         session,
-        [weak, text, isFinal, isMic, language, end] {
+        [weak, text, isFinal, isMic, language, end, heard] {
             if (const auto self = weak.lock())
-                self->write(text, isFinal, isMic, language, end);
+                self->write(text, isFinal, isMic, language, end, heard);
         },
         Qt::QueuedConnection);
 }
 
 void LiveLineWriter::write(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
-                           double end) {
+                           double end, const std::optional<AudioTimeRange>& heard) {
     RecordViewModel* session = m_session.data();
     if (m_closed || !session || session->streamState() != StreamState::capturing || text.trimmed().isEmpty())
         return;
     if (m_mode == Mode::plain) {
-        writePiece(text, isFinal, isMic, std::nullopt, end);
+        writePiece(text, isFinal, isMic, std::nullopt, end, heard);
         return;
     }
     const QString lang = language.value_or(QString());
     for (const LiveLines::SegmentedTranscriptionOutput& piece :
          LiveLines::appleResultPieces(m_cjk, m_latestUsingLang, text, isFinal, isMic, lang))
         if (!piece.text.trimmed().isEmpty())
-            writePiece(piece.text, piece.isFinal, isMic, lang, end);
+            writePiece(piece.text, piece.isFinal, isMic, lang, end, heard);
 }
 
 void LiveLineWriter::writePiece(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
-                                double end) {
+                                double end, const std::optional<AudioTimeRange>& heard) {
     RecordViewModel& vm = *m_session;
+    // The recording's file begins with its first captured sample, and its
+    // rows count from the recording's start: the speech is timed where the
+    // recognizer heard it in the file.
+    std::optional<double> start = vm.t0Time;
+    if (heard && heard->valid && vm.startTime) {
+        start = *vm.startTime + heard->start;
+        end = *vm.startTime + heard->end();
+    }
     vm.t1Time = end;
     const qsizetype at =
         m_mode == Mode::plain
@@ -63,7 +72,7 @@ void LiveLineWriter::writePiece(const QString& text, bool isFinal, bool isMic, c
     line.isFinal = isFinal;
     const qint64 oid = line.oid();
     try {
-        const RSubtitle row = vm.saveStreamSubtitle(oid, text, vm.t0Time, vm.t1Time, isFinal, isMic, language, false);
+        const RSubtitle row = vm.saveStreamSubtitle(oid, text, start, vm.t1Time, isFinal, isMic, language, false);
         if (isFinal) {
             vm.t0Time = vm.t1Time;
             if (vm.project.autoDict && !vm.dicts.isEmpty())

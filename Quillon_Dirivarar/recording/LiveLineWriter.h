@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recognizers/RecognizerResult.h"
 #include "recording/LiveLines.h"
 
 #include <QPointer>
@@ -19,8 +20,10 @@ class SessionClock;
 // choice of line, its number, its times and the CJK buffers never
 // interleave. Each result updates the open line of its source and writes its
 // row; a final one moves the next line's start to its end, goes through the
-// session's dictionaries and joins the transcript. Results are dropped once
-// the session no longer captures or the run closed the writer.
+// session's dictionaries and joins the transcript. A result that says where
+// in the recording its speech was heard is timed there; one that does not
+// runs from the end of the line before to the moment it came. Results are
+// dropped once the session no longer captures or the run closed the writer.
 class LiveLineWriter : public std::enable_shared_from_this<LiveLineWriter> {
 public:
     // plain: one line per source, as the Whisper variant and Parakeet write;
@@ -30,18 +33,22 @@ public:
 
     static std::shared_ptr<LiveLineWriter> make(RecordViewModel& session, SessionClock& clock, Mode mode);
 
-    // Any thread. An empty or blank text is dropped.
-    void post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language = std::nullopt);
+    // Any thread. An empty or blank text is dropped. heard: the speech's
+    // seconds from the recording's first captured sample.
+    void post(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language = std::nullopt,
+              const std::optional<AudioTimeRange>& heard = std::nullopt);
     // Main thread: what is still queued, and everything later, is dropped.
     void close() { m_closed = true; }
     bool isClosed() const { return m_closed; }
 
     // Main thread, for the engines and tests: handles one result now.
-    void write(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language, double end);
+    void write(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language, double end,
+               const std::optional<AudioTimeRange>& heard = std::nullopt);
 
 private:
     LiveLineWriter(RecordViewModel& session, SessionClock& clock, Mode mode);
-    void writePiece(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language, double end);
+    void writePiece(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language, double end,
+                    const std::optional<AudioTimeRange>& heard);
 
     QPointer<RecordViewModel> m_session;
     SessionClock& m_clock;

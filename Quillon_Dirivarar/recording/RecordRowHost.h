@@ -3,8 +3,8 @@
 
 #include "recording/RecordViewModel.h"
 
-// What the row events ask of a session. Live translation does not run in
-// recordings yet: its calls do nothing.
+// What the row events ask of a session. Live rows are translated through the
+// translation the launch lends the session, once an editor shows them.
 class RecordViewModel::RowHost : public RecordRowHost {
 public:
     explicit RowHost(RecordViewModel& vm) : m_vm(vm) {}
@@ -21,8 +21,9 @@ public:
     void toggleTinyViewScrollMark() override;
     bool hasEditor() const override;
     void selectAndScrollTo(const RSubtitle& row) override;
-    bool canTranslateSilently() const override { return false; }
-    void translateRowsSilently(const QList<RSubtitle>&, std::function<void(const RSubtitle&)>) override {}
+    bool canTranslateSilently() const override;
+    // done gets each row as stored once its translation ended (translated or marked failed).
+    void translateRowsSilently(const QList<RSubtitle>& rows, std::function<void(const RSubtitle&)> done) override;
     void handleMonitorResult(const RSubtitle& row, bool translatedText, bool test) override {
         m_vm.handleMonitorResult(row, translatedText, test);
     }

@@ -3,6 +3,7 @@
 
 #include "vocab/PersistedEnums.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,9 @@ class RecordPort;
 class RecordWriterFactory;
 class SessionClock;
 class ShareableContentSource;
+class TaskEditorViewModel;
+struct RProject;
+struct RSubtitle;
 
 // What every recording session of a run uses; the launch makes them and the
 // session registry lends them to its sessions.
@@ -51,4 +55,11 @@ struct RecordServices {
     // Where keyword alerts go; none: the monitor matches and marks rows but
     // alerts nobody.
     RecordMonitorAlerts* monitorAlerts = nullptr;
+    // Translates live rows in the background with the project's automatic
+    // translation, through the translation model of the editor that shows
+    // them, as the pipeline translates a file's new rows; done runs once on
+    // the main thread whatever the outcome. None: live rows stay untranslated.
+    std::function<void(TaskEditorViewModel& editor, const QList<RSubtitle>& rows, const RProject& project,
+                       std::function<void()> done)>
+        translateRows;
 };

@@ -58,6 +58,28 @@ void RecordViewModel::RowHost::selectAndScrollTo(const RSubtitle& row) {
     }
 }
 
+bool RecordViewModel::RowHost::canTranslateSilently() const {
+    return !m_vm.taskEditorViewModel.isNull() && bool(m_vm.m_services.translateRows);
+}
+
+void RecordViewModel::RowHost::translateRowsSilently(const QList<RSubtitle>& rows,
+                                                     std::function<void(const RSubtitle&)> done) {
+    TaskEditorViewModel* editor = m_vm.taskEditorViewModel;
+    if (!editor || !m_vm.m_services.translateRows)
+        return;
+    QList<qint64> ids;
+    for (const RSubtitle& row : rows)
+        ids.append(row.id);
+    m_vm.m_services.translateRows(*editor, rows, recordProject(),
+                                  [session = QPointer<RecordViewModel>(&m_vm), ids, done = std::move(done)] {
+                                      if (!session || session->isResReleased() || !done)
+                                          return;
+                                      for (const qint64 id : ids)
+                                          if (const auto stored = ObjectStore::object<RSubtitle>(id))
+                                              done(*stored);
+                                  });
+}
+
 void RecordViewModel::RowHost::onMain(std::function<void()> work) {
     QTimer::singleShot(0, &m_vm, std::move(work));
 }

@@ -28,6 +28,7 @@
 #include "shared/MSysKit.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 
 #include <QCoreApplication>
@@ -176,10 +177,16 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
         port.showAlert(message);
         answer(false);
     };
+    // What the engine lacks is named with the row of the live options' Transcription section that chooses it.
+    const auto noModel = [&] {
+        return Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(label(engine), MText::sysModel(),
+                                                                             Texts::textTranscription());
+    };
+    const bool transcribes = project.recordTranscribe;
     switch (engine) {
     case TranscribeEngine::localWhisper:
-        if (!project.model.key())
-            return refuse(Texts::textPleaseSelectProcessMode());
+        if (transcribes && !project.model.key())
+            return refuse(noModel());
         break;
     case TranscribeEngine::deepgram:
         // Only whether a key is stored is asked here; the stream reads it itself.
@@ -198,16 +205,17 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
         }
         break;
     case TranscribeEngine::whisperkit:
-        if (!isSet(project.modelWK))
-            return refuse(Texts::textPleaseSelectProcessMode());
+        if (transcribes && !isSet(project.modelWK))
+            return refuse(noModel());
         break;
     case TranscribeEngine::parakeet:
-        if (!isSet(project.modelParakeet))
-            return refuse(Texts::textPleaseSelectProcessMode());
+        if (transcribes && !isSet(project.modelParakeet))
+            return refuse(noModel());
         break;
     case TranscribeEngine::apple:
-        if (!isSet(project.modelApple))
-            return refuse(Texts::textPleaseSelectProcessMode());
+        if (transcribes && !isSet(project.modelApple))
+            return refuse(Texts::textLiveTranscriptionWith1HasNoLanguageYetChoose().arg(
+                label(engine), Texts::textLanguage(), Texts::textTranscription()));
         break;
     case TranscribeEngine::importFromMedia:
         break;

@@ -68,7 +68,7 @@ SystemSpeechResults::SystemSpeechResults(SystemSpeechLanguages languages, Accept
 void SystemSpeechResults::handle(Loop loop, const QString& text, bool isFinal, const AudioTimeRange& range) {
     if (loop == Loop::mic) {
         if (!text.isEmpty())
-            m_accepted(text, isFinal, true, m_languages.primary);
+            m_accepted(text, isFinal, true, m_languages.primary, range);
         return;
     }
     if (text.isEmpty())
@@ -77,7 +77,7 @@ void SystemSpeechResults::handle(Loop loop, const QString& text, bool isFinal, c
         return;
     const QString language = loop == Loop::primary ? m_languages.primary : *m_languages.second;
     if (!m_switch) {
-        m_accepted(text, isFinal, false, language);
+        m_accepted(text, isFinal, false, language, range);
         return;
     }
     QString shown = text;
@@ -95,7 +95,7 @@ void SystemSpeechResults::handle(Loop loop, const QString& text, bool isFinal, c
         return;
     m_switch->lastOutputTimeRange = range;
     m_switch->lastOutputLanguage = language;
-    m_accepted(shown, isFinal, false, language);
+    m_accepted(shown, isFinal, false, language, range);
 }
 
 // ---- One session's recognizers ----------------------------------------------------------------------
@@ -177,9 +177,8 @@ void SystemSpeechLiveEngine::start(RecordViewModel& session) {
     run->writer = LiveLineWriter::make(session, m_clock, LiveLineWriter::Mode::systemSpeech);
     run->results = std::make_unique<SystemSpeechResults>(
         languages,
-        [writer = run->writer](const QString& text, bool isFinal, bool isMic, const QString& language) {
-            writer->post(text, isFinal, isMic, language);
-        },
+        [writer = run->writer](const QString& text, bool isFinal, bool isMic, const QString& language,
+                               const AudioTimeRange& heard) { writer->post(text, isFinal, isMic, language, heard); },
         [&clock = m_clock] { return clock.now(); });
     run->micApart = session.projectRecordMic && session.project.recordSource == RecordSource::app;
     if (run->micApart)

@@ -31,11 +31,13 @@ struct SystemSpeechLanguages {
 // microphone. With two languages the switch manager decides which results
 // show; a second language in a CJK script has the Latin text before its
 // first character of that script cut off. Accepted results go to `accepted`
-// (text, final, microphone, language). One thread per audio input.
+// (text, final, microphone, language, where the speech was heard). One
+// thread per audio input.
 class SystemSpeechResults {
 public:
     enum class Loop { primary, second, mic };
-    using Accepted = std::function<void(const QString& text, bool isFinal, bool isMic, const QString& language)>;
+    using Accepted = std::function<void(const QString& text, bool isFinal, bool isMic, const QString& language,
+                                        const AudioTimeRange& heard)>;
 
     SystemSpeechResults(SystemSpeechLanguages languages, Accepted accepted, std::function<double()> clock = {});
 

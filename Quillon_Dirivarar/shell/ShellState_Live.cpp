@@ -42,8 +42,23 @@ void ShellState::createNamedLiveProject() {
 
 void ShellState::startRecordStreamProject() {
     LogMan::app().info(QStringLiteral("start to record stream transcribe project."));
-    const RProject inserted =
-        ProjectDBHelper::insertStreamProject(m_global.services().newProjects, m_newStreamProjectName);
+    RProject inserted = ProjectDBHelper::insertStreamProject(m_global.services().newProjects, m_newStreamProjectName);
+    // On whisper.cpp without a model to run, a new live project starts on the
+    // installed system recognizer, with the language of its model.
+    const std::optional<QString> recognizer =
+        m_global.offlineRecognizerLocale ? m_global.offlineRecognizerLocale() : std::nullopt;
+    if (inserted.engine == TranscribeEngine::localWhisper && !inserted.model.key() && recognizer) {
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(inserted.projectId, [&](RProject& p) {
+                p.engine = TranscribeEngine::apple;
+                p.modelApple = *recognizer;
+            });
+        });
+        LogMan::app().info(
+            QStringLiteral("no whisper.cpp model: the new live project starts on the system recognizer (") +
+            *recognizer + QLatin1Char(')'));
+        inserted = ObjectStore::object<RProject>(inserted.projectId).value_or(inserted);
+    }
     ProjectViewModel::make(m_global.services(), inserted)
         ->createStreamTask(SettingsStore::read(SettingsKey::latest_threads));
     const RProject project = ObjectStore::object<RProject>(inserted.projectId).value_or(inserted);

@@ -50,6 +50,11 @@ bool ProjectTranslation::interruptTranslation(TaskEditorViewModel& editor) {
     return model && model->interrupt();
 }
 
+void ProjectTranslation::translateLiveRows(TaskEditorViewModel& editor, const QList<RSubtitle>& rows,
+                                           const RProject& project, std::function<void()> done) {
+    editorModel(editor)->translateRowsSilently(rows, nullptr, project, std::move(done));
+}
+
 void ProjectTranslation::interruptAll() {
     for (const auto& model : std::as_const(m_editorModels))
         model->interrupt();

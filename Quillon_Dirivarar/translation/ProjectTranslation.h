@@ -38,6 +38,11 @@ public:
     // rows their way, every other engine through the editor's start.
     void translateSelection(TaskEditorViewModel& editor);
     bool interruptTranslation(TaskEditorViewModel& editor);
+    // The live rows a recording shows in the editor, in the background with
+    // the project's automatic translation, as the pipeline's new rows are; a
+    // failed row is marked, and done is called once in every outcome.
+    void translateLiveRows(TaskEditorViewModel& editor, const QList<RSubtitle>& rows, const RProject& project,
+                           std::function<void()> done);
     // Stops every editor's run (at quit).
     void interruptAll();
 

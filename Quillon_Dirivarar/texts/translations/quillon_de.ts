@@ -6978,5 +6978,13 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>Original</source>
         <translation>Originalgröße</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Die Live-Transkription mit %1 hat noch kein Modell. Wählen Sie eines unter „%2“ im Abschnitt „%3“ der Live-Optionen.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Die Live-Transkription mit %1 hat noch keine Sprache. Wählen Sie eine unter „%2“ im Abschnitt „%3“ der Live-Optionen.</translation>
+    </message>
 </context>
 </TS>

@@ -6977,5 +6977,13 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Original</source>
         <translation>Original</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</translation>
+    </message>
 </context>
 </TS>

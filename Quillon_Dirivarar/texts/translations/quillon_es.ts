@@ -6978,5 +6978,13 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>Original</source>
         <translation>Tamaño original</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La transcripción en directo con %1 aún no tiene modelo. Elija uno en «%2», en la sección «%3» de las opciones en directo.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La transcripción en directo con %1 aún no tiene idioma. Elija uno en «%2», en la sección «%3» de las opciones en directo.</translation>
+    </message>
 </context>
 </TS>

@@ -6978,5 +6978,13 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>Original</source>
         <translation>Alkuperäinen koko</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Livetranskriptiolla (%1) ei ole vielä mallia. Valitse malli kohdasta ”%2” live-asetusten osiosta ”%3”.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Livetranskriptiolla (%1) ei ole vielä kieltä. Valitse kieli kohdasta ”%2” live-asetusten osiosta ”%3”.</translation>
+    </message>
 </context>
 </TS>

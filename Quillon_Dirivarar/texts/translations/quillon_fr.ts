@@ -6978,5 +6978,13 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>Original</source>
         <translation>Taille d’origine</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La transcription en direct avec %1 n’a pas encore de modèle. Choisissez-en un sous « %2 » dans la section « %3 » des options en direct.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La transcription en direct avec %1 n’a pas encore de langue. Choisissez-en une sous « %2 » dans la section « %3 » des options en direct.</translation>
+    </message>
 </context>
 </TS>

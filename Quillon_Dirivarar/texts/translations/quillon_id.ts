@@ -6978,5 +6978,13 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>Original</source>
         <translation>Ukuran asli</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkripsi langsung dengan %1 belum memiliki model. Pilih satu di “%2” pada bagian “%3” di opsi langsung.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkripsi langsung dengan %1 belum memiliki bahasa. Pilih satu di “%2” pada bagian “%3” di opsi langsung.</translation>
+    </message>
 </context>
 </TS>

@@ -6978,5 +6978,13 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>Original</source>
         <translation>Dimensione originale</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La trascrizione dal vivo con %1 non ha ancora un modello. Scegline uno in «%2» nella sezione «%3» delle opzioni dal vivo.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>La trascrizione dal vivo con %1 non ha ancora una lingua. Scegline una in «%2» nella sezione «%3» delle opzioni dal vivo.</translation>
+    </message>
 </context>
 </TS>

@@ -6978,5 +6978,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Original</source>
         <translation>元のサイズ</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 によるライブ文字起こしにはまだモデルがありません。ライブオプションの「%3」セクションの「%2」で選択してください。</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 によるライブ文字起こしにはまだ言語がありません。ライブオプションの「%3」セクションの「%2」で選択してください。</translation>
+    </message>
 </context>
 </TS>

@@ -6978,5 +6978,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Original</source>
         <translation>원본 크기</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1(으)로 하는 실시간 전사에 아직 모델이 없습니다. 실시간 옵션의 “%3” 섹션에 있는 “%2”에서 선택하세요.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1(으)로 하는 실시간 전사에 아직 언어가 없습니다. 실시간 옵션의 “%3” 섹션에 있는 “%2”에서 선택하세요.</translation>
+    </message>
 </context>
 </TS>

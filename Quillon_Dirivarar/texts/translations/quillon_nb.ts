@@ -6978,5 +6978,13 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>Original</source>
         <translation>Opprinnelig størrelse</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Direkteteksting med %1 har ingen modell ennå. Velg en under «%2» i delen «%3» av direktevalgene.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Direkteteksting med %1 har ikke noe språk ennå. Velg et under «%2» i delen «%3» av direktevalgene.</translation>
+    </message>
 </context>
 </TS>

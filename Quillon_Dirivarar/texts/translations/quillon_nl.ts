@@ -6978,5 +6978,13 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>Original</source>
         <translation>Oorspronkelijke grootte</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Live transcriptie met %1 heeft nog geen model. Kies er een onder ‘%2’ in het onderdeel ‘%3’ van de live-opties.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Live transcriptie met %1 heeft nog geen taal. Kies er een onder ‘%2’ in het onderdeel ‘%3’ van de live-opties.</translation>
+    </message>
 </context>
 </TS>

@@ -6978,5 +6978,13 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Original</source>
         <translation>Oryginalny rozmiar</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkrypcja na żywo z %1 nie ma jeszcze modelu. Wybierz go w polu „%2” w sekcji „%3” opcji na żywo.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Transkrypcja na żywo z %1 nie ma jeszcze języka. Wybierz go w polu „%2” w sekcji „%3” opcji na żywo.</translation>
+    </message>
 </context>
 </TS>

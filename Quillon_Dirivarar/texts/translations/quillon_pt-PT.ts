@@ -6978,5 +6978,13 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>Original</source>
         <translation>Tamanho original</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>A transcrição em direto com %1 ainda não tem modelo. Escolha um em «%2», na secção «%3» das opções em direto.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>A transcrição em direto com %1 ainda não tem idioma. Escolha um em «%2», na secção «%3» das opções em direto.</translation>
+    </message>
 </context>
 </TS>

@@ -6978,5 +6978,13 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>Original</source>
         <translation>Ursprunglig storlek</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Livetranskribering med %1 har ingen modell än. Välj en under ”%2” i avsnittet ”%3” i liveinställningarna.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Livetranskribering med %1 har inget språk än. Välj ett under ”%2” i avsnittet ”%3” i liveinställningarna.</translation>
+    </message>
 </context>
 </TS>

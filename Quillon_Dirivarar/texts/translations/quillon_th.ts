@@ -6978,5 +6978,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Original</source>
         <translation>ขนาดเดิม</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>การถอดเสียงสดด้วย %1 ยังไม่มีโมเดล เลือกโมเดลที่ “%2” ในส่วน “%3” ของตัวเลือกแบบสด</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>การถอดเสียงสดด้วย %1 ยังไม่มีภาษา เลือกภาษาที่ “%2” ในส่วน “%3” ของตัวเลือกแบบสด</translation>
+    </message>
 </context>
 </TS>

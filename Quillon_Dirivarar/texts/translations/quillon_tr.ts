@@ -6978,5 +6978,13 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>Original</source>
         <translation>Özgün boyut</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 ile canlı yazıya dökmenin henüz bir modeli yok. Canlı seçeneklerin “%3” bölümündeki “%2” altından birini seçin.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>%1 ile canlı yazıya dökmenin henüz bir dili yok. Canlı seçeneklerin “%3” bölümündeki “%2” altından birini seçin.</translation>
+    </message>
 </context>
 </TS>

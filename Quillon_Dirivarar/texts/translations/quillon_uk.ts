@@ -6978,5 +6978,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Original</source>
         <translation>Початковий розмір</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Транскрипція наживо з %1 ще не має моделі. Виберіть її в полі «%2» розділу «%3» параметрів наживо.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Транскрипція наживо з %1 ще не має мови. Виберіть її в полі «%2» розділу «%3» параметрів наживо.</translation>
+    </message>
 </context>
 </TS>

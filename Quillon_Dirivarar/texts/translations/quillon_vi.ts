@@ -6978,5 +6978,13 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>Original</source>
         <translation>Kích thước gốc</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Phiên âm trực tiếp với %1 chưa có mô hình. Hãy chọn một mô hình ở “%2” trong mục “%3” của tùy chọn trực tiếp.</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>Phiên âm trực tiếp với %1 chưa có ngôn ngữ. Hãy chọn một ngôn ngữ ở “%2” trong mục “%3” của tùy chọn trực tiếp.</translation>
+    </message>
 </context>
 </TS>

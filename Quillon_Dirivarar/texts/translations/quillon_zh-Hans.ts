@@ -6978,5 +6978,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Original</source>
         <translation>原始尺寸</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>使用 %1 的实时转录还没有模型。请在实时选项的“%3”部分的“%2”中选择一个。</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>使用 %1 的实时转录还没有语言。请在实时选项的“%3”部分的“%2”中选择一种。</translation>
+    </message>
 </context>
 </TS>

@@ -6978,5 +6978,13 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Original</source>
         <translation>原始尺寸</translation>
     </message>
+    <message id="textLiveTranscriptionWith1HasNoModelYetChooseOne">
+        <source>Live transcription with %1 has no model yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>使用 %1 的即時轉錄還沒有模型。請在即時選項的「%3」部分的「%2」中選擇一個。</translation>
+    </message>
+    <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
+        <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
+        <translation>使用 %1 的即時轉錄還沒有語言。請在即時選項的「%3」部分的「%2」中選擇一種。</translation>
+    </message>
 </context>
 </TS>

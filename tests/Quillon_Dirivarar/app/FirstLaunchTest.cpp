@@ -256,4 +256,32 @@ TEST_F(FirstLaunchTest, StartingWithoutAWhisperModelOffersTheRecognizer) {
     (void)QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 30000);
 }
 
+// A fresh home with the recognizer installed and no whisper.cpp model: the
+// first live project, made by the toolbar's Live command with the welcome
+// window skipped, starts on the system recognizer with its English model.
+TEST_F(FirstLaunchTest, TheFirstLiveProjectStartsOnTheInstalledRecognizer) {
+    if (!s_systemModel)
+        GTEST_SKIP() << "the distribution's English recognizer model is not installed";
+    const auto live = [] {
+        QList<RProject> out;
+        for (const RProject& p : ObjectStore::objects<RProject>())
+            if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+                out.append(p);
+        return out;
+    };
+    const qsizetype before = live().size();
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return live().size() == before + 1; }, 30000))
+        << before << " " << live().size() << " of " << ObjectStore::objects<RProject>().size();
+    const QString id = live().last().projectId;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const RProject p = ObjectStore::object<RProject>(id).value_or(RProject());
+            return p.engine == TranscribeEngine::apple && p.modelApple == QStringLiteral("en_US");
+        },
+        15000))
+        << int(ObjectStore::object<RProject>(id).value_or(RProject()).engine);
+}
+
 } // namespace

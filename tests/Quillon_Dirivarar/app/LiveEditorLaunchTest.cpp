@@ -8,6 +8,7 @@
 
 #include "app/AppLiveEditor.h"
 #include "app/AppRecording.h"
+#include "data/EnumDisplayTexts.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
@@ -452,7 +453,11 @@ TEST_F(LiveEditorTest, AWindowOfTheSidebarsSessionOnlyDropsItsWhisperContext) {
 namespace {
 
 TEST_F(LiveEditorTest, TheShortcutsAndTheTrayReachTheWindow) {
-    const RProject project = newLiveProject();
+    // On whisper.cpp without a model (a new one would take an installed system recognizer).
+    const RProject project = newLiveProject([](RProject& p) {
+        p.engine = TranscribeEngine::localWhisper;
+        p.model = {};
+    });
     StreamProjectEditorWin* win = session().liveEditor().open(project);
     ASSERT_NE(win, nullptr);
     // The window-mode shortcut switches the first open window.
@@ -471,7 +476,9 @@ TEST_F(LiveEditorTest, TheShortcutsAndTheTrayReachTheWindow) {
     settle();
     EXPECT_EQ(win->recordViewModel().winMode, RecordWinMode::tiny);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
-    EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
+    EXPECT_EQ(closer.alertTexts().first(),
+              Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(
+                  label(TranscribeEngine::localWhisper), MText::sysModel(), Texts::textTranscription()));
     EXPECT_FALSE(win->recordViewModel().recording());
 }
 

@@ -11,6 +11,7 @@
 #include "app/AppPipeline.h"
 #include "app/AppRecording.h"
 #include "app/AppServices.h"
+#include "data/EnumDisplayTexts.h"
 #include "data/RFile.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
@@ -60,6 +61,12 @@
 #include <QToolButton>
 
 namespace {
+
+// The start's refusal of a whisper.cpp project without a model.
+QString noWhisperModel() {
+    return Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(label(TranscribeEngine::localWhisper),
+                                                                         MText::sysModel(), Texts::textTranscription());
+}
 
 QList<RProject> liveProjects() {
     QList<RProject> out;
@@ -174,7 +181,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         ModalCloser closer(true);
         vm->startStream();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
-        EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
+        EXPECT_EQ(closer.alertTexts().first(), noWhisperModel());
     }
     EXPECT_EQ(vm->streamState(), StreamState::modelNotInited);
 
@@ -251,7 +258,7 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsShowItsStartRowAndStartGoesThroughThe
         ModalCloser closer(true);
         start->click();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
-        EXPECT_EQ(closer.alertTexts().first(), Texts::textPleaseSelectProcessMode());
+        EXPECT_EQ(closer.alertTexts().first(), noWhisperModel());
     }
     const auto vm = session().recording().registry().find(project.projectId);
     ASSERT_TRUE(vm);

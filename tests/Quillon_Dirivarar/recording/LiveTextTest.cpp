@@ -153,10 +153,11 @@ TEST(CjkPiecesTest, BufferingFollowsTheLanguageAndItsSetting) {
 
 TEST(SystemSpeechResultsTest, TheSecondLanguageIsCutAtItsScriptAndSwitched) {
     QStringList out;
-    SystemSpeechResults results(SystemSpeechLanguages::of("en_US", "zh_CN"),
-                                [&](const QString& text, bool isFinal, bool isMic, const QString& lang) {
-                                    out << QString("%1|%2|%3|%4").arg(text).arg(isFinal).arg(isMic).arg(lang);
-                                });
+    SystemSpeechResults results(
+        SystemSpeechLanguages::of("en_US", "zh_CN"),
+        [&](const QString& text, bool isFinal, bool isMic, const QString& lang, const AudioTimeRange&) {
+            out << QString("%1|%2|%3|%4").arg(text).arg(isFinal).arg(isMic).arg(lang);
+        });
     ASSERT_TRUE(results.switches());
     using L = SystemSpeechResults::Loop;
     const AudioTimeRange r1 = AudioTimeRange::between(0, 1);

@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "RecordSessionFixture.h"
 
+#include "velkkit/MText.h"
+
+#include "texts/Texts.h"
+
+#include "data/EnumDisplayTexts.h"
+
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 
@@ -78,6 +84,16 @@ void FakeContent::listContentResult(std::function<void(ShareableContentResult)> 
         return;
     const ShareableContentResult result{refuses ? std::nullopt : std::optional<ShareableContent>(content), refuses, {}};
     m_threads.emplace_back([answer, result] { answer(result); });
+}
+
+QString noModelRefusal(TranscribeEngine engine) {
+    return Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(label(engine), MText::sysModel(),
+                                                                         Texts::textTranscription());
+}
+
+QString noLanguageRefusal(TranscribeEngine engine) {
+    return Texts::textLiveTranscriptionWith1HasNoLanguageYetChoose().arg(label(engine), Texts::textLanguage(),
+                                                                         Texts::textTranscription());
 }
 
 RecordSessionTest::RecordSessionTest() {

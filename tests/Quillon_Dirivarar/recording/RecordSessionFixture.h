@@ -23,6 +23,11 @@
 #include <thread>
 #include <vector>
 
+// The start's refusal of an engine without its model, or (the system
+// recognizer) without its language, as the user reads it.
+QString noModelRefusal(TranscribeEngine engine);
+QString noLanguageRefusal(TranscribeEngine engine);
+
 // Everything a session shows, in order.
 class RecordingRecordPort : public RecordPort {
 public:

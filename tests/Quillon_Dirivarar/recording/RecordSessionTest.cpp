@@ -111,7 +111,10 @@ TEST_F(RecordSessionTest, ToggleActsByState) {
 }
 
 TEST_F(RecordSessionTest, StartWhileStoppingShowsTheToastAndWhileLoadingStartsAgain) {
-    const RProject p = addLiveProject("s", [](RProject& r) { r.engine = TranscribeEngine::localWhisper; });
+    const RProject p = addLiveProject("s", [](RProject& r) {
+        r.engine = TranscribeEngine::localWhisper;
+        r.recordTranscribe = true;
+    });
     const auto vm = session(p);
     QSignalSpy toasts(vm.get(), &RecordViewModel::toastRequested);
     vm->setStreamState(StreamState::stopping);
@@ -124,7 +127,7 @@ TEST_F(RecordSessionTest, StartWhileStoppingShowsTheToastAndWhileLoadingStartsAg
         recordPort.alerts.clear();
         vm->setStreamState(s);
         vm->startStream();
-        EXPECT_EQ(recordPort.alerts, QStringList{Texts::textPleaseSelectProcessMode()});
+        EXPECT_EQ(recordPort.alerts, QStringList{noModelRefusal(TranscribeEngine::localWhisper)});
     }
 }
 
@@ -176,19 +179,19 @@ TEST_F(RecordSessionTest, EngineChecksNameWhatIsMissing) {
     const QString unavailable =
         Texts::textLiveTranscriptionWith1IsNotAvailableOnThisCo().arg(label(TranscribeEngine::whisperkit));
     const QList<Case> cases{
-        {TranscribeEngine::localWhisper, {}, "", false, Texts::textPleaseSelectProcessMode()},
+        {TranscribeEngine::localWhisper, {}, "", false, noModelRefusal(TranscribeEngine::localWhisper)},
         {TranscribeEngine::deepgram, [](RProject& r) { r.lang = "de"; }, "", false,
          Texts::textPleaseEnterDeepgramApiKeyFi()},
         {TranscribeEngine::deepgram, [](RProject& r) { r.lang = "auto"; }, "key", false,
          Texts::textDeepgramStreamTranscribeMus()},
         {TranscribeEngine::deepgram, [](RProject& r) { r.lang = "de"; }, "key", false, ""},
         {TranscribeEngine::openAIRealtimeAPI, {}, "", false, Texts::textPleaseUseSettingButtonToActivateOpenaiRealti()},
-        {TranscribeEngine::whisperkit, {}, "", false, Texts::textPleaseSelectProcessMode()},
+        {TranscribeEngine::whisperkit, {}, "", false, noModelRefusal(TranscribeEngine::whisperkit)},
         {TranscribeEngine::whisperkit, [](RProject& r) { r.modelWK = "wk"; }, "", false, unavailable},
         {TranscribeEngine::parakeet, [](RProject& r) { r.modelParakeet = QString(); }, "", false,
-         Texts::textPleaseSelectProcessMode()},
+         noModelRefusal(TranscribeEngine::parakeet)},
         {TranscribeEngine::parakeet, [](RProject& r) { r.modelParakeet = "pk"; }, "", false, ""},
-        {TranscribeEngine::apple, {}, "", false, Texts::textPleaseSelectProcessMode()},
+        {TranscribeEngine::apple, {}, "", false, noLanguageRefusal(TranscribeEngine::apple)},
         {TranscribeEngine::importFromMedia, {}, "", false, ""},
     };
     int n = 0;

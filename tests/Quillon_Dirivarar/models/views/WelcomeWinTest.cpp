@@ -6,6 +6,7 @@
 #include "models/views/WelcomeWin.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
+#include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Models.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "support/LoopbackHttpServer.h"
@@ -149,6 +150,8 @@ TEST_F(WelcomeWinTest, AnInstalledSystemRecognizerIsOfferedBesideTheDownload) {
     EXPECT_EQ(project(without.projectId).modelApple, std::optional<QString>(QStringLiteral("en_US")));
     EXPECT_EQ(project(deepgram.projectId).engine, TranscribeEngine::deepgram);
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_engine), TranscribeEngine::apple);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_engine_stream), TranscribeEngine::apple)
+        << "new live projects follow the choice";
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_use_model_apple),
               std::optional<QString>(QStringLiteral("en_US")));
 }

@@ -225,7 +225,7 @@ TEST_F(StreamControlViewsTest, TheStopButtonShowsTimeAndSizeOnceKnownAndStopping
     EXPECT_EQ(shownText(stop), Texts::textStop());
     EXPECT_EQ(shownSymbol(stop), "stop.fill");
     EXPECT_EQ(shownParts(*r), QStringList{"streamStopButton"}); // no sidebar button without a time
-    vm->recordedTime = -65; // the session's clock runs from the start back to now
+    vm->recordedTime = -65;                                     // the session's clock runs from the start back to now
     vm->writingAssetFileSize = QStringLiteral("1.2 MB");
     emit vm->changed();
     EXPECT_EQ(shownText(stop), Texts::textStop() + " 0:01:05 1.2 MB");
@@ -282,7 +282,7 @@ TEST_F(StreamControlViewsTest, StartsGoToTheLiveEditorFromTheMainSidebarAndStrai
             EXPECT_EQ(o.recordViewModel, vm);
             EXPECT_TRUE(recordPort.alerts.isEmpty());
         } else {
-            EXPECT_EQ(recordPort.alerts, QStringList{Texts::textPleaseSelectProcessMode()}) << int(place);
+            EXPECT_EQ(recordPort.alerts, QStringList{noModelRefusal(TranscribeEngine::localWhisper)}) << int(place);
             QTest::qWait(StreamStartStopButtonView::kEditorStartDelayMs + 50);
             EXPECT_TRUE(openings.isEmpty());
         }
