@@ -658,6 +658,11 @@ TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::table; }, 15000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 15000));
 
+    // The waveform switch names the key that switches it.
+    auto* waveformSwitch = window()->findChild<QToolButton*>(QStringLiteral("waveformSwitch"));
+    ASSERT_NE(waveformSwitch, nullptr);
+    EXPECT_EQ(waveformSwitch->toolTip(),
+              Texts::textWaveformEditor() + u' ' + MText::sysShortCut() + QStringLiteral(" Ctrl+U"));
     table()->setFocus();
     ASSERT_FALSE(project().showWaveform);
     press(Qt::Key_U, Qt::ControlModifier);
