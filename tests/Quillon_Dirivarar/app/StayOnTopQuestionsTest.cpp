@@ -281,6 +281,14 @@ TEST_F(StayOnTopQuestionsTest, ASharedWindowOpenedFromAStayOnTopWindowStandsAbov
 
 namespace {
 
+// Raised and stacked by the window manager (the window a test before may have
+// left the focus elsewhere).
+bool isManaged(QWidget* win) {
+    win->raise();
+    win->activateWindow();
+    return QTest::qWaitFor([win] { return win->isVisible() && stacking().contains(win->winId()); }, 10000);
+}
+
 SnapshotWin* shownSnapshotWindow() {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* win = qobject_cast<SnapshotWin*>(widget); win && win->isVisible())
@@ -302,7 +310,7 @@ TEST_F(StayOnTopQuestionsTest, TheSnapshotWindowAfterMakeASnapshotFirstStandsOve
     editing.refreshSnapshots();
     ASSERT_LT(editing.snapshots.value_or(QList<RTask>()).size(), 2);
     QWidget* editorWindow = window()->window();
-    ASSERT_TRUE(isUp(editorWindow));
+    ASSERT_TRUE(isManaged(editorWindow));
     AlertWatcher watcher(editorWindow);
     editing.services().neighbours.applyDictGroup(editing, 0, false);
     ASSERT_TRUE(watcher.waitAnswered());
@@ -333,7 +341,7 @@ TEST_F(StayOnTopQuestionsTest, TheShortcutSheetOpensAboveItsButtonWithEveryLineW
         if (button->isVisible())
             keyboard = button;
     ASSERT_TRUE(keyboard);
-    ASSERT_TRUE(isUp(window()->window()));
+    ASSERT_TRUE(isManaged(window()->window()));
     keyboard->click();
     QWidget* sheet = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
