@@ -249,8 +249,11 @@ bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
         QWidget* focus = QApplication::focusWidget();
         // Keys pressed while this editor holds the focus, in its tab or window,
         // or while nothing holds it there (the table gave it up) and the
-        // editor is what its window shows.
-        const bool ours = focus ? (focus == this || isAncestorOf(focus)) && focus->window()->isActiveWindow()
+        // editor is what its window shows. Each press once: Qt hands a key
+        // the focus widget does not take on to its parents, and a key the
+        // editor acts on and passes on (Ctrl+U) would act again at each.
+        const bool ours = focus ? watched == focus && (focus == this || isAncestorOf(focus)) &&
+                                      focus->window()->isActiveWindow()
                                 : watched == window() && window()->isActiveWindow();
         if (ours) {
             const auto* key = static_cast<QKeyEvent*>(event);
