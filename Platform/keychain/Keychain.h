@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,11 @@ private:
 };
 
 // The desktop's Secret Service (GNOME Keyring, KWallet) through QtKeychain.
-// Items are filed under the service name "Quillon" and the key's name.
+// Items are filed under the service name "Quillon" and the key's name. The
+// service is asked on a thread of its own; the main thread's windows keep
+// working while an ask waits. A service that does not answer at all within a
+// few seconds gives no value (reads), or fails (writes), at once for a while,
+// and the notice is given.
 class SecretServiceStore final : public SecretStore {
 public:
     explicit SecretServiceStore(QString service = QStringLiteral("Quillon"));
@@ -47,4 +52,7 @@ namespace Keychain {
 // The store in use; the Secret Service unless another was installed.
 std::shared_ptr<SecretStore> store();
 void setStore(std::shared_ptr<SecretStore> store);
+// Called on the main thread when the Secret Service stops answering (once each
+// time it is found not answering).
+void setNoAnswerNotice(std::function<void()> notice);
 } // namespace Keychain

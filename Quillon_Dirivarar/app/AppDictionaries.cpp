@@ -20,6 +20,31 @@ void appDictionariesMarkRunning(qint64 rowId, bool running) {
         [&](WriteTxn& txn) { txn.setFields<RSubtitle>(rowId, {WriteTxn::assign(&RSubtitle::running, running)}); });
 }
 
+// The window stays open while a pass runs: a row edited meanwhile is passed
+// again from its texts as stored now, on the main thread just before the
+// batch is written, so the pass never writes over an edit; a row the entries
+// no longer change drops out.
+void redoEditedRows(const QHash<qint64, std::pair<QString, QString>>& readTexts, const QList<VDictItem>& items,
+                    std::optional<QList<VDictItem>>& mainItems, QList<DictRowOutcome>& outcomes) {
+    for (DictRowOutcome& outcome : outcomes) {
+        const auto read = readTexts.constFind(outcome.id);
+        const std::optional<RSubtitle> now = ObjectStore::object<RSubtitle>(outcome.id);
+        if (!now || read == readTexts.constEnd() || (now->text == read->first && now->text1 == read->second))
+            continue;
+        if (!mainItems) {
+            mainItems = items;
+            for (VDictItem& item : *mainItems)
+                item.prepare();
+        }
+        DictReplaceResult again = DictReplaceResult::of(*now);
+        again.applyAll(*mainItems);
+        outcome.outcome = std::move(again);
+    }
+    outcomes.erase(std::remove_if(outcomes.begin(), outcomes.end(),
+                                  [](const DictRowOutcome& o) { return !o.outcome.changed(); }),
+                   outcomes.end());
+}
+
 } // namespace
 
 // One batch of a pass, worked out on the runner: the rows it changed, the
@@ -61,6 +86,8 @@ void AppEditorNeighbours::applyDictGroup(TaskEditorViewModel& editor, qint64 gro
     auto pass = std::make_shared<DictPass>();
     pass->editor = &editor;
     pass->rows = rows;
+    for (const RSubtitle& row : rows)
+        pass->readTexts.insert(row.id, {row.text, row.text1});
     pass->first = rows.first().id;
     pass->step = editor.openRowStep(EditorHistory::idsOf(rows));
     m_dictPasses.insert(&editor, pass);
@@ -125,7 +152,9 @@ void AppEditorNeighbours::nextDictBatch(const std::shared_ptr<DictPass>& pass) {
                                    [this, pass, base, showProgress](const WorkResult<AppDictPassBatch>& result) {
                                        pass->works.remove(base);
                                        if (result.value) {
-                                           DictManager::storeOutcomes(result.value->outcomes);
+                                           QList<DictRowOutcome> outcomes = result.value->outcomes;
+                                           redoEditedRows(pass->readTexts, pass->items, pass->mainItems, outcomes);
+                                           DictManager::storeOutcomes(outcomes);
                                            pass->skipped.add(result.value->skipped);
                                            pass->done.insert(base, result.value->done);
                                        }

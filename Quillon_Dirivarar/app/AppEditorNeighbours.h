@@ -180,6 +180,10 @@ private:
         QPointer<TaskEditorViewModel> editor;
         QList<RSubtitle> rows;
         QList<VDictItem> items;
+        // The texts of each row as the pass read them, and the entries made
+        // ready on the main thread for rows edited while the pass ran.
+        QHash<qint64, std::pair<QString, QString>> readTexts;
+        std::optional<QList<VDictItem>> mainItems;
         qint64 first = 0;
         // The first row not handed to a batch yet; per batch (by its first
         // row) its work while it runs and the rows it has been through.

@@ -24,6 +24,7 @@
 #include "app/AppPlayer.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -54,6 +55,20 @@
 #include <algorithm>
 #include <chrono>
 #include <malloc.h>
+
+namespace {
+
+// The snapshot window stands over the window its editor is shown in (the main
+// window for a tab, its own window otherwise); the window that asks serves
+// for an editor not found there. A window without one goes where the window
+// manager puts new windows, which is not near the editor.
+QWidget* snapshotWindowParent(const TaskEditorViewModel& editor) {
+    if (ProjectEditorWin* win = ProjectEditorWin::of(editor))
+        return win->window();
+    return MacOSKit::askingWindow();
+}
+
+} // namespace
 
 AppEditorWin::AppEditorWin(const MFileBook& fileBook, AppPlayer& player, GlobalViewModel& global,
                            EditorTabHost* tabHost)
@@ -227,7 +242,7 @@ void AppEditorWin::fillToolsMenu(TaskEditorViewModel& editor, QMenu& menu) {
             return;
         // The snapshot window, beside the editor's window.
         if (item.command == ToolsMenus::Command::snapshotWindow) {
-            SnapshotWin::present(*guard, QApplication::activeWindow());
+            SnapshotWin::present(*guard, snapshotWindowParent(*guard));
             return;
         }
         // The one entry the model leaves to the window: a subtitle file
@@ -294,7 +309,7 @@ void AppEditorWin::alertThen(const QString& message, std::function<void()> then)
 }
 
 void AppEditorWin::openSnapshotWindow(TaskEditorViewModel& editor) {
-    SnapshotWin::present(editor, QApplication::activeWindow());
+    SnapshotWin::present(editor, snapshotWindowParent(editor));
 }
 
 std::optional<QString> AppEditorWin::promptText(const QString& title, const QString& message, const QString& text) {

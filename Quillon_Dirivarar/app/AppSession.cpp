@@ -48,6 +48,7 @@
 #include "models/views/ModelEngineSelectorView.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/bundle/Bundle.h"
+#include "platform/keychain/Keychain.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SettingsWriteHold.h"
 #include "prefs/PrefPanes.h"
@@ -176,6 +177,12 @@ bool AppSession::prepare() {
     UniTexts::catalogue().useLanguage(language);
     LogMan::app().info(QStringLiteral("interface language in force: %1").arg(language));
     createDataFolders();
+    // A keyring that stops answering is told of, beside the windows: the keys
+    // it holds are not read meanwhile.
+    Keychain::setNoAnswerNotice([] {
+        LogMan::app().error(QStringLiteral("the keyring (Secret Service) does not answer"));
+        MacOSKit::showError(Texts::textTheKeyringDoesNotAnswerSavedKeysOfTheTransla());
+    });
     m_firstRun = LaunchSteps::isFirstRun();
     LaunchSteps::applyFirstRunSettings(VelkApp::isArm64());
     // The seeded projects' media, from the resources into the asset folder;
@@ -213,7 +220,9 @@ bool AppSession::prepare() {
                                [this] { m_recoveredRecordings = RecordingRecovery::recoverInterruptedRecordings(); });
     // The demo projects of a first launch get their audio when one is opened
     // (its main action prepares it as any project added and not yet prepared),
-    // not at the launch: three extractions nobody asked for yet.
+    // not at the launch: three extractions nobody asked for yet. Their media's
+    // length is only read, beside the launch, so the list shows each duration.
+    contributions.prepareDemoProjects = [this](const QStringList& projectIds) { m_demoProjects = projectIds; };
     const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());
     if (!database.ready()) {
         m_stopReason = database.message;
@@ -226,6 +235,7 @@ bool AppSession::prepare() {
 void AppSession::build(bool showWindow) {
     // The project list and the run queue, lent the services and the work runner.
     m_pipeline = std::make_unique<AppPipeline>(*m_services, m_work->runner(), *m_network);
+    m_pipeline->global().readMediaLengths(m_demoProjects);
     // Notifications, Slack, e-mail and the watched diarization folder.
     m_exchange = std::make_unique<AppExchange>(*m_network, m_work->runner(), *m_services, *m_pipeline);
     // Watched folders: new media of a running folder become projects with its preset.

@@ -145,6 +145,9 @@ private:
     // The files of recordings the last run left cut off, kept at this launch.
     QStringList m_recoveredRecordings;
     bool m_firstRun = false;
+    // The demo projects a first launch added; their media's lengths are read
+    // once the project list exists.
+    QStringList m_demoProjects;
     bool m_built = false;
     bool m_shutDown = false;
 };

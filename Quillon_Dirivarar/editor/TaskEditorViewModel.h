@@ -239,6 +239,9 @@ public:
     QStringList projectSpeakers;
     QList<RChapter> chapters() const { return m_chapters; }
     QList<RTemplate> templateMenus() const;
+    // The template Ctrl+Shift+S runs: the first of the Export menu's (by
+    // their order), none when no template has a menu name.
+    std::optional<RTemplate> firstMenuTemplate() const;
     std::optional<QList<RTemplate>> sysTemplates;
     std::optional<QList<RJs>> sysJs;
     std::optional<QList<RTask>> snapshots;

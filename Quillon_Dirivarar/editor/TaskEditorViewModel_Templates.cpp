@@ -18,13 +18,18 @@ void TaskEditorViewModel::exportWithTemplate(const RTemplate& tmpl, std::optiona
 
 // The export menu lists its templates by order and marks the first with the
 // shortcut: the shortcut runs that one.
-void TaskEditorViewModel::exportWithFirstTemplate() {
+std::optional<RTemplate> TaskEditorViewModel::firstMenuTemplate() const {
     QList<RTemplate> templates = templateMenus();
     if (templates.isEmpty())
-        return;
+        return std::nullopt;
     std::stable_sort(templates.begin(), templates.end(),
                      [](const RTemplate& a, const RTemplate& b) { return a.mOrder < b.mOrder; });
-    exportWithTemplate(templates.first());
+    return templates.first();
+}
+
+void TaskEditorViewModel::exportWithFirstTemplate() {
+    if (const std::optional<RTemplate> first = firstMenuTemplate())
+        exportWithTemplate(*first);
 }
 
 void TaskEditorViewModel::openTemplateEditor() {

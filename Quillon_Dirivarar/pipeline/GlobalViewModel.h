@@ -64,6 +64,10 @@ public:
     QList<RProject> addProjects(const QList<QUrl>& urls, const QList<RProject>& sources = {},
                                 const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
     void reloadProjects();
+    // Reads the media length of each project beside the windows (without
+    // extracting its audio) and stores it for those that have none yet, so
+    // the list shows their durations.
+    void readMediaLengths(const QStringList& projectIds);
     // Adds a copy of each project with its source's name and per-project
     // settings: a media or subtitle project again from its file (none of the
     // files when one cannot be used), a live project under the same name.

@@ -2,6 +2,7 @@
 #include "media/MediaCutting.h"
 #include "media/MediaExports.h"
 #include "media/MediaJoin.h"
+#include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QUrl>
 
 namespace {
 
@@ -261,4 +263,38 @@ void GlobalViewModel::registerDefaultMicListener() {
             Qt::QueuedConnection);
     });
     LogMan::app().trace(QStringLiteral(u"✅ Register default mic changed listener"));
+}
+
+void GlobalViewModel::readMediaLengths(const QStringList& projectIds) {
+    QList<std::pair<QString, QString>> media;
+    for (const QString& id : projectIds)
+        if (const auto project = ObjectStore::object<RProject>(id))
+            media.append({id, QUrl(project->fileUrl).toLocalFile()});
+    if (media.isEmpty())
+        return;
+    using Lengths = QList<std::pair<QString, qint64>>;
+    m_services.runner.run(
+        this,
+        [media](const CancelToken& cancel) {
+            Lengths lengths;
+            for (const auto& [id, path] : media) {
+                if (cancel.isCancelled())
+                    break;
+                lengths.append({id, qint64(MediaKit::mediaDuration(path) * 1000.0)});
+            }
+            return lengths;
+        },
+        std::function<void(const WorkResult<Lengths>&)>([this](const WorkResult<Lengths>& result) {
+            if (!result.value)
+                return;
+            ObjectStore::write([&](WriteTxn& t) {
+                for (const auto& [id, ms] : *result.value)
+                    if (ms > 0)
+                        t.modify<RProject>(id, [ms](RProject& p) {
+                            if (p.audioAssetLen <= 0)
+                                p.audioAssetLen = ms;
+                        });
+            });
+            reloadProjects();
+        }));
 }

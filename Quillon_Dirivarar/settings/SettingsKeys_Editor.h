@@ -20,7 +20,9 @@ SETTINGS_KEY(bool, edittopbar_hidetext, false)
 SETTINGS_KEY(bool, active_editor_toolbar_fcpxml, false)
 SETTINGS_KEY(bool, active_editor_toolbar_fcpxml_autoopen, false)
 SETTINGS_KEY(bool, plugin_batchjs, true)
-SETTINGS_KEY(bool, show_time_in_column, false)
+// A finished run shows the time it took beside its check mark until a click
+// on the mark hides it.
+SETTINGS_KEY(bool, show_time_in_column, true)
 SETTINGS_KEY(bool, staytop_tunewin, true)
 SETTINGS_KEY(bool, staytop_splitwin, true)
 SETTINGS_KEY(bool, staytop_retrans_source_win, true)

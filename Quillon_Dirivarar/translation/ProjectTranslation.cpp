@@ -32,6 +32,7 @@ std::shared_ptr<TranslateTaskViewModel> ProjectTranslation::editorModel(TaskEdit
 
 void ProjectTranslation::translateSelection(TaskEditorViewModel& editor) {
     const auto model = editorModel(editor);
+    TranslateTaskViewModel::takeSourceLanguage(editor.project().projectId);
     const RProject project = ObjectStore::object<RProject>(editor.project().projectId).value_or(editor.project());
     try {
         if (project.autoTransEngine == TransEngine::appleTranslate ||

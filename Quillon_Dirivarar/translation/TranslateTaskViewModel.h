@@ -164,6 +164,11 @@ public:
     // (4017) when there are no rows.
     void startAppleTranslation(const QString& source, const QString& target);
 
+    // The source language of the project's translation: its own choice, or,
+    // with none made, the language the project is transcribed in (stored as
+    // its choice, so the menu shows it). Empty when neither is known.
+    static QString takeSourceLanguage(const QString& projectId);
+
     static inline const QString kErrorDomain = QStringLiteral("TranslateTaskViewModel");
 
 signals:

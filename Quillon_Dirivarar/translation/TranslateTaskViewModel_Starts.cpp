@@ -3,6 +3,7 @@
 // pipeline and the live captions, with its task slot, and the editor road.
 #include "translation/TranslateTaskViewModel.h"
 
+#include "data/RModel.h"
 #include "editor/TaskEditorViewModel.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -12,6 +13,7 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/LogMan.h"
 #include "subtitles/ExportKit.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "translation/GptTranslator.h"
 #include "translation/LibreTranslator.h"
@@ -131,6 +133,32 @@ void TranslateTaskViewModel::runNextWaitingTask() {
 }
 
 // ---- Editor road ------------------------------------------------------------------------------
+
+QString TranslateTaskViewModel::takeSourceLanguage(const QString& projectId) {
+    const std::optional<RProject> project = ObjectStore::object<RProject>(projectId);
+    if (!project)
+        return QString();
+    if (!project->autoTransFrom.isEmpty())
+        return project->autoTransFrom;
+    // The recognizer's locale ("en_US") or the transcription language, as the
+    // translation languages name it ("en"); automatic languages say nothing
+    // until one was detected.
+    QString spoken;
+    if (project->engine == TranscribeEngine::apple)
+        spoken = canonicalLocaleId(project->modelApple.value_or(QString()));
+    else if (project->lang != QLatin1String("auto") && project->lang != QLatin1String("autoDetect"))
+        spoken = project->lang;
+    else
+        spoken = project->langDetected.value_or(QString());
+    spoken = spoken.section(u'_', 0, 0);
+    const std::optional<RLang> language = spoken.isEmpty() ? std::nullopt : ObjectStore::object<RLang>(spoken);
+    if (!language || !language->translate)
+        return QString();
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.setFields<RProject>(projectId, {WriteTxn::assign(&RProject::autoTransFrom, spoken)});
+    });
+    return spoken;
+}
 
 void TranslateTaskViewModel::startTranslate(const RProject& project, const RTask& task, const QString& source,
                                             const QString& target, bool selectedOnly) {

@@ -138,7 +138,7 @@ QString modifierText(Qt::KeyboardModifier modifier) {
     }
 }
 
-QList<Line> lines() {
+QList<Line> lines(const QString& firstTemplate) {
     using namespace EditorKeys;
     const QString cmd = modifierText(command) + u'+';
     const QString ctl = modifierText(control) + u'+';
@@ -163,7 +163,8 @@ QList<Line> lines() {
         {cmd + QStringLiteral("s"), Texts::textExportSrt()},
         {cmd + QStringLiteral("y"), Texts::textUseDictionaryReplaceMatchedRows()},
         {cmd + sft + QStringLiteral("y"), Texts::textUseDictionaryReplaceAllRows()},
-        {cmd + sft + QStringLiteral("s"), Texts::textExportFinalCutProFps30()},
+        // The command by the name the Export menu gives it.
+        {cmd + sft + QStringLiteral("s"), firstTemplate.isEmpty() ? Texts::textCustomExportTemplates() : firstTemplate},
         {cmd + sft + QStringLiteral("m"), Texts::textMergeContinuousRepeat()},
         {cmd + QStringLiteral("z/") + cmd + sft + QStringLiteral("z"), Texts::textUndoOrRedoSelectedSubtitleM()},
         {ctl + QStringLiteral("z"), Texts::textSwitchTextViewOrTableView()},

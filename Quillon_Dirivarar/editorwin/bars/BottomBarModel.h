@@ -65,7 +65,9 @@ struct Line {
     QString description;
     bool operator==(const Line&) const = default;
 };
-QList<Line> lines();
+// firstTemplate: the name of the template Ctrl+Shift+S runs, as the Export
+// menu shows it (empty when there is none).
+QList<Line> lines(const QString& firstTemplate);
 // The text of a modifier of the key map ("Ctrl", "Meta", "Alt", "Shift").
 QString modifierText(Qt::KeyboardModifier modifier);
 } // namespace ShortcutHelp

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editorwin/bars/EditorBottomBarView.h"
 
+#include "editor/EditorKeys.h"
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/BarStyle.h"
@@ -14,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -30,7 +32,9 @@ QFrame* line(QWidget* parent) {
 }
 } // namespace
 
-EditorShortcutInfoView::EditorShortcutInfoView(bool isInHelpPopup, double kbSpace, QWidget* parent) : QWidget(parent) {
+EditorShortcutInfoView::EditorShortcutInfoView(bool isInHelpPopup, double kbSpace, const QString& firstTemplate,
+                                               QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("EditorShortcutInfoView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
@@ -41,7 +45,10 @@ EditorShortcutInfoView::EditorShortcutInfoView(bool isInHelpPopup, double kbSpac
     title->setFont(bold);
     column->addWidget(title);
     column->addWidget(line(this));
-    for (const ShortcutHelp::Line& shortcut : ShortcutHelp::lines()) {
+    // In the popup the descriptions wrap: wide enough that most keep to one line.
+    if (isInHelpPopup)
+        setMinimumWidth(fontMetrics().averageCharWidth() * 72);
+    for (const ShortcutHelp::Line& shortcut : ShortcutHelp::lines(firstTemplate)) {
         auto* row = new QHBoxLayout;
         row->setSpacing(int(kbSpace));
         auto* keys = new QLabel(shortcut.keys, this);
@@ -126,9 +133,13 @@ EditorBottomBarView::EditorBottomBarView(TaskEditorViewModel& editor, QWidget* p
     });
     row->addWidget(m_editMode);
 
-    m_waveform =
-        BarStyle::iconButton(QStringLiteral("waveform.path.ecg.rectangle"),
-                             Texts::textWaveformEditor() + u' ' + MText::sysShortCut() + QStringLiteral(" 'w'"), this);
+    // The key the editor's key map gives the switch, as this desktop's menus name it.
+    const QString waveformKey =
+        QKeySequence(QKeyCombination(EditorKeys::command, Qt::Key_U)).toString(QKeySequence::NativeText);
+    m_waveform = BarStyle::iconButton(QStringLiteral("waveform.path.ecg.rectangle"),
+                                      Texts::textWaveformEditor() + u' ' + MText::sysShortCut() + u' ' + waveformKey,
+                                      this);
+    m_waveform->setObjectName(QStringLiteral("waveformSwitch"));
     connect(m_waveform, &QToolButton::clicked, this, [this] {
         BottomBar::toggleWaveform(m_project.projectId);
         reload();
@@ -194,6 +205,7 @@ EditorBottomBarView::EditorBottomBarView(TaskEditorViewModel& editor, QWidget* p
     });
     right->addWidget(m_autoScroll);
     m_keyboard = BarStyle::iconButton(QStringLiteral("keyboard"), QString(), this);
+    m_keyboard->setObjectName(QStringLiteral("shortcutHelp"));
     connect(m_keyboard, &QToolButton::clicked, this, &EditorBottomBarView::toggleShortcutHelp);
     right->addWidget(m_keyboard);
     row->addLayout(right);
@@ -321,8 +333,13 @@ QFrame* EditorBottomBarView::popup(QWidget* content, QWidget* anchor) {
     content->setParent(frame);
     column->addWidget(content);
     frame->adjustSize();
-    // Above the anchor, inside the screen.
-    PopupPlacement::place(frame, anchor->mapToGlobal(QPoint(0, -frame->sizeHint().height())));
+    // Wrapped lines take the height they need at the frame's width.
+    if (frame->layout()->hasHeightForWidth())
+        frame->resize(frame->width(), frame->layout()->totalHeightForWidth(frame->width()));
+    // Above the anchor, its right edge at the anchor's (the anchors sit at the
+    // bar's right end, so the popup stays over the editor), inside the screen.
+    const QPoint corner = anchor->mapToGlobal(QPoint(anchor->width(), 0));
+    PopupPlacement::place(frame, corner - QPoint(frame->width(), frame->height()));
     frame->show();
     return frame;
 }
@@ -346,7 +363,8 @@ void EditorBottomBarView::toggleShortcutHelp() {
         m_helpPopup->close();
         return;
     }
-    m_helpPopup = popup(new EditorShortcutInfoView(true, 6), m_keyboard);
+    const std::optional<RTemplate> first = m_editor.firstMenuTemplate();
+    m_helpPopup = popup(new EditorShortcutInfoView(true, 6, first ? first->menuName : QString()), m_keyboard);
 }
 
 void EditorBottomBarView::paintEvent(QPaintEvent*) {

@@ -13,11 +13,13 @@ class QLabel;
 class QToolButton;
 class TaskEditorViewModel;
 
-// The editor's shortcuts with a line each on what they do.
+// The editor's shortcuts with a line each on what they do; firstTemplate
+// names the template Ctrl+Shift+S runs, as the Export menu does.
 class EditorShortcutInfoView : public QWidget {
     Q_OBJECT
 public:
-    EditorShortcutInfoView(bool isInHelpPopup, double kbSpace, QWidget* parent = nullptr);
+    EditorShortcutInfoView(bool isInHelpPopup, double kbSpace, const QString& firstTemplate,
+                           QWidget* parent = nullptr);
 };
 
 // The first five selected rows, each with a button that shows it in the

@@ -17,12 +17,14 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -58,6 +60,8 @@ ProjectEditorWin::ProjectEditorWin(ProjectEditorWinServices& services, const RPr
     layout->setSpacing(0);
     buildToolbar();
     layout->addWidget(m_toolbar);
+    buildDictStrip();
+    layout->addWidget(m_dictStrip);
     m_view = new ProjectEditorView(m_session->projectEditor(), *m_session->taskEditor(), m_session->player(),
                                    services.session.project.clock, services.hooks,
                                    services.translationHint ? *services.translationHint : m_noHint,
@@ -78,35 +82,39 @@ ProjectEditorWin::ProjectEditorWin(ProjectEditorWinServices& services, const RPr
     qApp->installEventFilter(this);
 }
 
-// A dictionary pass shows its progress in a small dialog of this window,
-// whose Cancel stops the pass; the rows stay out of reach until it ends.
+// A dictionary pass runs beside the rows: a strip under the toolbar shows it
+// and how far it has come, and its Cancel stops the pass. The rows stay open
+// for editing meanwhile; the pass writes over no edit made while it runs.
+void ProjectEditorWin::buildDictStrip() {
+    m_dictStrip = new QWidget(this);
+    m_dictStrip->setObjectName(QStringLiteral("dictPassProgress"));
+    auto* row = new QHBoxLayout(m_dictStrip);
+    row->setContentsMargins(10, 4, 10, 4);
+    auto* label = new QLabel(Texts::textApplyingTheDictionary(), m_dictStrip);
+    label->setObjectName(QStringLiteral("dictPassLabel"));
+    row->addWidget(label);
+    m_dictBar = new QProgressBar(m_dictStrip);
+    m_dictBar->setRange(0, 1000);
+    m_dictBar->setMaximumWidth(300);
+    row->addWidget(m_dictBar, 1);
+    auto* cancel = new QPushButton(MText::sysCancel(), m_dictStrip);
+    cancel->setObjectName(QStringLiteral("dictPassCancel"));
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        if (TaskEditorViewModel* editor = m_session->taskEditor())
+            editor->services().neighbours.cancelDictPass(*editor);
+    });
+    row->addWidget(cancel);
+    row->addStretch();
+    m_dictStrip->hide();
+}
+
 void ProjectEditorWin::followDictPass() {
     TaskEditorViewModel* editor = m_session->taskEditor();
     if (!editor)
         return;
-    if (!editor->isRunningDict) {
-        // Hidden at once: while it shows it is the window an alert belongs
-        // to, and the pass's closing message would go with it.
-        if (m_dictProgress) {
-            m_dictProgress->hide();
-            m_dictProgress->deleteLater();
-        }
-        m_dictProgress = nullptr;
-        return;
-    }
-    if (!m_dictProgress) {
-        m_dictProgress = new QProgressDialog(Texts::textApplyingTheDictionary(), MText::sysCancel(), 0, 1000, this);
-        m_dictProgress->setObjectName(QStringLiteral("dictPassProgress"));
-        m_dictProgress->setWindowModality(Qt::WindowModal);
-        m_dictProgress->setAutoReset(false);
-        m_dictProgress->setAutoClose(false);
-        m_dictProgress->setMinimumDuration(0);
-        connect(m_dictProgress, &QProgressDialog::canceled, this, [this] {
-            if (TaskEditorViewModel* editor = m_session->taskEditor())
-                editor->services().neighbours.cancelDictPass(*editor);
-        });
-    }
-    m_dictProgress->setValue(int(editor->dictPassProgress * 1000));
+    m_dictStrip->setVisible(editor->isRunningDict);
+    if (editor->isRunningDict)
+        m_dictBar->setValue(int(editor->dictPassProgress * 1000));
 }
 
 ProjectEditorWin::~ProjectEditorWin() {
@@ -241,8 +249,11 @@ bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
         QWidget* focus = QApplication::focusWidget();
         // Keys pressed while this editor holds the focus, in its tab or window,
         // or while nothing holds it there (the table gave it up) and the
-        // editor is what its window shows.
-        const bool ours = focus ? (focus == this || isAncestorOf(focus)) && focus->window()->isActiveWindow()
+        // editor is what its window shows. Each press once: Qt hands a key
+        // the focus widget does not take on to its parents, and a key the
+        // editor acts on and passes on (Ctrl+U) would act again at each.
+        const bool ours = focus ? watched == focus && (focus == this || isAncestorOf(focus)) &&
+                                      focus->window()->isActiveWindow()
                                 : watched == window() && window()->isActiveWindow();
         if (ours) {
             const auto* key = static_cast<QKeyEvent*>(event);

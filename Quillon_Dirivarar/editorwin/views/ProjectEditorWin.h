@@ -12,7 +12,7 @@
 
 class ProjectEditorView;
 class QAction;
-class QProgressDialog;
+class QProgressBar;
 class QToolBar;
 
 // What every editor window is lent: the session's services, the panels and
@@ -70,6 +70,7 @@ protected:
 private:
     void buildToolbar();
     void updateTitle(const QString& title);
+    void buildDictStrip();
     void followDictPass();
 
     ProjectEditorWinServices& m_services;
@@ -80,5 +81,7 @@ private:
     QPointer<QWidget> m_watchedWindow;
     bool m_wasFullScreen = false;
     bool m_noHint = false;
-    QPointer<QProgressDialog> m_dictProgress;
+    // The dictionary pass's strip under the toolbar: what runs, how far, Cancel.
+    QWidget* m_dictStrip = nullptr;
+    QProgressBar* m_dictBar = nullptr;
 };

@@ -1416,8 +1416,8 @@
         <translation>Projekt fertig</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Für die erste Aufgabe wird ein Modell benötigt. Bitte laden Sie eines in den Modelleinstellungen herunter.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Die Engine dieses Projekts, whisper.cpp, braucht ein Modell, und es ist noch keines heruntergeladen. Laden Sie eines unter Einstellungen › Modelle herunter.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Sie können die Einstellung schnell anwenden, indem Sie bei ausgewählten Zeilen die entsprechende Zifferntaste drücken.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Nach Eingabe eines Namens Enter im Eingabefeld drücken, um ihn schnell zur Sprecherliste hinzuzufügen.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter in diesem Feld zeigt nur die Zeilen dieses Sprechers (das Suchfeld leeren, um wieder alle Zeilen zu sehen); Ersetzen benennt den Sprecher links in allen Zeilen in den Namen rechts um. Die Namen der Schnelltasten werden mit der ersten Schaltfläche dieser Leiste festgelegt.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Skriptverarbeitung ist eine Plug-in-Funktion; schalten Sie sie unter Einstellungen &gt; Plug-in ein.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Die Stapelverarbeitung per Skript ändert die Untertitel; vor jedem Lauf wird ein Snapshot erstellt.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Ein Skriptlauf ändert die Untertitel. Erstellen Sie zuerst einen Snapshot (Schaltfläche Snapshot): Ein Lauf braucht einen, um zurückzukehren.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Häufig verwendete Such- und Ersetzungsbegriffe festlegen, einer pro Zeile.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Suchformat: xxxx|yyyy; Ersetzungsformat: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Suchformat: xxxx|yyyy; Ersetzungsformat: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Die Live-Transkription mit %1 hat noch keine Sprache. Wählen Sie eine unter „%2“ im Abschnitt „%3“ der Live-Optionen.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Der Schlüsselbund antwortet nicht: Gespeicherte Schlüssel (der Übersetzungs-, Transkriptions-, E-Mail- und LLM-Dienste) können jetzt weder gelesen noch gespeichert werden. Fragt er nach seinem Passwort, geben Sie es ein; sonst starten Sie den Schlüsselbund neu oder melden Sie sich neu an. In einigen Sekunden wird er erneut gefragt.</translation>
     </message>
 </context>
 </TS>

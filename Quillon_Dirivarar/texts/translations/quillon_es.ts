@@ -1416,8 +1416,8 @@
         <translation>Proyecto terminado</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Para la primera tarea se necesita un modelo. Descarga uno en las preferencias de modelos.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>El motor de este proyecto, whisper.cpp, necesita un modelo y todavía no hay ninguno descargado. Descarga uno en Preferencias › Modelos.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Puedes aplicar el ajuste rápidamente pulsando la tecla numérica correspondiente con filas seleccionadas.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Tras escribir un nombre, pulsa Intro en el campo para añadirlo rápido a la lista de hablantes.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Intro en este campo muestra solo las filas de ese hablante (vacía el cuadro de búsqueda para volver a ver todas las filas); Reemplazar cambia en todas las filas el hablante de la izquierda por el nombre de la derecha. Los nombres de los botones rápidos se definen con el primer botón de esta barra.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>El procesamiento por script es un complemento; actívalo en Preferencias &gt; Complemento.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>El procesamiento por lotes con script cambia los subtítulos; antes de cada ejecución se crea una instantánea.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Ejecutar un script cambia los subtítulos. Crea antes una instantánea (botón Instantánea): una ejecución necesita una para poder volver atrás.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Configura las palabras clave de búsqueda y reemplazo habituales, una por línea.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Formato de búsqueda: xxxx|yyyy; formato de reemplazo: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Formato de búsqueda: xxxx|yyyy; formato de reemplazo: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>La transcripción en directo con %1 aún no tiene idioma. Elija uno en «%2», en la sección «%3» de las opciones en directo.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>El llavero no responde: las claves guardadas (de los servicios de traducción, transcripción, correo y LLM) no se pueden leer ni guardar ahora. Si pide su contraseña, escríbela; si no, reinicia el llavero o vuelve a iniciar sesión. Se le preguntará de nuevo en unos segundos.</translation>
     </message>
 </context>
 </TS>

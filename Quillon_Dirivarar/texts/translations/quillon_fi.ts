@@ -1416,8 +1416,8 @@
         <translation>Projekti valmis</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Ensimmäinen tehtävä tarvitsee mallin. Lataa sellainen malliasetuksista.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Tämän projektin moottori, whisper.cpp, tarvitsee mallin, eikä yhtään ole vielä ladattu. Lataa malli kohdasta Asetukset › Mallit.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Voit ottaa asetuksen nopeasti käyttöön painamalla vastaavaa numeronäppäintä, kun rivejä on valittu.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Kirjoitettuasi nimen paina Enter syöttökentässä lisätäksesi sen nopeasti puhujaluetteloon.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter tässä kentässä näyttää vain kyseisen puhujan rivit (tyhjennä hakukenttä nähdäksesi taas kaikki rivit); Korvaa vaihtaa vasemmanpuoleisen puhujan kaikilla riveillä oikeanpuoleiseen nimeen. Pikapainikkeiden nimet asetetaan tämän palkin ensimmäisellä painikkeella.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Skriptikäsittely on laajennus; ota se käyttöön kohdassa Asetukset &gt; Laajennus.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Skriptin eräkäsittely muuttaa tekstityksiä; ennen jokaista ajoa otetaan tilannekuva.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Skriptin ajo muuttaa tekstityksiä. Ota ensin tilannekuva (Tilannekuva-painike): ajo tarvitsee sellaisen, johon palata.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Määritä usein käytetyt haku- ja korvausavainsanat, yksi kullekin riville.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Hakumuoto: xxxx|yyyy; korvausmuoto: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Hakumuoto: xxxx|yyyy; korvausmuoto: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Livetranskriptiolla (%1) ei ole vielä kieltä. Valitse kieli kohdasta ”%2” live-asetusten osiosta ”%3”.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Avainnippu ei vastaa: tallennettuja avaimia (käännös-, litterointi-, sähköposti- ja LLM-palveluiden) ei voi nyt lukea eikä tallentaa. Jos se kysyy salasanaansa, anna se; muuten käynnistä avainnippu uudelleen tai kirjaudu uudelleen sisään. Sitä kysytään uudelleen muutaman sekunnin kuluttua.</translation>
     </message>
 </context>
 </TS>

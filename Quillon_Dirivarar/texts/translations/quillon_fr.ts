@@ -1416,8 +1416,8 @@
         <translation>Projet terminé</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>La première tâche nécessite un modèle. Téléchargez-en un dans les préférences des modèles.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Le moteur de ce projet, whisper.cpp, a besoin d’un modèle, et aucun n’est encore téléchargé. Téléchargez-en un dans Préférences › Modèles.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Vous pouvez appliquer rapidement le réglage en appuyant sur la touche numérique correspondante quand des lignes sont sélectionnées.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Après avoir saisi un nom, appuyez sur Entrée dans le champ pour l’ajouter rapidement à la liste des locuteurs.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Entrée dans ce champ n’affiche que les lignes de ce locuteur (videz le champ de recherche pour revoir toutes les lignes) ; Remplacer donne, dans toutes les lignes, le nom de droite au locuteur de gauche. Les noms des boutons rapides se définissent avec le premier bouton de cette barre.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Le traitement par script est un module ; activez-le dans Préférences &gt; Module.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Le traitement par lot modifie les sous-titres ; un instantané est créé avant chaque exécution.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Une exécution de script modifie les sous-titres. Créez d’abord un instantané (bouton Instantané) : une exécution en a besoin pour pouvoir revenir en arrière.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Configurer les mots-clés de recherche et de remplacement fréquents, un par ligne.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Format de recherche : xxxx|yyyy ; format de remplacement : xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Format de recherche : xxxx|yyyy ; format de remplacement : xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>La transcription en direct avec %1 n’a pas encore de langue. Choisissez-en une sous « %2 » dans la section « %3 » des options en direct.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Le trousseau de clés ne répond pas : les clés enregistrées (des services de traduction, de transcription, d’e-mail et LLM) ne peuvent être ni lues ni enregistrées pour l’instant. S’il demande son mot de passe, saisissez-le ; sinon redémarrez le trousseau ou reconnectez-vous. Il sera de nouveau interrogé dans quelques secondes.</translation>
     </message>
 </context>
 </TS>

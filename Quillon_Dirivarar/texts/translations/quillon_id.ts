@@ -1416,8 +1416,8 @@
         <translation>Proyek Selesai</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Menjalankan tugas pertama kali memerlukan model. Unduh model di preferensi model.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Mesin proyek ini, whisper.cpp, memerlukan model, dan belum ada yang diunduh. Unduh model di Preferensi › Model.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Anda dapat menerapkan pengaturan dengan cepat dengan menekan tombol angka yang sesuai saat baris dipilih.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Setelah memasukkan nama, tekan Enter di kotak input untuk menambahkannya cepat ke daftar pembicara.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter di kolom ini hanya menampilkan baris pembicara tersebut (kosongkan kotak pencarian untuk melihat semua baris lagi); Ganti mengubah pembicara di kiri menjadi nama di kanan pada semua baris. Nama tombol cepat diatur dengan tombol pertama di bilah ini.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Pemrosesan skrip adalah fitur plugin; aktifkan di Preferensi &gt; Plugin.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Pemrosesan skrip massal akan mengubah subtitel; snapshot dibuat sebelum setiap kali dijalankan.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Menjalankan skrip akan mengubah subtitel. Buat snapshot terlebih dahulu (tombol Snapshot): proses memerlukannya sebagai titik kembali.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Konfigurasikan kata kunci cari dan ganti yang sering dipakai, satu per baris.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Format cari: xxxx|yyyy; format ganti: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Format cari: xxxx|yyyy; format ganti: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Transkripsi langsung dengan %1 belum memiliki bahasa. Pilih satu di “%2” pada bagian “%3” di opsi langsung.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Keyring tidak menjawab: kunci yang disimpan (layanan terjemahan, transkripsi, email, dan LLM) tidak dapat dibaca atau disimpan sekarang. Jika keyring meminta kata sandinya, masukkan; jika tidak, mulai ulang keyring atau masuk kembali. Keyring akan ditanya lagi dalam beberapa detik.</translation>
     </message>
 </context>
 </TS>

@@ -1416,8 +1416,8 @@
         <translation>Fine progetto</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>La prima attività richiede un modello. Scaricane uno nelle preferenze dei modelli.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Il motore di questo progetto, whisper.cpp, ha bisogno di un modello e non ne è ancora stato scaricato nessuno. Scaricane uno in Preferenze › Modelli.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Puoi applicare rapidamente l&apos;impostazione premendo il tasto numerico corrispondente mentre le righe sono selezionate.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Dopo aver inserito un nome, premi Invio nel campo per aggiungerlo rapidamente all&apos;elenco dei parlanti.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Invio in questo campo mostra solo le righe di quel parlante (svuota la casella di ricerca per rivedere tutte le righe); Sostituisci dà in tutte le righe il nome a destra al parlante a sinistra. I nomi dei pulsanti rapidi si impostano con il primo pulsante di questa barra.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>L&apos;elaborazione tramite script è una funzione plugin; attivala in Preferenze &gt; Plugin.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>L&apos;elaborazione script in blocco modifica i sottotitoli; prima di ogni esecuzione viene creata un&apos;istantanea.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>L&apos;esecuzione di uno script modifica i sottotitoli. Crea prima un&apos;istantanea (pulsante Istantanea): un&apos;esecuzione ne ha bisogno per poter tornare indietro.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Configura le parole chiave di ricerca e sostituzione usate spesso, una per riga.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Formato ricerca: xxxx|yyyy; formato sostituzione: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Formato ricerca: xxxx|yyyy; formato sostituzione: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>La trascrizione dal vivo con %1 non ha ancora una lingua. Scegline una in «%2» nella sezione «%3» delle opzioni dal vivo.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Il portachiavi non risponde: le chiavi salvate (dei servizi di traduzione, trascrizione, e-mail e LLM) non possono essere lette né salvate ora. Se chiede la sua password, inseriscila; altrimenti riavvia il portachiavi o accedi di nuovo. Verrà interrogato di nuovo tra pochi secondi.</translation>
     </message>
 </context>
 </TS>

@@ -1416,8 +1416,8 @@
         <translation>プロジェクト完了</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>初めてタスクを実行するにはモデルが必要です。モデルの設定でダウンロードしてください。</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>このプロジェクトのエンジン whisper.cpp にはモデルが必要ですが、まだダウンロードされていません。設定 › モデル でダウンロードしてください。</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>行を選択した状態で対応する数字キーを押すと、設定をすばやく適用できます。</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>名前を入力して入力欄で Enter を押すと、話者リストにすばやく追加されます。</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>この欄で Enter を押すと、その話者の行だけが表示されます（すべての行に戻すには検索欄を空にします）。「置換」はすべての行で左の話者を右の名前に変えます。クイックボタンの名前は、このバーの最初のボタンで設定します。</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>スクリプト処理はプラグイン機能です。設定 &gt; プラグイン でオンにしてください。</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>スクリプトによる一括処理は字幕を変更します。実行のたびにスナップショットが作成されます。</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>スクリプトを実行すると字幕が変更されます。先にスナップショットを作成してください（「スナップショット」ボタン）。実行には戻り先となるスナップショットが必要です。</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>よく使う検索・置換キーワードを 1 行に 1 つずつ設定します。</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>検索の形式：xxxx|yyyy、置換の形式：xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>検索の形式：xxxx|yyyy、置換の形式：xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>%1 によるライブ文字起こしにはまだ言語がありません。ライブオプションの「%3」セクションの「%2」で選択してください。</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>キーリングが応答しません。保存したキー（翻訳・文字起こし・メール・LLM サービスのキー）を今は読み込みも保存もできません。パスワードを求められたら入力してください。そうでなければキーリングを再起動するか、ログインし直してください。数秒後にもう一度問い合わせます。</translation>
     </message>
 </context>
 </TS>

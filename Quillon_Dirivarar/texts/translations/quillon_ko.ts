@@ -1416,8 +1416,8 @@
         <translation>프로젝트 완료</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>작업을 처음 실행하려면 모델이 필요합니다. 모델 환경설정에서 다운로드하세요.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>이 프로젝트의 엔진인 whisper.cpp에는 모델이 필요하지만 아직 다운로드된 모델이 없습니다. 환경설정 › 모델에서 다운로드하세요.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>행을 선택한 상태에서 해당 숫자 키를 누르면 설정을 빠르게 적용할 수 있습니다.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>이름을 입력한 뒤 입력란에서 Enter를 누르면 화자 목록에 빠르게 추가됩니다.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>이 입력란에서 Enter를 누르면 해당 화자의 행만 표시됩니다(모든 행을 다시 보려면 검색란을 비우세요). 바꾸기는 모든 행에서 왼쪽 화자를 오른쪽 이름으로 바꿉니다. 빠른 버튼의 이름은 이 막대의 첫 번째 버튼으로 설정합니다.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>스크립트 처리는 플러그인 기능입니다. 환경설정 &gt; 플러그인에서 켜세요.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>일괄 스크립트 처리는 자막을 변경하며, 실행할 때마다 먼저 스냅샷을 만듭니다.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>스크립트를 실행하면 자막이 바뀝니다. 먼저 스냅샷을 만드세요(스냅샷 버튼). 실행하려면 되돌아갈 스냅샷이 필요합니다.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>자주 쓰는 검색 및 바꾸기 키워드를 한 줄에 하나씩 구성하세요.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>찾기 형식: xxxx|yyyy, 바꾸기 형식: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>찾기 형식: xxxx|yyyy, 바꾸기 형식: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>%1(으)로 하는 실시간 전사에 아직 언어가 없습니다. 실시간 옵션의 “%3” 섹션에 있는 “%2”에서 선택하세요.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>키링이 응답하지 않습니다. 저장된 키(번역, 전사, 이메일, LLM 서비스)를 지금은 읽거나 저장할 수 없습니다. 키링이 암호를 요청하면 입력하고, 그렇지 않으면 키링을 다시 시작하거나 다시 로그인하세요. 몇 초 후에 다시 요청합니다.</translation>
     </message>
 </context>
 </TS>

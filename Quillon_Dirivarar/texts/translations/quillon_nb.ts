@@ -1416,8 +1416,8 @@
         <translation>Prosjekt ferdig</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Den første oppgaven trenger en modell. Last ned en i modellinnstillingene.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Motoren til dette prosjektet, whisper.cpp, trenger en modell, og ingen er lastet ned ennå. Last ned en under Innstillinger › Modeller.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Du kan bruke innstillingen raskt ved å trykke på tilsvarende talltast mens rader er valgt.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Trykk Enter i inndatafeltet etter å ha skrevet et navn for å legge det raskt til i talerlisten.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter i dette feltet viser bare radene til den taleren (tøm søkefeltet for å se alle radene igjen); Erstatt gir taleren til venstre navnet til høyre i alle rader. Navnene på hurtigknappene angis med den første knappen på denne linjen.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Skriptbehandling er en funksjon i programtillegg; aktiver den i Innstillinger &gt; Programtillegg.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Satsvis skriptbehandling endrer undertekstene; et øyeblikksbilde lages før hver kjøring.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>En skriptkjøring endrer undertekstene. Lag et øyeblikksbilde først (knappen Øyeblikksbilde): en kjøring trenger et å gå tilbake til.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Sett opp søke- og erstatningsnøkkelord som brukes ofte, ett per linje.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Søkeformat: xxxx|yyyy; erstatningsformat: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Søkeformat: xxxx|yyyy; erstatningsformat: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Direkteteksting med %1 har ikke noe språk ennå. Velg et under «%2» i delen «%3» av direktevalgene.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Nøkkelringen svarer ikke: lagrede nøkler (for oversettelses-, transkripsjons-, e-post- og LLM-tjenestene) kan verken leses eller lagres nå. Hvis den ber om passordet sitt, oppgi det; ellers start nøkkelringen på nytt eller logg inn igjen. Den blir spurt igjen om noen sekunder.</translation>
     </message>
 </context>
 </TS>

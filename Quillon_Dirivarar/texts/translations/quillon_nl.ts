@@ -1416,8 +1416,8 @@
         <translation>Project klaar</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Voor de eerste taak is een model nodig. Download er een in de modelvoorkeuren.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>De engine van dit project, whisper.cpp, heeft een model nodig en er is er nog geen gedownload. Download er een via Voorkeuren › Modellen.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Je kunt de instelling snel toepassen door de bijbehorende cijfertoets in te drukken terwijl rijen geselecteerd zijn.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Druk na het invoeren van een naam op Enter in het invoerveld om die snel aan de sprekerslijst toe te voegen.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter in dit veld toont alleen de regels van die spreker (maak het zoekveld leeg om weer alle regels te zien); Vervangen geeft de spreker links in alle regels de naam rechts. De namen van de snelknoppen stel je in met de eerste knop van deze balk.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Scriptverwerking is een plug-infunctie; schakel die in bij Voorkeuren &gt; Plug-in.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Scriptverwerking in batch wijzigt de ondertitels; vóór elke uitvoering wordt een snapshot gemaakt.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Een scriptuitvoering wijzigt de ondertitels. Maak eerst een snapshot (knop Snapshot): een uitvoering heeft er een nodig om naar terug te gaan.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>De veelgebruikte zoek- en vervangtrefwoorden instellen, één per regel.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Zoekformaat: xxxx|yyyy; vervangformaat: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Zoekformaat: xxxx|yyyy; vervangformaat: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Live transcriptie met %1 heeft nog geen taal. Kies er een onder ‘%2’ in het onderdeel ‘%3’ van de live-opties.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>De sleutelbos antwoordt niet: opgeslagen sleutels (van de vertaal-, transcriptie-, e-mail- en LLM-diensten) kunnen nu niet worden gelezen of opgeslagen. Vraagt hij om zijn wachtwoord, vul het dan in; start anders de sleutelbos opnieuw of meld je opnieuw aan. Over een paar seconden wordt het opnieuw gevraagd.</translation>
     </message>
 </context>
 </TS>

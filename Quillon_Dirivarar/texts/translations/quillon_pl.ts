@@ -1416,8 +1416,8 @@
         <translation>Ukończenie projektu</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Pierwsze uruchomienie zadania wymaga modelu. Pobierz go w preferencjach modeli.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Silnik tego projektu, whisper.cpp, potrzebuje modelu, a żaden nie został jeszcze pobrany. Pobierz model w Preferencje › Modele.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Ustawienie możesz szybko zastosować, naciskając odpowiedni klawisz cyfry przy zaznaczonych wierszach.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Po wpisaniu nazwy naciśnij Enter w polu wprowadzania, aby szybko dodać ją do listy mówców.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter w tym polu pokazuje tylko wiersze tego mówcy (wyczyść pole wyszukiwania, aby znów zobaczyć wszystkie wiersze); Zamień nadaje we wszystkich wierszach mówcy z lewej nazwę z prawej. Nazwy szybkich przycisków ustawia się pierwszym przyciskiem tego paska.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Przetwarzanie skryptami jest funkcją wtyczki; włącz ją w Preferencje &gt; Wtyczka.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Zbiorcze przetwarzanie skryptem zmieni napisy; przed każdym uruchomieniem tworzona jest migawka.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Uruchomienie skryptu zmienia napisy. Najpierw utwórz migawkę (przycisk Migawka): uruchomienie potrzebuje jej jako punktu powrotu.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Skonfiguruj często używane słowa do wyszukiwania i zamiany, po jednym w wierszu.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Format wyszukiwania: xxxx|yyyy; format zamiany: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Format wyszukiwania: xxxx|yyyy; format zamiany: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Transkrypcja na żywo z %1 nie ma jeszcze języka. Wybierz go w polu „%2” w sekcji „%3” opcji na żywo.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Pęk kluczy nie odpowiada: zapisanych kluczy (usług tłumaczenia, transkrypcji, poczty i LLM) nie można teraz odczytać ani zapisać. Jeśli prosi o swoje hasło, wpisz je; w przeciwnym razie uruchom ponownie pęk kluczy lub zaloguj się ponownie. Za kilka sekund zostanie zapytany ponownie.</translation>
     </message>
 </context>
 </TS>

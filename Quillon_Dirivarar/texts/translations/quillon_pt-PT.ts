@@ -1416,8 +1416,8 @@
         <translation>Fim do projeto</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Para executar a primeira tarefa é preciso um modelo. Transfira um nas preferências de modelos.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>O motor deste projeto, whisper.cpp, precisa de um modelo e ainda não foi transferido nenhum. Transfira um em Preferências › Modelos.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Pode aplicar rapidamente a definição premindo a tecla numérica correspondente enquanto as linhas estão selecionadas.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Depois de introduzir um nome, prima Enter na caixa para o adicionar rapidamente à lista de oradores.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter neste campo mostra só as linhas desse orador (esvazie a caixa de pesquisa para voltar a ver todas as linhas); Substituir dá, em todas as linhas, o nome da direita ao orador da esquerda. Os nomes dos botões rápidos definem-se com o primeiro botão desta barra.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>O processamento por script é uma função de plugin; ative-a em Preferências &gt; Plugin.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>O processamento por script em lote altera as legendas; é criado um instantâneo antes de cada execução.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Executar um script altera as legendas. Crie primeiro um instantâneo (botão Instantâneo): uma execução precisa de um para poder voltar atrás.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Configure as palavras-chave de pesquisa e substituição usadas com frequência, uma por linha.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Formato de pesquisa: xxxx|yyyy; formato de substituição: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Formato de pesquisa: xxxx|yyyy; formato de substituição: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>A transcrição em direto com %1 ainda não tem idioma. Escolha um em «%2», na secção «%3» das opções em direto.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>O porta-chaves não responde: as chaves guardadas (dos serviços de tradução, transcrição, e-mail e LLM) não podem ser lidas nem guardadas agora. Se pedir a sua palavra-passe, introduza-a; caso contrário, reinicie o porta-chaves ou volte a iniciar sessão. Será consultado de novo dentro de alguns segundos.</translation>
     </message>
 </context>
 </TS>

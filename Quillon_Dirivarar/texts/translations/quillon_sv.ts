@@ -1416,8 +1416,8 @@
         <translation>Projekt klart</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Första uppgiften behöver en modell. Hämta en i modellinställningarna.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Motorn för det här projektet, whisper.cpp, behöver en modell och ingen har hämtats än. Hämta en under Inställningar › Modeller.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Du kan snabbt tillämpa inställningen genom att trycka på motsvarande siffertangent medan rader är markerade.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Tryck på Retur i inmatningsrutan efter att ha skrivit ett namn för att snabbt lägga till det i talarlistan.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Retur i det här fältet visar bara den talarens rader (töm sökrutan för att se alla rader igen); Ersätt ger talaren till vänster namnet till höger i alla rader. Namnen på snabbknapparna anges med den första knappen i den här listen.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Skriptbearbetning är en tilläggsfunktion; aktivera den i Inställningar &gt; Tillägg.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Batchbearbetning med skript ändrar undertexterna; en ögonblicksbild skapas före varje körning.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>En skriptkörning ändrar undertexterna. Skapa en ögonblicksbild först (knappen Ögonblicksbild): en körning behöver en att gå tillbaka till.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Konfigurera ofta använda sök- och ersättningsnyckelord, ett per rad.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Sökformat: xxxx|yyyy; ersättningsformat: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Sökformat: xxxx|yyyy; ersättningsformat: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Livetranskribering med %1 har inget språk än. Välj ett under ”%2” i avsnittet ”%3” i liveinställningarna.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Nyckelringen svarar inte: sparade nycklar (för översättnings-, transkriberings-, e-post- och LLM-tjänsterna) kan varken läsas eller sparas nu. Om den ber om sitt lösenord, ange det; annars startar du om nyckelringen eller loggar in igen. Den tillfrågas igen om några sekunder.</translation>
     </message>
 </context>
 </TS>

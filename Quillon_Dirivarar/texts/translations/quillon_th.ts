@@ -1416,8 +1416,8 @@
         <translation>โปรเจกต์เสร็จสิ้น</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>การรันงานครั้งแรกต้องใช้โมเดล กรุณาดาวน์โหลดในการตั้งค่าโมเดล</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>เอนจินของโปรเจกต์นี้ whisper.cpp ต้องใช้โมเดล แต่ยังไม่ได้ดาวน์โหลดโมเดลใดเลย ดาวน์โหลดได้ที่ การตั้งค่า › โมเดล</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>ใช้การตั้งค่าได้อย่างรวดเร็วโดยกดปุ่มตัวเลขที่ตรงกันขณะเลือกแถวอยู่</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>หลังป้อนชื่อแล้ว กด Enter ในช่องป้อนข้อมูลเพื่อเพิ่มลงในรายการผู้พูดอย่างรวดเร็ว</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>กด Enter ในช่องนี้เพื่อแสดงเฉพาะแถวของผู้พูดคนนั้น (ล้างช่องค้นหาเพื่อดูทุกแถวอีกครั้ง) ปุ่มแทนที่จะเปลี่ยนผู้พูดทางซ้ายเป็นชื่อทางขวาในทุกแถว ชื่อของปุ่มด่วนตั้งได้ด้วยปุ่มแรกของแถบนี้</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>การประมวลผลสคริปต์เป็นฟีเจอร์ปลั๊กอิน เปิดได้ที่ การตั้งค่า &gt; ปลั๊กอิน</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>การประมวลผลสคริปต์แบบกลุ่มจะเปลี่ยนคำบรรยาย จะสร้างสแนปช็อตก่อนการรันแต่ละครั้ง</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>การรันสคริปต์จะเปลี่ยนคำบรรยาย สร้างสแนปช็อตก่อน (ปุ่มสแนปช็อต) เพราะการรันต้องมีสแนปช็อตไว้สำหรับย้อนกลับ</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>ตั้งค่าคำค้นหาและแทนที่ที่ใช้บ่อย บรรทัดละหนึ่งรายการ</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>รูปแบบค้นหา: xxxx|yyyy รูปแบบแทนที่: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>รูปแบบค้นหา: xxxx|yyyy รูปแบบแทนที่: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>การถอดเสียงสดด้วย %1 ยังไม่มีภาษา เลือกภาษาที่ “%2” ในส่วน “%3” ของตัวเลือกแบบสด</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>พวงกุญแจไม่ตอบสนอง: ตอนนี้ไม่สามารถอ่านหรือบันทึกคีย์ที่บันทึกไว้ (ของบริการแปล ถอดเสียง อีเมล และ LLM) ได้ หากพวงกุญแจขอรหัสผ่าน ให้ป้อนรหัสผ่าน มิฉะนั้นให้เริ่มพวงกุญแจใหม่หรือเข้าสู่ระบบอีกครั้ง ระบบจะถามอีกครั้งในอีกไม่กี่วินาที</translation>
     </message>
 </context>
 </TS>

@@ -1416,8 +1416,8 @@
         <translation>Proje bitişi</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Görevin ilk çalıştırılması için bir model gerekir. Lütfen model tercihlerinden bir model indirin.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Bu projenin motoru whisper.cpp bir model gerektirir ve henüz hiç model indirilmedi. Tercihler › Modeller bölümünden bir model indirin.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>Satırlar seçiliyken ilgili sayı tuşuna basarak ayarı hızla uygulayabilirsiniz.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Bir ad girdikten sonra, konuşmacı listesine hızla eklemek için giriş kutusunda Enter&apos;a basın.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Bu alanda Enter yalnızca o konuşmacının satırlarını gösterir (tüm satırları yeniden görmek için arama kutusunu boşaltın); Değiştir, tüm satırlarda soldaki konuşmacıya sağdaki adı verir. Hızlı düğmelerin adları bu çubuğun ilk düğmesiyle ayarlanır.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>Betik işleme bir eklenti özelliğidir; Tercihler &gt; Eklenti bölümünden açın.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Toplu betik işleme altyazıları değiştirir; her çalıştırmadan önce bir anlık görüntü alınır.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Bir betik çalıştırmak altyazıları değiştirir. Önce bir anlık görüntü alın (Anlık görüntü düğmesi): bir çalıştırmanın geri dönebilmek için buna ihtiyacı vardır.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>Sık kullanılan arama ve değiştirme anahtar sözcüklerini her satıra bir tane olacak şekilde ayarlayın.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Bulma biçimi: xxxx|yyyy; değiştirme biçimi: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Bulma biçimi: xxxx|yyyy; değiştirme biçimi: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>%1 ile canlı yazıya dökmenin henüz bir dili yok. Canlı seçeneklerin “%3” bölümündeki “%2” altından birini seçin.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Anahtarlık yanıt vermiyor: kayıtlı anahtarlar (çeviri, yazıya dökme, e-posta ve LLM hizmetlerinin) şu anda okunamıyor veya kaydedilemiyor. Parolasını isterse girin; aksi takdirde anahtarlığı yeniden başlatın veya yeniden oturum açın. Birkaç saniye içinde yeniden sorulacak.</translation>
     </message>
 </context>
 </TS>

@@ -1416,8 +1416,8 @@
         <translation>Завершення проєкту</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Для першого запуску завдання потрібна модель. Завантажте її в налаштуваннях моделей.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Рушію цього проєкту, whisper.cpp, потрібна модель, а жодної ще не завантажено. Завантажте її в Налаштування › Моделі.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Параметр можна швидко застосувати, натиснувши відповідну цифрову клавішу, коли вибрано рядки.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Ввівши ім&apos;я, натисніть Enter у полі введення, щоб швидко додати його до списку мовців.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Enter у цьому полі показує лише рядки цього мовця (очистьте поле пошуку, щоб знову бачити всі рядки); «Замінити» дає у всіх рядках мовцеві ліворуч ім&apos;я праворуч. Імена швидких кнопок задаються першою кнопкою цієї панелі.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Обробка скриптами — функція плагіна; увімкніть її в «Налаштування &gt; Плагін».</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Пакетна обробка скриптом змінить субтитри; перед кожним запуском створюється знімок.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Запуск скрипта змінює субтитри. Спершу створіть знімок (кнопка «Знімок»): запуску потрібен знімок, щоб можна було повернутися.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Налаштуйте часто вживані слова для пошуку й заміни, по одному в рядку.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Формат пошуку: xxxx|yyyy; формат заміни: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Формат пошуку: xxxx|yyyy; формат заміни: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Транскрипція наживо з %1 ще не має мови. Виберіть її в полі «%2» розділу «%3» параметрів наживо.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Сховище ключів не відповідає: збережені ключі (служб перекладу, транскрибування, пошти та LLM) зараз не можна ні прочитати, ні зберегти. Якщо воно просить свій пароль, введіть його; інакше перезапустіть сховище ключів або увійдіть знову. За кілька секунд його буде запитано знову.</translation>
     </message>
 </context>
 </TS>

@@ -1416,8 +1416,8 @@
         <translation>Dự án hoàn tất</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>Lần đầu chạy tác vụ cần có mô hình. Hãy tải một mô hình trong tùy chọn mô hình.</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>Công cụ của dự án này, whisper.cpp, cần một mô hình nhưng chưa có mô hình nào được tải. Hãy tải một mô hình trong Tùy chọn › Mô hình.</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Bạn có thể áp dụng nhanh cài đặt bằng cách nhấn phím số tương ứng khi đang chọn hàng.</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>Sau khi nhập tên, nhấn Enter trong ô nhập để thêm nhanh vào danh sách người nói.</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>Nhấn Enter trong ô này chỉ hiện các dòng của người nói đó (xóa trống ô tìm kiếm để xem lại mọi dòng); Thay thế đổi người nói bên trái thành tên bên phải ở mọi dòng. Tên của các nút nhanh được đặt bằng nút đầu tiên của thanh này.</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Xử lý bằng tập lệnh là tính năng plugin; bật nó trong Tùy chọn &gt; Plugin.</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>Xử lý tập lệnh hàng loạt sẽ thay đổi phụ đề; một bản chụp được tạo trước mỗi lần chạy.</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>Chạy tập lệnh sẽ thay đổi phụ đề. Hãy tạo một bản chụp trước (nút Bản chụp): mỗi lần chạy cần một bản chụp để quay lại.</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Cấu hình các từ khóa tìm và thay thế hay dùng, mỗi dòng một mục.</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>Định dạng tìm: xxxx|yyyy; định dạng thay: xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>Định dạng tìm: xxxx|yyyy; định dạng thay: xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>Phiên âm trực tiếp với %1 chưa có ngôn ngữ. Hãy chọn một ngôn ngữ ở “%2” trong mục “%3” của tùy chọn trực tiếp.</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>Chuỗi khóa không phản hồi: hiện không thể đọc hay lưu các khóa đã lưu (của dịch vụ dịch, chép lời, email và LLM). Nếu chuỗi khóa hỏi mật khẩu, hãy nhập mật khẩu; nếu không, hãy khởi động lại chuỗi khóa hoặc đăng nhập lại. Sẽ hỏi lại sau vài giây.</translation>
     </message>
 </context>
 </TS>

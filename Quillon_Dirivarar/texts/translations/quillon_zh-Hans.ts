@@ -1416,8 +1416,8 @@
         <translation>项目完成</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>首次运行任务需要一个模型。请在模型偏好设置中下载一个。</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>此项目的引擎 whisper.cpp 需要一个模型，但还没有下载任何模型。请在 偏好设置 › 模型 中下载。</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>选中行后按下对应的数字键，即可快速应用该设置。</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>输入名称后在输入框中按回车，即可将其快速添加到说话人列表。</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>在此框中按回车只显示该说话人的行（清空搜索框即可重新看到所有行）；“替换”会在所有行中把左边的说话人改为右边的名称。快捷按钮的名称用此栏的第一个按钮设置。</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>脚本处理是一项插件功能；请在偏好设置 &gt; 插件中开启。</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>批量脚本处理会更改字幕；每次运行前都会创建快照。</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>运行脚本会更改字幕。请先创建快照（“快照”按钮）：运行需要一个可以返回的快照。</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>配置常用的搜索和替换关键词，每行一个。</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>查找格式：xxxx|yyyy；替换格式：xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>查找格式：xxxx|yyyy；替换格式：xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>使用 %1 的实时转录还没有语言。请在实时选项的“%3”部分的“%2”中选择一种。</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>钥匙环没有响应：现在无法读取或保存已保存的密钥（翻译、转写、邮件和 LLM 服务的密钥）。如果它要求输入密码，请输入；否则请重启钥匙环或重新登录。几秒后会再次询问。</translation>
     </message>
 </context>
 </TS>

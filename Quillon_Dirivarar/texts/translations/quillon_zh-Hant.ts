@@ -1416,8 +1416,8 @@
         <translation>專案完成</translation>
     </message>
     <message id="textForFirstTimeRunTaskItNe">
-        <source>For first time run task, it needs a model. Please download one in the model preferences.</source>
-        <translation>第一次執行任務需要模型。請在模型偏好設定中下載。</translation>
+        <source>This project&apos;s engine, whisper.cpp, needs a model, and none is downloaded yet. Download one in Preferences › Models.</source>
+        <translation>此專案的引擎 whisper.cpp 需要模型，但尚未下載任何模型。請在 偏好設定 › 模型 中下載。</translation>
     </message>
     <message id="textConfirmToDeleteTheTrans">
         <source>Confirm to delete the transcription projects</source>
@@ -2206,8 +2206,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>選取列時，按下對應的數字鍵即可快速套用設定。</translation>
     </message>
     <message id="textAfterEnteringANamePressEnterInTheInputBoxToQ">
-        <source>After entering a name, press Enter in the input box to quickly add it to the speaker list.</source>
-        <translation>輸入名稱後，在輸入框按 Enter 即可快速加入說話者清單。</translation>
+        <source>Enter in this field shows only the rows of that speaker (empty the search box to see every row again); Replace renames the speaker on the left to the name on the right in every row. The names of the quick buttons are set with the first button of this bar.</source>
+        <translation>在此欄按 Enter 只會顯示該說話者的列（清空搜尋框即可再看到所有列）；「取代」會在所有列中把左邊的說話者改為右邊的名稱。快速按鈕的名稱以這個工具列的第一個按鈕設定。</translation>
     </message>
     <message id="textSetCommonlyUsedSpeakerNamesForQuickSelection">
         <source>Set commonly used speaker names for quick selection, separated by &quot;;&quot;.</source>
@@ -3434,8 +3434,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>指令碼處理是外掛功能；請在「偏好設定 &gt; 外掛」中開啟。</translation>
     </message>
     <message id="textBatchScriptProcessWillChagn">
-        <source>Batch script process will change the subtitles; a snapshot is made before each run.</source>
-        <translation>批次指令碼處理會變更字幕；每次執行前都會建立快照。</translation>
+        <source>A script run changes the subtitles. Make a snapshot first (the Snapshot button): a run needs one to go back to.</source>
+        <translation>執行指令碼會變更字幕。請先建立快照（「快照」按鈕）：執行需要一個可以返回的快照。</translation>
     </message>
     <message id="textAddedRows">
         <source>Added rows</source>
@@ -3795,8 +3795,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>設定常用的搜尋與取代關鍵字，每行一個。</translation>
     </message>
     <message id="textFindFormatXxxxYyyyRepla">
-        <source>Find format: xxxx|yyyy; replace format: xxxx=&gt;zzzz</source>
-        <translation>尋找格式：xxxx|yyyy；取代格式：xxxx=&gt;zzzz</translation>
+        <source>Find format: xxxx|yyyy; replace format: xxxx--&gt;zzzz</source>
+        <translation>尋找格式：xxxx|yyyy；取代格式：xxxx--&gt;zzzz</translation>
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
@@ -6985,6 +6985,10 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textLiveTranscriptionWith1HasNoLanguageYetChoose">
         <source>Live transcription with %1 has no language yet. Choose one under “%2” in the “%3” section of the live options.</source>
         <translation>使用 %1 的即時轉錄還沒有語言。請在即時選項的「%3」部分的「%2」中選擇一種。</translation>
+    </message>
+    <message id="textTheKeyringDoesNotAnswerSavedKeysOfTheTransla">
+        <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
+        <translation>鑰匙圈沒有回應：目前無法讀取或儲存已儲存的金鑰（翻譯、轉錄、電子郵件和 LLM 服務的金鑰）。如果它要求輸入密碼，請輸入；否則請重新啟動鑰匙圈或重新登入。幾秒後會再次詢問。</translation>
     </message>
 </context>
 </TS>

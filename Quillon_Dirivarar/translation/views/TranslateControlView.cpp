@@ -184,6 +184,7 @@ void TranslateControlView::translateAll() {
 
 void TranslateControlView::start(bool selectedOnly) {
     const QString projectId = m_editor.project().projectId;
+    TranslateTaskViewModel::takeSourceLanguage(projectId);
     const RProject project = ObjectStore::object<RProject>(projectId).value_or(m_editor.project());
     ObjectStore::write([&](WriteTxn& txn) {
         txn.setFields<RTask>(m_editor.task().taskId,

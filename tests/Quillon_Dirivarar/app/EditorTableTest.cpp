@@ -658,9 +658,25 @@ TEST_F(EditorTableTest, TheKeysTheWordsNameDoWhatTheySay) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return task().taskViewStyle == RTaskViewStyle::table; }, 15000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 15000));
 
+    // The waveform switch names the key that switches it.
+    auto* waveformSwitch = window()->findChild<QToolButton*>(QStringLiteral("waveformSwitch"));
+    ASSERT_NE(waveformSwitch, nullptr);
+    EXPECT_EQ(waveformSwitch->toolTip(),
+              Texts::textWaveformEditor() + u' ' + MText::sysShortCut() + QStringLiteral(" Ctrl+U"));
+    // A row clicked as a person does, then the key: it switches the
+    // waveform once a press, however far the table hands the key on.
+    // The key as the window system hands it in: to the window, which gives
+    // it to the focused table, which hands it on to each of its parents.
+    const auto pressCtrlU = [&] { QTest::keyClick(top->windowHandle(), Qt::Key_U, Qt::ControlModifier); };
     table()->setFocus();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(rows().first().id));
+    QApplication::processEvents();
     ASSERT_FALSE(project().showWaveform);
-    press(Qt::Key_U, Qt::ControlModifier);
+    pressCtrlU();
+    EXPECT_TRUE(project().showWaveform) << "one press, one switch";
+    pressCtrlU();
+    EXPECT_FALSE(project().showWaveform) << "one press, one switch";
+    pressCtrlU();
     EXPECT_TRUE(QTest::qWaitFor([&] { return project().showWaveform; }, 15000));
     const auto panel = [this] {
         return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;

@@ -10,6 +10,7 @@
 #include "app/AppEditorWin.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "data/RTemplate.h"
 #include "docmodes/SnapshotViewModel.h"
 #include "docmodes/views/SnapshotWin.h"
 #include "editor/EditorNeighbours.h"
@@ -26,10 +27,12 @@
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -274,4 +277,99 @@ TEST_F(StayOnTopQuestionsTest, ASharedWindowOpenedFromAStayOnTopWindowStandsAbov
         30000));
     preferences->close();
     snapshots->close();
+}
+
+namespace {
+
+// Raised and stacked by the window manager (the window a test before may have
+// left the focus elsewhere).
+bool isManaged(QWidget* win) {
+    win->raise();
+    win->activateWindow();
+    return QTest::qWaitFor([win] { return win->isVisible() && stacking().contains(win->winId()); }, 10000);
+}
+
+SnapshotWin* shownSnapshotWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<SnapshotWin*>(widget); win && win->isVisible())
+            return win;
+    return nullptr;
+}
+
+} // namespace
+
+// A pass that needs a snapshot first says so, then opens the snapshot window:
+// over the editor's window, where the person is, not where the window manager
+// puts a window that names no place.
+TEST_F(StayOnTopQuestionsTest, TheSnapshotWindowAfterMakeASnapshotFirstStandsOverTheEditor) {
+    TaskEditorViewModel& editing = *editor();
+    editing.reloadRecords();
+    const QList<RSubtitle> rows = editing.sortedRows();
+    ASSERT_FALSE(rows.isEmpty());
+    editing.setStSelection({rows[0].id});
+    editing.refreshSnapshots();
+    ASSERT_LT(editing.snapshots.value_or(QList<RTask>()).size(), 2);
+    QWidget* editorWindow = window()->window();
+    ASSERT_TRUE(isManaged(editorWindow));
+    AlertWatcher watcher(editorWindow);
+    editing.services().neighbours.applyDictGroup(editing, 0, false);
+    ASSERT_TRUE(watcher.waitAnswered());
+    EXPECT_EQ(watcher.seen().informative.isEmpty() ? watcher.seen().message : watcher.seen().informative,
+              Texts::textPleaseUseSnapshotFeatureToBackupTranscribeRe());
+    SnapshotWin* snapshots = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (snapshots = shownSnapshotWindow()) != nullptr; }, 30000));
+    ASSERT_TRUE(isUp(snapshots));
+    const auto placed = [&] {
+        const QRect over = editorWindow->frameGeometry();
+        const QRect frame = snapshots->frameGeometry();
+        return over.contains(frame.center()) && (frame.center() - over.center()).manhattanLength() <= 80;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(placed, 15000))
+        << "snapshot window at " << snapshots->frameGeometry().x() << "," << snapshots->frameGeometry().y()
+        << ", editor window at " << editorWindow->frameGeometry().x() << "," << editorWindow->frameGeometry().y()
+        << " " << editorWindow->frameGeometry().width() << "x" << editorWindow->frameGeometry().height();
+    snapshots->close();
+}
+
+// The shortcut sheet opens above its keyboard button, its right edge at the
+// button's, inside the screen, with every line whole (the long ones wrap to
+// two lines and get their height), and names Ctrl+Shift+S by the template
+// the Export menu gives that key.
+TEST_F(StayOnTopQuestionsTest, TheShortcutSheetOpensAboveItsButtonWithEveryLineWhole) {
+    QToolButton* keyboard = nullptr;
+    for (QToolButton* button : window()->findChildren<QToolButton*>(QStringLiteral("shortcutHelp")))
+        if (button->isVisible())
+            keyboard = button;
+    ASSERT_TRUE(keyboard);
+    ASSERT_TRUE(isManaged(window()->window()));
+    keyboard->click();
+    QWidget* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->isVisible() && widget->findChild<QWidget*>(QStringLiteral("EditorShortcutInfoView")))
+                    sheet = widget;
+            return sheet != nullptr;
+        },
+        15000));
+    QTest::qWait(200); // placed again once shown
+    const QRect frame = sheet->frameGeometry();
+    const QRect button(keyboard->mapToGlobal(QPoint(0, 0)), keyboard->size());
+    const QRect screen = sheet->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                        << frame.height();
+    EXPECT_LE(frame.bottom(), button.top()) << "above the button";
+    EXPECT_LE(std::abs(frame.right() - button.right()), 2) << "its right edge at the button's";
+    for (QLabel* label : sheet->findChildren<QLabel*>()) {
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+    }
+    const std::optional<RTemplate> first = editor()->firstMenuTemplate();
+    ASSERT_TRUE(first);
+    bool named = false;
+    for (QLabel* label : sheet->findChildren<QLabel*>())
+        named = named || label->text() == first->menuName;
+    EXPECT_TRUE(named) << first->menuName.toStdString();
+    sheet->close();
 }

@@ -818,6 +818,28 @@ TEST_F(DictionaryEditorTest, CtrlYAppliesTheDefaultGroupToTheSelectedRows) {
     EXPECT_EQ(port.alerts.size(), 1) << "nothing was skipped: no message";
 }
 
+// The window stays open while a pass runs: a row the person edits before the
+// pass writes it keeps the edit, with the entries applied to the edited text;
+// a row the edit took the entries' match from is left as the person wrote it.
+TEST_F(DictionaryEditorTest, AnEditMadeWhileThePassRunsIsKept) {
+    DictDBHelper::insertDemoDicts();
+    const QList<RSubtitle> rows = addRows({{1, 0, 1000, "[Sound]"}, {2, 1000, 2000, "[Sound] again"}});
+    vm = std::make_unique<TaskEditorViewModel>(EditorServices{port, clock, app}, project, task);
+    settle();
+    vm->snapshots = QList<RTask>{task, task};
+    app.applyDictGroup(*vm, 0, true);
+    ASSERT_TRUE(vm->isRunningDict);
+    // Typed while the pass waits for its batches (they read the rows at its start).
+    vm->editRowText(rows[0].id, "[Sound] at the door");
+    vm->editRowText(rows[1].id, "no sound now");
+    runBatches();
+    EXPECT_EQ(stored(rows[0].id).text, QString::fromUtf8("\U0001F3B6 at the door"));
+    EXPECT_EQ(stored(rows[1].id).text, "no sound now");
+    clock.advance(300);
+    settle();
+    EXPECT_FALSE(vm->isRunningDict);
+}
+
 // Ctrl+Y over the row the quick row editor shows: the box takes the replaced
 // text, and the next keystroke goes on from it, so the row's log stays true.
 TEST_F(DictionaryEditorTest, TheQuickRowEditorTypesOnFromTheReplacedText) {

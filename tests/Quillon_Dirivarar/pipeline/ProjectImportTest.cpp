@@ -244,3 +244,29 @@ TEST_F(ProjectImportTest, MediaThatCannotBeExtractedIsMarkedWithItsError) {
 }
 
 } // namespace
+
+namespace {
+
+// The demo projects of a first launch are not prepared until opened; their
+// media's lengths are read beside the launch, so the list shows a duration
+// instead of 0:00:00. A file that is no media keeps none.
+TEST_F(ProjectImportTest, MediaLengthsAreReadWithoutPreparingTheProjects) {
+    const QString voice = media.tone("demo-voice.m4a", 3);
+    const QString broken = write("demo-broken.mp4", "this is no media");
+    for (const auto& [id, path] : {std::pair{QStringLiteral("demo-a"), voice}, {QStringLiteral("demo-b"), broken}})
+        addReadyProject(id, [&](RProject& r) {
+            r.fileUrl = QUrl::fromLocalFile(path).toString();
+            r.audioUrl.reset();
+            r.audioLen = 0;
+            r.audioAssetLen = 0;
+            r.state = ProjectState::inited;
+        });
+    global->readMediaLengths({QStringLiteral("demo-a"), QStringLiteral("demo-b"), QStringLiteral("gone")});
+    ASSERT_TRUE(waitFor([&] { return project("demo-a").audioAssetLen > 0; }, 30000));
+    EXPECT_NEAR(double(project("demo-a").audioAssetLen), 3000, 100);
+    EXPECT_EQ(project("demo-a").state, ProjectState::inited) << "nothing extracted";
+    EXPECT_FALSE(project("demo-a").audioUrl);
+    EXPECT_EQ(project("demo-b").audioAssetLen, 0);
+}
+
+} // namespace

@@ -156,7 +156,7 @@ TEST_F(BottomBarTest, SwitchesWriteTheirRecordOrSettingOnly) {
 }
 
 TEST_F(BottomBarTest, ShortcutHelpWritesTheKeysOfTheKeyMap) {
-    const auto lines = ShortcutHelp::lines();
+    const auto lines = ShortcutHelp::lines(QStringLiteral("Text with speakers"));
     ASSERT_EQ(lines.size(), 28);
     struct Case {
         int index;
@@ -169,6 +169,8 @@ TEST_F(BottomBarTest, ShortcutHelpWritesTheKeysOfTheKeyMap) {
         {8, "Ctrl+Alt+f", Texts::textTurnMediaPreviewToFullscree()},
         {9, "Ctrl+g", Texts::textMergeSelectedRows()},
         {10, "Ctrl+p/p", Texts::textSplitSelectedRowAlsoSupport()},
+        // The command by the name the Export menu gives it.
+        {18, "Ctrl+Shift+s", "Text with speakers"},
         {20, "Ctrl+z/Ctrl+Shift+z", Texts::textUndoOrRedoSelectedSubtitleM()},
         {21, "Meta+z", Texts::textSwitchTextViewOrTableView()},
         {22, MText::sysBackspace(), Texts::textDeleteCurrentSelectedRows()},
@@ -179,6 +181,7 @@ TEST_F(BottomBarTest, ShortcutHelpWritesTheKeysOfTheKeyMap) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(lines[c.index], (ShortcutHelp::Line{c.keys, c.description})) << c.index;
+    EXPECT_EQ(ShortcutHelp::lines(QString()).at(18).description, Texts::textCustomExportTemplates());
 
     // The help's edit-mode keys are the ones the key map acts on.
     open();

@@ -10,13 +10,16 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -100,26 +103,31 @@ TEST_F(EditorWinViewsTest, WindowPicture) {
     EXPECT_GT(dark, video.width() * video.height() / 2) << "the video area is dark";
 }
 
-// A dictionary pass shows in a small dialog of the window: its progress, and
-// a Cancel that asks the neighbours to stop the pass; it goes with the pass.
-TEST_F(EditorWinViewsTest, ADictionaryPassShowsItsProgressWithACancel) {
+// A dictionary pass runs beside the rows: a strip of the window shows its
+// progress and a Cancel that asks the neighbours to stop the pass; nothing
+// holds the window meanwhile, and the strip goes with the pass.
+TEST_F(EditorWinViewsTest, ADictionaryPassShowsItsProgressWithACancelBesideTheRows) {
     auto win = openWindow();
     TaskEditorViewModel& vm = *win->session().taskEditor();
-    EXPECT_EQ(win->findChild<QProgressDialog*>(QStringLiteral("dictPassProgress")), nullptr);
+    auto* strip = win->findChild<QWidget*>(QStringLiteral("dictPassProgress"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_FALSE(strip->isVisible());
     vm.setDictPass(true, 0.25);
-    auto* dialog = win->findChild<QProgressDialog*>(QStringLiteral("dictPassProgress"));
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->labelText(), Texts::textApplyingTheDictionary());
-    EXPECT_EQ(dialog->value(), 250);
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->findChild<QLabel*>(QStringLiteral("dictPassLabel"))->text(), Texts::textApplyingTheDictionary());
+    auto* bar = strip->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->value(), 250);
     vm.setDictPass(true, 0.5);
-    EXPECT_EQ(dialog->value(), 500);
-    auto* cancel = dialog->findChild<QPushButton*>();
+    EXPECT_EQ(bar->value(), 500);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window stays open to the person";
+    auto* cancel = strip->findChild<QPushButton*>(QStringLiteral("dictPassCancel"));
     ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), MText::sysCancel());
     cancel->click();
     EXPECT_TRUE(neighbours.calls.contains("cancel dictionary"));
-    const QPointer<QProgressDialog> gone(dialog);
     vm.setDictPass(false, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 30000)) << "the progress window goes once the pass ends";
+    EXPECT_FALSE(strip->isVisible()) << "the strip goes once the pass ends";
 }
 
 TEST_F(EditorWinViewsTest, ToolbarButtonsRearrangeThePanels) {

@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "texts/Texts.h"
+#include "velkkit/NumberText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -278,7 +279,8 @@ TEST_F(ProjectListViewsTest, TheListShowsStatesInGroupsWhileOneProjectTranscribe
             p.audioLen = 30 * 60 * 1000 + names.indexOf(name) * 73'000;
             p.vad = name != "lecture-03";
         });
-    addTask("interview", TaskState::finished);
+    const RTask interview = addTask("interview", TaskState::finished);
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RTask>(interview.taskId, [](RTask& x) { x.totalUseTime = 83; }); });
     update("podcast-12", [](RProject& p) { p.marked = true; });
     ObjectStore::write([](WriteTxn& t) { t.modify<RProject>("demo-day", [](RProject& p) { p.priority = 2; }); });
     ObjectStore::write([&](WriteTxn& t) { groups.recountProjects(t); });
@@ -310,13 +312,18 @@ TEST_F(ProjectListViewsTest, TheListShowsStatesInGroupsWhileOneProjectTranscribe
     ASSERT_GE(running, 0);
     EXPECT_TRUE(model->index(running, ProjectListModel::state).data().toString().contains("42.0%"));
     EXPECT_FALSE(model->index(model->rowOf("podcast-12"), ProjectListModel::state).data().toString().isEmpty());
-    // A click on a finished task's check mark shows the run time in every row.
+    // A finished task shows its run time beside the check mark from the
+    // start; a click on the mark hides the time in every row.
     QTableView* table = area.listView()->table();
     const QModelIndex finished = model->index(model->rowOf("interview"), ProjectListModel::state);
+    const QString runTime = Int::hmsDurationText(83, UnitsStyle::abbreviated);
+    EXPECT_TRUE(model->stateContext().showTimeInColumn);
+    EXPECT_TRUE(finished.data().toString().contains(runTime)) << finished.data().toString().toStdString();
     const QRect cell = table->visualRect(finished);
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 8, cell.center().y()));
-    EXPECT_TRUE(SettingsStore::read(SettingsKey::show_time_in_column));
-    EXPECT_TRUE(model->stateContext().showTimeInColumn);
+    EXPECT_FALSE(SettingsStore::read(SettingsKey::show_time_in_column));
+    EXPECT_FALSE(model->stateContext().showTimeInColumn);
+    EXPECT_FALSE(finished.data().toString().contains(runTime)) << finished.data().toString().toStdString();
     if (const QByteArray out = qgetenv("QUILLON_PROJECTLIST_SHOT"); !out.isEmpty())
         area.grab().save(QString::fromLocal8Bit(out));
     global->interruptSubTask(project("weekly-sync"));

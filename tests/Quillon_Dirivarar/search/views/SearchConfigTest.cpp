@@ -167,3 +167,20 @@ TEST_F(SearchConfigTest, EachUseMakesANewWindowThatGoesWhenClosedOrWithItsEditor
 }
 
 } // namespace
+
+namespace {
+
+// The window's hint writes a replacement the way the editor reads one: the
+// hint's example, typed as it stands, is a search key with its replacement.
+TEST_F(SearchConfigTest, TheHintsReplaceFormatIsTheOneTheEditorReads) {
+    const QString hint = Texts::textFindFormatXxxxYyyyRepla();
+    const QString example = hint.section(u' ', -1);
+    EXPECT_EQ(example, QStringLiteral("xxxx-->zzzz")) << hint.toStdString();
+    open();
+    SearchConfigWin& window = openWindow();
+    window.view()->textEditor()->setPlainText(example);
+    window.viewModel().apply(*vm);
+    EXPECT_EQ(vm->searchKeys, (Keys{{"xxxx", "zzzz"}}));
+}
+
+} // namespace

@@ -491,6 +491,57 @@ TEST_F(TranslationBarTest, StartsThatSendNothing) {
     EXPECT_EQ(projects.editorModel(editor)->state(), TranslateState::waitting);
 }
 
+// With nothing chosen under Translate From, the start takes the language the
+// project is transcribed in (the recognizer's locale "en_US" as "en") and
+// keeps it as the choice; no "Please select language." for a language known.
+TEST_F(TranslationBarTest, NoSourceChosenTakesTheProjectsLanguage) {
+    addRows(numberedRows(2));
+    updateProject([](RProject& p) {
+        p.autoTransFrom.clear();
+        p.engine = TranscribeEngine::apple;
+        p.modelApple = QStringLiteral("en_US");
+    });
+    TaskEditorViewModel& editor = open();
+    settle();
+    TranslateControlView& view = bar(editor);
+    view.translateAllButton()->click();
+    ASSERT_TRUE(waitFor([&] { return stub.requests.size() == 2; }));
+    EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'|').toStdString();
+    EXPECT_EQ(storedProject().autoTransFrom, QStringLiteral("en"));
+    ASSERT_TRUE(waitFor([&] { return projects.editorModel(editor)->state() == TranslateState::finished; }));
+}
+
+TEST_F(TranslationViewsTest, TheSourceLanguageWhenNoneIsChosen) {
+    struct Case {
+        TranscribeEngine engine;
+        QString lang;
+        std::optional<QString> modelApple;
+        std::optional<QString> detected;
+        QString chosen;
+        QString taken;
+    } cases[] = {
+        {TranscribeEngine::apple, "auto", QStringLiteral("en_US"), std::nullopt, "", "en"},
+        {TranscribeEngine::localWhisper, "de", std::nullopt, std::nullopt, "", "de"},
+        {TranscribeEngine::localWhisper, "autoDetect", std::nullopt, QStringLiteral("en"), "", "en"},
+        {TranscribeEngine::localWhisper, "auto", std::nullopt, std::nullopt, "", ""},
+        // A language the translation list does not offer is not taken.
+        {TranscribeEngine::localWhisper, "fr", std::nullopt, std::nullopt, "", ""},
+        // A choice made stays.
+        {TranscribeEngine::apple, "auto", QStringLiteral("en_US"), std::nullopt, "de", "de"},
+    };
+    for (const Case& c : cases) {
+        updateProject([&](RProject& p) {
+            p.engine = c.engine;
+            p.lang = c.lang;
+            p.modelApple = c.modelApple;
+            p.langDetected = c.detected;
+            p.autoTransFrom = c.chosen;
+        });
+        EXPECT_EQ(TranslateTaskViewModel::takeSourceLanguage(storedProject().projectId), c.taken) << c.lang.toStdString();
+        EXPECT_EQ(storedProject().autoTransFrom, c.taken) << c.lang.toStdString();
+    }
+}
+
 TEST_F(TranslationBarTest, DefaultTargetAtConstruction) {
     struct Case {
         std::optional<QString> taskLang;

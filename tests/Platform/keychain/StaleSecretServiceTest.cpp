@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/keychain/Keychain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+// Runs against a Secret Service that holds its name on the session bus and
+// never answers; see tests/support/with-stale-secret-service.
+namespace {
+
+// What the window did while a keyring call waited: its timers fired, and a key
+// typed into a field arrived, while the call had not returned yet.
+struct WindowDuringCall {
+    int ticks = 0;
+    QString typedDuringCall;
+};
+
+template <class Call> WindowDuringCall callWithALiveWindow(Call call, qint64& elapsedMs) {
+    WindowDuringCall seen;
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    bool returned = false;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++seen.ticks; });
+    ticker.start(50);
+    // Queued as the window system's input is: it arrives only where the
+    // waiting loop takes input.
+    QTimer::singleShot(300, &field, [&] {
+        QApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    });
+    QTimer::singleShot(900, &field, [&] {
+        if (!returned)
+            seen.typedDuringCall = field.text();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    call();
+    returned = true;
+    elapsedMs = clock.elapsed();
+    return seen;
+}
+
+TEST(StaleSecretService, AReadWaitsBesideTheWindowAndEndsWithTheNotice) {
+    int notices = 0;
+    Keychain::setNoAnswerNotice([&notices] { ++notices; });
+    SecretServiceStore store(QStringLiteral("Quillon-test"));
+
+    std::optional<QString> value = QStringLiteral("unset");
+    qint64 elapsed = 0;
+    const WindowDuringCall seen = callWithALiveWindow([&] { value = store.read(QStringLiteral("deepl_api_key")); }, elapsed);
+    EXPECT_EQ(value, std::nullopt);
+    // The service gets a few seconds to answer the ping, not the bus's timeout
+    // (25 s a call); a loaded machine gets room.
+    EXPECT_LT(elapsed, 20000);
+    EXPECT_GE(seen.ticks, 5) << "the main thread went on with its events while the read waited";
+    EXPECT_EQ(seen.typedDuringCall, QStringLiteral("a")) << "typing reached the window while the read waited";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notices == 1; }, 15000)) << "the person is told, once";
+
+    // While the keyring stays silent the next asks end at once, without a new notice.
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(store.read(QStringLiteral("smtp_pass")), std::nullopt);
+    EXPECT_FALSE(store.write(QStringLiteral("deepl_api_key"), QStringLiteral("key")));
+    EXPECT_FALSE(store.remove(QStringLiteral("deepl_api_key")));
+    EXPECT_LT(clock.elapsed(), 2000);
+    QTest::qWait(200);
+    EXPECT_EQ(notices, 1);
+    Keychain::setNoAnswerNotice({});
+}
+
+} // namespace
