@@ -46,6 +46,7 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -236,7 +237,7 @@ void StreamProjectEditorWin::buildToolbar() {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolbar->addWidget(spacer);
     if (StreamEditorHooks::toolbarStateItem)
-        if (QWidget* state = StreamEditorHooks::toolbarStateItem(m_projectId, m_toolbar)) {
+        if (QWidget* state = StreamEditorHooks::toolbarStateItem(m_projectId, m_editor, m_toolbar)) {
             state->setObjectName(QStringLiteral("streamWinStateView"));
             m_toolbar->addWidget(state);
         }
@@ -344,6 +345,7 @@ void StreamProjectEditorWin::placeTopLevel(RecordWinMode mode) {
             StreamWinRules::tinyFrame({stored.tinyWinX, stored.tinyWinY, stored.tinyWinWidth, stored.tinyWinHeight},
                                       geometry().topLeft(), screenFrames(), positionsKnown()));
     } else {
+        m_tinyFrameBeforeFullScreen.reset();
         if (windowFlags() & Qt::Tool)
             setWindowFlags(flagsFor(mode));
         if (!WindowFrameAutosave::restore(this, kFrameAutosaveName)) {
@@ -714,10 +716,29 @@ void StreamProjectEditorWin::performClose() {
 
 void StreamProjectEditorWin::toggleFullScreen() {
     QWidget* top = window();
+    if (top == this && isFloatingPanel()) {
+        // The frameless panel is a tool window, which window managers need
+        // not take full screen (openbox leaves it as it is): it covers its
+        // screen by its own frame, and goes back to the frame it had.
+        m_applyingFrame = true;
+        if (m_tinyFrameBeforeFullScreen) {
+            setGeometry(*std::exchange(m_tinyFrameBeforeFullScreen, std::nullopt));
+        } else if (const QScreen* shown = screen()) {
+            m_tinyFrameBeforeFullScreen = geometry();
+            setGeometry(shown->geometry());
+            raise();
+        }
+        m_applyingFrame = false;
+        return;
+    }
     if (top->isFullScreen())
         top->showNormal();
     else
         top->showFullScreen();
+}
+
+bool StreamProjectEditorWin::coversScreen() const {
+    return m_tinyFrameBeforeFullScreen.has_value() || window()->isFullScreen();
 }
 
 void StreamProjectEditorWin::followMiniMode() {

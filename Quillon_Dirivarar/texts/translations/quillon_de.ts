@@ -6906,5 +6906,33 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Einige Zeichen haben in %1 keinen Platz, daher wurde die Datei als UTF-8 gespeichert.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Der Echtzeitdienst hat den Schlüssel abgelehnt (%1). Prüfen Sie den Schlüssel in den Echtzeit-Einstellungen.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Der Echtzeitdienst hat die Verbindung geschlossen: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Der Echtzeitdienst hat die Verbindung abgelehnt (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Der Echtzeitdienst hat die Verbindung geschlossen, bevor sie offen war. Prüfen Sie Schlüssel und Adresse in den Echtzeit-Einstellungen.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Fenster mit 200 Pixeln Höhe oder weniger sind nicht aufgeführt (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Kein Fenster von %1 kann aufgenommen werden: Fenster mit 200 Pixeln Höhe oder weniger werden ausgelassen. Vergrößern Sie eines oder nehmen Sie stattdessen einen Bildschirm auf.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Das Programm %1 zeigt kein Fenster zum Aufnehmen. Öffnen Sie eines oder nehmen Sie stattdessen einen Bildschirm auf.</translation>
+    </message>
 </context>
 </TS>

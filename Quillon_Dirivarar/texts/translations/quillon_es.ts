@@ -6906,5 +6906,33 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Algunos caracteres no caben en %1, así que el archivo se guardó como UTF-8.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>El servicio en tiempo real rechazó la clave (%1). Revise la clave en los ajustes de tiempo real.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>El servicio en tiempo real cerró la conexión: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>El servicio en tiempo real rechazó la conexión (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>El servicio en tiempo real cerró la conexión antes de abrirla. Revise la clave y la dirección en los ajustes de tiempo real.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>No se muestran las ventanas de 200 píxeles de alto o menos (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>No se puede grabar ninguna ventana de %1: se omiten las ventanas de 200 píxeles de alto o menos. Haga una más alta o grabe una pantalla.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>El programa %1 no muestra ninguna ventana que grabar. Abra una o grabe una pantalla.</translation>
+    </message>
 </context>
 </TS>

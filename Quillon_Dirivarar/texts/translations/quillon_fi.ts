@@ -6906,5 +6906,33 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Joillekin merkeille ei ole paikkaa merkistössä %1, joten tiedosto tallennettiin UTF-8-muodossa.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Reaaliaikapalvelu hylkäsi avaimen (%1). Tarkista avain reaaliaika-asetuksista.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Reaaliaikapalvelu sulki yhteyden: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Reaaliaikapalvelu hylkäsi yhteyden (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Reaaliaikapalvelu sulki yhteyden ennen kuin se avautui. Tarkista avain ja osoite reaaliaika-asetuksista.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Enintään 200 pikselin korkuisia ikkunoita ei näytetä (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Yhtään ohjelman %1 ikkunaa ei voi tallentaa: enintään 200 pikselin korkuiset ikkunat jätetään pois. Suurenna jotakin tai tallenna näyttö.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Ohjelma %1 ei näytä tallennettavaa ikkunaa. Avaa ikkuna tai tallenna näyttö.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>一部の文字は %1 で表せないため、ファイルを UTF-8 で保存しました。</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>リアルタイムサービスがキーを拒否しました（%1）。リアルタイム設定のキーを確認してください。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>リアルタイムサービスが接続を閉じました: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>リアルタイムサービスが接続を拒否しました（%1）。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>リアルタイムサービスが接続を開く前に閉じました。リアルタイム設定のキーとアドレスを確認してください。</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>高さ 200 ピクセル以下のウィンドウは一覧にありません（%1）。</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>%1 のウィンドウを録画できません: 高さ 200 ピクセル以下のウィンドウは除外されます。ウィンドウを高くするか、画面を録画してください。</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>プログラム %1 には録画するウィンドウがありません。ウィンドウを開くか、画面を録画してください。</translation>
+    </message>
 </context>
 </TS>

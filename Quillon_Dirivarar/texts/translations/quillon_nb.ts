@@ -6906,5 +6906,33 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Noen tegn har ingen plass i %1, så filen ble lagret som UTF-8.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Sanntidstjenesten avviste nøkkelen (%1). Sjekk nøkkelen i sanntidsinnstillingene.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Sanntidstjenesten lukket tilkoblingen: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Sanntidstjenesten avviste tilkoblingen (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Sanntidstjenesten lukket tilkoblingen før den ble åpnet. Sjekk nøkkelen og adressen i sanntidsinnstillingene.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Vinduer som er 200 piksler høye eller mindre, vises ikke (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Ingen vinduer fra %1 kan tas opp: vinduer som er 200 piksler høye eller mindre, utelates. Gjør ett høyere, eller ta opp en skjerm i stedet.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Programmet %1 viser ikke noe vindu å ta opp. Åpne ett, eller ta opp en skjerm i stedet.</translation>
+    </message>
 </context>
 </TS>

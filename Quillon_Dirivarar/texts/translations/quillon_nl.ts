@@ -6906,5 +6906,33 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Sommige tekens hebben geen plaats in %1, dus het bestand is als UTF-8 opgeslagen.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>De realtimedienst heeft de sleutel geweigerd (%1). Controleer de sleutel in de realtime-instellingen.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>De realtimedienst heeft de verbinding gesloten: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>De realtimedienst heeft de verbinding geweigerd (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>De realtimedienst heeft de verbinding gesloten voordat die open was. Controleer de sleutel en het adres in de realtime-instellingen.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Vensters van 200 pixels hoog of minder staan niet in de lijst (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Geen venster van %1 kan worden opgenomen: vensters van 200 pixels hoog of minder worden weggelaten. Maak er een hoger of neem een scherm op.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Het programma %1 toont geen venster om op te nemen. Open er een of neem een scherm op.</translation>
+    </message>
 </context>
 </TS>

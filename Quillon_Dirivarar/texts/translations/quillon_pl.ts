@@ -6906,5 +6906,33 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Niektóre znaki nie mają miejsca w %1, więc plik zapisano jako UTF-8.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Usługa czasu rzeczywistego odrzuciła klucz (%1). Sprawdź klucz w ustawieniach czasu rzeczywistego.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Usługa czasu rzeczywistego zamknęła połączenie: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Usługa czasu rzeczywistego odrzuciła połączenie (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Usługa czasu rzeczywistego zamknęła połączenie, zanim zostało otwarte. Sprawdź klucz i adres w ustawieniach czasu rzeczywistego.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Okna o wysokości 200 pikseli lub mniejszej nie są wymienione (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Nie można nagrać żadnego okna programu %1: okna o wysokości 200 pikseli lub mniejszej są pomijane. Powiększ jedno lub nagraj ekran.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Program %1 nie pokazuje okna do nagrania. Otwórz jedno lub nagraj ekran.</translation>
+    </message>
 </context>
 </TS>

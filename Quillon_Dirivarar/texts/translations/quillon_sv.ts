@@ -6906,5 +6906,33 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Vissa tecken får inte plats i %1, så filen sparades som UTF-8.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Realtidstjänsten avvisade nyckeln (%1). Kontrollera nyckeln i realtidsinställningarna.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Realtidstjänsten stängde anslutningen: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Realtidstjänsten avvisade anslutningen (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Realtidstjänsten stängde anslutningen innan den öppnades. Kontrollera nyckeln och adressen i realtidsinställningarna.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Fönster som är 200 pixlar höga eller lägre listas inte (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Inget fönster i %1 kan spelas in: fönster som är 200 pixlar höga eller lägre utelämnas. Gör ett högre eller spela in en skärm i stället.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Programmet %1 visar inget fönster att spela in. Öppna ett eller spela in en skärm i stället.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,33 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Bazı karakterlerin %1 içinde yeri yok, bu yüzden dosya UTF-8 olarak kaydedildi.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Gerçek zamanlı hizmet anahtarı reddetti (%1). Gerçek zamanlı ayarlardaki anahtarı denetleyin.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Gerçek zamanlı hizmet bağlantıyı kapattı: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Gerçek zamanlı hizmet bağlantıyı reddetti (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Gerçek zamanlı hizmet bağlantıyı açılmadan kapattı. Gerçek zamanlı ayarlardaki anahtarı ve adresi denetleyin.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Yüksekliği 200 piksel veya daha az olan pencereler listelenmez (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>%1 uygulamasının hiçbir penceresi kaydedilemez: yüksekliği 200 piksel veya daha az olan pencereler atlanır. Birini büyütün ya da bunun yerine bir ekranı kaydedin.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>%1 programı kaydedilecek bir pencere göstermiyor. Bir pencere açın ya da bunun yerine bir ekranı kaydedin.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Деяким символам немає місця в %1, тому файл збережено як UTF-8.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Служба реального часу відхилила ключ (%1). Перевірте ключ у налаштуваннях реального часу.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Служба реального часу закрила з’єднання: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Служба реального часу відхилила з’єднання (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Служба реального часу закрила з’єднання, перш ніж воно відкрилося. Перевірте ключ і адресу в налаштуваннях реального часу.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Вікна заввишки 200 пікселів або менше не показано в списку (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Жодне вікно %1 не можна записати: вікна заввишки 200 пікселів або менше пропускаються. Збільште одне або запишіть екран.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Програма %1 не показує вікна для запису. Відкрийте вікно або запишіть екран.</translation>
+    </message>
 </context>
 </TS>

@@ -288,6 +288,13 @@ TEST_F(RecordFilesTest, TextFileAndProjectNames) {
     const RFile plain = addFile(12, {}, 1000);
     EXPECT_EQ(RecordFileListVM::textFileName(plain, QStringLiteral("20261228-abc")), "Stream-12-20261228-abc.txt");
     EXPECT_EQ(RecordFileListVM::projectName(plain), "Stream2P-12");
+    // A name the list shows already (the live project's own, a project
+    // converted before) gets the first free number.
+    const RFile snapshot = addFile(14, {}, 1000, false, [](RFile& f) { f.taskSnapShotName = "Meeting_20261228"; });
+    EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Demo.flac", "Demo"}), "Meeting_20261228");
+    EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Meeting_20261228"}), "Meeting_20261228 (2)");
+    EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Meeting_20261228", "Meeting_20261228 (2)"}),
+              "Meeting_20261228 (3)");
 
     // A snapshot name that tries to climb out stays one name in the private folder.
     const RFile named = addFile(13, {}, 1000, false, [](RFile& f) { f.taskSnapShotName = "../../etc/x"; });
@@ -326,6 +333,17 @@ TEST_F(RecordFilesTest, ConvertAddsAProjectFromACopy) {
     EXPECT_EQ(QFileInfo(QUrl(made.first().fileUrl).toLocalFile()).absolutePath(),
               QFileInfo(AppPaths::streamPath()).absoluteFilePath());
     EXPECT_TRUE(QFileInfo::exists(file.url)) << "the recording itself stays";
+    // Converted again, or named as the live project is: a name of its own.
+    list->convertFileToProject(file);
+    EXPECT_EQ(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("Stream2P-12 (2)")))
+                  .size(),
+              1);
+    const QString liveName = ObjectStore::object<RProject>(live.projectId)->fileName;
+    const RFile sameName = addFile(15, media.tone(QStringLiteral("tone2.m4a"), 1, 48000, 2), 1000, false,
+                                   [&](RFile& f) { f.taskSnapShotName = liveName; });
+    list->convertFileToProject(sameName);
+    EXPECT_EQ(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), liveName)).size(), 1);
+    EXPECT_EQ(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), liveName + " (2)")).size(), 1);
 
     recordPort.errors.clear();
     list->convertFileToProject(addFile(13, {}, 1000, false, [](RFile& f) { f.url = QStringLiteral("%%"); }));

@@ -443,7 +443,8 @@ TEST_F(StreamControlViewsTest, TheHostShowsTheRowOnlyOutsideTheBatchAndDropsADel
     ASSERT_TRUE(sidebar.panel());
     ASSERT_TRUE(sidebar.panel()->row());
     EXPECT_TRUE(sidebar.panel()->row()->isInMainSidebar());
-    EXPECT_TRUE(sidebar.panel()->scrollArea()->widget()->isAncestorOf(sidebar.panel()->row()));
+    // Below the scrolling options, in sight however many sections are open.
+    EXPECT_FALSE(sidebar.panel()->scrollArea()->isAncestorOf(sidebar.panel()->row()));
 
     StreamControlViewWrapper batch(*views, "host", true);
     ASSERT_TRUE(batch.panel());
