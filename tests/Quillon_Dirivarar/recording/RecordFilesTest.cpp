@@ -32,6 +32,7 @@
 #include <QSlider>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -470,6 +471,37 @@ TEST_F(RecordFilesTest, TableShowsFilesAndTheActionBarWithASelection) {
     list->setSelection({1, 2});
     QCoreApplication::processEvents();
     EXPECT_EQ(view.actionBar()->findChildren<QToolButton*>().size(), 3);
+}
+
+// In a column narrower than the whole row, its time ("12 minutes ago") stays
+// whole: the size and then the length give way.
+TEST_F(RecordFilesTest, ANarrowFileRowKeepsItsTimeWhole) {
+    const RFile done = addFile(1, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 80000, false, [](RFile& f) {
+        f.createTime = QDateTime::currentDateTime().addSecs(-12 * 60);
+        f.fileSize = 1234567;
+    });
+    QWidget column;
+    auto* rows = new QVBoxLayout(&column);
+    auto* row = new StreamFileSideBarView(done, 18, *list, true, &column);
+    rows->addWidget(row);
+    column.show();
+    QLabel* time = row->timeLabel();
+    ASSERT_TRUE(time->text().contains("12")) << time->text().toStdString();
+    struct Case {
+        int width;
+        bool length, size;
+    };
+    const int whole = row->minimumSizeHint().width();
+    for (const Case& c : {Case{600, true, true}, Case{whole + 8, false, false}, Case{whole, false, false}}) {
+        column.resize(c.width, 60);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(c.width);
+        EXPECT_GE(time->width(), time->sizeHint().width());
+        EXPECT_LE(time->geometry().right(), row->width());
+        EXPECT_EQ(row->lengthLabel()->isVisible(), c.length);
+        EXPECT_EQ(row->statusLabel()->isVisible(), c.size);
+    }
+    EXPECT_LT(whole, 200) << "the row asks only for its icon and time";
 }
 
 TEST_F(RecordFilesTest, FileRowRefusesAFileStillRecording) {
