@@ -29,8 +29,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -502,6 +504,41 @@ TEST_F(RecordFilesTest, ANarrowFileRowKeepsItsTimeWhole) {
         EXPECT_EQ(row->statusLabel()->isVisible(), c.size);
     }
     EXPECT_LT(whole, 200) << "the row asks only for its icon and time";
+}
+
+// While one file plays, a person selects another and presses Play: the
+// press takes (the row of buttons is not made again under the pointer at
+// every tick of the replay), the other file plays and the bar shows its
+// length.
+TEST_F(RecordFilesTest, PlayWhileAnotherFilePlaysSwitchesTheBar) {
+    const QString tone = media.tone(QStringLiteral("tone.m4a"), 1, 48000, 2);
+    addFile(1, tone, 48000);
+    addFile(2, tone, 14000);
+    StreamFileListView view(*list);
+    view.show();
+    const auto play = [&] { return view.actionBar()->findChild<QToolButton*>(QStringLiteral("filesPlay")); };
+    list->setSelection({1});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(play());
+    QTest::mouseClick(play(), Qt::LeftButton);
+    // The button's action runs a turn later.
+    ASSERT_TRUE(waitFor([&] { return list->replayHandler().isPlaying(); }));
+    auto* bar = view.findChild<SpeechRecordReplayView*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->lengthLabel()->text(), "00:48");
+
+    list->setSelection({2});
+    QCoreApplication::processEvents();
+    QPointer<QToolButton> pressed = play();
+    ASSERT_TRUE(pressed);
+    QTest::mousePress(pressed, Qt::LeftButton);
+    // A person's press lasts: the replay ticks meanwhile.
+    QTest::qWait(350);
+    ASSERT_TRUE(pressed) << "the button went from under the pointer";
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return list->replayHandler().record() && list->replayHandler().record()->id == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->lengthLabel()->text(), "00:14");
 }
 
 TEST_F(RecordFilesTest, FileRowRefusesAFileStillRecording) {
