@@ -494,17 +494,33 @@ bool StreamProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
-    // A press on the panel drags it, except on what takes presses itself
-    // (buttons, fields, and parts that say so: a caption's text, its bookmark).
+    // A drag on the panel moves it (or resizes it near an edge), except on
+    // what takes presses itself (buttons, fields, and parts that say so: a
+    // caption's text, its bookmark). The window manager's move starts only
+    // once the pointer has moved: begun on a plain click, it would hold the
+    // keyboard until a next click, and the panel's keys would go to it.
     if (event->type() == QEvent::MouseButtonPress && isWindow() && isFloatingPanel()) {
         auto* target = qobject_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        m_dragFrom.reset();
         if (target && (target == this || isAncestorOf(target)) && mouse->button() == Qt::LeftButton &&
             !isTextInput(target) && !qobject_cast<QAbstractButton*>(target) &&
-            !keepsMousePress(target, mouse->position().toPoint()) &&
-            startSystemMoveOrResize(mapFromGlobal(mouse->globalPosition().toPoint())))
-            return true;
+            !keepsMousePress(target, mouse->position().toPoint()))
+            m_dragFrom = mouse->globalPosition().toPoint();
     }
+    if (event->type() == QEvent::MouseMove && m_dragFrom && isWindow() && isFloatingPanel()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            m_dragFrom.reset();
+        } else if ((mouse->globalPosition().toPoint() - *m_dragFrom).manhattanLength() >=
+                   QApplication::startDragDistance()) {
+            const QPoint from = *std::exchange(m_dragFrom, std::nullopt);
+            if (startSystemMoveOrResize(mapFromGlobal(from)))
+                return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_dragFrom.reset();
     if (event->type() == QEvent::KeyPress && ownsKeyEvent()) {
         // Each press once: Qt hands it to the focus widget and its parents.
         QWidget* focus = QApplication::focusWidget();

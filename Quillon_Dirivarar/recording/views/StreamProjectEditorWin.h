@@ -133,6 +133,8 @@ private:
     bool m_applyingFrame = false;
     // The panel's frame before it covered its screen.
     std::optional<QRect> m_tinyFrameBeforeFullScreen;
+    // Where a press that may become a drag of the panel was made (global).
+    std::optional<QPoint> m_dragFrom;
     bool m_closed = false;
     bool m_closeRequested = false;
 };
