@@ -16,9 +16,19 @@
 // each Stop ("without_release_*"), the way the program ran before.
 // LIVE_BENCH_MINUTES and LIVE_BENCH_SESSIONS shorten a run (60 and 10).
 //
-// Measured on the shared build machine (4 jobs of other builds beside it,
-// Debug build), an hour of speech ten times: see the report of the change
-// that added this benchmark; the figures it prints are the source.
+// Measured on the shared build machine at load 38 to 50 (Debug build), with
+// LIVE_BENCH_MINUTES=12 and LIVE_BENCH_SESSIONS=4 (the decoder ran at about
+// twice real time there, so the full run would take hours), each variant in
+// a process of its own (--benchmark_filter), side by side:
+//   with release     before the first Start 54.2 MiB; after each Stop 76.7,
+//                    81.1, 76.4, 80.8 MiB: kept 26.6 MiB (anonymous 10.7 MiB,
+//                    of it 6.0 after the first session, which maps the
+//                    decoder's libraries and model); from 2 to 12 minutes at
+//                    most +0.6 MiB
+//   without release  after each Stop 153.3, 180.2, 183.1, 182.7 MiB: kept
+//                    128.2 MiB (anonymous 112.3 MiB); from 2 to 12 minutes at
+//                    most +0.6 MiB
+// Ratio of the memory kept, with to without: 0.21 (anonymous 0.095).
 
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
