@@ -80,7 +80,8 @@ bool createEmptyFile(const QString& path);
 void write(const QString& path, const QString& text);
 
 // File manager and desktop
-void revealInFinder(const QString& path);
+// False when no file manager answered (nothing was shown).
+bool revealInFinder(const QString& path);
 void selectInFinder(const QString& path);
 // A path opens with its default application (a folder in the file manager);
 // the selected items are then shown in the file manager. A text with a scheme

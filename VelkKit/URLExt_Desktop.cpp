@@ -17,8 +17,8 @@ QString fileUri(const QString& path) {
     return absoluteString(QFileInfo(path).absoluteFilePath());
 }
 
-void openFolder(const QString& folder) {
-    DesktopGate::openUrl(QUrl::fromLocalFile(folder));
+bool openFolder(const QString& folder) {
+    return DesktopGate::openUrl(QUrl::fromLocalFile(folder));
 }
 
 // The folder is reachable: inside the data root directly; elsewhere, when the
@@ -37,10 +37,9 @@ bool isAddress(const QString& location) {
 
 } // namespace
 
-void revealInFinder(const QString& path) {
+bool revealInFinder(const QString& path) {
     // Without a file manager that selects items, its folder is shown instead.
-    if (!DesktopGate::showItems({fileUri(path)}))
-        openFolder(QFileInfo(path).absolutePath());
+    return DesktopGate::showItems({fileUri(path)}) || openFolder(QFileInfo(path).absolutePath());
 }
 
 void selectInFinder(const QString& path) {

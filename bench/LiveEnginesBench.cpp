@@ -27,6 +27,7 @@
 #include "recording/WavCaptureSource.h"
 
 #include "SideBySide.h"
+#include "SpokenMinute.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,29 +49,10 @@ namespace {
 QTemporaryDir* g_dir = nullptr;
 
 QString minuteOfSpeech() {
-    const QString speech = g_dir->filePath(QStringLiteral("speech.wav"));
-    const QString out = g_dir->filePath(QStringLiteral("minute.wav"));
-    if (QFile::exists(out))
-        return out;
-    QProcess::execute(QStringLiteral("espeak-ng"),
-                      {QStringLiteral("-g"), QStringLiteral("20"), QStringLiteral("-w"), speech,
-                       QStringLiteral("The quick brown fox jumps over the lazy dog. We will meet at the station after "
-                                      "lunch. Please bring the red folder to my office. The weather was cold and "
-                                      "windy all week. Thank you for listening to this recording. The train leaves "
-                                      "at nine in the morning. She bought three apples and a loaf of bread. Our "
-                                      "meeting moved to the large room upstairs. He forgot his umbrella again. The "
-                                      "children played in the garden until dark.")});
-    QProcess::execute(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-y", "-stream_loop", "-1", "-i", speech,
-                                                 "-t", "60", "-ar", "48000", "-ac", "2", "-c:a", "pcm_s16le", out});
-    return out;
+    return SpokenMinute::wav(g_dir->path());
 }
 
-std::vector<int16_t> toPcm16(const std::vector<float>& samples) {
-    std::vector<int16_t> pcm(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i)
-        pcm[i] = int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
-    return pcm;
-}
+using SpokenMinute::toPcm16;
 
 void BM_SystemRecognizerLive(benchmark::State& state) {
     const std::optional<PocketsphinxModel> model = PocketsphinxModels().model(QStringLiteral("en_US"));

@@ -11,9 +11,12 @@
 #include "recording/views/StreamFileListView.h"
 #include "recording/views/StreamFileSideBarView.h"
 #include "recording/views/StreamOptionsRows.h"
+#include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,7 +31,13 @@ public:
 
     bool confirmDelete(const QString& message) override { return MacOSKit::confirmDelete(message); }
     void saveCopy(const QString& path, const QString& name) override { MacOSKit::saveCopyPanel(path, name, true); }
-    void reveal(const QString& path) override { URL::revealInFinder(path); }
+    void reveal(const QString& path) override {
+        if (URL::revealInFinder(path))
+            return;
+        // Nothing on this desktop shows files: the person is told, not left waiting.
+        MacOSKit::showAlert(QString(), MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(
+                                           QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+    }
     void open(const QString& path) override { URL::open(path); }
     void preview(const QString& path) override {
         if (m_preview)

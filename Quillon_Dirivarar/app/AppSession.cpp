@@ -492,8 +492,8 @@ void AppSession::build(bool showWindow) {
     // The live options, with the presets, pickers and chooser of those views.
     lendLiveOptions(*m_recording, *m_models, *m_presetViews, *m_translation, m_desktop->windows(),
                     m_desktop->prefs().panes());
-    StreamEditorHooks::livePanel = makeStreamEditorSidebarPanel;
-    StreamEditorHooks::toolbarStateItem = makeStreamToolbarStateItem;
+    StreamEditorHooks::livePanel = makeStreamEditorSidebarPanelFor;
+    StreamEditorHooks::toolbarStateItem = makeStreamToolbarStateItemFor;
     attachRecordingFiles(
         m_recording->registry(), m_work->runner(),
         [this](const QUrl& file) { m_player->quickLook.showQuickLookPreview(file); }, &window);

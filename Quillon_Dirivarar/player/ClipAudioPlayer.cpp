@@ -39,8 +39,14 @@ ClipAudioPlayer::ClipAudioPlayer(mpv_handle* mpv, QString path, QObject* context
         m_mpv,
         [](void* player) {
             auto* self = static_cast<ClipAudioPlayer*>(player);
+            // The player may go (a replay switched files) before this runs.
             QMetaObject::invokeMethod(
-                self->m_context, [self] { self->readEvents(); }, Qt::QueuedConnection);
+                self->m_context,
+                [self, alive = std::weak_ptr<char>(self->m_alive)] {
+                    if (!alive.expired())
+                        self->readEvents();
+                },
+                Qt::QueuedConnection);
         },
         this);
     int paused = 1;

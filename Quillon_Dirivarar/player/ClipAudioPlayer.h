@@ -38,4 +38,7 @@ private:
     QString m_path;
     QObject* m_context;
     bool m_loaded = false;
+    // Alive as long as the player: a wake-up queued to the context's thread
+    // before the player went finds it expired and reads nothing.
+    std::shared_ptr<char> m_alive = std::make_shared<char>(0);
 };

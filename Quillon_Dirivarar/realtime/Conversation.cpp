@@ -30,8 +30,13 @@ Conversation::Conversation(RealtimeAPI* client, QObject* parent) : QObject(paren
     // Only a close by the service gets here: the connection releasing its
     // socket (our own close) says nothing. No more text would come, so it ends
     // the session as a lost connection does.
-    connect(m_client, &RealtimeAPI::sequenceFinished, this,
-            [this] { endWithError(Texts::textTheRealtimeServiceClosedTheConnection()); });
+    // The service's own word is kept: the error it sent last before closing
+    // (a refused key, a quota), else the reason of its close frame.
+    connect(m_client, &RealtimeAPI::sequenceFinished, this, [this] {
+        const QString reason = m_lastServiceError.isEmpty() ? m_client->closeReason() : m_lastServiceError;
+        endWithError(reason.isEmpty() ? Texts::textTheRealtimeServiceClosedTheConnection()
+                                      : Texts::textTheRealtimeServiceClosedTheConnection1().arg(reason));
+    });
     m_client->onDisconnect = [self] {
         if (self) {
             self->connected = false;
@@ -158,9 +163,12 @@ void Conversation::applyServerEvent(const ServerEvent& event) {
         emit changed();
     };
     switch (event.kind()) {
-    case K::error:
-        report(event.as<ServerEvent::ErrorEvent>()->error);
+    case K::error: {
+        const ServerError& error = event.as<ServerEvent::ErrorEvent>()->error;
+        m_lastServiceError = error.message;
+        report(error);
         break;
+    }
     case K::sessionCreated: {
         connected = true;
         connecting = false;
@@ -178,9 +186,17 @@ void Conversation::applyServerEvent(const ServerEvent& event) {
         id = event.as<ServerEvent::ConversationCreatedEvent>()->conversation.id;
         emit changed();
         break;
-    case K::inputAudioBufferCommitted:
     case K::inputAudioBufferSpeechStarted:
+        if (const auto callback = onSpeechStarted)
+            callback(event.as<ServerEvent::InputAudioBufferSpeechStartedEvent>()->audioStartMs);
+        invert();
+        break;
     case K::inputAudioBufferSpeechStopped:
+        if (const auto callback = onSpeechStopped)
+            callback(event.as<ServerEvent::InputAudioBufferSpeechStoppedEvent>()->audioEndMs);
+        invert();
+        break;
+    case K::inputAudioBufferCommitted:
     case K::responseDone:
     case K::responseOutputItemDone:
         invert();

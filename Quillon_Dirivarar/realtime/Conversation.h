@@ -50,6 +50,10 @@ public:
     std::function<void()> onConnectSuccess;
     std::function<void(const QString&)> onTextDone;
     std::function<void(const ServerError&)> onFail;
+    // The service's voice detection: where speech started and stopped, in
+    // milliseconds of the audio sent in this session.
+    std::function<void(qint64 audioStartMs)> onSpeechStarted;
+    std::function<void(qint64 audioEndMs)> onSpeechStopped;
 
     // Each returns the failure of the send, or none; a failure sends nothing more.
     std::optional<QString> sendEvent(const ClientEvent& event);
@@ -79,6 +83,8 @@ private:
     void endWithError(const QString& description);
 
     RealtimeAPI* m_client;
+    // The message of the service's last error event.
+    QString m_lastServiceError;
 };
 
 } // namespace Realtime

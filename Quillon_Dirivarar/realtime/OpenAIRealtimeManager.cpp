@@ -18,6 +18,13 @@ OpenAIRealtimeManager::OpenAIRealtimeManager(QObject* parent) : QObject(parent) 
     m_warmupTimer.setSingleShot(true);
     connect(&m_warmupTimer, &QTimer::timeout, this,
             [this] { abandon(Texts::textTheRealtimeServiceDidNotGetReadyInTimeSoTheR()); });
+    m_alertTimer.setSingleShot(true);
+    m_alertTimer.setInterval(kAlertGatherMs);
+    connect(&m_alertTimer, &QTimer::timeout, this, [this] {
+        const QStringList messages = takePendingAlerts();
+        if (m_recorder && !messages.isEmpty())
+            m_recorder->showAlert(messages.join(QLatin1Char('\n')));
+    });
 }
 
 OpenAIRealtimeManager::~OpenAIRealtimeManager() {
@@ -34,6 +41,8 @@ void OpenAIRealtimeManager::dropConversation() {
     conversation->onConnectSuccess = nullptr;
     conversation->onTextDone = nullptr;
     conversation->onFail = nullptr;
+    conversation->onSpeechStarted = nullptr;
+    conversation->onSpeechStopped = nullptr;
     conversation->deleteLater();
 }
 
@@ -58,6 +67,7 @@ void OpenAIRealtimeManager::warmup(RealtimeRecorder& recorder) {
 void OpenAIRealtimeManager::release(RealtimeRecorder& recorder) {
     if (m_recorder != &recorder)
         return;
+    takePendingAlerts();
     m_warmupTimer.stop();
     m_feeding = false;
     ++m_generation;
@@ -92,6 +102,20 @@ void OpenAIRealtimeManager::prepareConversation() {
     m_conversation->onConnectSuccess = [this] { onSessionCreated(); };
     m_conversation->onTextDone = [this](const QString& text) { handleText(text); };
     m_conversation->onFail = [this](const ServerError& error) { handleFailure(error); };
+    m_conversation->onSpeechStarted = [this](qint64 ms) { m_speechStart = ms; };
+    m_conversation->onSpeechStopped = [this](qint64 ms) {
+        const qint64 start = std::min(m_speechStart.value_or(m_lastSpeechEnd), ms);
+        m_speechStart.reset();
+        m_lastSpeechEnd = ms;
+        m_speech.emplace_back(start, ms);
+    };
+    resetSpeech();
+}
+
+void OpenAIRealtimeManager::resetSpeech() {
+    m_speech.clear();
+    m_speechStart.reset();
+    m_lastSpeechEnd = 0;
 }
 
 void OpenAIRealtimeManager::onSessionCreated() {
@@ -119,6 +143,8 @@ void OpenAIRealtimeManager::onSessionCreated() {
     m_nextRow = 0;
     m_recorder->startCapture();
     m_t0 = m_recorder->now();
+    m_captureStart = m_t0;
+    resetSpeech();
     m_feeding = true;
     LogMan::app().debug(QStringLiteral("realtime session ready"));
     emit ready();
@@ -141,12 +167,34 @@ void OpenAIRealtimeManager::handleText(const QString& text) {
     // Texts without a capture have no row to fill.
     if (!m_recorder || text.isEmpty() || !m_audioInited || !m_recorder->isCapturing())
         return;
-    const double t1 = m_recorder->now();
+    double t0 = m_t0;
+    double t1 = m_recorder->now();
+    if (!m_speech.empty()) {
+        // The speech this text is of, however late the text came.
+        const auto [startMs, endMs] = m_speech.front();
+        m_speech.pop_front();
+        t0 = std::max(m_t0, m_captureStart + double(startMs) / 1000.0);
+        t1 = std::max(t0, m_captureStart + double(endMs) / 1000.0);
+    }
     const qint64 index = m_nextRow++;
-    if (!m_recorder->storeRow(index, text, m_t0, t1))
+    if (!m_recorder->storeRow(index, text, t0, t1))
         return;
     m_t0 = t1;
     m_rowStored = true;
+}
+
+void OpenAIRealtimeManager::queueAlert(const QString& message) {
+    if (message.isEmpty())
+        return;
+    if (!m_pendingAlerts.contains(message))
+        m_pendingAlerts.append(message);
+    if (!m_alertTimer.isActive())
+        m_alertTimer.start();
+}
+
+QStringList OpenAIRealtimeManager::takePendingAlerts() {
+    m_alertTimer.stop();
+    return std::exchange(m_pendingAlerts, {});
 }
 
 void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
@@ -158,19 +206,25 @@ void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
         ++m_generation;
         RealtimeRecorder* recorder = m_recorder;
         const bool restart = m_rowStored;
+        QStringList messages = takePendingAlerts();
         recorder->stopCapture();
         if (restart) {
+            if (!messages.isEmpty())
+                recorder->showAlert(messages.join(QLatin1Char('\n')));
             recorder->whenFinished(this, [this, recorder] {
                 if (m_recorder == recorder)
                     recorder->restartStream();
             });
             return;
         }
-        // Without a row to go on from, the person learns why nothing came.
-        recorder->showAlert(Texts::textTheRecordingStopped1().arg(error.message));
+        // Without a row to go on from, the person learns why nothing came:
+        // in one alert with what the service said before, each once.
+        messages.removeIf([&](const QString& message) { return error.message.contains(message); });
+        messages.append(Texts::textTheRecordingStopped1().arg(error.message));
+        recorder->showAlert(messages.join(QLatin1Char('\n')));
         return;
     }
-    m_recorder->showAlert(error.message);
+    queueAlert(error.message);
 }
 
 QByteArray OpenAIRealtimeManager::toPcm16(const std::vector<float>& samples) {

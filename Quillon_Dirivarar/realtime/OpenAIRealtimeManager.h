@@ -10,9 +10,13 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
+#include <deque>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <mutex>
 
@@ -22,8 +26,11 @@ namespace Realtime {
 // conversation (dropping the one before and cancelling a warm-up still
 // waiting), and once the service reports the session it asks for text
 // replies in pcm16, puts the system prompt in as a system item and starts
-// capture. Each text the service completes becomes the next live row, from the
-// previous row's end to the text's arrival. A connection lost or closed by
+// capture. Each text the service completes becomes the next live row, timed
+// by the service's voice detection (the oldest speech it reported and no text
+// took yet), else from the previous row's end to the text's arrival; a text
+// that comes late (a stalled service) keeps the time of its speech. The
+// service's errors that come together are told in one alert. A connection lost or closed by
 // the service after a row stops the recording and starts it again once the
 // stop has finished; before any row, the recording stops and the person is
 // told why; the service's other errors are shown. Main thread, but
@@ -34,6 +41,8 @@ public:
     // The rate and layout the service is sent: 16-bit little-endian mono.
     static constexpr int kServiceRate = 24000;
     static constexpr int kDefaultWarmupTimeoutMs = 30000;
+    // How long service errors are gathered into one alert.
+    static constexpr int kAlertGatherMs = 400;
 
     explicit OpenAIRealtimeManager(QObject* parent = nullptr);
     ~OpenAIRealtimeManager() override;
@@ -74,6 +83,10 @@ private:
     void handleText(const QString& text);
     void handleFailure(const ServerError& error);
     void sendBlock(quint64 generation, const ClientEvent& event);
+    void queueAlert(const QString& message);
+    // The service errors not yet told, and no more waiting for them.
+    QStringList takePendingAlerts();
+    void resetSpeech();
 
     QPointer<Conversation> m_conversation;
     RealtimeRecorder* m_recorder = nullptr;
@@ -83,7 +96,16 @@ private:
     bool m_rowStored = false;
     qint64 m_nextRow = 0;
     double m_t0 = 0;
+    // When capture started: the zero of the service's audio times.
+    double m_captureStart = 0;
+    std::optional<qint64> m_speechStart;
+    // Spoken stretches, in milliseconds of sent audio, no text took yet.
+    std::deque<std::pair<qint64, qint64>> m_speech;
+    qint64 m_lastSpeechEnd = 0;
     QString m_prompt;
+    // Service errors that came within a moment of each other go out as one alert.
+    QTimer m_alertTimer;
+    QStringList m_pendingAlerts;
 
     // The capture side: the session's resampler and its number, under the lock.
     std::mutex m_audioLock;

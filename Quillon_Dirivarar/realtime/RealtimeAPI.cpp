@@ -3,6 +3,9 @@
 
 #include "settings/LiveSettings.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
+
+#include <QRegularExpression>
 
 #include <QTimer>
 #include <QWebSocket>
@@ -16,6 +19,24 @@ std::optional<QString> RealtimeAPI::transportRefusal(const QUrl& url) {
     if (refusal.isEmpty())
         return std::nullopt;
     return refusal;
+}
+
+QString RealtimeAPI::describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText,
+                                           bool opened) {
+    // A refused upgrade: the socket names the service's HTTP status.
+    static const QRegularExpression status(QStringLiteral("status code: (\\d+) \\(([^)]*)\\)"));
+    if (const QRegularExpressionMatch match = status.match(socketText); match.hasMatch()) {
+        const int code = match.captured(1).toInt();
+        const QString answer = QStringLiteral("HTTP %1 %2").arg(code).arg(match.captured(2)).trimmed();
+        if (code == 401 || code == 403)
+            return Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg(answer);
+        return Texts::textTheRealtimeServiceRefusedTheConnection1().arg(answer);
+    }
+    // Closed by the service while the upgrade was asked for: a refusal
+    // without a reason, most often of the key.
+    if (!opened && error == QAbstractSocket::RemoteHostClosedError)
+        return Texts::textTheRealtimeServiceClosedTheConnectionBeforeI();
+    return QStringLiteral("The connection to the realtime service failed: ") + socketText;
 }
 
 RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObject(parent) {
@@ -32,15 +53,15 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
         fail(QStringLiteral("The realtime service sent a message that is not text."));
     });
     connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this](QAbstractSocket::SocketError) {
+            [this](QAbstractSocket::SocketError error) {
                 // The socket's own text names the failure, never a header.
-                fail(QStringLiteral("The connection to the realtime service failed: ") + m_socket->errorString());
+                fail(describeSocketFailure(error, m_socket->errorString(), m_opened));
             });
     connect(m_socket, &QWebSocket::disconnected, this, [this] {
         // Never opened: the service could not be reached (a closed port ends
         // this way without an error of its own).
         if (!m_opened)
-            fail(QStringLiteral("The connection to the realtime service failed: ") + m_socket->errorString());
+            fail(describeSocketFailure(m_socket->error(), m_socket->errorString(), false));
         // Without a close frame the connection was lost, not closed.
         if (m_socket->closeCode() == QWebSocketProtocol::CloseCodeAbnormalDisconnection)
             fail(QStringLiteral("The connection to the realtime service was lost."));
@@ -63,6 +84,10 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
             m_socket->sendTextMessage(text);
     });
     m_socket->open(request);
+}
+
+QString RealtimeAPI::closeReason() const {
+    return m_socket ? m_socket->closeReason() : QString();
 }
 
 RealtimeAPI::RealtimeAPI(Refused, const QString& refusal, QObject* parent) : QObject(parent) {

@@ -4,6 +4,7 @@
 #include "realtime/ClientEvent.h"
 #include "realtime/ServerEvent.h"
 
+#include <QAbstractSocket>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
@@ -54,6 +55,13 @@ public:
 
     std::optional<QString> activeWssURL() const { return m_activeWssURL; }
     bool ended() const { return m_ended; }
+
+    // What the person is told of a socket that failed: a refused upgrade
+    // names the service's HTTP status (401 and 403 as a refused key), a
+    // close before the upgrade says so.
+    static QString describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText, bool opened);
+    // The reason the service gave with its close frame; empty without one.
+    QString closeReason() const;
 
     // Whether a URL may carry credentials: wss, or ws to a loopback host.
     static std::optional<QString> transportRefusal(const QUrl& url);

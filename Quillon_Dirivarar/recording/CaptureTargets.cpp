@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/CaptureTargets.h"
 
+#include <algorithm>
+
 #include "texts/Texts.h"
 #include "velkkit/StringExt.h"
 
@@ -34,19 +36,33 @@ FoundAppWindow findRecordAppWindow(const ShareableContent& content, const QStrin
     return found;
 }
 
+namespace {
+
+enum class WindowFit { other, placeholder, tooLow, kept };
+
+WindowFit windowFit(const CaptureWindow& w, const CaptureApp& app) {
+    if (!w.owner || w.owner->bundleIdentifier != app.bundleIdentifier)
+        return WindowFit::other;
+    // The program's own size: decorations differ from one window manager to the next.
+    const QSizeF size = windowContentSize(w);
+    if (size.width() == 500 && size.height() == 500)
+        return WindowFit::placeholder;
+    return size.height() > 200 ? WindowFit::kept : WindowFit::tooLow;
+}
+
+} // namespace
+
 QList<CaptureWindow> appWindowsToRecord(const ShareableContent& content, const CaptureApp& app) {
     QList<CaptureWindow> kept;
-    for (const CaptureWindow& w : content.windows) {
-        if (!w.owner || w.owner->bundleIdentifier != app.bundleIdentifier)
-            continue;
-        // The program's own size: decorations differ from one window manager to the next.
-        const QSizeF size = windowContentSize(w);
-        if (size.width() == 500 && size.height() == 500)
-            continue;
-        if (size.height() > 200)
+    for (const CaptureWindow& w : content.windows)
+        if (windowFit(w, app) == WindowFit::kept)
             kept.append(w);
-    }
     return kept;
+}
+
+int appWindowsTooLow(const ShareableContent& content, const CaptureApp& app) {
+    return int(std::count_if(content.windows.begin(), content.windows.end(),
+                             [&](const CaptureWindow& w) { return windowFit(w, app) == WindowFit::tooLow; }));
 }
 
 std::optional<CaptureWindow> chooseRecordWindow(const QList<CaptureWindow>& windows, const QString& windowTitle) {

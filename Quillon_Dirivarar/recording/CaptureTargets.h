@@ -58,6 +58,9 @@ public:
 // it (by bundle identifier), not exactly 500 by 500 and taller than 200 by
 // their own size (windowContentSize(), decorations left out).
 QList<CaptureWindow> appWindowsToRecord(const ShareableContent& content, const CaptureApp& app);
+// How many of the program's windows appWindowsToRecord leaves out for being
+// 200 pixels high or less.
+int appWindowsTooLow(const ShareableContent& content, const CaptureApp& app);
 // Of such windows: the first titled `windowTitle` (when not empty), else the
 // tallest titled one, else the tallest; the first of equally tall ones wins.
 std::optional<CaptureWindow> chooseRecordWindow(const QList<CaptureWindow>& windows, const QString& windowTitle);

@@ -22,6 +22,7 @@ public:
     // DomainError when the server cannot be asked.
     virtual std::optional<QString> defaultInputDevice() = 0;
     // Watches the default input device: `changed` gets each new default's id,
-    // on any thread. False when the watch could not be set up.
+    // and the current one again when a device comes or goes, on any thread.
+    // False when the watch could not be set up.
     virtual bool registerDefaultInputDeviceListener(std::function<void(const QString& id)> changed) = 0;
 };

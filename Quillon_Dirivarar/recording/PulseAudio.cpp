@@ -194,7 +194,7 @@ bool PulseConnection::watchDefaultSource(std::function<void(const QString&)> cha
     try {
         return ask(*this, answer, [&] {
             return pa_context_subscribe(
-                m_context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SERVER),
+                m_context, pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SOURCE),
                 [](pa_context*, int success, void* data) {
                     auto* a = static_cast<Answer<bool>*>(data);
                     a->value = success != 0;
@@ -208,7 +208,18 @@ bool PulseConnection::watchDefaultSource(std::function<void(const QString&)> cha
 }
 
 void PulseConnection::subscription(pa_context* context, int event, uint32_t, void* self) {
-    if ((event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK) != PA_SUBSCRIPTION_EVENT_SERVER)
+    const int facility = event & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    if (facility == PA_SUBSCRIPTION_EVENT_SOURCE) {
+        // A device came or went: the pickers list again, even when the
+        // default stayed (a removed microphone that was not the default).
+        const int type = event & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
+        auto* connection = static_cast<PulseConnection*>(self);
+        if ((type == PA_SUBSCRIPTION_EVENT_NEW || type == PA_SUBSCRIPTION_EVENT_REMOVE) && connection->m_lastDefault &&
+            connection->m_defaultChanged)
+            guarded("input devices", [&] { connection->m_defaultChanged(*connection->m_lastDefault); });
+        return;
+    }
+    if (facility != PA_SUBSCRIPTION_EVENT_SERVER)
         return;
     guarded("server change", [&] {
         // The server's facts, the default source among them, changed: read

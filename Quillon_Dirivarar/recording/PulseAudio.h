@@ -46,7 +46,8 @@ public:
     // The default source's name; none when the server has none.
     std::optional<QString> defaultSourceName();
     // Subscribes to the server's changes: `changed` gets each new default
-    // source's name on the loop's thread. False when the server refused.
+    // source's name on the loop's thread, and the current one again when a
+    // source comes or goes. False when the server refused.
     bool watchDefaultSource(std::function<void(const QString&)> changed);
     // Called once on the loop's thread when the connection breaks.
     void setOnLost(std::function<void()> lost);

@@ -23,6 +23,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
 #include "velkkit/URLExt.h"
 
@@ -249,9 +250,30 @@ QString RecordFileListVM::textFileName(const RFile& file, const QString& dateTim
     return ExportDocument::safeFileName(base + u'-' + dateTimeId + QStringLiteral(".txt"));
 }
 
-QString RecordFileListVM::projectName(const RFile& file) {
-    return !file.taskSnapShotName.isEmpty() ? file.taskSnapShotName : QStringLiteral("Stream2P-%1").arg(file.id);
+QString RecordFileListVM::projectName(const RFile& file, const QStringList& takenNames) {
+    const QString base =
+        !file.taskSnapShotName.isEmpty() ? file.taskSnapShotName : QStringLiteral("Stream2P-%1").arg(file.id);
+    QString name = base;
+    for (int n = 2; takenNames.contains(name); ++n)
+        name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    return name;
 }
+
+namespace {
+
+// The names the project list shows now: each project's name as stored and
+// without its extension.
+QStringList projectNamesInUse() {
+    QStringList names;
+    for (const RProject& p : ObjectStore::objects<RProject>()) {
+        if (p.state == ProjectState::deleted)
+            continue;
+        names << p.fileName << String::deletingPathExtension(p.fileName);
+    }
+    return names;
+}
+
+} // namespace
 
 QString RecordFileListVM::textFolder() {
     // One folder of the user's own for the run, under a name no one can guess;
@@ -330,7 +352,7 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
     RProjectApppendParam param;
     param.fromSid = file.id;
     param.fromPid = file.projectId;
-    param.fileName = projectName(file);
+    param.fileName = projectName(file, projectNamesInUse());
     m_session.services().global.addProjects({QUrl::fromLocalFile(destination)}, {}, param);
     m_port.raiseMainWindow();
 }

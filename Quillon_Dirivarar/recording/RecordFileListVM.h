@@ -106,8 +106,10 @@ public:
 
     // "<snapshot name or Stream-<id>>-<date-time id>.txt" as one path component.
     static QString textFileName(const RFile& file, const QString& dateTimeId);
-    // The name of a project made from the file.
-    static QString projectName(const RFile& file);
+    // The name of a project made from the file: its snapshot name (else
+    // "Stream2P-<id>"), with " (2)", " (3)"... when a project of the list
+    // (the live project itself among them) has that name already.
+    static QString projectName(const RFile& file, const QStringList& takenNames = {});
     // The private folder (mode 0700) the text files are written into.
     static QString textFolder();
     // The path of the last text file written (tests).

@@ -11,6 +11,7 @@
 #include "recording/RecordRowHost.h"
 #include "recording/RecordWhisperFeed.h"
 #include "recording/RecordWriter.h"
+#include "recording/SessionMemory.h"
 #include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -93,6 +94,10 @@ void RecordViewModel::setStreamState(StreamState state) {
     m_streamState = state;
     emit streamStateChanged(state);
     emit changed();
+    // A stop has settled: what the session's capture, writers and engine
+    // freed is handed back once their last queued work has gone.
+    if (state == StreamState::finished)
+        QTimer::singleShot(0, this, [] { SessionMemory::returnFreedMemory(); });
 }
 
 void RecordViewModel::reloadProject() {

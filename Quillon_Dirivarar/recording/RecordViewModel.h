@@ -103,6 +103,9 @@ public:
     // --- Capture targets -----------------------------------------------------------
     // The windows of the chosen program worth recording; the pickers show them.
     QList<CaptureWindow> availableAppWindows;
+    // The chosen program's windows left out of availableAppWindows for being
+    // 200 pixels high or less.
+    int tooLowAppWindows = 0;
     bool isRefreshingApps = false;
     // The target lists were prepared once; the pickers wait for it.
     bool isViewInited = false;
@@ -267,6 +270,8 @@ public:
     // last of that name); keeps a choice that matched nothing, else takes the
     // first. A listing that fails is reported and changes nothing.
     void checkMicrophoneAuthorization();
+    // Forgets a chosen microphone the device list no longer holds; whether it did.
+    bool dropUnlistedMic();
     // Chooses the system's default input device, listing the devices first
     // with `refresh` or when none are known; no match keeps the choice.
     void selectMic(bool refresh);

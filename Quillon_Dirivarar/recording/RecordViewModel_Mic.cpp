@@ -34,6 +34,7 @@ void RecordViewModel::checkMicrophoneAuthorization() {
         return;
     }
     availableMics = listed;
+    dropUnlistedMic();
     // The stored name, as the picker or another window last wrote it.
     reloadProject();
     for (const InputDevice& device : availableMics)
@@ -71,6 +72,7 @@ void RecordViewModel::selectMic(bool refresh) {
         return;
     }
     LogMan::app().trace(devicesText(availableMics));
+    const bool dropped = dropUnlistedMic();
     if (defaultId) {
         for (const InputDevice& device : availableMics) {
             if (device.id == *defaultId) {
@@ -80,5 +82,17 @@ void RecordViewModel::selectMic(bool refresh) {
             }
         }
     }
+    // The chosen one went and the default is not listed: the first one.
+    if (dropped && !selectedMic && !availableMics.isEmpty())
+        selectedMic = availableMics.first();
     emit changed();
+}
+
+bool RecordViewModel::dropUnlistedMic() {
+    // A device the server no longer lists is not shown as the choice.
+    if (!selectedMic || availableMics.contains(*selectedMic))
+        return false;
+    LogMan::app().trace(QStringLiteral(u"🎙️ selectedMic went away: ") + selectedMic->name);
+    selectedMic.reset();
+    return true;
 }

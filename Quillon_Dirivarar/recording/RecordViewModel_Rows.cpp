@@ -147,6 +147,9 @@ void RecordViewModel::autoCreateSnapshot(qint64 fileId) {
                                 : std::nullopt;
         if (created) {
             task = *created;
+            // The captions begin again with the new snapshot's rows; the
+            // previous snapshot's stay in it.
+            tinyViewSessionRows.clear();
             if (currentRStream) {
                 const qint64 id = currentRStream->id;
                 ObjectStore::write(

@@ -268,10 +268,14 @@ void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
     }
     const bool byApp = !project.recordAppId.isEmpty();
     const auto missing = [this, byApp] {
-        if (byApp)
-            m_services.port.showAlert(Texts::textPleaseSelectAnAppWindowIfAp() + QStringLiteral(" \n\n ") +
-                                      project.recordAppId);
-        else
+        if (byApp) {
+            // Says why no window is offered: none open, or only low ones.
+            const QString name = selectedApp && !selectedApp->name.isEmpty() ? selectedApp->name
+                                 : !project.recordAppName.isEmpty()          ? project.recordAppName
+                                                                             : project.recordAppId;
+            m_services.port.showAlert(tooLowAppWindows > 0 ? Texts::textNoWindowOf1CanBeRecordedWindows200PixelsHigh().arg(name)
+                                                           : Texts::textTheProgram1ShowsNoWindowToRecordOpenOneOrRec().arg(name));
+        } else
             m_services.port.showAlert(Texts::textPleaseSelectScreenWhenRecor());
     };
     if (byApp && selectedApp && selectedAppWindow) {
@@ -315,6 +319,7 @@ void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
             const FoundAppWindow found = content ? findRecordAppWindow(*content, appId, title) : FoundAppWindow{};
             self->selectedApp = found.app;
             self->selectedAppWindow = found.window;
+            self->tooLowAppWindows = content && found.app ? appWindowsTooLow(*content, *found.app) : 0;
             ok = found.app && found.window;
         } else {
             self->selectedDisplay =

@@ -53,6 +53,7 @@ void RecordViewModel::refreshShareableContent(std::function<void()> done) {
 
 void RecordViewModel::loadAppWindows(const std::optional<CaptureApp>& app) {
     availableAppWindows.clear();
+    tooLowAppWindows = 0;
     selectedAppWindow.reset();
     if (!app) {
         LogMan::app().info(
@@ -65,6 +66,7 @@ void RecordViewModel::loadAppWindows(const std::optional<CaptureApp>& app) {
         return;
     }
     availableAppWindows = appWindowsToRecord(*availableContent, *app);
+    tooLowAppWindows = appWindowsTooLow(*availableContent, *app);
     if (availableAppWindows.isEmpty()) {
         emit changed();
         return;

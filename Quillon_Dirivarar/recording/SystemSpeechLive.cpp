@@ -8,6 +8,7 @@
 #include "recording/RecordViewModel.h"
 #include "recording/SerialWorker.h"
 #include "recording/SessionClock.h"
+#include "recording/SessionMemory.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
@@ -256,8 +257,11 @@ void SystemSpeechLiveEngine::stop(RecordViewModel& session) {
                 QMetaObject::invokeMethod(
                     qApp,
                     [raw, retiring] {
-                        if (const auto runs = retiring.lock())
+                        if (const auto runs = retiring.lock()) {
                             std::erase_if(*runs, [raw](const std::shared_ptr<Run>& r) { return r.get() == raw; });
+                            // The decoders went: the pages they held go back too.
+                            SessionMemory::returnFreedMemory();
+                        }
                     },
                     Qt::QueuedConnection);
             });

@@ -21,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 using Realtime::ClientEvent;
@@ -72,14 +73,17 @@ void alert(const QString& message) {
     MacOSKit::showAlert(QString(), message);
 }
 
-// Return in the message field sends it, and goes no further.
+// Return in the message field sends it and goes no further while there is a
+// conversation to take it; without one it goes on to the window, whose
+// default action (Connect) it presses.
 class ReturnSends : public QObject {
 public:
-    ReturnSends(QObject* parent, std::function<void()> send) : QObject(parent), m_send(std::move(send)) {}
+    ReturnSends(QObject* parent, std::function<bool()> canSend, std::function<void()> send)
+        : QObject(parent), m_canSend(std::move(canSend)), m_send(std::move(send)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_canSend()) {
                 m_send();
                 return true;
             }
@@ -88,6 +92,7 @@ public:
     }
 
 private:
+    std::function<bool()> m_canSend;
     std::function<void()> m_send;
 };
 
@@ -144,8 +149,22 @@ ORealTestContainerView::ORealTestContainerView(ORealTestViewModel& vm, QWidget* 
     column->addWidget(m_error);
 
     auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("realtimeMessageScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll = scroll;
+    // The list follows new rows while it is scrolled to its end; scrolled
+    // up to read, it stays where it is.
+    QScrollBar* bar = scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) {
+        if (!m_growing)
+            m_followsEnd = value >= bar->maximum() - 4;
+    });
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int maximum) {
+        if (m_followsEnd)
+            bar->setValue(maximum);
+        m_growing = false;
+    });
     m_list = new QWidget(scroll);
     m_rows = new QVBoxLayout(m_list);
     m_rows->setContentsMargins(0, 0, 0, 0);
@@ -173,7 +192,8 @@ ORealTestContainerView::ORealTestContainerView(ORealTestViewModel& vm, QWidget* 
     m_message->setObjectName(QStringLiteral("realtimeMessage"));
     m_message->setPlaceholderText(MText::sysChat());
     m_message->setFixedHeight(40);
-    m_message->installEventFilter(new ReturnSends(m_message, [this] { sendMessage(); }));
+    m_message->installEventFilter(
+        new ReturnSends(m_message, [this] { return !m_conversation.isNull(); }, [this] { sendMessage(); }));
     connect(m_message, &QLineEdit::textChanged, this, &ORealTestContainerView::refresh);
     m_send = new QPushButton(Texts::textSend(), this);
     m_send->setAutoDefault(false);
@@ -360,6 +380,10 @@ void ORealTestContainerView::rebuildMessages() {
     if (rows == m_shownRows)
         return;
     m_shownRows = rows;
+    // The range grows once the new rows are laid out; until then the
+    // position says nothing of where the person reads.
+    m_growing = true;
+    QTimer::singleShot(0, this, [this] { m_growing = false; });
     while (m_rows->count() > 1) {
         QLayoutItem* item = m_rows->takeAt(0);
         delete item->widget();

@@ -13,6 +13,7 @@ class ORealTestViewModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // The realtime test window's content: the service settings at the top, then,
@@ -46,6 +47,7 @@ public:
     QLabel* errorLine() const { return m_error; }
     QLineEdit* messageField() const { return m_message; }
     QPushButton* sendButton() const { return m_send; }
+    QScrollArea* messageScroll() const { return m_scroll; }
     QWidget* demoRow() const { return m_demoRow; }
     QPushButton* demoButton(bool demoB) const { return demoB ? m_demoB : m_demoA; }
     // The rows of the message list as shown: role label and text.
@@ -76,6 +78,9 @@ private:
     QWidget* m_connecting;
     QLabel* m_connected;
     QLabel* m_error;
+    QScrollArea* m_scroll;
+    bool m_followsEnd = true;
+    bool m_growing = false;
     QWidget* m_list;
     QVBoxLayout* m_rows;
     QList<QPair<QString, QString>> m_shownRows;

@@ -148,7 +148,11 @@ void RecordAppSelectorView::choose(const std::optional<CaptureApp>& app) {
     if (!m_vm)
         return;
     RecordViewModel& vm = *m_vm;
-    if (vm.selectedApp == app)
+    const QString id = app ? app->bundleIdentifier : QString();
+    // "All" also clears a remembered program that is not listed (not running,
+    // or where the desktop's own dialog chooses what is shared).
+    const auto stored = ObjectStore::object<RProject>(m_projectId);
+    if (vm.selectedApp == app && (!stored || stored->recordAppId == id))
         return;
     vm.selectedApp = app;
     // Only the user chooses here, so a re-selection the session makes itself
@@ -157,7 +161,6 @@ void RecordAppSelectorView::choose(const std::optional<CaptureApp>& app) {
         emit vm.changed();
         return;
     }
-    const QString id = app ? app->bundleIdentifier : QString();
     try {
         ObjectStore::write([&](WriteTxn& t) {
             t.modify<RProject>(m_projectId, [&](RProject& stored) {

@@ -146,6 +146,13 @@ void RecordAppWindowSelector::rebuild() {
                 emit m_vm->changed();
             });
         }
+        if (vm.tooLowAppWindows > 0) {
+            // Left out for their size, never without a word.
+            QAction* note = m_windowMenu->addAction(
+                Texts::textWindows200PixelsHighOrLessAreNotListed1().arg(vm.tooLowAppWindows));
+            note->setObjectName(QStringLiteral("recordWindowTooLowNote"));
+            note->setEnabled(false);
+        }
         m_windowMenu->addSeparator();
         QAction* tips = m_windowMenu->addAction(MIcons::symbolIcon(QStringLiteral("info.circle")), MText::sysTips());
         tips->setToolTip(Texts::textSelectTheAppsVideoKeyWindow());

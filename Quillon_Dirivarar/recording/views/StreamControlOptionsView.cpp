@@ -635,6 +635,15 @@ QWidget* StreamControlOptionsView::transcriptionSection(const RProject& p, QWidg
                 settings = new MFormLabel(MText::sysModel(), picker, form);
         break;
     case TranscribeEngine::openAIRealtimeAPI:
+        // Until a test connection switches the service on, the button that
+        // opens the test window, which the start refusal points to; then the
+        // engine row's own button takes its place.
+        if (!SettingsStore::read(SettingsKey::openai_realtime_active) && StreamOptionsRows::realtimeSettingsButton) {
+            settings = StreamOptionsRows::realtimeSettingsButton(*m_vm, form);
+            if (settings)
+                settings->setObjectName(QStringLiteral("streamRealtimeSettingsRow"));
+        }
+        break;
     case TranscribeEngine::apple:
     case TranscribeEngine::importFromMedia:
         break;

@@ -38,17 +38,17 @@ StreamControlView::StreamControlView(StreamControlServices& services, ProjectEdi
             options->setObjectName(QStringLiteral("streamControlOptions"));
             column->addWidget(options);
         }
-    if (isInMainSidebar && !isInBatchSet) {
-        column->addSpacing(20);
-        m_row = new StreamStartStopButtonView(services, editor, m_vm, false, true, content);
-        column->addWidget(m_row);
-    }
     column->addStretch(1);
     m_scroll->setWidget(content);
     m_scroll->viewport()->installEventFilter(this);
     outer->addWidget(m_scroll, 1);
-    if (!isInMainSidebar) {
-        m_row = new StreamStartStopButtonView(services, editor, m_vm, false, false, this);
+    // The start and stop row stays in sight below the scrolling options, in
+    // the main window's column as in the live editor: however many sections
+    // are open, starting never needs a scroll. The batch view has none.
+    if (!isInBatchSet) {
+        m_row = new StreamStartStopButtonView(services, editor, m_vm, false, isInMainSidebar, this);
+        if (isInMainSidebar)
+            m_row->setContentsMargins(padding, 8, padding, padding);
         outer->addWidget(m_row);
     }
 
@@ -67,8 +67,14 @@ StreamControlView::StreamControlView(StreamControlServices& services, ProjectEdi
 StreamControlView::~StreamControlView() = default;
 
 bool StreamControlView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_scroll->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_scroll->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // The options are never wider than the column: a row that would
+        // want more is laid out in the width there is instead of running
+        // past the right edge, where nothing scrolls to it.
+        if (QWidget* content = m_scroll->widget())
+            content->setMaximumWidth(m_scroll->viewport()->width());
         updateCapturePreviewWidth();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -14,10 +14,15 @@ class TaskEditorViewModel;
 // application sets what exists; a piece left unset is absent (or, for the
 // tiny view, a plain list of the caption rows).
 struct StreamEditorHooks {
-    // The live panel placed in the live editor's sidebar; unset: the panel is absent.
-    static inline std::function<QWidget*(const QString& projectId, QWidget* parent)> livePanel;
-    // The toolbar's state item; unset: absent.
-    static inline std::function<QWidget*(const QString& projectId, QWidget* parent)> toolbarStateItem;
+    // The live panel placed in the live editor's sidebar, over the window's
+    // own editor model; unset: the panel is absent.
+    static inline std::function<QWidget*(const QString& projectId, TaskEditorViewModel* editor, QWidget* parent)>
+        livePanel;
+    // The toolbar's state item, following the window's own editor model (its
+    // inspector tab says whether the panel and its button are on screen);
+    // unset: absent.
+    static inline std::function<QWidget*(const QString& projectId, TaskEditorViewModel* editor, QWidget* parent)>
+        toolbarStateItem;
     // The recording files of the sidebar's files tab; unset: absent.
     static inline std::function<QWidget*(const QString& projectId, QWidget* parent)> recordingFiles;
     // The caption view of the tiny panel; unset: the rows as plain lines.

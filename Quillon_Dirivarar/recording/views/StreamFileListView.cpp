@@ -200,6 +200,15 @@ void StreamFileListView::sync() {
 }
 
 void StreamFileListView::syncActionBar() {
+    // The buttons are made again only when what they offer changed: a
+    // replay's progress and a recording's clock change the list many times a
+    // second, and a button made again under the pointer loses its click.
+    const qsizetype selected = m_files.session().stSelectionStream.size();
+    const std::tuple<qsizetype, bool, bool> offered{selected, m_files.isEnableMergeButton,
+                                                    m_files.isMergingAudioFiles()};
+    if (m_offered == offered)
+        return;
+    m_offered = offered;
     while (QLayoutItem* item = m_actionRow->takeAt(0)) {
         if (QWidget* w = item->widget())
             delete w;

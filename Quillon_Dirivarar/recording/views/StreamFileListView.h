@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <tuple>
 
 class QTableWidget;
 class QHBoxLayout;
@@ -47,6 +48,8 @@ private:
     QTableWidget* m_table = nullptr;
     QWidget* m_actionBar = nullptr;
     QHBoxLayout* m_actionRow = nullptr;
+    // What the action row offers now: the selection's size, merge's state.
+    std::optional<std::tuple<qsizetype, bool, bool>> m_offered;
     SpeechRecordReplayView* m_replay = nullptr;
     bool m_syncing = false;
     bool m_syncQueued = false;

@@ -22,7 +22,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -121,6 +124,7 @@ void StreamFileSideBarView::sync() {
     if (!m_isHovered)
         m_length->setForegroundRole(QPalette::PlaceholderText);
     m_mark->setVisible(m_file.marked);
+    fitToWidth();
     switch (m_file.state) {
     case RFileState::recording:
         m_status->setText(QStringLiteral(u"⏺ ") + Texts::textRecording());
@@ -139,6 +143,30 @@ void StreamFileSideBarView::sync() {
         m_status->setStyleSheet(hover);
         break;
     }
+}
+
+QSize StreamFileSideBarView::minimumSizeHint() const {
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int spacing = std::max(0, layout()->spacing());
+    int width = margins.left() + margins.right() + m_icon->minimumWidth() + spacing + m_time->sizeHint().width();
+    if (m_file.marked)
+        width += spacing + m_mark->sizeHint().width();
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+void StreamFileSideBarView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitToWidth();
+}
+
+void StreamFileSideBarView::fitToWidth() {
+    const int spacing = std::max(0, layout()->spacing());
+    const int base = minimumSizeHint().width();
+    const bool lengthWanted = m_file.state == RFileState::inited;
+    const int length = lengthWanted ? spacing + m_length->sizeHint().width() : 0;
+    const int status = spacing + m_status->sizeHint().width();
+    m_length->setVisible(lengthWanted && base + length <= width());
+    m_status->setVisible(base + length + status <= width());
 }
 
 void StreamFileSideBarView::click() {

@@ -35,16 +35,22 @@ public:
     QLabel* markLabel() const { return m_mark; }
     // A single click: previews a finished file, refuses any other.
     void click();
+    // The time is always shown whole; the row asks for no more width.
+    QSize minimumSizeHint() const override;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void reload();
     void sync();
+    // In a narrow column the size, then the length give way; the time and
+    // the mark stay.
+    void fitToWidth();
 
     RFile m_file;
     int m_iconWidth;

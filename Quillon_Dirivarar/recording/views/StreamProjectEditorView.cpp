@@ -152,7 +152,7 @@ QWidget* StreamProjectEditorView::makePanel(TaskEditorViewModel& editor, Inspect
     const QString projectId = editor.project().projectId;
     switch (tab) {
     case InspectorViewObject::base:
-        return StreamEditorHooks::livePanel ? StreamEditorHooks::livePanel(projectId, parent) : nullptr;
+        return StreamEditorHooks::livePanel ? StreamEditorHooks::livePanel(projectId, &editor, parent) : nullptr;
     case InspectorViewObject::files:
         return StreamEditorHooks::recordingFiles ? StreamEditorHooks::recordingFiles(projectId, parent) : nullptr;
     case InspectorViewObject::llmRole:

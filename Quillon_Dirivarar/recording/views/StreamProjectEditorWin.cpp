@@ -46,6 +46,7 @@
 #include <xcb/xcb.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -236,7 +237,7 @@ void StreamProjectEditorWin::buildToolbar() {
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_toolbar->addWidget(spacer);
     if (StreamEditorHooks::toolbarStateItem)
-        if (QWidget* state = StreamEditorHooks::toolbarStateItem(m_projectId, m_toolbar)) {
+        if (QWidget* state = StreamEditorHooks::toolbarStateItem(m_projectId, m_editor, m_toolbar)) {
             state->setObjectName(QStringLiteral("streamWinStateView"));
             m_toolbar->addWidget(state);
         }
@@ -344,6 +345,7 @@ void StreamProjectEditorWin::placeTopLevel(RecordWinMode mode) {
             StreamWinRules::tinyFrame({stored.tinyWinX, stored.tinyWinY, stored.tinyWinWidth, stored.tinyWinHeight},
                                       geometry().topLeft(), screenFrames(), positionsKnown()));
     } else {
+        m_tinyFrameBeforeFullScreen.reset();
         if (windowFlags() & Qt::Tool)
             setWindowFlags(flagsFor(mode));
         if (!WindowFrameAutosave::restore(this, kFrameAutosaveName)) {
@@ -492,17 +494,33 @@ bool StreamProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
             return false;
         }
     }
-    // A press on the panel drags it, except on what takes presses itself
-    // (buttons, fields, and parts that say so: a caption's text, its bookmark).
+    // A drag on the panel moves it (or resizes it near an edge), except on
+    // what takes presses itself (buttons, fields, and parts that say so: a
+    // caption's text, its bookmark). The window manager's move starts only
+    // once the pointer has moved: begun on a plain click, it would hold the
+    // keyboard until a next click, and the panel's keys would go to it.
     if (event->type() == QEvent::MouseButtonPress && isWindow() && isFloatingPanel()) {
         auto* target = qobject_cast<QWidget*>(watched);
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        m_dragFrom.reset();
         if (target && (target == this || isAncestorOf(target)) && mouse->button() == Qt::LeftButton &&
             !isTextInput(target) && !qobject_cast<QAbstractButton*>(target) &&
-            !keepsMousePress(target, mouse->position().toPoint()) &&
-            startSystemMoveOrResize(mapFromGlobal(mouse->globalPosition().toPoint())))
-            return true;
+            !keepsMousePress(target, mouse->position().toPoint()))
+            m_dragFrom = mouse->globalPosition().toPoint();
     }
+    if (event->type() == QEvent::MouseMove && m_dragFrom && isWindow() && isFloatingPanel()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            m_dragFrom.reset();
+        } else if ((mouse->globalPosition().toPoint() - *m_dragFrom).manhattanLength() >=
+                   QApplication::startDragDistance()) {
+            const QPoint from = *std::exchange(m_dragFrom, std::nullopt);
+            if (startSystemMoveOrResize(mapFromGlobal(from)))
+                return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        m_dragFrom.reset();
     if (event->type() == QEvent::KeyPress && ownsKeyEvent()) {
         // Each press once: Qt hands it to the focus widget and its parents.
         QWidget* focus = QApplication::focusWidget();
@@ -714,10 +732,29 @@ void StreamProjectEditorWin::performClose() {
 
 void StreamProjectEditorWin::toggleFullScreen() {
     QWidget* top = window();
+    if (top == this && isFloatingPanel()) {
+        // The frameless panel is a tool window, which window managers need
+        // not take full screen (openbox leaves it as it is): it covers its
+        // screen by its own frame, and goes back to the frame it had.
+        m_applyingFrame = true;
+        if (m_tinyFrameBeforeFullScreen) {
+            setGeometry(*std::exchange(m_tinyFrameBeforeFullScreen, std::nullopt));
+        } else if (const QScreen* shown = screen()) {
+            m_tinyFrameBeforeFullScreen = geometry();
+            setGeometry(shown->geometry());
+            raise();
+        }
+        m_applyingFrame = false;
+        return;
+    }
     if (top->isFullScreen())
         top->showNormal();
     else
         top->showFullScreen();
+}
+
+bool StreamProjectEditorWin::coversScreen() const {
+    return m_tinyFrameBeforeFullScreen.has_value() || window()->isFullScreen();
 }
 
 void StreamProjectEditorWin::followMiniMode() {

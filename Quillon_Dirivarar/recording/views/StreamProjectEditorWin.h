@@ -88,6 +88,8 @@ public:
     void bringToFront() override;
     void performClose() override;
     void toggleFullScreen() override;
+    // Whether the window (or the panel, by its own frame) covers its screen.
+    bool coversScreen() const;
 
 signals:
     // The closing order has run (before the window goes).
@@ -129,6 +131,10 @@ private:
     QColor m_background;
     bool m_translucent = false;
     bool m_applyingFrame = false;
+    // The panel's frame before it covered its screen.
+    std::optional<QRect> m_tinyFrameBeforeFullScreen;
+    // Where a press that may become a drag of the panel was made (global).
+    std::optional<QPoint> m_dragFrom;
     bool m_closed = false;
     bool m_closeRequested = false;
 };

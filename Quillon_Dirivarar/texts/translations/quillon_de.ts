@@ -6990,5 +6990,33 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Der Schlüsselbund antwortet nicht: Gespeicherte Schlüssel (der Übersetzungs-, Transkriptions-, E-Mail- und LLM-Dienste) können jetzt weder gelesen noch gespeichert werden. Fragt er nach seinem Passwort, geben Sie es ein; sonst starten Sie den Schlüsselbund neu oder melden Sie sich neu an. In einigen Sekunden wird er erneut gefragt.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Der Echtzeitdienst hat den Schlüssel abgelehnt (%1). Prüfen Sie den Schlüssel in den Echtzeit-Einstellungen.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Der Echtzeitdienst hat die Verbindung geschlossen: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Der Echtzeitdienst hat die Verbindung abgelehnt (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Der Echtzeitdienst hat die Verbindung geschlossen, bevor sie offen war. Prüfen Sie Schlüssel und Adresse in den Echtzeit-Einstellungen.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Fenster mit 200 Pixeln Höhe oder weniger sind nicht aufgeführt (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Kein Fenster von %1 kann aufgenommen werden: Fenster mit 200 Pixeln Höhe oder weniger werden ausgelassen. Vergrößern Sie eines oder nehmen Sie stattdessen einen Bildschirm auf.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Das Programm %1 zeigt kein Fenster zum Aufnehmen. Öffnen Sie eines oder nehmen Sie stattdessen einen Bildschirm auf.</translation>
+    </message>
 </context>
 </TS>

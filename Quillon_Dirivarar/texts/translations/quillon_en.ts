@@ -6989,5 +6989,33 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>The realtime service refused the key (%1). Check the key in the realtime settings.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>The realtime service closed the connection: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>The realtime service refused the connection (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Windows 200 pixels high or less are not listed (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>The program %1 shows no window to record. Open one, or record a screen instead.</translation>
+    </message>
 </context>
 </TS>

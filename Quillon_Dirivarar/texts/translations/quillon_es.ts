@@ -6990,5 +6990,33 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>El llavero no responde: las claves guardadas (de los servicios de traducción, transcripción, correo y LLM) no se pueden leer ni guardar ahora. Si pide su contraseña, escríbela; si no, reinicia el llavero o vuelve a iniciar sesión. Se le preguntará de nuevo en unos segundos.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>El servicio en tiempo real rechazó la clave (%1). Revise la clave en los ajustes de tiempo real.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>El servicio en tiempo real cerró la conexión: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>El servicio en tiempo real rechazó la conexión (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>El servicio en tiempo real cerró la conexión antes de abrirla. Revise la clave y la dirección en los ajustes de tiempo real.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>No se muestran las ventanas de 200 píxeles de alto o menos (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>No se puede grabar ninguna ventana de %1: se omiten las ventanas de 200 píxeles de alto o menos. Haga una más alta o grabe una pantalla.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>El programa %1 no muestra ninguna ventana que grabar. Abra una o grabe una pantalla.</translation>
+    </message>
 </context>
 </TS>

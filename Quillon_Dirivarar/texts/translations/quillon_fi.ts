@@ -6990,5 +6990,33 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Avainnippu ei vastaa: tallennettuja avaimia (käännös-, litterointi-, sähköposti- ja LLM-palveluiden) ei voi nyt lukea eikä tallentaa. Jos se kysyy salasanaansa, anna se; muuten käynnistä avainnippu uudelleen tai kirjaudu uudelleen sisään. Sitä kysytään uudelleen muutaman sekunnin kuluttua.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Reaaliaikapalvelu hylkäsi avaimen (%1). Tarkista avain reaaliaika-asetuksista.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Reaaliaikapalvelu sulki yhteyden: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Reaaliaikapalvelu hylkäsi yhteyden (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Reaaliaikapalvelu sulki yhteyden ennen kuin se avautui. Tarkista avain ja osoite reaaliaika-asetuksista.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Enintään 200 pikselin korkuisia ikkunoita ei näytetä (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Yhtään ohjelman %1 ikkunaa ei voi tallentaa: enintään 200 pikselin korkuiset ikkunat jätetään pois. Suurenna jotakin tai tallenna näyttö.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Ohjelma %1 ei näytä tallennettavaa ikkunaa. Avaa ikkuna tai tallenna näyttö.</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Le trousseau de clés ne répond pas : les clés enregistrées (des services de traduction, de transcription, d’e-mail et LLM) ne peuvent être ni lues ni enregistrées pour l’instant. S’il demande son mot de passe, saisissez-le ; sinon redémarrez le trousseau ou reconnectez-vous. Il sera de nouveau interrogé dans quelques secondes.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Le service en temps réel a refusé la clé (%1). Vérifiez la clé dans les réglages du temps réel.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Le service en temps réel a fermé la connexion : %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Le service en temps réel a refusé la connexion (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Le service en temps réel a fermé la connexion avant son ouverture. Vérifiez la clé et l’adresse dans les réglages du temps réel.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Les fenêtres de 200 pixels de haut ou moins ne sont pas listées (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Aucune fenêtre de %1 ne peut être enregistrée : les fenêtres de 200 pixels de haut ou moins sont écartées. Agrandissez-en une ou enregistrez plutôt un écran.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Le programme %1 n’affiche aucune fenêtre à enregistrer. Ouvrez-en une ou enregistrez plutôt un écran.</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Keyring tidak menjawab: kunci yang disimpan (layanan terjemahan, transkripsi, email, dan LLM) tidak dapat dibaca atau disimpan sekarang. Jika keyring meminta kata sandinya, masukkan; jika tidak, mulai ulang keyring atau masuk kembali. Keyring akan ditanya lagi dalam beberapa detik.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Layanan waktu nyata menolak kunci (%1). Periksa kunci di pengaturan waktu nyata.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Layanan waktu nyata menutup koneksi: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Layanan waktu nyata menolak koneksi (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Layanan waktu nyata menutup koneksi sebelum terbuka. Periksa kunci dan alamat di pengaturan waktu nyata.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Jendela setinggi 200 piksel atau kurang tidak dicantumkan (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Tidak ada jendela %1 yang dapat direkam: jendela setinggi 200 piksel atau kurang dilewati. Perbesar salah satunya, atau rekam layar saja.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Program %1 tidak menampilkan jendela untuk direkam. Buka satu, atau rekam layar saja.</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Il portachiavi non risponde: le chiavi salvate (dei servizi di traduzione, trascrizione, e-mail e LLM) non possono essere lette né salvate ora. Se chiede la sua password, inseriscila; altrimenti riavvia il portachiavi o accedi di nuovo. Verrà interrogato di nuovo tra pochi secondi.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Il servizio in tempo reale ha rifiutato la chiave (%1). Controlla la chiave nelle impostazioni del tempo reale.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Il servizio in tempo reale ha chiuso la connessione: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Il servizio in tempo reale ha rifiutato la connessione (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Il servizio in tempo reale ha chiuso la connessione prima che si aprisse. Controlla la chiave e l’indirizzo nelle impostazioni del tempo reale.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Le finestre alte 200 pixel o meno non sono elencate (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Nessuna finestra di %1 può essere registrata: le finestre alte 200 pixel o meno vengono escluse. Ingrandiscine una o registra uno schermo.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Il programma %1 non mostra alcuna finestra da registrare. Aprine una o registra uno schermo.</translation>
+    </message>
 </context>
 </TS>

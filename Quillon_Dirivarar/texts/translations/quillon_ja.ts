@@ -6990,5 +6990,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>キーリングが応答しません。保存したキー（翻訳・文字起こし・メール・LLM サービスのキー）を今は読み込みも保存もできません。パスワードを求められたら入力してください。そうでなければキーリングを再起動するか、ログインし直してください。数秒後にもう一度問い合わせます。</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>リアルタイムサービスがキーを拒否しました（%1）。リアルタイム設定のキーを確認してください。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>リアルタイムサービスが接続を閉じました: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>リアルタイムサービスが接続を拒否しました（%1）。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>リアルタイムサービスが接続を開く前に閉じました。リアルタイム設定のキーとアドレスを確認してください。</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>高さ 200 ピクセル以下のウィンドウは一覧にありません（%1）。</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>%1 のウィンドウを録画できません: 高さ 200 ピクセル以下のウィンドウは除外されます。ウィンドウを高くするか、画面を録画してください。</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>プログラム %1 には録画するウィンドウがありません。ウィンドウを開くか、画面を録画してください。</translation>
+    </message>
 </context>
 </TS>

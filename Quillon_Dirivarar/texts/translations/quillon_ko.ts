@@ -6990,5 +6990,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>키링이 응답하지 않습니다. 저장된 키(번역, 전사, 이메일, LLM 서비스)를 지금은 읽거나 저장할 수 없습니다. 키링이 암호를 요청하면 입력하고, 그렇지 않으면 키링을 다시 시작하거나 다시 로그인하세요. 몇 초 후에 다시 요청합니다.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>실시간 서비스가 키를 거부했습니다(%1). 실시간 설정에서 키를 확인하세요.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>실시간 서비스가 연결을 닫았습니다: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>실시간 서비스가 연결을 거부했습니다(%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>실시간 서비스가 연결이 열리기 전에 닫았습니다. 실시간 설정에서 키와 주소를 확인하세요.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>높이가 200픽셀 이하인 창은 목록에 없습니다(%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>%1의 창을 녹화할 수 없습니다: 높이가 200픽셀 이하인 창은 제외됩니다. 창을 더 크게 하거나 화면을 녹화하세요.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>프로그램 %1에 녹화할 창이 없습니다. 창을 열거나 화면을 녹화하세요.</translation>
+    </message>
 </context>
 </TS>

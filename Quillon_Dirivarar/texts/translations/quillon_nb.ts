@@ -6990,5 +6990,33 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Nøkkelringen svarer ikke: lagrede nøkler (for oversettelses-, transkripsjons-, e-post- og LLM-tjenestene) kan verken leses eller lagres nå. Hvis den ber om passordet sitt, oppgi det; ellers start nøkkelringen på nytt eller logg inn igjen. Den blir spurt igjen om noen sekunder.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Sanntidstjenesten avviste nøkkelen (%1). Sjekk nøkkelen i sanntidsinnstillingene.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Sanntidstjenesten lukket tilkoblingen: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Sanntidstjenesten avviste tilkoblingen (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Sanntidstjenesten lukket tilkoblingen før den ble åpnet. Sjekk nøkkelen og adressen i sanntidsinnstillingene.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Vinduer som er 200 piksler høye eller mindre, vises ikke (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Ingen vinduer fra %1 kan tas opp: vinduer som er 200 piksler høye eller mindre, utelates. Gjør ett høyere, eller ta opp en skjerm i stedet.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Programmet %1 viser ikke noe vindu å ta opp. Åpne ett, eller ta opp en skjerm i stedet.</translation>
+    </message>
 </context>
 </TS>

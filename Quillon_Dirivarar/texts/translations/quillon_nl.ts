@@ -6990,5 +6990,33 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>De sleutelbos antwoordt niet: opgeslagen sleutels (van de vertaal-, transcriptie-, e-mail- en LLM-diensten) kunnen nu niet worden gelezen of opgeslagen. Vraagt hij om zijn wachtwoord, vul het dan in; start anders de sleutelbos opnieuw of meld je opnieuw aan. Over een paar seconden wordt het opnieuw gevraagd.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>De realtimedienst heeft de sleutel geweigerd (%1). Controleer de sleutel in de realtime-instellingen.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>De realtimedienst heeft de verbinding gesloten: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>De realtimedienst heeft de verbinding geweigerd (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>De realtimedienst heeft de verbinding gesloten voordat die open was. Controleer de sleutel en het adres in de realtime-instellingen.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Vensters van 200 pixels hoog of minder staan niet in de lijst (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Geen venster van %1 kan worden opgenomen: vensters van 200 pixels hoog of minder worden weggelaten. Maak er een hoger of neem een scherm op.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Het programma %1 toont geen venster om op te nemen. Open er een of neem een scherm op.</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Pęk kluczy nie odpowiada: zapisanych kluczy (usług tłumaczenia, transkrypcji, poczty i LLM) nie można teraz odczytać ani zapisać. Jeśli prosi o swoje hasło, wpisz je; w przeciwnym razie uruchom ponownie pęk kluczy lub zaloguj się ponownie. Za kilka sekund zostanie zapytany ponownie.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Usługa czasu rzeczywistego odrzuciła klucz (%1). Sprawdź klucz w ustawieniach czasu rzeczywistego.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Usługa czasu rzeczywistego zamknęła połączenie: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Usługa czasu rzeczywistego odrzuciła połączenie (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Usługa czasu rzeczywistego zamknęła połączenie, zanim zostało otwarte. Sprawdź klucz i adres w ustawieniach czasu rzeczywistego.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Okna o wysokości 200 pikseli lub mniejszej nie są wymienione (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Nie można nagrać żadnego okna programu %1: okna o wysokości 200 pikseli lub mniejszej są pomijane. Powiększ jedno lub nagraj ekran.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Program %1 nie pokazuje okna do nagrania. Otwórz jedno lub nagraj ekran.</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>O porta-chaves não responde: as chaves guardadas (dos serviços de tradução, transcrição, e-mail e LLM) não podem ser lidas nem guardadas agora. Se pedir a sua palavra-passe, introduza-a; caso contrário, reinicie o porta-chaves ou volte a iniciar sessão. Será consultado de novo dentro de alguns segundos.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>O serviço em tempo real recusou a chave (%1). Verifique a chave nas definições de tempo real.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>O serviço em tempo real fechou a ligação: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>O serviço em tempo real recusou a ligação (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>O serviço em tempo real fechou a ligação antes de a abrir. Verifique a chave e o endereço nas definições de tempo real.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>As janelas com 200 píxeis de altura ou menos não são listadas (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Nenhuma janela de %1 pode ser gravada: as janelas com 200 píxeis de altura ou menos são excluídas. Aumente uma ou grave um ecrã.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>O programa %1 não mostra nenhuma janela para gravar. Abra uma ou grave um ecrã.</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Nyckelringen svarar inte: sparade nycklar (för översättnings-, transkriberings-, e-post- och LLM-tjänsterna) kan varken läsas eller sparas nu. Om den ber om sitt lösenord, ange det; annars startar du om nyckelringen eller loggar in igen. Den tillfrågas igen om några sekunder.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Realtidstjänsten avvisade nyckeln (%1). Kontrollera nyckeln i realtidsinställningarna.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Realtidstjänsten stängde anslutningen: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Realtidstjänsten avvisade anslutningen (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Realtidstjänsten stängde anslutningen innan den öppnades. Kontrollera nyckeln och adressen i realtidsinställningarna.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Fönster som är 200 pixlar höga eller lägre listas inte (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Inget fönster i %1 kan spelas in: fönster som är 200 pixlar höga eller lägre utelämnas. Gör ett högre eller spela in en skärm i stället.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Programmet %1 visar inget fönster att spela in. Öppna ett eller spela in en skärm i stället.</translation>
+    </message>
 </context>
 </TS>

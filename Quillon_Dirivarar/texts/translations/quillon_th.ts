@@ -6990,5 +6990,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>พวงกุญแจไม่ตอบสนอง: ตอนนี้ไม่สามารถอ่านหรือบันทึกคีย์ที่บันทึกไว้ (ของบริการแปล ถอดเสียง อีเมล และ LLM) ได้ หากพวงกุญแจขอรหัสผ่าน ให้ป้อนรหัสผ่าน มิฉะนั้นให้เริ่มพวงกุญแจใหม่หรือเข้าสู่ระบบอีกครั้ง ระบบจะถามอีกครั้งในอีกไม่กี่วินาที</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>บริการแบบเรียลไทม์ปฏิเสธคีย์ (%1) ตรวจสอบคีย์ในการตั้งค่าเรียลไทม์</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>บริการแบบเรียลไทม์ปิดการเชื่อมต่อแล้ว: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>บริการแบบเรียลไทม์ปฏิเสธการเชื่อมต่อ (%1)</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>บริการแบบเรียลไทม์ปิดการเชื่อมต่อก่อนที่จะเปิด ตรวจสอบคีย์และที่อยู่ในการตั้งค่าเรียลไทม์</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>ไม่แสดงหน้าต่างที่สูง 200 พิกเซลหรือน้อยกว่า (%1)</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>บันทึกหน้าต่างของ %1 ไม่ได้: หน้าต่างที่สูง 200 พิกเซลหรือน้อยกว่าจะถูกข้าม ขยายหน้าต่างให้สูงขึ้น หรือบันทึกหน้าจอแทน</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>โปรแกรม %1 ไม่มีหน้าต่างให้บันทึก เปิดหน้าต่าง หรือบันทึกหน้าจอแทน</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Anahtarlık yanıt vermiyor: kayıtlı anahtarlar (çeviri, yazıya dökme, e-posta ve LLM hizmetlerinin) şu anda okunamıyor veya kaydedilemiyor. Parolasını isterse girin; aksi takdirde anahtarlığı yeniden başlatın veya yeniden oturum açın. Birkaç saniye içinde yeniden sorulacak.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Gerçek zamanlı hizmet anahtarı reddetti (%1). Gerçek zamanlı ayarlardaki anahtarı denetleyin.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Gerçek zamanlı hizmet bağlantıyı kapattı: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Gerçek zamanlı hizmet bağlantıyı reddetti (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Gerçek zamanlı hizmet bağlantıyı açılmadan kapattı. Gerçek zamanlı ayarlardaki anahtarı ve adresi denetleyin.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Yüksekliği 200 piksel veya daha az olan pencereler listelenmez (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>%1 uygulamasının hiçbir penceresi kaydedilemez: yüksekliği 200 piksel veya daha az olan pencereler atlanır. Birini büyütün ya da bunun yerine bir ekranı kaydedin.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>%1 programı kaydedilecek bir pencere göstermiyor. Bir pencere açın ya da bunun yerine bir ekranı kaydedin.</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Сховище ключів не відповідає: збережені ключі (служб перекладу, транскрибування, пошти та LLM) зараз не можна ні прочитати, ні зберегти. Якщо воно просить свій пароль, введіть його; інакше перезапустіть сховище ключів або увійдіть знову. За кілька секунд його буде запитано знову.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Служба реального часу відхилила ключ (%1). Перевірте ключ у налаштуваннях реального часу.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Служба реального часу закрила з’єднання: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Служба реального часу відхилила з’єднання (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Служба реального часу закрила з’єднання, перш ніж воно відкрилося. Перевірте ключ і адресу в налаштуваннях реального часу.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Вікна заввишки 200 пікселів або менше не показано в списку (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Жодне вікно %1 не можна записати: вікна заввишки 200 пікселів або менше пропускаються. Збільште одне або запишіть екран.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Програма %1 не показує вікна для запису. Відкрийте вікно або запишіть екран.</translation>
+    </message>
 </context>
 </TS>

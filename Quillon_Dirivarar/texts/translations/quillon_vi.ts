@@ -6990,5 +6990,33 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>Chuỗi khóa không phản hồi: hiện không thể đọc hay lưu các khóa đã lưu (của dịch vụ dịch, chép lời, email và LLM). Nếu chuỗi khóa hỏi mật khẩu, hãy nhập mật khẩu; nếu không, hãy khởi động lại chuỗi khóa hoặc đăng nhập lại. Sẽ hỏi lại sau vài giây.</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>Dịch vụ thời gian thực đã từ chối khóa (%1). Hãy kiểm tra khóa trong cài đặt thời gian thực.</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>Dịch vụ thời gian thực đã đóng kết nối: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>Dịch vụ thời gian thực đã từ chối kết nối (%1).</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>Dịch vụ thời gian thực đã đóng kết nối trước khi mở. Hãy kiểm tra khóa và địa chỉ trong cài đặt thời gian thực.</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>Các cửa sổ cao 200 pixel trở xuống không được liệt kê (%1).</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>Không thể ghi cửa sổ nào của %1: các cửa sổ cao 200 pixel trở xuống bị bỏ qua. Hãy làm một cửa sổ cao hơn, hoặc ghi màn hình thay thế.</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>Chương trình %1 không có cửa sổ nào để ghi. Hãy mở một cửa sổ, hoặc ghi màn hình thay thế.</translation>
+    </message>
 </context>
 </TS>

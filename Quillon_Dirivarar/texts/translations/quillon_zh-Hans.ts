@@ -6990,5 +6990,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>钥匙环没有响应：现在无法读取或保存已保存的密钥（翻译、转写、邮件和 LLM 服务的密钥）。如果它要求输入密码，请输入；否则请重启钥匙环或重新登录。几秒后会再次询问。</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>实时服务拒绝了密钥（%1）。请在实时设置中检查密钥。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>实时服务关闭了连接：%1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>实时服务拒绝了连接（%1）。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>实时服务在连接打开前就关闭了它。请在实时设置中检查密钥和地址。</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>高度不超过 200 像素的窗口未列出（%1）。</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>%1 没有可录制的窗口：高度不超过 200 像素的窗口会被略过。请把窗口调高，或改为录制屏幕。</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>程序 %1 没有可录制的窗口。请打开一个窗口，或改为录制屏幕。</translation>
+    </message>
 </context>
 </TS>

@@ -6990,5 +6990,33 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keyring does not answer: saved keys (of the translation, transcription, e-mail and LLM services) cannot be read or saved now. If it asks for its password, answer it; otherwise restart the keyring or log in again. It is asked again in a few seconds.</source>
         <translation>鑰匙圈沒有回應：目前無法讀取或儲存已儲存的金鑰（翻譯、轉錄、電子郵件和 LLM 服務的金鑰）。如果它要求輸入密碼，請輸入；否則請重新啟動鑰匙圈或重新登入。幾秒後會再次詢問。</translation>
     </message>
+    <message id="textTheRealtimeServiceRefusedTheKey1CheckTheKeyI">
+        <source>The realtime service refused the key (%1). Check the key in the realtime settings.</source>
+        <translation>即時服務拒絕了金鑰（%1）。請在即時設定中檢查金鑰。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnection1">
+        <source>The realtime service closed the connection: %1</source>
+        <translation>即時服務已關閉連線：%1</translation>
+    </message>
+    <message id="textTheRealtimeServiceRefusedTheConnection1">
+        <source>The realtime service refused the connection (%1).</source>
+        <translation>即時服務拒絕了連線（%1）。</translation>
+    </message>
+    <message id="textTheRealtimeServiceClosedTheConnectionBeforeI">
+        <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
+        <translation>即時服務在連線開啟前就將其關閉。請在即時設定中檢查金鑰與位址。</translation>
+    </message>
+    <message id="textWindows200PixelsHighOrLessAreNotListed1">
+        <source>Windows 200 pixels high or less are not listed (%1).</source>
+        <translation>高度不超過 200 像素的視窗未列出（%1）。</translation>
+    </message>
+    <message id="textNoWindowOf1CanBeRecordedWindows200PixelsHigh">
+        <source>No window of %1 can be recorded: windows 200 pixels high or less are left out. Make one taller, or record a screen instead.</source>
+        <translation>%1 沒有可錄製的視窗：高度不超過 200 像素的視窗會被略過。請將視窗調高，或改為錄製螢幕。</translation>
+    </message>
+    <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
+        <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
+        <translation>程式 %1 沒有可錄製的視窗。請開啟一個視窗，或改為錄製螢幕。</translation>
+    </message>
 </context>
 </TS>

@@ -18,11 +18,16 @@
 #include "platform/settings/SettingsStore.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
+#include "recording/views/EditorToolbarStreamStateView.h"
 #include "recording/views/MiniStatusItem.h"
+#include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamControlServices.h"
+#include "recording/views/StreamStartStopButtonView.h"
 #include "recording/views/StreamProjectEditorView.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "recording/views/StreamTinyView.h"
 #include "recording/views/TinyWinRowView.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -34,6 +39,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 
@@ -175,6 +181,42 @@ TEST_F(LiveEditorTest, TheSidebarPanelFollowsTheInspectorTab) {
     settle();
     ASSERT_NE(win->editorView()->sidebarPanel(), nullptr);
     EXPECT_EQ(win->editorView()->sidebarPanel()->objectName(), QStringLiteral("memoPanel"));
+}
+
+// The toolbar's start and stop row follows the window's own tabs, whatever
+// other panel of the project (the main window's column) links its editor
+// model to the session meanwhile and goes again: on the Files tab it shows,
+// back on the panel's tab only the panel's own row is left.
+TEST_F(LiveEditorTest, TheToolbarsRowFollowsTheWindowsOwnTabs) {
+    const RProject project = newLiveProject();
+    StreamProjectEditorWin* win = session().liveEditor().open(project);
+    ASSERT_NE(win, nullptr);
+    auto* item = win->toolbar()->findChild<EditorToolbarStreamStateView*>(QStringLiteral("streamWinStateView"));
+    ASSERT_NE(item, nullptr);
+    TaskEditorViewModel& editor = *win->taskEditor();
+    const auto visibleRows = [&] {
+        int shown = 0;
+        for (auto* row : win->findChildren<StreamStartStopButtonView*>())
+            shown += row->isVisible() ? 1 : 0;
+        return shown;
+    };
+    for (const InspectorViewObject tab : {InspectorViewObject::files, InspectorViewObject::base}) {
+        editor.inspectorView = tab;
+        emit editor.changed();
+        {
+            // The main window's column is built for the project and goes.
+            ASSERT_NE(streamControlServices(), nullptr);
+            const auto column = StreamControlViewModels::make(*streamControlServices(), project.projectId);
+            ASSERT_TRUE(column);
+            column->taskEditorViewModel()->inspectorView = InspectorViewObject::memo;
+            emit win->recordViewModel().changed();
+            settle();
+        }
+        emit win->recordViewModel().changed();
+        settle();
+        EXPECT_EQ(item->row() != nullptr, tab != InspectorViewObject::base) << int(tab);
+        EXPECT_EQ(visibleRows(), 1) << int(tab);
+    }
 }
 
 TEST_F(LiveEditorTest, TheTinyPanelTakesItsFrameFromTheProjectAndComesBackAsATab) {
@@ -319,6 +361,26 @@ TEST_F(LiveEditorTest, KeysActByMode) {
     EXPECT_TRUE(win->handleKeyDown(Qt::Key_Minus, ctrlShift));
     settle();
     EXPECT_EQ(SettingsStore::read(SettingsKey::tiny_win_transparent_alpha), 0.33);
+
+    // Ctrl+= and Ctrl+- size the captions.
+    const qint64 size = SettingsStore::read(SettingsKey::st_font_size_tiny);
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_Equal, Qt::ControlModifier));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::st_font_size_tiny), size + 1);
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_Minus, Qt::ControlModifier));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::st_font_size_tiny), size);
+
+    // Escape: the panel covers its screen by its own frame (a tool window
+    // need not be taken full screen by the window manager), then goes back.
+    const QRect frame = win->geometry();
+    ASSERT_TRUE(win->screen());
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_Escape, {}));
+    settle();
+    EXPECT_TRUE(win->coversScreen());
+    EXPECT_EQ(win->geometry(), win->screen()->geometry());
+    EXPECT_TRUE(win->handleKeyDown(Qt::Key_Escape, {}));
+    settle();
+    EXPECT_FALSE(win->coversScreen());
+    EXPECT_EQ(win->geometry(), frame);
 }
 
 TEST_F(LiveEditorTest, TheTabAndStayOnTopButtons) {

@@ -331,6 +331,34 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhen
     EXPECT_NEAR(files.first().audioLen, 1500, 400);
 }
 
+// The Device row of a project whose chosen microphone is unplugged while no
+// recording runs: the default input device takes its place in the row,
+// though the default itself did not change.
+TEST_F(AppSessionTest, TheDeviceRowLeavesAMicrophoneThatWasRemoved) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    const int usb = pulse.addSpokenMicrophone("usb", "USB Headset");
+    ASSERT_GE(usb, 0);
+    const auto vm = newLiveSession(session(), [](RProject& p) {
+        p.recordSource = RecordSource::mic;
+        p.recordMicDeviceName = "USB Headset";
+    });
+    ASSERT_TRUE(vm);
+    StreamRecordMicSelector row(vm, false);
+    row.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row.labelText() == "USB Headset"; }, 30000)) << row.labelText().toStdString();
+    ASSERT_TRUE(pulse.unloadModule(usb));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row.labelText() != "USB Headset"; }, 30000));
+    ASSERT_TRUE(vm->selectedMic);
+    EXPECT_EQ(vm->selectedMic->id, "sine");
+    EXPECT_EQ(row.labelText(), MicLabel::title(vm->selectedMic->name));
+    QStringList offered;
+    for (QAction* action : row.menu()->actions())
+        offered << action->text();
+    EXPECT_FALSE(offered.contains("USB Headset"));
+}
+
 // A person picks a playing program in the live options of an "Audio only"
 // project and records it: the launch lists the programs, records the chosen
 // one through the sound server and writes its PCM file.

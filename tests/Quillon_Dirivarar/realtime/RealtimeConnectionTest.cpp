@@ -7,7 +7,10 @@
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
 
+#include <QHostAddress>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -138,25 +141,81 @@ TEST_F(RealtimeConnectionTest, FaultsEndTheSequenceWithAConnectionError) {
     }
 }
 
-// A server that answers the upgrade with 401 (a wrong key): a failed
-// connection, reported without the key.
+// A server that refuses the upgrade: a failed connection that names the
+// refusal (401 and 403 as a refused key), reported without the key.
 TEST_F(RealtimeConnectionTest, AServerRefusingTheUpgradeIsAConnectionError) {
-    LoopbackHttpServer plain;
-    ASSERT_TRUE(plain.listen());
-    plain.setRoute("/v1/realtime", LoopbackHttpServer::json(R"({"error":{"message":"Incorrect API key"}})", 401));
+    struct Case {
+        int status;
+        QString message;
+    };
+    const Case cases[] = {
+        {401, Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg("HTTP 401 Unauthorized")},
+        {403, Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg("HTTP 403 Forbidden")},
+        {500, Texts::textTheRealtimeServiceRefusedTheConnection1().arg("HTTP 500 Internal Server Error")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        LoopbackHttpServer plain;
+        ASSERT_TRUE(plain.listen());
+        plain.setRoute("/v1/realtime",
+                       LoopbackHttpServer::json(R"({"error":{"message":"Incorrect API key"}})", c.status));
+        useOpenAI();
+        SettingsStore::write(SettingsKey::openai_realtime_api_url,
+                             QStringLiteral("ws://127.0.0.1:%1/v1/realtime").arg(plain.port()));
+        Conversation conversation(RealtimeAPI::fromSettings());
+        QList<ServerError> failures;
+        conversation.onFail = [&](const ServerError& error) { failures << error; };
+        WAIT_UNTIL(failures.size() == 1);
+        EXPECT_EQ(failures[0].code, "444");
+        EXPECT_EQ(failures[0].message, c.message);
+        EXPECT_EQ(conversation.errorMessage, c.message);
+        EXPECT_FALSE(failures[0].message.contains("sk-secret-token"));
+        EXPECT_FALSE(conversation.connected);
+        EXPECT_FALSE(conversation.connecting);
+        ASSERT_EQ(plain.requests().size(), 1);
+        EXPECT_EQ(plain.requests()[0].header("Authorization"), "Bearer sk-secret-token");
+    }
+}
+
+// A service that closes the TCP connection as soon as the upgrade is asked
+// for says no more than that; the person is told it closed before opening.
+TEST_F(RealtimeConnectionTest, AServiceClosingDuringTheUpgradeSaysSo) {
+    QTcpServer closing;
+    ASSERT_TRUE(closing.listen(QHostAddress::LocalHost));
+    QObject::connect(&closing, &QTcpServer::newConnection, &closing, [&] {
+        QTcpSocket* socket = closing.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->disconnectFromHost();
+        });
+    });
     useOpenAI();
     SettingsStore::write(SettingsKey::openai_realtime_api_url,
-                         QStringLiteral("ws://127.0.0.1:%1/v1/realtime").arg(plain.port()));
+                         QStringLiteral("ws://127.0.0.1:%1/v1/realtime").arg(closing.serverPort()));
     Conversation conversation(RealtimeAPI::fromSettings());
     QList<ServerError> failures;
     conversation.onFail = [&](const ServerError& error) { failures << error; };
     WAIT_UNTIL(failures.size() == 1);
-    EXPECT_EQ(failures[0].code, "444");
-    EXPECT_FALSE(failures[0].message.contains("sk-secret-token"));
-    EXPECT_FALSE(conversation.connected);
-    EXPECT_FALSE(conversation.connecting);
-    ASSERT_EQ(plain.requests().size(), 1);
-    EXPECT_EQ(plain.requests()[0].header("Authorization"), "Bearer sk-secret-token");
+    EXPECT_EQ(failures[0].message, Texts::textTheRealtimeServiceClosedTheConnectionBeforeI());
+}
+
+// An error event and then a close with 4001: the service's message stays
+// what the conversation reports, not only that it closed.
+TEST_F(RealtimeConnectionTest, TheServicesErrorBeforeItClosesIsKept) {
+    useOpenAI();
+    stub.onConnect({RealtimeStubServer::sessionCreated()});
+    Conversation conversation(RealtimeAPI::fromSettings());
+    QList<ServerError> failures;
+    conversation.onFail = [&](const ServerError& error) { failures << error; };
+    WAIT_UNTIL(conversation.connected);
+    stub.send(RealtimeStubServer::errorEvent("invalid_api_key", "Incorrect API key provided."));
+    stub.closeWith(4001);
+    WAIT_UNTIL(failures.size() == 2);
+    EXPECT_EQ(failures[0].message, "Incorrect API key provided.");
+    EXPECT_EQ(failures[1].code, "444");
+    EXPECT_EQ(failures[1].message,
+              Texts::textTheRealtimeServiceClosedTheConnection1().arg("Incorrect API key provided."));
+    EXPECT_EQ(conversation.errorMessage, failures[1].message);
 }
 
 // The service closing the connection ends the conversation as a lost one

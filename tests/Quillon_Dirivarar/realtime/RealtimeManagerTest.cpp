@@ -220,6 +220,70 @@ TEST_F(RealtimeManagerTest, OtherServiceErrorsAreShownAndTheRecordingGoesOn) {
     EXPECT_EQ(recorder.alerts.size(), 1);
 }
 
+// Five errors in a burst: one alert, each message once, not five sheets
+// stacked on one spot.
+TEST_F(RealtimeManagerTest, ErrorsThatComeTogetherAreToldInOneAlert) {
+    startSession();
+    for (const char* message : {"Rate limit reached", "Rate limit reached", "Buffer too small", "Rate limit reached",
+                                "Buffer too small"})
+        stub.send(RealtimeStubServer::errorEvent("some_code", message));
+    WAIT_UNTIL(!recorder.alerts.isEmpty());
+    QTest::qWait(OpenAIRealtimeManager::kAlertGatherMs + 300);
+    EXPECT_EQ(recorder.alerts, QStringList{"Rate limit reached\nBuffer too small"});
+    EXPECT_TRUE(recorder.capturing);
+    // A later error is a new alert.
+    stub.send(RealtimeStubServer::errorEvent("some_code", "Rate limit reached"));
+    WAIT_UNTIL(recorder.alerts.size() == 2);
+    EXPECT_EQ(recorder.alerts[1], "Rate limit reached");
+}
+
+// The service refuses the key with an error event and closes with 4001: the
+// person reads the service's own message, once, in the alert of the stop.
+TEST_F(RealtimeManagerTest, AnErrorBeforeTheServiceClosesIsWhatThePersonReads) {
+    startSession();
+    stub.send(RealtimeStubServer::errorEvent("invalid_api_key", "Incorrect API key provided."));
+    stub.closeWith(4001);
+    WAIT_UNTIL(recorder.captureStops == 1);
+    recorder.finish();
+    QTest::qWait(OpenAIRealtimeManager::kAlertGatherMs + 300);
+    EXPECT_EQ(recorder.alerts, QStringList{Texts::textTheRecordingStopped1().arg(
+                                   Texts::textTheRealtimeServiceClosedTheConnection1().arg("Incorrect API key provided."))})
+        << recorder.alerts.join("|").toStdString();
+}
+
+// The service stalls and then hands over three texts at once: each row keeps
+// the time of its own speech, none of them the moment they all arrived.
+TEST_F(RealtimeManagerTest, TextsThatComeLateKeepTheTimesOfTheirSpeech) {
+    startSession();
+    const double captureStart = recorder.clock;
+    const auto speech = [&](qint64 startMs, qint64 endMs) {
+        stub.send(QString(R"({"type":"input_audio_buffer.speech_started","event_id":"s","audio_start_ms":%1,"item_id":"i"})")
+                      .arg(startMs));
+        stub.send(QString(R"({"type":"input_audio_buffer.speech_stopped","event_id":"t","audio_end_ms":%1,"item_id":"i"})")
+                      .arg(endMs));
+    };
+    speech(500, 2000);
+    speech(3000, 4500);
+    speech(5200, 6100);
+    recorder.clock = captureStart + 20; // the stall
+    serviceSays("a", "One");
+    serviceSays("b", "Two");
+    serviceSays("c", "Three");
+    WAIT_UNTIL(recorder.rows.size() == 3u);
+    const double expected[3][2] = {{0.5, 2.0}, {3.0, 4.5}, {5.2, 6.1}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(recorder.rows[i].start - captureStart, expected[i][0], 1e-6);
+        EXPECT_NEAR(recorder.rows[i].end - captureStart, expected[i][1], 1e-6);
+        EXPECT_GT(recorder.rows[i].end, recorder.rows[i].start);
+    }
+    // A text without speech of its own goes on from the last row to its arrival.
+    serviceSays("d", "Four");
+    WAIT_UNTIL(recorder.rows.size() == 4u);
+    EXPECT_NEAR(recorder.rows[3].start - captureStart, 6.1, 1e-6);
+    EXPECT_EQ(recorder.rows[3].end, captureStart + 20);
+}
+
 TEST_F(RealtimeManagerTest, AServiceThatNeverGetsReadyStopsTheSessionAndSaysSo) {
     manager.setWarmupTimeoutMs(200);
     manager.warmup(recorder); // the stub never reports the session
@@ -244,11 +308,16 @@ TEST_F(RealtimeManagerTest, APromptThatCannotBeSentStopsTheSessionAndSaysSo) {
     ASSERT_TRUE(created.ok());
     ASSERT_NE(manager.conversation(), nullptr);
     manager.conversation()->applyServerEvent(created.value());
-    EXPECT_EQ(recorder.alerts,
-              (QStringList{Texts::textTheRecordingStopped1().arg(
-                               "The connection to the realtime service failed: The remote host closed the connection"),
-                           Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(
-                               "The connection to the realtime service has ended.")}));
+    ASSERT_EQ(recorder.alerts.size(), 2) << recorder.alerts.join("|").toStdString();
+    // Dropped as the upgrade ends: the socket may or may not have seen it open.
+    EXPECT_TRUE(QStringList({Texts::textTheRecordingStopped1().arg("The connection to the realtime service failed: The "
+                                                                  "remote host closed the connection"),
+                             Texts::textTheRecordingStopped1().arg(
+                                 Texts::textTheRealtimeServiceClosedTheConnectionBeforeI())})
+                    .contains(recorder.alerts[0]))
+        << recorder.alerts[0].toStdString();
+    EXPECT_EQ(recorder.alerts[1], Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(
+                                      "The connection to the realtime service has ended."));
     EXPECT_EQ(recorder.captureStarts, 0);
     EXPECT_EQ(recorder.captureStops, 2);
     EXPECT_FALSE(manager.isAudioInited());

@@ -40,7 +40,12 @@ TEST_F(LiveSnapshotTest, ARecordingBeginsInASnapshotOfATaskWithRowsWhenTheSettin
     vm->saveStreamSubtitle(0, "earlier words", 0.0, 1.0, true, false, std::nullopt, false);
     vm->createRecordFile(fileId, StreamSource::app, false, QStringLiteral(".caf"));
     vm->winMode = RecordWinMode::tiny;
+    // The tiny panel shows the last rows of the task before.
+    vm->tinyViewSessionRows = ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), liveTask));
+    ASSERT_FALSE(vm->tinyViewSessionRows.isEmpty());
     vm->autoCreateSnapshot(fileId);
+    // The tiny panel's captions begin again with the snapshot's own rows.
+    EXPECT_TRUE(vm->tinyViewSessionRows.isEmpty());
     ASSERT_NE(vm->task.taskId, liveTask);
     const QString name = ObjectStore::object<RTask>(vm->task.taskId)->snapshotName;
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Rec-\\d{4}-\\d{4} #%1$").arg(fileId)).match(name).hasMatch())

@@ -29,9 +29,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSlider>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -288,6 +291,13 @@ TEST_F(RecordFilesTest, TextFileAndProjectNames) {
     const RFile plain = addFile(12, {}, 1000);
     EXPECT_EQ(RecordFileListVM::textFileName(plain, QStringLiteral("20261228-abc")), "Stream-12-20261228-abc.txt");
     EXPECT_EQ(RecordFileListVM::projectName(plain), "Stream2P-12");
+    // A name the list shows already (the live project's own, a project
+    // converted before) gets the first free number.
+    const RFile snapshot = addFile(14, {}, 1000, false, [](RFile& f) { f.taskSnapShotName = "Meeting_20261228"; });
+    EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Demo.flac", "Demo"}), "Meeting_20261228");
+    EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Meeting_20261228"}), "Meeting_20261228 (2)");
+    EXPECT_EQ(RecordFileListVM::projectName(snapshot, {"Meeting_20261228", "Meeting_20261228 (2)"}),
+              "Meeting_20261228 (3)");
 
     // A snapshot name that tries to climb out stays one name in the private folder.
     const RFile named = addFile(13, {}, 1000, false, [](RFile& f) { f.taskSnapShotName = "../../etc/x"; });
@@ -326,6 +336,17 @@ TEST_F(RecordFilesTest, ConvertAddsAProjectFromACopy) {
     EXPECT_EQ(QFileInfo(QUrl(made.first().fileUrl).toLocalFile()).absolutePath(),
               QFileInfo(AppPaths::streamPath()).absoluteFilePath());
     EXPECT_TRUE(QFileInfo::exists(file.url)) << "the recording itself stays";
+    // Converted again, or named as the live project is: a name of its own.
+    list->convertFileToProject(file);
+    EXPECT_EQ(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("Stream2P-12 (2)")))
+                  .size(),
+              1);
+    const QString liveName = ObjectStore::object<RProject>(live.projectId)->fileName;
+    const RFile sameName = addFile(15, media.tone(QStringLiteral("tone2.m4a"), 1, 48000, 2), 1000, false,
+                                   [&](RFile& f) { f.taskSnapShotName = liveName; });
+    list->convertFileToProject(sameName);
+    EXPECT_EQ(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), liveName)).size(), 1);
+    EXPECT_EQ(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), liveName + " (2)")).size(), 1);
 
     recordPort.errors.clear();
     list->convertFileToProject(addFile(13, {}, 1000, false, [](RFile& f) { f.url = QStringLiteral("%%"); }));
@@ -452,6 +473,72 @@ TEST_F(RecordFilesTest, TableShowsFilesAndTheActionBarWithASelection) {
     list->setSelection({1, 2});
     QCoreApplication::processEvents();
     EXPECT_EQ(view.actionBar()->findChildren<QToolButton*>().size(), 3);
+}
+
+// In a column narrower than the whole row, its time ("12 minutes ago") stays
+// whole: the size and then the length give way.
+TEST_F(RecordFilesTest, ANarrowFileRowKeepsItsTimeWhole) {
+    const RFile done = addFile(1, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 80000, false, [](RFile& f) {
+        f.createTime = QDateTime::currentDateTime().addSecs(-12 * 60);
+        f.fileSize = 1234567;
+    });
+    QWidget column;
+    auto* rows = new QVBoxLayout(&column);
+    auto* row = new StreamFileSideBarView(done, 18, *list, true, &column);
+    rows->addWidget(row);
+    column.show();
+    QLabel* time = row->timeLabel();
+    ASSERT_TRUE(time->text().contains("12")) << time->text().toStdString();
+    struct Case {
+        int width;
+        bool length, size;
+    };
+    const int whole = row->minimumSizeHint().width();
+    for (const Case& c : {Case{600, true, true}, Case{whole + 8, false, false}, Case{whole, false, false}}) {
+        column.resize(c.width, 60);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(c.width);
+        EXPECT_GE(time->width(), time->sizeHint().width());
+        EXPECT_LE(time->geometry().right(), row->width());
+        EXPECT_EQ(row->lengthLabel()->isVisible(), c.length);
+        EXPECT_EQ(row->statusLabel()->isVisible(), c.size);
+    }
+    EXPECT_LT(whole, 200) << "the row asks only for its icon and time";
+}
+
+// While one file plays, a person selects another and presses Play: the
+// press takes (the row of buttons is not made again under the pointer at
+// every tick of the replay), the other file plays and the bar shows its
+// length.
+TEST_F(RecordFilesTest, PlayWhileAnotherFilePlaysSwitchesTheBar) {
+    const QString tone = media.tone(QStringLiteral("tone.m4a"), 1, 48000, 2);
+    addFile(1, tone, 48000);
+    addFile(2, tone, 14000);
+    StreamFileListView view(*list);
+    view.show();
+    const auto play = [&] { return view.actionBar()->findChild<QToolButton*>(QStringLiteral("filesPlay")); };
+    list->setSelection({1});
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(play());
+    QTest::mouseClick(play(), Qt::LeftButton);
+    // The button's action runs a turn later.
+    ASSERT_TRUE(waitFor([&] { return list->replayHandler().isPlaying(); }));
+    auto* bar = view.findChild<SpeechRecordReplayView*>();
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->lengthLabel()->text(), "00:48");
+
+    list->setSelection({2});
+    QCoreApplication::processEvents();
+    QPointer<QToolButton> pressed = play();
+    ASSERT_TRUE(pressed);
+    QTest::mousePress(pressed, Qt::LeftButton);
+    // A person's press lasts: the replay ticks meanwhile.
+    QTest::qWait(350);
+    ASSERT_TRUE(pressed) << "the button went from under the pointer";
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return list->replayHandler().record() && list->replayHandler().record()->id == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->lengthLabel()->text(), "00:14");
 }
 
 TEST_F(RecordFilesTest, FileRowRefusesAFileStillRecording) {

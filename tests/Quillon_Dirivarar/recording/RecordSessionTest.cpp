@@ -274,6 +274,38 @@ TEST_F(RecordSessionTest, WindowChoiceFollowsSizeTitleAndHeight) {
     EXPECT_FALSE(findRecordAppWindow(displays, "com.app", "").app);
 }
 
+// A program whose only windows are 200 pixels high or less: none is offered,
+// and the refusal says that is why.
+TEST_F(RecordSessionTest, LowWindowsAreLeftOutWithAWord) {
+    const RProject p = addLiveProject("low", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordVideo = true;
+        r.recordAppId = "com.app";
+    });
+    const auto vm = session(p);
+    content.content.applications = {{"com.app", "App"}};
+    content.content.windows = {{4, "Toolbox", CaptureApp{"com.app", "App"}, QRectF(0, 0, 900, 200)},
+                               {5, "Strip", CaptureApp{"com.app", "App"}, QRectF(0, 0, 900, 120)}};
+    std::optional<bool> answer;
+    vm->ensureCaptureTarget([&](bool ok) { answer = ok; });
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, 30000));
+    EXPECT_FALSE(*answer);
+    EXPECT_TRUE(vm->availableAppWindows.isEmpty());
+    EXPECT_EQ(vm->tooLowAppWindows, 2);
+    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textNoWindowOf1CanBeRecordedWindows200PixelsHigh().arg("App")});
+
+    // One tall window among them: it is offered, the low one counted.
+    content.content.windows.append({6, "Main", CaptureApp{"com.app", "App"}, QRectF(0, 0, 900, 201)});
+    recordPort.alerts.clear();
+    answer.reset();
+    vm->ensureCaptureTarget([&](bool ok) { answer = ok; });
+    ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, 30000));
+    EXPECT_TRUE(*answer);
+    EXPECT_EQ(vm->selectedAppWindow->windowID, 6);
+    EXPECT_EQ(vm->tooLowAppWindows, 2);
+    EXPECT_TRUE(recordPort.alerts.isEmpty());
+}
+
 TEST_F(RecordSessionTest, CaptureTargetSearchFillsTheChoiceOrTimesOutWithTheAlert) {
     const RProject p = addLiveProject("target", [](RProject& r) {
         r.recordSource = RecordSource::app;
@@ -296,7 +328,8 @@ TEST_F(RecordSessionTest, CaptureTargetSearchFillsTheChoiceOrTimesOutWithTheAler
     EXPECT_FALSE(answer.has_value());
     ASSERT_TRUE(waitFor([&] { return answer.has_value(); }, 30000));
     EXPECT_FALSE(*answer);
-    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textPleaseSelectAnAppWindowIfAp() + " \n\n com.app"});
+    // Nothing listed in time: the program is named as the project knows it.
+    EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheProgram1ShowsNoWindowToRecordOpenOneOrRec().arg("com.app")});
 
     const auto unrecorded = session(addLiveProject("novideo", [](RProject& r) { r.recordSource = RecordSource::app; }));
     answer.reset();

@@ -28,6 +28,8 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -188,14 +190,15 @@ TEST_F(RealtimeTestWindowTest, MessagesGoOutOnlyWhenConnectedAndTheAnswerShows) 
     EXPECT_EQ(field->placeholderText(), MText::sysChat());
     EXPECT_FALSE(view().sendButton()->isEnabled());
 
-    // The mended Return without a conversation: the text stays in the field.
+    // Return without a conversation presses the window's default, Connect;
+    // the text stays in the field, unsent.
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
+    WAIT_UNTIL(view().connectedLine()->isVisible());
+    EXPECT_EQ(settings().connectButton()->text(), MText::sysDisconnect());
     QTest::qWait(1300);
     EXPECT_EQ(field->text(), "Hello, World!");
-    EXPECT_EQ(stub.connections(), 0);
-
-    connectAndWait();
+    EXPECT_TRUE(stub.receivedOfType("conversation.item.create").isEmpty());
     EXPECT_TRUE(view().sendButton()->isEnabled());
     field->clear();
     EXPECT_FALSE(view().sendButton()->isEnabled());
@@ -214,6 +217,35 @@ TEST_F(RealtimeTestWindowTest, MessagesGoOutOnlyWhenConnectedAndTheAnswerShows) 
     EXPECT_EQ(item["content"].toArray().first()["text"].toString(), "What time is it?");
     using Row = QPair<QString, QString>;
     WAIT_UNTIL(view().messageRows().contains(Row(MText::sysAssistant() + ":", "Hello from the stub.")));
+}
+
+// The message list follows the rows that come while it shows its end; a
+// person who scrolled up to read keeps the place.
+TEST_F(RealtimeTestWindowTest, TheMessageListFollowsNewRows) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    open();
+    window->resize(600, 650);
+    connectAndWait();
+    QScrollBar* bar = view().messageScroll()->verticalScrollBar();
+    for (int i = 1; i <= 25; ++i)
+        for (const QString& line :
+             RealtimeStubServer::assistantText(QString("a%1").arg(i), QString("Answer number %1").arg(i)))
+            stub.send(line);
+    WAIT_UNTIL(view().messageRows().size() == 25);
+    WAIT_UNTIL(bar->maximum() > 0 && bar->value() == bar->maximum());
+
+    bar->setValue(0);
+    for (const QString& line : RealtimeStubServer::assistantText("a26", "Answer number 26"))
+        stub.send(line);
+    WAIT_UNTIL(view().messageRows().size() == 26);
+    QTest::qWait(100);
+    EXPECT_EQ(bar->value(), 0);
+
+    bar->setValue(bar->maximum());
+    for (const QString& line : RealtimeStubServer::assistantText("a27", "Answer number 27"))
+        stub.send(line);
+    WAIT_UNTIL(view().messageRows().size() == 27);
+    WAIT_UNTIL(bar->value() == bar->maximum());
 }
 
 TEST_F(RealtimeTestWindowTest, DemoAudioGoesOutWholeAndItsMarkStaysOneSecondMore) {
@@ -306,7 +338,8 @@ TEST_F(RealtimeTestWindowTest, FailedConnectionsShowInTheErrorLine) {
         {stub.url().toString(), "", Texts::textPleaseEnterTheKeyOfTheRealtimeService()},
         {"not an address", "k", "The realtime service address is not a valid address."},
         {"ws://example.com/v1/realtime", "k", "The realtime service address must use wss://"},
-        {loopback + "/refused", "k", "The connection to the realtime service failed: "},
+        // A refused key is named as such, with the service's answer.
+        {loopback + "/refused", "k", Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg("HTTP 401 Unauthorized")},
         {"ws://127.0.0.1:1/v1/realtime", "k", "The connection to the realtime service failed: "},
         {loopback + "/silent", "k", Texts::textTheRealtimeServiceDidNotGetReadyInTime()},
     };

@@ -231,6 +231,25 @@ TEST_F(RecordTargetPickersTest, ARememberedProgramThatIsNotRunningShowsDimmedAnd
     EXPECT_EQ(windows->form(), RecordAppWindowSelector::Form::windowRow);
 }
 
+// A remembered program that is not listed (it does not run, or the desktop's
+// own dialog shares the screen) is cleared by choosing "All".
+TEST_F(RecordTargetPickersTest, AllClearsARememberedProgramThatIsNotListed) {
+    content.content.applications = {player};
+    open(addLiveProject("forget", [](RProject& r) {
+        r.recordSource = RecordSource::app;
+        r.recordAppId = "org.example.Notes";
+        r.recordAppName = "Notes";
+    }));
+    ASSERT_TRUE(apps->isLabelDimmed());
+    ASSERT_FALSE(vm->selectedApp);
+    QAction* all = item(apps->menu(), Texts::textAll());
+    ASSERT_TRUE(all);
+    all->trigger();
+    EXPECT_TRUE(ObjectStore::object<RProject>("forget")->recordAppId.isEmpty());
+    ASSERT_TRUE(waitFor([&] { return apps->labelText() == Texts::textAllApps(); }));
+    EXPECT_FALSE(apps->isLabelDimmed());
+}
+
 TEST_F(RecordTargetPickersTest, AProgramWithoutADesktopEntryHasNoLaunchButton) {
     open(addLiveProject("noentry", [](RProject& r) {
         r.recordSource = RecordSource::app;

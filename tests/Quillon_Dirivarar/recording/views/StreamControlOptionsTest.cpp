@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
@@ -566,6 +567,29 @@ TEST_F(StreamControlOptionsTest, RecordedFilesShowTwoThenAll) {
     panel->findChild<ConfigurationSection*>("streamFilesSection")->headerTapped();
     settle();
     EXPECT_EQ(rows(), 2);
+}
+
+// The realtime engine before any test connection: the Settings button the
+// start refusal points to is in the panel; once a test switched the service
+// on, the engine row's button takes its place.
+TEST_F(StreamControlOptionsTest, TheRealtimeSettingsButtonShowsBeforeTheFirstTest) {
+    StreamOptionsRows::realtimeSettingsButton = [](RecordViewModel&, QWidget* parent) {
+        auto* button = new QPushButton(QStringLiteral("Settings"), parent);
+        button->setObjectName(QStringLiteral("realtimeSettingsButton"));
+        return static_cast<QWidget*>(button);
+    };
+    const auto reset = qScopeGuard([] { StreamOptionsRows::realtimeSettingsButton = {}; });
+    SettingsStore::write(SettingsKey::plugin_openai_realtime, true);
+    SettingsStore::write(SettingsKey::openai_realtime_active, false);
+    const RProject p = addProject("live-rt", [](RProject& p) { p.engine = TranscribeEngine::openAIRealtimeAPI; });
+    open(p);
+    // The panel's own row holds the button until the service is on.
+    EXPECT_TRUE(shown("streamRealtimeSettingsRow"));
+    EXPECT_FALSE(shown("realtimeSettingsButton"));
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    settle();
+    EXPECT_FALSE(shown("streamRealtimeSettingsRow"));
+    EXPECT_TRUE(shown("realtimeSettingsButton"));
 }
 
 // A live project deleted while its panel shows takes the panel with it.

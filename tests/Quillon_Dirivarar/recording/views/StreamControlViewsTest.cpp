@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -443,7 +444,8 @@ TEST_F(StreamControlViewsTest, TheHostShowsTheRowOnlyOutsideTheBatchAndDropsADel
     ASSERT_TRUE(sidebar.panel());
     ASSERT_TRUE(sidebar.panel()->row());
     EXPECT_TRUE(sidebar.panel()->row()->isInMainSidebar());
-    EXPECT_TRUE(sidebar.panel()->scrollArea()->widget()->isAncestorOf(sidebar.panel()->row()));
+    // Below the scrolling options, in sight however many sections are open.
+    EXPECT_FALSE(sidebar.panel()->scrollArea()->isAncestorOf(sidebar.panel()->row()));
 
     StreamControlViewWrapper batch(*views, "host", true);
     ASSERT_TRUE(batch.panel());
@@ -480,6 +482,36 @@ TEST_F(StreamControlViewsTest, TheEditorPanelPinsItsRowAndSizesTheCapturePreview
         EXPECT_DOUBLE_EQ(vm->capturePreviewHeight, (viewport - 55) / vm->capturePreviewsFactor);
     }
     EXPECT_FALSE(makeStreamEditorSidebarPanel("nothing-here", nullptr));
+}
+
+// The options never run past the column's right edge, where nothing
+// scrolls to them: a row that would want more width is laid out in the
+// width there is; the start row stays below them, in sight.
+TEST_F(StreamControlViewsTest, TheOptionsKeepToTheColumnsWidth) {
+    addLiveProject("narrow");
+    views->options = [](RecordViewModel&, TaskEditorViewModel*, bool, bool, QWidget* parent) {
+        auto* options = new QWidget(parent);
+        auto* rows = new QVBoxLayout(options);
+        auto* wide = new QLabel(QStringLiteral("A share preview and a text that want more width than there is"), options);
+        wide->setMinimumWidth(700);
+        rows->addWidget(wide);
+        auto* tall = new QWidget(options);
+        tall->setMinimumHeight(1500);
+        rows->addWidget(tall);
+        return options;
+    };
+    StreamControlViewWrapper host(*views, "narrow", false);
+    ASSERT_TRUE(host.panel());
+    host.resize(300, 600);
+    host.show();
+    QApplication::processEvents();
+    QScrollArea* scroll = host.panel()->scrollArea();
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width());
+    StreamStartStopButtonView* row = host.panel()->row();
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->isVisible());
+    EXPECT_LE(row->mapTo(&host, QPoint(0, row->height())).y(), host.height());
+    views->options = {};
 }
 
 // ---- The toolbar's item ------------------------------------------------------------------------------
