@@ -364,7 +364,7 @@ void EditorBottomBarView::toggleShortcutHelp() {
         return;
     }
     const std::optional<RTemplate> first = m_editor.firstMenuTemplate();
-    m_helpPopup = popup(new EditorShortcutInfoView(true, 6, first ? first->menuName : QString()), m_keyboard);
+    m_helpPopup = popup(new EditorShortcutInfoView(true, 6, first ? first->menuTitle() : QString()), m_keyboard);
 }
 
 void EditorBottomBarView::paintEvent(QPaintEvent*) {
