@@ -109,7 +109,7 @@ void BM_SystemRecognizerLive(benchmark::State& state) {
                 double t0 = 0;
                 double clock = 0;
                 SystemSpeechResults results(SystemSpeechLanguages::of(QStringLiteral("en_US"), std::nullopt),
-                                            [&](const QString& text, bool isFinal, bool isMic, const QString& lang) {
+                                            [&](const QString& text, bool isFinal, bool isMic, const QString& lang, const AudioTimeRange&) {
                                                 for (const auto& piece : LiveLines::appleResultPieces(
                                                          cjk, latest, text, isFinal, isMic, lang)) {
                                                     const qsizetype at =
@@ -293,7 +293,7 @@ void BM_SystemRecognizerLatency(benchmark::State& state) {
             QObject main;
             SystemSpeechResults results(
                 SystemSpeechLanguages::of(QStringLiteral("en_US"), std::nullopt),
-                [&](const QString& text, bool isFinal, bool isMic, const QString& lang) {
+                [&](const QString& text, bool isFinal, bool isMic, const QString& lang, const AudioTimeRange&) {
                     QMetaObject::invokeMethod(
                         &main,
                         [&, text, isFinal, isMic, lang] {

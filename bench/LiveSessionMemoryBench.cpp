@@ -113,7 +113,7 @@ public:
             m_decoder = std::make_unique<PocketsphinxStream>(model);
             m_results = std::make_unique<SystemSpeechResults>(
                 SystemSpeechLanguages::of(QStringLiteral("en_US"), std::nullopt),
-                [this](const QString& text, bool isFinal, bool, const QString& language) {
+                [this](const QString& text, bool isFinal, bool, const QString& language, const AudioTimeRange&) {
                     // Rows are written on the main thread, as the live line writer does.
                     QMetaObject::invokeMethod(
                         qApp, [this, text, isFinal, language] { write(text, isFinal, language); },

@@ -265,13 +265,13 @@ TEST_F(SystemSpeechVideoTest, TheStateCellShowsProgressDuringTheRunAndItsTimeAtT
     EXPECT_GE(shares.last(), 100.0 * spokenVideo().sentences[2].end / 20 - 1) << seen.toStdString();
     EXPECT_LE(shares.last(), 100.0 * spokenVideo().sentences[3].end / 20 + 1) << seen.toStdString();
 
-    // Finished: only the mark, no time left over from the run's estimate; the
-    // time it took shows with the run-time column switched on.
-    EXPECT_EQ(stateCell(), QStringLiteral("✓"));
-    StateContext withTime = list.stateContext();
-    withTime.showTimeInColumn = true;
-    list.setStateContext(withTime);
+    // Finished: the mark and the time the run took, nothing left over from
+    // the run's estimate; with the run-time column switched off, the mark alone.
     EXPECT_EQ(stateCell(), QStringLiteral("✓ 56s"));
+    StateContext withoutTime = list.stateContext();
+    withoutTime.showTimeInColumn = false;
+    list.setStateContext(withoutTime);
+    EXPECT_EQ(stateCell(), QStringLiteral("✓"));
 }
 
 } // namespace

@@ -99,12 +99,12 @@ TEST_F(MicDeviceTest, RefreshChoosesByTheStoredNameKeepsAChoiceAndFallsBackToThe
     };
     const Case cases[] = {
         {"of two equal names the last wins", {a, b1, b2}, "Headset", a, b2},
-        {"a choice that matches nothing is kept", {a, b1}, "Other", gone, gone},
+        {"a choice the server no longer lists gives way to the first", {a, b1}, "Other", gone, a},
         {"no choice takes the first", {b1, a}, "Other", std::nullopt, b1},
         {"no choice takes the server's default", {b1, a}, "Other", std::nullopt, a, QString("a")},
         {"a stored name wins over the default", {a, b1}, "Headset", std::nullopt, b1, QString("a")},
         {"an empty list leaves no choice", {}, "Headset", std::nullopt, std::nullopt},
-        {"an empty list keeps a choice", {}, "Headset", a, a},
+        {"an empty list drops a choice made before", {}, "Headset", a, std::nullopt},
     };
     int n = 0;
     for (const Case& c : cases) {

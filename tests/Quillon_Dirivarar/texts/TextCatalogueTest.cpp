@@ -198,6 +198,9 @@ TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
         "textSupportsWhisperCppWhisperkitFluidaudioAndApp",
         "textTheEndLiesBeforeTheStart",
         "textTimeRangeFormatHint",
+        // Reworded in plain English for what the window really does.
+        "textForFirstTimeRunTaskItNe",
+        "textAfterEnteringANamePressEnterInTheInputBoxToQ",
         // Its shortcut is read with this desktop's key names ("Ctrl+Y").
         "textUseYToApplyTheDefaultDictionaryToTheSelected",
     };
