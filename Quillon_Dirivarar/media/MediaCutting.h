@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
+
 #include <optional>
 #include <utility>
 
@@ -40,6 +43,43 @@ bool hasMovingPicture(const QString& mediaPath);
 // Absent for media without a moving picture: every audio packet starts
 // cleanly, so audio is copied to within one packet at each edge.
 std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const QString& outputPath);
+
+// Cutting a range of an H.264 video to the frame at about the cost of a
+// stream copy: the frames from the range's start to its first key frame and
+// from its last key frame to its end are encoded with libx264 set as the
+// source's encoder was (profile, level, picture format, colour, time base and,
+// for a stream x264 made, the options it wrote into it), checked to match the
+// source's stream, and everything between is copied as it is; the audio is
+// copied over the whole range in the same run. The range holds the frames
+// from the first at or after `from` to the last before `to` ("HH:MM:SS.mmm"),
+// each exactly once, the picture placed where it lies after `from`.
+enum class KeyFrameCutEnd {
+    // The output was written.
+    cut,
+    // Not possible for this source and range (another codec or container, a
+    // rotated or interlaced picture, an open GOP, no key frame interval within
+    // the range, an encoder that cannot match the source): nothing was written
+    // and the range is to be encoded whole.
+    unsuitable,
+    // A run failed or was cancelled; failure says why, naming the target of a
+    // partial output. No output is left.
+    failed,
+};
+struct KeyFrameCutOutcome {
+    KeyFrameCutEnd end = KeyFrameCutEnd::unsuitable;
+    QString failure;
+    // The picture's length in the output.
+    double seconds = 0;
+};
+// Seconds of the range done so far.
+using KeyFrameCutProgress = std::function<void(double seconds)>;
+// Blocks its (background) calling thread. The parts live in a temporary
+// folder of the call's own, removed when it returns; started sees each
+// ffmpeg session before it runs (to be cancelled through it).
+KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
+                                  const QString& output, const CancelToken& cancel = {},
+                                  const KeyFrameCutProgress& progress = {},
+                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
 
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {

@@ -121,9 +121,31 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
         return outcome;
     }
     QFile::remove(partial); // left by a run that was killed
+    const double totalMs = duration * 1000.0;
+    if (encoding) {
+        // Encoded only at its edges where the source allows, else whole below.
+        const auto fast = MediaKit::cutAtKeyFrames(source, t0, t1, partial, cancel, [&](double seconds) {
+            if (percentText)
+                percentText(MediaKit::percentText(seconds * 1000.0 / totalMs));
+        });
+        QString failure;
+        if (fast.end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
+            MediaKit::commitMediaOutput(partial, output, duration, &failure)) {
+            outcome.code = 0;
+            return outcome;
+        }
+        QFile::remove(partial);
+        if (cancel.isCancelled()) {
+            outcome.code = 1;
+            outcome.error = QStringLiteral("cancelled");
+            return outcome;
+        }
+        if (fast.end != MediaKit::KeyFrameCutEnd::unsuitable)
+            LogMan::app().warn(QStringLiteral("key-frame cut failed, encoding the whole range: ") + fast.failure +
+                               failure);
+    }
     LogMan::app().trace(MediaKit::commandText(*args));
     FFmpegSession session(FFmpegSession::Program::ffmpeg, *args);
-    const double totalMs = duration * 1000.0;
     session.run(cancel, [&percentText, totalMs](double ms) {
         if (percentText)
             percentText(MediaKit::percentText(ms / totalMs));
@@ -184,11 +206,14 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
 void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
                      const CancelToken& cancel) {
     const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));
-    MediaKit::writeConcatList(list, parts);
+    // Parts of a video were cut exactly (see cutRange), their audio to within a packet.
+    const bool encoded = !parts.isEmpty() && MediaKit::hasMovingPicture(parts.first());
+    if (encoded)
+        MediaKit::writeVideoJoinList(list, parts);
+    else
+        MediaKit::writeConcatList(list, parts);
     const QString partial = MediaKit::partialOutputPath(merged);
     QFile::remove(partial);
-    // Parts of a video were encoded anew, their audio too (see cutRange).
-    const bool encoded = !parts.isEmpty() && MediaKit::hasMovingPicture(parts.first());
     MediaKit::mergeFiles(list, partial, cancel,
                          encoded ? MediaKit::JoinAudio::encoded
                                  : MediaKit::JoinAudio::byContainer); // removes its output when it fails
