@@ -44,6 +44,7 @@ struct Packet {
 // What the source's video stream is, as the encoder of the edges must match it.
 struct VideoFacts {
     AVRational timeBase{1, 1};
+    int streamId = 0;
     qint64 startRaw = 0; // the file's start, in the stream's time base (ffmpeg's -ss counts from it)
     QString pixelFormat;
     int profile = 0;
@@ -346,6 +347,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     Source source;
     VideoFacts& facts = source.facts;
     facts.timeBase = st->time_base;
+    facts.streamId = st->id;
     const char* pixel = av_get_pix_fmt_name(AVPixelFormat(par->format));
     facts.pixelFormat = pixel ? QString::fromLatin1(pixel) : QString();
     if (!supportedPixelFormat(facts.pixelFormat))
@@ -477,6 +479,8 @@ std::optional<QString> partMismatch(const QString& part, const VideoFacts& sourc
     OpenedMedia opened = tryOpenMediaInput(part);
     if (!opened.input || opened.input->nb_streams < 1)
         return QStringLiteral("cannot open the encoded part");
+    if (opened.input->streams[0]->id != source.streamId)
+        return QStringLiteral("stream id %1").arg(opened.input->streams[0]->id);
     const AVCodecParameters* par = opened.input->streams[0]->codecpar;
     const char* pixel = av_get_pix_fmt_name(AVPixelFormat(par->format));
     if (par->codec_id != AV_CODEC_ID_H264 || par->width != source.width || par->height != source.height ||
@@ -601,13 +605,12 @@ KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& fromT
         return u'\'' + escaped.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
     };
     const auto duration = [&](qint64 ticks) { return QStringLiteral("duration ") + secondsText(ticks, tb); };
+    // Only the picture is joined (matched by its stream id); the source's
+    // other streams stay out of the join and of the times it starts at.
+    lines << QStringLiteral("stream") << QStringLiteral("exact_stream_id ") + QString::number(facts.streamId);
     const qint64 inpoint = plan.firstKey + half;
-    const qint64 headLength = plan.firstKey - plan.firstFrame;
-    qint64 shift = half;
-    if (plan.head()) {
-        lines << QStringLiteral("file ") + quoted(head) << duration(headLength + half);
-        shift = 0;
-    }
+    if (plan.head())
+        lines << QStringLiteral("file ") + quoted(head) << duration(plan.firstKey - plan.firstFrame + half);
     lines << QStringLiteral("file ") + quoted(mediaPath) << QStringLiteral("inpoint ") + secondsText(inpoint, tb);
     // The copy ends before the key frame's packet: the out-point goes by decoding time.
     if (plan.copyEndDts)
@@ -625,13 +628,14 @@ KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& fromT
         return outcome;
     }
     listFile.close();
-    // The picture starts where its first frame lies after the asked start,
-    // the sound at the asked start, so the two keep their places.
+    // ffmpeg starts each input at nothing: the picture is moved to where its
+    // first frame lies after the asked start, the sound starting at the asked
+    // start, so the two keep their places.
     const qint64 lead = plan.firstFrame - facts.startRaw - qint64(std::llround(*from * tb.den / tb.num));
     QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-f"),
                           QStringLiteral("concat"),       QStringLiteral("-safe"), QStringLiteral("0")};
-    if (lead + shift != 0)
-        arguments << QStringLiteral("-itsoffset") << secondsText(lead + shift, tb);
+    if (lead != 0)
+        arguments << QStringLiteral("-itsoffset") << secondsText(lead, tb);
     arguments << QStringLiteral("-i") << list << QStringLiteral("-ss") << fromText << QStringLiteral("-to") << toText
               << QStringLiteral("-i") << mediaPath << QStringLiteral("-map") << QStringLiteral("0:v:0")
               << QStringLiteral("-map") << QStringLiteral("1:a?") << QStringLiteral("-map") << QStringLiteral("1:s?")
