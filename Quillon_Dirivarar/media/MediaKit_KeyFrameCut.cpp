@@ -15,16 +15,21 @@
 #include "velkkit/DomainError.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -456,7 +461,21 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     }
     const auto nextShown = std::upper_bound(shown.begin(), shown.end(), plan.lastFrame);
     const bool endsAtStream = nextShown == shown.end() && tail.last().dts <= end + second;
-    if (nextKey && nextShown != shown.end() && *nextShown == nextKey->pts && cleanKey(tail, nextKey->pts)) {
+    // The copy may run to the last frame itself when, in decoding order, the
+    // packets up to that frame's are exactly the frames shown up to it: none
+    // refers to a frame shown later (always so without B-frames).
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < tail.size(); ++i)
+        if (tail[i].pts == plan.lastFrame)
+            last = i;
+    bool copiesToTheEnd = last >= 0 && plan.lastFrame >= plan.firstKey && last + 1 < tail.size();
+    for (qsizetype i = 0; copiesToTheEnd && i < tail.size(); ++i)
+        copiesToTheEnd = i <= last ? tail[i].pts <= plan.lastFrame : tail[i].pts > plan.lastFrame;
+    if (copiesToTheEnd) {
+        plan.copyEnd = plan.lastFrame + frame;
+        plan.copyEndDts = tail[last + 1].dts;
+        plan.lastCopiedDts = tail[last].dts;
+    } else if (nextKey && nextShown != shown.end() && *nextShown == nextKey->pts && cleanKey(tail, nextKey->pts)) {
         plan.copyEnd = nextKey->pts;
         plan.copyEndDts = nextKey->dts;
         plan.lastCopiedDts = beforeNextDts;
@@ -511,153 +530,321 @@ std::optional<double> secondsOf(const QString& text) {
 
 } // namespace
 
-KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& fromText, const QString& toText,
-                                  const QString& output, const CancelToken& cancel, const KeyFrameCutProgress& progress,
-                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started) {
-    KeyFrameCutOutcome outcome;
-    const auto from = secondsOf(fromText), to = secondsOf(toText);
-    if (!from || !to || *to <= *from || !suitableContainer(output) ||
-        QFileInfo(output).suffix().compare(QFileInfo(mediaPath).suffix(), Qt::CaseInsensitive) != 0)
-        return outcome;
-    const auto source = planCut(mediaPath, *from, *to, cancel);
-    if (!source || cancel.isCancelled())
-        return outcome;
-    const VideoFacts& facts = source->facts;
-    const Plan& plan = source->plan;
-    const auto encoder = edgeEncoder(facts);
-    if (!encoder)
-        return outcome;
-    const AVRational tb = facts.timeBase;
-    const auto user = [&](qint64 ticks) { return secondsText(ticks - facts.startRaw, tb); };
-    const qint64 half = plan.frame / 2;
-    const QString ext = QFileInfo(output).suffix();
-    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
-    if (!parts.isValid()) {
-        outcome.end = KeyFrameCutEnd::failed;
-        outcome.failure = parts.errorString();
-        return outcome;
-    }
-    const QString head = parts.filePath(QStringLiteral("head.") + ext);
-    const QString tail = parts.filePath(QStringLiteral("tail.") + ext);
+namespace {
+
+// One range on its way: its plan, its parts and its place in the runs.
+struct Job {
+    qsizetype index = 0;
+    KeyFrameRange range;
+    Source source;
+    QStringList encoder;
+    QString head;
+    QString tail;
+    QString list;
+    double from = 0;
+    double seconds = 0;        // the picture's length in the output
+    double encodedSeconds = 0; // of it encoded
+    qint64 half = 0;
     QStringList timescale;
-    if (isMp4Family(output))
-        timescale << QStringLiteral("-video_track_timescale") << QString::number(tb.den / std::max(1, tb.num));
-    const double seconds = double(plan.lastFrame + plan.frame - plan.firstFrame) * tb.num / tb.den;
-    const double encodedSeconds =
-        double((plan.head() ? plan.firstKey - plan.firstFrame : 0) +
-               (plan.tail() ? plan.lastFrame + plan.frame - plan.copyEnd : 0)) * tb.num / tb.den;
-    // The encode counts for its share of the range's length in the progress.
-    const auto report = [&progress](double done) {
-        if (progress)
-            progress(done);
-    };
-    const auto fail = [&](const std::shared_ptr<FFmpegSession>& session, const QString& target) {
-        outcome.end = KeyFrameCutEnd::failed;
-        outcome.failure = session ? runFailureText(*session, target) : QString();
-        return outcome;
-    };
-    if (plan.head() || plan.tail()) {
-        QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y")};
-        QStringList outputs;
-        int inputs = 0;
-        const auto add = [&](qint64 first, qint64 end, const QString& file) {
-            arguments << QStringLiteral("-noautorotate") << QStringLiteral("-ss") << user(first - half)
-                      << QStringLiteral("-to") << user(end - half) << QStringLiteral("-i") << mediaPath;
-            outputs << QStringLiteral("-map") << QString::number(inputs++) + QStringLiteral(":v:0") << *encoder
-                    << QStringLiteral("-fps_mode") << QStringLiteral("passthrough") << timescale
-                    << QStringLiteral("-map_metadata") << QStringLiteral("-1") << file;
-        };
-        if (plan.head())
-            add(plan.firstFrame, plan.firstKey, head);
-        if (plan.tail())
-            add(plan.copyEnd, plan.lastFrame + plan.frame, tail);
-        arguments << outputs;
-        LogMan::app().trace(QStringLiteral("key-frame cut, edges: ") + commandText(arguments));
-        std::shared_ptr<FFmpegSession> ran;
-        const auto code = detail::runSession(
-            arguments, cancel, [&](double ms) { report(std::min(ms / 1000.0, encodedSeconds)); },
-            [&ran](const std::shared_ptr<FFmpegSession>& session) {
-                ran = session;
-                return resumeWithFFmpegResult(session);
-            },
-            started);
-        if (!FFmpegSession::isSuccess(code) || cancel.isCancelled())
-            return fail(ran, targetOfPartial(output));
-        for (const QString& part : {plan.head() ? head : QString(), plan.tail() ? tail : QString()}) {
-            if (part.isEmpty())
-                continue;
-            if (const auto mismatch = partMismatch(part, facts)) {
-                LogMan::app().info(QStringLiteral("key-frame cut of ") + mediaPath +
-                                   QStringLiteral(" not possible: the encoder's part differs: ") + *mismatch);
-                outcome.end = KeyFrameCutEnd::unsuitable;
-                return outcome;
-            }
-        }
+    QString user(qint64 ticks) const {
+        return secondsText(ticks - source.facts.startRaw, source.facts.timeBase);
     }
-    // The list places each part after the one before by its exact length. The
-    // copy's in-point lies half a frame past its key frame, so that the seek
-    // lands on that key frame whatever the container seeks by; its times are
-    // counted from the in-point, so the part before it is given half a frame
-    // more and the copy half a frame less.
-    QStringList lines;
-    const auto quoted = [](const QString& path) {
-        QString escaped = path;
-        return u'\'' + escaped.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-    };
+};
+
+QString quotedForList(const QString& path) {
+    QString escaped = path;
+    return u'\'' + escaped.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
+}
+
+// The concat list of a job's parts. Each part is placed after the one before
+// by its exact length. The copy's in-point lies half a frame past its key
+// frame, so that the seek lands on that key frame whatever the container
+// seeks by; its times are counted from the in-point, so the part before it is
+// given half a frame more and the copy half a frame less.
+QString joinList(const Job& job) {
+    const Plan& plan = job.source.plan;
+    const AVRational tb = job.source.facts.timeBase;
     const auto duration = [&](qint64 ticks) { return QStringLiteral("duration ") + secondsText(ticks, tb); };
     // Only the picture is joined (matched by its stream id); the source's
     // other streams stay out of the join and of the times it starts at.
-    lines << QStringLiteral("stream") << QStringLiteral("exact_stream_id ") + QString::number(facts.streamId);
-    const qint64 inpoint = plan.firstKey + half;
+    QStringList lines{QStringLiteral("stream"),
+                      QStringLiteral("exact_stream_id ") + QString::number(job.source.facts.streamId)};
     if (plan.head())
-        lines << QStringLiteral("file ") + quoted(head) << duration(plan.firstKey - plan.firstFrame + half);
-    lines << QStringLiteral("file ") + quoted(mediaPath) << QStringLiteral("inpoint ") + secondsText(inpoint, tb);
+        lines << QStringLiteral("file ") + quotedForList(job.head)
+              << duration(plan.firstKey - plan.firstFrame + job.half);
+    lines << QStringLiteral("file ") + quotedForList(job.range.mediaPath)
+          << QStringLiteral("inpoint ") + secondsText(plan.firstKey + job.half, tb);
     // The copy ends before the key frame's packet: the out-point goes by decoding time.
     if (plan.copyEndDts)
         lines << QStringLiteral("outpoint ") +
                      (plan.lastCopiedDts ? secondsText((*plan.copyEndDts + *plan.lastCopiedDts + 1) / 2, tb)
                                          : QString::number((double(*plan.copyEndDts) - 0.5) * tb.num / tb.den, 'f', 9));
-    lines << duration(plan.copyEnd - plan.firstKey - half);
+    lines << duration(plan.copyEnd - plan.firstKey - job.half);
     if (plan.tail())
-        lines << QStringLiteral("file ") + quoted(tail) << duration(plan.lastFrame + plan.frame - plan.copyEnd);
-    const QString list = parts.filePath(QStringLiteral("parts.txt"));
-    QFile listFile(list);
-    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(lines.join(u'\n').toUtf8() + '\n') < 0) {
-        outcome.end = KeyFrameCutEnd::failed;
-        outcome.failure = listFile.errorString();
-        return outcome;
-    }
-    listFile.close();
-    // ffmpeg starts each input at nothing: the picture is moved to where its
-    // first frame lies after the asked start, the sound starting at the asked
-    // start, so the two keep their places.
-    const qint64 lead = plan.firstFrame - facts.startRaw - qint64(std::llround(*from * tb.den / tb.num));
-    QStringList arguments{QStringLiteral("-hide_banner"), QStringLiteral("-y"), QStringLiteral("-f"),
-                          QStringLiteral("concat"),       QStringLiteral("-safe"), QStringLiteral("0")};
-    if (lead != 0)
-        arguments << QStringLiteral("-itsoffset") << secondsText(lead, tb);
-    arguments << QStringLiteral("-i") << list << QStringLiteral("-ss") << fromText << QStringLiteral("-to") << toText
-              << QStringLiteral("-i") << mediaPath << QStringLiteral("-map") << QStringLiteral("0:v:0")
-              << QStringLiteral("-map") << QStringLiteral("1:a?") << QStringLiteral("-map") << QStringLiteral("1:s?")
-              << QStringLiteral("-map_metadata") << QStringLiteral("1") << QStringLiteral("-map_chapters")
-              << QStringLiteral("1") << QStringLiteral("-c") << QStringLiteral("copy") << timescale << output;
-    LogMan::app().trace(QStringLiteral("key-frame cut, join: ") + commandText(arguments));
+        lines << QStringLiteral("file ") + quotedForList(job.tail)
+              << duration(plan.lastFrame + plan.frame - plan.copyEnd);
+    return lines.join(u'\n') + u'\n';
+}
+
+using Started = std::function<void(const std::shared_ptr<FFmpegSession>&)>;
+
+// Runs one ffmpeg on the calling thread; the failure text names the target.
+bool runOne(const QStringList& arguments, const CancelToken& cancel, const std::function<void(double ms)>& statistics,
+            const Started& started, const QString& target, QString& failure) {
     std::shared_ptr<FFmpegSession> ran;
     const auto code = detail::runSession(
-        arguments, cancel,
-        [&](double ms) { report(encodedSeconds + std::min(ms / 1000.0, seconds) * (1 - encodedSeconds / seconds)); },
+        arguments, cancel, statistics,
         [&ran](const std::shared_ptr<FFmpegSession>& session) {
             ran = session;
             return resumeWithFFmpegResult(session);
         },
         started);
-    if (!FFmpegSession::isSuccess(code) || cancel.isCancelled()) {
-        QFile::remove(output);
-        return fail(ran, targetOfPartial(output));
+    if (FFmpegSession::isSuccess(code) && !cancel.isCancelled())
+        return true;
+    failure = ran ? runFailureText(*ran, target) : QString();
+    return false;
+}
+
+// One piece of work for a run: its inputs, its outputs (given the index of
+// its first input in the run) and its length.
+struct Piece {
+    QStringList inputs;
+    int inputCount = 1;
+    std::function<QStringList(int firstInput)> outputs;
+    double seconds = 0;
+};
+
+// Shares the pieces out among a few ffmpeg runs side by side (one a
+// processor, balanced by length; the codecs of a run then use its share of
+// the processors) and waits for all. progress gets the seconds done of all
+// pieces together, one call at a time. False with the first failure's text
+// when a run failed or the token was cancelled.
+bool runSideBySide(QList<Piece> pieces, const QString& what, const CancelToken& cancel,
+                   const std::function<void(double seconds)>& progress, const Started& started,
+                   const QString& target, QString& failure) {
+    const int processors = std::clamp(QThread::idealThreadCount(), 1, 4);
+    const int count = std::min<int>(processors, int(pieces.size()));
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.seconds > b.seconds; });
+    struct Run {
+        QStringList inputs;
+        QStringList outputs;
+        int count = 0;
+        double seconds = 0;
+        double longest = 0;
+        double done = 0;
+    };
+    QList<Run> runs(count);
+    const QStringList threads =
+        count > 1 ? QStringList{QStringLiteral("-threads"), QString::number(std::max(1, processors / count))}
+                  : QStringList();
+    for (const Piece& piece : std::as_const(pieces)) {
+        Run& run = *std::min_element(runs.begin(), runs.end(),
+                                     [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
+        for (qsizetype at = 0; at < piece.inputs.size(); ++at) {
+            if (piece.inputs[at] == u"-i")
+                run.inputs << threads;
+            run.inputs << piece.inputs[at];
+        }
+        run.outputs << threads << piece.outputs(run.count);
+        run.count += piece.inputCount;
+        run.seconds += piece.seconds;
+        run.longest = std::max(run.longest, piece.seconds);
     }
-    outcome.end = KeyFrameCutEnd::cut;
-    outcome.seconds = seconds;
-    return outcome;
+    std::mutex mutex;
+    QStringList failures;
+    const auto perform = [&](Run& run) {
+        const QStringList arguments =
+            QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} + run.inputs + run.outputs;
+        LogMan::app().trace(QStringLiteral("key-frame cut, ") + what + QStringLiteral(": ") + commandText(arguments));
+        const auto statistics = [&](double ms) {
+            std::lock_guard<std::mutex> lock(mutex);
+            run.done = run.seconds * std::min(ms / 1000.0 / std::max(run.longest, 0.001), 1.0);
+            double sum = 0;
+            for (const Run& r : std::as_const(runs))
+                sum += r.done;
+            if (progress)
+                progress(sum);
+        };
+        QString why;
+        if (!runOne(arguments, cancel, statistics, started, target, why)) {
+            std::lock_guard<std::mutex> lock(mutex);
+            failures << why;
+        }
+    };
+    std::vector<std::thread> others;
+    for (qsizetype r = 1; r < runs.size(); ++r)
+        others.emplace_back([&, r] { perform(runs[r]); });
+    if (!runs.isEmpty())
+        perform(runs[0]);
+    for (std::thread& other : others)
+        other.join();
+    failure = failures.value(0);
+    return failures.isEmpty() && !cancel.isCancelled();
+}
+
+} // namespace
+
+QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const CancelToken& cancel,
+                                         const KeyFrameCutProgress& progress, const Started& started) {
+    QList<KeyFrameCutOutcome> outcomes(ranges.size());
+    QElapsedTimer clock;
+    clock.start();
+    QStringList times;
+    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
+    QList<Job> jobs;
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        const KeyFrameRange& range = ranges[i];
+        const auto from = secondsOf(range.from), to = secondsOf(range.to);
+        if (!from || !to || *to <= *from || !suitableContainer(range.output) ||
+            QFileInfo(range.output).suffix().compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
+            continue;
+        auto source = planCut(range.mediaPath, *from, *to, cancel);
+        if (cancel.isCancelled())
+            break;
+        if (!source)
+            continue;
+        const auto encoder = edgeEncoder(source->facts);
+        if (!encoder)
+            continue;
+        if (!parts.isValid()) {
+            outcomes[i] = {KeyFrameCutEnd::failed, parts.errorString(), 0};
+            continue;
+        }
+        Job job{i, range, *source, *encoder};
+        const Plan& plan = job.source.plan;
+        const AVRational tb = job.source.facts.timeBase;
+        const QString ext = QFileInfo(range.output).suffix();
+        job.head = parts.filePath(QStringLiteral("head%1.").arg(i) + ext);
+        job.tail = parts.filePath(QStringLiteral("tail%1.").arg(i) + ext);
+        job.list = parts.filePath(QStringLiteral("parts%1.txt").arg(i));
+        job.from = *from;
+        job.half = plan.frame / 2;
+        job.seconds = double(plan.lastFrame + plan.frame - plan.firstFrame) * tb.num / tb.den;
+        job.encodedSeconds = double((plan.head() ? plan.firstKey - plan.firstFrame : 0) +
+                                    (plan.tail() ? plan.lastFrame + plan.frame - plan.copyEnd : 0)) *
+                             tb.num / tb.den;
+        if (isMp4Family(range.output))
+            job.timescale << QStringLiteral("-video_track_timescale") << QString::number(tb.den / std::max(1, tb.num));
+        jobs.append(job);
+    }
+    if (jobs.isEmpty() || cancel.isCancelled())
+        return outcomes;
+    const auto failAll = [&](const QString& failure) {
+        for (const Job& job : std::as_const(jobs)) {
+            QFile::remove(job.range.output);
+            outcomes[job.index] = {KeyFrameCutEnd::failed, failure, 0};
+        }
+        return outcomes;
+    };
+    double encoded = 0, total = 0;
+    for (const Job& job : std::as_const(jobs)) {
+        encoded += job.encodedSeconds;
+        total += job.seconds;
+    }
+    // The encode counts for its share of the picture's length in the progress.
+    const auto report = [&progress](double seconds) {
+        if (progress)
+            progress(seconds);
+    };
+
+    // The edges of every range, encoded side by side.
+    QList<Piece> edges;
+    for (const Job& job : std::as_const(jobs)) {
+        const Plan& plan = job.source.plan;
+        const double tick = double(job.source.facts.timeBase.num) / job.source.facts.timeBase.den;
+        const auto add = [&](qint64 first, qint64 end, const QString& file) {
+            const QStringList encoding = job.encoder + QStringList{QStringLiteral("-fps_mode"),
+                                                                   QStringLiteral("passthrough")} +
+                                         job.timescale +
+                                         QStringList{QStringLiteral("-map_metadata"), QStringLiteral("-1"), file};
+            edges.append({{QStringLiteral("-noautorotate"), QStringLiteral("-ss"), job.user(first - job.half),
+                           QStringLiteral("-to"), job.user(end - job.half), QStringLiteral("-i"), job.range.mediaPath},
+                          1,
+                          [encoding](int input) {
+                              return QStringList{QStringLiteral("-map"), QString::number(input) + QStringLiteral(":v:0")} +
+                                     encoding;
+                          },
+                          double(end - first) * tick});
+        };
+        if (plan.head())
+            add(plan.firstFrame, plan.firstKey, job.head);
+        if (plan.tail())
+            add(plan.copyEnd, plan.lastFrame + plan.frame, job.tail);
+    }
+    times << QStringLiteral("planned %1 of %2 ranges in %3 ms").arg(jobs.size()).arg(ranges.size()).arg(clock.restart());
+    QString failure;
+    const QString target = targetOfPartial(jobs.first().range.output);
+    if (!edges.isEmpty()) {
+        if (!runSideBySide(edges, QStringLiteral("edges"), cancel, report, started, target, failure))
+            return failAll(failure);
+        // A part the encoder could not make like the source's stream leaves its range to be encoded whole.
+        for (qsizetype k = jobs.size() - 1; k >= 0; --k) {
+            const Job& job = jobs[k];
+            for (const QString& part : {job.source.plan.head() ? job.head : QString(),
+                                        job.source.plan.tail() ? job.tail : QString()}) {
+                if (part.isEmpty())
+                    continue;
+                if (const auto mismatch = partMismatch(part, job.source.facts)) {
+                    LogMan::app().info(QStringLiteral("key-frame cut of ") + job.range.mediaPath +
+                                       QStringLiteral(" not possible: the encoder's part differs: ") + *mismatch);
+                    jobs.removeAt(k);
+                    break;
+                }
+            }
+        }
+        times << QStringLiteral("edges in %1 ms").arg(clock.restart());
+        if (jobs.isEmpty())
+            return outcomes;
+    }
+
+    // The joins of every range, side by side: the picture from the list of
+    // its parts, the sound and subtitles copied from the source. ffmpeg
+    // starts each input at nothing: the picture is moved to where its first
+    // frame lies after the asked start, the sound starting at the asked
+    // start, so the two keep their places.
+    QList<Piece> joins;
+    for (const Job& job : std::as_const(jobs)) {
+        QFile listFile(job.list);
+        if (!listFile.open(QIODevice::WriteOnly) || listFile.write(joinList(job).toUtf8()) < 0)
+            return failAll(listFile.errorString());
+        listFile.close();
+        const AVRational tb = job.source.facts.timeBase;
+        const qint64 lead = job.source.plan.firstFrame - job.source.facts.startRaw -
+                            qint64(std::llround(job.from * tb.den / tb.num));
+        QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0")};
+        if (lead != 0)
+            inputs << QStringLiteral("-itsoffset") << secondsText(lead, tb);
+        inputs << QStringLiteral("-i") << job.list << QStringLiteral("-ss") << job.range.from << QStringLiteral("-to")
+               << job.range.to << QStringLiteral("-i") << job.range.mediaPath;
+        const QStringList tail = QStringList{QStringLiteral("-c"), QStringLiteral("copy")} + job.timescale +
+                                 QStringList{job.range.output};
+        joins.append({inputs, 2,
+                      [tail](int input) {
+                          const QString picture = QString::number(input), rest = QString::number(input + 1);
+                          return QStringList{QStringLiteral("-map"),          picture + QStringLiteral(":v:0"),
+                                             QStringLiteral("-map"),          rest + QStringLiteral(":a?"),
+                                             QStringLiteral("-map"),          rest + QStringLiteral(":s?"),
+                                             QStringLiteral("-map_metadata"), rest,
+                                             QStringLiteral("-map_chapters"), rest} +
+                                 tail;
+                      },
+                      job.seconds});
+    }
+    if (!runSideBySide(
+            joins, QStringLiteral("join"), cancel, [&](double seconds) { report(encoded + seconds * (total - encoded) / total); },
+            started, target, failure))
+        return failAll(failure);
+    times << QStringLiteral("joined in %1 ms").arg(clock.restart());
+    LogMan::app().info(QStringLiteral("key-frame cut: ") + times.join(QStringLiteral(", ")));
+    for (const Job& job : std::as_const(jobs))
+        outcomes[job.index] = {KeyFrameCutEnd::cut, QString(), job.seconds};
+    return outcomes;
+}
+
+KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
+                                  const QString& output, const CancelToken& cancel, const KeyFrameCutProgress& progress,
+                                  const Started& started) {
+    return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, cancel, progress, started).first();
 }
 
 } // namespace MediaKit

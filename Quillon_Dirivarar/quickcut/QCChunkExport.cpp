@@ -111,7 +111,8 @@ std::optional<QStringList> cutArguments(const QString& source, const QString& t0
 }
 
 CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
-                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel) {
+                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel,
+                    bool atKeyFrames) {
     CutOutcome outcome;
     const QString partial = MediaKit::partialOutputPath(output);
     const auto encoding = MediaKit::exactVideoCutEncoding(source, output);
@@ -122,7 +123,7 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
     }
     QFile::remove(partial); // left by a run that was killed
     const double totalMs = duration * 1000.0;
-    if (encoding) {
+    if (encoding && atKeyFrames) {
         // Encoded only at its edges where the source allows, else whole below.
         const auto fast = MediaKit::cutAtKeyFrames(source, t0, t1, partial, cancel, [&](double seconds) {
             if (percentText)
@@ -172,13 +173,63 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
                     const CutProgress& progress, const CancelToken& cancel, double mediaDuration) {
     CutResult result;
     const int total = int(spans.size());
+    // A chunk of a video is first cut at key frames, all of them together;
+    // what that could not cut is cut one by one below.
+    QList<bool> done(total, false);
+    int stepped = -1; // the last step told
+    if (total > 0 && MediaKit::hasMovingPicture(mediaPath)) {
+        QList<MediaKit::KeyFrameRange> ranges;
+        QList<int> chunkOf;
+        double seconds = 0;
+        for (int k = 0; k < total; ++k) {
+            const Span& span = spans[k];
+            if (mediaDuration > 0 && span.t0 >= mediaDuration)
+                continue;
+            const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+            if (!(length > 0) || timeText(span.t0) == timeText(span.t1))
+                continue; // skipped below
+            const QString output = QDir(folder).filePath(chunkFileName(mediaPath, span));
+            QFile::remove(MediaKit::partialOutputPath(output));
+            ranges.append({mediaPath, timeText(span.t0), timeText(span.t1), MediaKit::partialOutputPath(output)});
+            chunkOf.append(k);
+            seconds += length;
+        }
+        if (progress.step && !ranges.isEmpty()) {
+            progress.step(0, total);
+            stepped = 0;
+        }
+        const auto outcomes = MediaKit::cutAtKeyFrames(ranges, cancel, [&](double s) {
+            if (progress.percent && seconds > 0)
+                progress.percent(MediaKit::percentText(s / seconds));
+        });
+        for (qsizetype i = 0; i < outcomes.size(); ++i) {
+            const Span& span = spans[chunkOf[i]];
+            const QString output = MediaKit::targetOfPartial(ranges[i].output);
+            QString failure;
+            const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
+                MediaKit::commitMediaOutput(ranges[i].output, output, length, &failure)) {
+                done[chunkOf[i]] = true;
+                continue;
+            }
+            QFile::remove(ranges[i].output);
+            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty())
+                LogMan::app().warn(QStringLiteral("key-frame cut failed, encoding the whole range: ") +
+                                   outcomes[i].failure + failure);
+        }
+    }
     for (int k = 0; k < total; ++k) {
         if (cancel.isCancelled())
             break;
         const Span& span = spans[k];
         const QString output = QDir(folder).filePath(chunkFileName(mediaPath, span));
-        if (progress.step)
+        if (progress.step && k > stepped)
             progress.step(k, total);
+        stepped = k;
+        if (done[k]) {
+            result.files.append(CutFile{output, span});
+            continue;
+        }
         if (mediaDuration > 0 && span.t0 >= mediaDuration) {
             result.errors.append(Texts::textCutAudioFail() + u' ' + timeText(span.t0) + QStringLiteral(" > ") +
                                  timeText(mediaDuration));
@@ -186,8 +237,8 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
         }
         // A range past the end of the media holds only what the media has.
         const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
-        const CutOutcome outcome =
-            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output, progress.percent, cancel);
+        const CutOutcome outcome = cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output,
+                                            progress.percent, cancel, false);
         if (outcome.succeeded())
             result.files.append(CutFile{output, span});
         else if (!outcome.skipped && !cancel.isCancelled())
@@ -195,6 +246,9 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
     }
     if (cancel.isCancelled()) {
         // An interrupted export leaves none of its parts behind.
+        for (int k = 0; k < total; ++k)
+            if (done[k])
+                QFile::remove(QDir(folder).filePath(chunkFileName(mediaPath, spans[k])));
         for (const CutFile& file : std::as_const(result.files))
             QFile::remove(file.path);
         result.files.clear();

@@ -434,9 +434,10 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
 
 TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
     openClip(6, {2, 4});
-    // The second cut hangs; the first one's file exists by then.
-    const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do last=\"$a\"; done\n"
-                                                        "case \"$last\" in *seg2*) exec sleep 30;; esac\n"
+    // The run that cuts the second chunk hangs (the chunks may be cut in one run).
+    const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do\n"
+                                                        "case \"$a\" in *seg2*) exec sleep 30;; esac\n"
+                                                        "done\n"
                                                         "exec ffmpeg \"$@\"");
     FFmpegSession::setProgramPaths(standIn, "ffprobe");
     const QString dir = folder();
