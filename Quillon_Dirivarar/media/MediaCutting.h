@@ -84,9 +84,10 @@ struct KeyFrameRange {
 // encoded in one ffmpeg run and all are joined in another, so that many
 // ranges cost two program starts; progress gets the seconds done of all the
 // ranges' pictures together. When a run fails, every range it held fails.
-QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const CancelToken& cancel = {},
-                                         const KeyFrameCutProgress& progress = {},
-                                         const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+QList<KeyFrameCutOutcome>
+cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const CancelToken& cancel = {},
+               const KeyFrameCutProgress& progress = {},
+               const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
 // One range. Blocks its (background) calling thread. The parts live in a temporary
 // folder of the call's own, removed when it returns; started sees each
 // ffmpeg session before it runs (to be cancelled through it).

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/LibavProbe.h"
+#include "media/MediaInput.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
-#include "media/MediaInput.h"
 #include "media/MediaKit_p.h"
 #include "texts/Texts.h"
 

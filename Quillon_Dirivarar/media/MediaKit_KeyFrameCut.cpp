@@ -67,13 +67,13 @@ struct VideoFacts {
 
 // Where the range is cut: all times in the stream's time base, as the file holds them.
 struct Plan {
-    qint64 firstFrame = 0;    // the first frame at or after the start
-    qint64 firstKey = 0;      // the first key frame at or after it: the copy begins here
-    qint64 copyEnd = 0;       // the key frame the copy stops before, or the end of the stream
-    std::optional<qint64> copyEndDts; // the dts of that key frame (absent at the end of the stream)
+    qint64 firstFrame = 0;               // the first frame at or after the start
+    qint64 firstKey = 0;                 // the first key frame at or after it: the copy begins here
+    qint64 copyEnd = 0;                  // the key frame the copy stops before, or the end of the stream
+    std::optional<qint64> copyEndDts;    // the dts of that key frame (absent at the end of the stream)
     std::optional<qint64> lastCopiedDts; // of the packet before it, when read
-    qint64 lastFrame = 0;     // the last frame before the end
-    qint64 frame = 0;         // a frame's duration
+    qint64 lastFrame = 0;                // the last frame before the end
+    qint64 frame = 0;                    // a frame's duration
     bool head() const { return firstFrame < firstKey; }
     bool tail() const { return lastFrame >= copyEnd; }
 };
@@ -83,8 +83,8 @@ QString secondsText(qint64 ticks, AVRational tb) {
 }
 
 bool supportedPixelFormat(const QString& format) {
-    static const QStringList formats{"yuv420p",     "yuvj420p",    "yuv422p",     "yuvj422p", "yuv444p",
-                                     "yuvj444p",    "yuv420p10le", "yuv422p10le", "yuv444p10le"};
+    static const QStringList formats{"yuv420p",  "yuvj420p",    "yuv422p",     "yuvj422p",   "yuv444p",
+                                     "yuvj444p", "yuv420p10le", "yuv422p10le", "yuv444p10le"};
     return formats.contains(format);
 }
 
@@ -143,31 +143,48 @@ std::optional<QString> x264Parameters(const QString& options) {
         o.value(QStringLiteral("sliced_threads"), QStringLiteral("0")) != u"0")
         return std::nullopt;
     static const QList<QPair<QString, QString>> same{
-        {"cabac", "cabac"},           {"ref", "ref"},
-        {"me", "me"},                 {"subme", "subme"},
-        {"psy", "psy"},               {"mixed_ref", "mixed-refs"},
-        {"me_range", "merange"},      {"chroma_me", "chroma-me"},
-        {"trellis", "trellis"},       {"8x8dct", "8x8dct"},
-        {"fast_pskip", "fast-pskip"}, {"decimate", "dct-decimate"},
+        {"cabac", "cabac"},
+        {"ref", "ref"},
+        {"me", "me"},
+        {"subme", "subme"},
+        {"psy", "psy"},
+        {"mixed_ref", "mixed-refs"},
+        {"me_range", "merange"},
+        {"chroma_me", "chroma-me"},
+        {"trellis", "trellis"},
+        {"8x8dct", "8x8dct"},
+        {"fast_pskip", "fast-pskip"},
+        {"decimate", "dct-decimate"},
         {"constrained_intra", "constrained-intra"},
         {"bluray_compat", "bluray-compat"},
-        {"bframes", "bframes"},       {"b_adapt", "b-adapt"},
-        {"b_bias", "b-bias"},         {"weightb", "weightb"},
-        {"open_gop", "open-gop"},     {"weightp", "weightp"},
-        {"keyint", "keyint"},         {"keyint_min", "min-keyint"},
-        {"scenecut", "scenecut"},     {"intra_refresh", "intra-refresh"},
+        {"bframes", "bframes"},
+        {"b_adapt", "b-adapt"},
+        {"b_bias", "b-bias"},
+        {"weightb", "weightb"},
+        {"open_gop", "open-gop"},
+        {"weightp", "weightp"},
+        {"keyint", "keyint"},
+        {"keyint_min", "min-keyint"},
+        {"scenecut", "scenecut"},
+        {"intra_refresh", "intra-refresh"},
         {"rc_lookahead", "rc-lookahead"},
-        {"mbtree", "mbtree"},         {"qcomp", "qcomp"},
-        {"qpmin", "qpmin"},           {"qpmax", "qpmax"},
-        {"qpstep", "qpstep"},         {"ip_ratio", "ipratio"},
-        {"pb_ratio", "pbratio"},      {"slices", "slices"},
-        {"vbv_maxrate", "vbv-maxrate"}, {"vbv_bufsize", "vbv-bufsize"},
+        {"mbtree", "mbtree"},
+        {"qcomp", "qcomp"},
+        {"qpmin", "qpmin"},
+        {"qpmax", "qpmax"},
+        {"qpstep", "qpstep"},
+        {"ip_ratio", "ipratio"},
+        {"pb_ratio", "pbratio"},
+        {"slices", "slices"},
+        {"vbv_maxrate", "vbv-maxrate"},
+        {"vbv_bufsize", "vbv-bufsize"},
     };
     for (const auto& [from, to] : same)
         if (o.contains(from))
             put(to, o.value(from));
     if (o.contains(QStringLiteral("cqm")))
-        put(QStringLiteral("cqm"), o.value(QStringLiteral("cqm")) == u"1" ? QStringLiteral("jvt") : QStringLiteral("flat"));
+        put(QStringLiteral("cqm"),
+            o.value(QStringLiteral("cqm")) == u"1" ? QStringLiteral("jvt") : QStringLiteral("flat"));
     if (const QStringList d = o.value(QStringLiteral("deblock")).split(u':'); d.size() == 3) {
         if (d[0] == u"0")
             p << QStringLiteral("no-deblock=1");
@@ -237,8 +254,9 @@ std::optional<QStringList> edgeEncoder(const VideoFacts& facts) {
     }
     if (facts.level > 0)
         parameters += QStringLiteral(":level=") + QString::number(facts.level);
-    QStringList arguments{QStringLiteral("-c:v"),       QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                          facts.pixelFormat,            QStringLiteral("-profile:v"), *profile,
+    QStringList arguments{QStringLiteral("-c:v"),         QStringLiteral("libx264"),
+                          QStringLiteral("-pix_fmt"),     facts.pixelFormat,
+                          QStringLiteral("-profile:v"),   *profile,
                           QStringLiteral("-x264-params"), parameters};
     const auto colour = [&arguments](const char* option, const char* name) {
         if (name && std::strcmp(name, "unknown") != 0 && std::strcmp(name, "unspecified") != 0)
@@ -404,7 +422,8 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
         return refuse("cannot read around the start");
     // From a second before the end to a second past it: every frame shown
     // before the end, and the key frame after it.
-    if (!readPackets(input, 0, end - second, [&](const Packet& p) { return p.dts > end + second; }, tail) ||
+    if (!readPackets(
+            input, 0, end - second, [&](const Packet& p) { return p.dts > end + second; }, tail) ||
         tail.isEmpty())
         return refuse("cannot read around the end");
     QList<qint64> shown;
@@ -546,9 +565,7 @@ struct Job {
     double encodedSeconds = 0; // of it encoded
     qint64 half = 0;
     QStringList timescale;
-    QString user(qint64 ticks) const {
-        return secondsText(ticks - source.facts.startRaw, source.facts.timeBase);
-    }
+    QString user(qint64 ticks) const { return secondsText(ticks - source.facts.startRaw, source.facts.timeBase); }
 };
 
 QString quotedForList(const QString& path) {
@@ -620,8 +637,8 @@ struct Piece {
 // pieces together, one call at a time. False with the first failure's text
 // when a run failed or the token was cancelled.
 bool runSideBySide(QList<Piece> pieces, const QString& what, const CancelToken& cancel,
-                   const std::function<void(double seconds)>& progress, const Started& started,
-                   const QString& target, QString& failure) {
+                   const std::function<void(double seconds)>& progress, const Started& started, const QString& target,
+                   QString& failure) {
     const int processors = std::clamp(QThread::idealThreadCount(), 1, 4);
     const int count = std::min<int>(processors, int(pieces.size()));
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.seconds > b.seconds; });
@@ -753,15 +770,15 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
         const Plan& plan = job.source.plan;
         const double tick = double(job.source.facts.timeBase.num) / job.source.facts.timeBase.den;
         const auto add = [&](qint64 first, qint64 end, const QString& file) {
-            const QStringList encoding = job.encoder + QStringList{QStringLiteral("-fps_mode"),
-                                                                   QStringLiteral("passthrough")} +
-                                         job.timescale +
-                                         QStringList{QStringLiteral("-map_metadata"), QStringLiteral("-1"), file};
+            const QStringList encoding =
+                job.encoder + QStringList{QStringLiteral("-fps_mode"), QStringLiteral("passthrough")} + job.timescale +
+                QStringList{QStringLiteral("-map_metadata"), QStringLiteral("-1"), file};
             edges.append({{QStringLiteral("-noautorotate"), QStringLiteral("-ss"), job.user(first - job.half),
                            QStringLiteral("-to"), job.user(end - job.half), QStringLiteral("-i"), job.range.mediaPath},
                           1,
                           [encoding](int input) {
-                              return QStringList{QStringLiteral("-map"), QString::number(input) + QStringLiteral(":v:0")} +
+                              return QStringList{QStringLiteral("-map"),
+                                                 QString::number(input) + QStringLiteral(":v:0")} +
                                      encoding;
                           },
                           double(end - first) * tick});
@@ -771,7 +788,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
         if (plan.tail())
             add(plan.copyEnd, plan.lastFrame + plan.frame, job.tail);
     }
-    times << QStringLiteral("planned %1 of %2 ranges in %3 ms").arg(jobs.size()).arg(ranges.size()).arg(clock.restart());
+    times
+        << QStringLiteral("planned %1 of %2 ranges in %3 ms").arg(jobs.size()).arg(ranges.size()).arg(clock.restart());
     QString failure;
     const QString target = targetOfPartial(jobs.first().range.output);
     if (!edges.isEmpty()) {
@@ -780,8 +798,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
         // A part the encoder could not make like the source's stream leaves its range to be encoded whole.
         for (qsizetype k = jobs.size() - 1; k >= 0; --k) {
             const Job& job = jobs[k];
-            for (const QString& part : {job.source.plan.head() ? job.head : QString(),
-                                        job.source.plan.tail() ? job.tail : QString()}) {
+            for (const QString& part :
+                 {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
                 if (part.isEmpty())
                     continue;
                 if (const auto mismatch = partMismatch(part, job.source.facts)) {
@@ -809,15 +827,16 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             return failAll(listFile.errorString());
         listFile.close();
         const AVRational tb = job.source.facts.timeBase;
-        const qint64 lead = job.source.plan.firstFrame - job.source.facts.startRaw -
-                            qint64(std::llround(job.from * tb.den / tb.num));
-        QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0")};
+        const qint64 lead =
+            job.source.plan.firstFrame - job.source.facts.startRaw - qint64(std::llround(job.from * tb.den / tb.num));
+        QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
+                           QStringLiteral("0")};
         if (lead != 0)
             inputs << QStringLiteral("-itsoffset") << secondsText(lead, tb);
         inputs << QStringLiteral("-i") << job.list << QStringLiteral("-ss") << job.range.from << QStringLiteral("-to")
                << job.range.to << QStringLiteral("-i") << job.range.mediaPath;
-        const QStringList tail = QStringList{QStringLiteral("-c"), QStringLiteral("copy")} + job.timescale +
-                                 QStringList{job.range.output};
+        const QStringList tail =
+            QStringList{QStringLiteral("-c"), QStringLiteral("copy")} + job.timescale + QStringList{job.range.output};
         joins.append({inputs, 2,
                       [tail](int input) {
                           const QString picture = QString::number(input), rest = QString::number(input + 1);
@@ -831,8 +850,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
                       job.seconds});
     }
     if (!runSideBySide(
-            joins, QStringLiteral("join"), cancel, [&](double seconds) { report(encoded + seconds * (total - encoded) / total); },
-            started, target, failure))
+            joins, QStringLiteral("join"), cancel,
+            [&](double seconds) { report(encoded + seconds * (total - encoded) / total); }, started, target, failure))
         return failAll(failure);
     times << QStringLiteral("joined in %1 ms").arg(clock.restart());
     LogMan::app().info(QStringLiteral("key-frame cut: ") + times.join(QStringLiteral(", ")));

@@ -237,8 +237,8 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
         }
         // A range past the end of the media holds only what the media has.
         const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
-        const CutOutcome outcome = cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output,
-                                            progress.percent, cancel, false);
+        const CutOutcome outcome =
+            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output, progress.percent, cancel, false);
         if (outcome.succeeded())
             result.files.append(CutFile{output, span});
         else if (!outcome.skipped && !cancel.isCancelled())

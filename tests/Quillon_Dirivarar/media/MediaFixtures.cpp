@@ -275,16 +275,15 @@ QList<int> stripNumbers(const QStringList& input, const QStringList& output) {
 } // namespace
 
 int shownFrameNumber(const QString& path, double atSecond) {
-    const QList<int> numbers =
-        stripNumbers({"-ss", QString::number(atSecond, 'f', 4), "-i", path}, {"-frames:v", "1"});
+    const QList<int> numbers = stripNumbers({"-ss", QString::number(atSecond, 'f', 4), "-i", path}, {"-frames:v", "1"});
     return numbers.isEmpty() ? -1 : numbers.first();
 }
 
 QList<ShownFrame> shownFrames(const QString& path) {
     const QList<int> numbers = stripNumbers({"-i", path}, {"-fps_mode", "passthrough"});
     QProcess ffprobe;
-    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                              "frame=pts_time", "-of", "csv=p=0", path});
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {"-v", "error", "-select_streams", "v:0", "-show_entries", "frame=pts_time", "-of", "csv=p=0", path});
     ffprobe.waitForFinished(60000);
     const QStringList times = QString::fromLatin1(ffprobe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     QList<ShownFrame> frames;
@@ -305,7 +304,7 @@ void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges
         if (i == 0)
             continue;
         ASSERT_NEAR(frames[i].seconds - frames[i - 1].seconds, kCameraLikeFrame, 0.002)
-                << path.toStdString() << " frame " << i << " (" << frames[i].number << ")";
+            << path.toStdString() << " frame " << i << " (" << frames[i].number << ")";
     }
 }
 

@@ -172,8 +172,8 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
     }
     // Joined, the ranges follow one another with nothing doubled or missing at the seams.
     const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
-    ASSERT_NO_THROW(QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path, cut.files[2].path}, merged,
-                                                   out.path()));
+    ASSERT_NO_THROW(
+        QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path, cut.files[2].path}, merged, out.path()));
     expectShowsFrames(merged, {{156, 941}, {1002, 1499}, {1250, 1766}});
     EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.05);
 }
