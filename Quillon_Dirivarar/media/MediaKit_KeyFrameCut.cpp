@@ -139,8 +139,7 @@ std::optional<QString> x264Parameters(const QString& options) {
             p << name + u'=' + value;
     };
     if (o.value(QStringLiteral("interlaced"), QStringLiteral("0")) != u"0" ||
-        o.value(QStringLiteral("cqm"), QStringLiteral("0")).toInt() > 1 ||
-        o.value(QStringLiteral("sliced_threads"), QStringLiteral("0")) != u"0")
+        o.value(QStringLiteral("cqm"), QStringLiteral("0")).toInt() > 1)
         return std::nullopt;
     static const QList<QPair<QString, QString>> same{
         {"cabac", "cabac"},

@@ -195,50 +195,59 @@ QString MediaFixtures::silentVideo(const QString& name) const {
     return make(name, {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=2", "-c:v", "libx264", "-preset", "ultrafast"});
 }
 
+namespace {
+
+// A minute of the numbered picture with its sound, encoded by libx264 with the
+// given options, made once per test program under the name.
+QString numberedVideo(const QString& name, const QStringList& encoder) {
+    const QString home = TestEnvironment::home();
+    const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
+    QDir().mkpath(folder);
+    const QString out = folder + u'/' + name;
+    // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{"-nostdin",
+                             "-v",
+                             "error",
+                             "-y",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "testsrc2=s=320x200:r=30:d=60",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "sine=f=440:r=48000:d=60",
+                             "-filter_complex",
+                             "[0:v][1:v]vstack,format=yuv420p[v]",
+                             "-map",
+                             "[v]",
+                             "-map",
+                             "2:a",
+                             "-ac",
+                             "2",
+                             "-c:v",
+                             "libx264"} +
+                     encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
+    EXPECT_TRUE(ffmpeg.waitForFinished(120000));
+    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    return out;
+}
+
+} // namespace
+
 QString cameraLikeVideo() {
-    static const QString made = [] {
-        const QString home = TestEnvironment::home();
-        const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
-        QDir().mkpath(folder);
-        const QString out = folder + QStringLiteral("/camera.mp4");
-        // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {"-nostdin",
-                      "-v",
-                      "error",
-                      "-y",
-                      "-f",
-                      "lavfi",
-                      "-i",
-                      "testsrc2=s=320x200:r=30:d=60",
-                      "-f",
-                      "lavfi",
-                      "-i",
-                      "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
-                      "-f",
-                      "lavfi",
-                      "-i",
-                      "sine=f=440:r=48000:d=60",
-                      "-filter_complex",
-                      "[0:v][1:v]vstack,format=yuv420p[v]",
-                      "-map",
-                      "[v]",
-                      "-map",
-                      "2:a",
-                      "-ac",
-                      "2",
-                      "-c:v",
-                      "libx264",
-                      "-c:a",
-                      "aac",
-                      "-ar",
-                      "48000",
-                      out});
-        EXPECT_TRUE(ffmpeg.waitForFinished(120000));
-        EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
-        return out;
-    }();
+    static const QString made = numberedVideo(QStringLiteral("camera.mp4"), {});
+    return made;
+}
+
+QString lowLatencyVideo() {
+    static const QString made = numberedVideo(QStringLiteral("low latency.mp4"), {"-tune", "zerolatency"});
     return made;
 }
 

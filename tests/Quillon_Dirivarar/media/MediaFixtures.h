@@ -74,6 +74,9 @@ private:
 // a key frame every 8.33 s) and B-frames, 30 fps, AAC 48 kHz stereo. Below a
 // moving test picture, a strip of the picture tells the frame's number.
 QString cameraLikeVideo();
+// The same picture and sound as a screen recorder or a call in its low-latency
+// mode makes them: libx264's default key-frame interval, no B-frames.
+QString lowLatencyVideo();
 constexpr double kCameraLikeFrame = 1.0 / 30;
 // The number (as cameraLikeVideo draws it) of the frame a player shows at the
 // time of a video made from it; -1 when no frame could be read.

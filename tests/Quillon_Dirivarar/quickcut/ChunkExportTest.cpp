@@ -178,6 +178,29 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
     EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.05);
 }
 
+TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
+    // Without B-frames no frame needs a later one: a range is encoded from
+    // its start to its first key frame only, and copied from there to its end.
+    const QString source = lowLatencyVideo();
+    const QList<Span> spans{{0, 5.2, 31.4, 26.2}, {1, 33.4, 46.1, 12.7}};
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 60.0);
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
+    const QStringList sourcePackets = packetHashes(source);
+    const QSet<QString> stored(sourcePackets.begin(), sourcePackets.end());
+    const struct {
+        int first;
+        int last;
+        int copied; // from the first key frame to the end
+    } expected[] = {{156, 941, 692}, {1002, 1382, 133}};
+    for (int i = 0; i < 2; ++i) {
+        expectShowsFrames(cut.files[i].path, {{expected[i].first, expected[i].last}});
+        int copied = 0;
+        for (const QString& hash : packetHashes(cut.files[i].path))
+            copied += stored.contains(hash) ? 1 : 0;
+        EXPECT_GE(copied, expected[i].copied - 3) << i;
+    }
+}
+
 TEST_F(ChunkFilesTest, AudioChunksHoldTheirRangesAndMerge) {
     const QList<Span> spans{{0, 12.5, 20, 7.5}, {1, 31.25, 40, 8.75}};
     for (const char* name : {"voice.m4a", "voice.wav", "voice.caf"}) {
