@@ -711,7 +711,10 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         const KeyFrameRange& range = ranges[i];
         const auto from = secondsOf(range.from), to = secondsOf(range.to);
-        if (!from || !to || *to <= *from || !suitableContainer(range.output) ||
+        // A line break in the media's name would end its entry in the join's
+        // list early and let the rest read as a directive.
+        const bool listable = !range.mediaPath.contains(u'\n') && !range.mediaPath.contains(u'\r');
+        if (!from || !to || *to <= *from || !listable || !suitableContainer(range.output) ||
             QFileInfo(range.output).suffix().compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
             continue;
         auto source = planCut(range.mediaPath, *from, *to, cancel);
