@@ -115,9 +115,11 @@ public:
     virtual void markClipExporting() = 0;
 };
 
-// Cuts every range out of the media (a video re-encoded, see
+// Cuts every range out of the media (a video to the frame at key frames where
+// the source allows, see cutAtKeyFrames, else re-encoded, see
 // exactVideoCutEncoding; audio by stream copy) and, with several ranges,
-// joins the pieces into the result file. A cancel, through the running session
+// joins the pieces into the result file, each placed by its picture
+// (writeVideoJoinList). A cancel, through the running session
 // or the token, stops the remaining ranges. Throws 4002 when the media is
 // missing, the text textCutAudioFail (code 4009) when a range was empty, failed
 // or was cancelled, and the join's error (4011, the job's state then error)

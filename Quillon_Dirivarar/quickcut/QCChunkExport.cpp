@@ -111,8 +111,7 @@ std::optional<QStringList> cutArguments(const QString& source, const QString& t0
 }
 
 CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
-                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel,
-                    bool atKeyFrames) {
+                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel) {
     CutOutcome outcome;
     const QString partial = MediaKit::partialOutputPath(output);
     const auto encoding = MediaKit::exactVideoCutEncoding(source, output);
@@ -123,28 +122,6 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
     }
     QFile::remove(partial); // left by a run that was killed
     const double totalMs = duration * 1000.0;
-    if (encoding && atKeyFrames) {
-        // Encoded only at its edges where the source allows, else whole below.
-        const auto fast = MediaKit::cutAtKeyFrames(source, t0, t1, partial, cancel, [&](double seconds) {
-            if (percentText)
-                percentText(MediaKit::percentText(seconds * 1000.0 / totalMs));
-        });
-        QString failure;
-        if (fast.end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
-            MediaKit::commitMediaOutput(partial, output, duration, &failure)) {
-            outcome.code = 0;
-            return outcome;
-        }
-        QFile::remove(partial);
-        if (cancel.isCancelled()) {
-            outcome.code = 1;
-            outcome.error = QStringLiteral("cancelled");
-            return outcome;
-        }
-        if (fast.end != MediaKit::KeyFrameCutEnd::unsuitable)
-            LogMan::app().warn(QStringLiteral("key-frame cut failed, encoding the whole range: ") + fast.failure +
-                               failure);
-    }
     LogMan::app().trace(MediaKit::commandText(*args));
     FFmpegSession session(FFmpegSession::Program::ffmpeg, *args);
     session.run(cancel, [&percentText, totalMs](double ms) {
@@ -238,7 +215,7 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
         // A range past the end of the media holds only what the media has.
         const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
         const CutOutcome outcome =
-            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output, progress.percent, cancel, false);
+            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output, progress.percent, cancel);
         if (outcome.succeeded())
             result.files.append(CutFile{output, span});
         else if (!outcome.skipped && !cancel.isCancelled())

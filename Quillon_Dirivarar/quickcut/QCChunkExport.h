@@ -77,14 +77,12 @@ struct CutOutcome {
     QString error;
     bool succeeded() const { return code && *code == 0; }
 };
-// Cuts one range into output through a hidden file, a video encoded only at
-// its edges where the source allows (MediaKit::cutAtKeyFrames, unless
-// atKeyFrames is false) and else encoded anew; percentText gets the run's
-// percent of duration, and a video's cut must last duration to take the
+// Cuts one range into output through a hidden file, a video encoded anew
+// (cutChunks first tries the cut at key frames); percentText gets the run's
+// percent of duration, and an encoded cut must last duration to take the
 // output's name.
 CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
-                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel = {},
-                    bool atKeyFrames = true);
+                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel = {});
 
 struct CutProgress {
     // Before chunk k (0-based) of n.
