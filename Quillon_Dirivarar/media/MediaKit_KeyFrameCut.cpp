@@ -417,13 +417,16 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
             pastKey = 0;
         return (pastKey >= 0 && ++pastKey > 32) || p.dts > end + second;
     };
-    if (!readPackets(input, 0, start, headDone, head) || head.isEmpty())
+    // (A second early, so that a seek by decoding time still lands on a key
+    // frame shown before the start.)
+    if (!readPackets(input, 0, start - second, headDone, head) || head.isEmpty() || !head.first().key ||
+        head.first().pts > start)
         return refuse("cannot read around the start");
     // From a second before the end to a second past it: every frame shown
     // before the end, and the key frame after it.
     if (!readPackets(
             input, 0, end - second, [&](const Packet& p) { return p.dts > end + second; }, tail) ||
-        tail.isEmpty())
+        tail.isEmpty() || !tail.first().key)
         return refuse("cannot read around the end");
     QList<qint64> shown;
     for (const Packet& p : head)
@@ -564,7 +567,10 @@ struct Job {
     double encodedSeconds = 0; // of it encoded
     qint64 half = 0;
     QStringList timescale;
-    QString user(qint64 ticks) const { return secondsText(ticks - source.facts.startRaw, source.facts.timeBase); }
+    // ffmpeg's time of a time of the file (counted from its start, never before it).
+    QString user(qint64 ticks) const {
+        return secondsText(std::max<qint64>(0, ticks - source.facts.startRaw), source.facts.timeBase);
+    }
 };
 
 QString quotedForList(const QString& path) {
