@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Twenty chunks cut out of an hour-long video through a QuickCut session (the
-// export action on the work runner, each chunk stream-copied through a hidden
-// file), against a shell script running the same twenty ffmpeg commands one
-// after another, side by side in one run. Target: ratio at most 1.1.
+// Twenty chunks cut out of an hour-long video with a key frame every 50 s
+// through a QuickCut session (the export action on the work runner, each
+// chunk cut to the frame: encoded from its start to its first key frame,
+// copied from there, written through a hidden file), against a shell script
+// running twenty plain stream-copy ffmpeg commands (which are not exact) one
+// after another, side by side in one run. Target: ratio at most 2.
 
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QuickCutViewModel.h"

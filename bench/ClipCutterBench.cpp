@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clip cutter's export of three runs out of an hour-long video (three
-// stream-copied pieces joined into one file, through the view model and the
-// work runner), against a shell script running the same ffmpeg commands, side
-// by side in one run. Target: ratio at most 1.1.
+// pieces cut to the frame, encoded only between their edges and their key
+// frames, joined into one file, through the view model and the work runner),
+// against a shell script running the same cuts as plain stream copies and the
+// same join, side by side in one run. Target: ratio at most 1.5.
 
 #include "quickcut/CutClipViewModel.h"
 
@@ -45,8 +46,9 @@ private:
 };
 
 const QList<ClipRun>& runs() {
-    static const QList<ClipRun> three{ClipRun(10, 600'000, 900'000), ClipRun(12, 1'800'000, 2'100'000),
-                                      ClipRun(8, 3'000'000, 3'300'000)};
+    // None starts or ends on a key frame (one every 50 s).
+    static const QList<ClipRun> three{ClipRun(10, 610'300, 905'700), ClipRun(12, 1'812'400, 2'108'100),
+                                      ClipRun(8, 3'004'500, 3'296'200)};
     return three;
 }
 

@@ -55,7 +55,11 @@ void BM_StartWatchBesideFind(benchmark::State& state) {
         files = runner->store().previousContents().size();
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         idleTimers = 0;
-        for (QObject* object : runner->findChildren<QObject*>() << runner.get())
+        // The list is named: a range-for over "findChildren() << runner" would
+        // walk a temporary destroyed before the loop starts.
+        QList<QObject*> objects = runner->findChildren<QObject*>();
+        objects << runner.get();
+        for (QObject* object : std::as_const(objects))
             idleTimers += int(dispatcher->registeredTimers(object).size());
         QCoreApplication::processEvents();
     }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Processor runs from the editor.
 // - BM_RealRunAgainstTestRun: a one-line processRow over 5,000 stored rows,
-//   run as the editor runs it (the script on a worker, each returned row
-//   posted to the main thread and written there in a transaction of its own),
+//   run as the editor runs it (the script on a worker, the returned rows
+//   posted to the main thread and written there in batches, a transaction
+//   each),
 //   against the same pass as a test run, which writes nothing. Both sides go
 //   the same way otherwise. Target: ratio at most 3.
 #include "BenchDatabase.h"

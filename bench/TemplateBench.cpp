@@ -8,10 +8,11 @@
 // - BM_SrtTemplateAgainstJinja: the engine alone (one for loop, two time
 //   filters this benchmark registers). Target: ratio at most 1.
 // - BM_ProjectTemplateAgainstJinja: the program's own render of a stored
-//   10,000-row project: the rows read, the context built (row records, the
-//   project's own record with its rows read again) and the text rendered,
-//   against jinja2 rendering rows python already holds with the same fields.
-//   Target: ratio at most 1.5.
+//   10,000-row project, all of it timed and in the ratio: the rows read from
+//   the database, the context built (row records, and the project's own
+//   record, whose rows are read again only if a template asks for them) and
+//   the text rendered, against jinja2 rendering rows python already holds
+//   with the same fields. Target: ratio at most 1.5.
 #include "BenchDatabase.h"
 #include "SideBySide.h"
 
@@ -291,13 +292,14 @@ void BM_ProjectTemplateAgainstJinja(benchmark::State& state) {
             jinjaMs += jinja.render();
         jinjaFirst = !jinjaFirst;
     }
-    // The ratio compares rendering from rows in memory on both sides: the
-    // context and the render here, the render of rows python holds there.
-    // Reading the rows from the database comes on top, in read_ms.
+    // Our side is what the program does for an export: the rows read, the
+    // context built and the text rendered (ours_ms, of it read_ms reading and
+    // render_ms the rest), against jinja2 rendering rows python already holds.
     state.counters["jinja2_ms"] = jinjaMs / double(state.iterations());
-    state.counters["ours_ms"] = oursMs / double(state.iterations());
+    state.counters["ours_ms"] = (readMs + oursMs) / double(state.iterations());
     state.counters["read_ms"] = readMs / double(state.iterations());
-    state.counters["ratio"] = oursMs / jinjaMs;
+    state.counters["render_ms"] = oursMs / double(state.iterations());
+    state.counters["ratio"] = (readMs + oursMs) / jinjaMs;
 }
 BENCHMARK(BM_ProjectTemplateAgainstJinja)->Unit(benchmark::kMillisecond)->Iterations(20);
 

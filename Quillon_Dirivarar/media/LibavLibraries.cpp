@@ -15,6 +15,7 @@ extern "C" {
 #include <libavutil/frame.h>
 #include <libavutil/log.h>
 #include <libavutil/mathematics.h>
+#include <libavutil/pixdesc.h>
 #include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
 }
@@ -44,13 +45,19 @@ LIBAV(void, av_channel_layout_uninit, (AVChannelLayout * layout), (layout))
 LIBAV(AVDictionaryEntry*, av_dict_get,
       (const AVDictionary* dictionary, const char* key, const AVDictionaryEntry* previous, int flags),
       (dictionary, key, previous, flags))
+LIBAV(const char*, av_color_primaries_name, (enum AVColorPrimaries primaries), (primaries))
+LIBAV(const char*, av_color_range_name, (enum AVColorRange range), (range))
+LIBAV(const char*, av_color_space_name, (enum AVColorSpace space), (space))
+LIBAV(const char*, av_color_transfer_name, (enum AVColorTransferCharacteristic transfer), (transfer))
 LIBAV(AVFrame*, av_frame_alloc, (void), ())
 LIBAV(void, av_frame_free, (AVFrame * *frame), (frame))
 LIBAV(int, av_frame_get_buffer, (AVFrame * frame, int align), (frame, align))
 LIBAV(int, av_frame_make_writable, (AVFrame * frame), (frame))
 LIBAV(void, av_frame_unref, (AVFrame * frame), (frame))
+LIBAV(const char*, av_get_pix_fmt_name, (enum AVPixelFormat format), (format))
 LIBAV(const char*, av_get_media_type_string, (enum AVMediaType type), (type))
 LIBAV(void, av_log_set_level, (int level), (level))
+LIBAV(int64_t, av_rescale_q, (int64_t a, AVRational b, AVRational c), (a, b, c))
 LIBAV(int64_t, av_rescale_rnd, (int64_t a, int64_t b, int64_t c, enum AVRounding rounding), (a, b, c, rounding))
 LIBAV(int, av_sample_fmt_is_planar, (enum AVSampleFormat format), (format))
 LIBAV(int, av_samples_fill_arrays,
@@ -92,6 +99,8 @@ LIBAV(const AVOutputFormat*, av_guess_format, (const char* shortName, const char
       (shortName, fileName, mimeType))
 LIBAV(int, av_interleaved_write_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
 LIBAV(int, av_read_frame, (AVFormatContext * context, AVPacket* packet), (context, packet))
+LIBAV(uint8_t*, av_stream_get_side_data, (const AVStream* stream, enum AVPacketSideDataType type, size_t* size),
+      (stream, type, size))
 LIBAV(int, av_seek_frame, (AVFormatContext * context, int stream, int64_t timestamp, int flags),
       (context, stream, timestamp, flags))
 LIBAV(int, av_write_trailer, (AVFormatContext * context), (context))

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
+
 #include <optional>
 #include <utility>
 
@@ -41,6 +44,58 @@ bool hasMovingPicture(const QString& mediaPath);
 // cleanly, so audio is copied to within one packet at each edge.
 std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const QString& outputPath);
 
+// Cutting a range of an H.264 video to the frame at about the cost of a
+// stream copy: the frames from the range's start to its first key frame and
+// from its last key frame to its end are encoded with libx264 set as the
+// source's encoder was (profile, level, picture format, colour, time base and,
+// for a stream x264 made, the options it wrote into it), checked to match the
+// source's stream, and everything between is copied as it is; the audio is
+// copied over the whole range in the same run. The range holds the frames
+// from the first at or after `from` to the last before `to` ("HH:MM:SS.mmm"),
+// each exactly once, the picture placed where it lies after `from`.
+enum class KeyFrameCutEnd {
+    // The output was written.
+    cut,
+    // Not possible for this source and range (another codec or container, a
+    // rotated or interlaced picture, an open GOP, no key frame interval within
+    // the range, an encoder that cannot match the source): nothing was written
+    // and the range is to be encoded whole.
+    unsuitable,
+    // A run failed or was cancelled; failure says why, naming the target of a
+    // partial output. No output is left.
+    failed,
+};
+struct KeyFrameCutOutcome {
+    KeyFrameCutEnd end = KeyFrameCutEnd::unsuitable;
+    QString failure;
+    // The picture's length in the output.
+    double seconds = 0;
+};
+// Seconds of the range done so far.
+using KeyFrameCutProgress = std::function<void(double seconds)>;
+// One range to cut, into its output.
+struct KeyFrameRange {
+    QString mediaPath;
+    QString from;
+    QString to;
+    QString output;
+};
+// Cuts the ranges (one outcome each, in order): the edges of all of them are
+// encoded in one ffmpeg run and all are joined in another, so that many
+// ranges cost two program starts; progress gets the seconds done of all the
+// ranges' pictures together. When a run fails, every range it held fails.
+QList<KeyFrameCutOutcome>
+cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const CancelToken& cancel = {},
+               const KeyFrameCutProgress& progress = {},
+               const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+// One range. Blocks its (background) calling thread. The parts live in a temporary
+// folder of the call's own, removed when it returns; started sees each
+// ffmpeg session before it runs (to be cancelled through it).
+KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
+                                  const QString& output, const CancelToken& cancel = {},
+                                  const KeyFrameCutProgress& progress = {},
+                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {
     QString from;
@@ -60,9 +115,11 @@ public:
     virtual void markClipExporting() = 0;
 };
 
-// Cuts every range out of the media (a video re-encoded, see
+// Cuts every range out of the media (a video to the frame at key frames where
+// the source allows, see cutAtKeyFrames, else re-encoded, see
 // exactVideoCutEncoding; audio by stream copy) and, with several ranges,
-// joins the pieces into the result file. A cancel, through the running session
+// joins the pieces into the result file, each placed by its picture
+// (writeVideoJoinList). A cancel, through the running session
 // or the token, stops the remaining ranges. Throws 4002 when the media is
 // missing, the text textCutAudioFail (code 4009) when a range was empty, failed
 // or was cancelled, and the join's error (4011, the job's state then error)

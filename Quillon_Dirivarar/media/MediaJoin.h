@@ -33,6 +33,11 @@ bool makeBlackVideo(const QString& audioInput, const QString& output, const Canc
 std::optional<QString> concatListText(const QStringList& files);
 // Writes the concat list file in one step; throws 4011.
 void writeConcatList(const QString& listPath, const QStringList& files);
+// The same for parts with a picture: each part is placed by its picture, from
+// its first frame for the picture's own length, so the first frame of a part
+// follows the last of the one before without a gap or an overlap whatever
+// its sound lasts (a part whose picture cannot be measured is listed plainly).
+void writeVideoJoinList(const QString& listPath, const QStringList& files);
 // What a join does with the parts' audio.
 enum class JoinAudio {
     // Encoded into AAC for an "mp4" output, copied into any other.

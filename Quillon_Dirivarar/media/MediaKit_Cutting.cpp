@@ -221,6 +221,33 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
                                                   QStringLiteral("-i"),
                                                   mediaPath} +
                                       codec + joinable + QStringList{output};
+        if (encoding) {
+            // Encoded only at its edges where the source allows, else whole below.
+            qint64 previousMs = 0;
+            const auto fast = cutAtKeyFrames(
+                mediaPath, range.from, range.to, output, cancel,
+                [&](double seconds) {
+                    const qint64 now = qint64(seconds * 1000);
+                    total += now - previousMs;
+                    previousMs = now;
+                    job.reportProgress(total);
+                },
+                [&job](const std::shared_ptr<FFmpegSession>& session) { job.setSession(session); });
+            if (fast.end == KeyFrameCutEnd::cut && !cancel.isCancelled() &&
+                job.stateThread() != CutClipState::cancelling) {
+                ++successes;
+                continue;
+            }
+            QFile::remove(output);
+            total -= previousMs;
+            if (job.stateThread() == CutClipState::cancelling || cancel.isCancelled()) {
+                job.setStateThread(CutClipState::cancelled);
+                break;
+            }
+            if (fast.end == KeyFrameCutEnd::failed)
+                LogMan::app().warning(QStringLiteral("key-frame cut failed, encoding the whole range: ") +
+                                      fast.failure);
+        }
         LogMan::app().trace(QStringLiteral("cutVideo ") + commandText(arguments));
         if (FFmpegSession::isSuccess(
                 runClipFFmpeg(arguments, total, job, cancel, &failure, targetOfPartial(extractVideoFile)))) {
@@ -243,7 +270,10 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     }
     try {
         const QString list = pieces.filePath(UIDKit::dateId() + QStringLiteral(".txt"));
-        writeConcatList(list, produced);
+        if (encoding)
+            writeVideoJoinList(list, produced);
+        else
+            writeConcatList(list, produced);
         mergeFiles(list, extractVideoFile, cancel, encoding ? JoinAudio::encoded : JoinAudio::byContainer);
         job.setStateThread(CutClipState::finished);
     } catch (const DomainError&) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/LibavProbe.h"
+#include "media/MediaInput.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
@@ -15,6 +16,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+extern "C" {
+#include <libavformat/avformat.h>
+}
 
 namespace MediaKit {
 namespace {
@@ -175,6 +180,44 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
         throw error(joinFailed, Texts::textMergeAudioFilesFail() + u'\n' + why);
     }
     LogMan::app().trace(QStringLiteral("mergeFiles ") + output);
+}
+
+namespace {
+
+// Where the picture of a file starts and how long it lasts (seconds).
+std::optional<std::pair<double, double>> pictureSpan(const QString& path) {
+    OpenedMedia opened = tryOpenMediaInput(path);
+    if (!opened.input)
+        return std::nullopt;
+    for (unsigned i = 0; i < opened.input->nb_streams; ++i) {
+        const AVStream* st = opened.input->streams[i];
+        if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            continue;
+        if (st->start_time == AV_NOPTS_VALUE || st->duration == AV_NOPTS_VALUE || st->duration <= 0)
+            return std::nullopt;
+        return std::pair(double(st->start_time) * st->time_base.num / st->time_base.den,
+                         double(st->duration) * st->time_base.num / st->time_base.den);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void writeVideoJoinList(const QString& listPath, const QStringList& files) {
+    const auto list = concatListText(files);
+    if (!list)
+        throw error(joinFailed,
+                    Texts::textCreateTmpMergeFileFail() + QStringLiteral(" a file name holds a line break"));
+    QStringList lines = list->split(u'\n');
+    for (qsizetype i = files.size() - 1; i >= 0; --i) {
+        const auto span = pictureSpan(files[i]);
+        if (!span)
+            continue;
+        lines.insert(i + 1, QStringLiteral("inpoint ") + QString::number(span->first, 'f', 6) +
+                                QStringLiteral("\nduration ") + QString::number(span->second, 'f', 6));
+    }
+    if (const auto failure = FileWrite::writeText(listPath, lines.join(u'\n')))
+        throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + failure->text());
 }
 
 void writeConcatList(const QString& listPath, const QStringList& files) {

@@ -36,8 +36,8 @@ public:
 };
 
 // The clip cutter: the media under the runs of consecutive selected rows of
-// one project, cut by stream copy, one piece per run, and joined into one
-// file when there are several. Lives on the main thread; the job runs on the
+// one project, cut to the frame (MediaKit::cutVideoSequence), one piece per
+// run, and joined into one file when there are several. Lives on the main thread; the job runs on the
 // work runner and its progress and end reach the main thread.
 //
 // The file is written under a hidden name beside the chosen one and renamed

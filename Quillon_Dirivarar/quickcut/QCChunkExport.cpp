@@ -121,9 +121,9 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
         return outcome;
     }
     QFile::remove(partial); // left by a run that was killed
+    const double totalMs = duration * 1000.0;
     LogMan::app().trace(MediaKit::commandText(*args));
     FFmpegSession session(FFmpegSession::Program::ffmpeg, *args);
-    const double totalMs = duration * 1000.0;
     session.run(cancel, [&percentText, totalMs](double ms) {
         if (percentText)
             percentText(MediaKit::percentText(ms / totalMs));
@@ -150,13 +150,63 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
                     const CutProgress& progress, const CancelToken& cancel, double mediaDuration) {
     CutResult result;
     const int total = int(spans.size());
+    // A chunk of a video is first cut at key frames, all of them together;
+    // what that could not cut is cut one by one below.
+    QList<bool> done(total, false);
+    int stepped = -1; // the last step told
+    if (total > 0 && MediaKit::hasMovingPicture(mediaPath)) {
+        QList<MediaKit::KeyFrameRange> ranges;
+        QList<int> chunkOf;
+        double seconds = 0;
+        for (int k = 0; k < total; ++k) {
+            const Span& span = spans[k];
+            if (mediaDuration > 0 && span.t0 >= mediaDuration)
+                continue;
+            const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+            if (!(length > 0) || timeText(span.t0) == timeText(span.t1))
+                continue; // skipped below
+            const QString output = QDir(folder).filePath(chunkFileName(mediaPath, span));
+            QFile::remove(MediaKit::partialOutputPath(output));
+            ranges.append({mediaPath, timeText(span.t0), timeText(span.t1), MediaKit::partialOutputPath(output)});
+            chunkOf.append(k);
+            seconds += length;
+        }
+        if (progress.step && !ranges.isEmpty()) {
+            progress.step(0, total);
+            stepped = 0;
+        }
+        const auto outcomes = MediaKit::cutAtKeyFrames(ranges, cancel, [&](double s) {
+            if (progress.percent && seconds > 0)
+                progress.percent(MediaKit::percentText(s / seconds));
+        });
+        for (qsizetype i = 0; i < outcomes.size(); ++i) {
+            const Span& span = spans[chunkOf[i]];
+            const QString output = MediaKit::targetOfPartial(ranges[i].output);
+            QString failure;
+            const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
+                MediaKit::commitMediaOutput(ranges[i].output, output, length, &failure)) {
+                done[chunkOf[i]] = true;
+                continue;
+            }
+            QFile::remove(ranges[i].output);
+            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty())
+                LogMan::app().warn(QStringLiteral("key-frame cut failed, encoding the whole range: ") +
+                                   outcomes[i].failure + failure);
+        }
+    }
     for (int k = 0; k < total; ++k) {
         if (cancel.isCancelled())
             break;
         const Span& span = spans[k];
         const QString output = QDir(folder).filePath(chunkFileName(mediaPath, span));
-        if (progress.step)
+        if (progress.step && k > stepped)
             progress.step(k, total);
+        stepped = k;
+        if (done[k]) {
+            result.files.append(CutFile{output, span});
+            continue;
+        }
         if (mediaDuration > 0 && span.t0 >= mediaDuration) {
             result.errors.append(Texts::textCutAudioFail() + u' ' + timeText(span.t0) + QStringLiteral(" > ") +
                                  timeText(mediaDuration));
@@ -173,6 +223,9 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
     }
     if (cancel.isCancelled()) {
         // An interrupted export leaves none of its parts behind.
+        for (int k = 0; k < total; ++k)
+            if (done[k])
+                QFile::remove(QDir(folder).filePath(chunkFileName(mediaPath, spans[k])));
         for (const CutFile& file : std::as_const(result.files))
             QFile::remove(file.path);
         result.files.clear();
@@ -184,11 +237,14 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
 void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
                      const CancelToken& cancel) {
     const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));
-    MediaKit::writeConcatList(list, parts);
+    // Parts of a video were cut exactly (see cutRange), their audio to within a packet.
+    const bool encoded = !parts.isEmpty() && MediaKit::hasMovingPicture(parts.first());
+    if (encoded)
+        MediaKit::writeVideoJoinList(list, parts);
+    else
+        MediaKit::writeConcatList(list, parts);
     const QString partial = MediaKit::partialOutputPath(merged);
     QFile::remove(partial);
-    // Parts of a video were encoded anew, their audio too (see cutRange).
-    const bool encoded = !parts.isEmpty() && MediaKit::hasMovingPicture(parts.first());
     MediaKit::mergeFiles(list, partial, cancel,
                          encoded ? MediaKit::JoinAudio::encoded
                                  : MediaKit::JoinAudio::byContainer); // removes its output when it fails

@@ -12,8 +12,9 @@
 #include <optional>
 
 // Turning a QuickCut session's chunks into files with ffmpeg: one file per
-// chunk (a video encoded anew so that the file holds the chunk's range and no
-// more, see MediaKit::exactVideoCutEncoding; audio alone stream-copied; a CAF
+// chunk (a video cut to the frame, encoded only between the range's edges and
+// its key frames, see MediaKit::cutAtKeyFrames, or encoded anew where the
+// source does not allow that; audio alone stream-copied; a CAF
 // source converted into WAV), the join of the cut files through a "merge.txt"
 // concat list, and one chunk's audio cut out of the session's "audio.wav".
 // Everything blocks its (background) calling thread; nothing here touches the
@@ -76,9 +77,10 @@ struct CutOutcome {
     QString error;
     bool succeeded() const { return code && *code == 0; }
 };
-// Cuts one range into output through a hidden file, a video encoded anew;
-// percentText gets the run's percent of duration, and an encoded cut must
-// last duration to take the output's name.
+// Cuts one range into output through a hidden file, a video encoded anew
+// (cutChunks first tries the cut at key frames); percentText gets the run's
+// percent of duration, and an encoded cut must last duration to take the
+// output's name.
 CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
                     const std::function<void(const QString&)>& percentText, const CancelToken& cancel = {});
 
@@ -93,7 +95,8 @@ struct CutResult {
     QStringList errors;
     bool cancelled = false;
 };
-// Cuts the chunks one after another into the folder. A skipped or failed chunk
+// Cuts the chunks into the folder: those of a video together at key frames
+// where the source allows, the others one after another. A skipped or failed chunk
 // adds no file and the next one is cut; a chunk that starts at or beyond the
 // media's duration (when known, > 0) fails without a run, since ffmpeg would
 // write an empty file for it. A cancel stops before the next chunk and removes

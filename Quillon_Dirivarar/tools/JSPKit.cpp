@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -74,6 +76,57 @@ void jspkitApplyLogged(const JSPWriteBack& writeBack) {
     } catch (const std::exception& e) {
         LogMan::app().error(QStringLiteral("js write back failed: ") + QString::fromUtf8(e.what()));
     }
+}
+
+// Write-backs waiting for the main thread, applied there a batch at a time.
+struct JSPPendingWrites {
+    std::mutex mutex;
+    QList<JSPWriteBack> queue;
+    // Runs once the queue is empty: the run's outcome comes after its last write.
+    std::function<void()> after;
+};
+
+// Applies a batch in one transaction; when one of its writes fails the batch
+// is rolled back and its writes are applied one by one instead, so that the
+// others stay and the failure is logged.
+void jspkitApplyBatchLogged(const QList<JSPWriteBack>& batch) {
+    try {
+        ObjectStore::write([&](WriteTxn&) {
+            for (const JSPWriteBack& writeBack : batch)
+                JSPKit::applyWriteBack(writeBack);
+        });
+    } catch (const std::exception&) {
+        for (const JSPWriteBack& writeBack : batch)
+            jspkitApplyLogged(writeBack);
+    }
+}
+
+// Takes what is queued (a bounded batch, so the main thread is never held
+// long) and applies it; what is left comes in the next call, posted behind.
+void jspkitDrain(QObject* applier, const std::shared_ptr<JSPPendingWrites>& pending) {
+    constexpr qsizetype kBatch = 256;
+    QList<JSPWriteBack> batch;
+    {
+        std::lock_guard<std::mutex> lock(pending->mutex);
+        const qsizetype n = std::min(kBatch, pending->queue.size());
+        batch = pending->queue.mid(0, n);
+        pending->queue.remove(0, n);
+    }
+    if (!batch.isEmpty())
+        jspkitApplyBatchLogged(batch);
+    bool more = false;
+    std::function<void()> after;
+    {
+        std::lock_guard<std::mutex> lock(pending->mutex);
+        more = !pending->queue.isEmpty();
+        if (!more)
+            std::swap(after, pending->after);
+    }
+    if (more)
+        QMetaObject::invokeMethod(
+            applier, [applier, pending] { jspkitDrain(applier, pending); }, Qt::QueuedConnection);
+    else if (after)
+        after();
 }
 
 void jspkitSend(const JSPWriteSink& sink, const JSPWriteBack& writeBack) {
@@ -212,14 +265,22 @@ void applyWriteBack(const JSPWriteBack& writeBack) {
         jspkitCopyRow(row, v);
         using W = WriteTxn;
         QList<W::FieldValue> fields{
-            W::assign(&RSubtitle::text, row.text),       W::assign(&RSubtitle::text1, row.text1),
-            W::assign(&RSubtitle::memo, row.memo),       W::assign(&RSubtitle::memoState, row.memoState),
-            W::assign(&RSubtitle::speaker, row.speaker), W::assign(&RSubtitle::oid, row.oid),
-            W::assign(&RSubtitle::t0, row.t0),           W::assign(&RSubtitle::t1, row.t1),
-            W::assign(&RSubtitle::tlen, row.tlen),       W::assign(&RSubtitle::tft, row.tft),
-            W::assign(&RSubtitle::needFix, row.needFix), W::assign(&RSubtitle::changed, row.changed),
-            W::assign(&RSubtitle::highlight, row.highlight), W::assign(&RSubtitle::added, row.added),
-            W::assign(&RSubtitle::warn, row.warn),       W::assign(&RSubtitle::warnMsg, row.warnMsg),
+            W::assign(&RSubtitle::text, row.text),
+            W::assign(&RSubtitle::text1, row.text1),
+            W::assign(&RSubtitle::memo, row.memo),
+            W::assign(&RSubtitle::memoState, row.memoState),
+            W::assign(&RSubtitle::speaker, row.speaker),
+            W::assign(&RSubtitle::oid, row.oid),
+            W::assign(&RSubtitle::t0, row.t0),
+            W::assign(&RSubtitle::t1, row.t1),
+            W::assign(&RSubtitle::tlen, row.tlen),
+            W::assign(&RSubtitle::tft, row.tft),
+            W::assign(&RSubtitle::needFix, row.needFix),
+            W::assign(&RSubtitle::changed, row.changed),
+            W::assign(&RSubtitle::highlight, row.highlight),
+            W::assign(&RSubtitle::added, row.added),
+            W::assign(&RSubtitle::warn, row.warn),
+            W::assign(&RSubtitle::warnMsg, row.warnMsg),
         };
         if (v.deleted)
             fields.append(W::assign(&RSubtitle::state, SubtitleState::deleted));
@@ -352,12 +413,20 @@ bool JSPRun::start(bool test, const RProject& project, const QString& script, co
         // Write-backs and the outcome go through the application object, which
         // outlives every editor: they are applied in the order they were made,
         // and the outcome comes after the last of them.
+        // They are queued and drained in batches: one posted call and one
+        // transaction for many rows rather than one for each.
         QObject* applier = QCoreApplication::instance();
-        const JSPWriteSink sink = [applier](const JSPWriteBack& writeBack) {
-            QMetaObject::invokeMethod(
-                applier,
-                [writeBack] { jspkitApplyLogged(writeBack); },
-                Qt::QueuedConnection);
+        const auto pending = std::make_shared<JSPPendingWrites>();
+        const JSPWriteSink sink = [applier, pending](const JSPWriteBack& writeBack) {
+            bool idle = false;
+            {
+                std::lock_guard<std::mutex> lock(pending->mutex);
+                idle = pending->queue.isEmpty();
+                pending->queue.append(writeBack);
+            }
+            if (idle)
+                QMetaObject::invokeMethod(
+                    applier, [applier, pending] { jspkitDrain(applier, pending); }, Qt::QueuedConnection);
         };
         JSPOutcome outcome;
         try {
@@ -367,15 +436,20 @@ bool JSPRun::start(bool test, const RProject& project, const QString& script, co
             LogMan::app().error(QStringLiteral("js run failed: ") + QString::fromUtf8(e.what()));
         }
         ObjectStore::closeThreadConnection();
-        QMetaObject::invokeMethod(
-            applier,
-            [self, outcome] {
-                if (!self)
-                    return;
-                self->m_running = false;
-                emit self->finished(outcome);
-            },
-            Qt::QueuedConnection);
+        std::function<void()> finish = [self, outcome] {
+            if (!self)
+                return;
+            self->m_running = false;
+            emit self->finished(outcome);
+        };
+        {
+            // Still writing: the last drain reports the outcome.
+            std::lock_guard<std::mutex> lock(pending->mutex);
+            if (!pending->queue.isEmpty())
+                std::swap(pending->after, finish);
+        }
+        if (finish)
+            QMetaObject::invokeMethod(applier, std::move(finish), Qt::QueuedConnection);
     });
     return true;
 }

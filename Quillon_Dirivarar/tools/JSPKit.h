@@ -104,9 +104,10 @@ void applyWriteBack(const JSPWriteBack& writeBack);
 } // namespace JSPKit
 
 // A run on the work runner's pool, driven from the main thread: the script
-// runs on the worker, each write-back is posted to the main thread and
-// applied there in order, and finished() reports the outcome after the last
-// write. stop() interrupts the script; what it wrote stays. The editor's
+// runs on the worker, its write-backs are posted to the main thread and
+// applied there in order, a batch of them in one transaction (a batch with a
+// failed write applied one by one, so the others stay), and finished()
+// reports the outcome after the last write. stop() interrupts the script; what it wrote stays. The editor's
 // runs and the automatic run after a transcription go this way, so the main
 // thread never waits on a script.
 class JSPRun : public QObject {

@@ -195,73 +195,138 @@ QString MediaFixtures::silentVideo(const QString& name) const {
     return make(name, {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=2", "-c:v", "libx264", "-preset", "ultrafast"});
 }
 
+namespace {
+
+// A minute of the numbered picture with its sound, encoded by libx264 with the
+// given options, made once per test program under the name.
+QString numberedVideo(const QString& name, const QStringList& encoder) {
+    const QString home = TestEnvironment::home();
+    const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
+    QDir().mkpath(folder);
+    const QString out = folder + u'/' + name;
+    // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{"-nostdin",
+                             "-v",
+                             "error",
+                             "-y",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "testsrc2=s=320x200:r=30:d=60",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             "sine=f=440:r=48000:d=60",
+                             "-filter_complex",
+                             "[0:v][1:v]vstack,format=yuv420p[v]",
+                             "-map",
+                             "[v]",
+                             "-map",
+                             "2:a",
+                             "-ac",
+                             "2",
+                             "-c:v",
+                             "libx264"} +
+                     encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
+    EXPECT_TRUE(ffmpeg.waitForFinished(120000));
+    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    return out;
+}
+
+} // namespace
+
 QString cameraLikeVideo() {
-    static const QString made = [] {
-        const QString home = TestEnvironment::home();
-        const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
-        QDir().mkpath(folder);
-        const QString out = folder + QStringLiteral("/camera.mp4");
-        // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
-        QProcess ffmpeg;
-        ffmpeg.start(QStringLiteral("ffmpeg"),
-                     {"-nostdin",
-                      "-v",
-                      "error",
-                      "-y",
-                      "-f",
-                      "lavfi",
-                      "-i",
-                      "testsrc2=s=320x200:r=30:d=60",
-                      "-f",
-                      "lavfi",
-                      "-i",
-                      "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
-                      "-f",
-                      "lavfi",
-                      "-i",
-                      "sine=f=440:r=48000:d=60",
-                      "-filter_complex",
-                      "[0:v][1:v]vstack,format=yuv420p[v]",
-                      "-map",
-                      "[v]",
-                      "-map",
-                      "2:a",
-                      "-ac",
-                      "2",
-                      "-c:v",
-                      "libx264",
-                      "-c:a",
-                      "aac",
-                      "-ar",
-                      "48000",
-                      out});
-        EXPECT_TRUE(ffmpeg.waitForFinished(120000));
-        EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
-        return out;
-    }();
+    static const QString made = numberedVideo(QStringLiteral("camera.mp4"), {});
     return made;
 }
 
-int shownFrameNumber(const QString& path, double atSecond) {
-    // The strip's middle rows (clear of the picture above it), as 8-bit Y and Cb planes.
+QString lowLatencyVideo() {
+    static const QString made = numberedVideo(QStringLiteral("low latency.mp4"), {"-tune", "zerolatency"});
+    return made;
+}
+
+namespace {
+
+// The strip's middle rows (clear of the picture above it) of the frames
+// decoded from the arguments' input, as 8-bit Y and Cb planes, one number a frame.
+QList<int> stripNumbers(const QStringList& input, const QStringList& output) {
     constexpr int width = 320, rows = 24;
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-v", "error", "-ss", QString::number(atSecond, 'f', 4), "-i", path, "-frames:v", "1",
-                  "-vf", QStringLiteral("crop=%1:%2:0:208,format=yuv444p").arg(width).arg(rows), "-f", "rawvideo",
-                  "-"});
-    if (!ffmpeg.waitForFinished(30000))
-        return -1;
-    const QByteArray planes = ffmpeg.readAllStandardOutput();
+                 QStringList{"-nostdin", "-v", "error"} + input +
+                     QStringList{"-map", "0:v:0", "-vf",
+                                 QStringLiteral("crop=%1:%2:0:208,format=yuv444p").arg(width).arg(rows)} +
+                     output + QStringList{"-f", "rawvideo", "-"});
+    QByteArray planes;
+    while (ffmpeg.state() != QProcess::NotRunning && ffmpeg.waitForReadyRead(30000))
+        planes += ffmpeg.readAllStandardOutput();
+    ffmpeg.waitForFinished(30000);
+    planes += ffmpeg.readAllStandardOutput();
     constexpr int n = width * rows;
-    if (planes.size() < 2 * n)
-        return -1;
-    double luma = 0, blue = 0;
-    for (int i = 0; i < n; ++i) {
-        luma += quint8(planes[i]);
-        blue += quint8(planes[n + i]);
+    QList<int> numbers;
+    for (qsizetype at = 0; at + 3 * n <= planes.size(); at += 3 * n) {
+        double luma = 0, blue = 0;
+        for (int i = 0; i < n; ++i) {
+            luma += quint8(planes[at + i]);
+            blue += quint8(planes[at + n + i]);
+        }
+        numbers << int(std::lround((luma / n - 16) / 3)) * 30 + int(std::lround((blue / n - 16) / 7));
     }
-    return int(std::lround((luma / n - 16) / 3)) * 30 + int(std::lround((blue / n - 16) / 7));
+    return numbers;
+}
+
+} // namespace
+
+int shownFrameNumber(const QString& path, double atSecond) {
+    const QList<int> numbers = stripNumbers({"-ss", QString::number(atSecond, 'f', 4), "-i", path}, {"-frames:v", "1"});
+    return numbers.isEmpty() ? -1 : numbers.first();
+}
+
+QList<ShownFrame> shownFrames(const QString& path) {
+    const QList<int> numbers = stripNumbers({"-i", path}, {"-fps_mode", "passthrough"});
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"),
+                  {"-v", "error", "-select_streams", "v:0", "-show_entries", "frame=pts_time", "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(60000);
+    const QStringList times = QString::fromLatin1(ffprobe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QList<ShownFrame> frames;
+    for (qsizetype i = 0; i < numbers.size() && i < times.size(); ++i)
+        frames.append({numbers[i], times[i].trimmed().remove(u',').toDouble()});
+    return frames;
+}
+
+void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges) {
+    const QList<ShownFrame> frames = shownFrames(path);
+    QList<int> expected;
+    for (const auto& [first, last] : ranges)
+        for (int n = first; n <= last; ++n)
+            expected << n;
+    ASSERT_EQ(frames.size(), expected.size()) << path.toStdString();
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(frames[i].number, expected[i]) << path.toStdString() << " frame " << i;
+        if (i == 0)
+            continue;
+        ASSERT_NEAR(frames[i].seconds - frames[i - 1].seconds, kCameraLikeFrame, 0.002)
+            << path.toStdString() << " frame " << i << " (" << frames[i].number << ")";
+    }
+}
+
+QStringList packetHashes(const QString& path) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-c", "copy", "-f", "framemd5", "-"});
+    ffmpeg.waitForFinished(60000);
+    QStringList hashes;
+    for (const QString& line : QString::fromLatin1(ffmpeg.readAllStandardOutput()).split(u'\n'))
+        if (!line.startsWith(u'#') && line.contains(u','))
+            hashes << line.section(u',', -1).trimmed();
+    return hashes;
 }
 
 QString MediaFixtures::userVideo(const QString& name, int seconds) const {

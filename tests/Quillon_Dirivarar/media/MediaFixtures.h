@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -72,10 +74,26 @@ private:
 // a key frame every 8.33 s) and B-frames, 30 fps, AAC 48 kHz stereo. Below a
 // moving test picture, a strip of the picture tells the frame's number.
 QString cameraLikeVideo();
+// The same picture and sound as a screen recorder or a call in its low-latency
+// mode makes them: libx264's default key-frame interval, no B-frames.
+QString lowLatencyVideo();
 constexpr double kCameraLikeFrame = 1.0 / 30;
 // The number (as cameraLikeVideo draws it) of the frame a player shows at the
 // time of a video made from it; -1 when no frame could be read.
 int shownFrameNumber(const QString& path, double atSecond = 0);
+// Every frame of the first video stream in decoding's output order: its number
+// (as cameraLikeVideo draws it) and the time it is shown at.
+struct ShownFrame {
+    int number = -1;
+    double seconds = 0;
+};
+QList<ShownFrame> shownFrames(const QString& path);
+// The file shows exactly the frames of the ranges (cameraLikeVideo's numbers,
+// first to last, both included) one after another, each once, a frame's time
+// apart: nothing doubled, left out or put in between.
+void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges);
+// The MD5 of each video packet of the file as it is stored.
+QStringList packetHashes(const QString& path);
 
 // A disk that is all but full: a tmpfs of the given size mounted on a folder
 // of its own while the object lives (the tests run as root). mounted() is

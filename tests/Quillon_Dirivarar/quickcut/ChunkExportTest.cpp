@@ -7,6 +7,7 @@
 #include "support/TestWork.h"
 
 #include "media/FFmpegSession.h"
+#include "media/LibavProbe.h"
 #include "media/MediaKit.h"
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QCSessionFolder.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +122,82 @@ TEST_F(ChunkFilesTest, AwkwardNamesAreCutAndMergedIntact) {
         EXPECT_TRUE(QFileInfo::exists(QDir(out.path()).filePath("merge.txt")));
         for (const QString& left : exportFolderEntries(out.path()))
             EXPECT_FALSE(left.startsWith(u'.')) << left.toStdString();
+    }
+}
+
+// The length of the file's first stream of the kind, as its container tells it.
+double streamSeconds(const QString& path, const QString& kind) {
+    const auto probed = LibavProbe::probe(path);
+    if (probed.media)
+        for (const auto& stream : probed.media->streams)
+            if (stream.codecType == kind)
+                return stream.durationSeconds.value_or(-1);
+    return -1;
+}
+
+TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddle) {
+    // A minute as a camera makes it: a key frame every 8.33 s, B-frames. The
+    // ranges start and end between key frames, end on one, start on one, and
+    // run to the media's end.
+    const QString source = cameraLikeVideo();
+    const struct {
+        Span span;
+        int first;
+        int last;
+        int copied; // frames between the range's first and last key frame
+    } cases[] = {
+        {{0, 5.2, 31.4, 26.2}, 156, 941, 500},
+        {{1, 33.4, 50.0, 16.6}, 1002, 1499, 250},
+        {{2, 41.666, 58.9, 17.234}, 1250, 1766, 250},
+        {{3, 50.0, 60.0, 10.0}, 1500, 1799, 300},
+    };
+    QList<Span> spans;
+    for (const auto& c : cases)
+        spans << c.span;
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 60.0);
+    ASSERT_EQ(cut.files.size(), 4) << cut.errors.join(u'\n').toStdString();
+    const QStringList sourcePackets = packetHashes(source);
+    const QSet<QString> stored(sourcePackets.begin(), sourcePackets.end());
+    for (qsizetype i = 0; i < cut.files.size(); ++i) {
+        const QString file = cut.files[i].path;
+        expectShowsFrames(file, {{cases[i].first, cases[i].last}});
+        // The source's own packets, all but the key frames (which carry their
+        // parameter sets now): copied, not encoded again.
+        int copied = 0;
+        for (const QString& hash : packetHashes(file))
+            copied += stored.contains(hash) ? 1 : 0;
+        EXPECT_GE(copied, cases[i].copied - 3) << i;
+        // The sound runs with the picture, to within an audio packet at the end.
+        EXPECT_NEAR(streamSeconds(file, "audio"), streamSeconds(file, "video"), 0.025) << i;
+    }
+    // Joined, the ranges follow one another with nothing doubled or missing at the seams.
+    const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+    ASSERT_NO_THROW(
+        QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path, cut.files[2].path}, merged, out.path()));
+    expectShowsFrames(merged, {{156, 941}, {1002, 1499}, {1250, 1766}});
+    EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.05);
+}
+
+TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
+    // Without B-frames no frame needs a later one: a range is encoded from
+    // its start to its first key frame only, and copied from there to its end.
+    const QString source = lowLatencyVideo();
+    const QList<Span> spans{{0, 5.2, 31.4, 26.2}, {1, 33.4, 46.1, 12.7}};
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 60.0);
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
+    const QStringList sourcePackets = packetHashes(source);
+    const QSet<QString> stored(sourcePackets.begin(), sourcePackets.end());
+    const struct {
+        int first;
+        int last;
+        int copied; // from the first key frame to the end
+    } expected[] = {{156, 941, 692}, {1002, 1382, 133}};
+    for (int i = 0; i < 2; ++i) {
+        expectShowsFrames(cut.files[i].path, {{expected[i].first, expected[i].last}});
+        int copied = 0;
+        for (const QString& hash : packetHashes(cut.files[i].path))
+            copied += stored.contains(hash) ? 1 : 0;
+        EXPECT_GE(copied, expected[i].copied - 3) << i;
     }
 }
 
@@ -379,9 +457,10 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
 
 TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
     openClip(6, {2, 4});
-    // The second cut hangs; the first one's file exists by then.
-    const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do last=\"$a\"; done\n"
-                                                        "case \"$last\" in *seg2*) exec sleep 30;; esac\n"
+    // The run that cuts the second chunk hangs (the chunks may be cut in one run).
+    const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do\n"
+                                                        "case \"$a\" in *seg2*) exec sleep 30;; esac\n"
+                                                        "done\n"
                                                         "exec ffmpeg \"$@\"");
     FFmpegSession::setProgramPaths(standIn, "ffprobe");
     const QString dir = folder();

@@ -220,6 +220,20 @@ TEST_F(CutClipExportTest, PiecesOfALongKeyFrameIntervalJoin) {
     EXPECT_NEAR(shownFrameNumber(*port.answer), 600, 1);
 }
 
+TEST_F(CutClipExportTest, LongRunsHoldExactlyTheirFramesJoinedWithoutASeam) {
+    // Runs spanning several key-frame intervals are copied between their
+    // first and last key frames; the clip still holds each frame once.
+    const RProject project = addProject(cameraLikeVideo());
+    CutClipViewModel model({run(4, 5200, 31400), run(3, 33400, 50000)}, project.projectId, work.runner(), port);
+    port.answer = media.path(QStringLiteral("long clip.mp4"));
+    model.exportClip();
+    ASSERT_TRUE(waitForEnd(model));
+    EXPECT_EQ(model.state(), State::finished) << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
+    expectShowsFrames(*port.answer, {{156, 941}, {1002, 1499}});
+    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 26.2 + 16.6, 2 * kCameraLikeFrame);
+    EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
+}
+
 TEST_F(CutClipExportTest, ABadRangeIsRefusedBeforeAnythingIsAsked) {
     const RProject project = addProject(video(2));
     CutClipViewModel model({run(1, 0, 1000), run(1, 1500, 1800)}, project.projectId, work.runner(), port);

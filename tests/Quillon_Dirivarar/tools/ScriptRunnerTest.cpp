@@ -13,8 +13,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -179,7 +179,7 @@ TEST_F(ScriptRunnerTest, ProcessAllRowsReSegmentsIntoSentences) {
     struct Case {
         const char* name;
         QList<std::tuple<QString, qint64, qint64>> rows;
-        QString script; // the body of processAllRows
+        QString script;       // the body of processAllRows
         QStringList expected; // "text t0-t1" of the live rows afterwards
         qint64 added;
     };
@@ -290,6 +290,35 @@ TEST_F(ScriptRunnerTest, ARunOnTheWorkerAppliesItsWritesHereAndCanBeStopped) {
     EXPECT_EQ(texts(), (QStringList{"first", "two", "three"}));
 }
 
+TEST_F(ScriptRunnerTest, AWorkerRunOfManyRowsIsWrittenWholeBeforeItsOutcome) {
+    // More rows than one batch of writes holds: all are written, in order,
+    // by the time the outcome comes.
+    ObjectStore::write([&](WriteTxn& t) {
+        for (int i = 0; i < 1000; ++i) {
+            RSubtitle row;
+            row.projectId = m_project.projectId;
+            row.taskId = m_task.taskId;
+            row.oid = i + 1;
+            row.text = QStringLiteral("r");
+            row.t0 = i * 1000;
+            row.t1 = i * 1000 + 900;
+            t.add(row);
+        }
+    });
+    QThreadPool pool;
+    WorkSynchronizer synchronizer;
+    JSPRun runner(WorkRunner(pool, synchronizer), nullptr);
+    QStringList atOutcome;
+    QObject::connect(&runner, &JSPRun::finished, [&] { atOutcome = texts(); });
+    ASSERT_TRUE(runner.start(false, m_project,
+                             QStringLiteral("function processRow(row) { row.text = 'w' + row.idx; return row; }"),
+                             rows()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !atOutcome.isEmpty(); }, 30000));
+    ASSERT_EQ(atOutcome.size(), 1000);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(atOutcome[i], QStringLiteral("w%1").arg(i)) << i;
+}
+
 // --- Stored and built-in processors -------------------------------------------------------
 
 class ScriptInstallTest : public ScriptRunnerTest {
@@ -324,7 +353,8 @@ TEST_F(ScriptInstallTest, InstallsOnceAndLeavesTheUsersEditsOnTheNextLaunch) {
     EXPECT_TRUE(JsDBHelper::jsProcessor(QStringLiteral("sys-2"))->content.isEmpty());
     EXPECT_FALSE(JsDBHelper::jsProcessor(QStringLiteral("SYSLIB")));
 
-    ObjectStore::write([](WriteTxn& t) { t.modify<RJs>(QStringLiteral("sys-1"), [](RJs& js) { js.content = "mine"; }); });
+    ObjectStore::write(
+        [](WriteTxn& t) { t.modify<RJs>(QStringLiteral("sys-1"), [](RJs& js) { js.content = "mine"; }); });
     write("sys-1.js", "changed");
     JsDBHelper::initBuiltInProcessors(folder());
     EXPECT_EQ(ObjectStore::objects<RJs>().size(), 3);

@@ -59,7 +59,9 @@ TEST(SearchWinMenuPlan, TheSettingsCheckTheCurrentSwitchAndSize) {
                                                            {K::fontSize, QStringLiteral("14"), true, 14},
                                                            {K::fontSize, QStringLiteral("16"), false, 16}}));
     // A size that is on no rung checks none.
-    for (const SearchWinMenuEntry& size : SearchWinMenuPlan::settings(true, 15, {12, 14}).at(3).children)
+    const QList<SearchWinMenuEntry> offRung = SearchWinMenuPlan::settings(true, 15, {12, 14});
+    ASSERT_GT(offRung.size(), 3);
+    for (const SearchWinMenuEntry& size : offRung.at(3).children)
         EXPECT_FALSE(size.checked);
 }
 
