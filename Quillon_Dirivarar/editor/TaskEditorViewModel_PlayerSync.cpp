@@ -40,6 +40,16 @@ void TaskEditorViewModel::onPlayerMove(bool isManualSeek, double seconds) {
     }
     if (isLockPlayerOnMove)
         return;
+    // The play head inside the one selected row keeps it: the lead of rowAt
+    // decides when playback enters the next row, and never takes the selection
+    // back from the row the player was sent to, however late the player
+    // reports arriving there.
+    if (m_stSelection.size() == 1) {
+        const qint64 ms = qint64(seconds * 1000);
+        const RSubtitle* selected = m_rows->rowWithId(*m_stSelection.cbegin());
+        if (selected && selected->t0 <= ms && ms < selected->t1)
+            return;
+    }
     const std::optional<RSubtitle> row = rowAt(seconds);
     if (!row)
         return;

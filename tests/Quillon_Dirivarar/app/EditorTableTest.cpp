@@ -51,6 +51,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace {
 
 // The window's own player, with the positions the editor seeks it to noted
@@ -378,7 +380,11 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
     SeekNotingPlayer& player = notePlayerSeeks();
     const QList<RSubtitle> all = rows();
     table()->setFocus();
-    QTest::qWait(700); // the selection the opening made has settled
+    // The player has opened the file and taken its first pause, where it goes
+    // to the start by itself. Its report of the start may or may not have
+    // selected the first row yet: the first step below is the same either way.
+    const PlayerCore& core = window()->session().player()->player();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isOpeningFile() && !core.isFirstTimeInitPlayer; }, 15000));
     struct Step {
         Qt::Key key;
         int row;
@@ -387,15 +393,22 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
     for (const Step& step : {Step{Qt::Key_Right, 0, 0.0}, Step{Qt::Key_Right, 1, 1.0}, Step{Qt::Key_Right, 1, 1.0},
                              Step{Qt::Key_Left, 0, 0.0}}) {
         SCOPED_TRACE(step.key == Qt::Key_Right ? "right" : "left");
+        const qsizetype seeksBefore = player.seeks.size();
         // The first step leaves the table without the focus: the key goes to the window.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window()->window(), step.key);
         const qint64 id = all.at(step.row).id;
         EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{id}; }, 15000));
         ASSERT_TRUE(vm.waveformSelectedSubtitle.has_value());
         EXPECT_EQ(vm.waveformSelectedSubtitle->id, id);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == step.seconds; }, 15000));
-        QTest::qWait(700); // the next key is a move of its own
+        // The player follows: it reports standing at the row's start, sent
+        // there by the key or there already, and the row stays selected
+        // however late that report comes. The next key steps on from here.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(vm.currentPlayerTime - step.seconds) < 0.001; }, 15000))
+            << vm.currentPlayerTime;
+        for (qsizetype i = seeksBefore; i < player.seeks.size(); ++i)
+            EXPECT_EQ(player.seeks.at(i), step.seconds);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vm.stSelection(), QSet<qint64>{id});
     }
 }
 

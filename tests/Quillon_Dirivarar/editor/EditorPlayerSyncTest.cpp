@@ -56,6 +56,14 @@ TEST_F(PlayerSyncTest, TheTimingWindows) {
          2.3, -1},
         {"jump 0.7 s ago", [&](auto& vm, auto& now) { vm.mTableHelper.lastManualJumpPlayerRow = ago(700)(now); }, false,
          2.3, 1},
+        {"the player arrives at the selected row's start late",
+         [&](auto& vm, auto& now) {
+             vm.setStSelection({rows[1].id});
+             vm.mTableHelper.lastManualJumpPlayerRow = ago(1500)(now);
+         },
+         false, 2.0, 1},
+        {"playback leaves the selected row", [&](auto& vm, auto&) { vm.setStSelection({rows[0].id}); }, false, 2.3, 1},
+        {"the lead keeps the selected row", [&](auto& vm, auto&) { vm.setStSelection({rows[0].id}); }, false, 2.1, 0},
         {"locked", [](auto& vm, auto&) { vm.isLockPlayerOnMove = true; }, false, 2.3, -1},
         {"large preview", [](auto& vm, auto&) { vm.setProjectEditorLayout(EditorLayout::largeSizePreview); }, false,
          2.3, -1},
