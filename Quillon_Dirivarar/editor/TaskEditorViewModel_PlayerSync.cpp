@@ -56,7 +56,13 @@ void TaskEditorViewModel::onPlayerMove(bool isManualSeek, double seconds) {
     if (m_stSelection.size() == 1 && m_stSelection.contains(row->id))
         return;
     const RSubtitle target = *row;
-    m_services.clock.after(0, this, [this, target, isManualSeek] { applyPlayerRowSelection(target, isManualSeek); });
+    // A selection made before this one lands (a key, a click) is the user's
+    // and wins: the next report decides afresh.
+    const QSet<qint64> seen = m_stSelection;
+    m_services.clock.after(0, this, [this, target, isManualSeek, seen] {
+        if (m_stSelection == seen)
+            applyPlayerRowSelection(target, isManualSeek);
+    });
 }
 
 void TaskEditorViewModel::applyPlayerRowSelection(const RSubtitle& row, bool isManualSeek) {

@@ -89,6 +89,20 @@ TEST_F(PlayerSyncTest, AFreshModelLetsThePlayerSelectOnlyAfterItsJumpWindow) {
     EXPECT_EQ(selectedAfter(false, 2.3), rows[1].id);
 }
 
+// The row a report chooses lands a moment later; a key pressed meanwhile
+// keeps its row and its one seek.
+TEST_F(PlayerSyncTest, AKeyPressedBeforeTheReportsRowLandsWins) {
+    vm->onPlayerMove(false, 2.3);
+    vm->mTableHelper.lastRightArrowKeyPressed = clock.current;
+    vm->setStSelection({rows[2].id});
+    settle();
+    EXPECT_EQ(vm->stSelection(), QSet<qint64>{rows[2].id});
+    EXPECT_EQ(player.seeks, QList<double>{4.0});
+    // The next report decides afresh.
+    clock.advance(1000);
+    EXPECT_EQ(selectedAfter(false, 0.5), rows[0].id);
+}
+
 TEST_F(PlayerSyncTest, AnAppliedSelectionIsStampedAndScrolledTo) {
     int before = 0;
     QObject::connect(vm.get(), &TaskEditorViewModel::scrollRequested, [&](qint64) { ++before; });
