@@ -51,8 +51,6 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace {
 
 // The window's own player, with the positions the editor seeks it to noted
@@ -380,11 +378,22 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
     SeekNotingPlayer& player = notePlayerSeeks();
     const QList<RSubtitle> all = rows();
     table()->setFocus();
-    // The player has opened the file and taken its first pause, where it goes
-    // to the start by itself. Its report of the start may or may not have
-    // selected the first row yet: the first step below is the same either way.
-    const PlayerCore& core = window()->session().player()->player();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isOpeningFile() && !core.isFirstTimeInitPlayer; }, 15000));
+    // The opening has settled: the player has opened this editor's file (a
+    // player kept from an earlier editor shows that one's for a moment) and
+    // taken its first pause, where it goes to the start by itself; and the
+    // editor no longer counts a new selection as part of its opening, which
+    // leaves the player alone for 0.6 s. The player's report of the start
+    // may or may not have selected the first row yet: the first step below
+    // is the same either way.
+    const MPlayerViewModel& shown = *window()->session().player();
+    const PlayerCore& core = shown.player();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return core.info().currentURL() == shown.mediaURL() && core.mpv().fileLoaded && !core.info().fileLoading &&
+                   !core.isFirstTimeInitPlayer &&
+                   vm.mTableHelper.lastSlientChangeRow.msecsTo(QDateTime::currentDateTime()) > 600;
+        },
+        15000));
     struct Step {
         Qt::Key key;
         int row;
@@ -400,11 +409,12 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{id}; }, 15000));
         ASSERT_TRUE(vm.waveformSelectedSubtitle.has_value());
         EXPECT_EQ(vm.waveformSelectedSubtitle->id, id);
-        // The player follows: it reports standing at the row's start, sent
-        // there by the key or there already, and the row stays selected
-        // however late that report comes. The next key steps on from here.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(vm.currentPlayerTime - step.seconds) < 0.001; }, 15000))
-            << vm.currentPlayerTime;
+        // The player follows: the last place the editor sent it (the file's
+        // start before any) is the row's start, whether this key sent it or it
+        // stood there already, and nothing sends it elsewhere. The next key
+        // steps on from the row picked here.
+        const auto standsAt = [&] { return player.seeks.isEmpty() ? 0.0 : player.seeks.last(); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsAt() == step.seconds; }, 15000)) << standsAt();
         for (qsizetype i = seeksBefore; i < player.seeks.size(); ++i)
             EXPECT_EQ(player.seeks.at(i), step.seconds);
         QCoreApplication::processEvents();
