@@ -378,19 +378,18 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
     SeekNotingPlayer& player = notePlayerSeeks();
     const QList<RSubtitle> all = rows();
     table()->setFocus();
-    // The opening has settled: the player has opened this editor's file (a
-    // player kept from an earlier editor shows that one's for a moment) and
-    // taken its first pause, where it goes to the start by itself; and the
-    // editor no longer counts a new selection as part of its opening, which
-    // leaves the player alone for 0.6 s. The player's report of the start
-    // may or may not have selected the first row yet: the first step below
-    // is the same either way.
+    // The opening has settled: this editor's player has opened its file (a
+    // core kept from an earlier editor still holds that one's for a moment)
+    // and stands paused after taking its first pause, where it goes to the
+    // start by itself; and the editor no longer counts a new selection as
+    // part of its opening, which leaves the player alone for 0.6 s. The
+    // player's report of the start may or may not have selected the first
+    // row yet: the first step below is the same either way.
     const MPlayerViewModel& shown = *window()->session().player();
-    const PlayerCore& core = shown.player();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            return core.info().currentURL() == shown.mediaURL() && core.mpv().fileLoaded && !core.info().fileLoading &&
-                   !core.isFirstTimeInitPlayer &&
+            return shown.initState() == MPlayerInitState::inited && !player.isOpeningFile() &&
+                   player.playbackState() == MPlayState::paused && !shown.player().isFirstTimeInitPlayer &&
                    vm.mTableHelper.lastSlientChangeRow.msecsTo(QDateTime::currentDateTime()) > 600;
         },
         15000));
