@@ -40,13 +40,29 @@ void TaskEditorViewModel::onPlayerMove(bool isManualSeek, double seconds) {
     }
     if (isLockPlayerOnMove)
         return;
+    // The play head inside the one selected row keeps it: the lead of rowAt
+    // decides when playback enters the next row, and never takes the selection
+    // back from the row the player was sent to, however late the player
+    // reports arriving there.
+    if (m_stSelection.size() == 1) {
+        const qint64 ms = qint64(seconds * 1000);
+        const RSubtitle* selected = m_rows->rowWithId(*m_stSelection.cbegin());
+        if (selected && selected->t0 <= ms && ms < selected->t1)
+            return;
+    }
     const std::optional<RSubtitle> row = rowAt(seconds);
     if (!row)
         return;
     if (m_stSelection.size() == 1 && m_stSelection.contains(row->id))
         return;
     const RSubtitle target = *row;
-    m_services.clock.after(0, this, [this, target, isManualSeek] { applyPlayerRowSelection(target, isManualSeek); });
+    // A selection made before this one lands (a key, a click) is the user's
+    // and wins: the next report decides afresh.
+    const QSet<qint64> seen = m_stSelection;
+    m_services.clock.after(0, this, [this, target, isManualSeek, seen] {
+        if (m_stSelection == seen)
+            applyPlayerRowSelection(target, isManualSeek);
+    });
 }
 
 void TaskEditorViewModel::applyPlayerRowSelection(const RSubtitle& row, bool isManualSeek) {

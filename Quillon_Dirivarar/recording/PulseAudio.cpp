@@ -375,11 +375,21 @@ std::optional<QString> PulseMicCapture::start(CaptureSink& sink) {
 }
 
 void PulseMicCapture::stop() {
-    m_stopping = true;
-    if (!m_connection)
+    if (!m_connection) {
+        m_stopping = true;
         return;
+    }
     {
         LoopLock lock(m_connection->loop());
+        // What the server has already handed over belongs to the recording:
+        // it reaches the sink, the last short buffer too, before the stream
+        // closes.
+        if (m_stream && m_running && m_state.load() == PA_STREAM_READY)
+            guarded("stop", [&] {
+                readAvailable();
+                deliverPending();
+            });
+        m_stopping = true;
         if (m_stream) {
             pa_stream_set_state_callback(m_stream, nullptr, nullptr);
             pa_stream_set_read_callback(m_stream, nullptr, nullptr);

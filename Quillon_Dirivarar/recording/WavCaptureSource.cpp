@@ -69,11 +69,14 @@ void WavCaptureSource::stop() {
 void WavCaptureSource::run(std::stop_token stop, CaptureSink& sink, double startTime) {
     const size_t frames = std::max<size_t>(1, size_t(m_bufferSeconds * m_rate));
     const size_t step = frames * size_t(m_channels);
-    for (size_t at = 0; at < m_samples.size() && !stop.stop_requested(); at += step) {
+    for (size_t at = 0; at < m_samples.size(); at += step) {
         const double pts = startTime + double(at / size_t(m_channels)) / m_rate;
         const double due = pts + m_bufferSeconds;
-        m_clock.waitUntil(due, stop);
-        if (stop.stop_requested())
+        if (!stop.stop_requested())
+            m_clock.waitUntil(due, stop);
+        // A stop keeps what was captured before it: a buffer whose time has
+        // come still goes out, however late this thread is.
+        if (m_clock.now() < due)
             return;
         CapturedAudio buffer;
         buffer.samples.assign(m_samples.begin() + qsizetype(at),

@@ -11,7 +11,8 @@
 // captured live: buffers of `bufferSeconds` go out on the source's thread as
 // soon as the session clock reaches their presentation time, which starts at
 // the clock's time when the capture starts. After the last buffer it stays
-// silent until stopped.
+// silent until stopped. A stop hands over the buffers whose time has already
+// come before it returns, as a recorder keeps what it has captured.
 class WavCaptureSource : public CaptureSource {
 public:
     WavCaptureSource(QString path, CaptureOrigin origin, SessionClock& clock, double bufferSeconds = 0.1);

@@ -378,7 +378,21 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
     SeekNotingPlayer& player = notePlayerSeeks();
     const QList<RSubtitle> all = rows();
     table()->setFocus();
-    QTest::qWait(700); // the selection the opening made has settled
+    // The opening has settled: this editor's player has opened its file (a
+    // core kept from an earlier editor still holds that one's for a moment)
+    // and stands paused after taking its first pause, where it goes to the
+    // start by itself; and the editor no longer counts a new selection as
+    // part of its opening, which leaves the player alone for 0.6 s. The
+    // player's report of the start may or may not have selected the first
+    // row yet: the first step below is the same either way.
+    const MPlayerViewModel& shown = *window()->session().player();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shown.initState() == MPlayerInitState::inited && !player.isOpeningFile() &&
+                   player.playbackState() == MPlayState::paused && !shown.player().isFirstTimeInitPlayer &&
+                   vm.mTableHelper.lastSlientChangeRow.msecsTo(QDateTime::currentDateTime()) > 600;
+        },
+        15000));
     struct Step {
         Qt::Key key;
         int row;
@@ -387,15 +401,23 @@ TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
     for (const Step& step : {Step{Qt::Key_Right, 0, 0.0}, Step{Qt::Key_Right, 1, 1.0}, Step{Qt::Key_Right, 1, 1.0},
                              Step{Qt::Key_Left, 0, 0.0}}) {
         SCOPED_TRACE(step.key == Qt::Key_Right ? "right" : "left");
+        const qsizetype seeksBefore = player.seeks.size();
         // The first step leaves the table without the focus: the key goes to the window.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window()->window(), step.key);
         const qint64 id = all.at(step.row).id;
         EXPECT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{id}; }, 15000));
         ASSERT_TRUE(vm.waveformSelectedSubtitle.has_value());
         EXPECT_EQ(vm.waveformSelectedSubtitle->id, id);
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !player.seeks.isEmpty() && player.seeks.last() == step.seconds; }, 15000));
-        QTest::qWait(700); // the next key is a move of its own
+        // The player follows: the last place the editor sent it (the file's
+        // start before any) is the row's start, whether this key sent it or it
+        // stood there already, and nothing sends it elsewhere. The next key
+        // steps on from the row picked here.
+        const auto standsAt = [&] { return player.seeks.isEmpty() ? 0.0 : player.seeks.last(); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return standsAt() == step.seconds; }, 15000)) << standsAt();
+        for (qsizetype i = seeksBefore; i < player.seeks.size(); ++i)
+            EXPECT_EQ(player.seeks.at(i), step.seconds);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(vm.stSelection(), QSet<qint64>{id});
     }
 }
 

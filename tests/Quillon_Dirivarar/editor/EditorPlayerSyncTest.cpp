@@ -56,6 +56,14 @@ TEST_F(PlayerSyncTest, TheTimingWindows) {
          2.3, -1},
         {"jump 0.7 s ago", [&](auto& vm, auto& now) { vm.mTableHelper.lastManualJumpPlayerRow = ago(700)(now); }, false,
          2.3, 1},
+        {"the player arrives at the selected row's start late",
+         [&](auto& vm, auto& now) {
+             vm.setStSelection({rows[1].id});
+             vm.mTableHelper.lastManualJumpPlayerRow = ago(1500)(now);
+         },
+         false, 2.0, 1},
+        {"playback leaves the selected row", [&](auto& vm, auto&) { vm.setStSelection({rows[0].id}); }, false, 2.3, 1},
+        {"the lead keeps the selected row", [&](auto& vm, auto&) { vm.setStSelection({rows[0].id}); }, false, 2.1, 0},
         {"locked", [](auto& vm, auto&) { vm.isLockPlayerOnMove = true; }, false, 2.3, -1},
         {"large preview", [](auto& vm, auto&) { vm.setProjectEditorLayout(EditorLayout::largeSizePreview); }, false,
          2.3, -1},
@@ -79,6 +87,20 @@ TEST_F(PlayerSyncTest, AFreshModelLetsThePlayerSelectOnlyAfterItsJumpWindow) {
     EXPECT_EQ(selectedAfter(false, 2.3), -1);
     clock.advance(600);
     EXPECT_EQ(selectedAfter(false, 2.3), rows[1].id);
+}
+
+// The row a report chooses lands a moment later; a key pressed meanwhile
+// keeps its row and its one seek.
+TEST_F(PlayerSyncTest, AKeyPressedBeforeTheReportsRowLandsWins) {
+    vm->onPlayerMove(false, 2.3);
+    vm->mTableHelper.lastRightArrowKeyPressed = clock.current;
+    vm->setStSelection({rows[2].id});
+    settle();
+    EXPECT_EQ(vm->stSelection(), QSet<qint64>{rows[2].id});
+    EXPECT_EQ(player.seeks, QList<double>{4.0});
+    // The next report decides afresh.
+    clock.advance(1000);
+    EXPECT_EQ(selectedAfter(false, 0.5), rows[0].id);
 }
 
 TEST_F(PlayerSyncTest, AnAppliedSelectionIsStampedAndScrolledTo) {

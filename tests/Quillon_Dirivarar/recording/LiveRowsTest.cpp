@@ -24,6 +24,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -31,6 +32,20 @@ namespace {
 QList<RSubtitle> rowsOf(const QString& taskId) {
     return ObjectStore::objects<RSubtitle>(
         Query().where(QStringLiteral("taskId"), taskId).orderBy(QStringLiteral("oid")));
+}
+
+// Waits for the condition as long as `progress` keeps changing: work done a
+// piece at a time takes as long as the machine needs for every piece, and the
+// wait fails only once no piece has come for `stallMs`.
+bool waitWhileProgressing(const std::function<bool()>& condition, const std::function<int()>& progress,
+                          int stallMs) {
+    for (;;) {
+        const int before = progress();
+        if (QTest::qWaitFor([&] { return condition() || progress() != before; }, stallMs) && condition())
+            return true;
+        if (progress() == before)
+            return condition();
+    }
 }
 
 } // namespace
@@ -286,7 +301,11 @@ TEST_F(LiveRowsTest, AMinuteOfSpeechBecomesLiveRowsAndAFinishedRecordFile) {
             n += r.streamState == RealTimeStreamState::finish ? 1 : 0;
         return n;
     };
-    ASSERT_TRUE(waitFor([&] { return finished() >= 7; }, 60000)) << finished();
+    // Every window is recognised, however far whisper.cpp falls behind: on a
+    // loaded machine the minute takes several, and a row starts or finishes at
+    // least every third window.
+    const auto rowsAndFinished = [&] { return int(rowsOf(vm->task.taskId).size()) + finished(); };
+    ASSERT_TRUE(waitWhileProgressing([&] { return finished() >= 7; }, rowsAndFinished, 60000)) << finished();
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
 

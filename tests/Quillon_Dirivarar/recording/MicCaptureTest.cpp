@@ -191,6 +191,18 @@ TEST_F(MicDeviceTest, TheRealtimeEngineGetsNothingFromTheMicrophoneButTheFileIsW
     }
 }
 
+// The file capture stands in for a recorder: a stop hands over every buffer
+// whose time has come, however far its thread is behind the clock.
+TEST_F(MicDeviceTest, AStopHandsOverEveryBufferWhoseTimeHasCome) {
+    WavCaptureSource capture(makeWav(QStringLiteral("stop.wav"), 3.0), CaptureOrigin::microphone, sessionClock);
+    CollectingSink sink;
+    ASSERT_EQ(capture.start(sink), std::nullopt);
+    sessionClock.advance(1.05); // ten buffers of 0.1 s are due, the eleventh is not
+    capture.stop();
+    EXPECT_NEAR(sink.seconds(), 1.0, 1e-9);
+    EXPECT_TRUE(sink.stops.isEmpty());
+}
+
 namespace {
 
 // The project's folder on the small disk, as a person's recordings folder on
