@@ -117,6 +117,8 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
 
     // Esc closes it; the video goes back to the editor.
     win->activateWindow();
+    // The window's Escape acts once the window manager has made it active.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return win->isActiveWindow(); }, 30000));
     QTest::keyClick(win, Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([] { return floatingWin() == nullptr; }, 30000));
     EXPECT_FALSE(projectEditor.isFloatPreviewWindow());

@@ -352,7 +352,18 @@ TEST_F(StayOnTopQuestionsTest, TheShortcutSheetOpensAboveItsButtonWithEveryLineW
             return sheet != nullptr;
         },
         15000));
-    QTest::qWait(200); // placed again once shown
+    // Placed again once shown and laid out, which a loaded machine does late.
+    const auto placed = [&] {
+        const QRect at = sheet->frameGeometry();
+        const QRect under(keyboard->mapToGlobal(QPoint(0, 0)), keyboard->size());
+        if (at.bottom() > under.top() || std::abs(at.right() - under.right()) > 2)
+            return false;
+        for (QLabel* label : sheet->findChildren<QLabel*>())
+            if (label->wordWrap() && label->height() < label->heightForWidth(label->width()))
+                return false;
+        return true;
+    };
+    (void)QTest::qWaitFor(placed, 15000);
     const QRect frame = sheet->frameGeometry();
     const QRect button(keyboard->mapToGlobal(QPoint(0, 0)), keyboard->size());
     const QRect screen = sheet->screen()->availableGeometry();
