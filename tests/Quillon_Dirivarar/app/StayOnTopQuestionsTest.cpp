@@ -347,8 +347,10 @@ TEST_F(StayOnTopQuestionsTest, TheShortcutSheetOpensAboveItsButtonWithEveryLineW
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             for (QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->isVisible() && widget->findChild<QWidget*>(QStringLiteral("EditorShortcutInfoView")))
-                    sheet = widget;
+                if (widget->isVisible() && widget != window()->window())
+                    if (QWidget* info = widget->findChild<QWidget*>(QStringLiteral("EditorShortcutInfoView"));
+                        info && info->isVisible())
+                        sheet = widget;
             return sheet != nullptr;
         },
         15000));
