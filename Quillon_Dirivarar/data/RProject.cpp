@@ -93,6 +93,11 @@ std::optional<QUrl> RecordOps<RProject>::fileFolderURL() const {
     return address->adjusted(QUrl::RemoveFilename);
 }
 
+QString RecordOps<RProject>::mediaFolderPath() const {
+    const auto folder = fileFolderURL();
+    return folder && folder->isLocalFile() ? QDir::cleanPath(folder->toLocalFile()) : QString();
+}
+
 QList<QUrl> RecordOps<RProject>::autoExportedURLList() const {
     QList<QUrl> urls;
     for (const auto& piece : self().autoExportedUrls.split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -33,6 +33,8 @@ template <> struct RecordOps<RProject> {
     // The oldest live task of the project that does not import subtitles.
     std::optional<RTask> firstTranscriptionTask() const;
     std::optional<QUrl> fileFolderURL() const;
+    // The folder of the media file as a local path; empty when the media is no local file.
+    QString mediaFolderPath() const;
     QList<QUrl> autoExportedURLList() const;
     QString audioLenRatioText() const;
     std::optional<QString> wordTimestampsPath() const;

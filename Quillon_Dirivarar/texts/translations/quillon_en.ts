@@ -6905,5 +6905,17 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Some characters have no place in %1, so the file was saved as UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>The automatic export of “%1” did not run: choose an export folder in its automation settings.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>The automatic export of “%1” did not run: choose what to export in its automation settings.</translation>
+    </message>
 </context>
 </TS>

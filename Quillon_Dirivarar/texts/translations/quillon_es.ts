@@ -6906,5 +6906,17 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Algunos caracteres no caben en %1, así que el archivo se guardó como UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>La exportación automática de «%1» no se ejecutó: elija una carpeta de exportación en sus ajustes de automatización.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>La exportación automática de «%1» no se ejecutó: no se puede acceder a su carpeta de exportación %2.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>La exportación automática de «%1» no se ejecutó: elija qué exportar en sus ajustes de automatización.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,17 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Joillekin merkeille ei ole paikkaa merkistössä %1, joten tiedosto tallennettiin UTF-8-muodossa.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vientikansio sen automaatioasetuksista.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: sen vientikansioon %2 ei päästä.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vietävät muodot sen automaatioasetuksista.</translation>
+    </message>
 </context>
 </TS>

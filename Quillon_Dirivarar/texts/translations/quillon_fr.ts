@@ -6906,5 +6906,17 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Certains caractères n’ont pas de place en %1 : le fichier a été enregistré en UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez un dossier d’export dans ses réglages d’automatisation.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>L’export automatique de « %1 » n’a pas eu lieu : son dossier d’export %2 est inaccessible.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez quoi exporter dans ses réglages d’automatisation.</translation>
+    </message>
 </context>
 </TS>

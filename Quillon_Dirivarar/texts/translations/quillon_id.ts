@@ -6906,5 +6906,17 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Beberapa karakter tidak ada di %1, jadi file disimpan sebagai UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Ekspor otomatis “%1” tidak berjalan: pilih folder ekspor di pengaturan otomatisasinya.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Ekspor otomatis “%1” tidak berjalan: folder ekspornya %2 tidak dapat dijangkau.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Ekspor otomatis “%1” tidak berjalan: pilih apa yang akan diekspor di pengaturan otomatisasinya.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,17 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Noen tegn har ingen plass i %1, så filen ble lagret som UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg en eksportmappe i automatiseringsinnstillingene.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Den automatiske eksporten av «%1» ble ikke kjørt: eksportmappen %2 kan ikke nås.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg hva som skal eksporteres i automatiseringsinnstillingene.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,17 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Sommige tekens hebben geen plaats in %1, dus het bestand is als UTF-8 opgeslagen.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies een exportmap in de automatiseringsinstellingen.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>De automatische export van ‘%1’ is niet uitgevoerd: de exportmap %2 is niet bereikbaar.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies in de automatiseringsinstellingen wat er geëxporteerd wordt.</translation>
+    </message>
 </context>
 </TS>

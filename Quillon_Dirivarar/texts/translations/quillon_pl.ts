@@ -6906,5 +6906,17 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Niektóre znaki nie mają miejsca w %1, więc plik zapisano jako UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Automatyczny eksport „%1” nie został wykonany: wybierz folder eksportu w ustawieniach automatyzacji.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Automatyczny eksport „%1” nie został wykonany: folder eksportu %2 jest niedostępny.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Automatyczny eksport „%1” nie został wykonany: wybierz, co eksportować, w ustawieniach automatyzacji.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,17 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Alguns caracteres não cabem em %1, por isso o ficheiro foi guardado como UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>A exportação automática de «%1» não foi executada: escolha uma pasta de exportação nas definições de automatização.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>A exportação automática de «%1» não foi executada: a pasta de exportação %2 não está acessível.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>A exportação automática de «%1» não foi executada: escolha o que exportar nas definições de automatização.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,17 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Vissa tecken får inte plats i %1, så filen sparades som UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Den automatiska exporten av ”%1” kördes inte: välj en exportmapp i automatiseringsinställningarna.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Den automatiska exporten av ”%1” kördes inte: exportmappen %2 går inte att nå.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Den automatiska exporten av ”%1” kördes inte: välj vad som ska exporteras i automatiseringsinställningarna.</translation>
+    </message>
 </context>
 </TS>

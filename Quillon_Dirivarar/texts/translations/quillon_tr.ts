@@ -6906,5 +6906,17 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Bazı karakterlerin %1 içinde yeri yok, bu yüzden dosya UTF-8 olarak kaydedildi.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından bir dışa aktarma klasörü seçin.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>“%1” için otomatik dışa aktarma çalışmadı: dışa aktarma klasörü %2 erişilemiyor.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından neyin dışa aktarılacağını seçin.</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,17 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>Một số ký tự không có trong %1, nên tệp đã được lưu dưới dạng UTF-8.</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Xuất tự động của “%1” không chạy: hãy chọn thư mục xuất trong cài đặt tự động hóa.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Xuất tự động của “%1” không chạy: không thể truy cập thư mục xuất %2.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Xuất tự động của “%1” không chạy: hãy chọn nội dung cần xuất trong cài đặt tự động hóa.</translation>
+    </message>
 </context>
 </TS>

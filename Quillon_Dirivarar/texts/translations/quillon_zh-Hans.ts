@@ -6906,5 +6906,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>有些字符在 %1 中没有对应，因此文件已保存为 UTF-8。</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>“%1”的自动导出未运行：请在其自动化设置中选择导出文件夹。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>“%1”的自动导出未运行：无法访问其导出文件夹 %2。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>“%1”的自动导出未运行：请在其自动化设置中选择要导出的内容。</translation>
+    </message>
 </context>
 </TS>

@@ -6906,5 +6906,17 @@ Can be lowered to stop runaway repetitions.</source>
         <source>Some characters have no place in %1, so the file was saved as UTF-8.</source>
         <translation>有些字元在 %1 中沒有對應，因此檔案已儲存為 UTF-8。</translation>
     </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇匯出資料夾。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>「%1」的自動匯出未執行：無法存取其匯出資料夾 %2。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇要匯出的內容。</translation>
+    </message>
 </context>
 </TS>
