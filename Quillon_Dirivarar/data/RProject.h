@@ -27,6 +27,9 @@ struct RSubtitle;
 // data root. Only the operations that say so create the folder.
 template <> struct RecordOps<RProject> {
     bool isWhisperEngine() const;
+    // Made from a subtitle file (its kind srt or fcpxml): its rows are read,
+    // not transcribed, so it has no audio to decode and needs no model.
+    bool isSubtitleFile() const;
     bool isAutoDetectLang() const;
     AudioTrack selectedAudioTrack() const;
     bool isLocalWhisperStream() const;

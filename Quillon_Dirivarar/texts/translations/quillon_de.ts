@@ -1160,8 +1160,8 @@
         <translation>Medien hinzufügen</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Die ausgewählten Zeilen enthalten kein Projekt, das gestartet werden kann.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
+        <translation>Keines der ausgewählten Projekte wartet oder ist eingereiht. Ein Stapelstart reiht wartende Projekte ein und nimmt eingereihte wieder heraus; ein neues Projekt startet mit seiner eigenen Start-Schaltfläche.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

@@ -1160,8 +1160,8 @@
         <translation>Lisää mediaa</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Valituissa riveissä ei ole aloitettavissa olevaa projektia.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
+        <translation>Yksikään valituista projekteista ei odota eikä ole jonossa. Erän käynnistys lisää odottavat projektit jonoon ja poistaa jonossa olevat jonosta; uusi projekti käynnistetään sen omalla käynnistyspainikkeella.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

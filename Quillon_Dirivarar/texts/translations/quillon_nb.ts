@@ -1160,8 +1160,8 @@
         <translation>Legg til medier</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>De valgte radene inneholder ikke noe prosjekt som kan startes.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
+        <translation>Ingen av de valgte prosjektene venter eller står i kø. En samlet start setter ventende prosjekter i kø og tar prosjekter i kø ut av køen; et nytt prosjekt startes med sin egen startknapp.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
