@@ -1160,8 +1160,8 @@
         <translation>Medien hinzufügen</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Keines der ausgewählten Projekte wartet oder ist eingereiht. Ein Stapelstart reiht wartende Projekte ein und nimmt eingereihte wieder heraus; ein neues Projekt startet mit seiner eigenen Start-Schaltfläche.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Keines der ausgewählten Projekte wartet oder ist eingereiht. Ein Stapelstart reiht wartende Projekte ein und nimmt eingereihte wieder heraus.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

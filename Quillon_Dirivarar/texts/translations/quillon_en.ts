@@ -1160,8 +1160,8 @@
         <translation>Add Media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

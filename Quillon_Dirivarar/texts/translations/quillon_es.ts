@@ -1160,8 +1160,8 @@
         <translation>Añadir medio</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Ninguno de los proyectos seleccionados está en espera ni en cola. El inicio por lotes pone en cola los proyectos en espera y saca de la cola los que ya están en ella; un proyecto nuevo se inicia con su propio botón de inicio.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Ninguno de los proyectos seleccionados está en espera ni en cola. El inicio por lotes pone en cola los proyectos en espera y saca de la cola los que ya están en ella.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

@@ -1160,8 +1160,8 @@
         <translation>Lisää mediaa</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Yksikään valituista projekteista ei odota eikä ole jonossa. Erän käynnistys lisää odottavat projektit jonoon ja poistaa jonossa olevat jonosta; uusi projekti käynnistetään sen omalla käynnistyspainikkeella.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Yksikään valituista projekteista ei odota eikä ole jonossa. Erän käynnistys lisää odottavat projektit jonoon ja poistaa jonossa olevat jonosta.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

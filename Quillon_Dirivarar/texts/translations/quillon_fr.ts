@@ -1160,8 +1160,8 @@
         <translation>Ajouter un média</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Aucun des projets sélectionnés n’est en attente ni dans la file. Le lancement par lot met en file les projets en attente et retire de la file ceux qui y sont ; un nouveau projet se lance avec son propre bouton de lancement.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Aucun des projets sélectionnés n’est en attente ni dans la file. Le lancement par lot met en file les projets en attente et retire de la file ceux qui y sont.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

@@ -1160,8 +1160,8 @@
         <translation>Tambah Media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Tidak ada proyek terpilih yang sedang menunggu atau mengantre. Mulai massal memasukkan proyek yang menunggu ke antrean dan mengeluarkan yang sudah mengantre; proyek baru dimulai dengan tombol mulainya sendiri.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Tidak ada proyek terpilih yang sedang menunggu atau mengantre. Mulai massal memasukkan proyek yang menunggu ke antrean dan mengeluarkan yang sudah mengantre.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

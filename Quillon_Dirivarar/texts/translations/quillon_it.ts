@@ -1160,8 +1160,8 @@
         <translation>Aggiungi media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Nessuno dei progetti selezionati è in attesa o in coda. L’avvio in blocco mette in coda i progetti in attesa e toglie dalla coda quelli già in coda; un nuovo progetto si avvia con il proprio pulsante di avvio.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Nessuno dei progetti selezionati è in attesa o in coda. L’avvio in blocco mette in coda i progetti in attesa e toglie dalla coda quelli già in coda.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

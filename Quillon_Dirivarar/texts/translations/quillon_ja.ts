@@ -1160,8 +1160,8 @@
         <translation>メディアを追加</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>選択したプロジェクトに、待機中またはキュー内のものはありません。一括開始は待機中のプロジェクトをキューに入れ、キュー内のものをキューから外します。新しいプロジェクトはそれぞれの開始ボタンで開始します。</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>選択したプロジェクトに、待機中またはキュー内のものはありません。一括開始は待機中のプロジェクトをキューに入れ、キュー内のものをキューから外します。</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

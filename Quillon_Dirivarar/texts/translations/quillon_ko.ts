@@ -1160,8 +1160,8 @@
         <translation>미디어 추가</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>선택한 프로젝트 중 대기 중이거나 대기열에 있는 프로젝트가 없습니다. 일괄 시작은 대기 중인 프로젝트를 대기열에 넣고 대기열에 있는 프로젝트를 대기열에서 뺍니다. 새 프로젝트는 각자의 시작 버튼으로 시작합니다.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>선택한 프로젝트 중 대기 중이거나 대기열에 있는 프로젝트가 없습니다. 일괄 시작은 대기 중인 프로젝트를 대기열에 넣고 대기열에 있는 프로젝트를 대기열에서 뺍니다.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

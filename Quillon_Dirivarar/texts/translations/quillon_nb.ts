@@ -1160,8 +1160,8 @@
         <translation>Legg til medier</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Ingen av de valgte prosjektene venter eller står i kø. En samlet start setter ventende prosjekter i kø og tar prosjekter i kø ut av køen; et nytt prosjekt startes med sin egen startknapp.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Ingen av de valgte prosjektene venter eller står i kø. En samlet start setter ventende prosjekter i kø og tar prosjekter i kø ut av køen.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

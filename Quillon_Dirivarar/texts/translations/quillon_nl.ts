@@ -1160,8 +1160,8 @@
         <translation>Media toevoegen</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Geen van de geselecteerde projecten wacht of staat in de wachtrij. Een batchstart zet wachtende projecten in de wachtrij en haalt projecten in de wachtrij eruit; een nieuw project start je met zijn eigen startknop.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Geen van de geselecteerde projecten wacht of staat in de wachtrij. Een batchstart zet wachtende projecten in de wachtrij en haalt projecten in de wachtrij eruit.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

@@ -1160,8 +1160,8 @@
         <translation>Dodaj multimedia</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Żaden z zaznaczonych projektów nie czeka ani nie jest w kolejce. Start wsadowy dodaje czekające projekty do kolejki i usuwa z niej te, które już w niej są; nowy projekt uruchamia się jego własnym przyciskiem startu.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Żaden z zaznaczonych projektów nie czeka ani nie jest w kolejce. Start wsadowy dodaje czekające projekty do kolejki i usuwa z niej te, które już w niej są.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

@@ -1160,8 +1160,8 @@
         <translation>Adicionar multimédia</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Nenhum dos projetos selecionados está em espera ou na fila. O início em lote coloca na fila os projetos em espera e retira da fila os que lá estão; um projeto novo inicia-se com o seu próprio botão de início.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Nenhum dos projetos selecionados está em espera ou na fila. O início em lote coloca na fila os projetos em espera e retira da fila os que lá estão.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

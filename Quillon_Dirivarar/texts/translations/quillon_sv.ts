@@ -1160,8 +1160,8 @@
         <translation>Lägg till media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Inget av de markerade projekten väntar eller står i kö. En batchstart köar väntande projekt och tar köade projekt ur kön; ett nytt projekt startas med sin egen startknapp.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Inget av de markerade projekten väntar eller står i kö. En batchstart köar väntande projekt och tar köade projekt ur kön.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

@@ -1160,8 +1160,8 @@
         <translation>เพิ่มสื่อ</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>ไม่มีโปรเจกต์ที่เลือกใดรออยู่หรืออยู่ในคิว การเริ่มแบบกลุ่มจะนำโปรเจกต์ที่รออยู่เข้าคิวและนำโปรเจกต์ที่อยู่ในคิวออกจากคิว โปรเจกต์ใหม่เริ่มได้ด้วยปุ่มเริ่มของตัวเอง</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>ไม่มีโปรเจกต์ที่เลือกใดรออยู่หรืออยู่ในคิว การเริ่มแบบกลุ่มจะนำโปรเจกต์ที่รออยู่เข้าคิวและนำโปรเจกต์ที่อยู่ในคิวออกจากคิว</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

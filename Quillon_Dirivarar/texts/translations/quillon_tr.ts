@@ -1160,8 +1160,8 @@
         <translation>Medya ekle</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Seçilen projelerin hiçbiri beklemede ya da sırada değil. Toplu başlatma bekleyen projeleri sıraya alır ve sıradakileri sıradan çıkarır; yeni bir proje kendi başlat düğmesiyle başlar.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Seçilen projelerin hiçbiri beklemede ya da sırada değil. Toplu başlatma bekleyen projeleri sıraya alır ve sıradakileri sıradan çıkarır.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

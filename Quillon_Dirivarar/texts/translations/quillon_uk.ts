@@ -1160,8 +1160,8 @@
         <translation>Додати медіа</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Жоден із вибраних проєктів не очікує і не стоїть у черзі. Пакетний запуск ставить проєкти, що очікують, у чергу і знімає з черги ті, що вже в ній; новий проєкт запускається власною кнопкою запуску.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Жоден із вибраних проєктів не очікує і не стоїть у черзі. Пакетний запуск ставить проєкти, що очікують, у чергу і знімає з черги ті, що вже в ній.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

@@ -1160,8 +1160,8 @@
         <translation>Thêm phương tiện</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>Không có dự án nào được chọn đang chờ hoặc trong hàng đợi. Bắt đầu hàng loạt đưa các dự án đang chờ vào hàng đợi và đưa các dự án trong hàng đợi ra; một dự án mới được bắt đầu bằng nút bắt đầu của riêng nó.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Không có dự án nào được chọn đang chờ hoặc trong hàng đợi. Bắt đầu hàng loạt đưa các dự án đang chờ vào hàng đợi và đưa các dự án trong hàng đợi ra.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

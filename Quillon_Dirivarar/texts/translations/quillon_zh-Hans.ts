@@ -1160,8 +1160,8 @@
         <translation>添加媒体</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>所选项目中没有等待中或已排队的项目。批量开始会将等待中的项目加入队列，并将已排队的项目移出队列；新项目请使用其自己的开始按钮开始。</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>所选项目中没有等待中或已排队的项目。批量开始会将等待中的项目加入队列，并将已排队的项目移出队列。</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>

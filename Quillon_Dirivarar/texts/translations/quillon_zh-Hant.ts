@@ -1160,8 +1160,8 @@
         <translation>加入媒體</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue; a new project starts with its own start button.</source>
-        <translation>所選專案中沒有等待中或已排隊的專案。批次開始會將等待中的專案加入佇列，並將已排隊的專案移出佇列；新專案請使用其自己的開始按鈕開始。</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>所選專案中沒有等待中或已排隊的專案。批次開始會將等待中的專案加入佇列，並將已排隊的專案移出佇列。</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
