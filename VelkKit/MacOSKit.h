@@ -138,11 +138,26 @@ QString modifierKeysText(const QKeyEvent& event);
 // ---- Save panels ---------------------------------------------------------------
 // Non-modal: the work happens when the user closes the panel.
 
-void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal);
+// Every save dialog opens in a folder of the person's, never in the
+// program's working folder or its own data: the folder given (the folder of
+// the project's media) when it is one outside the data root, else the folder
+// the person last saved into during this run, else the Documents folder
+// (home when there is none). The path proposed is the name in that folder.
+QString saveDialogPath(const QString& name, const QString& folder = QString());
+// A file the person chose to save: its folder is the next dialog's.
+void rememberSaveFolder(const QString& savedPath);
+// The modal save dialog over parent, opened at saveDialogPath(name, folder);
+// none when cancelled. Replacing a file is asked first.
+std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& name,
+                                      const QString& filter = QString(), const QString& folder = QString());
+
+void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal,
+                   const QString& folder = QString());
 // refusal tells why the chosen destination may not be replaced (empty when
 // it may); the reason is shown in place of the copy.
 void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal,
-                   std::function<QString(const QString& destination)> refusal = {});
+                   std::function<QString(const QString& destination)> refusal = {},
+                   const QString& folder = QString());
 // The work of the copy panel once a destination is chosen: the copy is written
 // beside the destination and moved into place, so the destination is replaced
 // only by a complete copy and the source is never removed. Empty on success,

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/MacOSKit.h"
 
-#include "velkkit/URLExt.h"
-
 #include "velkkit/FileWrite.h"
+#include "velkkit/URLExt.h"
+#include "velkkit/VelkApp.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <sys/stat.h>
 
@@ -15,8 +18,22 @@
 namespace MacOSKit {
 namespace {
 
-QFileDialog* makeSavePanel(const QString& defaultName) {
-    auto* panel = new QFileDialog;
+// The folder the person last saved into during this run.
+QString& lastSaveFolder() {
+    static QString folder;
+    return folder;
+}
+
+bool isPersonsFolder(const QString& folder) {
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return false;
+    const QString root = QDir::cleanPath(VelkApp::containerDataPath());
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return path != root && !path.startsWith(root + u'/');
+}
+
+QFileDialog* makeSavePanel(const QString& defaultName, const QString& folder) {
+    auto* panel = new QFileDialog(nullptr, QString(), QFileInfo(saveDialogPath(defaultName, folder)).path());
     panel->setObjectName(QStringLiteral("VelkSavePanel"));
     panel->setOption(QFileDialog::DontUseNativeDialog, true);
     panel->setAcceptMode(QFileDialog::AcceptSave);
@@ -30,8 +47,10 @@ QFileDialog* makeSavePanel(const QString& defaultName) {
 void onChosen(QFileDialog* panel, std::function<void(const QString&)> work) {
     QObject::connect(panel, &QFileDialog::finished, panel, [panel, work = std::move(work)](int result) {
         const QStringList chosen = panel->selectedFiles();
-        if (result == QDialog::Accepted && !chosen.isEmpty() && !chosen.first().isEmpty())
+        if (result == QDialog::Accepted && !chosen.isEmpty() && !chosen.first().isEmpty()) {
+            rememberSaveFolder(chosen.first());
             work(chosen.first());
+        }
     });
     panel->open();
 }
@@ -51,6 +70,34 @@ bool isSameFile(const QString& a, const QString& b) {
 }
 
 } // namespace
+
+QString saveDialogPath(const QString& name, const QString& folder) {
+    QString start;
+    if (isPersonsFolder(folder))
+        start = folder;
+    else if (isPersonsFolder(lastSaveFolder()))
+        start = lastSaveFolder();
+    else if (const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+             isPersonsFolder(documents))
+        start = documents;
+    else
+        start = QDir::homePath();
+    return QDir(start).filePath(name);
+}
+
+void rememberSaveFolder(const QString& savedPath) {
+    if (!savedPath.isEmpty())
+        lastSaveFolder() = QFileInfo(savedPath).absolutePath();
+}
+
+std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& name,
+                                      const QString& filter, const QString& folder) {
+    const QString path = QFileDialog::getSaveFileName(parent, title, saveDialogPath(name, folder), filter);
+    if (path.isEmpty())
+        return std::nullopt;
+    rememberSaveFolder(path);
+    return path;
+}
 
 QString saveCopy(const QString& sourcePath, const QString& destinationPath) {
     // Copying a file onto itself leaves it as it is.
@@ -86,8 +133,8 @@ QString saveCopy(const QString& sourcePath, const QString& destinationPath) {
     return QString();
 }
 
-void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal) {
-    QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + ext);
+void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal, const QString& folder) {
+    QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + ext, folder);
     onChosen(panel, [text, reveal](const QString& path) {
         if (const auto failure = FileWrite::writeText(path, text)) {
             std::printf("Error Saving File: %s\n", failure->text().toUtf8().constData());
@@ -101,8 +148,8 @@ void saveTextPanel(const QString& text, const QString& name, const QString& ext,
 }
 
 void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal,
-                   std::function<QString(const QString& destination)> refusal) {
-    QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + extensionOf(sourcePath));
+                   std::function<QString(const QString& destination)> refusal, const QString& folder) {
+    QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + extensionOf(sourcePath), folder);
     onChosen(panel, [sourcePath, reveal, refusal = std::move(refusal)](const QString& path) {
         if (const QString refused = refusal ? refusal(path) : QString(); !refused.isEmpty()) {
             showError(refused);

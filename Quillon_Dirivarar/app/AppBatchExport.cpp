@@ -12,7 +12,6 @@
 #include "velkkit/MacOSKit.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 namespace {
 
@@ -20,8 +19,7 @@ class KitBatchExportPort : public BatchExportPort {
 public:
     std::optional<QString> chooseFolder() override { return FileKit::openFolderPanel(std::nullopt); }
     std::optional<QString> chooseSaveFile(const QString& proposedName) override {
-        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposedName);
-        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        return MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), proposedName);
     }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     void openFolderSelecting(const QString& folder, const QStringList& files) override {

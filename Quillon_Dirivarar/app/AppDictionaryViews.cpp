@@ -27,8 +27,7 @@ public:
         return MacOSKit::promptText(title, message, text);
     }
     std::optional<QString> chooseExportPath(const QString& proposedName) override {
-        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), proposedName);
-        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        return MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), proposedName);
     }
     std::optional<QString> chooseImportPath() override {
         const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),

@@ -283,7 +283,7 @@ void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, co
     if (rows.size() > 1)
         name = String::deletingPathExtension(project.fileName) + QStringLiteral("_clips_") +
                GlobalViewModel::clipsRangeText(rows.first(), rows.last());
-    const std::optional<QString> target = port.chooseSavePath(name, QStringLiteral("wav"));
+    const std::optional<QString> target = port.chooseSavePath(name, QStringLiteral("wav"), project.mediaFolderPath());
     if (!target)
         return;
     const QUrl mediaUrl(project.fileUrl);

@@ -376,17 +376,14 @@ std::optional<QString> AppEditorWin::clipboardText() {
     return clipboard->text();
 }
 
-std::optional<QString> AppEditorWin::chooseSavePath(const QString& suggestedName, const QString& extension) {
+std::optional<QString> AppEditorWin::chooseSavePath(const QString& suggestedName, const QString& extension,
+                                                    const QString& folder) {
     const QString suffix = extension.startsWith(u'.') ? extension.mid(1) : extension;
     QString name = suggestedName;
     if (!suffix.isEmpty() && !name.endsWith(u'.' + suffix, Qt::CaseInsensitive))
         name += u'.' + suffix;
-    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
     const QString filter = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start, filter);
-    if (path.isEmpty())
-        return std::nullopt;
-    return path;
+    return MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), name, filter, folder);
 }
 
 void AppEditorWin::revealFile(const QString& path) {

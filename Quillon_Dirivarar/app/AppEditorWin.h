@@ -49,7 +49,8 @@ public:
     void openTuneWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
     void openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row) override;
     std::optional<QString> clipboardText() override;
-    std::optional<QString> chooseSavePath(const QString& suggestedName, const QString& extension) override;
+    std::optional<QString> chooseSavePath(const QString& suggestedName, const QString& extension,
+                                          const QString& folder) override;
     void revealFile(const QString& path) override;
     void openBatchTimeWindow(TaskEditorViewModel& editor, const QList<RSubtitle>& rows) override;
     void openWrapWindow(TaskEditorViewModel& editor) override;

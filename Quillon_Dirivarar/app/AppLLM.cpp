@@ -85,10 +85,9 @@ LLMConfViewModel& AppLLM::conf() {
             return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
         };
         dialogs.openRoleEditor = [this](const RLLMRole& role) { openRoleEditor(role, std::nullopt); };
-        dialogs.chooseExportFile = [this](const QString& proposed) -> std::optional<QString> {
-            const QString path = QFileDialog::getSaveFileName(m_windows.kept(MWinKit::Window::llmConf), QString(),
-                                                              proposed, QStringLiteral("JSON (*.json)"));
-            return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        dialogs.chooseExportFile = [this](const QString& proposed) {
+            return MacOSKit::chooseSaveFile(m_windows.kept(MWinKit::Window::llmConf), QString(), proposed,
+                                            QStringLiteral("JSON (*.json)"));
         };
         m_conf = std::make_unique<LLMConfViewModel>(
             LLMConfViewModel::Services{*m_global, m_network, *m_ollama, *m_apple}, std::move(dialogs));

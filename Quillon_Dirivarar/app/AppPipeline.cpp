@@ -114,7 +114,7 @@ void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, co
             if (!file.isEmpty() && MediaKit::isSameFile(destination, file))
                 return Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(destination);
         return QString();
-    });
+    }, project.mediaFolderPath());
 }
 
 QStringList systemSpeechModelRoots() {

@@ -78,8 +78,8 @@ public:
     EditorTemplatePort(TaskEditorViewModel& editor, AppEditorNeighbours::FolderChooser chooseFolder)
         : m_editor(&editor), m_port(editor.services().port), m_chooseFolder(std::move(chooseFolder)) {}
 
-    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix) override {
-        return m_port.chooseSavePath(name, suffix);
+    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix, const QString& folder) override {
+        return m_port.chooseSavePath(name, suffix, folder);
     }
     std::optional<QString> chooseFolder(const std::optional<QString>& start) override { return m_chooseFolder(start); }
     void copyToClipboard(const QString& text) override { m_port.copyToClipboard(text); }
@@ -111,10 +111,9 @@ class ShellTemplatePort : public TemplateExportPort {
 public:
     explicit ShellTemplatePort(ShellState& shell) : m_shell(shell) {}
 
-    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix) override {
-        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), name + u'.' + suffix,
-                                                          QStringLiteral("*.") + suffix);
-        return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix, const QString& folder) override {
+        return MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), name + u'.' + suffix,
+                                        QStringLiteral("*.") + suffix, folder);
     }
     std::optional<QString> chooseFolder(const std::optional<QString>& start) override {
         return AppEditorNeighbours::chooseFolderWithDialog(start);

@@ -126,7 +126,7 @@ void fixTaskStates() {
             // Both in one go: a hidden task that was working is shown and
             // paused by this launch, not left working until the next one.
             if (working.contains(task.state))
-                task.state = TaskState::paused;
+                pauseCutShortRun(task);
             task.showText = true;
             t.update(task);
             LogMan::app().trace(QStringLiteral("fixed task to pause"));

@@ -93,6 +93,15 @@ std::optional<QUrl> RecordOps<RProject>::fileFolderURL() const {
     return address->adjusted(QUrl::RemoveFilename);
 }
 
+bool RecordOps<RProject>::isSubtitleFile() const {
+    return self().fileKind == ProjectFileKind::srt || self().fileKind == ProjectFileKind::fcpxml;
+}
+
+QString RecordOps<RProject>::mediaFolderPath() const {
+    const auto folder = fileFolderURL();
+    return folder && folder->isLocalFile() ? QDir::cleanPath(folder->toLocalFile()) : QString();
+}
+
 QList<QUrl> RecordOps<RProject>::autoExportedURLList() const {
     QList<QUrl> urls;
     for (const auto& piece : self().autoExportedUrls.split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -27,12 +27,17 @@ struct RSubtitle;
 // data root. Only the operations that say so create the folder.
 template <> struct RecordOps<RProject> {
     bool isWhisperEngine() const;
+    // Made from a subtitle file (its kind srt or fcpxml): its rows are read,
+    // not transcribed, so it has no audio to decode and needs no model.
+    bool isSubtitleFile() const;
     bool isAutoDetectLang() const;
     AudioTrack selectedAudioTrack() const;
     bool isLocalWhisperStream() const;
     // The oldest live task of the project that does not import subtitles.
     std::optional<RTask> firstTranscriptionTask() const;
     std::optional<QUrl> fileFolderURL() const;
+    // The folder of the media file as a local path; empty when the media is no local file.
+    QString mediaFolderPath() const;
     QList<QUrl> autoExportedURLList() const;
     QString audioLenRatioText() const;
     std::optional<QString> wordTimestampsPath() const;

@@ -46,6 +46,18 @@ bool RecordOps<RTask>::hidesSidebar() const {
     return self().fileKind == TaskFileKind::stream && SettingsStore::read(SettingsKey::stream_project_hidesidebar);
 }
 
+bool RecordOps<RTask>::resumesWhereItStopped() const {
+    return self().engine == TranscribeEngine::localWhisper;
+}
+
+void pauseCutShortRun(RTask& task) {
+    task.state = TaskState::paused;
+    if (!task.resumesWhereItStopped()) {
+        task.currentPrecent = 0;
+        task.currentRemainTime.reset();
+    }
+}
+
 QString RecordOps<RTask>::shortLabel(qint64 number) const {
     if (self().engine == TranscribeEngine::importFromMedia)
         return snapshotTitle();

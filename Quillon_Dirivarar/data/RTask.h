@@ -24,7 +24,11 @@ template <> struct RecordOps<RTask> {
     // The task's own WAV file in its project's folder (not checked); none without a project.
     std::optional<QString> audioPath() const;
     bool hidesSidebar() const;
-    QString shortLabel(qint64 number) const;
+    // Whether a run cut short (stopped, failed, or the program ended) goes on
+    // from where it stopped: whisper.cpp does, from the position it reached;
+    // every other engine runs the whole file again, and those write their
+    // rows only at the end.
+    bool resumesWhereItStopped() const;    QString shortLabel(qint64 number) const;
 
     bool operator==(const RecordOps&) const { return true; }
 
@@ -132,3 +136,7 @@ protected:
     X(QString, sourceTextForm, QString())
 // clang-format on
 QUILLON_RECORD(RTask, "RTask", RTASK_FIELDS, taskId)
+
+// What a run cut short leaves of its task: paused, and, for a run that will
+// start over, its progress taken back to none, so no share shows as done.
+void pauseCutShortRun(RTask& task);

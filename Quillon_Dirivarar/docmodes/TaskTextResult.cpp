@@ -227,7 +227,7 @@ void saveTextResult(TaskEditorViewModel& editor, const QString& extension, bool 
     const QString text = assistant ? editor.task().taskViewTextAssiatant : editor.task().taskViewTextResult;
     const QString proposed = proposedFileName(editor.project().fileName, extension);
     const QString base = proposed.left(proposed.size() - extension.size() - 1);
-    const std::optional<QString> path = editor.services().port.chooseSavePath(base, extension);
+    const std::optional<QString> path = editor.services().port.chooseSavePath(base, extension, editor.project().mediaFolderPath());
     if (!path)
         return;
     if (const auto failure = FileWrite::writeText(*path, text)) {

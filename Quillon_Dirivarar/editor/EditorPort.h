@@ -46,8 +46,10 @@ public:
     // operations; each does nothing until the application overrides it.
     // The clipboard's plain text; none when it holds no text.
     virtual std::optional<QString> clipboardText() { return std::nullopt; }
-    // A save panel proposing the name and extension: the chosen path, none when cancelled.
-    virtual std::optional<QString> chooseSavePath(const QString& /*suggestedName*/, const QString& /*extension*/) {
+    // A save panel proposing the name and extension in folder (the project's
+    // media folder; see MacOSKit::saveDialogPath): the chosen path, none when cancelled.
+    virtual std::optional<QString> chooseSavePath(const QString& /*suggestedName*/, const QString& /*extension*/,
+                                                  const QString& /*folder*/) {
         return std::nullopt;
     }
     // Shows a written file in the file manager.

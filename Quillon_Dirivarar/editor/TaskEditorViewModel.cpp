@@ -127,6 +127,10 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
         if (snapshots)
             refreshSnapshots();
     });
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (change.modifications.contains(QVariant(m_project.projectId)))
+            followReplacedTask();
+    });
 
     inspectorLeftWidth = std::max(inspectorLeftWidth, 350.0);
     // The preview file is written on the next turn, once the rows are ready for display.
@@ -281,6 +285,28 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
             m_project = *project;
         }
     });
+    showTask(task, selectRowIds, sid);
+    m_services.port.trackEvent(QStringLiteral("Active Snapshot"), true);
+}
+
+bool TaskEditorViewModel::followReplacedTask() {
+    if (m_released)
+        return false;
+    const auto project = ObjectStore::object<RProject>(m_project.projectId);
+    const auto latest = project ? ObjectStore::resolve(project->latestTask) : std::nullopt;
+    if (!latest || latest->taskId == m_task.taskId || latest->state == TaskState::deleted)
+        return false;
+    // Another live task (a snapshot chosen elsewhere) is the person's choice, not a replacement.
+    if (const auto shown = ObjectStore::object<RTask>(m_task.taskId); shown && shown->state != TaskState::deleted)
+        return false;
+    LogMan::app().info(QStringLiteral("editor follows the project's new task ") + latest->taskId);
+    m_project = *project;
+    showTask(*latest, std::nullopt, std::nullopt);
+    return true;
+}
+
+void TaskEditorViewModel::showTask(const RTask& task, const std::optional<QString>& selectRowIds,
+                                   std::optional<qint64> sid) {
     m_task = task;
     m_history->reset(task.taskId);
     setStSelection({});
@@ -299,7 +325,6 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
     }
     if (sid && !m_rows->hasNoRows())
         selectRows({m_rows->rows().last()});
-    m_services.port.trackEvent(QStringLiteral("Active Snapshot"), true);
 }
 
 void TaskEditorViewModel::loadSearchKeys() {

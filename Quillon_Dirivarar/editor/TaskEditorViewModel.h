@@ -332,6 +332,10 @@ public:
     // --- Loading -------------------------------------------------------------------------
     void switchTask(const RTask& task, const std::optional<QString>& selectRowIds = std::nullopt,
                     std::optional<qint64> sid = std::nullopt);
+    // The shown task was deleted (the project was reset) and the project names
+    // a new one (its next run): the editor shows that one. True when it did.
+    // Called on every change of the project.
+    bool followReplacedTask();
     void linkChaptersToRows();
     void loadSearchKeys();
 
@@ -760,6 +764,8 @@ signals:
 private:
     class Throttle;
 
+    // Shows the task's rows with a fresh history, as a switch does.
+    void showTask(const RTask& task, const std::optional<QString>& selectRowIds, std::optional<qint64> sid);
     void startObservingRows();
     void handleRowsChange();
     void selectionDidChange(const QSet<qint64>& next);

@@ -82,7 +82,8 @@ QByteArray srtFileBytes(const QString& text, const QString& storedForm, QString*
 void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
     const QList<RSubtitle> rows = ProjectKit::onRecordingTimeline(m_project, inStandardOrder(baseQuery()));
     const QString text = ExportKit::saveSrtText(m_task, rows, SubtitleExportTarget::file, mode == 2);
-    const std::optional<QString> path = m_services.port.chooseSavePath(defaultExportName(), QStringLiteral("srt"));
+    const std::optional<QString> path = m_services.port.chooseSavePath(
+        ExportKit::saveSrtName(m_project, m_task, mode == 2), QStringLiteral("srt"), m_project.mediaFolderPath());
     if (!path)
         return;
     QString note;
@@ -103,7 +104,8 @@ void TaskEditorViewModel::saveWordTimestampsCopy() {
     if (!source || !QFileInfo::exists(*source))
         return;
     const std::optional<QString> path =
-        m_services.port.chooseSavePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix());
+        m_services.port.chooseSavePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(),
+                                       m_project.mediaFolderPath());
     if (!path)
         return;
     QFile in(*source);

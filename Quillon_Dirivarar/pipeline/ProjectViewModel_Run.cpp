@@ -383,7 +383,7 @@ void ProjectViewModel::completeRun(bool failed) {
             if (const auto latest = stored.latestTask.key())
                 t.modify<RTask>(*latest, [](RTask& task) {
                     if (task.state != TaskState::deleted)
-                        task.state = TaskState::paused;
+                        pauseCutShortRun(task);
                 });
         });
     });

@@ -73,7 +73,7 @@ void ProjectViewModel::onEngineCancelled() {
     currentTaskState = TaskProcessingState::normal;
     emit changed();
     modifyTask(currentTask, [this](RTask& stored) {
-        stored.state = TaskState::paused;
+        pauseCutShortRun(stored);
         addElapsedRunTime(stored);
     });
 }

@@ -155,12 +155,24 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void(
     if (!p.autoExport)
         return finish();
     LogMan::app().info(QStringLiteral("project start auto export"));
+    // An export the project's settings keep from running is said, naming the
+    // project and what to set: nothing else would tell that no file came.
+    PipelinePort& port = vm.services().port;
     if (p.autoExportTemplate.isEmpty()) {
         LogMan::app().error(QStringLiteral("export template id is empty"));
+        port.showAlert(QString(), Texts::textTheAutomaticExportOf1DidNotRunChooseWhatToEx().arg(p.fileName));
         return finish();
     }
     const auto folder = exportFolder(p, vm.services().fileBook, true);
-    if (!folder || folder->isEmpty())
+    if (!folder) {
+        const bool chosen = !p.autoExportFolder.isEmpty() && QUrl(p.autoExportFolder, QUrl::StrictMode).isValid();
+        port.showAlert(QString(),
+                       chosen ? Texts::textTheAutomaticExportOf1DidNotRunItsExportFolde().arg(
+                                    p.fileName, QUrl(p.autoExportFolder).toDisplayString(QUrl::PreferLocalFile))
+                              : Texts::textTheAutomaticExportOf1DidNotRunChooseAnExport().arg(p.fileName));
+        return finish();
+    }
+    if (folder->isEmpty())
         return finish();
     LogMan::app().trace(QStringLiteral("ready to send auto export result ") + p.autoExportTemplate + QLatin1Char(' ') +
                         *folder);

@@ -29,13 +29,6 @@ QList<RSubtitle> rowsOf(const RTask& task) {
     return rows;
 }
 
-// The media file's name without its extension.
-QString defaultName(const RProject& project) {
-    const QString last = QFileInfo(project.fileName).fileName();
-    const QString base = QFileInfo(last).completeBaseName();
-    return base.isEmpty() ? last : base;
-}
-
 } // namespace
 
 TaskExportCommands::TaskExportCommands(ShellState& shell, TaskExportPanels panels)
@@ -133,7 +126,8 @@ void TaskExportCommands::saveSrt(const RProject& project, const RTask& task, boo
     if (!m_panels.savePath)
         return;
     const QString text = ExportKit::saveSrtText(task, rowsOf(task), SubtitleExportTarget::file, translations);
-    const std::optional<QString> path = m_panels.savePath(defaultName(project), QStringLiteral("srt"));
+    const std::optional<QString> path = m_panels.savePath(ExportKit::saveSrtName(project, task, translations),
+                                                          QStringLiteral("srt"), project.mediaFolderPath());
     if (path && write(*path, text.toUtf8()))
         m_shell.port().revealInFileManager({*path});
 }
@@ -174,7 +168,7 @@ void TaskExportCommands::saveWordTimestamps(const RProject& project) {
     if (!source || !m_panels.savePath)
         return;
     const std::optional<QString> path =
-        m_panels.savePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix());
+        m_panels.savePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(), project.mediaFolderPath());
     if (!path)
         return;
     QFile in(*source);

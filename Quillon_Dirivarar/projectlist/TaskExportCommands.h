@@ -9,9 +9,12 @@
 class ShellState;
 
 // Where the task export asks the user: a file to save under (the name and
-// extension proposed) and a folder to export into; none when cancelled.
+// extension proposed, in the project's media folder; see
+// MacOSKit::saveDialogPath) and a folder to export into; none when cancelled.
 struct TaskExportPanels {
-    std::function<std::optional<QString>(const QString& suggestedName, const QString& extension)> savePath;
+    std::function<std::optional<QString>(const QString& suggestedName, const QString& extension,
+                                         const QString& folder)>
+        savePath;
     std::function<std::optional<QString>()> folder;
     // Exports through a stored template and the note export, which the
     // application lends; unset, their entries are drawn disabled.

@@ -14,7 +14,9 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFileInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QUuid>
 
 namespace {
@@ -51,6 +53,8 @@ QString eventName(MTrackEvent event) {
 
 MTrack::MTrack(Sink sink) : m_sink(std::move(sink)) {}
 
+MTrack::~MTrack() = default;
+
 void MTrack::write(const QString& line) const {
     if (m_sink)
         m_sink(line);
@@ -80,22 +84,34 @@ MTrack::SetupResult MTrack::setup(const QString& markerFolder, bool isFirstStart
     if (QFile::exists(m_markerPath)) {
         result.crashedLastRun = true;
         const QString eventId = QUuid::createUuid().toString(QUuid::Id128);
+        // The last run's last sign of life, not this start.
+        QDateTime crashed = QFileInfo(m_markerPath).lastModified();
+        if (!crashed.isValid())
+            crashed = QDateTime::currentDateTime();
         SettingsStore::write(SettingsKey::sentry_last_crash_event_id, eventId);
         SettingsStore::write(SettingsKey::sentry_last_crash_event_msg,
-                             QStringLiteral("⚠️ Crash on ") +
-                                 QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+                             QStringLiteral("⚠️ Crash on ") + QLocale().toString(crashed, QLocale::ShortFormat));
         write(QStringLiteral("crash event %1: the previous run did not end cleanly").arg(eventId));
     }
     QDir().mkpath(markerFolder);
     // Without the marker the next start cannot tell a crash; nothing else is lost.
     if (const auto failure = FileWrite::write(m_markerPath, QByteArray::number(QCoreApplication::applicationPid())))
         LogMan::app().warning(failure->text());
+    m_heartbeat = std::make_unique<QTimer>();
+    m_heartbeat->setInterval(heartbeatInterval);
+    QObject::connect(m_heartbeat.get(), &QTimer::timeout, [path = m_markerPath] {
+        QFile marker(path);
+        if (marker.open(QIODevice::ReadWrite))
+            marker.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+    });
+    m_heartbeat->start();
     breadcrumb(QStringLiteral("device: ") + SettingsStore::read(SettingsKey::deviceUuid) + QStringLiteral(" stimes: ") +
                QString::number(startupCount));
     return result;
 }
 
 void MTrack::endSession() {
+    m_heartbeat.reset();
     if (!m_markerPath.isEmpty())
         QFile::remove(m_markerPath);
 }

@@ -6,6 +6,9 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
+
+class QTimer;
 
 // The usage events the shell itself records; other areas pass free names.
 enum class MTrackEvent {
@@ -33,6 +36,7 @@ public:
     // Where the finished lines go; the default writes them to the log.
     using Sink = std::function<void(const QString& line)>;
     explicit MTrack(Sink sink = {});
+    ~MTrack();
 
     struct SetupResult {
         bool analytics = false;
@@ -44,6 +48,8 @@ public:
     };
     // Once per launch. markerFolder holds the marker of a running session:
     // found at launch, it tells that the previous run did not end cleanly.
+    // The marker is touched while the run lasts (every heartbeatInterval), so
+    // the time it was last touched is the crash's, within that interval.
     SetupResult setup(const QString& markerFolder, bool isFirstStartup, qint64 startupCount);
     // The clean end of the run: the session marker goes.
     void endSession();
@@ -60,6 +66,7 @@ public:
 
     const QVariantMap& superProperties() const { return m_superProperties; }
     QString sessionMarkerPath() const { return m_markerPath; }
+    static constexpr int heartbeatInterval = 30000; // milliseconds
 
 private:
     void write(const QString& line) const;
@@ -69,4 +76,5 @@ private:
     QVariantMap m_superProperties;
     QString m_markerPath;
     bool m_crashReporting = false;
+    std::unique_ptr<QTimer> m_heartbeat;
 };

@@ -124,7 +124,7 @@ std::optional<Destination> chooseDestination(const Request& request, const QStri
                              std::optional<QUrl>(QUrl::fromLocalFile(*folder)));
         return Destination{*folder, true};
     }
-    const auto path = port.chooseSavePath(name, tmpl.suffix);
+    const auto path = port.chooseSavePath(name, tmpl.suffix, request.project.mediaFolderPath());
     port.track(QStringLiteral("Custom Export"), exportProperties(tmpl), true);
     if (!path)
         return std::nullopt;

@@ -13,8 +13,10 @@
 class TemplateExportPort {
 public:
     virtual ~TemplateExportPort() = default;
-    // A save dialog proposing "name.suffix": the chosen path, none when cancelled.
-    virtual std::optional<QString> chooseSavePath(const QString& name, const QString& suffix) = 0;
+    // A save dialog proposing "name.suffix" in folder (the project's media
+    // folder; see MacOSKit::saveDialogPath): the chosen path, none when cancelled.
+    virtual std::optional<QString> chooseSavePath(const QString& name, const QString& suffix,
+                                                  const QString& folder) = 0;
     // A folder dialog starting in start when given: the chosen folder, none when cancelled.
     virtual std::optional<QString> chooseFolder(const std::optional<QString>& start) = 0;
     virtual void copyToClipboard(const QString& text) = 0;

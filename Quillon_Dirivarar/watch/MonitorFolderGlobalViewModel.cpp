@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -187,6 +190,7 @@ void MonitorFolderGlobalViewModel::setMonitor(const QString& folderId, bool enab
             Qt::QueuedConnection);
     QMetaObject::invokeMethod(runner, &MonitorFolderRunner::start, Qt::QueuedConnection);
     m_handlers.insert(folderId, Handler{runner, path, *resolved});
+    markFilesGrownWhileUnwatched(path);
     emit changed();
 }
 
@@ -405,10 +409,37 @@ void MonitorFolderGlobalViewModel::finishBatch(Batch& batch) {
 void MonitorFolderGlobalViewModel::onFilesChanged(const QString& folderId, const QStringList& files) {
     if (!m_handlers.contains(folderId))
         return;
-    QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[folderId];
+    const QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[folderId];
+    QList<QPair<QString, QStringList>> grown;
+    for (const QString& path : files)
+        grown.append({path, projectsOfFile.value(path)});
+    markProjectsOfGrownFiles(grown);
+}
+
+void MonitorFolderGlobalViewModel::markFilesGrownWhileUnwatched(const QString& folderPath) {
+    const QString inside = QDir::cleanPath(folderPath) + u'/';
+    QHash<QString, QStringList> projectsOfFile;
+    for (const RProject& p :
+         ObjectStore::objects<RProject>(Query().where(QStringLiteral("fromMonitor"), true))) {
+        if (p.state == ProjectState::deleted || p.fileSize <= 0 ||
+            p.stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP())
+            continue;
+        const QString media = QDir::cleanPath(p.fileUrl.startsWith(u'/') ? p.fileUrl : QUrl(p.fileUrl).toLocalFile());
+        if (!media.startsWith(inside))
+            continue;
+        if (const QFileInfo now(media); now.isFile() && now.size() > p.fileSize)
+            projectsOfFile[media].append(p.projectId);
+    }
+    QList<QPair<QString, QStringList>> grown;
+    for (auto it = projectsOfFile.cbegin(); it != projectsOfFile.cend(); ++it)
+        grown.append({it.key(), it.value()});
+    std::sort(grown.begin(), grown.end());
+    markProjectsOfGrownFiles(grown);
+}
+
+void MonitorFolderGlobalViewModel::markProjectsOfGrownFiles(const QList<QPair<QString, QStringList>>& projectsOfFiles) {
     QStringList names;
-    for (const QString& path : files) {
-        const QStringList projectIds = projectsOfFile.value(path);
+    for (const auto& [path, projectIds] : projectsOfFiles) {
         QStringList marked;
         ObjectStore::write([&](WriteTxn& t) {
             for (const QString& projectId : projectIds) {

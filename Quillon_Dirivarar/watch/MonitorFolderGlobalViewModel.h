@@ -51,7 +51,10 @@ struct MonitorFolderPort {
 // than the settle interval) marks that project: its state line says the file
 // changed after the project was made, the watched-folder log names the file
 // and a notification is posted. The project keeps its transcript and any
-// edits; it is not made again behind the user's back.
+// edits; it is not made again behind the user's back. A file that grew while
+// its folder was not watched (the program was closed during the copy) is
+// found when the folder's monitor starts: larger than when its project was
+// made, it marks the project the same way.
 class MonitorFolderGlobalViewModel : public QObject {
     Q_OBJECT
 public:
@@ -125,6 +128,13 @@ signals:
     void batchAdded(const QString& folderId, const QList<RProject>& projects);
 
 private:
+    // Marks the live projects made from each file; one log line per file, one
+    // notification for them all.
+    void markProjectsOfGrownFiles(const QList<QPair<QString, QStringList>>& projectsOfFiles);
+    // The projects of the folder's files that are larger now than when the
+    // projects were made from them.
+    void markFilesGrownWhileUnwatched(const QString& folderPath);
+
     struct Batch {
         QString folderId;
         QStringList files;

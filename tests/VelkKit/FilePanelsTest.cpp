@@ -8,11 +8,13 @@
 #include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkAlert.h"
+#include "velkkit/VelkApp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -147,6 +149,43 @@ TEST(SavePanels, TextPanelWritesAndRevealsOnRequest) {
     EXPECT_EQ(proposed, QStringLiteral("notes."));
     EXPECT_EQ(read(dir.filePath(QStringLiteral("notes.txt"))), QStringLiteral("Grüße").toUtf8());
     EXPECT_EQ(revealed, QStringList{URL::absoluteString(dir.filePath(QStringLiteral("notes.txt")))});
+}
+
+// A save dialog opens in a folder of the person's: the media's, else the one
+// last saved into, else Documents; never the program's working folder or its
+// own data.
+TEST(SavePanels, SaveDialogsOpenBesideTheMediaOrWhereThePersonLastSaved) {
+    QTemporaryDir dir;
+    const QString media = dir.filePath(QStringLiteral("talks"));
+    const QString last = dir.filePath(QStringLiteral("exports"));
+    QDir().mkpath(media);
+    QDir().mkpath(last);
+    const QString store = QDir(VelkApp::containerDataPath()).filePath(QStringLiteral("projects/p1"));
+    QDir().mkpath(store);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(documents);
+    ASSERT_NE(QDir::currentPath(), documents);
+
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("a.srt"), media), media + QStringLiteral("/a.srt"));
+    for (const QString& notAFolderOfTheirs : {QString(), store, dir.filePath(QStringLiteral("gone"))})
+        EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("a.srt"), notAFolderOfTheirs),
+                  documents + QStringLiteral("/a.srt"))
+            << notAFolderOfTheirs.toStdString();
+
+    // The dialog itself: opened in the media's folder; the folder saved into
+    // is the next one's when no media folder is given.
+    QString openedIn;
+    whenShown<QFileDialog>([&](QFileDialog* panel) {
+        openedIn = panel->directory().absolutePath();
+        panel->selectFile(QDir(last).filePath(QStringLiteral("notes.txt")));
+        static_cast<QDialog*>(panel)->accept();
+    });
+    MacOSKit::saveTextPanel(QStringLiteral("x"), QStringLiteral("notes"), QStringLiteral("txt"), false, media);
+    waitUntil([&] { return QFile::exists(QDir(last).filePath(QStringLiteral("notes.txt"))); });
+    EXPECT_EQ(openedIn, media);
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt")), last + QStringLiteral("/b.srt"));
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt"), store), last + QStringLiteral("/b.srt"));
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt"), media), media + QStringLiteral("/b.srt"));
 }
 
 TEST(OpenPanels, FolderPanelBookmarksOnlyAChosenFolder) {

@@ -7,7 +7,12 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 
+#include "texts/Texts.h"
+
 #include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace ExportKit {
 
@@ -120,6 +125,24 @@ QString exportPreviewSubtitleFiles(const RTask& task, const RProject& project, c
     const QString path = destination.value_or(folder.filePath(QStringLiteral("sub1.srt")));
     writeTextAtomically(path, previewSrtText(task, rows, layout, target));
     return path;
+}
+
+QString saveSrtName(const RProject& project, const RTask& task, bool translationOnly) {
+    const QString last = QFileInfo(project.fileName).fileName();
+    const QString base = QFileInfo(last).completeBaseName();
+    const QString name = base.isEmpty() ? last : base;
+    if (!translationOnly)
+        return name;
+    // A code goes into a file name: only letters, digits and "-" or "_".
+    const auto plainCode = [](const QString& code) {
+        return !code.isEmpty() && std::all_of(code.begin(), code.end(), [](QChar c) {
+            return c.isLetterOrNumber() || c == u'-' || c == u'_';
+        });
+    };
+    for (const QString& code : {task.langTranslate.value_or(QString()), project.autoTransTo})
+        if (plainCode(code))
+            return name + u'.' + code;
+    return name + u'.' + Texts::textTranslate();
 }
 
 QString saveSrtText(const RTask& task, const QList<RSubtitle>& rows, SubtitleExportTarget target,

@@ -42,6 +42,12 @@ QString exportPreviewSubtitleFiles(const RTask& task, const RProject& project, c
 // The text the editor's SRT save offers: translations only, bilingual blocks
 // when the task shows its translation, else source blocks; erased rows left out.
 QString saveSrtText(const RTask& task, const QList<RSubtitle>& rows, SubtitleExportTarget target, bool translationOnly);
+// The name (without extension) that save proposes: the media file's name
+// without its extension; for translations only, followed by "." and the
+// target language's code (the task's, else the project's automatic one, else
+// the word for a translation), so that it never proposes the file the rows
+// came from.
+QString saveSrtName(const RProject& project, const RTask& task, bool translationOnly);
 // The SRT text of the project's latest task for the mail: the placeholder
 // cue without a task, empty for a task without rows.
 QString projectSrtText(const RProject& project, SubtitleExportTarget target);

@@ -44,8 +44,9 @@ public:
         m_inner.toggleEditorWindowFullScreen(editor);
     }
     std::optional<QString> clipboardText() override { return m_inner.clipboardText(); }
-    std::optional<QString> chooseSavePath(const QString& suggestedName, const QString& extension) override {
-        return m_inner.chooseSavePath(suggestedName, extension);
+    std::optional<QString> chooseSavePath(const QString& suggestedName, const QString& extension,
+                                          const QString& folder) override {
+        return m_inner.chooseSavePath(suggestedName, extension, folder);
     }
     void revealFile(const QString& path) override { m_inner.revealFile(path); }
     void openSnapshotWindow(TaskEditorViewModel& editor) override { m_inner.openSnapshotWindow(editor); }

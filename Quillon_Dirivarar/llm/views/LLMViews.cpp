@@ -17,7 +17,6 @@
 #include "velkkit/MacOSKit.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -170,9 +169,8 @@ bool TextWindow::saveTo(const QString& path) {
 }
 
 void TextWindow::saveToFile() {
-    const QString path = QFileDialog::getSaveFileName(this, Texts::textSaveToFile(), QStringLiteral("llm_result.txt"));
-    if (!path.isEmpty())
-        saveTo(path);
+    if (const auto path = MacOSKit::chooseSaveFile(this, Texts::textSaveToFile(), QStringLiteral("llm_result.txt")))
+        saveTo(*path);
 }
 
 void TextWindow::closeEvent(QCloseEvent* event) {

@@ -160,7 +160,9 @@ void ModelEngineAudioView::build() {
         line->addWidget(m_progress);
     } else {
         const QList<AudioTrack> tracks = AudioTrack::parseList(p.audioChannelsMeta, int(p.audioSelected));
-        if (p.channelsMeta.isEmpty()) {
+        if (p.isSubtitleFile()) {
+            // Its rows were read from a file: there is no audio to decode.
+        } else if (p.channelsMeta.isEmpty()) {
             m_notDecoded = new QLabel(Texts::textNotDecoded(), audio);
             m_notDecoded->setStyleSheet(QStringLiteral("color: orange;"));
             line->addWidget(m_notDecoded);

@@ -63,7 +63,8 @@ void ModelPickerView::refresh() {
     const QString name = model ? model->displayName() : key ? formatModelDisplayName(*key) : Texts::textUnset();
     setText(fontMetrics().elidedText(name, Qt::ElideRight, maxLabelWidth));
     setToolTip(name);
-    m_warning = !key;
+    // A subtitle file's project is read, not transcribed: no model is missing.
+    m_warning = !key && !(p && p->isSubtitleFile());
     ParameterWarningBorderModifier{m_warning, 6, 1.2}.apply(this);
 }
 

@@ -11,8 +11,8 @@
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -109,13 +108,9 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     m_exportProgress = new QLabel(m_one);
     m_exportProgress->setObjectName(QStringLiteral("taskExportProgress"));
     m_exportCommands = std::make_unique<TaskExportCommands>(
-        shell, TaskExportPanels{[this](const QString& name, const QString& extension) -> std::optional<QString> {
-                                    const QString start =
-                                        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                            .filePath(name + u'.' + extension);
-                                    const QString path = QFileDialog::getSaveFileName(window(), QString(), start,
-                                                                                      QStringLiteral("*.") + extension);
-                                    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+        shell, TaskExportPanels{[this](const QString& name, const QString& extension, const QString& folder) {
+                                    return MacOSKit::chooseSaveFile(window(), QString(), name + u'.' + extension,
+                                                                    QStringLiteral("*.") + extension, folder);
                                 },
                                 [this]() -> std::optional<QString> {
                                     const QString folder = QFileDialog::getExistingDirectory(window());

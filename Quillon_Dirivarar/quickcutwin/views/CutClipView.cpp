@@ -11,8 +11,6 @@
 #include "velkkit/NumberText.h"
 #include "velkkit/TipPopover.h"
 
-#include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -24,18 +22,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-
-// The folder the save dialog starts in: the media's own, else the home folder.
-QString startFolder(const RProject& project) {
-    const QUrl url(project.fileUrl);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : project.fileUrl;
-    const QString folder = QFileInfo(path).absolutePath();
-    return !path.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
-}
-
-} // namespace
-
 // The view's side of the model's questions: the setup's stand-ins where set.
 class CutClipView::Dialogs : public CutClipPort {
 public:
@@ -44,11 +30,11 @@ public:
     std::optional<QString> chooseOutputFile(const RProject& project, const QString& suggestedName) override {
         if (m_setup.chooseFile)
             return m_setup.chooseFile(project, suggestedName);
-        const QString chosen = QFileDialog::getSaveFileName(&m_view, Texts::textMediaCut(),
-                                                            QDir(startFolder(project)).filePath(suggestedName));
-        if (chosen.isEmpty())
+        const auto chosen =
+            MacOSKit::chooseSaveFile(&m_view, Texts::textMediaCut(), suggestedName, QString(), project.mediaFolderPath());
+        if (!chosen)
             return std::nullopt;
-        return QFileInfo(chosen).absoluteFilePath();
+        return QFileInfo(*chosen).absoluteFilePath();
     }
     void showErrorAlert(const QString& text) override {
         if (m_setup.showAlert)

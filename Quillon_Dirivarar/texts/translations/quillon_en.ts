@@ -1160,8 +1160,8 @@
         <translation>Add Media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Selected rows not contain any project that can be started.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7016,6 +7016,18 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>The program %1 shows no window to record. Open one, or record a screen instead.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>The automatic export of “%1” did not run: choose an export folder in its automation settings.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>The automatic export of “%1” did not run: choose what to export in its automation settings.</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>Añadir medio</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Las filas seleccionadas no contienen ningún proyecto que se pueda iniciar.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Ninguno de los proyectos seleccionados está en espera ni en cola. El inicio por lotes pone en cola los proyectos en espera y saca de la cola los que ya están en ella.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>El programa %1 no muestra ninguna ventana que grabar. Abra una o grabe una pantalla.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>La exportación automática de «%1» no se ejecutó: elija una carpeta de exportación en sus ajustes de automatización.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>La exportación automática de «%1» no se ejecutó: no se puede acceder a su carpeta de exportación %2.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>La exportación automática de «%1» no se ejecutó: elija qué exportar en sus ajustes de automatización.</translation>
     </message>
 </context>
 </TS>

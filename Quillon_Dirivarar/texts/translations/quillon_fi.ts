@@ -1160,8 +1160,8 @@
         <translation>Lisää mediaa</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Valituissa riveissä ei ole aloitettavissa olevaa projektia.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Yksikään valituista projekteista ei odota eikä ole jonossa. Erän käynnistys lisää odottavat projektit jonoon ja poistaa jonossa olevat jonosta.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Ohjelma %1 ei näytä tallennettavaa ikkunaa. Avaa ikkuna tai tallenna näyttö.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vientikansio sen automaatioasetuksista.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: sen vientikansioon %2 ei päästä.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vietävät muodot sen automaatioasetuksista.</translation>
     </message>
 </context>
 </TS>

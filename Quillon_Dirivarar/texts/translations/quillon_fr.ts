@@ -1160,8 +1160,8 @@
         <translation>Ajouter un média</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Les lignes sélectionnées ne contiennent aucun projet pouvant être lancé.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Aucun des projets sélectionnés n’est en attente ni dans la file. Le lancement par lot met en file les projets en attente et retire de la file ceux qui y sont.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Le programme %1 n’affiche aucune fenêtre à enregistrer. Ouvrez-en une ou enregistrez plutôt un écran.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez un dossier d’export dans ses réglages d’automatisation.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>L’export automatique de « %1 » n’a pas eu lieu : son dossier d’export %2 est inaccessible.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez quoi exporter dans ses réglages d’automatisation.</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>Tambah Media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Baris terpilih tidak berisi proyek yang dapat dimulai.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Tidak ada proyek terpilih yang sedang menunggu atau mengantre. Mulai massal memasukkan proyek yang menunggu ke antrean dan mengeluarkan yang sudah mengantre.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Program %1 tidak menampilkan jendela untuk direkam. Buka satu, atau rekam layar saja.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Ekspor otomatis “%1” tidak berjalan: pilih folder ekspor di pengaturan otomatisasinya.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Ekspor otomatis “%1” tidak berjalan: folder ekspornya %2 tidak dapat dijangkau.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Ekspor otomatis “%1” tidak berjalan: pilih apa yang akan diekspor di pengaturan otomatisasinya.</translation>
     </message>
 </context>
 </TS>

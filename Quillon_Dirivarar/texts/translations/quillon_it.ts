@@ -1160,8 +1160,8 @@
         <translation>Aggiungi media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Le righe selezionate non contengono alcun progetto avviabile.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Nessuno dei progetti selezionati è in attesa o in coda. L’avvio in blocco mette in coda i progetti in attesa e toglie dalla coda quelli già in coda.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Il programma %1 non mostra alcuna finestra da registrare. Aprine una o registra uno schermo.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>L’esportazione automatica di «%1» non è stata eseguita: scegli una cartella di esportazione nelle sue impostazioni di automazione.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>L’esportazione automatica di «%1» non è stata eseguita: la sua cartella di esportazione %2 non è raggiungibile.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>L’esportazione automatica di «%1» non è stata eseguita: scegli cosa esportare nelle sue impostazioni di automazione.</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>メディアを追加</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>選択した行に開始できるプロジェクトがありません。</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>選択したプロジェクトに、待機中またはキュー内のものはありません。一括開始は待機中のプロジェクトをキューに入れ、キュー内のものをキューから外します。</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>プログラム %1 には録画するウィンドウがありません。ウィンドウを開くか、画面を録画してください。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>「%1」の自動書き出しは実行されませんでした。自動化の設定で書き出し先フォルダを選んでください。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>「%1」の自動書き出しは実行されませんでした。書き出し先フォルダ %2 にアクセスできません。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>「%1」の自動書き出しは実行されませんでした。自動化の設定で書き出す形式を選んでください。</translation>
     </message>
 </context>
 </TS>

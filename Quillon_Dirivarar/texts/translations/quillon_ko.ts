@@ -1160,8 +1160,8 @@
         <translation>미디어 추가</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>선택한 행에 시작할 수 있는 프로젝트가 없습니다.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>선택한 프로젝트 중 대기 중이거나 대기열에 있는 프로젝트가 없습니다. 일괄 시작은 대기 중인 프로젝트를 대기열에 넣고 대기열에 있는 프로젝트를 대기열에서 뺍니다.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>프로그램 %1에 녹화할 창이 없습니다. 창을 열거나 화면을 녹화하세요.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>“%1”의 자동 내보내기가 실행되지 않았습니다. 자동화 설정에서 내보낼 폴더를 선택하세요.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>“%1”의 자동 내보내기가 실행되지 않았습니다. 내보낼 폴더 %2에 접근할 수 없습니다.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>“%1”의 자동 내보내기가 실행되지 않았습니다. 자동화 설정에서 내보낼 항목을 선택하세요.</translation>
     </message>
 </context>
 </TS>

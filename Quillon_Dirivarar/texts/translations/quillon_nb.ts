@@ -1160,8 +1160,8 @@
         <translation>Legg til medier</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>De valgte radene inneholder ikke noe prosjekt som kan startes.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Ingen av de valgte prosjektene venter eller står i kø. En samlet start setter ventende prosjekter i kø og tar prosjekter i kø ut av køen.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Programmet %1 viser ikke noe vindu å ta opp. Åpne ett, eller ta opp en skjerm i stedet.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg en eksportmappe i automatiseringsinnstillingene.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Den automatiske eksporten av «%1» ble ikke kjørt: eksportmappen %2 kan ikke nås.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg hva som skal eksporteres i automatiseringsinnstillingene.</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>Media toevoegen</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>De geselecteerde rijen bevatten geen project dat kan worden gestart.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Geen van de geselecteerde projecten wacht of staat in de wachtrij. Een batchstart zet wachtende projecten in de wachtrij en haalt projecten in de wachtrij eruit.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Het programma %1 toont geen venster om op te nemen. Open er een of neem een scherm op.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies een exportmap in de automatiseringsinstellingen.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>De automatische export van ‘%1’ is niet uitgevoerd: de exportmap %2 is niet bereikbaar.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies in de automatiseringsinstellingen wat er geëxporteerd wordt.</translation>
     </message>
 </context>
 </TS>

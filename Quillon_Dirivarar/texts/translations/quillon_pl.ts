@@ -1160,8 +1160,8 @@
         <translation>Dodaj multimedia</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Zaznaczone wiersze nie zawierają projektu, który można uruchomić.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Żaden z zaznaczonych projektów nie czeka ani nie jest w kolejce. Start wsadowy dodaje czekające projekty do kolejki i usuwa z niej te, które już w niej są.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Program %1 nie pokazuje okna do nagrania. Otwórz jedno lub nagraj ekran.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Automatyczny eksport „%1” nie został wykonany: wybierz folder eksportu w ustawieniach automatyzacji.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Automatyczny eksport „%1” nie został wykonany: folder eksportu %2 jest niedostępny.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Automatyczny eksport „%1” nie został wykonany: wybierz, co eksportować, w ustawieniach automatyzacji.</translation>
     </message>
 </context>
 </TS>

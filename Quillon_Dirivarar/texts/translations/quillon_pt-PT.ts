@@ -1160,8 +1160,8 @@
         <translation>Adicionar multimédia</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>As linhas selecionadas não contêm nenhum projeto que possa ser iniciado.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Nenhum dos projetos selecionados está em espera ou na fila. O início em lote coloca na fila os projetos em espera e retira da fila os que lá estão.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>O programa %1 não mostra nenhuma janela para gravar. Abra uma ou grave um ecrã.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>A exportação automática de «%1» não foi executada: escolha uma pasta de exportação nas definições de automatização.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>A exportação automática de «%1» não foi executada: a pasta de exportação %2 não está acessível.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>A exportação automática de «%1» não foi executada: escolha o que exportar nas definições de automatização.</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>Lägg till media</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>De markerade raderna innehåller inget projekt som kan startas.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Inget av de markerade projekten väntar eller står i kö. En batchstart köar väntande projekt och tar köade projekt ur kön.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Programmet %1 visar inget fönster att spela in. Öppna ett eller spela in en skärm i stället.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Den automatiska exporten av ”%1” kördes inte: välj en exportmapp i automatiseringsinställningarna.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Den automatiska exporten av ”%1” kördes inte: exportmappen %2 går inte att nå.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Den automatiska exporten av ”%1” kördes inte: välj vad som ska exporteras i automatiseringsinställningarna.</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>เพิ่มสื่อ</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>แถวที่เลือกไม่มีโปรเจกต์ที่เริ่มได้</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>ไม่มีโปรเจกต์ที่เลือกใดรออยู่หรืออยู่ในคิว การเริ่มแบบกลุ่มจะนำโปรเจกต์ที่รออยู่เข้าคิวและนำโปรเจกต์ที่อยู่ในคิวออกจากคิว</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>โปรแกรม %1 ไม่มีหน้าต่างให้บันทึก เปิดหน้าต่าง หรือบันทึกหน้าจอแทน</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>การส่งออกอัตโนมัติของ “%1” ไม่ได้ทำงาน: เลือกโฟลเดอร์ส่งออกในการตั้งค่าอัตโนมัติ</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>การส่งออกอัตโนมัติของ “%1” ไม่ได้ทำงาน: ไม่สามารถเข้าถึงโฟลเดอร์ส่งออก %2 ได้</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>การส่งออกอัตโนมัติของ “%1” ไม่ได้ทำงาน: เลือกสิ่งที่จะส่งออกในการตั้งค่าอัตโนมัติ</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>Medya ekle</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Seçili satırlar başlatılabilecek bir proje içermiyor.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Seçilen projelerin hiçbiri beklemede ya da sırada değil. Toplu başlatma bekleyen projeleri sıraya alır ve sıradakileri sıradan çıkarır.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>%1 programı kaydedilecek bir pencere göstermiyor. Bir pencere açın ya da bunun yerine bir ekranı kaydedin.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından bir dışa aktarma klasörü seçin.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>“%1” için otomatik dışa aktarma çalışmadı: dışa aktarma klasörü %2 erişilemiyor.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından neyin dışa aktarılacağını seçin.</translation>
     </message>
 </context>
 </TS>

@@ -1160,8 +1160,8 @@
         <translation>Додати медіа</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Вибрані рядки не містять жодного проєкту, який можна запустити.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Жоден із вибраних проєктів не очікує і не стоїть у черзі. Пакетний запуск ставить проєкти, що очікують, у чергу і знімає з черги ті, що вже в ній.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Програма %1 не показує вікна для запису. Відкрийте вікно або запишіть екран.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Автоматичний експорт «%1» не виконано: виберіть теку експорту в налаштуваннях автоматизації.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Автоматичний експорт «%1» не виконано: тека експорту %2 недоступна.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Автоматичний експорт «%1» не виконано: виберіть, що експортувати, у налаштуваннях автоматизації.</translation>
     </message>
 </context>
 </TS>

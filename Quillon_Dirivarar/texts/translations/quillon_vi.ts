@@ -1160,8 +1160,8 @@
         <translation>Thêm phương tiện</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>Các hàng đã chọn không có dự án nào có thể bắt đầu.</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>Không có dự án nào được chọn đang chờ hoặc trong hàng đợi. Bắt đầu hàng loạt đưa các dự án đang chờ vào hàng đợi và đưa các dự án trong hàng đợi ra.</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>Chương trình %1 không có cửa sổ nào để ghi. Hãy mở một cửa sổ, hoặc ghi màn hình thay thế.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>Xuất tự động của “%1” không chạy: hãy chọn thư mục xuất trong cài đặt tự động hóa.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>Xuất tự động của “%1” không chạy: không thể truy cập thư mục xuất %2.</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>Xuất tự động của “%1” không chạy: hãy chọn nội dung cần xuất trong cài đặt tự động hóa.</translation>
     </message>
 </context>
 </TS>

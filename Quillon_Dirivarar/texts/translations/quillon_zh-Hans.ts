@@ -1160,8 +1160,8 @@
         <translation>添加媒体</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>所选行中没有可以开始的项目。</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>所选项目中没有等待中或已排队的项目。批量开始会将等待中的项目加入队列，并将已排队的项目移出队列。</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>程序 %1 没有可录制的窗口。请打开一个窗口，或改为录制屏幕。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>“%1”的自动导出未运行：请在其自动化设置中选择导出文件夹。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>“%1”的自动导出未运行：无法访问其导出文件夹 %2。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>“%1”的自动导出未运行：请在其自动化设置中选择要导出的内容。</translation>
     </message>
 </context>
 </TS>

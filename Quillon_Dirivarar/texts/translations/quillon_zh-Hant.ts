@@ -1160,8 +1160,8 @@
         <translation>加入媒體</translation>
     </message>
     <message id="textSelectedRowsNotContainA">
-        <source>Selected rows not contain any project that can be started.</source>
-        <translation>所選列中沒有可開始的專案。</translation>
+        <source>None of the selected projects is waiting or queued. A batch start queues waiting projects and takes queued ones out of the queue.</source>
+        <translation>所選專案中沒有等待中或已排隊的專案。批次開始會將等待中的專案加入佇列，並將已排隊的專案移出佇列。</translation>
     </message>
     <message id="textEdit">
         <source>Edit</source>
@@ -7017,6 +7017,18 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheProgram1ShowsNoWindowToRecordOpenOneOrRec">
         <source>The program %1 shows no window to record. Open one, or record a screen instead.</source>
         <translation>程式 %1 沒有可錄製的視窗。請開啟一個視窗，或改為錄製螢幕。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseAnExport">
+        <source>The automatic export of “%1” did not run: choose an export folder in its automation settings.</source>
+        <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇匯出資料夾。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunItsExportFolde">
+        <source>The automatic export of “%1” did not run: its export folder %2 cannot be reached.</source>
+        <translation>「%1」的自動匯出未執行：無法存取其匯出資料夾 %2。</translation>
+    </message>
+    <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
+        <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
+        <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇要匯出的內容。</translation>
     </message>
 </context>
 </TS>

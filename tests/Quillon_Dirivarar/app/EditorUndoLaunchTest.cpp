@@ -9,6 +9,7 @@
 #include "Quillon_Dirivarar/translation/ServiceStubs.h"
 
 #include "app/AppEditorWin.h"
+#include "data/RDict.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
@@ -25,11 +26,18 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "velkkit/VelkAlert.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLocale>
 #include <QMenu>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -257,6 +265,75 @@ TEST_F(EditorUndoLaunchTest, SelectAllDeletesEveryRowAndOneUndoBringsThemBack) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return vm.subtitles().size() == count; }, 15000)) << vm.subtitles().size();
     EXPECT_EQ(transcript().size(), count);
     EXPECT_EQ(transcript().last(), QStringLiteral("row %1 | ").arg(count - 1));
+}
+
+} // namespace
+
+namespace {
+
+// A dictionary pass that had to skip an entry ends with one message naming
+// it, and that message stays on screen, above the editor, until the person
+// closes it; the entry that could be applied was.
+TEST_F(EditorUndoLaunchTest, APassThatSkipsAnEntryEndsWithItsMessageOnScreen) {
+    const QString backtracking = QStringLiteral("(\\w+\\s?)+$");
+    const auto entry = [](const QString& keyword, const QString& replace, bool regex) {
+        RDict d;
+        d.id = QStringLiteral("skip-test-") + keyword;
+        d.keyword = keyword;
+        d.replace = replace;
+        d.is_regex = regex;
+        return d;
+    };
+    const QList<RDict> entries{entry(backtracking, QStringLiteral("x"), true),
+                               entry(QStringLiteral("teh"), QStringLiteral("the"), false)};
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RDict& d : entries)
+            t.put(d);
+    });
+    const QString line = QStringLiteral("teh quick brown fox jumps over a lazy dog near the river bank at night!");
+    ASSERT_NE(openEditor(QStringLiteral("dict-skip"), {line, line}, 2), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    vm.snapshots = QList<RTask>{vm.task(), vm.task()}; // the pass asks for a way back first
+    const QString expected = Texts::textSomeDictionaryEntriesWereSkipped1MatchingThe().arg(
+        Texts::text1On2Rows().arg(backtracking, QLocale().toString(2)));
+    // The message waits for its answer in its own event loop: a timer looks
+    // at the screen from inside it, as a person would, and answers only once
+    // the message has stayed up a while.
+    QStringList seen;
+    QElapsedTimer upFor;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* alert = qobject_cast<VelkAlert*>(widget);
+            if (!alert || !alert->isVisible() || !(alert->messageText() + alert->informativeText()).contains(expected))
+                continue;
+            if (!upFor.isValid())
+                upFor.start();
+            if (upFor.elapsed() >= 300 && alert->isVisible()) {
+                seen << alert->messageText() + alert->informativeText();
+                alert->buttons().first()->click();
+            }
+        }
+    });
+    look.start(20);
+    select(0, 2);
+    m_alerts.reset();
+    ctrlKey(Qt::Key_Y);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.isRunningDict; }, 15000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !vm.isRunningDict && !seen.isEmpty(); }, 30000));
+    look.stop();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_TRUE(seen.first().contains(expected)) << seen.first().toStdString();
+    m_alerts.emplace(true);
+    for (const QString& text : transcript())
+        EXPECT_TRUE(text.startsWith(QStringLiteral("the quick"))) << text.toStdString();
+
+    ObjectStore::write([&](WriteTxn& t) {
+        for (RDict d : entries) {
+            d.deleted = true;
+            t.put(d);
+        }
+    });
 }
 
 } // namespace

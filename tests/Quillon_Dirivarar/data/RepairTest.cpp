@@ -131,6 +131,37 @@ TEST_F(DBServiceTest, InterruptedTasksArePausedAndShownInOneLaunch) {
     EXPECT_EQ(ObjectStore::objects<RTask>(), afterFirst);
 }
 
+// A run the program's end cut short: whisper.cpp goes on from where it
+// stopped, so its share stays; the other engines (the system recognizer
+// writes its rows only at the end) start over, so none shows as done.
+TEST_F(DBServiceTest, ARunThatStartsOverShowsNoShareDone) {
+    const struct {
+        const char* id;
+        TranscribeEngine engine;
+        float percentAfter;
+    } cases[] = {
+        {"whisper", TranscribeEngine::localWhisper, 0.686f},
+        {"recognizer", TranscribeEngine::apple, 0.0f},
+        {"deepgram", TranscribeEngine::deepgram, 0.0f},
+    };
+    for (const auto& c : cases) {
+        RTask t;
+        t.taskId = QString::fromLatin1(c.id);
+        t.engine = c.engine;
+        t.state = TaskState::processing;
+        t.currentPrecent = 0.686f;
+        t.currentRemainTime = 40.0;
+        add(t);
+    }
+    ProjectDBHelper::fixTaskStates();
+    for (const auto& c : cases) {
+        const RTask t = *ObjectStore::object<RTask>(QString::fromLatin1(c.id));
+        EXPECT_EQ(t.state, TaskState::paused) << c.id;
+        EXPECT_FLOAT_EQ(t.currentPrecent, c.percentAfter) << c.id;
+        EXPECT_EQ(t.currentRemainTime.has_value(), c.percentAfter > 0) << c.id;
+    }
+}
+
 TEST_F(DBServiceTest, UnfinishedAndPlayingFiles) {
     auto file = [&](RFileState state, bool deleted) {
         RFile f;

@@ -7,9 +7,11 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
+#include "texts/Texts.h"
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace {
 QString readFile(const QString& path) {
@@ -51,6 +53,36 @@ TEST_F(ExportTest, TheTranslationSrtNumbersTheKeptRowsAndHonoursTheSpeakerSettin
     SettingsStore::write(SettingsKey::subtitle_hide_speaker, true);
     vm->saveRowsAsSrtFile(2);
     EXPECT_TRUE(readFile(*port.savePath).startsWith("1\n00:00:01,000 --> 00:00:02,500\nHello\n\n"));
+}
+
+// The translations' SRT never proposes the file the rows came from: its name
+// carries the target language, and every save opens beside the media.
+TEST_F(ExportTest, TheTranslationIsProposedUnderItsLanguageBesideTheMedia) {
+    const QString media = m_dir.filePath("talks");
+    QDir().mkpath(media);
+    updateProject([&](RProject& p) { p.fileUrl = QUrl::fromLocalFile(media + "/talk.final.mp4").toString(); });
+    const struct {
+        std::optional<QString> taskLanguage;
+        QString projectLanguage;
+        QString proposed;
+    } cases[] = {
+        {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("talk.final.de.srt")},
+        {std::nullopt, QStringLiteral("es"), QStringLiteral("talk.final.es.srt")},
+        {QStringLiteral("../x"), QString(), QStringLiteral("talk.final.") + Texts::textTranslate() + ".srt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed.toStdString());
+        updateTask([&](RTask& t) { t.langTranslate = c.taskLanguage; });
+        updateProject([&](RProject& p) { p.autoTransTo = c.projectLanguage; });
+        reopen();
+        port.savePanels.clear();
+        port.saveFolders.clear();
+        port.savePath.reset();
+        vm->saveRowsAsSrtFile(2);
+        vm->saveRowsAsSrtFile(1);
+        EXPECT_EQ(port.savePanels, (QStringList{c.proposed, QStringLiteral("talk.final.srt")}));
+        EXPECT_EQ(port.saveFolders, (QStringList{media, media}));
+    }
 }
 
 // Rows read from a file go back in the file's charset, byte-order mark and

@@ -96,12 +96,15 @@ public:
     std::optional<QString> clipboardIn; // what the clipboard holds
     std::optional<QString> savePath;    // what the save panel answers
     QStringList savePanels;             // name + "." + extension proposed
+    QStringList saveFolders;            // the folder each proposed it in
     std::function<void()> onSavePanel;  // called as the save panel opens
     QStringList revealed;
     QList<QList<qint64>> batchTimeWindows;
     std::optional<QString> clipboardText() override { return clipboardIn; }
-    std::optional<QString> chooseSavePath(const QString& name, const QString& extension) override {
+    std::optional<QString> chooseSavePath(const QString& name, const QString& extension,
+                                          const QString& folder) override {
         savePanels << name + "." + extension;
+        saveFolders << folder;
         if (onSavePanel)
             onSavePanel();
         return savePath;

@@ -30,6 +30,41 @@ TEST_F(LifetimeTest, AProjectWithoutATaskGetsOneOnceAndKeepsIt) {
     EXPECT_EQ(created, 1);
 }
 
+// An editor left open while its project is reset and transcribed again
+// follows the run's new task; a live task chosen elsewhere is not followed.
+TEST_F(LifetimeTest, AnOpenEditorFollowsTheNewTaskOfAResetProject) {
+    const auto rows = addRows({{1, 0, 1000, "old a"}, {2, 1000, 2000, "old b"}});
+    open();
+    ASSERT_EQ(vm->subtitles().size(), 2);
+
+    // The reset: the task and its rows are deleted and the project has no task.
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RTask>(task.taskId, [](RTask& t) { t.state = TaskState::deleted; });
+        for (const RSubtitle& row : rows)
+            txn.modify<RSubtitle>(row.id, [](RSubtitle& r) { r.state = SubtitleState::deleted; });
+        txn.modify<RProject>(project.projectId, [](RProject& p) { p.latestTask = Link<RTask>(nullptr); });
+    });
+    settle();
+    EXPECT_TRUE(vm->subtitles().isEmpty());
+    EXPECT_EQ(vm->task().taskId, task.taskId);
+
+    // The next run makes its task and writes rows as they come.
+    addTask("task-2", QDateTime::currentDateTime());
+    updateProject([](RProject& p) { p.latestTask = Link<RTask>(QStringLiteral("task-2")); });
+    settle();
+    EXPECT_EQ(vm->task().taskId, "task-2");
+    addRows({{1, 0, 1500, "new a"}}, "task-2");
+    settle();
+    ASSERT_EQ(vm->subtitles().size(), 1);
+    EXPECT_EQ(vm->subtitles().first().text, "new a");
+
+    // A live task made the project's latest elsewhere is left to the person.
+    addTask("task-3", QDateTime::currentDateTime());
+    updateProject([](RProject& p) { p.latestTask = Link<RTask>(QStringLiteral("task-3")); });
+    settle();
+    EXPECT_EQ(vm->task().taskId, "task-2");
+}
+
 TEST_F(LifetimeTest, AfterReleaseRowChangesAndPlayerReportsNoLongerReachTheModel) {
     const auto rows = addRows({{1, 0, 1000, "a"}, {2, 1000, 2000, "b"}});
     open();

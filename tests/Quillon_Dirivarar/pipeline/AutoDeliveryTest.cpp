@@ -62,22 +62,39 @@ TEST_F(AutoDeliveryTest, ExportWritesEachPieceInOrder) {
               QUrl::fromLocalFile(srt).toString() + "," + QUrl::fromLocalFile(md).toString());
 }
 
-TEST_F(AutoDeliveryTest, ExportStopsWithoutAListOrAFolder) {
+// An export the settings keep from running says so, naming the project and
+// what to set; "Location of File" without a folder is one of them.
+TEST_F(AutoDeliveryTest, ExportStopsWithoutAListOrAFolderAndSaysWhatToSet) {
     struct Case {
         QString list;
         QString folder;
+        bool sameLocation;
+        QString alert;
     };
-    for (const Case& c : {Case{"", "valid"}, Case{"srt", "%%not a url"}}) {
+    const QString gone = m_dir.filePath("gone");
+    for (const Case& c : {
+             Case{"", "valid", false, Texts::textTheAutomaticExportOf1DidNotRunChooseWhatToEx().arg("talk.mp4")},
+             Case{"srt", "%%not a url", false, Texts::textTheAutomaticExportOf1DidNotRunChooseAnExport().arg("talk.mp4")},
+             Case{"srt", "", true, Texts::textTheAutomaticExportOf1DidNotRunChooseAnExport().arg("talk.mp4")},
+         }) {
+        SCOPED_TRACE(c.alert.toStdString());
         clearRecords();
+        port.alerts.clear();
+        const QString media = m_dir.filePath("media");
+        QDir().mkpath(media);
         const auto vm = vmWith([&](RProject& r) {
             r.autoExport = true;
             r.autoExportTemplate = c.list;
+            r.autoExportSameLoc = c.sameLocation;
+            r.fileUrl = QUrl::fromLocalFile(media + "/talk.mp4").toString();
             if (c.folder != "valid")
                 r.autoExportFolder = c.folder;
         });
         ResultDelivery::autoExportResults(*vm);
         EXPECT_FALSE(vm->autoExportResultURL);
         EXPECT_TRUE(QDir(folder()).isEmpty());
+        EXPECT_TRUE(QDir(media).isEmpty());
+        EXPECT_EQ(port.alerts, QStringList{"|" + c.alert});
     }
 }
 

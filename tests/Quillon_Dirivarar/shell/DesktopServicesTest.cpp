@@ -9,10 +9,12 @@
 #include "shell/MainWindowItems.h"
 #include "shell/ShareManager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 
@@ -84,13 +86,20 @@ TEST_F(MTrackTest, AnUncleanEndOfTheLastRunFillsTheCrashSettings) {
     EXPECT_TRUE(lines.contains(QStringLiteral("breadcrumb [app.pelloran] device: dev-1 stimes: 4")));
     EXPECT_TRUE(QFile::exists(track.sessionMarkerPath()));
 
-    // The run ends without endSession(): the next launch finds its marker.
+    // The run ends without endSession() (killed) two hours ago, at its last
+    // heartbeat: the next launch finds its marker and tells that time, not its own.
+    const QDateTime killed = QDateTime::currentDateTime().addSecs(-2 * 3600);
+    {
+        QFile marker(track.sessionMarkerPath());
+        ASSERT_TRUE(marker.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(marker.setFileTime(killed, QFileDevice::FileModificationTime));
+    }
     MTrack next{[](const QString&) {}};
     const auto second = next.setup(folder.path(), false, 5);
     EXPECT_TRUE(second.crashedLastRun);
     EXPECT_EQ(SettingsStore::read(SettingsKey::sentry_last_crash_event_id).size(), 32);
-    EXPECT_TRUE(
-        SettingsStore::read(SettingsKey::sentry_last_crash_event_msg).startsWith(QStringLiteral("⚠️ Crash on ")));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::sentry_last_crash_event_msg),
+              QStringLiteral("⚠️ Crash on ") + QLocale().toString(killed, QLocale::ShortFormat));
 
     // A clean end leaves no marker, and the launch after it reports nothing.
     next.endSession();

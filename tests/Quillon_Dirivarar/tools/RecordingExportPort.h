@@ -21,7 +21,7 @@ public:
     QStringList opened; // "<folder>|<file>"
     QStringList events;
 
-    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix) override {
+    std::optional<QString> chooseSavePath(const QString& name, const QString& suffix, const QString&) override {
         asked << "save:" + name + "." + suffix;
         return savePath;
     }

@@ -167,6 +167,52 @@ TEST_F(MonitorFolderControlTest, AFileThatGrowsAfterItsProjectWasMadeMarksThePro
               QStringLiteral("⚠️ long call.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
 }
 
+// The program closed while a watched file was still being copied: at the
+// next start of the folder's monitor the file is larger than when its project
+// was made, and that project is marked as in a running session; a file that
+// kept its size leaves its project alone.
+TEST_F(MonitorFolderControlTest, AFileThatGrewWhileTheFolderWasNotWatchedMarksItsProject) {
+    const QString in = makeFolder(QStringLiteral("In"));
+    const QString id = addFolder(in);
+    control->setFolderEnabled(id, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
+    QList<RProject> made;
+    QObject::connect(control.get(), &MonitorFolderGlobalViewModel::batchAdded,
+                     [&](const QString&, const QList<RProject>& projects) { made += projects; });
+    const QString grown = in + QStringLiteral("/long call.wav");
+    const QString kept = in + QStringLiteral("/short call.wav");
+    write(grown);
+    write(kept);
+    ASSERT_TRUE(waitFor([&] { return made.size() == 2; }, 30000));
+    control->setFolderEnabled(id, false);
+    notifications.clear();
+
+    QFile more(grown);
+    ASSERT_TRUE(more.open(QIODevice::Append));
+    more.write(QByteArray(640, 'y'));
+    more.close();
+    control->setFolderEnabled(id, true);
+    const auto stateOf = [](const QList<RProject>& projects, const QString& name) {
+        for (const RProject& p : projects)
+            if (p.fileName == name)
+                return ObjectStore::object<RProject>(p.projectId)->stateMsg;
+        return std::optional<QString>(QStringLiteral("no such project"));
+    };
+    EXPECT_EQ(stateOf(made, QStringLiteral("long call.wav")), Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
+    EXPECT_EQ(stateOf(made, QStringLiteral("short call.wav")), std::nullopt);
+    EXPECT_TRUE(logLines().contains(QStringLiteral("⚠️ long call.wav: ") +
+                                    Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()));
+    EXPECT_EQ(notifications,
+              QStringList{QStringLiteral("⚠️ long call.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()});
+    EXPECT_EQ(stored(id).addedFiles, 2);
+
+    // Marked once: the next start says nothing more.
+    control->setFolderEnabled(id, false);
+    notifications.clear();
+    control->setFolderEnabled(id, true);
+    EXPECT_TRUE(notifications.isEmpty());
+}
+
 TEST_F(MonitorFolderControlTest, ABatchGoesFileByFileAndCountsOnlyTheProjectsMade) {
     const QString in = makeFolder(QStringLiteral("In"));
     const QString id = addFolder(in);

@@ -14,6 +14,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPointer>
@@ -393,6 +394,38 @@ TEST_F(DictTableTest, DeleteKeyAsksAndSoftDeletesTheSelection) {
     EXPECT_FALSE(stored("b").deleted);
     EXPECT_EQ(shownKeywords(), QStringList{"b"});
     EXPECT_EQ(view().statusBar()->text(), DictBottomStatusBarView::countText(1));
+}
+
+// A person selects a row with a click, often a second one on the same row:
+// the row stays selected without a cell opening, so Delete deletes the entry.
+// A cell opened on purpose (F2, a double-click, typing) takes the key as text.
+TEST_F(DictTableTest, ASecondClickKeepsTheRowSelectedAndDeleteDeletesTheEntry) {
+    store({entry("a", "alpha", 0, 2), entry("b", "beta", 0, 1)});
+    QWidget* viewport = view().table()->viewport();
+    view().table()->activateWindow();
+    const QPoint keyword = view().table()->visualRect(cell("a", Column::keyword)).center();
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, keyword);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, keyword);
+    // Longer than a cell waits before it opens after a click on a selected row.
+    QTest::qWait(QApplication::doubleClickInterval() + 200);
+    EXPECT_FALSE(view().table()->isEditing());
+    EXPECT_EQ(model().selection(), QSet<QString>{"a"});
+    QTest::keyClick(view().table(), Qt::Key_Delete);
+    EXPECT_EQ(m_port.deleteQuestions, 1);
+    EXPECT_TRUE(stored("a").deleted);
+    EXPECT_EQ(stored("a").keyword, "alpha");
+
+    view().table()->setCurrentIndex(cell("b", Column::keyword));
+    QTest::keyClick(view().table(), Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view().table()->isEditing(); }, 15000));
+    auto* field = viewport->findChild<QLineEdit*>(QStringLiteral("dictCellField"));
+    ASSERT_NE(field, nullptr);
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    EXPECT_EQ(field->text(), "bet");
+    EXPECT_EQ(m_port.deleteQuestions, 1);
+    EXPECT_FALSE(stored("b").deleted);
 }
 
 TEST_F(DictTableTest, TheStatusBarCountsTheShownEntriesWithoutGrouping) {

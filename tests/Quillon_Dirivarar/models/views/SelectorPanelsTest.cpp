@@ -6,6 +6,7 @@
 #include "models/views/MoSelWrapView.h"
 #include "models/views/ModelEngineAudioView.h"
 #include "models/views/ModelEngineSelectorView.h"
+#include "models/views/ModelPickerView.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -214,6 +215,18 @@ TEST_F(SelectorPanelsTest, AudioOptionsFollowTracksCleaningAndExtraction) {
     audio = panel<ModelEngineAudioView>(*view);
     ASSERT_NE(audio->notDecodedText(), nullptr);
     EXPECT_EQ(audio->notDecodedText()->text(), Texts::textNotDecoded());
+    ASSERT_NE(view->modelPicker(), nullptr);
+    EXPECT_TRUE(view->modelPicker()->showsWarning());
+
+    // A project read from a subtitle file has no audio to decode and needs
+    // no model: neither is shown as a fault.
+    for (const ProjectFileKind kind : {ProjectFileKind::srt, ProjectFileKind::fcpxml}) {
+        update(p.projectId, [kind](RProject& r) { r.fileKind = kind; });
+        audio = panel<ModelEngineAudioView>(*view);
+        EXPECT_EQ(audio->notDecodedText(), nullptr);
+        ASSERT_TRUE(waitFor([&] { return view->modelPicker() && !view->modelPicker()->showsWarning(); }));
+    }
+    update(p.projectId, [](RProject& r) { r.fileKind = ProjectFileKind::file; });
 
     update(p.projectId, [](RProject& r) {
         r.state = ProjectState::audioExtracting;

@@ -34,6 +34,8 @@ protected:
         addReadyProject("talk");
         const RTask t = addTask("talk", TaskState::finished);
         ObjectStore::write([&](WriteTxn& txn) {
+            txn.modify<RTask>(t.taskId, [](RTask& task) { task.langTranslate = QStringLiteral("fr"); });
+            txn.modify<RProject>("talk", [](RProject& p) { p.fileUrl = QStringLiteral("/home/someone/talks/talk.mp4"); });
             qint64 id = 1;
             for (const auto& [t0, t1, text, translation, erased] :
                  {std::tuple{0, 1500, "Good morning.", "Bonjour.", false}, std::tuple{1500, 2500, "Gone.", "", true},
@@ -59,8 +61,10 @@ protected:
         column = std::make_unique<ProjectOptionsColumn>(*shell);
         column->show();
         shell->setSelection({"talk"});
-        column->exportCommands().panels().savePath = [this](const QString& name, const QString& extension) {
+        column->exportCommands().panels().savePath = [this](const QString& name, const QString& extension,
+                                                            const QString& folder) {
             panels << name + "." + extension;
+            folders << folder;
             return savePath;
         };
     }
@@ -78,6 +82,7 @@ protected:
     QTemporaryDir out;
     std::optional<QString> savePath;
     QStringList panels;
+    QStringList folders;
     std::unique_ptr<ProjectOptionsColumn> column;
 };
 
@@ -101,7 +106,9 @@ TEST_F(TaskExportControlTest, TheSrtEntriesWriteTheTasksRows) {
         EXPECT_EQ(fileText(*savePath), c.expected);
         EXPECT_EQ(shellPort.revealed.last(), QStringList{*savePath});
     }
-    EXPECT_EQ(panels, (QStringList{"talk.srt", "talk.srt"}));
+    // The translations' file is named after their language, beside the media.
+    EXPECT_EQ(panels, (QStringList{"talk.srt", "talk.fr.srt"}));
+    EXPECT_EQ(folders, (QStringList{"/home/someone/talks", "/home/someone/talks"}));
 
     // A cancelled panel writes nothing; a failed write says why.
     savePath.reset();
