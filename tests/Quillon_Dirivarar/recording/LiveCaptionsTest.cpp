@@ -143,7 +143,7 @@ public:
 class SavingEditorPort : public QuietEditorPort {
 public:
     QString path;
-    std::optional<QString> chooseSavePath(const QString&, const QString&) override { return path; }
+    std::optional<QString> chooseSavePath(const QString&, const QString&, const QString&) override { return path; }
 };
 
 class LiveCaptionsTest : public RecordSessionTest {

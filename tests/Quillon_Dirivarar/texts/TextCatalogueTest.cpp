@@ -201,6 +201,7 @@ TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
         // Reworded in plain English for what the window really does.
         "textForFirstTimeRunTaskItNe",
         "textAfterEnteringANamePressEnterInTheInputBoxToQ",
+        "textSelectedRowsNotContainA",
         // Its shortcut is read with this desktop's key names ("Ctrl+Y").
         "textUseYToApplyTheDefaultDictionaryToTheSelected",
     };

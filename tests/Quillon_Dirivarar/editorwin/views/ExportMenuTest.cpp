@@ -106,7 +106,9 @@ TEST_F(ExportMenuTest, EachEntryWritesItsFile) {
         EXPECT_TRUE(fileText(output(c.file)).startsWith(c.start)) << fileText(output(c.file)).toStdString();
         EXPECT_EQ(port.revealed.last(), output(c.file));
     }
-    EXPECT_EQ(port.savePanels, (QStringList{"talk.srt", "talk.srt", "word-timestamps.json"}));
+    // The translations' file is proposed under a name of its own, so a Return
+    // never replaces the file of the original rows.
+    EXPECT_EQ(port.savePanels, (QStringList{"talk.srt", "talk.Translate.srt", "word-timestamps.json"}));
 }
 
 TEST_F(ExportMenuTest, ACancelledPanelWritesNothingAndAFailedWriteSaysWhy) {
