@@ -125,8 +125,16 @@ TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {
     EXPECT_EQ(panel->tabs()->count(), 3);
     EXPECT_EQ(panel->tabs()->currentIndex(), 0);
     // The cut tab: the clip cutter for the selected rows, the hint without.
-    editor.setStSelection({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("hint"); }, 30000));
+    // On a loaded machine the opening's own selection of the row under the
+    // play head can land after the clear: the clear is made again until the
+    // selection stays empty.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (!editor.stSelection().isEmpty())
+                editor.setStSelection({});
+            return panel->cutPaneShown() == QLatin1String("hint");
+        },
+        30000));
     editor.selectOnlyRow(editor.subtitles().first());
     // The pane follows the selection through queued updates; on a loaded machine they take a while.
     EXPECT_TRUE(QTest::qWaitFor([&] { return panel->cutPaneShown() == QLatin1String("cutter"); }, 30000));

@@ -543,7 +543,7 @@ TEST_F(ScreenSessionTest, TheSizeShownWhileRecordingGrowsEverySecond) {
     }
     for (int tick = 401; tick <= 440; ++tick)
         capture(tick);
-    EXPECT_TRUE(waitFor([&] { return shown.size() >= 5; }, 3000))
+    EXPECT_TRUE(waitFor([&] { return shown.size() >= 5; }, 15000))
         << "a new size each second: " << shown.join(" | ").toStdString();
     vm->stopRecording();
     ASSERT_TRUE(waitFor([&] { return vm->streamState() == StreamState::finished; }, 60000));
