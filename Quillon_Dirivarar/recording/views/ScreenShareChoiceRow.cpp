@@ -17,7 +17,10 @@ ScreenShareChoiceRow::ScreenShareChoiceRow(RecordViewModel& recordViewModel, QWi
     setObjectName(QStringLiteral("screenShareChoiceRow"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The choice takes the rest of the row beside its title: its label
+    // ignores its own width, so a value keeping its own width would be none.
     auto* content = new QWidget;
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* line = new QHBoxLayout(content);
     line->setContentsMargins(0, 0, 0, 0);
     m_choice = new QLabel(content);

@@ -295,9 +295,8 @@ TEST_F(RecordTargetPickersTest, WhereTheDesktopSharesTheScreenTheRowShowsTheLast
     EXPECT_FALSE(ScreenShareMemories::read("share"));
     EXPECT_EQ(row.choiceText(), Texts::textTheDesktopAsksWhatToShareAtTheStart());
 
-    // In the sidebar's width the last share is shown whole, beside the button.
-    ScreenShareMemories::write("share", {QStringLiteral("grant-8"), false, QSize(1280, 720)});
-    emit vm->changed();
+    // In the sidebar's width the desktop's question and then the last share
+    // are shown whole, beside the button: every word fits on its line.
     QWidget sidebar;
     auto* column = new QVBoxLayout(&sidebar);
     auto* narrow = new ScreenShareChoiceRow(*vm, &sidebar);
@@ -307,6 +306,14 @@ TEST_F(RecordTargetPickersTest, WhereTheDesktopSharesTheScreenTheRowShowsTheLast
     QCoreApplication::processEvents();
     const auto* shown = narrow->findChild<QLabel*>("screenShareChoice");
     ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->text(), Texts::textTheDesktopAsksWhatToShareAtTheStart());
+    for (const QString& word : shown->text().split(QLatin1Char(' ')))
+        EXPECT_LE(shown->fontMetrics().horizontalAdvance(word), shown->width()) << qPrintable(word);
+    EXPECT_GE(shown->width(), sidebar.width() / 2) << "the question is squeezed beside the title";
+
+    ScreenShareMemories::write("share", {QStringLiteral("grant-8"), false, QSize(1280, 720)});
+    emit vm->changed();
+    QCoreApplication::processEvents();
     EXPECT_EQ(shown->text(), Texts::textLastSharedAWholeScreen() + " · 1280 × 720");
     const QRect needed =
         shown->fontMetrics().boundingRect(QRect(0, 0, shown->width(), 1000), Qt::TextWordWrap, shown->text());
