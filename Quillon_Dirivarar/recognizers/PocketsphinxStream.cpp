@@ -176,8 +176,8 @@ void PocketsphinxStream::endUtterance(const Results& results) {
     // without a loud frame is the voice filter's mistake, most often while it
     // learns the quiet at the start of a stream: learnt from digital silence
     // or a faint hiss, the mean lies so far from speech that the next
-    // utterance is heard as nothing. Such an utterance leaves the mean as it
-    // was.
+    // utterance or two are heard as nothing or as wrong words. Such an
+    // utterance leaves the mean as it was.
     if (!utteranceSpeech())
         restoreCepstralMean();
     const QString text = hypothesis();
