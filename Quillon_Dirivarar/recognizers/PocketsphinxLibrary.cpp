@@ -41,6 +41,7 @@ SPHINX(char const*, ps_seg_word, (ps_seg_t * seg), (seg))
 SPHINX(void, ps_seg_frames, (ps_seg_t * seg, int* out_sf, int* out_ef), (seg, out_sf, out_ef))
 SPHINX(char const*, ps_get_hyp, (ps_decoder_t * ps, int32* out_best_score), (ps, out_best_score))
 SPHINX(uint8, ps_get_in_speech, (ps_decoder_t * ps), (ps))
+SPHINX(feat_t*, ps_get_feat, (ps_decoder_t * ps), (ps))
 
 // The arguments are name and value strings ending with a null pointer; the
 // library reads them up to that pointer, so they are handed on with nulls

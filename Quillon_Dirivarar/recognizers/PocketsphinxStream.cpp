@@ -7,6 +7,7 @@
 
 #include <pocketsphinx.h>
 #include <sphinxbase/err.h>
+#include <sphinxbase/feat.h>
 
 #include <QStringList>
 
@@ -14,9 +15,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// The decoder's cepstral mean is noted as floats.
+static_assert(std::is_same_v<mfcc_t, float>);
 
 constexpr double kRate = 16000.0;
 constexpr qint64 kLeadSamples = 3200; // the decoder notices speech about 0.2 s in
@@ -47,7 +52,7 @@ PocketsphinxStream::PocketsphinxStream(const PocketsphinxModel& model, const QSt
     // Live audio keeps the decoder's own voice-activity filter on: it is what
     // tells where an utterance ends.
     openPocketsphinx(model, jsgfGrammar, true, m_config, m_decoder);
-    if (ps_start_utt(m_decoder) < 0) {
+    if (!startUtterance()) {
         ps_free(m_decoder);
         cmd_ln_free_r(m_config);
         throw DomainError::text(QStringLiteral("the speech decoder can't start"));
@@ -63,6 +68,23 @@ PocketsphinxStream::~PocketsphinxStream() {
 QString PocketsphinxStream::hypothesis() {
     int score = 0;
     return spokenText(ps_get_hyp(m_decoder, &score));
+}
+
+bool PocketsphinxStream::startUtterance() {
+    const cmn_t* cmn = ps_get_feat(m_decoder)->cmn_struct;
+    m_cmnBefore.mean.assign(cmn->cmn_mean, cmn->cmn_mean + cmn->veclen);
+    m_cmnBefore.sum.assign(cmn->sum, cmn->sum + cmn->veclen);
+    m_cmnBefore.frames = cmn->nframe;
+    return ps_start_utt(m_decoder) >= 0;
+}
+
+void PocketsphinxStream::restoreCepstralMean() {
+    cmn_t* cmn = ps_get_feat(m_decoder)->cmn_struct;
+    if (m_cmnBefore.mean.size() != size_t(cmn->veclen))
+        return;
+    std::copy(m_cmnBefore.mean.begin(), m_cmnBefore.mean.end(), cmn->cmn_mean);
+    std::copy(m_cmnBefore.sum.begin(), m_cmnBefore.sum.end(), cmn->sum);
+    cmn->nframe = m_cmnBefore.frames;
 }
 
 std::optional<std::pair<size_t, size_t>> PocketsphinxStream::speechFrames(std::span<const float> levels) {
@@ -102,13 +124,18 @@ void PocketsphinxStream::measure(std::span<const int16_t> samples) {
     }
 }
 
-std::pair<double, double> PocketsphinxStream::utteranceTimes() const {
+std::optional<std::pair<qint64, qint64>> PocketsphinxStream::utteranceSpeech() const {
     const qint64 from = std::max({m_levelsFirst, m_previousSpeechEnd, m_speechStart / kFrame - kSearchBackFrames});
     const qint64 skip = std::min<qint64>(from - m_levelsFirst, qint64(m_levels.size()));
     std::vector<float> levels(m_levels.begin() + std::ptrdiff_t(skip), m_levels.end());
     if (const auto speech = speechFrames(levels))
-        return {double((from + qint64(speech->first)) * kFrame) / kRate,
-                double((from + qint64(speech->second)) * kFrame) / kRate};
+        return std::pair{from + qint64(speech->first), from + qint64(speech->second)};
+    return std::nullopt;
+}
+
+std::pair<double, double> PocketsphinxStream::utteranceTimes() const {
+    if (const auto speech = utteranceSpeech())
+        return {double(speech->first * kFrame) / kRate, double(speech->second * kFrame) / kRate};
     return {double(m_speechStart) / kRate, double(m_fed) / kRate};
 }
 
@@ -145,6 +172,14 @@ void PocketsphinxStream::finish(const Results& results) {
 
 void PocketsphinxStream::endUtterance(const Results& results) {
     ps_end_utt(m_decoder);
+    // The decoder's cepstral mean learns from every utterance it ends. One
+    // without a loud frame is the voice filter's mistake, most often while it
+    // learns the quiet at the start of a stream: learnt from digital silence
+    // or a faint hiss, the mean lies so far from speech that the next
+    // utterance or two are heard as nothing or as wrong words. Such an
+    // utterance leaves the mean as it was.
+    if (!utteranceSpeech())
+        restoreCepstralMean();
     const QString text = hypothesis();
     const auto [start, end] = utteranceTimes();
     m_previousSpeechEnd = qint64(std::llround(end * kRate)) / kFrame;
@@ -152,5 +187,5 @@ void PocketsphinxStream::endUtterance(const Results& results) {
     m_partial.clear();
     if (!text.isEmpty())
         results({text, true, start, end});
-    ps_start_utt(m_decoder);
+    startUtterance();
 }

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 struct ps_decoder_s;
 struct cmd_ln_s;
@@ -48,9 +51,16 @@ public:
     static std::optional<std::pair<size_t, size_t>> speechFrames(std::span<const float> levels);
 
 private:
+    // Starts the next utterance, noting the decoder's cepstral mean before it.
+    bool startUtterance();
+    // Puts back the cepstral mean noted when the utterance started.
+    void restoreCepstralMean();
     void endUtterance(const Results& results);
     QString hypothesis();
     void measure(std::span<const int16_t> samples);
+    // The loud frames of the utterance, [first, last) in frames of the
+    // stream; none when it has no loud frame.
+    std::optional<std::pair<qint64, qint64>> utteranceSpeech() const;
     // The utterance's times, in seconds of the stream: its speech when the
     // levels show some, else from its detected start to what was fed.
     std::pair<double, double> utteranceTimes() const;
@@ -69,4 +79,10 @@ private:
     int m_frameFill = 0;
     // Where the speech of the utterance before ended, in frames: the next one starts after it.
     qint64 m_previousSpeechEnd = 0;
+    // The decoder's cepstral mean as the utterance in progress started.
+    struct CepstralMean {
+        std::vector<float> mean;
+        std::vector<float> sum;
+        int frames = 0;
+    } m_cmnBefore;
 };

@@ -10,6 +10,7 @@
 #include "projectlist/ProjectListModel.h"
 #include "recognizers/SystemSpeechRun.h"
 #include "settings/SettingsKeys_Automation.h"
+#include "support/SpokenSound.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <vector>
 
@@ -78,21 +78,12 @@ const SpokenVideo& spokenVideo() {
             if (!espeak.waitForFinished(30000) || espeak.exitCode() != 0 ||
                 !ffmpeg({"-i", file("sentence.wav"), "-f", "s16le", "-ar", "16000", "-ac", "1", file("sentence.raw")}))
                 return SpokenVideo{};
-            QFile raw(file("sentence.raw"));
-            if (!raw.open(QIODevice::ReadOnly))
-                return SpokenVideo{};
-            const QByteArray bytes = raw.readAll();
-            std::vector<int16_t> samples(size_t(bytes.size()) / 2);
-            std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
-            // The sentence's sound from its first to its last sample above -40 dB.
-            const auto loud = [](int16_t s) { return std::abs(int(s)) > 328; };
-            const auto first = std::find_if(samples.begin(), samples.end(), loud);
-            const auto last = std::find_if(samples.rbegin(), samples.rend(), loud).base();
-            if (first >= last)
+            const std::vector<int16_t> said = soundOfRawFile(file("sentence.raw"));
+            if (said.empty())
                 return SpokenVideo{};
             SpokenSentence sentence;
             sentence.onset = double(sound.size()) / kRate;
-            sound.insert(sound.end(), first, last);
+            sound.insert(sound.end(), said.begin(), said.end());
             sentence.end = double(sound.size()) / kRate;
             sound.resize(sound.size() + size_t(lines[i].pauseAfter * kRate));
             sentence.text =

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The live engines in recording sessions: the system recognizer hearing
-// espeak-ng speech, the line writer's order and numbers, the Parakeet and
-// Whisper variant streams on generated models, the start failures each shows,
-// and Deepgram's stream against a loopback service.
+// espeak-ng speech, also after a minute and a half of digital silence, the
+// line writer's order and numbers, the Parakeet and Whisper variant streams on
+// generated models, the start failures each shows, and Deepgram's stream
+// against a loopback service.
 #include "../subtitles/QStringPrinting.h"
 #include "RecordSessionFixture.h"
 #include "engines/coreml/ParakeetEngine.h"
 #include "engines/coreml/ParakeetRun.h"
 #include "engines/coreml/WhisperKitModels.h"
+#include "media/WavFile.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recognizers/SystemSpeechRun.h"
@@ -16,6 +18,7 @@
 #include "recording/OnDeviceLive.h"
 #include "recording/SystemSpeechLive.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "support/SpokenSound.h"
 #include "support/TestEnvironment.h"
 #include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
@@ -50,6 +53,38 @@ QString spokenSentence(const QString& folder, const QString& sentence) {
                           {"-nostdin", "-v", "error", "-y", "-i", speech, "-af", "adelay=500,apad=pad_dur=2.5", "-ar",
                            "48000", "-ac", "1", "-c:a", "pcm_s16le", out}) != 0)
         return {};
+    return out;
+}
+
+// A sentence as espeak-ng says it, cut to its sound (first to last sample
+// above -40 dB), after `quiet` seconds of exact zeros, as an idle or muted
+// microphone delivers them, then three seconds of zeros: 48 kHz stereo. An
+// empty path when espeak-ng or ffmpeg fails.
+struct SpeechAfterQuiet {
+    QString path;
+    double onset = 0; // seconds from the start of the file
+    double end = 0;
+};
+SpeechAfterQuiet speechAfterDigitalSilence(const QString& folder, const QString& sentence, double quiet) {
+    constexpr int kRate = 48000;
+    const QString said = folder + QStringLiteral("/said.wav");
+    const QString raw = folder + QStringLiteral("/said48k.raw");
+    if (QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-w"), said, sentence}) != 0 ||
+        QProcess::execute(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-y", "-i", said, "-f", "s16le", "-ar",
+                                                     "48000", "-ac", "1", raw}) != 0)
+        return {};
+    const std::vector<int16_t> sound = soundOfRawFile(raw);
+    if (sound.empty())
+        return {};
+    std::vector<int16_t> stereo(size_t(quiet * kRate) * 2, 0);
+    for (const int16_t s : sound)
+        stereo.insert(stereo.end(), {s, s});
+    const size_t soundEnd = stereo.size() / 2;
+    stereo.resize(stereo.size() + size_t(3 * kRate) * 2, 0);
+    SpeechAfterQuiet out{folder + QStringLiteral("/quiet-then-speech.wav"), quiet, double(soundEnd) / kRate};
+    WavWriter writer(out.path, kRate, 2);
+    writer.append(stereo.data(), stereo.size());
+    writer.finish();
     return out;
 }
 
@@ -134,6 +169,35 @@ TEST_F(LiveEnginesTest, TheSystemRecognizerShowsProvisionalWordsThatTurnFinal) {
     EXPECT_EQ(finalRow(), kSentence);
     ASSERT_EQ(rowsOf(vm->task.taskId).size(), 1) << "the provisional row became the final one";
     EXPECT_EQ(vm->transcript.last(), kSentence);
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+}
+
+TEST_F(LiveEnginesTest, TheSystemRecognizerHearsTheFirstWordsAfterAMinuteAndAHalfOfDigitalSilence) {
+    if (!PocketsphinxModels().model("en_US"))
+        GTEST_SKIP() << "no English model of the system recognizer is installed (pocketsphinx-en-us)";
+    const SpeechAfterQuiet fixture = speechAfterDigitalSilence(TestEnvironment::home(), kSentence, 90.0);
+    if (fixture.path.isEmpty())
+        GTEST_SKIP() << "espeak-ng or ffmpeg could not make the speech";
+    captures.wavPath = fixture.path;
+    const auto vm = started(liveProject("quiet", TranscribeEngine::apple, [](RProject& r) { r.modelApple = "en_US"; }));
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
+
+    play(fixture.end + 3.0);
+    const auto finalRows = [&] {
+        QList<RSubtitle> rows;
+        for (const RSubtitle& r : rowsOf(vm->task.taskId))
+            if (r.streamState == RealTimeStreamState::finish)
+                rows << r;
+        return rows;
+    };
+    ASSERT_TRUE(waitFor([&] { return !finalRows().isEmpty(); }, 30000)) << "the sentence after the silence is heard";
+    const QList<RSubtitle> rows = rowsOf(vm->task.taskId);
+    ASSERT_EQ(rows.size(), 1) << "the silence itself gives no row";
+    EXPECT_EQ(rows[0].text, kSentence);
+    EXPECT_NEAR(rows[0].t0 / 1000.0, fixture.onset, 0.3);
+    EXPECT_NEAR(rows[0].t1 / 1000.0, fixture.end, 0.3);
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
     EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
