@@ -118,7 +118,8 @@ double liveTextSimilarity(const QString& a, const QString& b) {
     return std::clamp(result, 0.0, 1.0);
 }
 
-QList<HypothesisLines::Write> HypothesisLines::next(const QString& hypothesis) {
+QList<HypothesisLines::Write> HypothesisLines::next(const QString& hypothesis,
+                                                   const std::optional<AudioTimeRange>& heard) {
     if (hypothesis.isEmpty())
         return {};
     const QString cleaned = LiveKit::splitSentences(hypothesis, QStringLiteral("\n"));
@@ -127,9 +128,10 @@ QList<HypothesisLines::Write> HypothesisLines::next(const QString& hypothesis) {
     QList<Write> writes;
     if (LiveKit::characters(cleaned).size() < LiveKit::characters(m_lastText).size() &&
         liveTextSimilarity(cleaned, m_lastText) < 0.5)
-        writes.append({m_lastText, true});
-    writes.append({cleaned, false});
+        writes.append({m_lastText, true, m_lastHeard});
+    writes.append({cleaned, false, heard});
     m_lastText = cleaned;
+    m_lastHeard = heard;
     return writes;
 }
 

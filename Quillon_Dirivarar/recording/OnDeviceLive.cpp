@@ -60,6 +60,7 @@ ParakeetSlidingStream::ParakeetSlidingStream(Recognize recognize, ParakeetStream
 QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> samples) {
     QList<LiveStreamUpdate> updates;
     m_pending.insert(m_pending.end(), samples.begin(), samples.end());
+    m_appended += samples.size();
     m_sinceHypothesis += samples.size();
     if (m_sinceHypothesis < samplesOf(m_config.hypothesisSeconds))
         return updates;
@@ -68,14 +69,28 @@ QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> sam
     window.insert(window.end(), m_pending.begin(), m_pending.end());
     const Heard heard = m_recognize(window);
     QString text = heard.text.trimmed();
+    std::optional<AudioTimeRange> range;
     if (heard.tokens) {
         // The left context is heard again for its sound only: its words were confirmed before.
         const double leftSeconds = double(m_left.size()) / kRate;
+        const double windowSeconds = double(window.size()) / kRate;
+        const double windowStart = double(m_appended - window.size()) / kRate;
         QString kept;
-        for (const Token& token : *heard.tokens)
-            if (token.start >= leftSeconds)
-                kept += token.text;
+        std::optional<double> first;
+        double last = 0;
+        for (const Token& token : *heard.tokens) {
+            if (token.start < leftSeconds)
+                continue;
+            kept += token.text;
+            if (token.text.trimmed().isEmpty())
+                continue;
+            if (!first)
+                first = std::clamp(token.start, 0.0, windowSeconds);
+            last = std::max(last, std::clamp(token.end, *first, windowSeconds));
+        }
         text = kept.trimmed();
+        if (first)
+            range = AudioTimeRange::between(windowStart + *first, windowStart + std::max(last, *first));
     }
     const double pendingSeconds = double(m_pending.size()) / kRate;
     const bool enoughContext = pendingSeconds >= m_config.minContextForConfirmation;
@@ -83,7 +98,7 @@ QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> sam
         !text.isEmpty() && LiveLines::liveTextSimilarity(text, m_previous) >= m_config.confirmationThreshold;
     const bool full = pendingSeconds >= m_config.chunkSeconds;
     if (enoughContext && (steady || full)) {
-        updates.append({text, true});
+        updates.append({text, true, range});
         const size_t keep = std::min(m_pending.size(), samplesOf(m_config.leftContextSeconds));
         m_left.assign(m_pending.end() - std::ptrdiff_t(keep), m_pending.end());
         m_pending.clear();
@@ -91,7 +106,7 @@ QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> sam
         return updates;
     }
     if (text != m_previous)
-        updates.append({text, false});
+        updates.append({text, false, range});
     m_previous = text;
     return updates;
 }
@@ -108,7 +123,7 @@ bool LiveStreamListener::update(const LiveStreamUpdate& update) {
         return false;
     }
     if (!update.text.isEmpty())
-        m_writer->post(update.text, update.confirmed, m_isMic);
+        m_writer->post(update.text, update.confirmed, m_isMic, std::nullopt, update.heard);
     return true;
 }
 
@@ -243,7 +258,7 @@ void ParakeetLiveEngine::load(Run& run, const QString& modelFile) {
         if (result->tokenTimings) {
             std::vector<ParakeetSlidingStream::Token> tokens;
             for (const ParakeetTokenTiming& t : *result->tokenTimings)
-                tokens.push_back({t.text, t.start});
+                tokens.push_back({t.text, t.start, t.end});
             heard.tokens = std::move(tokens);
         }
         return heard;
@@ -285,6 +300,7 @@ public:
 
     void append(std::span<const float> samples) {
         m_buffer.insert(m_buffer.end(), samples.begin(), samples.end());
+        m_appended += samples.size();
         m_since += samples.size();
         if (m_since < samplesOf(1.0))
             return;
@@ -296,14 +312,20 @@ public:
         if (!result || result->segments.empty())
             return;
         const auto& segments = result->segments;
+        // The hypothesis where the engine heard it, in the stream's seconds.
+        const double bufferSeconds = double(m_buffer.size()) / kRate;
+        const double bufferStart = double(m_appended - m_buffer.size()) / kRate;
+        const double from = std::clamp(double(segments.back().start), 0.0, bufferSeconds);
+        const double to = std::clamp(double(segments.back().end), from, bufferSeconds);
+        const AudioTimeRange heard = AudioTimeRange::between(bufferStart + from, bufferStart + to);
         if (segments.size() > 1) {
             const size_t cut = std::min(m_buffer.size(), samplesOf(segments.back().start));
             m_buffer.erase(m_buffer.begin(), m_buffer.begin() + std::ptrdiff_t(cut));
         } else if (m_buffer.size() > samplesOf(kMaxSeconds)) {
             m_buffer.erase(m_buffer.begin(), m_buffer.end() - std::ptrdiff_t(samplesOf(1.0)));
         }
-        for (const LiveLines::HypothesisLines::Write& w : m_lines.next(segments.back().text.trimmed()))
-            m_writer->post(w.text, w.isFinal, false);
+        for (const LiveLines::HypothesisLines::Write& w : m_lines.next(segments.back().text.trimmed(), heard))
+            m_writer->post(w.text, w.isFinal, false, std::nullopt, w.heard);
     }
 
 private:
@@ -312,6 +334,8 @@ private:
     std::shared_ptr<LiveLineWriter> m_writer;
     CancelToken m_cancel;
     std::vector<float> m_buffer;
+    // Samples appended since the stream began.
+    size_t m_appended = 0;
     size_t m_since = 0;
     LiveLines::HypothesisLines m_lines;
 };

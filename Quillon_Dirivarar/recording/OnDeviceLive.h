@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recognizers/RecognizerResult.h"
 #include "recording/LiveEngine.h"
 #include "recording/LiveLines.h"
 #include "recording/LiveRuns.h"
@@ -38,11 +39,14 @@ struct ParakeetStreamConfig {
 // in unsigned 32-bit arithmetic (product first, truncated).
 uint32_t parakeetOutputCapacity(uint32_t frames, uint32_t sourceRate);
 
-// One update of a stream: the text heard since its last confirmation, and
-// whether it is confirmed (its line is then closed).
+// One update of a stream: the text heard since its last confirmation,
+// whether it is confirmed (its line is then closed) and, when the recogniser
+// timed its words, where in the stream (seconds from its first sample) they
+// were spoken.
 struct LiveStreamUpdate {
     QString text;
     bool confirmed = false;
+    std::optional<AudioTimeRange> heard;
 };
 
 // A streaming recogniser over a whole-window recogniser: every hypothesis
@@ -50,11 +54,14 @@ struct LiveStreamUpdate {
 // words are not repeated) is recognised again; once the audio holds the
 // confirmation context and the hypothesis stays as it was (or the chunk is
 // full), it is confirmed and the stream moves on, keeping the left context.
+// Updates are timed from their first word's start to their last word's end.
 class ParakeetSlidingStream {
 public:
+    // Seconds from the start of the audio handed to the recogniser.
     struct Token {
         QString text;
         double start = 0;
+        double end = 0;
     };
     struct Heard {
         QString text;
@@ -71,6 +78,8 @@ private:
     std::vector<float> m_left;
     std::vector<float> m_pending;
     size_t m_sinceHypothesis = 0;
+    // Samples appended since the stream began.
+    size_t m_appended = 0;
     QString m_previous;
 };
 

@@ -46,15 +46,18 @@ TEST(WhisperStream, TranscribesPiecesReadFromAWavFile) {
         SCOPED_TRACE(run.language);
         for (size_t at = 0; at < samples.size(); at += 16000) {
             const std::span<const float> piece(samples.data() + at, std::min<size_t>(16000, samples.size() - at));
-            const auto [text, language] = whisper.transcribe(piece, QString::fromLatin1(run.language), false, run.vad);
-            // A model without weights hears nothing: no text, so no language either.
+            const auto [text, language, segments] =
+                whisper.transcribe(piece, QString::fromLatin1(run.language), false, run.vad);
+            // A model without weights hears nothing: no text, so no language and no times either.
             EXPECT_TRUE(text.isEmpty());
             EXPECT_FALSE(language.has_value());
+            EXPECT_TRUE(segments.empty());
         }
     }
-    const auto [text, language] = whisper.transcribe({}, QStringLiteral("auto"), false, false);
+    const auto [text, language, segments] = whisper.transcribe({}, QStringLiteral("auto"), false, false);
     EXPECT_TRUE(text.isEmpty());
     EXPECT_FALSE(language.has_value());
+    EXPECT_TRUE(segments.empty());
 }
 
 TEST(WhisperStream, ALoadFailureGivesTheReason) {

@@ -371,11 +371,11 @@ public:
     std::atomic<int> windows{0};
     std::atomic<bool> hold{false};
     std::atomic<bool> open{false};
-    std::pair<QString, std::optional<QString>> transcribe(std::span<const float>, const QString&, bool, bool) override {
+    WhisperHeard transcribe(std::span<const float>, const QString&, bool, bool) override {
         ++windows;
         while (hold && !open)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return {QStringLiteral("words"), std::nullopt};
+        return {QStringLiteral("words"), std::nullopt, {{QStringLiteral("words"), 0.5, 1.5}}};
     }
 };
 

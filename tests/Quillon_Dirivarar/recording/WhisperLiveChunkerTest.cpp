@@ -8,38 +8,38 @@
 
 namespace {
 
-// Answers each window with the next scripted text and language (the last
-// one again when the script runs out) and keeps the windows it saw.
+// Answers each window with the next scripted text, language and segment
+// times (the last one again when the script runs out) and keeps the windows
+// it saw.
 class ScriptedRecognizer : public LiveRecognizer {
 public:
     struct Answer {
         QString text;
         std::optional<QString> lang;
+        std::vector<WhisperHeard::Segment> segments = {};
     };
     std::vector<Answer> script;
     std::vector<std::vector<float>> windows;
     QStringList languages;
     std::function<void()> during;
 
-    std::pair<QString, std::optional<QString>> transcribe(std::span<const float> samples, const QString& language, bool,
-                                                          bool) override {
+    WhisperHeard transcribe(std::span<const float> samples, const QString& language, bool, bool) override {
         windows.emplace_back(samples.begin(), samples.end());
         languages << language;
         if (during)
             during();
         if (script.empty())
-            return {QString(), std::nullopt};
+            return {};
         const Answer& a = script[std::min(windows.size(), script.size()) - 1];
-        return {a.text, a.lang};
+        return {a.text, a.lang, a.segments};
     }
 };
 
 class WhisperLiveChunkerTest : public testing::Test {
 protected:
     std::unique_ptr<WhisperLiveChunker> make(LiveChunkerOptions options = {}) {
-        return std::make_unique<WhisperLiveChunker>(
-            recognizer, options, 100.0, [this] { return now += 2.0; },
-            [this](const LiveLineReport& r) { reports.push_back(r); });
+        return std::make_unique<WhisperLiveChunker>(recognizer, options, 100.0,
+                                                    [this](const LiveLineReport& r) { reports.push_back(r); });
     }
     // Feeds `seconds` of numbered samples (sample i is i), a second at a time.
     void feedSeconds(WhisperLiveChunker& chunker, int seconds) {
@@ -59,7 +59,6 @@ protected:
 
     std::shared_ptr<ScriptedRecognizer> recognizer = std::make_shared<ScriptedRecognizer>();
     std::vector<LiveLineReport> reports;
-    double now = 100.0;
     qint64 fed = 0;
 };
 
@@ -76,7 +75,6 @@ TEST_F(WhisperLiveChunkerTest, WindowsSlideOverElevenSecondsAndEveryFourthFinish
 
     recognizer->windows.clear();
     reports.clear();
-    now = 100.0;
     auto fresh = make();
     feedSeconds(*fresh, 36); // three seconds a window: twelve windows
     ASSERT_EQ(recognizer->windows.size(), 12u);
@@ -92,13 +90,15 @@ TEST_F(WhisperLiveChunkerTest, WindowsSlideOverElevenSecondsAndEveryFourthFinish
     const auto& fifth = recognizer->windows[4];
     EXPECT_TRUE(std::equal(fifth.begin(), fifth.begin() + 5333, fourth.end() - 5333));
     EXPECT_EQ(fifth[5333], 192000.0f);
-    // Lines 0, 1, 2; each line's times run from the end of the previous one.
+    // Lines 0, 1, 2; nothing was heard, so each line runs from the end of the
+    // previous one to the end of its last window in the recording.
     EXPECT_EQ(reports[3].index, 0);
     EXPECT_EQ(reports[4].index, 1);
     EXPECT_EQ(reports[11].index, 2);
     EXPECT_EQ(reports[0].start, 100.0);
-    EXPECT_EQ(reports[3].end, 108.0);
-    EXPECT_EQ(reports[4].start, 108.0);
+    EXPECT_EQ(reports[0].end, 103.0);
+    EXPECT_EQ(reports[3].end, 112.0);
+    EXPECT_EQ(reports[4].start, 112.0);
     EXPECT_EQ(fresh->transcript().size(), 4);
     EXPECT_EQ(recognizer->languages.first(), "auto");
 }
