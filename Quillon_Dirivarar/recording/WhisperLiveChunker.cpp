@@ -53,6 +53,29 @@ void WhisperLiveChunker::feed(std::span<const float> samples) {
     transcribeWindow(window, windowStart, newLine, firstOfLine);
 }
 
+namespace {
+
+qsizetype visibleLength(const QString& text) {
+    return std::count_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+} // namespace
+
+WhisperHeard WhisperLiveChunker::keptSegments(const WhisperHeard& heard, const QString& kept) {
+    // The cut words are the beginning of the heard text: the segments that
+    // held only them are not part of the line.
+    WhisperHeard result = heard;
+    qsizetype cut = visibleLength(heard.text) - visibleLength(kept);
+    while (result.segments.size() > 1) {
+        const qsizetype length = visibleLength(result.segments.front().text);
+        if (length > cut)
+            break;
+        cut -= length;
+        result.segments.erase(result.segments.begin());
+    }
+    return result;
+}
+
 std::pair<std::optional<double>, std::optional<double>>
 WhisperLiveChunker::lineTimes(const WhisperHeard& heard, double windowStart, size_t windowSamples) const {
     if (!m_startTime)
@@ -127,7 +150,7 @@ void WhisperLiveChunker::transcribeWindow(const std::vector<float>& window, doub
             m_previousEnd = m_lineEnd;
     }
     m_transcript[target] = text;
-    const auto [start, end] = lineTimes(heard, windowStart, window.size());
+    const auto [start, end] = lineTimes(keptSegments(heard, text), windowStart, window.size());
     m_lineEnd = end;
 
     LiveLineReport report;

@@ -93,6 +93,9 @@ public:
     int iter() const { return m_iter; }
 
 private:
+    // The segments of what was heard that the kept text (the heard text
+    // without the words the previous line already had) still holds.
+    static WhisperHeard keptSegments(const WhisperHeard& heard, const QString& kept);
     void transcribeWindow(const std::vector<float>& window, double windowStart, bool newLine, bool firstOfLine);
     // The line's start and end in the recording's clock for what the window
     // starting windowStart seconds into the recording heard.
