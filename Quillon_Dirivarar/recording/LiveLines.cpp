@@ -123,8 +123,12 @@ QList<HypothesisLines::Write> HypothesisLines::next(const QString& hypothesis,
     if (hypothesis.isEmpty())
         return {};
     const QString cleaned = LiveKit::splitSentences(hypothesis, QStringLiteral("\n"));
-    if (cleaned == m_lastText)
+    if (cleaned == m_lastText) {
+        // Nothing new to show, but the line closes with where it was last heard.
+        if (heard)
+            m_lastHeard = heard;
         return {};
+    }
     QList<Write> writes;
     if (LiveKit::characters(cleaned).size() < LiveKit::characters(m_lastText).size() &&
         liveTextSimilarity(cleaned, m_lastText) < 0.5)

@@ -34,8 +34,8 @@ double liveTextSimilarity(const QString& a, const QString& b);
 
 // What the Whisper variant's hypotheses become: each new hypothesis replaces
 // the partial line; a shorter, dissimilar one first closes the previous. A
-// write carries where its hypothesis was heard, so a closed line keeps the
-// times of its last hypothesis.
+// write carries where its hypothesis was heard; a closed line carries where
+// its text was heard last, also when the same text came again unwritten.
 class HypothesisLines {
 public:
     struct Write {

@@ -5,6 +5,7 @@
 #include "recording/LiveEngine.h"
 #include "recording/LiveLines.h"
 #include "recording/LiveRuns.h"
+#include "subtitles/WordTimestamps.h"
 
 #include <QList>
 #include <QString>
@@ -97,6 +98,30 @@ private:
     bool m_isMic;
     std::function<bool()> m_stopping;
     bool m_ended = false;
+};
+
+// The Whisper variant's streaming transcriber: each second of new audio that
+// is not silent, the unconfirmed audio is transcribed again; segments before
+// the last are confirmed (the audio moves past them) and the last one is the
+// hypothesis, timed where the engine heard it (seconds from the stream's
+// first sample).
+class WhisperKitStream {
+public:
+    static constexpr float kSilenceThreshold = 0.18f;
+    static constexpr double kMaxSeconds = 30;
+    using Transcribe = std::function<std::optional<EngineTranscription>(std::span<const float> samples)>;
+
+    explicit WhisperKitStream(Transcribe transcribe);
+    // The lines the new audio writes.
+    QList<LiveLines::HypothesisLines::Write> append(std::span<const float> samples);
+
+private:
+    Transcribe m_transcribe;
+    std::vector<float> m_buffer;
+    // Samples appended since the stream began.
+    size_t m_appended = 0;
+    size_t m_since = 0;
+    LiveLines::HypothesisLines m_lines;
 };
 
 // ---- The engines ------------------------------------------------------------------------------------
