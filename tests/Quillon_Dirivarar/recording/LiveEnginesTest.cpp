@@ -90,6 +90,14 @@ protected:
         vm->startStream();
         return vm;
     }
+    // A session recording three quiet seconds without transcribing, for line writers the test feeds.
+    std::shared_ptr<RecordViewModel> capturingQuiet(const QString& id) {
+        captures.wavPath = makeWav("quiet.wav", 3.0);
+        const auto vm =
+            started(liveProject(id, TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
+        EXPECT_TRUE(waitState(*vm, StreamState::capturing));
+        return vm;
+    }
 
     QWebSocketServer server{QStringLiteral("stub"), QWebSocketServer::NonSecureMode};
     QWebSocket* peer = nullptr;
@@ -150,10 +158,8 @@ TEST_F(LiveEnginesTest, ALanguageWithoutAModelIsRefusedByTheStartCheck) {
 }
 
 TEST_F(LiveEnginesTest, TheLineWriterNumbersOrdersAndStopsDroppingLateResults) {
-    captures.wavPath = makeWav("quiet.wav", 3.0);
-    const auto vm = started(
-        liveProject("writer", TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
-    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    const auto vm = capturingQuiet("writer");
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
     const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::plain);
     LiveStreamListener app(writer, false, [&] { return vm->streamState() != StreamState::capturing; });
     LiveStreamListener mic(writer, true, [&] { return vm->streamState() != StreamState::capturing; });
@@ -223,10 +229,8 @@ ParakeetSlidingStream::Recognize wordsAt(std::vector<Word> words) {
 } // namespace
 
 TEST_F(LiveEnginesTest, ParakeetRowsAreTimedWhereTheirWordsWereHeard) {
-    captures.wavPath = makeWav("quiet.wav", 3.0);
-    const auto vm = started(
-        liveProject("timed", TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
-    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    const auto vm = capturingQuiet("timed");
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
     const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::plain);
     LiveStreamListener listener(writer, false, [&] { return vm->streamState() != StreamState::capturing; });
     // Words late in the first chunk (the last one running past the audio
@@ -310,10 +314,8 @@ TEST(WhisperKitStreamTest, HypothesesAreTimedWhereTheEngineHeardThem) {
 }
 
 TEST_F(LiveEnginesTest, SystemRecognizerLinesAreCutForChineseAndClosedOnALanguageChange) {
-    captures.wavPath = makeWav("quiet.wav", 3.0);
-    const auto vm =
-        started(liveProject("zh", TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
-    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    const auto vm = capturingQuiet("zh");
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
     const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::systemSpeech);
     writer->post("你好吗我很", false, false, "zh_CN");
     writer->post("one from the mic", false, true, "zh_CN");
