@@ -32,9 +32,9 @@ QTemporaryDir* g_dir = nullptr;
 
 class InstantRecognizer : public LiveRecognizer {
 public:
-    std::pair<QString, std::optional<QString>> transcribe(std::span<const float> samples, const QString&, bool,
-                                                          bool) override {
-        return {QStringLiteral("a window of %1 samples").arg(samples.size()), std::nullopt};
+    WhisperHeard transcribe(std::span<const float> samples, const QString&, bool, bool) override {
+        const QString text = QStringLiteral("a window of %1 samples").arg(samples.size());
+        return {text, std::nullopt, {{text, 0.0, double(samples.size()) / 16000.0}}};
     }
 };
 
@@ -54,10 +54,8 @@ qint64 recordMinutes(int minutes, const QString& database) {
     target.startOid = LiveRows::nextOrder(target.taskId).startOid;
     target.startTime = 0.0;
     qint64 rows = 0;
-    double clock = 0;
     WhisperLiveChunker chunker(
-        std::make_shared<InstantRecognizer>(), LiveChunkerOptions{}, 0.0, [&clock] { return clock; },
-        [&](const LiveLineReport& r) {
+        std::make_shared<InstantRecognizer>(), LiveChunkerOptions{}, 0.0, [&](const LiveLineReport& r) {
             LiveRows::Line line;
             line.index = r.index;
             line.text = r.text;
@@ -87,7 +85,6 @@ qint64 recordMinutes(int minutes, const QString& database) {
             s = tone[at];
             at = (at + 1) % tone.size();
         }
-        clock = double(done) / kRate;
         converted.clear();
         converter.convert(LiveAudioInput::of(buffer), converted);
         chunker.feed(converted);

@@ -8,6 +8,7 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
 #include <exception>
 
 std::shared_ptr<LiveLineWriter> LiveLineWriter::make(RecordViewModel& session, SessionClock& clock, Mode mode) {
@@ -40,28 +41,36 @@ void LiveLineWriter::write(const QString& text, bool isFinal, bool isMic, const 
     RecordViewModel* session = m_session.data();
     if (m_closed || !session || session->streamState() != StreamState::capturing || text.trimmed().isEmpty())
         return;
+    // The recording's file begins with its first captured sample, and its
+    // rows count from the recording's start: the speech is timed where the
+    // recognizer heard it in the file, never before the end of the source's
+    // previous line and never ending before it starts. The pieces of one
+    // result share its times.
+    std::optional<double> start;
+    if (heard && heard->valid && session->startTime) {
+        start = *session->startTime + heard->start;
+        end = *session->startTime + heard->end();
+        if (const std::optional<double>& previous = m_previousEnd[isMic ? 1 : 0])
+            start = std::max(*start, *previous);
+        end = std::max(end, *start);
+    }
     if (m_mode == Mode::plain) {
-        writePiece(text, isFinal, isMic, std::nullopt, end, heard);
+        writePiece(text, isFinal, isMic, std::nullopt, start, end);
         return;
     }
     const QString lang = language.value_or(QString());
     for (const LiveLines::SegmentedTranscriptionOutput& piece :
          LiveLines::appleResultPieces(m_cjk, m_latestUsingLang, text, isFinal, isMic, lang))
         if (!piece.text.trimmed().isEmpty())
-            writePiece(piece.text, piece.isFinal, isMic, lang, end, heard);
+            writePiece(piece.text, piece.isFinal, isMic, lang, start, end);
 }
 
 void LiveLineWriter::writePiece(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
-                                double end, const std::optional<AudioTimeRange>& heard) {
+                                std::optional<double> start, double end) {
     RecordViewModel& vm = *m_session;
-    // The recording's file begins with its first captured sample, and its
-    // rows count from the recording's start: the speech is timed where the
-    // recognizer heard it in the file.
-    std::optional<double> start = vm.t0Time;
-    if (heard && heard->valid && vm.startTime) {
-        start = *vm.startTime + heard->start;
-        end = *vm.startTime + heard->end();
-    }
+    // Untimed: from where the line before ended.
+    if (!start)
+        start = vm.t0Time;
     vm.t1Time = end;
     const qsizetype at =
         m_mode == Mode::plain
@@ -75,6 +84,7 @@ void LiveLineWriter::writePiece(const QString& text, bool isFinal, bool isMic, c
         const RSubtitle row = vm.saveStreamSubtitle(oid, text, start, vm.t1Time, isFinal, isMic, language, false);
         if (isFinal) {
             vm.t0Time = vm.t1Time;
+            m_previousEnd[isMic ? 1 : 0] = end;
             if (vm.project.autoDict && !vm.dicts.isEmpty())
                 DictManager::shared().applyDictItems(row, vm.dicts);
         }

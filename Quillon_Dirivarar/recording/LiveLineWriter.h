@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -21,9 +22,10 @@ class SessionClock;
 // interleave. Each result updates the open line of its source and writes its
 // row; a final one moves the next line's start to its end, goes through the
 // session's dictionaries and joins the transcript. A result that says where
-// in the recording its speech was heard is timed there; one that does not
-// runs from the end of the line before to the moment it came. Results are
-// dropped once the session no longer captures or the run closed the writer.
+// in the recording its speech was heard is timed there, but never starts
+// before its source's previous line ended; one that does not runs from the
+// end of the line before to the moment it came. Results are dropped once the
+// session no longer captures or the run closed the writer.
 class LiveLineWriter : public std::enable_shared_from_this<LiveLineWriter> {
 public:
     // plain: one line per source, as the Whisper variant and Parakeet write;
@@ -47,8 +49,8 @@ public:
 
 private:
     LiveLineWriter(RecordViewModel& session, SessionClock& clock, Mode mode);
-    void writePiece(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language, double end,
-                    const std::optional<AudioTimeRange>& heard);
+    void writePiece(const QString& text, bool isFinal, bool isMic, const std::optional<QString>& language,
+                    std::optional<double> start, double end);
 
     QPointer<RecordViewModel> m_session;
     SessionClock& m_clock;
@@ -57,4 +59,6 @@ private:
     std::optional<QString> m_currentOutputLanguage;
     std::optional<QString> m_latestUsingLang;
     LiveLines::CjkBuffers m_cjk;
+    // Where each source's last finished line ended: the application audio, then the microphone.
+    std::array<std::optional<double>, 2> m_previousEnd;
 };

@@ -118,18 +118,24 @@ double liveTextSimilarity(const QString& a, const QString& b) {
     return std::clamp(result, 0.0, 1.0);
 }
 
-QList<HypothesisLines::Write> HypothesisLines::next(const QString& hypothesis) {
+QList<HypothesisLines::Write> HypothesisLines::next(const QString& hypothesis,
+                                                   const std::optional<AudioTimeRange>& heard) {
     if (hypothesis.isEmpty())
         return {};
     const QString cleaned = LiveKit::splitSentences(hypothesis, QStringLiteral("\n"));
-    if (cleaned == m_lastText)
+    if (cleaned == m_lastText) {
+        // Nothing new to show, but the line closes with where it was last heard.
+        if (heard)
+            m_lastHeard = heard;
         return {};
+    }
     QList<Write> writes;
     if (LiveKit::characters(cleaned).size() < LiveKit::characters(m_lastText).size() &&
         liveTextSimilarity(cleaned, m_lastText) < 0.5)
-        writes.append({m_lastText, true});
-    writes.append({cleaned, false});
+        writes.append({m_lastText, true, m_lastHeard});
+    writes.append({cleaned, false, heard});
     m_lastText = cleaned;
+    m_lastHeard = heard;
     return writes;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recognizers/RecognizerResult.h"
 #include "recording/RecordTypes.h"
 
 #include <QHash>
@@ -32,18 +33,22 @@ qsizetype currentTranscriptLine(Lines& lines, std::optional<QString>& currentOut
 double liveTextSimilarity(const QString& a, const QString& b);
 
 // What the Whisper variant's hypotheses become: each new hypothesis replaces
-// the partial line; a shorter, dissimilar one first closes the previous.
+// the partial line; a shorter, dissimilar one first closes the previous. A
+// write carries where its hypothesis was heard; a closed line carries where
+// its text was heard last, also when the same text came again unwritten.
 class HypothesisLines {
 public:
     struct Write {
         QString text;
         bool isFinal = false;
+        std::optional<AudioTimeRange> heard;
     };
-    QList<Write> next(const QString& hypothesis);
+    QList<Write> next(const QString& hypothesis, const std::optional<AudioTimeRange>& heard = std::nullopt);
     const QString& lastText() const { return m_lastText; }
 
 private:
     QString m_lastText;
+    std::optional<AudioTimeRange> m_lastHeard;
 };
 
 // One piece of a result: its text and whether it ends a line.

@@ -60,6 +60,7 @@ ParakeetSlidingStream::ParakeetSlidingStream(Recognize recognize, ParakeetStream
 QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> samples) {
     QList<LiveStreamUpdate> updates;
     m_pending.insert(m_pending.end(), samples.begin(), samples.end());
+    m_appended += samples.size();
     m_sinceHypothesis += samples.size();
     if (m_sinceHypothesis < samplesOf(m_config.hypothesisSeconds))
         return updates;
@@ -68,14 +69,28 @@ QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> sam
     window.insert(window.end(), m_pending.begin(), m_pending.end());
     const Heard heard = m_recognize(window);
     QString text = heard.text.trimmed();
+    std::optional<AudioTimeRange> range;
     if (heard.tokens) {
         // The left context is heard again for its sound only: its words were confirmed before.
         const double leftSeconds = double(m_left.size()) / kRate;
+        const double windowSeconds = double(window.size()) / kRate;
+        const double windowStart = double(m_appended - window.size()) / kRate;
         QString kept;
-        for (const Token& token : *heard.tokens)
-            if (token.start >= leftSeconds)
-                kept += token.text;
+        std::optional<double> first;
+        double last = 0;
+        for (const Token& token : *heard.tokens) {
+            if (token.start < leftSeconds)
+                continue;
+            kept += token.text;
+            if (token.text.trimmed().isEmpty())
+                continue;
+            if (!first)
+                first = std::clamp(token.start, 0.0, windowSeconds);
+            last = std::max(last, std::clamp(token.end, *first, windowSeconds));
+        }
         text = kept.trimmed();
+        if (first)
+            range = AudioTimeRange::between(windowStart + *first, windowStart + std::max(last, *first));
     }
     const double pendingSeconds = double(m_pending.size()) / kRate;
     const bool enoughContext = pendingSeconds >= m_config.minContextForConfirmation;
@@ -83,7 +98,7 @@ QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> sam
         !text.isEmpty() && LiveLines::liveTextSimilarity(text, m_previous) >= m_config.confirmationThreshold;
     const bool full = pendingSeconds >= m_config.chunkSeconds;
     if (enoughContext && (steady || full)) {
-        updates.append({text, true});
+        updates.append({text, true, range});
         const size_t keep = std::min(m_pending.size(), samplesOf(m_config.leftContextSeconds));
         m_left.assign(m_pending.end() - std::ptrdiff_t(keep), m_pending.end());
         m_pending.clear();
@@ -91,7 +106,7 @@ QList<LiveStreamUpdate> ParakeetSlidingStream::append(std::span<const float> sam
         return updates;
     }
     if (text != m_previous)
-        updates.append({text, false});
+        updates.append({text, false, range});
     m_previous = text;
     return updates;
 }
@@ -108,7 +123,7 @@ bool LiveStreamListener::update(const LiveStreamUpdate& update) {
         return false;
     }
     if (!update.text.isEmpty())
-        m_writer->post(update.text, update.confirmed, m_isMic);
+        m_writer->post(update.text, update.confirmed, m_isMic, std::nullopt, update.heard);
     return true;
 }
 
@@ -243,7 +258,7 @@ void ParakeetLiveEngine::load(Run& run, const QString& modelFile) {
         if (result->tokenTimings) {
             std::vector<ParakeetSlidingStream::Token> tokens;
             for (const ParakeetTokenTiming& t : *result->tokenTimings)
-                tokens.push_back({t.text, t.start});
+                tokens.push_back({t.text, t.start, t.end});
             heard.tokens = std::move(tokens);
         }
         return heard;
@@ -269,52 +284,38 @@ void ParakeetLiveEngine::load(Run& run, const QString& modelFile) {
 
 // ---- The Whisper variant ------------------------------------------------------------------------------
 
-namespace {
+WhisperKitStream::WhisperKitStream(Transcribe transcribe) : m_transcribe(std::move(transcribe)) {}
 
-// The streaming transcriber: each second of new audio that is not silent,
-// the unconfirmed audio is transcribed again; segments before the last are
-// confirmed (the audio moves past them) and the last one is the hypothesis.
-class WhisperKitStreamer {
-public:
-    static constexpr float kSilenceThreshold = 0.18f;
-    static constexpr double kMaxSeconds = 30;
-
-    WhisperKitStreamer(std::shared_ptr<WhisperKitEngine> engine, WKContext context,
-                       std::shared_ptr<LiveLineWriter> writer)
-        : m_engine(std::move(engine)), m_context(std::move(context)), m_writer(std::move(writer)) {}
-
-    void append(std::span<const float> samples) {
-        m_buffer.insert(m_buffer.end(), samples.begin(), samples.end());
-        m_since += samples.size();
-        if (m_since < samplesOf(1.0))
-            return;
-        const std::span<const float> latest(m_buffer.data() + (m_buffer.size() - m_since), m_since);
-        m_since = 0;
-        if (liveRelativeEnergy(latest) < kSilenceThreshold)
-            return;
-        const std::optional<EngineTranscription> result = m_engine->transcribe(m_buffer, m_context, {}, {}, m_cancel);
-        if (!result || result->segments.empty())
-            return;
-        const auto& segments = result->segments;
-        if (segments.size() > 1) {
-            const size_t cut = std::min(m_buffer.size(), samplesOf(segments.back().start));
-            m_buffer.erase(m_buffer.begin(), m_buffer.begin() + std::ptrdiff_t(cut));
-        } else if (m_buffer.size() > samplesOf(kMaxSeconds)) {
-            m_buffer.erase(m_buffer.begin(), m_buffer.end() - std::ptrdiff_t(samplesOf(1.0)));
-        }
-        for (const LiveLines::HypothesisLines::Write& w : m_lines.next(segments.back().text.trimmed()))
-            m_writer->post(w.text, w.isFinal, false);
+QList<LiveLines::HypothesisLines::Write> WhisperKitStream::append(std::span<const float> samples) {
+    m_buffer.insert(m_buffer.end(), samples.begin(), samples.end());
+    m_appended += samples.size();
+    m_since += samples.size();
+    if (m_since < samplesOf(1.0))
+        return {};
+    const std::span<const float> latest(m_buffer.data() + (m_buffer.size() - m_since), m_since);
+    m_since = 0;
+    if (liveRelativeEnergy(latest) < kSilenceThreshold)
+        return {};
+    const std::optional<EngineTranscription> result = m_transcribe(m_buffer);
+    if (!result || result->segments.empty())
+        return {};
+    const auto& segments = result->segments;
+    // The hypothesis where the engine heard it, in the stream's seconds.
+    const double bufferSeconds = double(m_buffer.size()) / kRate;
+    const double bufferStart = double(m_appended - m_buffer.size()) / kRate;
+    const double from = std::clamp(double(segments.back().start), 0.0, bufferSeconds);
+    const double to = std::clamp(double(segments.back().end), from, bufferSeconds);
+    const AudioTimeRange heard = AudioTimeRange::between(bufferStart + from, bufferStart + to);
+    if (segments.size() > 1) {
+        const size_t cut = std::min(m_buffer.size(), samplesOf(segments.back().start));
+        m_buffer.erase(m_buffer.begin(), m_buffer.begin() + std::ptrdiff_t(cut));
+    } else if (m_buffer.size() > samplesOf(kMaxSeconds)) {
+        m_buffer.erase(m_buffer.begin(), m_buffer.end() - std::ptrdiff_t(samplesOf(1.0)));
     }
+    return m_lines.next(segments.back().text.trimmed(), heard);
+}
 
-private:
-    std::shared_ptr<WhisperKitEngine> m_engine;
-    WKContext m_context;
-    std::shared_ptr<LiveLineWriter> m_writer;
-    CancelToken m_cancel;
-    std::vector<float> m_buffer;
-    size_t m_since = 0;
-    LiveLines::HypothesisLines m_lines;
-};
+namespace {
 
 std::optional<QString> whisperKitFolder(const RecordViewModel& session) {
     const QString name = session.project.modelWK.value_or(QString());
@@ -349,12 +350,16 @@ void WhisperKitLiveEngine::load(Run& run, const QString& modelFile) {
     context.languageCode = run.language;
     context.compressionCheckWindow = 60;
     context.concurrentWorkerCount = 2;
-    auto streamer = std::make_shared<WhisperKitStreamer>(engine, context, run.writer);
+    auto cancel = std::make_shared<CancelToken>();
+    auto streamer = std::make_shared<WhisperKitStream>([engine, context, cancel](std::span<const float> samples) {
+        return engine->transcribe(samples, context, {}, {}, *cancel);
+    });
     LogMan::app().trace(QStringLiteral("whisper variant live language=%1").arg(run.language.value_or("auto")));
     // The microphone of a program or screen recording is not what this engine hears.
-    run.app = [streamer](std::span<const float> samples) {
+    run.app = [streamer, writer = run.writer](std::span<const float> samples) {
         try {
-            streamer->append(samples);
+            for (const LiveLines::HypothesisLines::Write& w : streamer->append(samples))
+                writer->post(w.text, w.isFinal, false, std::nullopt, w.heard);
         } catch (const std::exception& e) {
             LogMan::app().error(QStringLiteral("a Whisper variant live pass failed: ") + QString::fromUtf8(e.what()));
         }

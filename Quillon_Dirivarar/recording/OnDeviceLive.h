@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "recognizers/RecognizerResult.h"
 #include "recording/LiveEngine.h"
 #include "recording/LiveLines.h"
 #include "recording/LiveRuns.h"
+#include "subtitles/WordTimestamps.h"
 
 #include <QList>
 #include <QString>
@@ -38,11 +40,14 @@ struct ParakeetStreamConfig {
 // in unsigned 32-bit arithmetic (product first, truncated).
 uint32_t parakeetOutputCapacity(uint32_t frames, uint32_t sourceRate);
 
-// One update of a stream: the text heard since its last confirmation, and
-// whether it is confirmed (its line is then closed).
+// One update of a stream: the text heard since its last confirmation,
+// whether it is confirmed (its line is then closed) and, when the recogniser
+// timed its words, where in the stream (seconds from its first sample) they
+// were spoken.
 struct LiveStreamUpdate {
     QString text;
     bool confirmed = false;
+    std::optional<AudioTimeRange> heard;
 };
 
 // A streaming recogniser over a whole-window recogniser: every hypothesis
@@ -50,11 +55,14 @@ struct LiveStreamUpdate {
 // words are not repeated) is recognised again; once the audio holds the
 // confirmation context and the hypothesis stays as it was (or the chunk is
 // full), it is confirmed and the stream moves on, keeping the left context.
+// Updates are timed from their first word's start to their last word's end.
 class ParakeetSlidingStream {
 public:
+    // Seconds from the start of the audio handed to the recogniser.
     struct Token {
         QString text;
         double start = 0;
+        double end = 0;
     };
     struct Heard {
         QString text;
@@ -71,6 +79,8 @@ private:
     std::vector<float> m_left;
     std::vector<float> m_pending;
     size_t m_sinceHypothesis = 0;
+    // Samples appended since the stream began.
+    size_t m_appended = 0;
     QString m_previous;
 };
 
@@ -88,6 +98,30 @@ private:
     bool m_isMic;
     std::function<bool()> m_stopping;
     bool m_ended = false;
+};
+
+// The Whisper variant's streaming transcriber: each second of new audio that
+// is not silent, the unconfirmed audio is transcribed again; segments before
+// the last are confirmed (the audio moves past them) and the last one is the
+// hypothesis, timed where the engine heard it (seconds from the stream's
+// first sample).
+class WhisperKitStream {
+public:
+    static constexpr float kSilenceThreshold = 0.18f;
+    static constexpr double kMaxSeconds = 30;
+    using Transcribe = std::function<std::optional<EngineTranscription>(std::span<const float> samples)>;
+
+    explicit WhisperKitStream(Transcribe transcribe);
+    // The lines the new audio writes.
+    QList<LiveLines::HypothesisLines::Write> append(std::span<const float> samples);
+
+private:
+    Transcribe m_transcribe;
+    std::vector<float> m_buffer;
+    // Samples appended since the stream began.
+    size_t m_appended = 0;
+    size_t m_since = 0;
+    LiveLines::HypothesisLines m_lines;
 };
 
 // ---- The engines ------------------------------------------------------------------------------------

@@ -591,10 +591,8 @@ void RecordViewModel::startWhisperChunker() {
     options.realtime_multi_auto_break = realtime_multi_auto_break;
     QPointer<RecordViewModel> self(this);
     const qint64 generation = m_recordingGeneration;
-    SessionClock& clock = m_services.clock;
     m_chunker = std::make_shared<WhisperLiveChunker>(
-        m_whisper, options, startTime, [&clock] { return clock.now(); },
-        [self, generation](const LiveLineReport& report) {
+        m_whisper, options, startTime, [self, generation](const LiveLineReport& report) {
             QMetaObject::invokeMethod(
                 qApp,
                 [self, generation, report] {

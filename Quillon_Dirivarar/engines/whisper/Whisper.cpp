@@ -15,6 +15,7 @@
 
 #include <whisper.h>
 
+#include <algorithm>
 #include <climits>
 #include <exception>
 
@@ -65,8 +66,30 @@ Whisper::Whisper(const QString& path) : m_fileSilero(WhisperContext::vadModelPat
 
 Whisper::~Whisper() = default;
 
-std::pair<QString, std::optional<QString>> Whisper::transcribe(std::span<const float> samples, const QString& language,
-                                                               bool translate, bool useVAD) {
+std::vector<WhisperHeard::Segment> Whisper::timedSegments(const std::vector<Token>& tokens, double segmentStart,
+                                                         double segmentEnd) {
+    std::vector<WhisperHeard::Segment> segments;
+    double open = segmentStart;
+    QByteArray text;
+    const auto close = [&](double end) {
+        if (!text.trimmed().isEmpty())
+            segments.push_back({QString::fromUtf8(text), open, std::max(open, end)});
+        text.clear();
+    };
+    for (const Token& token : tokens) {
+        if (!token.timestamp) {
+            text += token.bytes;
+            continue;
+        }
+        close(*token.timestamp);
+        open = *token.timestamp;
+    }
+    close(segmentEnd);
+    return segments;
+}
+
+WhisperHeard Whisper::transcribe(std::span<const float> samples, const QString& language, bool translate,
+                                 bool useVAD) {
     const std::lock_guard lock(m_mutex);
     const LogMan& log = LogMan::app();
     const QByteArray languageCode = language.toUtf8();
@@ -77,8 +100,12 @@ std::pair<QString, std::optional<QString>> Whisper::transcribe(std::span<const f
     params.offset_ms = 0;
     params.translate = translate;
     params.no_context = true;
-    params.no_timestamps = true;
+    // One segment, so one pass over the piece; its timestamp tokens tell
+    // where the speech is. Speech may begin anywhere in a live piece, after
+    // seconds of silence, so the first mark is not held to the first second.
+    params.no_timestamps = false;
     params.single_segment = true;
+    params.max_initial_ts = 0.0f;
     params.print_special = false;
     params.print_progress = false;
     params.print_realtime = false;
@@ -87,15 +114,17 @@ std::pair<QString, std::optional<QString>> Whisper::transcribe(std::span<const f
     params.language = languageCode.constData();
     params.suppress_blank = true;
     params.temperature_inc = -1.0f;
-    if (useVAD && !m_fileSilero.isEmpty()) {
+    const bool vad = useVAD && !m_fileSilero.isEmpty();
+    if (vad) {
         params.vad = true;
         params.vad_model_path = silero.constData();
         log.trace(QStringLiteral("silero vad load ") + m_fileSilero);
     }
 
+    WhisperHeard heard;
     // An empty piece is nothing heard; the segments of the previous piece must not come back.
     if (samples.empty() || samples.size() > size_t(INT_MAX))
-        return {QString(), std::nullopt};
+        return heard;
     whisper_context* context = m_context.get();
     int result = -1;
     try {
@@ -109,13 +138,38 @@ std::pair<QString, std::optional<QString>> Whisper::transcribe(std::span<const f
     // What whisper.cpp left is read all the same: usually nothing after a failure.
     const int count = whisper_full_n_segments(context);
     if (count <= 0)
-        return {QString(), std::nullopt};
-    std::optional<QString> detected;
+        return heard;
     if (language == QLatin1String("auto"))
         if (const char* code = whisper_lang_str(whisper_full_lang_id(context)))
-            detected = QString::fromUtf8(code);
+            heard.detectedLang = QString::fromUtf8(code);
+    const double pieceSeconds = double(samples.size()) / 16000.0;
+    const whisper_token eot = whisper_token_eot(context);
+    const whisper_token beg = whisper_token_beg(context);
     QByteArray text;
-    for (int i = 0; i < count; ++i)
-        text += whisper_full_get_segment_text(context, i);
-    return {QString::fromUtf8(text), detected};
+    for (int i = 0; i < count; ++i) {
+        const QByteArray segmentText = whisper_full_get_segment_text(context, i);
+        text += segmentText;
+        // Centiseconds; with voice detection they are mapped back onto the
+        // piece, which the timestamp tokens of the speech-only audio are not.
+        const double t0 = double(whisper_full_get_segment_t0(context, i)) / 100.0;
+        const double t1 = std::min(double(whisper_full_get_segment_t1(context, i)) / 100.0, pieceSeconds);
+        if (vad) {
+            if (!segmentText.trimmed().isEmpty())
+                heard.segments.push_back({QString::fromUtf8(segmentText), t0, std::max(t0, t1)});
+            continue;
+        }
+        std::vector<Token> tokens;
+        const int n = whisper_full_n_tokens(context, i);
+        for (int j = 0; j < n; ++j) {
+            const whisper_token id = whisper_full_get_token_id(context, i, j);
+            if (id >= beg)
+                tokens.push_back({{}, double(id - beg) * 0.02});
+            else if (id < eot)
+                tokens.push_back({whisper_full_get_token_text(context, i, j), std::nullopt});
+        }
+        for (WhisperHeard::Segment& segment : timedSegments(tokens, t0, t1))
+            heard.segments.push_back(std::move(segment));
+    }
+    heard.text = QString::fromUtf8(text);
+    return heard;
 }

@@ -46,15 +46,55 @@ TEST(WhisperStream, TranscribesPiecesReadFromAWavFile) {
         SCOPED_TRACE(run.language);
         for (size_t at = 0; at < samples.size(); at += 16000) {
             const std::span<const float> piece(samples.data() + at, std::min<size_t>(16000, samples.size() - at));
-            const auto [text, language] = whisper.transcribe(piece, QString::fromLatin1(run.language), false, run.vad);
-            // A model without weights hears nothing: no text, so no language either.
+            const auto [text, language, segments] =
+                whisper.transcribe(piece, QString::fromLatin1(run.language), false, run.vad);
+            // A model without weights hears nothing: no text, so no language and no times either.
             EXPECT_TRUE(text.isEmpty());
             EXPECT_FALSE(language.has_value());
+            EXPECT_TRUE(segments.empty());
         }
     }
-    const auto [text, language] = whisper.transcribe({}, QStringLiteral("auto"), false, false);
+    const auto [text, language, segments] = whisper.transcribe({}, QStringLiteral("auto"), false, false);
     EXPECT_TRUE(text.isEmpty());
     EXPECT_FALSE(language.has_value());
+    EXPECT_TRUE(segments.empty());
+}
+
+TEST(WhisperStream, TimestampTokensTimeTheSentencesBetweenThem) {
+    using T = Whisper::Token;
+    const auto text = [](const char* bytes) { return T{QByteArray(bytes), std::nullopt}; };
+    const auto mark = [](double seconds) { return T{{}, seconds}; };
+    struct Timed {
+        QString text;
+        double t0, t1;
+        bool operator==(const Timed&) const = default;
+    };
+    const struct {
+        const char* name;
+        std::vector<T> tokens;
+        std::vector<Timed> expected;
+    } cases[] = {
+        {"two sentences, each between its marks",
+         {mark(2.4), text(" Hello"), text(" there."), mark(3.5), mark(5.0), text(" Again."), mark(6.2)},
+         {{" Hello there.", 2.4, 3.5}, {" Again.", 5.0, 6.2}}},
+        {"text after the last mark runs to the segment's end",
+         {mark(1.0), text(" cut"), text(" off")},
+         {{" cut off", 1.0, 9.0}}},
+        {"no marks: the segment's own times", {text(" plain")}, {{" plain", 0.5, 9.0}}},
+        {"whitespace between two marks is no sentence", {mark(1.0), text(" "), mark(2.0)}, {}},
+        {"a character split over two tokens", {mark(0.0), text("\xC3"), text("\xA9t\xC3\xA9"), mark(0.8)},
+         {{QStringLiteral(u"été"), 0.0, 0.8}}},
+        {"a mark before the one it follows gives no backwards sentence",
+         {mark(4.0), text(" odd"), mark(3.0)},
+         {{" odd", 4.0, 4.0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Timed> got;
+        for (const WhisperHeard::Segment& s : Whisper::timedSegments(c.tokens, 0.5, 9.0))
+            got.push_back({s.text, s.t0, s.t1});
+        EXPECT_EQ(got, c.expected);
+    }
 }
 
 TEST(WhisperStream, ALoadFailureGivesTheReason) {

@@ -31,6 +31,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -123,6 +125,14 @@ protected:
         vm->startStream();
         return vm;
     }
+    // A session recording three quiet seconds without transcribing, for line writers the test feeds.
+    std::shared_ptr<RecordViewModel> capturingQuiet(const QString& id) {
+        captures.wavPath = makeWav("quiet.wav", 3.0);
+        const auto vm =
+            started(liveProject(id, TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
+        EXPECT_TRUE(waitState(*vm, StreamState::capturing));
+        return vm;
+    }
 
     QWebSocketServer server{QStringLiteral("stub"), QWebSocketServer::NonSecureMode};
     QWebSocket* peer = nullptr;
@@ -212,10 +222,8 @@ TEST_F(LiveEnginesTest, ALanguageWithoutAModelIsRefusedByTheStartCheck) {
 }
 
 TEST_F(LiveEnginesTest, TheLineWriterNumbersOrdersAndStopsDroppingLateResults) {
-    captures.wavPath = makeWav("quiet.wav", 3.0);
-    const auto vm = started(
-        liveProject("writer", TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
-    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    const auto vm = capturingQuiet("writer");
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
     const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::plain);
     LiveStreamListener app(writer, false, [&] { return vm->streamState() != StreamState::capturing; });
     LiveStreamListener mic(writer, true, [&] { return vm->streamState() != StreamState::capturing; });
@@ -247,11 +255,131 @@ TEST_F(LiveEnginesTest, TheLineWriterNumbersOrdersAndStopsDroppingLateResults) {
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
 }
 
+namespace {
+
+// Words spoken at fixed seconds of a stream.
+struct Word {
+    QString text;
+    double start, end;
+};
+
+// The given second of a 16 kHz stream, each sample holding its number.
+std::vector<float> numberedSecond(int second) {
+    std::vector<float> samples(16000);
+    std::iota(samples.begin(), samples.end(), float(second * 16000));
+    return samples;
+}
+
+// Hears the words that begin inside the window, timed from its first sample
+// as Parakeet times its tokens (an end may lie past the window). The window's
+// place is read from its numbered samples (sample i is i).
+ParakeetSlidingStream::Recognize wordsAt(std::vector<Word> words) {
+    return [words = std::move(words)](std::span<const float> samples) {
+        ParakeetSlidingStream::Heard heard;
+        std::vector<ParakeetSlidingStream::Token> tokens;
+        const double from = double(samples.front()) / 16000.0;
+        const double to = from + double(samples.size()) / 16000.0;
+        for (const Word& w : words) {
+            if (w.start < from || w.start >= to)
+                continue;
+            heard.text += w.text;
+            tokens.push_back({w.text, w.start - from, w.end - from});
+        }
+        heard.tokens = std::move(tokens);
+        return heard;
+    };
+}
+
+} // namespace
+
+TEST_F(LiveEnginesTest, ParakeetRowsAreTimedWhereTheirWordsWereHeard) {
+    const auto vm = capturingQuiet("timed");
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
+    const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::plain);
+    LiveStreamListener listener(writer, false, [&] { return vm->streamState() != StreamState::capturing; });
+    // Words late in the first chunk (the last one running past the audio
+    // heard so far), then nothing, then words after a long quiet.
+    ParakeetSlidingStream stream(wordsAt({{" hello", 3.25, 3.75},
+                                          {" world", 3.875, 4.5},
+                                          {" after", 25.0, 25.5},
+                                          {" a", 25.5, 25.625},
+                                          {" pause", 25.75, 26.25}}));
+    std::vector<LiveStreamUpdate> updates;
+    for (int second = 0; second < 36; ++second) {
+        for (const LiveStreamUpdate& u : stream.append(numberedSecond(second))) {
+            updates.push_back(u);
+            listener.update(u);
+        }
+    }
+    // The first hypothesis with a word heard is timed to the end of the audio it had.
+    ASSERT_FALSE(updates.empty());
+    EXPECT_EQ(updates[0].text, "hello world");
+    ASSERT_TRUE(updates[0].heard);
+    EXPECT_DOUBLE_EQ(updates[0].heard->start, 3.25);
+    EXPECT_DOUBLE_EQ(updates[0].heard->end(), 4.0);
+    ASSERT_TRUE(waitFor([&] {
+        const QList<RSubtitle> rows = rowsOf(vm->task.taskId);
+        return rows.size() == 2 && rows[1].streamState == RealTimeStreamState::finish;
+    }));
+    // A stream's late update, heard before its previous line ended, and one of
+    // the microphone at the same time.
+    writer->post("late", true, false, std::nullopt, AudioTimeRange::between(26.0, 27.0));
+    writer->post("from the microphone", true, true, std::nullopt, AudioTimeRange::between(26.0, 27.0));
+    ASSERT_TRUE(waitFor([&] { return rowsOf(vm->task.taskId).size() == 4; }));
+    const QList<RSubtitle> rows = rowsOf(vm->task.taskId);
+    const struct {
+        const char* text;
+        qint64 t0, t1;
+    } expected[] = {
+        {"hello world", 3250, 4500},
+        {"after a pause", 25000, 26250},
+        {"late", 26250, 27000},
+        {"from the microphone", 26000, 27000},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].text, expected[i].text);
+        EXPECT_EQ(rows[i].streamState, RealTimeStreamState::finish);
+        EXPECT_EQ(rows[i].t0, expected[i].t0);
+        EXPECT_EQ(rows[i].t1, expected[i].t1);
+    }
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+}
+
+TEST(WhisperKitStreamTest, HypothesesAreTimedWhereTheEngineHeardThem) {
+    // Two sentences; the engine hears what has begun in its audio, the end of
+    // a sentence still being spoken past the audio it has.
+    const std::vector<Word> sentences{{"first sentence", 2.5, 4.0}, {"second one", 5.0, 6.5}};
+    std::vector<double> bufferStarts;
+    WhisperKitStream stream([&](std::span<const float> samples) {
+        EngineTranscription heard;
+        const double from = double(samples.front()) / 16000.0;
+        const double to = from + double(samples.size()) / 16000.0;
+        bufferStarts.push_back(from);
+        for (const Word& w : sentences)
+            if (w.start >= from && w.start < to)
+                heard.segments.push_back({0, float(w.start - from), float(w.end - from), w.text, std::nullopt});
+        return std::optional<EngineTranscription>(heard);
+    });
+    QStringList writes;
+    for (int second = 0; second < 8; ++second) {
+        for (const LiveLines::HypothesisLines::Write& w : stream.append(numberedSecond(second))) {
+            ASSERT_TRUE(w.heard);
+            writes << QStringLiteral("%1 %2 %3-%4")
+                          .arg(w.isFinal ? "final" : "partial", w.text)
+                          .arg(w.heard->start)
+                          .arg(w.heard->end());
+        }
+    }
+    EXPECT_EQ(writes, (QStringList{"partial first sentence 2.5-3", "final first sentence 2.5-4",
+                                   "partial second one 5-6"}));
+    EXPECT_EQ(bufferStarts.back(), 5.0) << "the audio before the hypothesis was let go";
+}
+
 TEST_F(LiveEnginesTest, SystemRecognizerLinesAreCutForChineseAndClosedOnALanguageChange) {
-    captures.wavPath = makeWav("quiet.wav", 3.0);
-    const auto vm =
-        started(liveProject("zh", TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
-    ASSERT_TRUE(waitState(*vm, StreamState::capturing));
+    const auto vm = capturingQuiet("zh");
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
     const auto writer = LiveLineWriter::make(*vm, sessionClock, LiveLineWriter::Mode::systemSpeech);
     writer->post("你好吗我很", false, false, "zh_CN");
     writer->post("one from the mic", false, true, "zh_CN");

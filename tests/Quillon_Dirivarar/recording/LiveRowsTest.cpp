@@ -22,7 +22,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -112,6 +114,16 @@ protected:
         vm->startTime = 100.0;
         vm->maxStreamSubtitleOid();
         return vm;
+    }
+    // A live project that transcribes application audio with whisper.cpp in English.
+    RProject whisperProject(const QString& id, const RModel& model) {
+        return addLiveProject(id, [&](RProject& r) {
+            r.engine = TranscribeEngine::localWhisper;
+            r.model = Link<RModel>::to(model);
+            r.recordTranscribe = true;
+            r.recordSource = RecordSource::app;
+            r.lang = "en";
+        });
     }
 };
 
@@ -251,6 +263,14 @@ TEST_F(LiveRowsTest, ARecordFileLiesInTheProjectFolderUntilItIsFinished) {
 
 namespace {
 
+// Runs ffmpeg over the inputs and filters to a 48 kHz stereo 16-bit WAV file.
+bool stereo48k(const QStringList& inputs, const QString& out) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + inputs +
+                                               QStringList{"-ar", "48000", "-ac", "2", "-c:a", "pcm_s16le", out});
+    return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
 // Sentences of espeak-ng speech with pauses, padded to a minute, as a 48 kHz
 // stereo WAV file as a screen recorder captures it; empty when espeak-ng or
 // ffmpeg fails.
@@ -265,10 +285,7 @@ QString minuteOfSpeech(const QString& folder) {
                                  "all week. Thank you for listening to this recording.")});
     if (!espeak.waitForFinished(60000) || espeak.exitCode() != 0)
         return {};
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-y", "-i", speech, "-af", "apad=whole_dur=60",
-                                            "-ar", "48000", "-ac", "2", "-c:a", "pcm_s16le", out});
-    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+    if (!stereo48k({"-i", speech, "-af", "apad=whole_dur=60"}, out))
         return {};
     return out;
 }
@@ -282,13 +299,7 @@ TEST_F(LiveRowsTest, AMinuteOfSpeechBecomesLiveRowsAndAFinishedRecordFile) {
     captures.wavPath = wav;
     const RModel model = addModel("ggml-live", ModelSize::tiny, false);
     ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName), true));
-    const RProject p = addLiveProject("minute", [&](RProject& r) {
-        r.engine = TranscribeEngine::localWhisper;
-        r.model = Link<RModel>::to(model);
-        r.recordTranscribe = true;
-        r.recordSource = RecordSource::app;
-        r.lang = "en";
-    });
+    const RProject p = whisperProject("minute", model);
     const auto vm = session(p);
     vm->startStream();
     ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
@@ -371,11 +382,11 @@ public:
     std::atomic<int> windows{0};
     std::atomic<bool> hold{false};
     std::atomic<bool> open{false};
-    std::pair<QString, std::optional<QString>> transcribe(std::span<const float>, const QString&, bool, bool) override {
+    WhisperHeard transcribe(std::span<const float>, const QString&, bool, bool) override {
         ++windows;
         while (hold && !open)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return {QStringLiteral("words"), std::nullopt};
+        return {QStringLiteral("words"), std::nullopt, {{QStringLiteral("words"), 0.5, 1.5}}};
     }
 };
 
@@ -387,13 +398,7 @@ TEST_F(LiveRowsTest, WindowsOfAStoppedOrReleasedRecordingStoreNothing) {
     captures.wavPath = makeWav(QStringLiteral("long.wav"), 30.0);
     const RModel model = addModel("ggml-gated", ModelSize::tiny, false);
     const auto start = [&](const QString& id) {
-        const auto vm = session(addLiveProject(id, [&](RProject& r) {
-            r.engine = TranscribeEngine::localWhisper;
-            r.model = Link<RModel>::to(model);
-            r.recordTranscribe = true;
-            r.recordSource = RecordSource::app;
-            r.lang = "en";
-        }));
+        const auto vm = session(whisperProject(id, model));
         vm->startStream();
         EXPECT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
         return vm;
@@ -421,4 +426,81 @@ TEST_F(LiveRowsTest, WindowsOfAStoppedOrReleasedRecordingStoreNothing) {
     released->releaseResources();
     QTest::qWait(100);
     EXPECT_TRUE(rowsOf(released->task.taskId).isEmpty());
+}
+
+namespace {
+
+// Takes any sound above a whisper for speech, as a recognizer that hears it
+// would: one segment from its first loud sample to its last.
+class LoudnessRecognizer : public LiveRecognizer {
+public:
+    WhisperHeard transcribe(std::span<const float> samples, const QString&, bool, bool) override {
+        const auto loud = [](float s) { return std::abs(s) > 0.05f; };
+        const auto first = std::find_if(samples.begin(), samples.end(), loud);
+        if (first == samples.end())
+            return {};
+        const auto last = std::find_if(samples.rbegin(), samples.rend(), loud);
+        const double t0 = double(first - samples.begin()) / 16000.0;
+        const double t1 = double(samples.rend() - last) / 16000.0;
+        return {QStringLiteral("a tone"), std::nullopt, {{QStringLiteral("a tone"), t0, t1}}};
+    }
+};
+
+// Forty seconds as a screen recorder captures them (48 kHz stereo): a tone
+// from 4.0 to 5.5 s and, after a long quiet, one from 30.0 to 31.0 s.
+QString twoTones(const QString& folder) {
+    const QString out = folder + QStringLiteral("/tones.wav");
+    if (!stereo48k({"-f", "lavfi", "-i", "sine=f=440:r=48000:d=1.5", "-f", "lavfi", "-i", "sine=f=660:r=48000:d=1",
+                    "-filter_complex",
+                    "[0]adelay=4000,apad[a];[1]adelay=30000,apad[b];[a][b]amix=inputs=2:normalize=0,atrim=end=40"},
+                   out))
+        return {};
+    return out;
+}
+
+} // namespace
+
+TEST_F(LiveRowsTest, WhisperRowsAreTimedWhereTheirSoundIsInTheRecording) {
+    const QString wav = twoTones(TestEnvironment::home());
+    ASSERT_FALSE(wav.isEmpty()) << "ffmpeg could not make the tones";
+    captures.wavPath = wav;
+    registry->services().loadRecognizer = [](const QString&) { return std::make_shared<LoudnessRecognizer>(); };
+    const RModel model = addModel("ggml-loudness", ModelSize::tiny, false);
+    const auto vm = session(whisperProject("tones", model));
+    vm->startStream();
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.errors.join("|").toStdString();
+    play(40.0);
+    const auto heard = [&] {
+        QList<RSubtitle> rows;
+        for (const RSubtitle& r : rowsOf(vm->task.taskId))
+            if (r.state == SubtitleState::normal && r.streamState == RealTimeStreamState::finish)
+                rows << r;
+        return rows;
+    };
+    ASSERT_TRUE(waitFor([&] { return heard().size() == 2; }, 30000)) << heard().size();
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+
+    const QList<RSubtitle> rows = heard();
+    // Each row where its tone is, to a hundredth of a second:
+    // the first not from the recording's start, the second not from where the
+    // quiet lines before it ended.
+    const struct {
+        qint64 t0, t1;
+    } expected[] = {{4000, 5500}, {30000, 31000}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].text, "a tone");
+        EXPECT_NEAR(double(rows[i].t0), double(expected[i].t0), 20.0);
+        EXPECT_NEAR(double(rows[i].t1), double(expected[i].t1), 20.0);
+        EXPECT_EQ(rows[i].tlen, rows[i].t1 - rows[i].t0);
+    }
+    // No row of the recording, heard or quiet, starts before the one before it ended.
+    const QList<RSubtitle> all = rowsOf(vm->task.taskId);
+    for (int i = 1; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(all[i].t0, all[i - 1].t1);
+        EXPECT_GE(all[i].t1, all[i].t0);
+    }
+    EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
 }

@@ -67,6 +67,23 @@ TEST(LiveLinesTest, OnlyAShorterDissimilarHypothesisClosesTheLine) {
     EXPECT_EQ(writes(""), "");
 }
 
+TEST(LiveLinesTest, AClosedLineKeepsTheTimesOfItsLastHypothesis) {
+    HypothesisLines lines;
+    lines.next("the quick brown", AudioTimeRange::between(1.0, 2.0));
+    lines.next("the quick brown fox", AudioTimeRange::between(1.0, 2.5));
+    EXPECT_TRUE(lines.next("the quick brown fox", AudioTimeRange::between(1.0, 2.75)).isEmpty())
+        << "heard longer, the same text is not written again";
+    const QList<HypothesisLines::Write> writes = lines.next("jumps", AudioTimeRange::between(3.0, 3.5));
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_TRUE(writes[0].isFinal);
+    ASSERT_TRUE(writes[0].heard);
+    EXPECT_EQ(writes[0].heard->start, 1.0);
+    EXPECT_EQ(writes[0].heard->end(), 2.75);
+    ASSERT_TRUE(writes[1].heard);
+    EXPECT_EQ(writes[1].heard->start, 3.0);
+    EXPECT_EQ(writes[1].heard->end(), 3.5);
+}
+
 TEST(LiveLinesTest, LinesAreNumberedAcrossBothSources) {
     Lines lines;
     EXPECT_EQ(lines[pickTranscriptLine(lines, false)].oid(), 0);
