@@ -174,18 +174,25 @@ testing::AssertionResult AppSessionTest::settleTheOpeningSelection(ProjectEditor
         return testing::AssertionFailure() << "the editor's opening second did not pass";
     if (!SettingsStore::read(SettingsKey::editor_sync_player_row))
         return testing::AssertionSuccess();
+    // The seek's restart is the player's last report of the opening: mpv
+    // hands its events over in order, and a paused player reports no more.
+    int restarts = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&core.mpv(), &MPVController::playbackRestartEvent, [&restarts] { ++restarts; });
     core.seekToSeconds(editor->currentPlayerTime);
     const auto landed = [&] {
         const std::optional<RSubtitle> row = editor->rowAt(editor->currentPlayerTime);
-        return row && editor->stSelection() == QSet<qint64>{row->id};
+        return restarts > 0 && row && editor->stSelection() == QSet<qint64>{row->id};
     };
-    if (QTest::qWaitFor(landed, 30000))
+    const bool settled = QTest::qWaitFor(landed, 30000);
+    QObject::disconnect(counting);
+    if (settled)
         return testing::AssertionSuccess();
     QStringList selected;
     for (const qint64 id : editor->stSelection())
         selected.append(QString::number(id));
     const std::optional<RSubtitle> row = editor->rowAt(editor->currentPlayerTime);
-    return testing::AssertionFailure() << "play head " << editor->currentPlayerTime << " over row "
+    return testing::AssertionFailure() << restarts << " restarts, play head " << editor->currentPlayerTime << " over row "
                                        << (row ? row->id : -1) << ", selected [" << selected.join(u',').toStdString()
                                        << "]";
 }

@@ -45,9 +45,10 @@ protected:
     // player reports after the editor's first second, which on a loaded
     // machine its opening reports do, late. Settled here whatever the
     // machine's speed: once the player has loaded and that second has passed,
-    // the player is sent to where it stands, and its report's selection of
-    // the row there has landed (nothing is selected with the table not
-    // following the player). The play head must stand over a row.
+    // the player is sent to where it stands; once it has landed there (its
+    // last report) the selection of the row there has been made (nothing is
+    // selected with the table not following the player). The play head must
+    // stand over a row, and the player be paused.
     static testing::AssertionResult settleTheOpeningSelection(ProjectEditorWin& window);
 
     static QString database();
