@@ -65,7 +65,6 @@ public:
     // setter prints its own line instead) and no refused option is reported.
     // Reads, and the commands of the ending itself, still go.
     void markEnding();
-    bool isEnding() const { return m_ending; }
 
     // The render context for OpenGL, made in the caller's current GL context.
     // False when mpv refused it.

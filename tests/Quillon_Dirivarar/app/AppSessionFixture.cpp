@@ -192,9 +192,9 @@ testing::AssertionResult AppSessionTest::settleTheOpeningSelection(ProjectEditor
     for (const qint64 id : editor->stSelection())
         selected.append(QString::number(id));
     const std::optional<RSubtitle> row = editor->rowAt(editor->currentPlayerTime);
-    return testing::AssertionFailure() << restarts << " restarts, play head " << editor->currentPlayerTime << " over row "
-                                       << (row ? row->id : -1) << ", selected [" << selected.join(u',').toStdString()
-                                       << "]";
+    return testing::AssertionFailure() << restarts << " restarts, play head " << editor->currentPlayerTime
+                                       << " over row " << (row ? row->id : -1) << ", selected ["
+                                       << selected.join(u',').toStdString() << "]";
 }
 
 bool AppSessionTest::waitUntilTheRunQueueRests() {

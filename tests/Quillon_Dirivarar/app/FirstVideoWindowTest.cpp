@@ -64,8 +64,7 @@ WId windowManagersActiveWindow() {
 std::string focusReport() {
     const QWidget* active = QApplication::activeWindow();
     const QWidget* modal = QApplication::activeModalWidget();
-    return "window manager's active window " + std::to_string(windowManagersActiveWindow()) +
-           ", the application's " +
+    return "window manager's active window " + std::to_string(windowManagersActiveWindow()) + ", the application's " +
            (active ? active->windowTitle().toStdString() + " (" + std::to_string(active->winId()) + ")" : "none") +
            ", modal " + (modal ? modal->metaObject()->className() : "none");
 }
