@@ -69,6 +69,11 @@ void printNoHandle(const char* operation, const char* name) {
                              .arg(QLatin1String(operation), QString::fromUtf8(name)));
 }
 
+void printEnding(const char* operation, const char* name) {
+    PlayerConsole::print(QStringLiteral("MPVController.%1: mpv is ending, property: %2")
+                             .arg(QLatin1String(operation), QString::fromUtf8(name)));
+}
+
 } // namespace
 
 const std::vector<std::pair<const char*, int>>& MPVController::observeProperties() {
@@ -133,8 +138,13 @@ void MPVController::wakeup(void* context) {
 }
 
 void MPVController::startOnFirstUse(std::function<void()> start) {
-    if (!m_mpv)
+    if (!m_mpv && !m_ending)
         m_start = std::move(start);
+}
+
+void MPVController::markEnding() {
+    m_ending = true;
+    m_start = {};
 }
 
 mpv_handle* MPVController::started() const {
@@ -250,6 +260,8 @@ void MPVController::updateBackgroundColor() {
 }
 
 void MPVController::setFlag(const char* name, bool value) {
+    if (m_ending)
+        return printEnding("setFlag", name);
     if (!started())
         return printNoHandle("setFlag", name);
     int flag = value ? 1 : 0;
@@ -257,6 +269,8 @@ void MPVController::setFlag(const char* name, bool value) {
 }
 
 void MPVController::setInt(const char* name, qint64 value) {
+    if (m_ending)
+        return printEnding("setInt", name);
     if (!started())
         return printNoHandle("setInt", name);
     int64_t number = value;
@@ -264,12 +278,16 @@ void MPVController::setInt(const char* name, qint64 value) {
 }
 
 void MPVController::setDouble(const char* name, double value) {
+    if (m_ending)
+        return printEnding("setDouble", name);
     if (!started())
         return printNoHandle("setDouble", name);
     mpv_set_property(m_mpv, name, MPV_FORMAT_DOUBLE, &value);
 }
 
 void MPVController::setString(const char* name, const QString& value) {
+    if (m_ending)
+        return printEnding("setString", name);
     if (!started())
         return printNoHandle("setString", name);
     mpv_set_property_string(m_mpv, name, value.toUtf8().constData());
@@ -416,7 +434,7 @@ void MPVController::setUserOption(const QString& prefKey, UserOptionType type, c
     }
     }
 
-    if (attempted && status < 0) {
+    if (attempted && status < 0 && !m_ending) {
         PlayerConsole::print(QStringLiteral("mpv_error"));
         const QString informative = Texts::textThePlayerCouldNotApplyASett()
                                         .arg(QString::fromUtf8(mpv_error_string(status)))

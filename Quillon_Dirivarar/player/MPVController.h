@@ -60,6 +60,11 @@ public:
     void startOnFirstUse(std::function<void()> start);
     // Whether a start is still left to the first use.
     bool isStartPending() const { return bool(m_start); }
+    // The core is ending its mpv (its quit was asked, or mpv went by itself):
+    // from now on nothing starts, no property or option is written (each
+    // setter prints its own line instead) and no refused option is reported.
+    // Reads, and the commands of the ending itself, still go.
+    void markEnding();
 
     // The render context for OpenGL, made in the caller's current GL context.
     // False when mpv refused it.
@@ -84,7 +89,8 @@ public:
     const std::optional<QString>& mpvVersion() const { return m_mpvVersion; }
 
     // Typed access. Without a handle each prints its own line and does nothing
-    // (the getters answer 0, false or none); libmpv failures give the same.
+    // (the getters answer 0, false or none); libmpv failures give the same. The
+    // setters do the same once the mpv is ending.
     void setFlag(const char* name, bool value);
     void setInt(const char* name, qint64 value);
     void setDouble(const char* name, double value);
@@ -169,6 +175,7 @@ private:
     MpvLaunchOptions m_options;
     mpv_handle* m_mpv = nullptr;
     mutable std::function<void()> m_start;
+    bool m_ending = false;
     mpv_render_context* m_renderContext = nullptr;
     QString m_clientName;
     std::optional<QString> m_mpvVersion;

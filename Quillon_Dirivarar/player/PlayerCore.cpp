@@ -222,7 +222,7 @@ void PlayerCore::shutdown() {
     isShuttingDown = true;
     if (m_mpv->isStartPending()) {
         // mpv never started: there is nothing to end, and it stays unstarted.
-        m_mpv->startOnFirstUse({});
+        m_mpv->markEnding();
         queue([this] {
             isStopped = true;
             isShutdown = true;
@@ -233,6 +233,9 @@ void PlayerCore::shutdown() {
     savePlaybackPosition();
     m_mpv->removeOptionObservers();
     m_mpv->unobserveProperties();
+    // What still reports (a late track list, a subtitle loaded late, the
+    // view's refresh) writes nothing to the mpv that quits.
+    m_mpv->markEnding();
     m_mpv->command(MpvName::quit);
 }
 

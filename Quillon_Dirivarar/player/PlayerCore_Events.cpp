@@ -167,6 +167,7 @@ void PlayerCore::onMpvShutdown() {
     // elsewhere). The core is marked dead and leaves the pool; the
     // application goes on with the others.
     m_mpv->removeOptionObservers();
+    m_mpv->markEnding();
     isStopped = true;
     isShutdown = true;
     isShuttingDown = true;

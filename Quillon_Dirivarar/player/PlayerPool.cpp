@@ -37,6 +37,12 @@ PlayerCore& PlayerPool::newPlayerCore() {
     // holds a core that may never play anything.
     created.mpv().startOnFirstUse([&created] { created.startMPV(); });
     ++m_playerCoreCount;
+    if (m_terminating) {
+        // Asked for while the application ends (a view made by the
+        // teardown): it ends with the others and never starts mpv.
+        created.isPreShutdown = true;
+        created.stop();
+    }
     return created;
 }
 
@@ -64,6 +70,7 @@ void PlayerPool::refreshDisplaySleep() {
 }
 
 void PlayerPool::stopAllForTermination() {
+    m_terminating = true;
     if (allShutdown())
         return;
     for (const auto& core : m_cores) {

@@ -37,6 +37,7 @@ public:
 
     // Application termination: unless every core is shut down already, each
     // core is marked to shut down after its stop and stopped, in list order.
+    // A core made afterwards is stopped and shut down at once, unstarted.
     void stopAllForTermination();
     // True once no live core has mpv running any more.
     bool allShutdown() const;
@@ -57,4 +58,5 @@ private:
     std::vector<std::unique_ptr<PlayerCore>> m_cores;
     std::vector<std::unique_ptr<PlayerCore>> m_dead;
     int m_playerCoreCount = 0;
+    bool m_terminating = false;
 };

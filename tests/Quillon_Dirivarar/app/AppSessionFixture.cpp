@@ -9,10 +9,18 @@
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
+#include "player/MPVController.h"
+#include "player/MPlayerViewModel.h"
+#include "player/PlayerCore.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -146,6 +154,47 @@ QString AppSessionTest::addTranscribedProject(const QString& name) {
     session().pipeline().groups().reloadGroups();
     session().shell().setSelection({name});
     return name;
+}
+
+testing::AssertionResult AppSessionTest::settleTheOpeningSelection(ProjectEditorWin& window) {
+    MPlayerViewModel* player = window.session().player();
+    const TaskEditorViewModel* editor = window.session().taskEditor();
+    if (!player || !editor)
+        return testing::AssertionFailure() << "the editor has no player";
+    PlayerCore& core = player->player();
+    if (!QTest::qWaitFor([&] { return core.mpv().fileLoaded && !core.info().fileLoading; }, 30000))
+        return testing::AssertionFailure() << "the player did not load the media";
+    // The editor takes its first second for a click: a report in it selects nothing.
+    const auto pastTheOpening = [editor] {
+        const QDateTime now = QDateTime::currentDateTime();
+        return editor->mTableHelper.lastLeftMousePressTime.msecsTo(now) >= 1000 &&
+               editor->mTableHelper.lastManualJumpPlayerRow.msecsTo(now) >= 600;
+    };
+    if (!QTest::qWaitFor(pastTheOpening, 30000))
+        return testing::AssertionFailure() << "the editor's opening second did not pass";
+    if (!SettingsStore::read(SettingsKey::editor_sync_player_row))
+        return testing::AssertionSuccess();
+    // The seek's restart is the player's last report of the opening: mpv
+    // hands its events over in order, and a paused player reports no more.
+    int restarts = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(&core.mpv(), &MPVController::playbackRestartEvent, [&restarts] { ++restarts; });
+    core.seekToSeconds(editor->currentPlayerTime);
+    const auto landed = [&] {
+        const std::optional<RSubtitle> row = editor->rowAt(editor->currentPlayerTime);
+        return restarts > 0 && row && editor->stSelection() == QSet<qint64>{row->id};
+    };
+    const bool settled = QTest::qWaitFor(landed, 30000);
+    QObject::disconnect(counting);
+    if (settled)
+        return testing::AssertionSuccess();
+    QStringList selected;
+    for (const qint64 id : editor->stSelection())
+        selected.append(QString::number(id));
+    const std::optional<RSubtitle> row = editor->rowAt(editor->currentPlayerTime);
+    return testing::AssertionFailure() << restarts << " restarts, play head " << editor->currentPlayerTime
+                                       << " over row " << (row ? row->id : -1) << ", selected ["
+                                       << selected.join(u',').toStdString() << "]";
 }
 
 bool AppSessionTest::waitUntilTheRunQueueRests() {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class ProjectEditorWin;
 class QAction;
 class QMenu;
 class QProcess;
@@ -40,6 +41,15 @@ protected:
     // The run queue selects each project it starts: true once the demo
     // projects of the first launch went through it and the selection rests.
     static bool waitUntilTheRunQueueRests();
+    // An editor just opened selects the row under the play head when its
+    // player reports after the editor's first second, which on a loaded
+    // machine its opening reports do, late. Settled here whatever the
+    // machine's speed: once the player has loaded and that second has passed,
+    // the player is sent to where it stands; once it has landed there (its
+    // last report) the selection of the row there has been made (nothing is
+    // selected with the table not following the player). The play head must
+    // stand over a row, and the player be paused.
+    static testing::AssertionResult settleTheOpeningSelection(ProjectEditorWin& window);
 
     static QString database();
 

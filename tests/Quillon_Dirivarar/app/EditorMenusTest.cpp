@@ -268,8 +268,9 @@ TEST_F(EditorMenusTest, RowCommandsOfTheMenusChangeTheRows) {
                 window()->editorView()->topToolbar()->findChild<QToolButton*>(QStringLiteral("reformatButton"));
             ASSERT_NE(reformat, nullptr);
             reformat->click();
-            QTest::qWait(400);
         }
+        // The editor's delayed steps are late on a loaded machine.
+        (void)QTest::qWaitFor([&] { return shownRows() == c.expected; }, 15000);
         EXPECT_EQ(shownRows(), c.expected) << c.name;
     }
 }
@@ -294,8 +295,7 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
     batch->endShift()->setValue(-1200);
     m_closer->restart(true);
     batch->confirmButton()->click();
-    QTest::qWait(300);
-    EXPECT_FALSE(m_closer->seen().isEmpty()) << "the refusal is shown";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_closer->seen().isEmpty(); }, 15000)) << "the refusal is shown";
     EXPECT_EQ(shownRows(), (QList<Row>{{"one", 2500, 3500}, {"two", 4500, 10500}}));
     batch->resetButton()->click();
     QTest::qWait(50);

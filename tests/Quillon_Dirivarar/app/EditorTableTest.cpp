@@ -224,13 +224,14 @@ TEST_F(EditorTableTest, ClickingARowMovesThePlayerToItsStart) {
     SeekNotingPlayer& player = notePlayerSeeks();
     const QList<RSubtitle> all = rows();
     ASSERT_EQ(all.size(), 2);
-    QTest::qWait(700); // the selection the opening made has settled
+    ASSERT_TRUE(settleTheOpeningSelection(*window()));
 
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(all.at(1).id));
     EXPECT_EQ(vm.stSelection(), QSet<qint64>{all.at(1).id});
     EXPECT_TRUE(QTest::qWaitFor([&] { return player.seeks == QList<double>{1.0}; }, 15000)) << player.seeks.size();
 
-    // A selection made by the program moves nothing.
+    // A selection made by the program moves nothing, once the click's own
+    // moment (0.6 s, in which a selection counts as the click's) has passed.
     QTest::qWait(700);
     player.seeks.clear();
     vm.selectOnlyRow(all.at(0));

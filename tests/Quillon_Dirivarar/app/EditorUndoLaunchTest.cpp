@@ -98,7 +98,9 @@ protected:
         session().editors().open(*project, *task, false, std::nullopt);
         EXPECT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 15000));
         EXPECT_TRUE(QTest::qWaitFor([&] { return editor()->subtitles().size() == count; }, 15000));
-        QTest::qWait(700); // the selection the opening made has settled
+        if (!window())
+            return nullptr;
+        EXPECT_TRUE(settleTheOpeningSelection(*window()));
         table()->setFocus();
         return window();
     }

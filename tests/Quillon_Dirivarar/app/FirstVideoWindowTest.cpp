@@ -50,6 +50,25 @@ bool openGLDriverLoaded() {
     return text.contains("libGLX_mesa") || text.contains("_dri.so");
 }
 
+// The window the window manager holds active (its _NET_ACTIVE_WINDOW), 0 when none.
+WId windowManagersActiveWindow() {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+    if (!xdotool.waitForFinished(5000) || xdotool.exitCode() != 0)
+        return 0;
+    return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
+}
+
+// What holds the keys when a window did not close: the window manager's
+// active window, the application's and its modal one.
+std::string focusReport() {
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* modal = QApplication::activeModalWidget();
+    return "window manager's active window " + std::to_string(windowManagersActiveWindow()) + ", the application's " +
+           (active ? active->windowTitle().toStdString() + " (" + std::to_string(active->winId()) + ")" : "none") +
+           ", modal " + (modal ? modal->metaObject()->className() : "none");
+}
+
 ProjectEditorWin* shownEditorWin() {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* win = qobject_cast<ProjectEditorWin*>(widget); win && win->isVisible())
@@ -126,7 +145,8 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
     EXPECT_TRUE(SharedOpenGL::isPrepared());
     EXPECT_TRUE(QTest::qWaitForWindowActive(&main)) << "the keys still go to the main window";
     ASSERT_TRUE(xdotool({QStringLiteral("mouseup"), QStringLiteral("1")}));
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::mouseButtons() == Qt::NoButton; }, 30000))
+        << "the application saw the button go up";
 
     // Windows opened and closed after it: a small window closed from the
     // keyboard, then one closed by the program.
@@ -140,11 +160,16 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 30000)) << focusReport();
         if (fromKeyboard) {
-            // The window manager's close (openbox closes the active window on Alt+F4).
+            // The window manager's close: openbox closes the window it holds
+            // active on Alt+F4, so the key goes once openbox, not only the
+            // application, has made this window the active one.
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return windowManagersActiveWindow() == other.winId() && other.isActiveWindow(); }, 30000))
+                << focusReport();
             ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000)) << focusReport();
         } else {
             other.close();
         }

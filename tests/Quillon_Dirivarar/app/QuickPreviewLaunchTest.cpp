@@ -213,8 +213,7 @@ TEST_F(QuickPreviewLaunchTest, AProjectWhoseMediaIsGoneOpensNoWindow) {
     QTest::qWait(1100);
     ModalCloser closer(true);
     session().shell().quickPlayProjectVideo(*ObjectStore::object<RProject>(id));
-    QTest::qWait(500);
-    EXPECT_FALSE(closer.seen().isEmpty()) << "the user is told";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 15000)) << "the user is told";
     EXPECT_EQ(quickWin(), nullptr);
     EXPECT_EQ(session().shell().quickPlayer(), nullptr);
 }

@@ -788,9 +788,15 @@ TEST_F(AppSessionTest, ADoubleClickOnStopOrARepeatedKeyStopsOnceAndStartsNothing
         StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
         ASSERT_TRUE(row);
         row->window()->show();
-        QTest::qWait(1000);
-        auto* stop = row->findChild<QPushButton*>(QStringLiteral("streamStopButton"));
-        ASSERT_TRUE(stop && stop->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(row->window()));
+        QTest::qWait(1000); // a second of sound for the file
+        QPushButton* stop = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                stop = row->findChild<QPushButton*>(QStringLiteral("streamStopButton"));
+                return stop && stop->isVisible();
+            },
+            15000));
         const QPoint pointer = stop->mapToGlobal(stop->rect().center());
         QList<StreamState> seen;
         const QMetaObject::Connection following = QObject::connect(vm.get(), &RecordViewModel::streamStateChanged,

@@ -399,3 +399,27 @@ TEST_F(PlayerTest, ACoreStartsMpvOnItsFirstUseOnly) {
     EXPECT_EQ(unused.mpv().handle(), nullptr) << "shut down unused, it never starts";
     EXPECT_EQ(used.mpv().handle(), nullptr);
 }
+
+// A refused start-up option is reported while the program runs; a core asked
+// for once the termination began (a view the teardown makes) ends with the
+// others without starting mpv, so no option goes to an mpv and no refusal is
+// reported while the program ends.
+TEST_F(PlayerTest, ACoreAskedForDuringTheTerminationStartsNoMpvAndReportsNothing) {
+    QStringList refusals;
+    QObject::connect(pool.get(), &PlayerPool::optionFailed, [&](const QString& text) { refusals << text; });
+    SettingsStore::write(MPreference::maxVolume, qint64(5)); // below what mpv takes
+    PlayerCore& running = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(running, media.tone(QStringLiteral("running.wav"), 1.0)));
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_TRUE(refusals.first().contains(QLatin1String(MpvName::volumeMax))) << refusals.first().toStdString();
+
+    pool->stopAllForTermination();
+    ASSERT_TRUE(waitFor([&] { return pool->allShutdown(); }));
+    PlayerCore& late = pool->newPlayerCore();
+    EXPECT_EQ(late.mpv().getString(MpvName::config), std::nullopt);
+    EXPECT_EQ(late.mpv().handle(), nullptr) << "it never starts";
+    late.mpv().setDouble(MpvName::speed, 2.0); // a late view's setting goes nowhere
+    ASSERT_TRUE(waitFor([&] { return pool->allShutdown(); }));
+    EXPECT_TRUE(late.isShutdown);
+    EXPECT_EQ(refusals.size(), 1) << "nothing is reported while the program ends";
+}

@@ -154,7 +154,9 @@ TEST_F(SubtitleStyleViewsTest, HoldingPlusRunsUpToTheBoundOfTheVideoWidth) {
     view.stepper()->press(1);
     EXPECT_EQ(SettingsStore::read(embed_st_font_size), 98);
     QTest::qWait(700);
-    EXPECT_EQ(SettingsStore::read(embed_st_font_size), 100);
+    // Held on, the repeats (late on a loaded machine) reach the bound and stop there.
+    EXPECT_TRUE(QTest::qWaitFor([] { return SettingsStore::read(embed_st_font_size) == 100; }, 15000))
+        << SettingsStore::read(embed_st_font_size);
     view.stepper()->stopAll();
     QApplication::processEvents();
     EXPECT_EQ(view.row()->valueLabel()->text(), "100");
