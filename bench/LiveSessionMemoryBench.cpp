@@ -16,19 +16,20 @@
 // each Stop ("without_release_*"), the way the program ran before.
 // LIVE_BENCH_MINUTES and LIVE_BENCH_SESSIONS shorten a run (60 and 10).
 //
-// Measured on the shared build machine at load 38 to 50 (Debug build), with
-// LIVE_BENCH_MINUTES=12 and LIVE_BENCH_SESSIONS=4 (the decoder ran at about
-// twice real time there, so the full run would take hours), each variant in
-// a process of its own (--benchmark_filter), side by side:
-//   with release     before the first Start 54.2 MiB; after each Stop 76.7,
-//                    81.1, 76.4, 80.8 MiB: kept 26.6 MiB (anonymous 10.7 MiB,
-//                    of it 6.0 after the first session, which maps the
-//                    decoder's libraries and model); from 2 to 12 minutes at
-//                    most +0.6 MiB
-//   without release  after each Stop 153.3, 180.2, 183.1, 182.7 MiB: kept
-//                    128.2 MiB (anonymous 112.3 MiB); from 2 to 12 minutes at
-//                    most +0.6 MiB
-// Ratio of the memory kept, with to without: 0.21 (anonymous 0.095).
+// Measured on the shared build machine (Debug build), each variant in a
+// process of its own (--benchmark_filter), the two side by side, beside other
+// builds and test runs (load 4 to 42):
+//  - LIVE_BENCH_MINUTES=60, LIVE_BENCH_SESSIONS=3 (three hours of speech per
+//    variant, 55 minutes each at about 3.3 times real time):
+//      with release     before the first Start 55.4 MiB; after each Stop
+//                       77.4, 77.7, 82.8 MiB: kept 27.4 MiB (anonymous
+//                       11.7 MiB); from 2 to 60 minutes at most +1.2 MiB
+//      without release  after each Stop 154.9, 181.9, 184.2 MiB: kept
+//                       128.8 MiB (anonymous 113.1 MiB); from 2 to 60 minutes
+//                       at most +1.2 MiB
+//    Ratio of the memory kept, with to without: 0.21 (anonymous 0.10).
+//  - LIVE_BENCH_MINUTES=12, LIVE_BENCH_SESSIONS=4, at load 38 to 50: kept
+//    26.6 against 128.2 MiB (0.21), from 2 to 12 minutes at most +0.6 MiB.
 
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
