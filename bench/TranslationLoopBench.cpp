@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // 2,000 rows through the LibreTranslate loop (limit 4, no pause, every
-// result written into its row in its own transaction) against a loopback
+// result written into its row, the answers of one turn of the event loop in
+// one transaction) against a loopback
 // server that answers at once, side by side with a bare loop that sends the
 // same requests four at a time through the same network manager and only
 // reads the replies. The server runs on a thread of its own.

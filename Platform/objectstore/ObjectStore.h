@@ -522,6 +522,34 @@ public:
         return updateColumns(ObjectStoreDetail::registeredClass(R::recordClassName),
                              Column<typename R::Key>::toSql(key), values);
     }
+    // Rewrites only the fields in which after differs from before, the
+    // record as read: the stored row is written as a whole either way, but
+    // the indexes of fields left alone are not touched. A changed list of
+    // links rewrites the record. Nothing changed writes nothing and is
+    // true; otherwise false when no record has the key.
+    template <class R> bool updateChanged(const R& before, const R& after) {
+        QList<FieldValue> changed;
+        bool linksChanged = false;
+        R::visitFields([&](const char* name, auto member) {
+            using T = std::remove_cvref_t<decltype(after.*member)>;
+            if constexpr (IsLinkList<T>::value) {
+                if (!(before.*member == after.*member))
+                    linksChanged = true;
+            } else {
+                SqlValue value = Column<T>::toSql(after.*member);
+                if (!(Column<T>::toSql(before.*member) == value))
+                    changed.append({storedFieldName(name), std::move(value)});
+            }
+        });
+        if (linksChanged) {
+            update(after);
+            return true;
+        }
+        if (changed.isEmpty())
+            return true;
+        return updateColumns(ObjectStoreDetail::registeredClass(R::recordClassName),
+                             Column<typename R::Key>::toSql(after.primaryKey()), changed);
+    }
     // Fetches, changes and rewrites one record; false when no record has the key.
     template <class R, class F> bool modify(const typename R::Key& key, F&& change) {
         auto record = ObjectStore::object<R>(key);

@@ -25,6 +25,14 @@ TranslateTaskViewModel::TranslateTaskViewModel(TranslateServices& services, Task
 }
 
 TranslateTaskViewModel::~TranslateTaskViewModel() {
+    // Answers already received are the person's work: written, not dropped.
+    if (!m_queuedRows.empty()) {
+        try {
+            writeQueuedRows();
+        } catch (const std::exception& error) {
+            LogMan::app().error(QStringLiteral("translated rows not written: %1").arg(QString::fromUtf8(error.what())));
+        }
+    }
     LogMan::app().trace(QStringLiteral("✅✅✅ TranslationVM %1 released 💯").arg(m_instance));
 }
 
@@ -78,30 +86,45 @@ void TranslateTaskViewModel::updateProgress() {
     finishRowWrite(std::nullopt, [](RSubtitle&) {});
 }
 
-template <class F> bool TranslateTaskViewModel::finishRowWrite(std::optional<qint64> rowId, F&& change) {
+void TranslateTaskViewModel::finishRowWrite(std::optional<qint64> rowId, std::function<void(RSubtitle&)> change) {
     m_progressPercent = m_totalRows > 0 ? float(m_finishedRows) / float(m_totalRows) : 0.0f;
+    if (!rowId) {
+        writeQueuedRows();
+        return;
+    }
+    m_queuedRows.push_back({*rowId, std::move(change)});
+    emit changed();
+    if (m_writeQueued)
+        return;
+    m_writeQueued = true;
+    QMetaObject::invokeMethod(this, &TranslateTaskViewModel::writeQueuedRows, Qt::QueuedConnection);
+}
+
+void TranslateTaskViewModel::writeQueuedRows() {
+    m_writeQueued = false;
+    std::vector<QueuedRowChange> queued;
+    queued.swap(m_queuedRows);
     ProjectViewModel* vm = projectVM();
     const QString progress = vm ? QStringLiteral("%1/%2").arg(m_finishedRows).arg(m_totalRows) : QString();
-    // The progress and the row in one transaction: a commit per row, not two.
-    bool rowKept = false;
-    if (vm || rowId) {
+    if (vm || !queued.empty()) {
         ObjectStore::write([&](WriteTxn& t) {
             if (vm)
                 t.setFields<RProject>(vm->projectId, {WriteTxn::assign(&RProject::autoTransState, progress)});
-            if (!rowId)
-                return;
-            auto stored = ObjectStore::object<RSubtitle>(*rowId);
-            if (!stored)
-                return;
-            change(*stored);
-            t.update(*stored);
-            rowKept = true;
+            for (const QueuedRowChange& row : queued) {
+                auto stored = ObjectStore::object<RSubtitle>(row.rowId);
+                if (!stored) {
+                    LogMan::app().debug(QStringLiteral("translated row %1 is gone, skipped").arg(row.rowId));
+                    continue;
+                }
+                const RSubtitle before = *stored;
+                row.change(*stored);
+                t.updateChanged(before, *stored);
+            }
         });
     }
     if (vm)
         vm->project.autoTransState = progress;
     emit changed();
-    return rowKept;
 }
 
 void TranslateTaskViewModel::markTranslating() {
@@ -165,8 +188,9 @@ template <class F> bool writeStoredRow(qint64 id, F&& change) {
         auto stored = ObjectStore::object<RSubtitle>(id);
         if (!stored)
             return false;
+        const RSubtitle before = *stored;
         change(*stored);
-        t.update(*stored);
+        t.updateChanged(before, *stored);
         return true;
     });
 }
@@ -175,17 +199,15 @@ template <class F> bool writeStoredRow(qint64 id, F&& change) {
 
 void TranslateTaskViewModel::rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text) {
     ++m_finishedRows;
-    const bool written = finishRowWrite(row.id, [&](RSubtitle& stored) {
+    finishRowWrite(row.id, [column, text](RSubtitle& stored) {
         writeTranslation(column, stored, text);
         clearFailureMark(stored);
     });
-    if (!written)
-        LogMan::app().debug(QStringLiteral("translated row %1 is gone, skipped").arg(row.id));
 }
 
 void TranslateTaskViewModel::rowFailed(TranslateSaveToColumn column, const RSubtitle& row, const QString& reason) {
     ++m_finishedRows;
-    finishRowWrite(row.id, [&](RSubtitle& stored) { writeFailure(column, stored, reason); });
+    finishRowWrite(row.id, [column, reason](RSubtitle& stored) { writeFailure(column, stored, reason); });
 }
 
 void TranslateTaskViewModel::reportFailedRows(qint64 count, const QString& firstReason, bool configuration,
@@ -296,6 +318,8 @@ void TranslateTaskViewModel::afterRun(Done step) {
 
 void TranslateTaskViewModel::runEnded(const Done& completion) {
     m_run = nullptr;
+    // The last answers are in their rows before anything hears of the end.
+    writeQueuedRows();
     // Rows left waiting for a run that could not take them (a single text) are dropped with it.
     waitingRows.clear();
     allSubtasksFinished();

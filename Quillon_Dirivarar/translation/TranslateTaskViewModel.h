@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class OnDeviceSessions;
 class OnDeviceTranslation;
@@ -182,9 +183,14 @@ private:
     // reason, as an alert, or as a toast for a silent run whose failure is
     // not the configuration's. Logged as well.
     void reportFailedRows(qint64 count, const QString& firstReason, bool configuration, bool silent);
-    // Writes the progress and, given a row id, changes that row as stored now,
-    // in one transaction; true when the row was there.
-    template <class F> bool finishRowWrite(std::optional<qint64> rowId, F&& change);
+    // Counts the progress and, given a row id, queues a change of that row
+    // as stored when it is written. Answers that arrive together are written
+    // together on the next turn of the event loop, with the progress, in one
+    // transaction (one commit per row made the loop half as slow again as
+    // the requests); without a row id, what is queued is written at once.
+    void finishRowWrite(std::optional<qint64> rowId, std::function<void(RSubtitle&)> change);
+    // Writes the queued row changes and the progress now.
+    void writeQueuedRows();
     // The checks and run of one engine, shared by both roads. alertOnly:
     // what a failed check does after its alert; finish: how the start ends
     // when nothing runs.
@@ -214,4 +220,10 @@ private:
     bool m_textRunActive = false;
     bool m_onDeviceNoticeShown = false;
     QList<Done> m_afterRun;
+    struct QueuedRowChange {
+        qint64 rowId = 0;
+        std::function<void(RSubtitle&)> change;
+    };
+    std::vector<QueuedRowChange> m_queuedRows;
+    bool m_writeQueued = false;
 };

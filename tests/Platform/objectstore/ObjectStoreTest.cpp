@@ -649,6 +649,46 @@ TEST_F(StoreTest, SetFieldsRewritesTheNamedFieldsAndLeavesTheRest) {
     EXPECT_TRUE(ObjectStore::object<StoreNote>(1));
 }
 
+TEST_F(StoreTest, UpdateChangedWritesOnlyWhatDiffersFromTheRecordAsRead) {
+    StorePiece piece;
+    piece.id = 4;
+    StoreNote n;
+    n.id = 1;
+    n.text = QStringLiteral("read");
+    n.note = QStringLiteral("read");
+    n.maybeShade = Shade::dark;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.add(piece);
+        t.add(n);
+    });
+    const StoreNote before = *ObjectStore::object<StoreNote>(1);
+    // Written by someone else after the read: a field this change leaves alone keeps it.
+    ObjectStore::write(
+        [](WriteTxn& t) { t.setFields<StoreNote>(1, {WriteTxn::assign(&StoreNote::note, QStringLiteral("other"))}); });
+    StoreNote after = before;
+    after.text = QStringLiteral("changed");
+    after.maybeShade = std::nullopt;
+    EXPECT_TRUE(ObjectStore::write([&](WriteTxn& t) { return t.updateChanged(before, after); }));
+    StoreNote expected = after;
+    expected.note = QStringLiteral("other");
+    EXPECT_EQ(ObjectStore::object<StoreNote>(1), expected);
+
+    // A changed list of links rewrites the record with it.
+    StoreNote linked = *ObjectStore::object<StoreNote>(1);
+    linked.pieces.appendKey(qint64(4));
+    ObjectStore::write([&](WriteTxn& t) { t.updateChanged(expected, linked); });
+    EXPECT_EQ(ObjectStore::object<StoreNote>(1), linked);
+
+    // Nothing changed writes nothing; a change to a record that is gone finds none.
+    EXPECT_TRUE(ObjectStore::write([&](WriteTxn& t) { return t.updateChanged(linked, linked); }));
+    StoreNote missing = linked;
+    missing.id = 2;
+    StoreNote missingAfter = missing;
+    missingAfter.text = QStringLiteral("nowhere");
+    EXPECT_FALSE(ObjectStore::write([&](WriteTxn& t) { return t.updateChanged(missing, missingAfter); }));
+    EXPECT_EQ(ObjectStore::count<StoreNote>(), 1);
+}
+
 TEST_F(StoreTest, ALongLogIsMergedIntoTheFileWhileConnectionsStayOpen) {
     // About 6 MB with the text index: well past the log's merge threshold.
     const QString text(3000, QLatin1Char('x'));
