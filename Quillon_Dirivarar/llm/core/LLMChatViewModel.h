@@ -32,6 +32,9 @@ struct LLMRoleTarget {
     std::optional<RTask> task;
     QList<RSubtitle> rows;
     std::optional<RSubtitle> row;
+    // The batch the request belongs to: once the person stopped it, its
+    // answer is dropped (0: no batch).
+    quint64 batchRun = 0;
 };
 
 // What a chat model is lent: the LLM core's state, the retry clock, the

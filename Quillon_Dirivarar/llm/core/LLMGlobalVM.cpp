@@ -27,18 +27,39 @@ void LLMGlobalVM::setBatchState(const QString& state) {
     emit batchChanged();
 }
 
-void LLMGlobalVM::startBatch(const QString& roleName) {
+quint64 LLMGlobalVM::startBatch(const QString& roleName) {
     m_batchState.clear();
     m_isBatchRunning = true;
     m_runningRoleName = roleName;
+    m_batchCompletion = nullptr;
+    ++m_batchRun;
     emit batchChanged();
+    return m_batchRun;
 }
 
 void LLMGlobalVM::endBatch() {
     m_batchState.clear();
     m_isBatchRunning = false;
     m_runningRoleName.reset();
+    m_batchCompletion = nullptr;
     emit batchChanged();
+}
+
+void LLMGlobalVM::endBatchRun(quint64 run) {
+    if (m_isBatchRunning && run == m_batchRun)
+        endBatch();
+}
+
+void LLMGlobalVM::stopBatch() {
+    if (!m_isBatchRunning)
+        return;
+    LogMan::app().info(
+        QStringLiteral("LLM batch %1 stopped at %2").arg(m_runningRoleName.value_or(QString()), m_batchState));
+    m_stoppedRuns.insert(m_batchRun);
+    std::function<void()> completion = std::move(m_batchCompletion);
+    endBatch();
+    if (completion)
+        completion();
 }
 
 // ---- the request log
@@ -166,7 +187,8 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
         finish();
         return;
     }
-    startBatch(Texts::textAppleIntelligence());
+    const quint64 run = startBatch(Texts::textAppleIntelligence());
+    m_batchCompletion = finish;
 
     QString prompt;
     try {
@@ -176,7 +198,7 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
         // An empty prompt would only overwrite the memo with an answer to nothing.
         const QString reason = QString::fromUtf8(failed.what());
         LogMan::app().error(reason);
-        endBatch();
+        endBatchRun(run);
         m_port.showError(reason);
         finish();
         return;
@@ -184,25 +206,26 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
 
     QPointer<LLMGlobalVM> self(this);
     const QString projectId = project.projectId;
-    model.respond(prompt, std::nullopt, this, [self, projectId, finish](const OnDeviceLanguageModel::Answer& answer) {
-        if (!self)
-            return;
-        if (OnDeviceLanguageModel::isAnswer(answer)) {
-            const QString memo = std::get<0>(answer);
-            try {
-                ObjectStore::write([&](WriteTxn& txn) {
-                    txn.modify<RProject>(projectId, [&](RProject& stored) {
-                        stored.memo = memo;
-                        stored.showMemo = true;
+    model.respond(
+        prompt, std::nullopt, this, [self, projectId, finish, run](const OnDeviceLanguageModel::Answer& answer) {
+            if (!self || self->isBatchStopped(run))
+                return; // a stopped summary leaves the memo as it was; the stop called finish
+            if (OnDeviceLanguageModel::isAnswer(answer)) {
+                const QString memo = std::get<0>(answer);
+                try {
+                    ObjectStore::write([&](WriteTxn& txn) {
+                        txn.modify<RProject>(projectId, [&](RProject& stored) {
+                            stored.memo = memo;
+                            stored.showMemo = true;
+                        });
                     });
-                });
-            } catch (const std::exception& e) {
-                LogMan::app().error(QStringLiteral("storing the summary failed: ") + QString::fromUtf8(e.what()));
+                } catch (const std::exception& e) {
+                    LogMan::app().error(QStringLiteral("storing the summary failed: ") + QString::fromUtf8(e.what()));
+                }
+            } else {
+                LogMan::app().error(std::get<1>(answer));
             }
-        } else {
-            LogMan::app().error(std::get<1>(answer));
-        }
-        self->endBatch();
-        finish();
-    });
+            self->endBatchRun(run);
+            finish();
+        });
 }

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -46,8 +47,20 @@ public:
     const QString& batchState() const { return m_batchState; }
     void setBatchState(const QString& state);
     bool runningTaskIsTestMode = false;
-    void startBatch(const QString& roleName);
+    // A batch is one run of a role (or the on-device summary); each start
+    // numbers a new one, and what a run sends carries its number.
+    quint64 startBatch(const QString& roleName);
     void endBatch();
+    // Ends the batch if it is still the given run (a stopped run's late
+    // answer must not end the run started after it).
+    void endBatchRun(quint64 run);
+    quint64 batchRun() const { return m_isBatchRunning ? m_batchRun : 0; }
+    // The person's stop: the running batch ends at once and its completion
+    // is called, no further row is sent, and the answer still on its way is
+    // dropped; rows answered before the stop keep their answers.
+    void stopBatch();
+    // Whether the run was stopped by the person (0, no batch, never is).
+    bool isBatchStopped(quint64 run) const { return run != 0 && m_stoppedRuns.contains(run); }
 
     // --- role runs
     // The chat model of the common channel, which every role run sends
@@ -115,9 +128,9 @@ signals:
 
 private:
     void runEach(const RLLMRole& role, const RProject& project, const RTask& task, const QList<RSubtitle>& rows,
-                 qsizetype next, std::function<void()> completion);
+                 qsizetype next, quint64 run);
     void sendRoleMessage(const QString& message, const RLLMRole& role, const RProject& project, const RTask& task,
-                         const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row,
+                         const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row, quint64 run,
                          std::function<void()> completion);
 
     LLMPort& m_port;
@@ -127,6 +140,10 @@ private:
     BPETokenCounter m_encoder;
     std::optional<QString> m_runningRoleName;
     bool m_isBatchRunning = false;
+    quint64 m_batchRun = 0;
+    QSet<quint64> m_stoppedRuns;
+    // What the running batch calls once it is over, called by a stop instead.
+    std::function<void()> m_batchCompletion;
     QString m_batchState;
     bool m_isLogEnable = false;
     QStringList m_logs;

@@ -315,6 +315,10 @@ void applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle
 
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
            const std::optional<DomainError>& error) {
+    if (global.isBatchStopped(target.batchRun)) {
+        LogMan::app().info(QStringLiteral("the answer of a stopped LLM run is dropped"));
+        return;
+    }
     const std::optional<QString> answer = chat ? chat->aiContent : std::nullopt;
     switch (target.role.resultRule) {
     case RLLMRoleResultRule::popup:

@@ -55,12 +55,13 @@ void LLMGlobalVM::runRole(const RLLMRole& role, const RProject& project, const R
             m_port.track(QStringLiteral("LLM Role Invoke"), {{QStringLiteral("MLLMRole"), role.name}});
     };
     if (role.isEachRule()) {
-        startBatch(role.name);
+        const quint64 run = startBatch(role.name);
+        m_batchCompletion = finish;
         QPointer<LLMGlobalVM> self(this);
         // The rows go one after the other, each once the previous answer was applied.
-        LLMMain::post(this, [self, role, project, task, rows, completion] {
+        LLMMain::post(this, [self, role, project, task, rows, run] {
             if (self)
-                self->runEach(role, project, task, rows, 0, completion);
+                self->runEach(role, project, task, rows, 0, run);
         });
         noteInvoke();
         return;
@@ -82,18 +83,22 @@ void LLMGlobalVM::runRole(const RLLMRole& role, const RProject& project, const R
         finish();
         return;
     }
-    startBatch(role.name);
+    const quint64 run = startBatch(role.name);
+    m_batchCompletion = finish;
     QPointer<LLMGlobalVM> self(this);
-    sendRoleMessage(message, role, project, task, rows, std::nullopt, [self, finish] {
-        if (self)
-            self->endBatch();
+    sendRoleMessage(message, role, project, task, rows, std::nullopt, run, [self, finish, run] {
+        if (!self || self->isBatchStopped(run))
+            return; // the stop ended the run and called finish
+        self->endBatchRun(run);
         finish();
     });
     noteInvoke();
 }
 
 void LLMGlobalVM::runEach(const RLLMRole& role, const RProject& project, const RTask& task,
-                          const QList<RSubtitle>& rows, qsizetype next, std::function<void()> completion) {
+                          const QList<RSubtitle>& rows, qsizetype next, quint64 run) {
+    if (isBatchStopped(run))
+        return; // the stop ended the run and called its completion
     const qsizetype count = rows.size();
     for (qsizetype i = next; i < count; ++i) {
         setBatchState(QStringLiteral("%1/%2").arg(i + 1).arg(count));
@@ -103,25 +108,26 @@ void LLMGlobalVM::runEach(const RLLMRole& role, const RProject& project, const R
             continue;
         }
         QPointer<LLMGlobalVM> self(this);
-        sendRoleMessage(message, role, project, task, rows, rows[i], [self, role, project, task, rows, i, completion] {
+        sendRoleMessage(message, role, project, task, rows, rows[i], run, [self, role, project, task, rows, i, run] {
             if (!self)
                 return;
             // Later, so that the reply handler applies this row's answer first.
-            LLMMain::post(self, [self, role, project, task, rows, i, completion] {
+            LLMMain::post(self, [self, role, project, task, rows, i, run] {
                 if (self)
-                    self->runEach(role, project, task, rows, i + 1, completion);
+                    self->runEach(role, project, task, rows, i + 1, run);
             });
         });
         return;
     }
-    endBatch();
+    std::function<void()> completion = std::move(m_batchCompletion);
+    endBatchRun(run);
     if (completion)
         completion();
 }
 
 void LLMGlobalVM::sendRoleMessage(const QString& message, const RLLMRole& role, const RProject& project,
                                   const RTask& task, const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row,
-                                  std::function<void()> completion) {
+                                  quint64 run, std::function<void()> completion) {
     LLMChatViewModel& common = commonChatViewModel();
     LogMan::app().trace(QStringLiteral("send llm text: ") + message + QStringLiteral(" from: ") +
                         serviceCallFromName(ServiceCallFrom::directText));
@@ -147,5 +153,5 @@ void LLMGlobalVM::sendRoleMessage(const QString& message, const RLLMRole& role, 
     common.toggleScrollToBottom();
     LLMDBHelper::modifyChat(chat.id, [](RLLMChat& c) { c.setLoadingState(RLLMChatLoadingState::loading); });
     common.requestChat(ServiceCallFrom::directText, chat.id, true, std::move(completion),
-                       LLMRoleTarget{role, project, task, rows, row});
+                       LLMRoleTarget{role, project, task, rows, row, run});
 }

@@ -286,6 +286,10 @@ QWidget* LLMRoleEditView::makeBottomBar() {
     m_batch->setContentsMargins(10, 0, 0, 0);
     m_batch->setStyleSheet(QStringLiteral("color: palette(dark);"));
     row->addWidget(m_batch);
+    m_batchStop = new QPushButton(Texts::textStop(), bar);
+    m_batchStop->setObjectName(QStringLiteral("roleBatchStop"));
+    connect(m_batchStop, &QPushButton::clicked, this, [this] { m_services.global.stopBatch(); });
+    row->addWidget(m_batchStop);
     row->addStretch();
     m_test = new QPushButton(QStringLiteral("🏃 ") + MText::sysTest(), bar);
     m_test->setObjectName(QStringLiteral("roleTest"));
@@ -429,6 +433,7 @@ void LLMRoleEditView::rebuildExplanation() {
 void LLMRoleEditView::refreshBatch() {
     const LLMGlobalVM& global = m_services.global;
     m_batch->setVisible(global.isBatchRunning());
+    m_batchStop->setVisible(global.isBatchRunning());
     m_batch->setText(QStringLiteral("⏳ ") + Texts::textLlmRunning() + u' ' + global.batchState());
 }
 

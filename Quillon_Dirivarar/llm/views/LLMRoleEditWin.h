@@ -58,6 +58,7 @@ public:
     QToolButton* templateLockButton() const { return m_lock; }
     QPushButton* testButton() const { return m_test; }
     QLabel* batchLabel() const { return m_batch; }
+    QPushButton* batchStopButton() const { return m_batchStop; }
     LLMGlobalLogView* logView() const { return m_log; }
 
 private:
@@ -86,6 +87,7 @@ private:
     QVBoxLayout* m_logHolder = nullptr;
     LLMGlobalLogView* m_log = nullptr;
     QLabel* m_batch = nullptr;
+    QPushButton* m_batchStop = nullptr;
     QPushButton* m_test = nullptr;
     QString m_resultsBuiltFor;
     QString m_explanationBuiltFor;

@@ -213,6 +213,10 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     m_progress = new QLabel(this);
     m_progress->setObjectName(QStringLiteral("batchProgress"));
     header->addWidget(m_progress);
+    m_stop = new QPushButton(Texts::textStop(), this);
+    m_stop->setObjectName(QStringLiteral("batchStop"));
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_global.stopBatch(); });
+    header->addWidget(m_stop);
     header->addStretch();
     m_confButton = new QToolButton(this);
     m_confButton->setObjectName(QStringLiteral("llmConfButton"));
@@ -329,6 +333,7 @@ void QuickLLMView::reloadRoles() {
 }
 
 void QuickLLMView::refreshProgress() {
+    m_stop->setVisible(m_global.isBatchRunning());
     if (!m_global.isBatchRunning()) {
         m_progress->clear();
         m_progress->hide();

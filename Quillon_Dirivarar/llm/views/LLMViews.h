@@ -140,6 +140,8 @@ public:
     // The roles listed for the task as it is shown now.
     QList<RLLMRole> listedRoles() const;
     QLabel* progressLabel() const { return m_progress; }
+    // Stops the running batch; shown while one runs.
+    QPushButton* stopButton() const { return m_stop; }
     QToolButton* configurationButton() const { return m_confButton; }
     QPushButton* runButton(const QString& roleKey) const;
     // What a role's edit button opens (the role edit window with the editor's
@@ -153,6 +155,7 @@ private:
     LLMGlobalVM& m_global;
     TaskEditorViewModel& m_editor;
     QLabel* m_progress = nullptr;
+    QPushButton* m_stop = nullptr;
     QToolButton* m_confButton = nullptr;
     QVBoxLayout* m_list = nullptr;
     QWidget* m_listHolder = nullptr;

@@ -356,3 +356,52 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LLMConnectionLaunchTest, AStopInTheLLMTabEndsARunWhoseServiceStoppedAnswering) {
+    // The first row is answered; the service then keeps the next request open for good.
+    int asked = 0;
+    const LoopbackHttpServer::Handler echo = LLMStubs::openAIChat();
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"), [&](const LoopbackHttpServer::Request& request) {
+        if (++asked == 1)
+            return echo(request);
+        LoopbackHttpServer::Reply silent;
+        silent.silent = true;
+        return silent;
+    });
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    Opened opened = openEditor(QStringLiteral("stopped-run"));
+    ASSERT_TRUE(opened.panel);
+    QPushButton* stop = opened.panel->stopButton();
+    ASSERT_TRUE(stop);
+    EXPECT_FALSE(stop->isVisibleTo(opened.panel));
+
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 2; }, 30000));
+    EXPECT_TRUE(opened.panel->progressLabel()->isVisibleTo(opened.panel));
+    EXPECT_TRUE(opened.panel->progressLabel()->text().contains(QStringLiteral("2/2")))
+        << opened.panel->progressLabel()->text().toStdString();
+    ASSERT_TRUE(stop->isVisibleTo(opened.panel));
+    EXPECT_EQ(stop->text(), Texts::textStop());
+
+    stop->click();
+    EXPECT_TRUE(batchEnded());
+    EXPECT_FALSE(stop->isVisibleTo(opened.panel));
+    EXPECT_FALSE(opened.panel->progressLabel()->isVisibleTo(opened.panel));
+    const QList<RSubtitle> after = rows(opened.taskId);
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].text1, QStringLiteral("Echo: hello there"));
+    EXPECT_TRUE(after[1].text1.isEmpty());
+    EXPECT_FALSE(after[1].warn);
+
+    // The next run is not refused as if the stopped one still ran.
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"), echo);
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && rows(opened.taskId).last().text1.size() > 0; }, 30000));
+    EXPECT_EQ(rows(opened.taskId).last().text1, QStringLiteral("Echo: general kenobi"));
+}
+
+} // namespace

@@ -104,6 +104,47 @@ TEST_F(RoleRunTest, ItemByItemRunCountsEachRowThenIdlesAndRefusesASecondRun) {
     EXPECT_EQ(port.events, QStringList{QStringLiteral("LLM Role Invoke")});
 }
 
+TEST_F(RoleRunTest, AStopEndsTheRunAtOnceKeepsAnsweredRowsAndDropsTheAnswerOnItsWay) {
+    const RLLMRole each = role(RLLMRoleProcessRule::selectedEach, RLLMRoleResultRule::rowTranslate, "T {{ st.text }}");
+    int done = 0;
+    // Stopped once the second row's request has gone out.
+    const auto stopper = QObject::connect(global.get(), &LLMGlobalVM::batchChanged, [&] {
+        if (global->batchState() == QLatin1String("2/3"))
+            QMetaObject::invokeMethod(
+                global.get(), [&] { global->stopBatch(); }, Qt::QueuedConnection);
+    });
+    global->runRole(each, project, task, rows(), [&] { ++done; });
+    ASSERT_TRUE(spinUntil([&] { return done > 0; }));
+    QObject::disconnect(stopper);
+    EXPECT_FALSE(global->isBatchRunning());
+    EXPECT_EQ(global->batchState(), QString());
+
+    // A run started at once is not ended by the stopped run's late answer.
+    int secondDone = 0;
+    QStringList secondStates;
+    QObject::connect(global.get(), &LLMGlobalVM::batchChanged, [&] {
+        if (!global->batchState().isEmpty())
+            secondStates << global->batchState();
+    });
+    global->runRole(role(RLLMRoleProcessRule::selectedEach, RLLMRoleResultRule::rowMemo, "U {{ st.text }}"), project,
+                    task, rows(), [&] { ++secondDone; });
+    ASSERT_TRUE(spinUntil([&] { return secondDone > 0; }));
+    secondStates.removeDuplicates();
+    EXPECT_EQ(secondStates, (QStringList{"1/3", "2/3", "3/3"}));
+    spinUntil([] { return false; }, 300); // whatever was still on its way
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(secondDone, 1);
+
+    const QList<RSubtitle> after = rows();
+    EXPECT_EQ(after[0].text1, QStringLiteral("Echo: T line 1")); // answered before the stop
+    EXPECT_EQ(after[1].text1, QStringLiteral("old 2"));          // its answer came after the stop
+    EXPECT_EQ(after[2].text1, QStringLiteral("old 3"));          // never sent
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(after[i].memo, QStringLiteral("Echo: U line %1").arg(i + 1));
+    // Two requests of the stopped run, three of the next.
+    EXPECT_EQ(ObjectStore::count<RLLMChat>(), 5);
+}
+
 TEST_F(RoleRunTest, EmptyRunsAndEmptyMessages) {
     bool done = false;
     global->runRole(role(RLLMRoleProcessRule::selectedEach, RLLMRoleResultRule::rowTranslate, "x"), project, task, {},
