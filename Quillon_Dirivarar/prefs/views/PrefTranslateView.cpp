@@ -45,16 +45,22 @@ QWidget* row(const QString& symbol, const QString& title, QWidget* control, cons
 const QList<PrefTranslateView::Engine>& PrefTranslateView::engines() {
     using namespace SettingsKey;
     static const QList<Engine> list{
-        {translate_engine_enable_deepl, QStringLiteral("DeepL"), QStringLiteral("DeepL"), true},
-        {translate_engine_enable_google, QStringLiteral("Google API"), QStringLiteral("Google API"), true},
-        {translate_engine_enable_google_web, QStringLiteral("Google Web"), QStringLiteral("Google Web"), true},
-        {translate_engine_enable_microsoft, QStringLiteral("Microsoft"), QStringLiteral("Microsoft"), true},
-        {translate_engine_enable_apple, QStringLiteral("Apple"), QStringLiteral("Apple"), false},
-        {translate_engine_enable_apple26, QStringLiteral("Apple 26"), QStringLiteral("Apple macOS26"), false},
-        {translate_engine_enable_libre, QStringLiteral("Libre"), QStringLiteral("Libre"), true},
-        {translate_engine_enable_gpt, QStringLiteral("GPT"), QStringLiteral("GPT - OpenAI"), true},
-        {translate_engine_enable_gpt2, QStringLiteral("GPT2"), QStringLiteral("GPT - Gemini"), true},
-        {translate_engine_enable_gpt3, QStringLiteral("GPT3"), QStringLiteral("Ollama"), true},
+        {translate_engine_enable_deepl, QStringLiteral("DeepL"), QStringLiteral("DeepL"), true, TransEngine::deepl},
+        {translate_engine_enable_google, QStringLiteral("Google API"), QStringLiteral("Google API"), true,
+         TransEngine::google},
+        {translate_engine_enable_google_web, QStringLiteral("Google Web"), QStringLiteral("Google Web"), true,
+         TransEngine::googleWeb},
+        {translate_engine_enable_microsoft, QStringLiteral("Microsoft"), QStringLiteral("Microsoft"), true,
+         TransEngine::microsoft},
+        {translate_engine_enable_apple, QStringLiteral("Apple"), QStringLiteral("Apple"), false,
+         TransEngine::appleTranslate},
+        {translate_engine_enable_apple26, QStringLiteral("Apple 26"), QStringLiteral("Apple macOS26"), false,
+         TransEngine::appleTranslate26},
+        {translate_engine_enable_libre, QStringLiteral("Libre"), QStringLiteral("Libre"), true,
+         TransEngine::libreTranslate},
+        {translate_engine_enable_gpt, QStringLiteral("GPT"), QStringLiteral("GPT - OpenAI"), true, TransEngine::gpt},
+        {translate_engine_enable_gpt2, QStringLiteral("GPT2"), QStringLiteral("GPT - Gemini"), true, TransEngine::gpt2},
+        {translate_engine_enable_gpt3, QStringLiteral("GPT3"), QStringLiteral("Ollama"), true, TransEngine::gpt3},
     };
     return list;
 }
@@ -102,8 +108,8 @@ PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent, Pr
                 QAction* entry = menu->addAction(label);
                 entry->setObjectName(engine.enabled.name());
                 entry->setCheckable(true);
-                const Setting<bool>* key = &engine.enabled;
-                connect(entry, &QAction::triggered, this, [key](bool on) { SettingsStore::write(*key, on); });
+                const Engine* chosen = &engine;
+                connect(entry, &QAction::triggered, this, [chosen](bool on) { switchEngine(*chosen, on); });
             }
     m_engineButton->setMenu(menu);
     box->addWidget(row(QStringLiteral("cpu"), MText::sysEngine(), m_engineButton,
@@ -138,6 +144,25 @@ PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent, Pr
     SettingsViewBinding(SettingsKey::hide_translation_engine_selector).onChange(this, redraw);
     SettingsViewBinding(SettingsKey::latest_auto_trans_engine).onChange(this, redraw);
     refresh();
+}
+
+void PrefTranslateView::switchEngine(const Engine& engine, bool on) {
+    SettingsStore::write(engine.enabled, on);
+    // The button names the engine in force: an engine switched on is the one
+    // the person picked, and one switched off gives way to the first still on.
+    const TransEngine inForce = SettingsStore::read(SettingsKey::latest_auto_trans_engine);
+    if (on && engine.availableHere) {
+        SettingsStore::write(SettingsKey::latest_auto_trans_engine, engine.engine);
+        return;
+    }
+    if (on || engine.engine != inForce)
+        return;
+    for (const QString& label : menuOrder())
+        for (const Engine& other : engines())
+            if (other.menuLabel == label && other.availableHere && SettingsStore::read(other.enabled)) {
+                SettingsStore::write(SettingsKey::latest_auto_trans_engine, other.engine);
+                return;
+            }
 }
 
 QAction* PrefTranslateView::engineEntry(const QString& settingName) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/settings/SettingsKey.h"
+#include "vocab/SettingsEnums.h"
 
 #include <QList>
 #include <QMap>
@@ -39,11 +40,15 @@ public:
         QString menuLabel;
         // Whether the engine can run on this system at all.
         bool availableHere;
+        TransEngine engine;
     };
     // The ten engine switches in section order.
     static const QList<Engine>& engines();
     // The menu labels in the order the engine menu lists them.
     static const QStringList& menuOrder();
+    // An entry of the engine menu: the engine offered or not, and the engine
+    // in force (the button's label) following the choice.
+    static void switchEngine(const Engine& engine, bool on);
 
     // The settings pane of an engine switch by its setting's name; null for
     // an engine without one.

@@ -165,12 +165,25 @@ void MainWin::rebuildMainToolbar() {
         } else if (id == MainToolbarItem::recordApp) {
             action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("record.circle")), Texts::textLive());
             action->setToolTip(Texts::textLive());
-            bindOrHide(action, m_hooks.newLiveProject);
+            // The new project is selected in the project list (or its editor
+            // opens as a tab): either way the list comes to the front first.
+            bindOrHide(action, m_hooks.newLiveProject ? std::function<void()>([this] {
+                           showProjectList();
+                           m_hooks.newLiveProject();
+                       })
+                                                      : std::function<void()>());
         } else if (id == MainToolbarItem::addProjectURL) {
             action =
                 m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("arrow.down.circle")), MText::sysDownload());
             action->setToolTip(Texts::textAddVideoUrlOfYtIngTk());
-            bindOrHide(action, m_hooks.toggleDownloadBar);
+            // The bar lies over the project list: pressed elsewhere, the list
+            // comes to the front with the bar shown, not hidden behind it.
+            bindOrHide(action, m_hooks.toggleDownloadBar ? std::function<void()>([this] {
+                           if (showProjectList() && SettingsStore::read(SettingsKey::plugin_downloader_action_bar_show))
+                               return;
+                           m_hooks.toggleDownloadBar();
+                       })
+                                                         : std::function<void()>());
         } else if (id == MainToolbarItem::quickCut) {
             action = m_toolbar->addAction(MIcons::symbolIcon(QStringLiteral("scissors")), MText::sysCut());
             action->setToolTip(Texts::textQuickCutMediaToChunksThenQu());
@@ -404,7 +417,17 @@ void MainWin::toggleSidebar() {
 void MainWin::toggleSearchBar() {
     if (m_hooks.enableSearchField)
         m_hooks.enableSearchField();
+    // Like the download bar: from another tab the list comes forward with the bar shown.
+    if (showProjectList() && SettingsStore::read(SettingsKey::search_bar))
+        return;
     SettingsStore::write(SettingsKey::search_bar, !SettingsStore::read(SettingsKey::search_bar));
+}
+
+bool MainWin::showProjectList() {
+    if (m_tabs->currentWidget() == m_content)
+        return false;
+    m_tabs->setCurrentWidget(m_content);
+    return true;
 }
 
 void MainWin::closeEvent(QCloseEvent* event) {

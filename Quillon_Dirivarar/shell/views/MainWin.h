@@ -97,6 +97,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Brings the project list's tab to the front; false when it was there already.
+    bool showProjectList();
     enum EditCommand { undo, redo, cut, copy, paste, del, selectAll, editCommandCount };
     void buildMenus();
     void pasteLocations();

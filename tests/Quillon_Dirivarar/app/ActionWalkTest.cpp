@@ -80,7 +80,9 @@ const ActionTable& table() {
         // Offered while an editor's rows have the focus: removes the chosen rows.
         {"Menu/Edit/Delete", {{E::record, E::dialog}, true, 1}},
         {"Menu/View/Toggle Sidebar", {{E::setting}}},
-        {"Menu/View/Search", {{E::setting}}},
+        // The search bar over the project list: from another tab the list
+        // comes forward with the bar shown.
+        {"Menu/View/Search", {{E::setting, E::mainWindow}}},
         // The dictionary editor, in a window of its own.
         {"Menu/View/Dictionary", {{E::window}}},
         {"Menu/View/Enter Full Screen", {{E::mainWindow}}},
@@ -97,11 +99,12 @@ const ActionTable& table() {
         // A new live project, opened in its live editor as a tab (selected
         // instead while the options column shows).
         {"Toolbar/Live", {{E::record, E::mainWindow}}},
-        // Shows or hides the download bar over the project list.
-        {"Toolbar/Download", {{E::setting}}},
+        // Shows or hides the download bar over the project list (from
+        // another tab, brings the list forward with the bar shown).
+        {"Toolbar/Download", {{E::setting, E::mainWindow}}},
         // A QuickCut tab, on its introduction.
         {"Toolbar/Cut", {{E::mainWindow}}},
-        {"Toolbar/Search", {{E::setting}}},
+        {"Toolbar/Search", {{E::setting, E::mainWindow}}},
         {"Toolbar/Preferences", {{E::mainWindow}, false, 0, closePreferencesTab}},
         // The tray menu: its first entry brings the main window back.
         {"Tray/Quillon", {{E::mainWindow, E::custom}}},

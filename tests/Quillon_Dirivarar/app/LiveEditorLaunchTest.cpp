@@ -22,11 +22,12 @@
 #include "recording/views/MiniStatusItem.h"
 #include "recording/views/StreamControlHost.h"
 #include "recording/views/StreamControlServices.h"
-#include "recording/views/StreamStartStopButtonView.h"
 #include "recording/views/StreamProjectEditorView.h"
 #include "recording/views/StreamProjectEditorWin.h"
+#include "recording/views/StreamStartStopButtonView.h"
 #include "recording/views/StreamTinyView.h"
 #include "recording/views/TinyWinRowView.h"
+#include "settings/SettingsKeys_Download.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shell/ShellState.h"
@@ -542,6 +543,57 @@ TEST_F(LiveEditorTest, TheShortcutsAndTheTrayReachTheWindow) {
               Texts::textLiveTranscriptionWith1HasNoModelYetChooseOne().arg(
                   label(TranscribeEngine::localWhisper), MText::sysModel(), Texts::textTranscription()));
     EXPECT_FALSE(win->recordViewModel().recording());
+}
+
+} // namespace
+
+namespace {
+
+// Live, Download and Search act on the project list; pressed while another tab
+// is in front, they bring the list forward with what they made shown.
+TEST_F(LiveEditorTest, ToolbarCommandsOfTheProjectListBringItForwardFromAnotherTab) {
+    QToolBar* bar = session().mainWindow().findChild<QToolBar*>(QStringLiteral("mainToolbar"));
+    ASSERT_NE(bar, nullptr);
+    const auto frontTab = [&] {
+        const RProject other = newLiveProject();
+        session().liveEditor().open(other);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return windowOf(other.projectId) != nullptr; }, 30000));
+        EXPECT_EQ(host()->currentWidget(), windowOf(other.projectId));
+    };
+
+    frontTab();
+    session().shell().setProjectOptionsSidebarShow(true);
+    const qsizetype before = liveProjects().size();
+    bar->findChild<QAction*>(QStringLiteral("recordApp"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
+    const QString made = liveProjects().last().projectId;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<RProject>& picked = session().shell().selectionProjects();
+            return picked.size() == 1 && picked.first().projectId == made;
+        },
+        30000));
+    EXPECT_TRUE(host()->currentKey().isEmpty()) << host()->currentKey().toStdString();
+
+    // The bars: shown with the list, not toggled off behind another tab.
+    for (const char* id : {"addProjectURL", "searchSt"}) {
+        const Setting<bool>& shown =
+            QByteArray(id) == "searchSt" ? SettingsKey::search_bar : SettingsKey::plugin_downloader_action_bar_show;
+        SettingsStore::write(shown, true);
+        frontTab();
+        QAction* action = bar->findChild<QAction*>(QString::fromLatin1(id));
+        ASSERT_NE(action, nullptr) << id;
+        action->trigger();
+        EXPECT_TRUE(host()->currentKey().isEmpty()) << id;
+        EXPECT_TRUE(SettingsStore::read(shown)) << id;
+        // With the list in front the command toggles as before.
+        action->trigger();
+        EXPECT_FALSE(SettingsStore::read(shown)) << id;
+        frontTab();
+        action->trigger();
+        EXPECT_TRUE(host()->currentKey().isEmpty()) << id;
+        EXPECT_TRUE(SettingsStore::read(shown)) << id;
+    }
 }
 
 } // namespace

@@ -113,6 +113,24 @@ TEST_F(PrefTranslateViewTest, ChangesMadeElsewhereShowAtOnce) {
     EXPECT_EQ(pane.engineEntry("translate_engine_enable_gpt2")->text(), "GPT - Gemini");
 }
 
+TEST_F(PrefTranslateViewTest, AnEngineChosenInTheMenuIsNamedOnTheButtonAtOnce) {
+    PrefTranslateView pane;
+    const QString engineLabel = MText::sysEngine() + " - ";
+    pane.engineEntry(QStringLiteral("translate_engine_enable_libre"))->trigger();
+    EXPECT_EQ(pane.engineMenuButton()->text(), engineLabel + "Libre");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_auto_trans_engine), TransEngine::libreTranslate);
+    EXPECT_TRUE(pane.engineEntry(QStringLiteral("translate_engine_enable_libre"))->isChecked());
+    // Switching off another engine leaves the choice; switching off the one
+    // in force gives way to the first engine still on, in the menu's order.
+    pane.engineEntry(QStringLiteral("translate_engine_enable_google_web"))->trigger();
+    EXPECT_EQ(pane.engineMenuButton()->text(), engineLabel + "Libre");
+    pane.engineEntry(QStringLiteral("translate_engine_enable_libre"))->trigger();
+    EXPECT_EQ(pane.engineMenuButton()->text(), engineLabel + "DeepL");
+    // An engine that cannot run here is offered, never put in force.
+    pane.engineEntry(QStringLiteral("translate_engine_enable_apple"))->trigger();
+    EXPECT_EQ(pane.engineMenuButton()->text(), engineLabel + "DeepL");
+}
+
 TEST_F(PrefTranslateViewTest, AFlippedSwitchIsKeptForTheNextPane) {
     {
         PrefTranslateView pane;
