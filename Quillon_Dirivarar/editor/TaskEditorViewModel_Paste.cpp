@@ -59,6 +59,20 @@ void replaceFromCue(RSubtitle& row, const QString& cueText, bool showsTranslatio
     row.srtReplaced = true;
 }
 
+// An SRT copy of rows puts each row's speaker and ": " before its text lines
+// (Ctrl+Shift+C): pasted back onto a row of that speaker, the label is the
+// copy's, not the text's.
+QString withoutSpeakerLabel(const QString& cueText, const QString& speaker) {
+    if (speaker.isEmpty())
+        return cueText;
+    const QString label = speaker + QStringLiteral(": ");
+    QStringList lines = cueText.split(u'\n');
+    for (QString& line : lines)
+        if (line.startsWith(label))
+            line.remove(0, label.size());
+    return lines.join(u'\n');
+}
+
 // Where the cues of a paste go: pairs of a row (its place in the listed rows)
 // and a cue (its place in the text), and the cues that go nowhere.
 struct CuePlacement {
@@ -121,7 +135,7 @@ QString pasteQuestion(const CuePlacement& placement, const std::vector<Subtitles
     for (const auto& [row, cue] : placement.pairs) {
         const RSubtitle& target = rows.at(row);
         lines.append(Texts::textRow123Becomes4().arg(QString::number(row + 1), target.tft, target.text,
-                                                     cues.at(size_t(cue)).text));
+                                                     withoutSpeakerLabel(cues.at(size_t(cue)).text, target.speaker)));
     }
     for (const qsizetype c : placement.leftOut) {
         const Subtitles::Cue& cue = cues.at(size_t(c));
@@ -195,7 +209,8 @@ void TaskEditorViewModel::pasteFromClipboard() {
             const CuePlacement placement = placeCues(cues->cues, allRows);
             QList<std::pair<RSubtitle, QString>> targets;
             for (const auto& [row, cue] : placement.pairs)
-                targets.append({allRows.at(row), cues->cues.at(size_t(cue)).text});
+                targets.append(
+                    {allRows.at(row), withoutSpeakerLabel(cues->cues.at(size_t(cue)).text, allRows.at(row).speaker)});
             if (!m_services.port.confirmAreYouSure(pasteQuestion(placement, cues->cues, allRows), Texts::textOK()))
                 return;
             if (!targets.isEmpty() && (!snapshots || snapshots->size() <= 1)) {

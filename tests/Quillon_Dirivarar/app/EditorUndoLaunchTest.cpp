@@ -425,6 +425,8 @@ TEST_F(EditorUndoCommandsTest, EveryRowChangingCommandIsOneStepUndoneAndRedone) 
     struct Command {
         const char* name;
         std::function<void()> make;
+        // Taken back by Edit › Undo where the command left the focus, not by Ctrl+Z on the table.
+        bool byEditMenu = false;
     };
     const QList<Command> commands{
         {"speaker bar: Replace ANNA with HOST",
@@ -435,8 +437,12 @@ TEST_F(EditorUndoCommandsTest, EveryRowChangingCommandIsOneStepUndoneAndRedone) 
              ASSERT_TRUE(from && to && replace);
              from->setText(QStringLiteral("ANNA"));
              to->setText(QStringLiteral("HOST"));
-             replace->click();
-         }},
+             QTest::mouseClick(replace, Qt::LeftButton);
+             EXPECT_EQ(QApplication::focusWidget(), replace);
+             // Rows chosen within a click's moment (0.6 s) count as the click's own choice.
+             QTest::qWait(700);
+         },
+         true},
         {"speaker bar: the GUEST button on the selected rows",
          [&] {
              select({1, 3});
@@ -551,7 +557,14 @@ TEST_F(EditorUndoCommandsTest, EveryRowChangingCommandIsOneStepUndoneAndRedone) 
         QTest::qWait(100);
         const TaskRows after = TaskRows::of(taskId());
         ASSERT_TRUE(vm.canUndo());
-        ctrlKey(Qt::Key_Z);
+        if (command.byEditMenu) {
+            auto* undo = session().mainWindow().findChild<QAction*>(QStringLiteral("editUndo"));
+            session().mainWindow().findChild<QMenu*>(QStringLiteral("editMenu"))->aboutToShow();
+            ASSERT_TRUE(undo && undo->isEnabled());
+            undo->trigger();
+        } else {
+            ctrlKey(Qt::Key_Z);
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return TaskRows::of(taskId()) == before; }, 5000))
             << "undone: " << TaskRows::of(taskId()).told() << "\nbefore: " << before.told();
         ctrlKey(Qt::Key_Z, Qt::ShiftModifier);

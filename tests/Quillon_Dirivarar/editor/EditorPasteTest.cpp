@@ -70,11 +70,12 @@ TEST_F(PasteTest, ACopiedCuePastedBackReplacesTheSameRowAfterConfirmingAndABacku
 
 // Rows copied with gaps between them (the copy numbers them on from the
 // first: rows 1 and 4 as cues 1 and 2) go back to the rows they came from, by
-// their times, and the question names each row with the text it gets. An SRT
+// their times, without the speaker label the copy puts before a row's text,
+// and the question names each row with the text it gets. An SRT
 // none of whose cues has a row's times goes by number, and the cues without
 // a row are named in the question.
 TEST_F(PasteTest, CopiedRowsGoBackToTheirRowsAndOtherSrtGoesByNumber) {
-    const QList<RSubtitle> more = addRows({{4, 3000, 4000, "four"}, {5, 4000, 5000, "five"}});
+    const QList<RSubtitle> more = addRows({{4, 3000, 4000, "four"}, {5, 4000, 5000, "five", "Ann"}});
     reopen();
     const QList<RSubtitle> listed{rows[1], rows[2], more[0], more[1]}; // the erased row is not listed
     const auto question = [&](const QString& how, const QStringList& lines) {
@@ -94,6 +95,7 @@ TEST_F(PasteTest, CopiedRowsGoBackToTheirRowsAndOtherSrtGoesByNumber) {
          [&] {
              vm->setStSelection({listed[0].id, listed[3].id});
              vm->copySelectedRowsAsSrt();
+             EXPECT_TRUE(port.clipboard.last().endsWith("\nAnn: five")) << port.clipboard.last().toStdString();
              return QString(port.clipboard.last()).replace("two", "TWO").replace("five", "FIVE");
          },
          {"TWO", "three", "four", "FIVE"},
