@@ -6,6 +6,8 @@
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
 #include "exchange/views/FeedBackWin.h"
 #include "exchange/views/PrefSlackWin.h"
 #include "models/views/WelcomeWin.h"
@@ -103,6 +105,27 @@ std::optional<EditTarget> transcriptTableEditTarget(QWidget* focus) {
     return target;
 }
 
+// Elsewhere in an editor (a button of its bars, the speaker bar's Replace
+// just pressed): the editor's undo history, as Ctrl+Z there takes it.
+std::optional<EditTarget> editorPageEditTarget(QWidget* focus) {
+    ProjectEditorWin* page = nullptr;
+    for (QWidget* w = focus; w && !page; w = w->parentWidget())
+        page = qobject_cast<ProjectEditorWin*>(w);
+    const QPointer<TaskEditorViewModel> editor(page ? page->session().taskEditor() : nullptr);
+    if (!editor)
+        return std::nullopt;
+    EditTarget target;
+    target.undo = [editor] {
+        if (editor)
+            editor->undo();
+    };
+    target.redo = [editor] {
+        if (editor)
+            editor->redo();
+    };
+    return target;
+}
+
 } // namespace
 
 AppDesktop::AppDesktop(ShellState& shell, NetworkAccess& network, AppExchange& exchange)
@@ -159,6 +182,7 @@ void AppDesktop::attach(MainWin& window) {
     window.addEditTargetProvider(
         [this](QWidget* focus) { return projectListEditTarget(focus, m_shell.global(), m_window); });
     window.addEditTargetProvider(transcriptTableEditTarget);
+    window.addEditTargetProvider(editorPageEditTarget);
     StatusBarItem::Hooks hooks;
     hooks.showMainWindow = [this] { raiseMainWindow(); };
     if (m_windows.knows(MWinKit::Window::preferences))

@@ -251,9 +251,14 @@ void AppEditorNeighbours::startDiarization(TaskEditorViewModel& editor, const QS
                     target->endDiarizationProcessing(Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
                     return;
                 }
+                // The speakers it gives (and clears) and the task's list of
+                // them are one step of the editor's undo history.
                 try {
-                    ProjectDiarization::applyDiarizationResult(*result.value, target->task().taskId,
-                                                               target->visibleRows(), target->subtitles());
+                    const QList<RSubtitle> shown = target->subtitles();
+                    target->recordRowStep(EditorHistory::idsOf(shown), [&] {
+                        ProjectDiarization::applyDiarizationResult(*result.value, target->task().taskId,
+                                                                   target->visibleRows(), shown);
+                    });
                 } catch (const std::exception& error) {
                     LogMan::app().error(QStringLiteral("diarization result not written: ") +
                                         QString::fromUtf8(error.what()));

@@ -27,6 +27,11 @@ public:
     virtual void mergeByEndPunctuation(const QList<RSubtitle>& rows, bool markMerged) = 0;
     virtual void splitRowsAtSpeakerDash(const QList<RSubtitle>& rows) = 0;
     virtual void wrapRow(const RSubtitle& row, qint64 maxChars, bool useTranslation) = 0;
+    // The rows one after the other, as one change of the editor.
+    virtual void wrapRows(const QList<RSubtitle>& rows, qint64 maxChars, bool useTranslation) {
+        for (const RSubtitle& row : rows)
+            wrapRow(row, maxChars, useTranslation);
+    }
     virtual void mergeTranslateToOriginal(const QList<RSubtitle>& rows) = 0;
     virtual void splitOriginalToTranslate(const QList<RSubtitle>& rows) = 0;
     virtual void pasteOtherAppFormatA() = 0;
@@ -35,7 +40,8 @@ public:
     virtual void mergeContinuousSpeakerRows(const QList<RSubtitle>& rows, bool separateByLineBreaks) = 0;
 };
 
-// The kit operations over a transcript editor model.
+// The kit operations over a transcript editor model. Each kit's change of
+// the rows is one step of the editor's undo history.
 class TaskEditorKitTarget final : public KitEditor {
 public:
     explicit TaskEditorKitTarget(TaskEditorViewModel& editor) : m_editor(editor) {}
@@ -48,6 +54,7 @@ public:
     void mergeByEndPunctuation(const QList<RSubtitle>& rows, bool markMerged) override;
     void splitRowsAtSpeakerDash(const QList<RSubtitle>& rows) override;
     void wrapRow(const RSubtitle& row, qint64 maxChars, bool useTranslation) override;
+    void wrapRows(const QList<RSubtitle>& rows, qint64 maxChars, bool useTranslation) override;
     void mergeTranslateToOriginal(const QList<RSubtitle>& rows) override;
     void splitOriginalToTranslate(const QList<RSubtitle>& rows) override;
     void pasteOtherAppFormatA() override;

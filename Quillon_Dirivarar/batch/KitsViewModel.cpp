@@ -119,8 +119,7 @@ void KitsViewModel::runKit(const RKit& kit, KitEditor& editor) {
                key == QLatin1String("sys-reformatByMaxLineCharsTranslate")) {
         const qint64 maximum = KitParams::wrapMaximum(kit.inputParam);
         const bool translation = key == QLatin1String("sys-reformatByMaxLineCharsTranslate");
-        for (const RSubtitle& row : rows)
-            editor.wrapRow(row, maximum, translation);
+        editor.wrapRows(rows, maximum, translation);
     } else if (key == QLatin1String("sys-mergeTranslateToOriginal")) {
         editor.mergeTranslateToOriginal(rows);
     } else if (key == QLatin1String("sys-splitOriginalToTranslate")) {

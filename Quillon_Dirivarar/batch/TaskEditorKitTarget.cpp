@@ -33,21 +33,38 @@ void TaskEditorKitTarget::splitRowsAtSpeakerDash(const QList<RSubtitle>& rows) {
 
 // The re-flow and the retired text history commit together.
 void TaskEditorKitTarget::wrapRow(const RSubtitle& row, qint64 maxChars, bool useTranslation) {
-    ObjectStore::write([&](WriteTxn&) {
-        RSubtitle current = ObjectStore::object<RSubtitle>(row.id).value_or(row);
-        if (current.state == SubtitleState::deleted)
-            return;
-        if (TaskEditorKitViewModel::reformatRowToWidth(current, maxChars, useTranslation))
-            TaskEditorViewModel::dropTextHistory({current.id});
+    m_editor.recordRowStep({row.id}, [&] {
+        ObjectStore::write([&](WriteTxn&) {
+            RSubtitle current = ObjectStore::object<RSubtitle>(row.id).value_or(row);
+            if (current.state == SubtitleState::deleted)
+                return;
+            if (TaskEditorKitViewModel::reformatRowToWidth(current, maxChars, useTranslation))
+                TaskEditorViewModel::dropTextHistory({current.id});
+        });
+    });
+}
+
+void TaskEditorKitTarget::wrapRows(const QList<RSubtitle>& rows, qint64 maxChars, bool useTranslation) {
+    m_editor.recordRowStep(EditorHistory::idsOf(rows), [&] {
+        ObjectStore::write([&](WriteTxn&) {
+            for (const RSubtitle& row : rows) {
+                RSubtitle current = ObjectStore::object<RSubtitle>(row.id).value_or(row);
+                if (current.state == SubtitleState::deleted)
+                    continue;
+                if (TaskEditorKitViewModel::reformatRowToWidth(current, maxChars, useTranslation))
+                    TaskEditorViewModel::dropTextHistory({current.id});
+            }
+        });
     });
 }
 
 void TaskEditorKitTarget::mergeTranslateToOriginal(const QList<RSubtitle>& rows) {
-    KitRowOperations::mergeTranslateToOriginal(rows);
+    m_editor.recordRowStep(EditorHistory::idsOf(rows), [&] { KitRowOperations::mergeTranslateToOriginal(rows); });
 }
 
 void TaskEditorKitTarget::splitOriginalToTranslate(const QList<RSubtitle>& rows) {
-    KitRowOperations::splitOriginalToTranslate(m_editor, rows);
+    m_editor.recordRowStep(EditorHistory::idsOf(rows),
+                           [&] { KitRowOperations::splitOriginalToTranslate(m_editor, rows); });
 }
 
 void TaskEditorKitTarget::pasteOtherAppFormatA() {
@@ -63,5 +80,6 @@ void TaskEditorKitTarget::eraseMusicRows(const QList<RSubtitle>& rows) {
 }
 
 void TaskEditorKitTarget::mergeContinuousSpeakerRows(const QList<RSubtitle>& rows, bool separateByLineBreaks) {
-    KitRowOperations::mergeContinuousSpeakerRows(m_editor, rows, separateByLineBreaks);
+    m_editor.recordRowStep(EditorHistory::idsOf(rows),
+                           [&] { KitRowOperations::mergeContinuousSpeakerRows(m_editor, rows, separateByLineBreaks); });
 }

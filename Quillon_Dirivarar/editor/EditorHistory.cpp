@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorHistory.h"
 
+#include "data/RTask.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
@@ -57,6 +58,11 @@ RSubtitle EditorHistory::settled(RSubtitle row) {
     return row;
 }
 
+std::optional<QString> EditorHistory::storedSpeakerList() const {
+    const auto task = ObjectStore::object<RTask>(m_taskId);
+    return task ? task->pyannoteSpeakers : std::nullopt;
+}
+
 void EditorHistory::reset(const QString& taskId) {
     m_taskId = taskId;
     m_steps.clear();
@@ -67,6 +73,7 @@ void EditorHistory::reset(const QString& taskId) {
 qint64 EditorHistory::open(const QList<qint64>& rowIds) {
     Pending pending;
     pending.lastKey = lastRowKey();
+    pending.speakers = storedSpeakerList();
     for (const RSubtitle& row : storedRows(rowIds))
         pending.before.insert(row.id, row);
     const qint64 step = m_nextStep++;
@@ -95,7 +102,9 @@ void EditorHistory::close(qint64 step) {
         away.state = SubtitleState::deleted;
         kept.changes.append({away, added});
     }
-    if (kept.changes.isEmpty())
+    if (std::optional<QString> speakers = storedSpeakerList(); speakers != pending.speakers)
+        kept.speakers = SpeakerList{pending.speakers, std::move(speakers)};
+    if (kept.changes.isEmpty() && !kept.speakers)
         return;
     m_steps.resize(m_applied);
     m_steps.append(std::move(kept));
@@ -137,6 +146,9 @@ EditorHistory::Result EditorHistory::move(bool back) {
             if (target.state != SubtitleState::deleted)
                 result.rowIds.append(target.id);
         }
+        if (step.speakers)
+            txn.setFields<RTask>(m_taskId, {WriteTxn::assign(&RTask::pyannoteSpeakers,
+                                                             back ? step.speakers->before : step.speakers->after)});
     });
     m_applied += back ? -1 : 1;
     return result;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -17,6 +18,10 @@
 // it changed as they were before and after it, so undo writes the "before"
 // copies back and redo the "after" ones; rows the change added are put away
 // (state deleted) by undo and come back by redo.
+//
+// A change that renames, assigns or clears speakers may also rewrite the
+// task's list of speaker names from them: the step keeps that list as it
+// was before and after too, so the list follows the rows back and forth.
 //
 // A step is opened before its change and closed after it; a change that runs
 // over time (a translation, a dictionary pass) stays open until its end, and
@@ -83,13 +88,20 @@ private:
         RSubtitle before;
         RSubtitle after;
     };
+    struct SpeakerList {
+        std::optional<QString> before;
+        std::optional<QString> after;
+    };
     struct Step {
         QList<Change> changes;
+        std::optional<SpeakerList> speakers;
     };
     struct Pending {
         QHash<qint64, RSubtitle> before;
         qint64 lastKey = 0;
+        std::optional<QString> speakers;
     };
+    std::optional<QString> storedSpeakerList() const;
     Result move(bool back);
 
     QString m_taskId;

@@ -557,6 +557,8 @@ public:
     // Renames the shown rows' speaker ("-": rows without one) and rebuilds the
     // task's speaker list from all its rows.
     void renameSpeaker(const QString& oldName, const QString& newName);
+    // Clears the speaker of every shown row, as one step of the undo history.
+    void clearAllSpeakers();
     // Inside the caller's write: clears the speaker of every shown row.
     void clearAllSpeakers(WriteTxn& txn);
     // Inside the caller's write: the task's speaker list, in the given order.
@@ -825,6 +827,8 @@ private:
     mutable std::optional<QList<RSubtitle>> m_virtualSubtitles;
     void stepHistory(bool back);
     std::unique_ptr<EditorHistory> m_history;
+    // The undo step of the script run under way.
+    std::optional<qint64> m_batchJsStep;
     bool m_released = false;
 };
 

@@ -197,9 +197,22 @@ void TaskEditorViewModel::parsePyannoteManually() {
     // The panel writes the text into the stored task as it is typed.
     const auto stored = ObjectStore::object<RTask>(m_task.taskId);
     const QString text = stored ? stored->pyannote : m_task.pyannote;
+    // The speakers and the task's list of them are one step of the history.
+    const QList<RSubtitle> rows = subtitles();
     QStringList names;
     try {
-        names = m_services.neighbours.applyDiarization(text, subtitles());
+        names = recordRowStep(EditorHistory::idsOf(rows), [&] {
+            QStringList given = m_services.neighbours.applyDiarization(text, rows);
+            if (!given.isEmpty())
+                ObjectStore::write([&](WriteTxn& txn) {
+                    if (auto fresh = ObjectStore::object<RTask>(m_task.taskId)) {
+                        fresh->pyannoteSpeakers = given.join(u';');
+                        txn.update(*fresh);
+                        m_task = *fresh;
+                    }
+                });
+            return given;
+        });
     } catch (const DomainError& error) {
         LogMan::app().warning(QStringLiteral("diarization result not applied: ") + error.localizedDescription());
         raiseToast(error.localizedDescription());
@@ -209,13 +222,6 @@ void TaskEditorViewModel::parsePyannoteManually() {
         raiseToast(Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
         return;
     }
-    ObjectStore::write([&](WriteTxn& txn) {
-        if (auto fresh = ObjectStore::object<RTask>(m_task.taskId)) {
-            fresh->pyannoteSpeakers = names.join(u';');
-            txn.update(*fresh);
-            m_task = *fresh;
-        }
-    });
     if (SettingsStore::read(SettingsKey::enable_analytics))
         m_services.port.trackEvent(QStringLiteral("Pyannote Manual Parse"), false);
     markChanged();

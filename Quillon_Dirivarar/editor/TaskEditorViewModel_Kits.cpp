@@ -138,7 +138,8 @@ void TaskEditorViewModel::parseSubtitleSpeakers(const QList<RSubtitle>& rows) {
 }
 
 void TaskEditorViewModel::eraseMusicRows(const QList<RSubtitle>& rows) {
-    raiseToast(SpeakerRowKit::eraseToast(SpeakerRowKit::eraseMusicRows(rows)));
+    raiseToast(
+        SpeakerRowKit::eraseToast(recordRowStep(idsOf(rows), [&] { return SpeakerRowKit::eraseMusicRows(rows); })));
 }
 
 qint64 TaskEditorViewModel::wrapRows(const WrapViewModel& wrap, qint64 maxChars) {

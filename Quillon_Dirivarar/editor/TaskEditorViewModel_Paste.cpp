@@ -21,6 +21,7 @@
 #include "velkkit/MText.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -56,6 +57,104 @@ void replaceFromCue(RSubtitle& row, const QString& cueText, bool showsTranslatio
         row.text = cueText;
     }
     row.srtReplaced = true;
+}
+
+// An SRT copy of rows puts each row's speaker and ": " before its text lines
+// (Ctrl+Shift+C): pasted back onto a row of that speaker, the label is the
+// copy's, not the text's.
+QString withoutSpeakerLabel(const QString& cueText, const QString& speaker) {
+    if (speaker.isEmpty())
+        return cueText;
+    const QString label = speaker + QStringLiteral(": ");
+    QStringList lines = cueText.split(u'\n');
+    for (QString& line : lines)
+        if (line.startsWith(label))
+            line.remove(0, label.size());
+    return lines.join(u'\n');
+}
+
+// Where the cues of a paste go: pairs of a row (its place in the listed rows)
+// and a cue (its place in the text), and the cues that go nowhere.
+struct CuePlacement {
+    bool byTime = false;
+    QList<std::pair<qsizetype, qsizetype>> pairs;
+    QList<qsizetype> leftOut;
+};
+
+// Rows copied from the editor come back to the rows they were copied from:
+// their cues carry those rows' times, while their numbers only count the
+// copied rows on from the first (rows 1 and 4 are copied as cues 1 and 2).
+// So as soon as one cue has the start and end of a listed row, every cue goes
+// to the row with its times (cues of equal times to such rows in turn), and a
+// cue whose times no row has goes nowhere. A text of which no cue has a row's
+// times, an SRT made elsewhere, goes by number: the cue numbered n to the n-th
+// listed row.
+CuePlacement placeCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows) {
+    using Span = std::pair<qint64, qint64>;
+    QHash<Span, QList<qsizetype>> rowsAt;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        rowsAt[{rows.at(i).t0, rows.at(i).t1}].append(i);
+    const auto spanOf = [](const Subtitles::Cue& cue) {
+        return Span{qint64(cue.startTime.timeInMillisecond), qint64(cue.endTime.timeInMillisecond)};
+    };
+    CuePlacement placement;
+    placement.byTime =
+        std::any_of(cues.begin(), cues.end(), [&](const Subtitles::Cue& cue) { return rowsAt.contains(spanOf(cue)); });
+    for (qsizetype c = 0; c < qsizetype(cues.size()); ++c) {
+        const Subtitles::Cue& cue = cues.at(size_t(c));
+        if (placement.byTime) {
+            QList<qsizetype>& free = rowsAt[spanOf(cue)];
+            if (free.isEmpty())
+                placement.leftOut.append(c);
+            else
+                placement.pairs.append({free.takeFirst(), c});
+            continue;
+        }
+        if (!cue.position)
+            continue;
+        const qint64 position = *cue.position;
+        if (position < 1 || position > rows.size()) {
+            LogMan::app().warning(QStringLiteral("importClipboardSrtToReplace: cue position %1 out of bounds "
+                                                 "(allRows.count=%2), skipping")
+                                      .arg(position)
+                                      .arg(rows.size()));
+            placement.leftOut.append(c);
+            continue;
+        }
+        placement.pairs.append({qsizetype(position - 1), c});
+    }
+    return placement;
+}
+
+// The question before a paste: how the cues were matched, then for each row
+// its place, times, text and the text it gets, and the cues left out.
+QString pasteQuestion(const CuePlacement& placement, const std::vector<Subtitles::Cue>& cues,
+                      const QList<RSubtitle>& rows) {
+    constexpr qsizetype shownLines = 20;
+    QStringList lines;
+    for (const auto& [row, cue] : placement.pairs) {
+        const RSubtitle& target = rows.at(row);
+        lines.append(Texts::textRow123Becomes4().arg(QString::number(row + 1), target.tft, target.text,
+                                                     withoutSpeakerLabel(cues.at(size_t(cue)).text, target.speaker)));
+    }
+    for (const qsizetype c : placement.leftOut) {
+        const Subtitles::Cue& cue = cues.at(size_t(c));
+        RSubtitle span;
+        span.t0 = qint64(cue.startTime.timeInMillisecond);
+        span.t1 = qint64(cue.endTime.timeInMillisecond);
+        const QString& why = placement.byTime ? Texts::textCue12HasTheTimesOfNoRowAndIsLeftOut()
+                                              : Texts::textCue12HasNoRowOfItsNumberAndIsLeftOut();
+        lines.append(why.arg(QString::number(cue.position.value_or(c + 1)), span.timeRangeText()));
+    }
+    if (lines.size() > shownLines) {
+        const qsizetype more = lines.size() - shownLines;
+        lines.resize(shownLines);
+        lines.append(Texts::textAnd1More().arg(more));
+    }
+    const QString& how = placement.byTime ? Texts::textEachCueGoesToTheRowWithItsStartAndEndTime()
+                                          : Texts::textEachCueGoesToTheRowOfItsNumberCountedInTheTa();
+    return Texts::textPasteSrtContentWillReplaceCurrentSubtitlesCo() + QStringLiteral(" \n\n ") + how +
+           QStringLiteral("\n\n") + lines.join(QStringLiteral("\n\n"));
 }
 } // namespace
 
@@ -106,30 +205,15 @@ void TaskEditorViewModel::pasteFromClipboard() {
             decodeError = error.localizedDescription();
         }
         if (cues) {
-            // Cue numbers count the visible rows in cue order, as an SRT copy numbers them.
             const QList<RSubtitle> allRows = visibleRows();
+            const CuePlacement placement = placeCues(cues->cues, allRows);
             QList<std::pair<RSubtitle, QString>> targets;
-            QStringList preview;
-            for (const Subtitles::Cue& cue : cues->cues) {
-                if (!cue.position)
-                    continue;
-                const qint64 position = *cue.position;
-                if (position < 1 || position > allRows.size()) {
-                    LogMan::app().warning(QStringLiteral("importClipboardSrtToReplace: cue position %1 out of bounds "
-                                                         "(allRows.count=%2), skipping")
-                                              .arg(position)
-                                              .arg(allRows.size()));
-                    continue;
-                }
-                const RSubtitle& row = allRows.at(position - 1);
-                targets.append({row, cue.text});
-                preview.append(row.tft + u' ' + row.text + QStringLiteral(" --> ") + cue.text);
-            }
-            const QString message = Texts::textPasteSrtContentWillReplaceCurrentSubtitlesCo() +
-                                    QStringLiteral(" \n\n ") + preview.join(QStringLiteral("\n\n"));
-            if (!m_services.port.confirmAreYouSure(message, Texts::textOK()))
+            for (const auto& [row, cue] : placement.pairs)
+                targets.append(
+                    {allRows.at(row), withoutSpeakerLabel(cues->cues.at(size_t(cue)).text, allRows.at(row).speaker)});
+            if (!m_services.port.confirmAreYouSure(pasteQuestion(placement, cues->cues, allRows), Texts::textOK()))
                 return;
-            if (!snapshots || snapshots->size() <= 1) {
+            if (!targets.isEmpty() && (!snapshots || snapshots->size() <= 1)) {
                 quickBackup();
                 LogMan::app().info(QStringLiteral("no snapshot, auto create one"));
             }
@@ -162,9 +246,23 @@ void TaskEditorViewModel::pasteFromClipboard() {
             return;
         // The task's speaker list changes only once the result has given rows
         // their speakers; a result that gives none keeps the list and says why.
+        // The speakers and the task's list of them are one step of the history.
+        const QList<RSubtitle> rows = visibleRows();
         QStringList names;
         try {
-            names = m_services.neighbours.applyDiarization(*text, visibleRows());
+            names = recordRowStep(EditorHistory::idsOf(rows), [&] {
+                QStringList given = m_services.neighbours.applyDiarization(*text, rows);
+                if (!given.isEmpty())
+                    ObjectStore::write([&](WriteTxn& txn) {
+                        if (auto stored = ObjectStore::object<RTask>(m_task.taskId)) {
+                            stored->showSpeaker = true;
+                            stored->pyannoteSpeakers = given.join(u';');
+                            txn.update(*stored);
+                            m_task = *stored;
+                        }
+                    });
+                return given;
+            });
         } catch (const DomainError& error) {
             LogMan::app().warning(QStringLiteral("pasted diarization not applied: ") + error.localizedDescription());
             m_services.port.showAlert(Texts::textSpeakerDiarization(), error.localizedDescription());
@@ -175,14 +273,6 @@ void TaskEditorViewModel::pasteFromClipboard() {
                                       Texts::textTheDiarizationResultGaveNoRowASpeakerTheSpea());
             return;
         }
-        ObjectStore::write([&](WriteTxn& txn) {
-            if (auto stored = ObjectStore::object<RTask>(m_task.taskId)) {
-                stored->showSpeaker = true;
-                stored->pyannoteSpeakers = names.join(u';');
-                txn.update(*stored);
-                m_task = *stored;
-            }
-        });
         raiseToast(QStringLiteral("🎉 ") + Texts::textPyannotResultReplaceDone());
         if (SettingsStore::read(SettingsKey::enable_analytics))
             m_services.port.trackEvent(QStringLiteral("Pyannote Clipboard"), false);
@@ -241,8 +331,9 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
 void TaskEditorViewModel::newEmptyRow() {
     const QList<RSubtitle> selected = selectedRowsWithErased();
     if (selected.isEmpty() && subtitles().isEmpty()) {
-        const RSubtitle first =
-            ObjectStore::write([&](WriteTxn&) { return SubTitleDBHelper::newEmptySubtitle(m_project, m_task); });
+        const RSubtitle first = recordRowStep({}, [&] {
+            return ObjectStore::write([&](WriteTxn&) { return SubTitleDBHelper::newEmptySubtitle(m_project, m_task); });
+        });
         setStSelection({first.id});
         if (SettingsStore::read(SettingsKey::enable_analytics))
             m_services.port.trackEvent(QStringLiteral("Subtitle New Empty"), false);
@@ -256,8 +347,10 @@ void TaskEditorViewModel::newEmptyRow() {
         std::stable_sort(rows.begin(), rows.end(), EditorRows::orderLess);
         anchor = rows.last();
     }
-    const RSubtitle row =
-        ObjectStore::write([&](WriteTxn&) { return SubTitleDBHelper::insertEmptySubtitle(anchor, true, false); });
+    const RSubtitle row = recordRowStep({}, [&] {
+        return ObjectStore::write(
+            [&](WriteTxn&) { return SubTitleDBHelper::insertEmptySubtitle(anchor, true, false); });
+    });
     setStSelection({row.id});
     m_services.port.trackEvent(QStringLiteral("Subtitle New"), true);
 }

@@ -20,14 +20,16 @@ void TaskEditorViewModel::setSpeakerForSelectedRows(const QString& name) {
         return;
     }
     try {
-        ObjectStore::write([&](WriteTxn& txn) {
-            for (const RSubtitle& row : rows) {
-                auto stored = ObjectStore::object<RSubtitle>(row.id);
-                if (!stored)
-                    continue;
-                stored->speaker = name;
-                txn.update(*stored);
-            }
+        recordRowStep(EditorHistory::idsOf(rows), [&] {
+            ObjectStore::write([&](WriteTxn& txn) {
+                for (const RSubtitle& row : rows) {
+                    auto stored = ObjectStore::object<RSubtitle>(row.id);
+                    if (!stored)
+                        continue;
+                    stored->speaker = name;
+                    txn.update(*stored);
+                }
+            });
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("set speaker failed: ") + error.message());

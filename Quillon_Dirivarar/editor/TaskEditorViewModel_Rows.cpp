@@ -271,6 +271,8 @@ void TaskEditorViewModel::stepHistory(bool back) {
         break;
     }
     LogMan::app().trace(QStringLiteral("%1 success. %2 rows").arg(back ? "undo" : "redo").arg(result.rowIds.size()));
+    // A step may have given the task its speaker list back.
+    reloadRecords();
     setStSelection(QSet<qint64>(result.rowIds.begin(), result.rowIds.end()));
     ++exportSubSRTMark;
     ++exportSubBigTextMark;
@@ -527,7 +529,10 @@ void TaskEditorViewModel::duplicateFirstSelectedRow() {
     if (rows.isEmpty())
         return;
     // The insert makes its own write; the outer one announces it to the row observation.
-    ObjectStore::write([&](WriteTxn& txn) { SubTitleDBHelper::insertSubtitle(rows.first(), true, false, true, &txn); });
+    recordRowStep({rows.first().id}, [&] {
+        ObjectStore::write(
+            [&](WriteTxn& txn) { SubTitleDBHelper::insertSubtitle(rows.first(), true, false, true, &txn); });
+    });
     if (SettingsStore::read(SettingsKey::enable_analytics))
         m_services.port.trackEvent(QStringLiteral("Subtitle Duplicate"), false);
 }

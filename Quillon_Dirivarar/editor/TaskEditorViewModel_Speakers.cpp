@@ -33,7 +33,7 @@ void TaskEditorViewModel::setSpeakerOfSelectedRows(const QString& name) {
     if (rows.isEmpty())
         return;
     LogMan::app().info(QStringLiteral("set speaker rows %1").arg(rows.size()));
-    setSpeakerOnEachRow(rows, name);
+    recordRowStep(EditorHistory::idsOf(rows), [&] { setSpeakerOnEachRow(rows, name); });
 }
 
 void TaskEditorViewModel::setSpeakerOfSelectedRows(qsizetype speakerIndex) {
@@ -45,7 +45,7 @@ void TaskEditorViewModel::setSpeakerOfSelectedRows(qsizetype speakerIndex) {
         LogMan::app().error(QStringLiteral("speaker at index %1 is nil").arg(speakerIndex));
         return;
     }
-    setSpeakerOnEachRow(rows, projectSpeakers.at(speakerIndex));
+    recordRowStep(EditorHistory::idsOf(rows), [&] { setSpeakerOnEachRow(rows, projectSpeakers.at(speakerIndex)); });
 }
 
 // --- Row lists --------------------------------------------------------------------------------------
@@ -84,21 +84,26 @@ const QList<RSubtitle>& TaskEditorViewModel::virtualSubtitles() const {
 void TaskEditorViewModel::renameSpeaker(const QString& oldName, const QString& newName) {
     m_services.port.trackEvent(QStringLiteral("Speaker Replace"), true);
     const QString replaced = oldName == QStringLiteral("-") ? QString() : oldName;
-    ObjectStore::write([&](WriteTxn& txn) {
-        QStringList names;
-        QSet<QString> seen;
-        for (const RSubtitle& row : subtitles()) {
-            if (row.speaker == replaced)
-                txn.modify<RSubtitle>(row.id, [&](RSubtitle& stored) { stored.speaker = newName; });
-        }
-        for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(baseRowQuery().query())) {
-            const QString name = row.speaker.trimmed();
-            if (!name.isEmpty() && !seen.contains(name)) {
-                seen.insert(name);
-                names.append(name);
+    QList<qint64> renamed;
+    for (const RSubtitle& row : subtitles())
+        if (row.speaker == replaced)
+            renamed.append(row.id);
+    // The rows and the task's speaker list rebuilt from them are one step.
+    recordRowStep(renamed, [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            QStringList names;
+            QSet<QString> seen;
+            for (qint64 id : renamed)
+                txn.modify<RSubtitle>(id, [&](RSubtitle& stored) { stored.speaker = newName; });
+            for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(baseRowQuery().query())) {
+                const QString name = row.speaker.trimmed();
+                if (!name.isEmpty() && !seen.contains(name)) {
+                    seen.insert(name);
+                    names.append(name);
+                }
             }
-        }
-        setPyannoteSpeakers(txn, names);
+            setPyannoteSpeakers(txn, names);
+        });
     });
     const QString shownNew = newName.isEmpty() ? QStringLiteral("-") : newName;
     // An empty old name is contained in every search text; it widens none.
@@ -108,6 +113,14 @@ void TaskEditorViewModel::renameSpeaker(const QString& oldName, const QString& n
     }
     ++exportSubSRTMark;
     markChanged();
+}
+
+void TaskEditorViewModel::clearAllSpeakers() {
+    QList<qint64> ids;
+    for (const RSubtitle& row : subtitles())
+        if (!row.speaker.isEmpty())
+            ids.append(row.id);
+    recordRowStep(ids, [&] { ObjectStore::write([&](WriteTxn& txn) { clearAllSpeakers(txn); }); });
 }
 
 void TaskEditorViewModel::clearAllSpeakers(WriteTxn& txn) {

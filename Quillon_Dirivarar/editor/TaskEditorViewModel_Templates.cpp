@@ -121,7 +121,11 @@ void TaskEditorViewModel::runBatchJs(const RJs& script, bool testRun, bool quiet
     }
     batchJsRunning = true;
     emit changed();
-    m_services.neighbours.runScript(*this, script, batchJsRows(script), testRun, quiet);
+    const QList<RSubtitle> rows = batchJsRows(script);
+    // What a real run writes into the rows, until it ends, is one undo step.
+    if (!testRun)
+        m_batchJsStep = openRowStep(EditorHistory::idsOf(rows));
+    m_services.neighbours.runScript(*this, script, rows, testRun, quiet);
 }
 
 void TaskEditorViewModel::stopBatchJs() {
@@ -132,6 +136,8 @@ void TaskEditorViewModel::stopBatchJs() {
 void TaskEditorViewModel::batchJsRunFinished(const RJs& script, bool testRun, bool quiet, const QStringList& logs,
                                              const QString& summary) {
     batchJsRunning = false;
+    if (m_batchJsStep)
+        closeRowStep(*std::exchange(m_batchJsStep, std::nullopt));
     if (testRun) {
         batchJsTestResult = logs.join(u'\n');
         batchJsTabViewTestResultFromTab = script.mOrder;

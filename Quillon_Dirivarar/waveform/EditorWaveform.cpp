@@ -175,12 +175,14 @@ std::optional<RSubtitle> EditorWaveform::stretchNeighbour(const RSubtitle& row, 
 
 void EditorWaveform::writeStretch(const RSubtitle& row, qint64 t0, qint64 t1) {
     try {
-        ObjectStore::write([&](WriteTxn& txn) {
-            txn.modify<RSubtitle>(row.id, [&](RSubtitle& stored) {
-                stored.t0 = t0;
-                stored.t1 = t1;
-                stored.tlen = t1 - t0;
-                stored.tft = stored.timeRangeText();
+        m_editor.recordRowStep({row.id}, [&] {
+            ObjectStore::write([&](WriteTxn& txn) {
+                txn.modify<RSubtitle>(row.id, [&](RSubtitle& stored) {
+                    stored.t0 = t0;
+                    stored.t1 = t1;
+                    stored.tlen = t1 - t0;
+                    stored.tft = stored.timeRangeText();
+                });
             });
         });
     } catch (const ObjectStoreError& error) {

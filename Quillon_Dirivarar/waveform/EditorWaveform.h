@@ -168,6 +168,8 @@ private:
     double m_zoomScale = 1.0;
 
     bool m_aligning = false;
+    // The undo step of the run under way: its rows' times are one step.
+    std::optional<qint64> m_alignStep;
     qint64 m_alignTotal = 0;
     qint64 m_alignCurrent = 0;
     qint64 m_alignSkipped = 0;

@@ -79,7 +79,7 @@ void EditorWaveform::alignSubtitleToWaveform(const RSubtitle& row) {
     const WaveformEnergy::Neighbours neighbours(rowsInCueOrder(m_editor));
     const std::optional<AlignedTimes> times = WaveformEnergy::alignRow(m_datas, energyStatistics(), row, neighbours);
     if (times)
-        writeTimes({{row, *times}});
+        m_editor.recordRowStep({row.id}, [&] { writeTimes({{row, *times}}); });
     qCDebug(waveformTrace).noquote() << "🎯 字幕对齐完成";
 }
 
@@ -113,6 +113,7 @@ void EditorWaveform::alignAllSubtitlesToWaveform() {
     // The run's own copy: a reload or a removal meanwhile changes the editor's values, not these.
     const QList<float> values = m_datas;
     m_aligning = true;
+    m_alignStep = m_editor.openRowStep(EditorHistory::idsOf(rows));
     m_alignTotal = rows.size();
     m_alignCurrent = 0;
     m_alignSkipped = 0;
@@ -159,6 +160,8 @@ void EditorWaveform::alignmentEnded(const std::shared_ptr<AlignRun>& run, const 
     // Times still waiting are written before the run counts as ended.
     drainAlignments(run);
     m_aligning = false;
+    if (m_alignStep)
+        m_editor.closeRowStep(*std::exchange(m_alignStep, std::nullopt));
     if (m_alignSkipped > 0)
         LogMan::app().info(
             QStringLiteral("aligning all rows: %1 rows were gone before their times arrived").arg(m_alignSkipped));

@@ -25,15 +25,17 @@ using MediaKit::shortestDecimalText;
 std::optional<double> EditorWaveform::dropEdge(qint64 rowId, bool isStart, qint64 ms) {
     std::optional<RSubtitle> written;
     try {
-        ObjectStore::write([&](WriteTxn& txn) {
-            txn.modify<RSubtitle>(rowId, [&](RSubtitle& stored) {
-                const qint64 t0 = isStart ? std::min(ms, stored.t1 - minimumStretchedLengthMs) : stored.t0;
-                const qint64 t1 = isStart ? stored.t1 : std::max(ms, stored.t0 + minimumStretchedLengthMs);
-                stored.t0 = t0;
-                stored.t1 = t1;
-                stored.tlen = t1 - t0;
-                stored.tft = stored.timeRangeText();
-                written = stored;
+        m_editor.recordRowStep({rowId}, [&] {
+            ObjectStore::write([&](WriteTxn& txn) {
+                txn.modify<RSubtitle>(rowId, [&](RSubtitle& stored) {
+                    const qint64 t0 = isStart ? std::min(ms, stored.t1 - minimumStretchedLengthMs) : stored.t0;
+                    const qint64 t1 = isStart ? stored.t1 : std::max(ms, stored.t0 + minimumStretchedLengthMs);
+                    stored.t0 = t0;
+                    stored.t1 = t1;
+                    stored.tlen = t1 - t0;
+                    stored.tft = stored.timeRangeText();
+                    written = stored;
+                });
             });
         });
     } catch (const ObjectStoreError& error) {

@@ -295,16 +295,19 @@ void QuickSubtitleEditorView::translationChanged() {
     const QString from = std::exchange(m_text1Field.known, text);
     ++m_text1Field.pending;
     const quint64 generation = m_generation;
+    // Each save is one step of the editor's undo history, as the source text's are.
     m_editor.services().clock.after(0, this, [this, rowId, from, text, generation] {
-        const bool saved = ObjectStore::write([&](WriteTxn& txn) {
-            auto row = ObjectStore::object<RSubtitle>(rowId);
-            if (!row || (row->text1 != from && row->text1 != text))
-                return false;
-            if (row->text1 != text) {
-                row->text1 = text;
-                txn.update(*row);
-            }
-            return true;
+        const bool saved = m_editor.recordRowStep({rowId}, [&] {
+            return ObjectStore::write([&](WriteTxn& txn) {
+                auto row = ObjectStore::object<RSubtitle>(rowId);
+                if (!row || (row->text1 != from && row->text1 != text))
+                    return false;
+                if (row->text1 != text) {
+                    row->text1 = text;
+                    txn.update(*row);
+                }
+                return true;
+            });
         });
         savedOrDropped(m_text1Field, generation, saved);
     });

@@ -636,7 +636,7 @@ bool SubtitleRowDelegate::clickMark(const RSubtitle& row, const QRect& cell, con
             continue;
         switch (part.kind) {
         case MarkPart::Kind::bookmark:
-            STMarkView::writeRow(row.id, STMarkView::toggleBookmark);
+            m_model.editor().recordRowStep({row.id}, [&] { STMarkView::writeRow(row.id, STMarkView::toggleBookmark); });
             return true;
         case MarkPart::Kind::pencil:
             STMarkView::writeRow(row.id, STMarkView::endEditing);
@@ -646,7 +646,9 @@ bool SubtitleRowDelegate::clickMark(const RSubtitle& row, const QRect& cell, con
                 emit detailsRequested(row.id, part.icon.kind, at);
             } else {
                 const auto kind = part.icon.kind;
-                STMarkView::writeRow(row.id, [kind](RSubtitle& r) { STMarkView::clearIcon(r, kind); });
+                m_model.editor().recordRowStep({row.id}, [&] {
+                    STMarkView::writeRow(row.id, [kind](RSubtitle& r) { STMarkView::clearIcon(r, kind); });
+                });
             }
             return true;
         case MarkPart::Kind::spinner:
@@ -786,16 +788,18 @@ void SubtitleRowDelegate::setModelData(QWidget* editor, QAbstractItemModel*, con
     const QString key = edit->property(kFallbackKey).toString();
     const QString text = edit->text();
     const qint64 id = row->id;
+    TaskEditorViewModel& model = m_model.editor();
+    // Each committed edit is one undo step.
     if (key == QStringLiteral("text")) {
-        m_model.editor().editRowText(id, text); // one undo step
+        model.editRowText(id, text);
     } else if (key == QStringLiteral("translation")) {
         if (text != row->text1)
-            STMarkView::writeRow(id, [&](RSubtitle& r) { r.text1 = text; });
+            model.recordRowStep({id}, [&] { STMarkView::writeRow(id, [&](RSubtitle& r) { r.text1 = text; }); });
     } else if (key == QStringLiteral("speaker")) {
         if (text != row->speaker)
-            STMarkView::writeRow(id, [&](RSubtitle& r) { r.speaker = text; });
+            model.recordRowStep({id}, [&] { STMarkView::writeRow(id, [&](RSubtitle& r) { r.speaker = text; }); });
     } else if (key == QStringLiteral("memo")) {
         if (text != row->memo)
-            STMarkView::writeRow(id, [&](RSubtitle& r) { r.memo = text; });
+            model.recordRowStep({id}, [&] { STMarkView::writeRow(id, [&](RSubtitle& r) { r.memo = text; }); });
     }
 }

@@ -306,8 +306,9 @@ void SubtitleTableView::showDetails(qint64 rowId, STMarkIcon::Kind kind, const Q
     auto* clean = new QPushButton(MText::sysClean(), popup);
     clean->setDefault(true);
     column->addWidget(clean, 0, Qt::AlignRight);
-    connect(clean, &QPushButton::clicked, popup, [popup, rowId, kind] {
-        STMarkView::writeRow(rowId, [kind](RSubtitle& r) { STMarkView::cleanDetails(r, kind); });
+    connect(clean, &QPushButton::clicked, popup, [this, popup, rowId, kind] {
+        m_editor.recordRowStep(
+            {rowId}, [&] { STMarkView::writeRow(rowId, [kind](RSubtitle& r) { STMarkView::cleanDetails(r, kind); }); });
         popup->close();
     });
     popup->adjustSize();

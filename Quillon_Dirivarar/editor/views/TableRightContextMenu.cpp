@@ -209,7 +209,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
             [editor] { editor->clearRowMarks(false); }, Texts::textCleanAllTheSplitDulpicateWa()));
     }
     clean.append(action(QStringLiteral("cleanSpeakers"), QString(), Texts::textCleanSpeakers(),
-                        [editor] { ObjectStore::write([editor](WriteTxn& txn) { editor->clearAllSpeakers(txn); }); }));
+                        [editor] { editor->clearAllSpeakers(); }));
     if (neighbours->hasThumbnailCleaning())
         clean.append(action(QStringLiteral("cleanThumbnails"), QString(), Texts::textCleanThumbnails(),
                             [editor, neighbours] { neighbours->cleanThumbnails(*editor); }));

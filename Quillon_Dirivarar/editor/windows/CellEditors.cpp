@@ -78,6 +78,20 @@ bool isReturn(const QKeyEvent* event) {
 
 } // namespace
 
+// --- Undo step of an edit ----------------------------------------------------------
+
+CellEditStep::CellEditStep(TaskEditorViewModel& editor, qint64 rowId) : m_editor(&editor), m_rowId(rowId) {}
+
+void CellEditStep::open() {
+    if (m_editor && !m_step)
+        m_step = m_editor->openRowStep({m_rowId});
+}
+
+void CellEditStep::close() {
+    if (m_editor && m_step)
+        m_editor->closeRowStep(*std::exchange(m_step, std::nullopt));
+}
+
 QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubtitle& row,
                           TaskEditorViewModel& editor) {
     if (columnKey == QLatin1String("text"))
@@ -96,7 +110,8 @@ QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubt
 // --- Source text -------------------------------------------------------------------
 
 RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
-    : FocusReportingField<QPlainTextEdit>(parent), m_rowId(row.id), m_editor(&editor), m_srcText(row.text) {
+    : FocusReportingField<QPlainTextEdit>(parent), m_rowId(row.id), m_editor(&editor), m_srcText(row.text),
+      m_step(editor, row.id) {
     setObjectName(QStringLiteral("rowTextField"));
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text)));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -107,8 +122,7 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     // the first of them and closes at the end of the edit.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = toPlainText();
-        if (m_editor && !m_step && !editMode())
-            m_step = m_editor->openRowStep({m_rowId});
+        m_step.open();
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
     });
 }
@@ -135,11 +149,15 @@ void RowTextField::focusChanged(bool focused) {
         editor->isTextFieldFocused = focused;
     editor->isTextFieldFocusedOrigin = focused;
     announce(editor);
-    if (focused || editMode())
+    if (focused)
         return;
-    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    if (!stored || !stored->editable)
+    // The edit ends with the focus, whatever the mode; the row's own record
+    // of its text edits is kept only for a row in editing outside edit mode.
+    const auto stored = editMode() ? std::nullopt : ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || !stored->editable) {
+        m_step.close();
         return;
+    }
     commitEdit();
     scheduleFocusLostCheck(editor, m_rowId);
 }
@@ -163,8 +181,7 @@ void RowTextField::commitEdit() {
     if (stored && stored->text != m_srcText &&
         storeOrReport(m_editor.data(), [&] { SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text); }))
         m_srcText = stored->text;
-    if (m_editor && m_step)
-        m_editor->closeRowStep(*std::exchange(m_step, std::nullopt));
+    m_step.close();
 }
 
 void RowTextField::keyPressEvent(QKeyEvent* event) {
@@ -188,7 +205,7 @@ void RowTextField::showEvent(QShowEvent* event) {
 // --- Translation -------------------------------------------------------------------
 
 RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
-    : FocusReportingField<QPlainTextEdit>(parent), m_rowId(row.id), m_editor(&editor) {
+    : FocusReportingField<QPlainTextEdit>(parent), m_rowId(row.id), m_editor(&editor), m_step(editor, row.id) {
     setObjectName(QStringLiteral("rowTranslationField"));
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text1)));
     setTabChangesFocus(true);
@@ -196,6 +213,7 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     moveCursor(QTextCursor::End);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = toPlainText();
+        m_step.open();
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
     });
 }
@@ -212,16 +230,19 @@ void RowTranslationField::focusChanged(bool focused) {
         editor->isTextFieldFocused = focused;
     editor->isTextFieldFocusedTranslate = focused;
     announce(editor);
+    if (!focused)
+        m_step.close();
     scheduleFocusLostCheck(editor, m_rowId);
 }
 
 // --- Speaker -------------------------------------------------------------------------
 
 SpeakerField::SpeakerField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
-    : FocusReportingField<QLineEdit>(parent), m_rowId(row.id), m_editor(&editor) {
+    : FocusReportingField<QLineEdit>(parent), m_rowId(row.id), m_editor(&editor), m_step(editor, row.id) {
     setObjectName(QStringLiteral("speakerField"));
     setText(row.speaker);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_step.open();
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.speaker = text; });
     });
 }
@@ -231,6 +252,8 @@ SpeakerField::~SpeakerField() {
 }
 
 void SpeakerField::focusChanged(bool focused) {
+    if (!focused)
+        m_step.close();
     if (m_editor) {
         m_editor->isTextFieldFocused = focused;
         announce(m_editor);
@@ -333,7 +356,9 @@ bool TimeRangeField::commitTimeRange() {
     if (!stored || !m_editor)
         return false;
     try {
-        if (!storeOrReport(m_editor.data(), [&] { RowTimeEdit::commit(*stored, text()); }))
+        // The four fields of the range are one step of the editor's undo history.
+        if (!storeOrReport(m_editor.data(),
+                           [&] { m_editor->recordRowStep({m_rowId}, [&] { RowTimeEdit::commit(*stored, text()); }); }))
             return false;
     } catch (const DomainError& error) {
         m_editor->raiseToast(QStringLiteral("⚠️ ") + error.localizedDescription());

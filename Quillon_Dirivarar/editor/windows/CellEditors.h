@@ -51,6 +51,27 @@ private:
     bool m_focused = false;
 };
 
+// The undo step of one field's edit under way: it opens before the edit's
+// first write to the row and closes when the edit ends (the field loses the
+// focus, the field goes), so a stint of typing is one step of the editor's
+// undo history, however many writes carried it.
+class CellEditStep {
+public:
+    CellEditStep(TaskEditorViewModel& editor, qint64 rowId);
+    ~CellEditStep() { close(); }
+    CellEditStep(const CellEditStep&) = delete;
+    CellEditStep& operator=(const CellEditStep&) = delete;
+
+    // Before a write; an open step stays open.
+    void open();
+    void close();
+
+private:
+    QPointer<TaskEditorViewModel> m_editor;
+    qint64 m_rowId;
+    std::optional<qint64> m_step;
+};
+
 // The in-place editors of the subtitle table's cells. Each one edits its row
 // in the database itself and mirrors its keyboard focus into the editor model
 // (isTextFieldFocused and the kind flags the key handling reads), so the
@@ -65,10 +86,12 @@ private:
 QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubtitle& row, TaskEditorViewModel& editor);
 
 // The source text of a row in editing. Every change is written to the row;
-// a finished edit (Return, Escape, or the focus leaving while the row is in
-// editing) is one step of the editor's undo history, from the text the edit
-// began with. With the table's edit mode on, nothing is recorded and Return
-// ends nothing.
+// the changes until the edit ends (Return, Escape, the focus leaving) are one
+// step of the editor's undo history, in the table's edit mode too. A finished
+// edit (Return, Escape, or the focus leaving while the row is in editing) is
+// also kept in the row's own record of its text edits, from the text the edit
+// began with; with the table's edit mode on, that record is not kept and
+// Return ends nothing.
 // Shift+Return types a line break.
 class RowTextField : public FocusReportingField<QPlainTextEdit> {
     Q_OBJECT
@@ -96,13 +119,12 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QString m_srcText;
-    // The undo step of the edit under way, open from its first change.
-    std::optional<qint64> m_step;
+    CellEditStep m_step;
     bool m_shown = false;
 };
 
-// The translation of a row in editing: every change is written to the row;
-// no undo step is recorded.
+// The translation of a row in editing: every change is written to the row,
+// and the changes until the field loses the focus are one undo step.
 class RowTranslationField : public FocusReportingField<QPlainTextEdit> {
     Q_OBJECT
 public:
@@ -114,10 +136,11 @@ public:
 private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
+    CellEditStep m_step;
 };
 
 // The speaker of a row in the table's edit mode, stored exactly as typed at
-// every change.
+// every change; the changes until the field loses the focus are one undo step.
 class SpeakerField : public FocusReportingField<QLineEdit> {
     Q_OBJECT
 public:
@@ -129,11 +152,13 @@ public:
 private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
+    CellEditStep m_step;
 };
 
 // The memo box of a row in memo editing: an editor loaded with the stored
 // memo and a save button. Only saving writes: the memo as typed, and the row
-// leaves memo editing (shown when the memo is not empty, hidden when it is).
+// leaves memo editing (shown when the memo is not empty, hidden when it is);
+// each save is one undo step.
 class MemoEditor : public QWidget {
     Q_OBJECT
 public:
@@ -156,7 +181,8 @@ private:
 };
 
 // The time range of a row. The typed text is an edit buffer: Return commits
-// it (start, end, length and the time-range text in one write), Escape puts
+// it (start, end, length and the time-range text in one write, one undo
+// step), Escape puts
 // the stored range back, and leaving the field writes nothing. A text that
 // does not read as a range, or ends before it starts, is refused with a toast
 // and writes nothing.

@@ -223,8 +223,7 @@ PyannoteView::PyannoteView(AutoWavMonitor& monitor, TaskEditorViewModel& editor,
     auto* clean = new QPushButton(Texts::textCleanSpeakers(), this);
     clean->setObjectName(QStringLiteral("pyannoteCleanSpeakers"));
     clean->setAutoDefault(false);
-    connect(clean, &QPushButton::clicked, this,
-            [this] { ObjectStore::write([this](WriteTxn& txn) { m_editor.clearAllSpeakers(txn); }); });
+    connect(clean, &QPushButton::clicked, this, [this] { m_editor.clearAllSpeakers(); });
     buttons->addWidget(clean);
     auto* report = link(MText::sysReportIssue(), this);
     report->setObjectName(QStringLiteral("pyannoteReportIssue"));

@@ -50,12 +50,14 @@ int SpeakerBarModel::setSpeakerOfSelectedRows(const QString& name) {
             ids.append(row.id);
     if (ids.isEmpty())
         return 0;
-    ObjectStore::write([&](WriteTxn& txn) {
-        for (qint64 id : ids)
-            if (auto stored = ObjectStore::object<RSubtitle>(id)) {
-                stored->speaker = name;
-                txn.update(*stored);
-            }
+    m_editor.recordRowStep(ids, [&] {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (qint64 id : ids)
+                if (auto stored = ObjectStore::object<RSubtitle>(id)) {
+                    stored->speaker = name;
+                    txn.update(*stored);
+                }
+        });
     });
     return int(ids.size());
 }

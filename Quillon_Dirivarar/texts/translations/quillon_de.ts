@@ -6778,6 +6778,30 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Die Zeilen wurden außerhalb des Editors geändert, daher beginnt sein Rückgängig-Verlauf hier von vorn.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Jeder Untertitel geht an die Zeile mit seiner Start- und Endzeit:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Jeder Untertitel geht an die Zeile seiner Nummer, in der Tabelle von oben gezählt:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Zeile %1 (%2): „%3“ wird zu „%4“</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Untertitel %1 (%2) hat die Zeiten keiner Zeile und wird ausgelassen.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Für Untertitel %1 (%2) gibt es keine Zeile mit seiner Nummer; er wird ausgelassen.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… und %1 weitere</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Es gibt noch nichts rückgängig zu machen.</translation>

@@ -6778,6 +6778,30 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Las filas se cambiaron fuera del editor, así que su historial de deshacer empieza de nuevo desde aquí.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Cada subtítulo va a la fila con su hora de inicio y de fin:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Cada subtítulo va a la fila de su número, contando desde arriba en la tabla:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Fila %1 (%2): «%3» pasa a ser «%4»</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>El subtítulo %1 (%2) no tiene las horas de ninguna fila y se omite.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>El subtítulo %1 (%2) no tiene una fila con su número y se omite.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… y %1 más</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Todavía no hay nada que deshacer.</translation>

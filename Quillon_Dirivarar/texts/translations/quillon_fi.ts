@@ -6778,6 +6778,30 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Rivejä muutettiin editorin ulkopuolella, joten sen kumoamishistoria alkaa tästä alusta.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Jokainen tekstitys menee riville, jolla on sen alku- ja loppuaika:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Jokainen tekstitys menee numeronsa mukaiselle riville, taulukon ylälaidasta laskien:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Rivi %1 (%2): ”%3” muuttuu muotoon ”%4”</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Tekstityksellä %1 (%2) ei ole minkään rivin aikoja, joten se jätetään pois.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Tekstitykselle %1 (%2) ei ole sen numeroista riviä, joten se jätetään pois.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… ja %1 muuta</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Vielä ei ole mitään kumottavaa.</translation>

@@ -6778,6 +6778,30 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Les lignes ont été modifiées hors de l’éditeur ; son historique d’annulation repart donc d’ici.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Chaque sous-titre va à la ligne qui a son heure de début et de fin :</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Chaque sous-titre va à la ligne de son numéro, comptée depuis le haut du tableau :</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Ligne %1 (%2) : « %3 » devient « %4 »</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Le sous-titre %1 (%2) n’a les heures d’aucune ligne et est laissé de côté.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Le sous-titre %1 (%2) n’a pas de ligne à son numéro et est laissé de côté.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… et %1 de plus</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Il n’y a encore rien à annuler.</translation>

@@ -6778,6 +6778,30 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Baris diubah di luar editor, jadi riwayat urungnya dimulai lagi dari sini.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Setiap subtitel masuk ke baris dengan waktu mulai dan selesainya:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Setiap subtitel masuk ke baris bernomor sama, dihitung dari atas tabel:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Baris %1 (%2): &quot;%3&quot; menjadi &quot;%4&quot;</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Subtitel %1 (%2) tidak memiliki waktu baris mana pun dan dilewati.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Subtitel %1 (%2) tidak memiliki baris bernomor sama dan dilewati.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… dan %1 lainnya</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Belum ada yang bisa diurungkan.</translation>

@@ -6778,6 +6778,30 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Le righe sono state modificate fuori dall’editor, quindi la sua cronologia degli annullamenti riparte da qui.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Ogni sottotitolo va alla riga con il suo orario di inizio e di fine:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Ogni sottotitolo va alla riga del suo numero, contando dall’alto nella tabella:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Riga %1 (%2): &quot;%3&quot; diventa &quot;%4&quot;</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Il sottotitolo %1 (%2) non ha gli orari di nessuna riga e viene tralasciato.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Il sottotitolo %1 (%2) non ha una riga del suo numero e viene tralasciato.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… e altri %1</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Non c’è ancora nulla da annullare.</translation>

@@ -6778,6 +6778,30 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>行がエディターの外で変更されたため、元に戻す履歴はここから始め直します。</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>各字幕は、開始と終了の時刻が同じ行に入ります：</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>各字幕は、表の上から数えてその番号の行に入ります：</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>%1 行目（%2）：「%3」→「%4」</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>字幕 %1（%2）はどの行とも時刻が一致しないため、除外されます。</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>字幕 %1（%2）にはその番号の行がないため、除外されます。</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>元に戻す操作はまだありません。</translation>

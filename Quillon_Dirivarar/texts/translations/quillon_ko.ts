@@ -6778,6 +6778,30 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>행이 편집기 밖에서 변경되어 실행 취소 기록이 여기서부터 다시 시작됩니다.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>각 자막은 시작 시간과 끝 시간이 같은 행으로 들어갑니다:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>각 자막은 표의 맨 위부터 센 같은 번호의 행으로 들어갑니다:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>행 %1 (%2): &quot;%3&quot; → &quot;%4&quot;</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>자막 %1 (%2)은(는) 어느 행과도 시간이 맞지 않아 제외됩니다.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>자막 %1 (%2)에 해당하는 번호의 행이 없어 제외됩니다.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… 외 %1개</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>아직 실행 취소할 항목이 없습니다.</translation>

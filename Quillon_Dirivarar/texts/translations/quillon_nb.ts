@@ -6778,6 +6778,30 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Radene ble endret utenfor redigeringsprogrammet, så angreloggen starter på nytt herfra.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Hver undertekst går til raden med samme start- og slutttid:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Hver undertekst går til raden med samme nummer, talt ovenfra i tabellen:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Rad %1 (%2): «%3» blir «%4»</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Undertekst %1 (%2) har ingen rads tider og utelates.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Undertekst %1 (%2) har ingen rad med sitt nummer og utelates.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… og %1 til</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Det er ingenting å angre ennå.</translation>

@@ -6778,6 +6778,30 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>De rijen zijn buiten de editor gewijzigd, dus de geschiedenis voor ongedaan maken begint hier opnieuw.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Elke ondertitel gaat naar de rij met zijn begin- en eindtijd:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Elke ondertitel gaat naar de rij met zijn nummer, van boven in de tabel geteld:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Rij %1 (%2): &quot;%3&quot; wordt &quot;%4&quot;</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Ondertitel %1 (%2) heeft de tijden van geen enkele rij en wordt overgeslagen.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Ondertitel %1 (%2) heeft geen rij met zijn nummer en wordt overgeslagen.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… en nog %1</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Er is nog niets om ongedaan te maken.</translation>

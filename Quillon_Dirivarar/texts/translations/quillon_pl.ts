@@ -6778,6 +6778,30 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Wiersze zostały zmienione poza edytorem, więc jego historia cofania zaczyna się od nowa od tego miejsca.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Każdy napis trafia do wiersza o tym samym czasie początku i końca:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Każdy napis trafia do wiersza o swoim numerze, licząc od góry tabeli:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Wiersz %1 (%2): „%3” zmienia się w „%4”</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Napis %1 (%2) nie ma czasów żadnego wiersza i zostaje pominięty.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Napis %1 (%2) nie ma wiersza o swoim numerze i zostaje pominięty.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… i %1 więcej</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Nie ma jeszcze nic do cofnięcia.</translation>

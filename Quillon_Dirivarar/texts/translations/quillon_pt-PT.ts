@@ -6778,6 +6778,30 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>As linhas foram alteradas fora do editor, por isso o histórico de anulação recomeça a partir daqui.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Cada legenda vai para a linha com a sua hora de início e de fim:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Cada legenda vai para a linha do seu número, contando a partir do topo da tabela:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Linha %1 (%2): &quot;%3&quot; passa a &quot;%4&quot;</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>A legenda %1 (%2) não tem as horas de nenhuma linha e é deixada de fora.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>A legenda %1 (%2) não tem linha com o seu número e é deixada de fora.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… e mais %1</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Ainda não há nada para anular.</translation>

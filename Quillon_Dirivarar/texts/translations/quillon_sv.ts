@@ -6778,6 +6778,30 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Raderna ändrades utanför redigeraren, så dess ångrahistorik börjar om härifrån.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Varje undertext går till raden med samma start- och sluttid:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Varje undertext går till raden med samma nummer, räknat uppifrån i tabellen:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Rad %1 (%2): &quot;%3&quot; blir &quot;%4&quot;</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Undertext %1 (%2) har ingen rads tider och utelämnas.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Undertext %1 (%2) har ingen rad med sitt nummer och utelämnas.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… och %1 till</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Det finns inget att ångra än.</translation>

@@ -6778,6 +6778,30 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>แถวถูกเปลี่ยนนอกตัวแก้ไข ประวัติการเลิกทำจึงเริ่มใหม่จากตรงนี้</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>คำบรรยายแต่ละรายการไปยังแถวที่มีเวลาเริ่มและเวลาสิ้นสุดเดียวกัน:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>คำบรรยายแต่ละรายการไปยังแถวตามหมายเลขของมัน โดยนับจากบนสุดของตาราง:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>แถว %1 (%2): &quot;%3&quot; เปลี่ยนเป็น &quot;%4&quot;</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>คำบรรยาย %1 (%2) ไม่มีเวลาตรงกับแถวใดและถูกข้ามไป</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>คำบรรยาย %1 (%2) ไม่มีแถวตามหมายเลขของมันและถูกข้ามไป</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… และอีก %1 รายการ</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>ยังไม่มีสิ่งใดให้เลิกทำ</translation>

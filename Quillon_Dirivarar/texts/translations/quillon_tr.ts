@@ -6778,6 +6778,30 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Satırlar düzenleyicinin dışında değiştirildi; bu yüzden geri alma geçmişi buradan yeniden başlıyor.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Her altyazı, başlangıç ve bitiş zamanı aynı olan satıra gider:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Her altyazı, tabloda yukarıdan sayılan kendi numarasındaki satıra gider:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Satır %1 (%2): “%3” → “%4” olur</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Altyazı %1 (%2) hiçbir satırın zamanlarına sahip değil ve atlanıyor.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Altyazı %1 (%2) için kendi numarasında bir satır yok ve atlanıyor.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… ve %1 tane daha</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Henüz geri alınacak bir şey yok.</translation>

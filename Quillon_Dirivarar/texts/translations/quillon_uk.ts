@@ -6778,6 +6778,30 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Рядки змінено поза редактором, тож його історія скасування починається знову звідси.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Кожен субтитр потрапляє в рядок із тим самим часом початку й кінця:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Кожен субтитр потрапляє в рядок зі своїм номером, рахуючи від верху таблиці:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Рядок %1 (%2): «%3» стає «%4»</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Субтитр %1 (%2) не має часу жодного рядка, тож його пропущено.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Для субтитра %1 (%2) немає рядка з його номером, тож його пропущено.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… і ще %1</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Поки що немає чого скасовувати.</translation>

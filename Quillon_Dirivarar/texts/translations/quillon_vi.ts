@@ -6778,6 +6778,30 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>Các hàng đã được thay đổi bên ngoài trình chỉnh sửa, nên lịch sử hoàn tác bắt đầu lại từ đây.</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>Mỗi phụ đề vào hàng có cùng thời gian bắt đầu và kết thúc:</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>Mỗi phụ đề vào hàng mang số của nó, đếm từ đầu bảng:</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>Hàng %1 (%2): “%3” thành “%4”</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>Phụ đề %1 (%2) không trùng thời gian với hàng nào và bị bỏ qua.</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>Phụ đề %1 (%2) không có hàng mang số của nó và bị bỏ qua.</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>… và %1 mục nữa</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>Chưa có gì để hoàn tác.</translation>

@@ -6778,6 +6778,30 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The rows were changed outside the editor, so its undo history starts again from here.</source>
         <translation>这些行在编辑器之外被更改，因此撤销历史从这里重新开始。</translation>
     </message>
+    <message id="textEachCueGoesToTheRowWithItsStartAndEndTime">
+        <source>Each cue goes to the row with its start and end time:</source>
+        <translation>每条字幕写入开始和结束时间相同的行：</translation>
+    </message>
+    <message id="textEachCueGoesToTheRowOfItsNumberCountedInTheTa">
+        <source>Each cue goes to the row of its number, counted in the table from the top:</source>
+        <translation>每条字幕按其编号写入表格中从上往下数的对应行：</translation>
+    </message>
+    <message id="textRow123Becomes4">
+        <source>Row %1 (%2): “%3” becomes “%4”</source>
+        <translation>第 %1 行（%2）：“%3”变为“%4”</translation>
+    </message>
+    <message id="textCue12HasTheTimesOfNoRowAndIsLeftOut">
+        <source>Cue %1 (%2) has the times of no row and is left out.</source>
+        <translation>字幕 %1（%2）的时间与任何行都不符，已略过。</translation>
+    </message>
+    <message id="textCue12HasNoRowOfItsNumberAndIsLeftOut">
+        <source>Cue %1 (%2) has no row of its number and is left out.</source>
+        <translation>字幕 %1（%2）没有对应编号的行，已略过。</translation>
+    </message>
+    <message id="textAnd1More">
+        <source>… and %1 more</source>
+        <translation>……另有 %1 条</translation>
+    </message>
     <message id="textThereIsNothingToUndoYet">
         <source>There is nothing to undo yet.</source>
         <translation>目前还没有可撤销的操作。</translation>

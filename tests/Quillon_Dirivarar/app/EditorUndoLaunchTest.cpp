@@ -4,40 +4,61 @@
 // DeepL-compatible server): a dictionary pass, a translation, a split and a
 // merge are one step each, whether taken back by Ctrl+Z on the table or by
 // Edit › Undo, and Select All on a long transcript deletes and brings back
-// every row, not only the rows the table has fetched.
+// every row, not only the rows the table has fetched. Every other command
+// that changes rows (the speaker bar, the table's menu and keys, the cells'
+// own editors, the marks, the waveform, the kits) is one step too, undone and
+// redone, and rows copied with gaps between them paste back onto themselves.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/translation/ServiceStubs.h"
 
 #include "app/AppEditorWin.h"
+#include "batch/KitEditor.h"
+#include "batch/KitsViewModel.h"
 #include "data/RDict.h"
+#include "data/RKit.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "dict/DictDBHelper.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editor/views/TaskEditorView.h"
+#include "editor/windows/CellEditors.h"
 #include "editorwin/ProjectEditorSession.h"
+#include "editorwin/bars/EditorBottomWaveformView.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Transcription.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
+#include "waveform/views/WaveformCanvas.h"
+#include "waveform/views/WaveformEnergyView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+#include <tuple>
 
 namespace {
 
@@ -58,7 +79,8 @@ protected:
 
     // A transcribed project with the texts given (and more rows to make up
     // `count`), translating with DeepL, open in the main window's tabs.
-    ProjectEditorWin* openEditor(const QString& name, const QStringList& texts, qsizetype count) {
+    ProjectEditorWin* openEditor(const QString& name, const QStringList& texts, qsizetype count,
+                                 const std::function<void(WriteTxn&, const QString& taskId)>& more = {}) {
         m_project = addTranscribedProject(name);
         const QString taskId = m_project + QStringLiteral("-task");
         ObjectStore::write([&](WriteTxn& t) {
@@ -82,6 +104,8 @@ protected:
                 row.text = i < texts.size() ? texts.at(i) : QStringLiteral("row %1").arg(i);
                 t.put(row);
             }
+            if (more)
+                more(t, taskId);
         });
         const auto project = ObjectStore::object<RProject>(m_project);
         const auto task = ObjectStore::object<RTask>(taskId);
@@ -247,6 +271,376 @@ TEST_F(EditorUndoLaunchTest, ADictionaryPassATranslationASplitAndAMergeAreOneSte
         ctrlKey(Qt::Key_Z, Qt::ShiftModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return transcript() == states.at(i); }, 5000))
             << transcript().join(" / ").toStdString();
+    }
+}
+
+// What the task's rows say (the flags of the moment left out) and its list of
+// speakers, to tell a change and its undo apart.
+struct TaskRows {
+    QList<RSubtitle> rows;
+    std::optional<QString> speakers;
+    bool operator==(const TaskRows&) const = default;
+
+    static TaskRows of(const QString& taskId) {
+        TaskRows state;
+        for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId)))
+            if (row.state != SubtitleState::deleted)
+                state.rows.append(EditorHistory::settled(row));
+        std::sort(state.rows.begin(), state.rows.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+        if (const auto task = ObjectStore::object<RTask>(taskId))
+            state.speakers = task->pyannoteSpeakers;
+        return state;
+    }
+    std::string told() const {
+        QStringList out;
+        for (const RSubtitle& r : rows)
+            out << QStringLiteral("%1 [%2] %3 | %4 {%5} %6-%7 m%8")
+                       .arg(QString::number(r.id), r.speaker, r.text, r.text1, r.memo, QString::number(r.t0),
+                            QString::number(r.t1), QString::number(r.marked));
+        return (out.join(" / ") + QStringLiteral(" speakers: ") + speakers.value_or("none")).toStdString();
+    }
+};
+
+class EditorUndoCommandsTest : public EditorUndoLaunchTest {
+protected:
+    QString taskId() const { return m_project + QStringLiteral("-task"); }
+    SubtitleRowDelegate* delegate() const { return qobject_cast<SubtitleRowDelegate*>(table()->itemDelegate()); }
+    SubtitleTableModel* tableModel() const { return qobject_cast<SubtitleTableModel*>(table()->model()); }
+    QRect cell(qint64 rowId, TableColumn column) const {
+        const QModelIndex index = table()->indexOfRow(rowId);
+        return table()->visualRect(tableModel()->index(index.row(), tableModel()->sectionOf(column)));
+    }
+    // A point of the row's Subtitle cell where a click edits the given line ("translation", "memo").
+    QPoint subtitlePoint(qint64 rowId, const QString& key) const {
+        const QRect at = cell(rowId, TableColumn::subtitle);
+        const RSubtitle row = *editor()->row(rowId);
+        for (int y = at.top() + 1; y < at.bottom(); ++y)
+            if (delegate()->subtitleKeyAt(row, at, y) == key)
+                return {at.center().x(), y + 2};
+        ADD_FAILURE() << "no " << key.toStdString() << " line in the row's cell";
+        return at.center();
+    }
+    // In edit mode a click on a cell of a selected row opens its editor:
+    // the widget of that type that then holds the focus.
+    template <class Field> Field* clickOpen(qint64 rowId, QPoint at) {
+        focusTable();
+        editor()->setStSelection({rowId});
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, at);
+        Field* field = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* w = QApplication::focusWidget(); w && !field; w = w->parentWidget())
+                    field = qobject_cast<Field*>(w);
+                return field != nullptr;
+            },
+            5000);
+        if (!field)
+            ADD_FAILURE() << "no " << Field::staticMetaObject.className() << " opened; focus "
+                          << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                          : "none");
+        return field;
+    }
+    // The focus goes back to the table: the cell's edit ends there.
+    void leaveField() {
+        table()->setFocus();
+        QTest::qWait(100);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != table()) {
+            if (focus)
+                focus->clearFocus();
+            table()->setFocus();
+        }
+        QTest::qWait(100);
+    }
+    void menuEntry(const QString& name) {
+        QMenu menu;
+        TableRightContextMenu::fill(&menu, TableRightContextMenu::plan(*editor(), ContextMenuEnvironment::read()));
+        auto* entry = menu.findChild<QAction*>(name);
+        ASSERT_TRUE(entry && entry->isEnabled()) << name.toStdString();
+        entry->trigger();
+    }
+    EditorBottomWaveformView* waveformPanel() const {
+        return column() ? qobject_cast<EditorBottomWaveformView*>(column()->waveformPanel()) : nullptr;
+    }
+    TaskEditorView* column() const { return window() ? window()->findChild<TaskEditorView*>() : nullptr; }
+};
+
+// Each command that changes rows from the editor, done through the widgets
+// and keys a person uses, is one step: Ctrl+Z on the table puts the task's
+// rows (and its speaker list) back as they were before it, Ctrl+Shift+Z as
+// they were after it.
+TEST_F(EditorUndoCommandsTest, EveryRowChangingCommandIsOneStepUndoneAndRedone) {
+    SettingsStore::write(SettingsKey::latest_speakers, QStringLiteral("HOST;GUEST"));
+    ASSERT_NE(openEditor(QStringLiteral("undo-commands"), {"one", "two", "three", "four"}, 4,
+                         [](WriteTxn& t, const QString& taskId) {
+                             const QStringList speakers{"ANNA", "BEN", "ANNA", ""};
+                             QList<RSubtitle> all =
+                                 ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId));
+                             std::sort(all.begin(), all.end(), EditorRows::orderLess);
+                             for (qsizetype i = 0; i < all.size() && i < 4; ++i) {
+                                 RSubtitle row = all.at(i);
+                                 row.speaker = speakers.at(i);
+                                 row.text1 = QStringLiteral("t%1").arg(i + 1);
+                                 row.memo = QStringLiteral("memo %1").arg(i + 1);
+                                 row.memoState = MemoState::view;
+                                 t.update(row);
+                             }
+                             t.modify<RTask>(taskId, [](RTask& task) {
+                                 task.showSpeaker = true;
+                                 task.showText1 = true;
+                                 task.pyannoteSpeakers = QStringLiteral("ANNA;BEN");
+                             });
+                         }),
+              nullptr);
+    TaskEditorViewModel& vm = *editor();
+    vm.snapshots = QList<RTask>{vm.task(), vm.task()}; // the paste and the kits ask for a way back first
+    const auto project = ObjectStore::object<RProject>(m_project);
+    ASSERT_TRUE(project);
+    QDir().mkpath(project->projectFolder());
+    QFile::remove(*project->audioWavPath());
+    ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("undo-commands-audio.wav")), *project->audioWavPath()));
+    // The rows the editor opened with, by their place then; rows added later come between them.
+    const QList<RSubtitle> opened = vm.sortedRows();
+    ASSERT_EQ(opened.size(), 4);
+    const auto id = [&](qsizetype place) { return opened.at(place).id; };
+    const auto row = [&](qsizetype place) { return *vm.row(id(place)); };
+    const auto select = [&](QList<qsizetype> places) {
+        focusTable();
+        QSet<qint64> ids;
+        for (qsizetype i : places)
+            ids.insert(id(i));
+        vm.setStSelection(ids);
+        QTest::qWait(50);
+    };
+    const auto editMode = [](bool on) {
+        SettingsStore::write(SettingsKey::editor_edit_mode, on);
+        QTest::qWait(200);
+    };
+    const auto type = [](QWidget* field, const QString& text) {
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, text);
+    };
+
+    struct Command {
+        const char* name;
+        std::function<void()> make;
+        // Taken back by Edit › Undo where the command left the focus, not by Ctrl+Z on the table.
+        bool byEditMenu = false;
+    };
+    const QList<Command> commands{
+        {"speaker bar: Replace ANNA with HOST",
+         [&] {
+             auto* from = window()->findChild<QLineEdit*>(QStringLiteral("speakerFrom"));
+             auto* to = window()->findChild<QLineEdit*>(QStringLiteral("speakerTo"));
+             auto* replace = window()->findChild<QPushButton*>(QStringLiteral("speakerReplace"));
+             ASSERT_TRUE(from && to && replace);
+             from->setText(QStringLiteral("ANNA"));
+             to->setText(QStringLiteral("HOST"));
+             QTest::mouseClick(replace, Qt::LeftButton);
+             EXPECT_EQ(QApplication::focusWidget(), replace);
+             // Rows chosen within a click's moment (0.6 s) count as the click's own choice.
+             QTest::qWait(700);
+         },
+         true},
+        {"speaker bar: the GUEST button on the selected rows",
+         [&] {
+             select({1, 3});
+             auto* guest = window()->findChild<QAbstractButton*>(QStringLiteral("speaker:GUEST"));
+             ASSERT_NE(guest, nullptr);
+             guest->click();
+         }},
+        {"table menu: the speaker HOST",
+         [&] {
+             select({1});
+             menuEntry(QStringLiteral("speaker:HOST"));
+         }},
+        {"table menu: Clean › Speakers", [&] { menuEntry(QStringLiteral("cleanSpeakers")); }},
+        {"keys: Ctrl+N adds a row",
+         [&] {
+             select({3});
+             ctrlKey(Qt::Key_N);
+         }},
+        {"table menu: Duplicate",
+         [&] {
+             select({0});
+             menuEntry(QStringLiteral("duplicate"));
+         }},
+        {"mark column: a click on the bookmark",
+         [&] {
+             select({2});
+             const RSubtitle target = row(2);
+             const QRect at = cell(target.id, TableColumn::mark);
+             const QList<SubtitleRowDelegate::MarkPart> parts = delegate()->markParts(target, at);
+             ASSERT_FALSE(parts.isEmpty());
+             QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, parts.first().rect.center());
+         }},
+        {"text cell (edit mode)",
+         [&] {
+             editMode(true);
+             type(clickOpen<RowTextField>(id(0), subtitlePoint(id(0), QStringLiteral("text"))), " typed");
+             leaveField();
+         }},
+        {"translation cell",
+         [&] {
+             type(clickOpen<RowTranslationField>(id(1), subtitlePoint(id(1), QStringLiteral("translation"))), " typed");
+             leaveField();
+         }},
+        {"speaker cell",
+         [&] {
+             type(clickOpen<SpeakerField>(id(2), cell(id(2), TableColumn::speaker).center()), "X");
+             leaveField();
+         }},
+        {"time cell",
+         [&] {
+             auto* field = clickOpen<TimeRangeField>(id(0), cell(id(0), TableColumn::timestamp).center());
+             ASSERT_NE(field, nullptr);
+             field->selectAll();
+             QTest::keyClicks(field, QStringLiteral("00:00:00,100 - 00:00:00,800"));
+             QTest::keyClick(field, Qt::Key_Return);
+             leaveField();
+         }},
+        {"memo cell: Save",
+         [&] {
+             auto* memo = clickOpen<MemoEditor>(id(1), subtitlePoint(id(1), QStringLiteral("memo")));
+             ASSERT_NE(memo, nullptr);
+             QTest::keyClicks(memo->textEditor(), QStringLiteral(" more"));
+             memo->saveButton()->click();
+             leaveField();
+             editMode(false);
+         }},
+        {"Ctrl+V: a diarization result",
+         [&] {
+             QApplication::clipboard()->setText(
+                 QStringLiteral("start=0.0s stop=0.9s SPEAKER_00\nstart=1.0s stop=1.9s SPEAKER_01\n"));
+             ctrlKey(Qt::Key_V);
+         }},
+        {"waveform row menu: extend to the next row",
+         [&] {
+             ObjectStore::write([&](WriteTxn& t) {
+                 t.setFields<RProject>(m_project, {WriteTxn::assign(&RProject::showWaveform, true)});
+             });
+             ASSERT_TRUE(QTest::qWaitFor([&] { return waveformPanel() && waveformPanel()->energyView(); }, 30000));
+             WaveformEnergyView* view = waveformPanel()->energyView();
+             view->findChild<QToolButton*>(QStringLiteral("waveformZoom2"))->click(); // 100 %
+             QTest::qWait(400);
+             // A click below the rows inside the first row's span (0 to 900 ms) picks it for the menu.
+             QWidget* canvas = view->canvas()->viewport();
+             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                 const QPointF at(60 - view->canvas()->scrollOffset(), 120);
+                 QMouseEvent event(type, at, canvas->mapToGlobal(at), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                 QApplication::sendEvent(canvas, &event);
+             }
+             QMenu menu;
+             view->rowContextMenu(menu);
+             QAction* next = menu.findChild<QAction*>(QStringLiteral("waveformExtendToNext"));
+             ASSERT_NE(next, nullptr);
+             next->trigger();
+         }},
+        {"kit: merge the translation into the text",
+         [&] {
+             const auto kit = ObjectStore::object<RKit>(QStringLiteral("sys-mergeTranslateToOriginal"));
+             ASSERT_TRUE(kit);
+             select({0, 1});
+             KitsViewModel kits;
+             TaskEditorKitTarget target(vm);
+             kits.runKit(*kit, target);
+         }},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.name);
+        const TaskRows before = TaskRows::of(taskId());
+        command.make();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return TaskRows::of(taskId()) != before; }, 5000))
+            << "the command changed nothing: " << before.told();
+        QTest::qWait(100);
+        const TaskRows after = TaskRows::of(taskId());
+        ASSERT_TRUE(vm.canUndo());
+        if (command.byEditMenu) {
+            auto* undo = session().mainWindow().findChild<QAction*>(QStringLiteral("editUndo"));
+            session().mainWindow().findChild<QMenu*>(QStringLiteral("editMenu"))->aboutToShow();
+            ASSERT_TRUE(undo && undo->isEnabled());
+            undo->trigger();
+        } else {
+            ctrlKey(Qt::Key_Z);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return TaskRows::of(taskId()) == before; }, 5000))
+            << "undone: " << TaskRows::of(taskId()).told() << "\nbefore: " << before.told();
+        ctrlKey(Qt::Key_Z, Qt::ShiftModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return TaskRows::of(taskId()) == after; }, 5000))
+            << "redone: " << TaskRows::of(taskId()).told() << "\nafter: " << after.told();
+    }
+    editMode(false);
+}
+
+// Rows 1 and 4 of four chosen with Ctrl+click and copied with Ctrl+Shift+C
+// are numbered 1 and 2; pasted back with Ctrl+V, in the same editor or in a
+// snapshot of the project, each text goes to the row it came from (matched
+// by its times), and the question names each row with the text it gets.
+TEST_F(EditorUndoCommandsTest, CopiedRowsPasteBackOntoTheRowsTheyCameFrom) {
+    ASSERT_NE(openEditor(QStringLiteral("paste-gapped"), {"one", "two", "three", "four"}, 4), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    const auto cellCentre = [&](qsizetype place) {
+        return table()->visualRect(table()->indexOfRow(vm.sortedRows().at(place).id)).center();
+    };
+    focusTable();
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(0));
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::ControlModifier, cellCentre(3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm.stSelection().size() == 2; }, 5000)) << vm.stSelection().size();
+    ctrlKey(Qt::Key_C, Qt::ShiftModifier);
+    const QString copied = QApplication::clipboard()->text();
+    ASSERT_TRUE(copied.startsWith(QStringLiteral("1\n00:00:00,000 --> 00:00:00,900\none\n\n2\n00:00:03,000")))
+        << copied.toStdString();
+
+    // The copy's texts changed elsewhere, then pasted into this editor and into a snapshot.
+    const QString changed = QString(copied)
+                                .replace(QStringLiteral("\none"), QStringLiteral("\nONE"))
+                                .replace(QStringLiteral("\nfour"), QStringLiteral("\nFOUR"));
+    struct Target {
+        const char* name;
+        std::function<void()> open;
+    };
+    const QList<Target> targets{
+        {"the same editor", [] {}},
+        {"a snapshot of the project",
+         [&] {
+             vm.quickBackup();
+             vm.refreshSnapshots();
+             ASSERT_TRUE(vm.snapshots && vm.snapshots->size() >= 2);
+             vm.switchTask(vm.snapshots->last());
+             ASSERT_TRUE(QTest::qWaitFor([&] { return vm.subtitles().size() == 4; }, 15000));
+         }},
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        target.open();
+        const QList<RSubtitle> rows = vm.sortedRows();
+        ASSERT_EQ(rows.size(), 4);
+        m_alerts.emplace(true);
+        QApplication::clipboard()->setText(changed);
+        ctrlKey(Qt::Key_V);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_alerts->alertTexts().isEmpty(); }, 5000));
+        const QString question =
+            m_alerts->alertTexts().join(QStringLiteral("\n")) + m_alerts->alertDetails().join(QStringLiteral("\n"));
+        for (const auto& [place, was, now] : {std::tuple{0, "one", "ONE"}, std::tuple{3, "four", "FOUR"}})
+            EXPECT_TRUE(question.contains(
+                Texts::textRow123Becomes4().arg(QString::number(place + 1), rows.at(place).tft, was, now)))
+                << question.toStdString();
+        EXPECT_TRUE(question.contains(Texts::textEachCueGoesToTheRowWithItsStartAndEndTime()));
+        QStringList texts;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                texts.clear();
+                for (const RSubtitle& row : rows)
+                    texts << ObjectStore::object<RSubtitle>(row.id)->text;
+                return texts == QStringList{"ONE", "two", "three", "FOUR"};
+            },
+            5000))
+            << texts.join(" / ").toStdString();
+        ctrlKey(Qt::Key_Z);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return ObjectStore::object<RSubtitle>(rows.at(3).id)->text == QStringLiteral("four"); }, 5000));
     }
 }
 

@@ -45,7 +45,12 @@ TEST_F(PasteTest, ACopiedCuePastedBackReplacesTheSameRowAfterConfirmingAndABacku
     settle();
     EXPECT_EQ(changes.size(), 1) << "the replaced texts arrive in one transaction";
     ASSERT_EQ(port.questions.size(), 1);
-    EXPECT_TRUE(port.questions[0].endsWith(stored(rows[1].id).tft + " two edited --> Hello"))
+    // The copied cue goes back to its row by its times; cue 5 has no row's times.
+    EXPECT_EQ(port.questions[0],
+              Texts::textPasteSrtContentWillReplaceCurrentSubtitlesCo() + " \n\n " +
+                  Texts::textEachCueGoesToTheRowWithItsStartAndEndTime() + "\n\n" +
+                  Texts::textRow123Becomes4().arg("1", stored(rows[1].id).tft, "two edited", "Hello") + "\n\n" +
+                  Texts::textCue12HasTheTimesOfNoRowAndIsLeftOut().arg("5", "00:00:09,000 - 00:00:10,000"))
         << port.questions[0].toStdString();
     const RSubtitle row = stored(rows[1].id);
     EXPECT_EQ(row.text, "Hello");
@@ -61,6 +66,69 @@ TEST_F(PasteTest, ACopiedCuePastedBackReplacesTheSameRowAfterConfirmingAndABacku
     EXPECT_EQ(stored(rows[1].id).text, "two edited") << "the paste is one step of the undo history";
     clock.advance(300);
     EXPECT_EQ(vm->stSelection(), (QSet<qint64>{rows[1].id}));
+}
+
+// Rows copied with gaps between them (the copy numbers them on from the
+// first: rows 1 and 4 as cues 1 and 2) go back to the rows they came from, by
+// their times, without the speaker label the copy puts before a row's text,
+// and the question names each row with the text it gets. An SRT
+// none of whose cues has a row's times goes by number, and the cues without
+// a row are named in the question.
+TEST_F(PasteTest, CopiedRowsGoBackToTheirRowsAndOtherSrtGoesByNumber) {
+    const QList<RSubtitle> more = addRows({{4, 3000, 4000, "four"}, {5, 4000, 5000, "five", "Ann"}});
+    reopen();
+    const QList<RSubtitle> listed{rows[1], rows[2], more[0], more[1]}; // the erased row is not listed
+    const auto question = [&](const QString& how, const QStringList& lines) {
+        return Texts::textPasteSrtContentWillReplaceCurrentSubtitlesCo() + " \n\n " + how + "\n\n" + lines.join("\n\n");
+    };
+    const auto becomes = [&](qsizetype place, const QString& was, const QString& now) {
+        return Texts::textRow123Becomes4().arg(QString::number(place + 1), listed[place].tft, was, now);
+    };
+    struct Case {
+        const char* name;
+        std::function<QString()> clipboard;
+        QStringList texts; // of the listed rows after the paste
+        QString question;
+    };
+    const QList<Case> cases{
+        {"a copy of rows 1 and 4",
+         [&] {
+             vm->setStSelection({listed[0].id, listed[3].id});
+             vm->copySelectedRowsAsSrt();
+             EXPECT_TRUE(port.clipboard.last().endsWith("\nAnn: five")) << port.clipboard.last().toStdString();
+             return QString(port.clipboard.last()).replace("two", "TWO").replace("five", "FIVE");
+         },
+         {"TWO", "three", "four", "FIVE"},
+         question(Texts::textEachCueGoesToTheRowWithItsStartAndEndTime(),
+                  {becomes(0, "two", "TWO"), becomes(3, "five", "FIVE")})},
+        {"an SRT made elsewhere",
+         [] {
+             return QStringLiteral("2\n00:01:00,000 --> 00:01:01,000\nB\n\n"
+                                   "3\n00:01:01,000 --> 00:01:02,000\nC\n\n"
+                                   "9\n00:01:02,000 --> 00:01:03,000\nI\n");
+         },
+         {"two", "B", "C", "five"},
+         question(Texts::textEachCueGoesToTheRowOfItsNumberCountedInTheTa(),
+                  {becomes(1, "three", "B"), becomes(2, "four", "C"),
+                   Texts::textCue12HasNoRowOfItsNumberAndIsLeftOut().arg("9", "00:01:02,000 - 00:01:03,000")})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        port.clipboardIn = c.clipboard();
+        port.questions.clear();
+        vm->pasteFromClipboard();
+        settle();
+        ASSERT_EQ(port.questions.size(), 1);
+        EXPECT_EQ(port.questions[0], c.question) << port.questions[0].toStdString();
+        QStringList texts;
+        for (const RSubtitle& row : listed)
+            texts << stored(row.id).text;
+        EXPECT_EQ(texts, c.texts);
+        vm->undo();
+        settle();
+        for (const RSubtitle& row : listed)
+            EXPECT_EQ(stored(row.id).text, row.text) << "the paste is one undo step";
+    }
 }
 
 TEST_F(PasteTest, WithTheTranslationShownTheLastLineOfACueIsTheTranslation) {
