@@ -242,14 +242,6 @@ void GlobalViewModel::reloadProjects() {
     emit changed();
 }
 
-QList<RProject> GlobalViewModel::selectedProjects() const {
-    QList<RProject> chosen;
-    for (const RProject& p : sortedProjects())
-        if (selection.contains(p.projectId))
-            chosen.append(p);
-    return chosen;
-}
-
 namespace {
 
 QList<RProject> inDisplayOrder(const QList<RProject>& list,
@@ -278,6 +270,20 @@ QList<RProject> inDisplayOrder(const QList<RProject>& list,
 
 QList<RProject> GlobalViewModel::sortedProjects() const {
     return inDisplayOrder(projects, sortOrder);
+}
+
+QList<RProject> GlobalViewModel::selectedProjects() const {
+    // The list holds the records as they were when it was read: a rename, a
+    // memo or an engine chosen since is only in the store until the next
+    // reload, and a command on the selection must not act on (or name a
+    // file after) what a project was. A project deleted meanwhile is left out.
+    QList<RProject> chosen;
+    for (const RProject& p : projects)
+        if (selection.contains(p.projectId))
+            if (auto stored = ObjectStore::object<RProject>(p.projectId);
+                stored && stored->state != ProjectState::deleted)
+                chosen.append(std::move(*stored));
+    return inDisplayOrder(chosen, sortOrder);
 }
 
 void GlobalViewModel::refreshModels() {
