@@ -39,6 +39,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -280,9 +281,11 @@ TEST_F(FrontKeysLaunchTest, KeysInTheFrontEditorReachNoOtherProjectAndNoOtherTab
 }
 
 // QuickCut's page in front passes on the keys of its introduction it does
-// not use: they reach neither the list's Return nor its paste of locations.
+// not use: they reach neither the list's Return nor its paste of locations
+// (a media file on the clipboard would become a project).
 TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
     ASSERT_NO_FATAL_FAILURE(openTwoEditors());
+    QApplication::clipboard()->setText(makeTone(QStringLiteral("on-the-clipboard.wav")));
     session().quickCut().openFromToolbar();
     QWidget* page = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
