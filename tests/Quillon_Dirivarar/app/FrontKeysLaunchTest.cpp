@@ -341,8 +341,9 @@ TEST_F(FrontKeysLaunchTest, DoubleClickOnTheTimeCellEditsTheTime) {
 }
 
 // A rename in the list is what Batch Export lists and names its file after,
-// and what Delete asks about; the batch window follows a rename made while
-// it is up. Deleting a project closes its editor.
+// what Delete asks about and what the open editor is titled and exports
+// under; the batch window follows a rename made while it is up. Deleting a
+// project closes its editor.
 TEST_F(FrontKeysLaunchTest, TheListsCommandsNameTheProjectAsRenamed) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     const QString one = addTranscribedProject(QStringLiteral("one"));
@@ -352,6 +353,8 @@ TEST_F(FrontKeysLaunchTest, TheListsCommandsNameTheProjectAsRenamed) {
     auto* listModel = qobject_cast<ProjectListModel*>(list->model());
     ASSERT_NE(listModel, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return listModel->rowOf(three) >= 0; }, 5000));
+    ASSERT_NE(openEditor(three), nullptr);
+    tabs()->setCurrentIndex(0);
 
     // Renamed through the list's own name editor, as a person types it.
     const QModelIndex nameCell = listModel->index(listModel->rowOf(three), ProjectListModel::name);
@@ -369,6 +372,10 @@ TEST_F(FrontKeysLaunchTest, TheListsCommandsNameTheProjectAsRenamed) {
     QTest::keyClick(nameEditor, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return ObjectStore::object<RProject>(three)->fileName == QStringLiteral("renamed.m4a"); }, 5000));
+    // The open editor names it so too: in its tab, and in what it exports.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs()->tabText(tabs()->indexOf(editorOf(three))) == "renamed"; }, 5000))
+        << tabs()->tabText(tabs()->indexOf(editorOf(three))).toStdString();
+    EXPECT_EQ(editorOf(three)->session().taskEditor()->project().fileName, QStringLiteral("renamed.m4a"));
     session().shell().setSelection({one, three});
 
     const auto batchExport = [&]() -> BatchExportWin* {
@@ -421,7 +428,6 @@ TEST_F(FrontKeysLaunchTest, TheListsCommandsNameTheProjectAsRenamed) {
     win->close();
 
     // Delete asks about the name the project has now; refused, nothing goes.
-    ASSERT_NE(openEditor(three), nullptr);
     tabs()->setCurrentIndex(0);
     list->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 5000));
