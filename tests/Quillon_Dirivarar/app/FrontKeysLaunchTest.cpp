@@ -324,10 +324,13 @@ TEST_F(FrontKeysLaunchTest, DoubleClickOnTheTimeCellEditsTheTime) {
         5000))
         << "the keyboard is in "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-    // The text field of the row opens too, a moment later; it must not take the keyboard.
+    // The row's text field opens beside it and would take the keyboard a
+    // moment later: each key goes where the keyboard is, as a person's does.
     QTest::qWait(300);
+    for (const QChar c : QStringLiteral("00:00:05,000 - 00:00:06,500"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    EXPECT_EQ(field->text(), QStringLiteral("00:00:05,000 - 00:00:06,500"));
     ASSERT_EQ(QApplication::focusWidget(), field);
-    QTest::keyClicks(field, QStringLiteral("00:00:05,000 - 00:00:06,500"));
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
