@@ -14,6 +14,30 @@ BatchExportViewModel::BatchExportViewModel(QList<RProject> projects, BatchExport
     : QObject(parent), m_projects(std::move(projects)), m_port(port), m_runner(std::move(runner)) {
     reloadTemplates();
     ObjectStore::observe<RTemplate>(this, [this](const RecordChange&) { reloadTemplates(); });
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) { followProjects(change); });
+}
+
+void BatchExportViewModel::followProjects(const RecordChange& change) {
+    // A project renamed while the window is up is shown, and exported, under
+    // its new name; a deleted one leaves the list.
+    QSet<QString> changed;
+    for (const QVariant& key : change.modifications)
+        changed.insert(key.toString());
+    for (const QVariant& key : change.deletions)
+        changed.insert(key.toString());
+    bool any = false;
+    for (qsizetype i = m_projects.size() - 1; i >= 0; --i) {
+        if (!changed.contains(m_projects.at(i).projectId))
+            continue;
+        any = true;
+        const auto stored = ObjectStore::object<RProject>(m_projects.at(i).projectId);
+        if (stored && stored->state != ProjectState::deleted)
+            m_projects[i] = *stored;
+        else
+            m_projects.removeAt(i);
+    }
+    if (any)
+        emit projectsChanged();
 }
 
 BatchExportViewModel::~BatchExportViewModel() {

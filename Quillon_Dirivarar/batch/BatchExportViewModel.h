@@ -7,8 +7,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 
 #include <optional>
+
+struct RecordChange;
 
 // What the batch export shows and asks: the folder and save panels, its
 // alerts and the file manager.
@@ -66,6 +69,7 @@ signals:
 
 private:
     void reloadTemplates();
+    void followProjects(const RecordChange& change);
     void report(const BatchExport::Result& result);
     void setRunning(bool running);
 

@@ -128,8 +128,19 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
             refreshSnapshots();
     });
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
-        if (change.modifications.contains(QVariant(m_project.projectId)))
-            followReplacedTask();
+        if (!change.modifications.contains(QVariant(m_project.projectId)) || followReplacedTask() || m_released)
+            return;
+        // A rename in the project list reaches the editor's exports and its
+        // title now, not at its next key.
+        const auto stored = ObjectStore::object<RProject>(m_project.projectId);
+        if (!stored)
+            return;
+        const bool renamed = stored->fileName != m_project.fileName;
+        m_project = *stored;
+        if (renamed) {
+            projectWindowTitleMark = !projectWindowTitleMark;
+            markChanged();
+        }
     });
 
     inspectorLeftWidth = std::max(inspectorLeftWidth, 350.0);

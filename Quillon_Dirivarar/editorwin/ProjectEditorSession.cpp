@@ -80,6 +80,21 @@ QString ProjectEditorSession::windowTitle() const {
     return editorWindowTitle(stored ? *stored : m_projectEditor->project());
 }
 
+void ProjectEditorSession::followProjectDeletion(QObject* context, const QString& projectId,
+                                                 std::function<void()> gone) {
+    auto once = std::make_shared<std::function<void()>>(std::move(gone));
+    ObjectStore::observe<RProject>(context, [projectId, once](const RecordChange& change) {
+        const QVariant key(projectId);
+        if (!*once || (!change.modifications.contains(key) && !change.deletions.contains(key)))
+            return;
+        const auto stored = ObjectStore::object<RProject>(projectId);
+        if (stored && stored->state != ProjectState::deleted)
+            return;
+        LogMan::app().info(QStringLiteral("project deleted, its editor closes: ") + projectId);
+        std::exchange(*once, {})();
+    });
+}
+
 void ProjectEditorSession::windowWillEnterFullScreen() {
     LogMan::app().trace(QStringLiteral("editor enter fullscreen"));
     m_isFullScreen = true;

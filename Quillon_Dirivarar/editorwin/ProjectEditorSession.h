@@ -55,6 +55,10 @@ public:
     // of the latest task's snapshot when it has one.
     static QString editorWindowTitle(const RProject& project);
     QString windowTitle() const;
+    // Calls gone once the project is deleted (marked so, or its record
+    // removed), while context lives: an editor of a project that is gone
+    // shows nothing that could still be saved, and closes.
+    static void followProjectDeletion(QObject* context, const QString& projectId, std::function<void()> gone);
 
     // Window state the views read.
     bool isFullScreen() const { return m_isFullScreen; }

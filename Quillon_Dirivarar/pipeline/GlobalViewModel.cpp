@@ -242,14 +242,6 @@ void GlobalViewModel::reloadProjects() {
     emit changed();
 }
 
-QList<RProject> GlobalViewModel::selectedProjects() const {
-    QList<RProject> chosen;
-    for (const RProject& p : sortedProjects())
-        if (selection.contains(p.projectId))
-            chosen.append(p);
-    return chosen;
-}
-
 namespace {
 
 QList<RProject> inDisplayOrder(const QList<RProject>& list,
@@ -278,6 +270,33 @@ QList<RProject> inDisplayOrder(const QList<RProject>& list,
 
 QList<RProject> GlobalViewModel::sortedProjects() const {
     return inDisplayOrder(projects, sortOrder);
+}
+
+QList<RProject> GlobalViewModel::selectedProjects() const {
+    // The list holds the records as they were when it was read: a rename, a
+    // memo or an engine chosen since is only in the store until the next
+    // reload, and a command on the selection must not act on (or name a
+    // file after) what a project was. A project deleted meanwhile is left out.
+    QStringList ids;
+    for (const RProject& p : projects)
+        if (selection.contains(p.projectId))
+            ids.append(p.projectId);
+    // Read in a few queries however many are chosen (Select All over a long
+    // list), each within SQLite's limit of bound values.
+    constexpr qsizetype batch = 500;
+    QHash<QString, RProject> stored;
+    for (qsizetype first = 0; first < ids.size(); first += batch)
+        for (RProject& p : ObjectStore::objects<RProject>(
+                 Query()
+                     .where(QStringLiteral("projectId"), Query::Op::in, ids.mid(first, batch))
+                     .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted)))
+            stored.insert(p.projectId, std::move(p));
+    QList<RProject> chosen;
+    chosen.reserve(stored.size());
+    for (const QString& id : std::as_const(ids))
+        if (auto found = stored.find(id); found != stored.end())
+            chosen.append(std::move(found.value()));
+    return inDisplayOrder(chosen, sortOrder);
 }
 
 void GlobalViewModel::refreshModels() {

@@ -78,6 +78,7 @@ public:
     // project's settings as a run makes one, with no rows, and stored as the
     // project's latest task.
     RTask createEmptyTaskForEditor(const RProject& project);
+    // The selected projects in display order, as they are stored now.
     QList<RProject> selectedProjects() const;
     // The list as shown: the user's sort, then marked projects and higher priorities first.
     QList<RProject> sortedProjects() const;

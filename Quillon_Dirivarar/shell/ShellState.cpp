@@ -3,6 +3,7 @@
 
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/AudioClipPlayHandler.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -68,7 +69,7 @@ void ShellState::onSelectionChanged(const QSet<QString>& projectIds) {
     QList<RProject> picked;
     for (const RProject& p : m_global.projects)
         if (projectIds.contains(p.projectId))
-            picked.append(p);
+            picked.append(ObjectStore::object<RProject>(p.projectId).value_or(p));
     m_selectionProjects = picked;
     std::stable_sort(m_selectionProjects.begin(), m_selectionProjects.end(), projectLessThan(m_sortOrder));
     QStringList ids;

@@ -57,19 +57,19 @@ void ShellState::doMainActionToProject(const RProject& project) {
 }
 
 void ShellState::doMainActionToProject(const QString& projectId) {
+    // The record as stored now: the list's copy may predate a rename or a state change.
     for (const RProject& p : m_global.projects)
         if (p.projectId == projectId) {
-            doMainActionToProject(p);
+            const auto stored = ObjectStore::object<RProject>(projectId);
+            if (stored && stored->state != ProjectState::deleted)
+                doMainActionToProject(*stored);
             return;
         }
 }
 
 void ShellState::doMainActionToSelectedProjects() {
     // The list is taken first: an action may reload the project list.
-    QList<RProject> chosen;
-    for (const RProject& p : m_global.projects)
-        if (m_global.selection.contains(p.projectId))
-            chosen.append(p);
+    const QList<RProject> chosen = m_global.selectedProjects();
     for (const RProject& p : chosen)
         doMainActionToProject(p);
 }

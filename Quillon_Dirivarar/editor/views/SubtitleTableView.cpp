@@ -12,7 +12,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -238,13 +240,22 @@ void SubtitleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
     initViewItemOption(&option);
     option.rect = visualRect(index);
     m_delegate->editorEvent(event, m_model, option, index);
-    TableRightContextMenu::onDoubleClick(m_editor, {row->id}, editMode, [this](qint64 id) { m_editingRowId = id; });
+    const bool onTime = m_model->columnAt(index.column()) == TableColumn::timestamp;
+    TableRightContextMenu::onDoubleClick(m_editor, {row->id}, editMode, [this, onTime](qint64 id) {
+        m_editingRowId = id;
+        if (onTime) {
+            // What is typed now is a time: the text field must not take the keyboard.
+            m_editor.editingSubtitleID.reset();
+            m_timeFocusRowId = id;
+        }
+    });
 }
 
 void SubtitleTableView::syncRowEditors(int first, int last) {
     const int section = m_model->sectionOf(TableColumn::subtitle);
     if (section < 0)
         return;
+    const int timeSection = m_model->sectionOf(TableColumn::timestamp);
     // In edit mode every row edits through a click; no row keeps an editor open.
     const bool editMode = m_delegate->settings().editMode;
     last = std::min(last, m_model->rowCount() - 1);
@@ -252,9 +263,10 @@ void SubtitleTableView::syncRowEditors(int first, int last) {
         const RSubtitle* row = m_model->rowAt(position);
         const QModelIndex index = m_model->index(position, section);
         const bool wanted = row && !row->virtual_ && row->editable && !editMode;
+        const qint64 id = wanted ? row->id : -1;
         const bool open = isPersistentEditorOpen(index);
         if (wanted && !open) {
-            const qint64 id = row->id;
+            // The text's first: the delegate knows which line of it was double-clicked.
             openPersistentEditor(index);
             if (id == m_editingRowId) {
                 m_editingRowId = -1;
@@ -263,7 +275,31 @@ void SubtitleTableView::syncRowEditors(int first, int last) {
         } else if (!wanted && open) {
             closePersistentEditor(index);
         }
+        if (timeSection >= 0)
+            syncTimeEditor(m_model->index(position, timeSection), id);
     }
+}
+
+void SubtitleTableView::syncTimeEditor(const QModelIndex& index, qint64 editingRowId) {
+    const bool open = isPersistentEditorOpen(index);
+    if (editingRowId < 0) {
+        if (open)
+            closePersistentEditor(index);
+        return;
+    }
+    if (!open)
+        openPersistentEditor(index);
+    if (editingRowId != m_timeFocusRowId)
+        return;
+    m_timeFocusRowId = -1;
+    // Once the field shows; the typed range replaces the one it holds.
+    QTimer::singleShot(0, this, [field = QPointer<QWidget>(indexWidget(index))] {
+        if (!field)
+            return;
+        field->setFocus(Qt::MouseFocusReason);
+        if (auto* line = qobject_cast<QLineEdit*>(field.data()))
+            line->selectAll();
+    });
 }
 
 void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

@@ -18,9 +18,10 @@ class TaskEditorViewModel;
 // Typing does not jump between rows.
 //
 // A row in editing (its stored `editable` flag, set by a double-click or the
-// menu's Make Editable) shows its text in an open cell editor until the flag
-// is cleared; with the table's edit mode on, a click on a selected cell opens
-// its editor instead.
+// menu's Make Editable) shows its text and its time range in open cell
+// editors until the flag is cleared; the editor of the cell double-clicked
+// takes the keyboard (the time cell's, the text's otherwise). With the
+// table's edit mode on, a click on a selected cell opens its editor instead.
 class SubtitleTableView : public QTableView {
     Q_OBJECT
 public:
@@ -69,6 +70,9 @@ private:
     void updateRowHeights(int first, int last);
     void scheduleAllHeights();
     void showDetails(qint64 rowId, STMarkIcon::Kind kind, const QPoint& at);
+    // The time cell's editor open while the row is in editing (editingRowId,
+    // -1 while it is not), and given the keyboard when its cell was double-clicked.
+    void syncTimeEditor(const QModelIndex& index, qint64 editingRowId);
 
     TaskEditorViewModel& m_editor;
     SubtitleTableModel* m_model = nullptr;
@@ -76,6 +80,9 @@ private:
     bool m_applyingSelection = false;
     bool m_heightsPending = false;
     qint64 m_editingRowId = -1;
+    // The row whose time cell was double-clicked: its time field takes the
+    // keyboard as it opens.
+    qint64 m_timeFocusRowId = -1;
     QList<TableColumn> m_appliedColumns;
     bool m_appliedLive = false;
 };

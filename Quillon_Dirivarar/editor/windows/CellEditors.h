@@ -4,6 +4,7 @@
 #include "data/RSubtitle.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -18,6 +19,8 @@ class TaskEditorViewModel;
 // A field that reports when it gains and loses the keyboard focus; a context
 // menu of the field takes the focus for a moment only and is not reported.
 // A field deleted while focused gets no focus-out: its destructor reports it.
+// Return and Escape are the field's own: no shortcut of the window (a bar's
+// default action) takes them from it.
 template <class Field> class FocusReportingField : public Field {
 public:
     using Field::Field;
@@ -25,6 +28,18 @@ public:
     virtual void focusChanged(bool focused) = 0;
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Escape) &&
+                (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+                event->accept();
+                return true;
+            }
+        }
+        return Field::event(event);
+    }
     void focusInEvent(QFocusEvent* event) override {
         Field::focusInEvent(event);
         if (!m_focused) {

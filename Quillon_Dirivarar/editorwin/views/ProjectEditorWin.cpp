@@ -79,6 +79,13 @@ ProjectEditorWin::ProjectEditorWin(ProjectEditorWinServices& services, const RPr
             player->player().refreshSubtitleStyle();
     });
     connect(m_session->taskEditor(), &TaskEditorViewModel::changed, this, &ProjectEditorWin::followDictPass);
+    // A project deleted from the list takes its editor with it, in its tab or its window.
+    ProjectEditorSession::followProjectDeletion(this, m_projectId, [this] {
+        if (EditorTabHost* host = m_services.tabHost; host && host->page(m_projectId) == this)
+            host->closePage(m_projectId);
+        else
+            deleteLater();
+    });
     qApp->installEventFilter(this);
 }
 
@@ -225,12 +232,16 @@ void ProjectEditorWin::toggleFullScreen() {
 bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
     // The editor's own keys, and the paste key (rows, a diarization result),
     // are not taken by the window's shortcuts, unless a text field has the
-    // focus (it takes its keys itself).
+    // focus (it takes its keys itself). Return in a text field is the
+    // field's (a filter, a time), not a bar's default action.
     if (event->type() == QEvent::ShortcutOverride && isVisible()) {
         QWidget* focus = QApplication::focusWidget();
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (focus && (focus == this || isAncestorOf(focus)) && !isTextInput(focus) &&
-            (isEditorKey(key->key()) || key->matches(QKeySequence::Paste))) {
+        const bool inside = focus && (focus == this || isAncestorOf(focus));
+        const bool text = inside && isTextInput(focus);
+        if ((inside && !text && (isEditorKey(key->key()) || key->matches(QKeySequence::Paste))) ||
+            (text && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)) {
             event->accept();
             return false;
         }

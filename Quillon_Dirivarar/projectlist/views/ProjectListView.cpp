@@ -115,7 +115,9 @@ void ProjectListView::setSearchBar(QWidget* bar) {
 }
 
 bool ProjectListView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table && event->type() == QEvent::KeyPress) {
+    // Only while the list shows: a table in a tab behind a page can still
+    // hold the focus it was given, and its Delete must not reach the projects.
+    if (watched == m_table && event->type() == QEvent::KeyPress && m_table->isVisible()) {
         auto* key = static_cast<QKeyEvent*>(event);
         // Keys typed into the name editor go to the editor, not here.
         if (key->key() == Qt::Key_Delete || key->key() == Qt::Key_Backspace) {

@@ -2,6 +2,7 @@
 #include "recording/views/StreamProjectEditorWin.h"
 
 #include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
 #include "editorwin/ProjectEditorViewModel.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -199,15 +200,8 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
     SettingsViewBinding(SettingsKey::float_realtime_win_bgcolor).onChange(this, [this] { applyBackground(); });
     SettingsViewBinding(SettingsKey::float_realtime_win_bgcolor_option).onChange(this, [this] { applyBackground(); });
     // A window of a project deleted meanwhile closes.
-    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
-        if (!change.modifications.contains(m_projectId) && !change.deletions.contains(m_projectId))
-            return;
-        const auto stored = ObjectStore::object<RProject>(m_projectId);
-        if (!stored || stored->state == ProjectState::deleted) {
-            LogMan::app().info(QStringLiteral("the live project was deleted, its window closes: ") + m_projectId);
-            QTimer::singleShot(0, this, [this] { performClose(); });
-        }
-    });
+    ProjectEditorSession::followProjectDeletion(this, m_projectId,
+                                                [this] { QTimer::singleShot(0, this, [this] { performClose(); }); });
     qApp->installEventFilter(this);
 }
 

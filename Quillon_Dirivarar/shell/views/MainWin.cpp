@@ -103,9 +103,20 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
         updateEditActions();
     });
 
+    // The list's paste of locations: a page in front (an editor, QuickCut)
+    // keeps Ctrl+V to itself, also where it does not use it.
     auto* paste = new QShortcut(QKeySequence::Paste, this);
+    paste->setObjectName(QStringLiteral("pasteLocations"));
     paste->setContext(Qt::WindowShortcut);
     connect(paste, &QShortcut::activated, this, &MainWin::pasteLocations);
+    const auto followFront = [this, paste] {
+        const bool list = projectListInFront();
+        paste->setEnabled(list);
+        if (m_search)
+            m_search->setEnabled(list);
+    };
+    connect(m_tabs, &QTabWidget::currentChanged, this, followFront);
+    followFront();
     // The transcript table's font size, also from a text field; an editor
     // page takes these keys itself.
     auto* larger = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
@@ -268,8 +279,9 @@ void MainWin::buildMenus() {
     showSidebarState();
     SettingsViewBinding(SettingsKey::plugin_project_sidebar).onChange(sidebar, showSidebarState);
     view->setToolTipsVisible(true);
-    QAction* search = view->addAction(MText::sysSearch(), this, &MainWin::toggleSearchBar);
-    search->setShortcut(QKeySequence::Find);
+    m_search = view->addAction(MText::sysSearch(), this, &MainWin::toggleSearchBar);
+    m_search->setObjectName(QStringLiteral("viewSearch"));
+    m_search->setShortcut(QKeySequence::Find);
     QAction* dictionary =
         view->addAction(MIcons::symbolIcon(QStringLiteral("text.book.closed")), MText::sysDictionary());
     dictionary->setObjectName(QStringLiteral("viewDictionary"));
@@ -354,7 +366,14 @@ EditTarget MainWin::currentEditTarget() const {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != this || qobject_cast<QMenu*>(focus) || qobject_cast<QMenuBar*>(focus))
         focus = m_editFocus;
+    // A widget of a tab that has gone behind another is no target any more.
+    if (focus && !focus->isVisible())
+        focus = nullptr;
     return EditCommands::targetFor(focus, m_editProviders);
+}
+
+bool MainWin::projectListInFront() const {
+    return m_tabs->currentWidget() == m_content;
 }
 
 const std::function<void()>& MainWin::commandOf(const EditTarget& target, EditCommand command) {
@@ -543,7 +562,12 @@ void MainWin::dropEvent(QDropEvent* event) {
 }
 
 void MainWin::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // Every key a widget of this window leaves unused ends here, from
+    // whatever tab is in front: Return opens the selected projects only from
+    // the list itself, and never from a text field (its search bar's).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && projectListInFront() &&
+        !EditCommands::textFieldTarget(QApplication::focusWidget())) {
         m_shell.doMainActionToSelectedProjects();
         return;
     }

@@ -18,7 +18,10 @@ class ShellState;
 // the tab host whose first tab is the project list, and the status bar.
 // Files, folders and web addresses dropped on it or pasted into it become
 // projects; Return runs the main action of the selected projects; Ctrl+= and
-// Ctrl+- step the transcript table's font size. Its frame is kept between
+// Ctrl+- step the transcript table's font size. The keys of the project list
+// (Return, the paste of locations, the search bar's Ctrl+F) act only while
+// the list is the tab in front: an editor's or QuickCut's page passes on the
+// keys it does not use, and they must not reach the list behind it. Its frame is kept between
 // runs. Closing it quits, after asking while a project runs or a live project
 // records (the recording is finished first), or only hides it
 // while the program is to keep running. The program ends only through Quit or
@@ -87,6 +90,8 @@ public:
     void addEditTargetProvider(EditTargetProvider provider);
     // The Edit menu's entries follow the focus widget now.
     void updateEditActions();
+    // Whether the project list is the tab in front.
+    bool projectListInFront() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,6 +127,8 @@ private:
     QAction* m_checkForUpdates = nullptr;
     // View > Enter Full Screen, named after what it does in the window's state.
     QAction* m_fullScreen = nullptr;
+    // View > Search: the project list's search bar, live while the list is in front.
+    QAction* m_search = nullptr;
     QList<EditTargetProvider> m_editProviders;
     // The last widget of this window that had the keyboard focus: opening a
     // menu does not change what the Edit menu acts on.

@@ -350,8 +350,10 @@ protected:
             if (key.startsWith(QLatin1String("quickcut-")))
                 window.tabHost()->closePage(key);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The project table uncovered.
+        // The project table uncovered, in front of the pages an entry opened
+        // (the list's keys and commands act only while it is in front).
         session().search().model().setShowSearchResult(false);
+        window.tabHost()->setCurrentIndex(0);
         // The keyboard focus in the project table, where a person works.
         if (auto* table = session().projectArea()->listView()->findChild<QAbstractItemView*>())
             table->setFocus();

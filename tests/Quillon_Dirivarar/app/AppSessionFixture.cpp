@@ -101,6 +101,15 @@ void WindowManagerSessionTest::TearDownTestSuite() {
     delete std::exchange(s_windowManager, nullptr);
 }
 
+void AppSessionTest::bringTheMainWindowForward() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget))
+            widget->close();
+    session().mainWindow().showNormal();
+    session().mainWindow().raise();
+    session().mainWindow().activateWindow();
+}
+
 QString AppSessionTest::database() {
     QDirIterator it(VelkApp::containerDataPath(), {QStringLiteral("default.sqlite")}, QDir::Files,
                     QDirIterator::Subdirectories);
@@ -135,12 +144,17 @@ QString AppSessionTest::addTranscribedProject(const QString& name) {
     task.state = TaskState::finished;
     task.createTime = p.createTime;
     p.latestTask = Link<RTask>::to(task);
+    // After the largest id in use: rows deleted by earlier tests leave the
+    // count below it, and a new row must not replace one of another project.
+    const QList<RSubtitle> last =
+        ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("id"), Query::Order::descending).limit(1));
+    const qint64 firstId = (last.isEmpty() ? 0 : last.first().id) + 1;
     ObjectStore::write([&](WriteTxn& t) {
         t.put(p);
         t.put(task);
         for (int i = 0; i < 2; ++i) {
             RSubtitle row;
-            row.id = ObjectStore::count<RSubtitle>() + i + 1;
+            row.id = firstId + i;
             row.taskId = task.taskId;
             row.projectId = p.projectId;
             row.oid = i;

@@ -52,6 +52,9 @@ protected:
     static testing::AssertionResult settleTheOpeningSelection(ProjectEditorWin& window);
 
     static QString database();
+    // Closes the other windows that would keep the keyboard (the first run's
+    // welcome window and the like) and brings the main window forward.
+    static void bringTheMainWindowForward();
 
 private:
     static AppSession* s_session;

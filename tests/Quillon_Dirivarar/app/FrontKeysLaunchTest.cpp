@@ -1,0 +1,455 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keys and commands act on the window and tab in front, through the launch's
+// wiring and cell editors on an X server with a window manager. Two projects'
+// editors open, the other one selected in the list: every key a person
+// presses in the front editor (or QuickCut's page) leaves the other project
+// and the current tab alone, and a double-click on a row's time cell edits
+// the time. The list's commands name a project as it is stored after a
+// rename, and an editor of a deleted project closes.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+
+#include "app/AppEditorWin.h"
+#include "app/AppQuickCut.h"
+#include "app/AppSession.h"
+#include "batch/views/BatchExportWin.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableModel.h"
+#include "editor/views/SubtitleTableView.h"
+#include "editor/views/TaskEditorView.h"
+#include "editor/windows/CellEditors.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "projectlist/ProjectListModel.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
+#include "quickcutwin/views/QuickCutWin.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "settings/SettingsKeys_Templates.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "velkkit/DesktopGate.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <iostream>
+#include <optional>
+
+namespace {
+
+// What a project and its rows hold, in one text: any change of the record or
+// of a row (text, translation, speaker, memo, times, state, editing) shows.
+QString storedState(const QString& projectId) {
+    QStringList lines;
+    if (const auto p = ObjectStore::object<RProject>(projectId))
+        lines << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(p->fileName, p->memo)
+                     .arg(int(p->state))
+                     .arg(p->marked)
+                     .arg(p->priority);
+    for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(
+             Query().where(QStringLiteral("projectId"), projectId).orderBy(QStringLiteral("id"))))
+        lines << QStringLiteral("%1|%2|%3|%4|%5|%6-%7|%8|%9")
+                     .arg(row.id)
+                     .arg(row.text, row.text1, row.speaker, row.memo)
+                     .arg(row.t0)
+                     .arg(row.t1)
+                     .arg(int(row.state))
+                     .arg(row.editable);
+    return lines.join(u'\n');
+}
+
+class FrontKeysLaunchTest : public WindowManagerSessionTest {
+protected:
+    void SetUp() override {
+        DesktopGate::setHandlerForTesting([](DesktopGate::Request, const QStringList&) { return false; });
+        // A folder panel is answered with the folder the test names.
+        QObject::connect(&m_dialogs, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || m_folderAnswer.isEmpty())
+                return;
+            dialog->setDirectory(m_folderAnswer);
+            dialog->selectFile(std::exchange(m_folderAnswer, QString()));
+            QMetaObject::invokeMethod(
+                dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+        });
+        m_dialogs.start(20);
+    }
+    void TearDown() override {
+        m_dialogs.stop();
+        DesktopGate::setHandlerForTesting({});
+        EditorTabHost* host = tabs();
+        for (const QString& key : host->pageKeys())
+            host->closePage(key);
+        (void)QTest::qWaitFor([host] { return host->pageKeys().isEmpty(); }, 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget))
+                widget->close();
+    }
+
+    static EditorTabHost* tabs() { return session().mainWindow().tabHost(); }
+    static ProjectEditorWin* editorOf(const QString& projectId) {
+        return qobject_cast<ProjectEditorWin*>(tabs()->page(projectId));
+    }
+    static SubtitleTableView* tableOf(const QString& projectId) {
+        ProjectEditorWin* win = editorOf(projectId);
+        auto* column = win ? win->findChild<TaskEditorView*>() : nullptr;
+        return column ? column->table() : nullptr;
+    }
+
+    // The project's editor in its tab, in front and holding the keyboard.
+    static ProjectEditorWin* openEditor(const QString& projectId) {
+        const auto project = ObjectStore::object<RProject>(projectId);
+        const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+        EXPECT_TRUE(project && task);
+        if (!project || !task)
+            return nullptr;
+        bringTheMainWindowForward();
+        session().editors().open(*project, *task, false, std::nullopt);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tableOf(projectId) && tableOf(projectId)->isVisible(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+        return editorOf(projectId);
+    }
+
+    // Two projects' editors open, talk's in front and fmt selected in the
+    // list, as the person of the report had them.
+    void openTwoEditors() {
+        ASSERT_TRUE(waitUntilTheRunQueueRests());
+        // Projects of each test's own: the session and its database stay between tests.
+        static int made = 0;
+        ++made;
+        m_front = addTranscribedProject(QStringLiteral("talk-%1").arg(made));
+        m_other = addTranscribedProject(QStringLiteral("fmt-%1").arg(made));
+        ASSERT_NE(openEditor(m_front), nullptr);
+        ASSERT_NE(openEditor(m_other), nullptr);
+        session().shell().setSelection({m_other});
+        tabs()->setCurrentWidget(editorOf(m_front));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tableOf(m_front)->isVisible(); }, 5000));
+        tableOf(m_front)->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return tableOf(m_front)->hasFocus(); }, 5000));
+        m_otherBefore = storedState(m_other);
+        m_projectCount = ObjectStore::count<RProject>();
+    }
+
+    // Nothing but the front page changed: the other project, the tab in
+    // front, the pages open, the selection and the number of projects.
+    testing::AssertionResult onlyTheFrontChanged(QWidget* front, const QStringList& pages) const {
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QApplication::processEvents();
+        if (tabs()->currentWidget() != front)
+            return testing::AssertionFailure()
+                   << "the tab in front became " << tabs()->currentKey().toStdString() << " ("
+                   << (tabs()->currentWidget() ? tabs()->currentWidget()->metaObject()->className() : "none") << ")";
+        if (tabs()->pageKeys() != pages)
+            return testing::AssertionFailure() << "pages open: " << tabs()->pageKeys().join(u',').toStdString();
+        if (const QString now = storedState(m_other); now != m_otherBefore)
+            return testing::AssertionFailure() << "the other project changed:\n"
+                                               << m_otherBefore.toStdString() << "\n→\n"
+                                               << now.toStdString();
+        if (ObjectStore::count<RProject>() != m_projectCount)
+            return testing::AssertionFailure() << "projects were added";
+        if (session().shell().global().selection != QSet<QString>{m_other})
+            return testing::AssertionFailure() << "the list's selection changed";
+        return testing::AssertionSuccess();
+    }
+
+    // Gives each widget of the page that takes the keyboard the focus, as a
+    // click or Tab would, and presses the keys a person would there.
+    void pressKeysInEveryWidgetOf(QWidget* page, int atLeast) {
+        const QStringList pages = tabs()->pageKeys();
+        QList<QPointer<QWidget>> targets;
+        for (QWidget* widget : page->findChildren<QWidget*>())
+            if (widget->focusPolicy() != Qt::NoFocus && !widget->focusProxy())
+                targets << widget;
+        ASSERT_GE(targets.size(), atLeast) << "the page shows few widgets that take the keyboard";
+        int pressed = 0;
+        for (const QPointer<QWidget>& target : targets) {
+            if (!target || !target->isVisible() || !target->isEnabled() || target->window() != page->window())
+                continue;
+            target->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            QWidget* focus = QApplication::focusWidget();
+            if (!focus || (focus != page && !page->isAncestorOf(focus)))
+                continue;
+            const std::string name =
+                (QString::fromLatin1(focus->metaObject()->className()) + u' ' + focus->objectName()).toStdString();
+            SCOPED_TRACE(name);
+            ++pressed;
+            const struct {
+                const char* what;
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+            } keys[] = {
+                {"Return", Qt::Key_Return, Qt::NoModifier}, {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                {"Delete", Qt::Key_Delete, Qt::NoModifier}, {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+                {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+            };
+            for (const auto& key : keys) {
+                QWidget* now = QApplication::focusWidget();
+                if (!now || (now != page && !page->isAncestorOf(now)))
+                    break;
+                QTest::keyClick(now, key.key, key.modifiers);
+                ASSERT_TRUE(onlyTheFrontChanged(page, pages)) << "after " << key.what;
+            }
+            if (QWidget* now = QApplication::focusWidget(); now && page->isAncestorOf(now)) {
+                QTest::keyClicks(now, QStringLiteral("Ann"));
+                ASSERT_TRUE(onlyTheFrontChanged(page, pages)) << "after typing";
+            }
+        }
+        EXPECT_GE(pressed, atLeast);
+        std::cout << "keys pressed in " << pressed << " widgets of " << page->metaObject()->className() << "\n";
+    }
+
+    QString m_front;
+    QString m_other;
+    QString m_otherBefore;
+    qint64 m_projectCount = 0;
+    // Alerts and confirmations are refused as they come: the front editor
+    // keeps its rows, so each of its widgets is still there to be pressed.
+    std::optional<ModalCloser> m_alerts{std::in_place, false};
+    QTimer m_dialogs;
+    QString m_folderAnswer;
+};
+
+// The report's steps: Ctrl+K, a name in the speaker filter, Return; then
+// Return, Delete, Ctrl+Z, Ctrl+A and typing in every widget of the front
+// editor. None of them opens the project selected in the list, reaches the
+// other editor or adds a project; with the other editor closed, Return does
+// not open it again.
+TEST_F(FrontKeysLaunchTest, KeysInTheFrontEditorReachNoOtherProjectAndNoOtherTab) {
+    ASSERT_NO_FATAL_FAILURE(openTwoEditors());
+    ProjectEditorWin* front = editorOf(m_front);
+    const QStringList pages = tabs()->pageKeys();
+
+    QTest::keyClick(tableOf(m_front), Qt::Key_K, Qt::ControlModifier);
+    QLineEdit* filter = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            filter = front->findChild<QLineEdit*>(QStringLiteral("speakerFrom"));
+            return filter && filter->isVisible();
+        },
+        10000))
+        << "Ctrl+K shows the speaker bar";
+    filter->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filter->hasFocus(); }, 5000));
+    QTest::keyClicks(filter, QStringLiteral("ANNA"));
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_TRUE(onlyTheFrontChanged(front, pages)) << "Return in the speaker filter";
+    EXPECT_EQ(filter->text(), QStringLiteral("ANNA"));
+
+    ASSERT_NO_FATAL_FAILURE(pressKeysInEveryWidgetOf(front, 20));
+
+    // The other editor closed: a Return nobody uses must not open it again.
+    tabs()->closePage(m_other);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !tabs()->page(m_other); }, 5000));
+    tabs()->setCurrentWidget(front);
+    tableOf(m_front)->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tableOf(m_front)->hasFocus(); }, 5000));
+    QTest::keyClick(tableOf(m_front), Qt::Key_Return);
+    EXPECT_TRUE(onlyTheFrontChanged(front, tabs()->pageKeys()));
+    EXPECT_EQ(tabs()->page(m_other), nullptr);
+
+    // From the list itself Return still opens the selected project.
+    tabs()->setCurrentIndex(0);
+    auto* list = session().projectArea()->listView()->table();
+    list->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 5000));
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return editorOf(m_other) != nullptr; }, 30000));
+}
+
+// QuickCut's page in front passes on the keys of its introduction it does
+// not use: they reach neither the list's Return nor its paste of locations
+// (a media file on the clipboard would become a project).
+TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
+    ASSERT_NO_FATAL_FAILURE(openTwoEditors());
+    QApplication::clipboard()->setText(makeTone(QStringLiteral("on-the-clipboard.wav")));
+    session().quickCut().openFromToolbar();
+    QWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            page = qobject_cast<QuickCutWin*>(tabs()->currentWidget());
+            return page && page->isVisible();
+        },
+        10000));
+    ASSERT_NO_FATAL_FAILURE(pressKeysInEveryWidgetOf(page, 3));
+    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(onlyTheFrontChanged(page, tabs()->pageKeys()));
+}
+
+// A double-click on a row's time cell opens the time for typing: what is
+// typed is the new range, Return stores it, and the row's text and the other
+// project stay as they were.
+TEST_F(FrontKeysLaunchTest, DoubleClickOnTheTimeCellEditsTheTime) {
+    SettingsStore::write(SettingsKey::editor_edit_mode, false);
+    ASSERT_NO_FATAL_FAILURE(openTwoEditors());
+    SubtitleTableView* table = tableOf(m_front);
+    const QList<RSubtitle> rows = editorOf(m_front)->session().taskEditor()->sortedRows();
+    ASSERT_EQ(rows.size(), 2);
+    const RSubtitle row = rows.at(1);
+    SubtitleTableModel* model = table->tableModel();
+    const int timeSection = model->sectionOf(TableColumn::timestamp);
+    ASSERT_GE(timeSection, 0) << "the table shows the time column";
+    const QModelIndex cell = model->index(model->positionOf(row.id), timeSection);
+
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+    TimeRangeField* field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            field = qobject_cast<TimeRangeField*>(QApplication::focusWidget());
+            return field != nullptr;
+        },
+        5000))
+        << "the keyboard is in "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    // The row's text field opens beside it and would take the keyboard a
+    // moment later: each key goes where the keyboard is, as a person's does.
+    QTest::qWait(300);
+    for (const QChar c : QStringLiteral("00:00:05,000 - 00:00:06,500"))
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    EXPECT_EQ(field->text(), QStringLiteral("00:00:05,000 - 00:00:06,500"));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto stored = ObjectStore::object<RSubtitle>(row.id);
+            return stored && stored->t0 == 5000 && stored->t1 == 6500;
+        },
+        5000));
+    const auto stored = ObjectStore::object<RSubtitle>(row.id);
+    EXPECT_EQ(stored->text, row.text);
+    EXPECT_TRUE(onlyTheFrontChanged(editorOf(m_front), tabs()->pageKeys()));
+}
+
+// A rename in the list is what Batch Export lists and names its file after,
+// what Delete asks about and what the open editor is titled and exports
+// under; the batch window follows a rename made while it is up. Deleting a
+// project closes its editor.
+TEST_F(FrontKeysLaunchTest, TheListsCommandsNameTheProjectAsRenamed) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString one = addTranscribedProject(QStringLiteral("one"));
+    const QString three = addTranscribedProject(QStringLiteral("three"));
+    ProjectListView* listView = session().projectArea()->listView();
+    QTableView* list = listView->table();
+    auto* listModel = qobject_cast<ProjectListModel*>(list->model());
+    ASSERT_NE(listModel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listModel->rowOf(three) >= 0; }, 5000));
+    ASSERT_NE(openEditor(three), nullptr);
+    tabs()->setCurrentIndex(0);
+
+    // Renamed through the list's own name editor, as a person types it.
+    const QModelIndex nameCell = listModel->index(listModel->rowOf(three), ProjectListModel::name);
+    list->setCurrentIndex(nameCell);
+    list->edit(nameCell);
+    QLineEdit* nameEditor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            nameEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return nameEditor != nullptr;
+        },
+        5000));
+    nameEditor->selectAll();
+    QTest::keyClicks(nameEditor, QStringLiteral("renamed"));
+    QTest::keyClick(nameEditor, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ObjectStore::object<RProject>(three)->fileName == QStringLiteral("renamed.m4a"); }, 5000));
+    // The open editor names it so too: in its tab, and in what it exports.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs()->tabText(tabs()->indexOf(editorOf(three))) == "renamed"; }, 5000))
+        << tabs()->tabText(tabs()->indexOf(editorOf(three))).toStdString();
+    EXPECT_EQ(editorOf(three)->session().taskEditor()->project().fileName, QStringLiteral("renamed.m4a"));
+    session().shell().setSelection({one, three});
+
+    const auto batchExport = [&]() -> BatchExportWin* {
+        auto menu = listView->makeContextMenu();
+        for (const auto& [name, action] : reachableActions(QStringLiteral("Project"), menu.get()))
+            if (name == QLatin1String("Project/Batch Export"))
+                action->trigger();
+        BatchExportWin* win = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* shown = qobject_cast<BatchExportWin*>(widget); shown && shown->isVisible())
+                        win = shown;
+                return win != nullptr;
+            },
+            5000);
+        return win;
+    };
+    SettingsStore::write(SettingsKey::batch_export_to, BatchExportTo::srt);
+    SettingsStore::write(SettingsKey::batch_export_strategy, BatchExportStrategy::eachFile);
+    BatchExportWin* win = batchExport();
+    ASSERT_NE(win, nullptr);
+    const auto listed = [win] {
+        QStringList names;
+        for (int i = 0; i < win->projectList()->count(); ++i)
+            names << win->projectList()->item(i)->text();
+        names.sort();
+        return names;
+    };
+    EXPECT_EQ(listed(), (QStringList{QStringLiteral("one.m4a"), QStringLiteral("renamed.m4a")}));
+
+    // Renamed again while the window is up: the window shows and writes the new name.
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RProject>(three, [](RProject& p) { p.fileName = QStringLiteral("again.m4a"); }); });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return listed() == QStringList{QStringLiteral("again.m4a"), QStringLiteral("one.m4a")};
+        },
+        5000));
+    QTemporaryDir out;
+    // The folder panel is this test's to answer.
+    m_alerts.reset();
+    m_folderAnswer = out.path();
+    win->findChild<QPushButton*>(QStringLiteral("batchExportExport"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(out.path()).entryList(QDir::Files).size() == 2; }, 15000))
+        << QDir(out.path()).entryList(QDir::Files).join(u',').toStdString();
+    m_alerts.emplace(false);
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("again.srt"), QStringLiteral("one.srt")}));
+    win->close();
+
+    // Delete asks about the name the project has now; refused, nothing goes.
+    tabs()->setCurrentIndex(0);
+    list->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 5000));
+    m_alerts->restart(false);
+    session().shell().setSelection({three});
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_alerts->alertTexts().isEmpty(); }, 5000));
+    const QString asked = (m_alerts->alertTexts() + m_alerts->alertDetails()).join(u'\n');
+    EXPECT_TRUE(asked.contains(QStringLiteral("[again.m4a]"))) << asked.toStdString();
+    EXPECT_NE(ObjectStore::object<RProject>(three)->state, ProjectState::deleted);
+
+    // Accepted: the project goes, and its editor with it.
+    m_alerts->restart(true);
+    session().shell().setSelection({three});
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return ObjectStore::object<RProject>(three)->state == ProjectState::deleted; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tabs()->page(three) == nullptr; }, 5000))
+        << "the editor of the deleted project is still open";
+}
+
+} // namespace
