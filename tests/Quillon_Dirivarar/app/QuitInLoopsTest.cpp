@@ -5,8 +5,9 @@
 // of them and the application's loop, whichever way it is asked: a
 // termination signal, a hang-up, a later launch's --quit, File › Quit, the
 // desktop session ending, the platform's quit. Each way runs in a program of
-// its own: the quit ends the session. Once the quit began, a later launch's
-// files make no project.
+// its own: the quit ends the session. Under openbox (started by the test on
+// its private X server). Once the quit began, a later launch's files make no
+// project.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "support/DatabaseContents.h"
 
@@ -67,7 +68,8 @@ template <class F> auto whileServing(F call) {
     return result.get();
 }
 
-class QuitInNestedLoopsTest : public AppSessionTest, public testing::WithParamInterface<Ask> {};
+// Under a window manager, as on a desktop: a menu keeps its grab and stays open.
+class QuitInNestedLoopsTest : public WindowManagerSessionTest, public testing::WithParamInterface<Ask> {};
 
 TEST_P(QuitInNestedLoopsTest, EndsEveryLoopAndTheProgram) {
     MainWin& window = session().mainWindow();
@@ -75,7 +77,7 @@ TEST_P(QuitInNestedLoopsTest, EndsEveryLoopAndTheProgram) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     // The way in, as the launch wires it.
-    std::unique_ptr<TerminationRequests> signals;
+    std::unique_ptr<TerminationRequests> termination;
     std::unique_ptr<SingleInstance> instance;
     std::future<bool> laterLaunch;
     QTemporaryDir runtime;
@@ -83,7 +85,7 @@ TEST_P(QuitInNestedLoopsTest, EndsEveryLoopAndTheProgram) {
     switch (GetParam()) {
     case Ask::terminationSignal:
     case Ask::hangUp:
-        signals = std::make_unique<TerminationRequests>();
+        termination = std::make_unique<TerminationRequests>();
         ask = [signal = GetParam() == Ask::hangUp ? SIGHUP : SIGTERM] { ::kill(::getpid(), signal); };
         break;
     case Ask::laterLaunchQuit:
@@ -113,12 +115,28 @@ TEST_P(QuitInNestedLoopsTest, EndsEveryLoopAndTheProgram) {
 
     QStringList returned;
     QList<QPointer<QWidget>> shown;
-    // Each level notes the window the loop below it shows, then opens its own.
+    // Each level notes the window the loop below it shows, then opens its own
+    // once that window has the keyboard: a window manager that activates a
+    // dialog late would close a menu opened meanwhile.
     const auto noteShown = [&shown] {
         QWidget* top = QApplication::activePopupWidget();
         shown << (top ? top : QApplication::activeModalWidget());
     };
-    const auto below = [](std::function<void()> next) { QTimer::singleShot(0, qApp, std::move(next)); };
+    QTimer poll;
+    poll.setInterval(20);
+    const auto below = [&poll, &window](std::function<void()> next) {
+        QObject::disconnect(&poll, &QTimer::timeout, nullptr, nullptr);
+        QObject::connect(&poll, &QTimer::timeout, [&poll, &window, next] {
+            QWidget* popup = QApplication::activePopupWidget();
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool ready = popup ? popup->isVisible() : QApplication::activeWindow() == (modal ? modal : &window);
+            if (!ready)
+                return;
+            poll.stop();
+            next();
+        });
+        poll.start();
+    };
     std::function<void()> menu = [&] {
         noteShown();
         below([&] {
@@ -192,8 +210,9 @@ TEST_P(QuitInNestedLoopsTest, EndsEveryLoopAndTheProgram) {
     for (const QPointer<QWidget>& widget : shown)
         EXPECT_FALSE(widget && widget->isVisible()) << (widget ? widget->metaObject()->className() : "");
     EXPECT_FALSE(window.isVisible()) << "the quit closes the windows";
-    if (laterLaunch.valid())
+    if (laterLaunch.valid()) {
         EXPECT_TRUE(laterLaunch.get()) << "the later launch's --quit was answered";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitInNestedLoopsTest,
