@@ -11,6 +11,7 @@
 #include "shell/SingleInstance.h"
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/ProgramQuit.h"
 #include "vocab/BuildInfo.h"
 
@@ -64,6 +65,7 @@ int tellTheRunningProgramQuits() {
     const QString text = Texts::textQuillonIsQuittingSoNothingWasOpenedStartItAg();
     std::fprintf(stderr, "quillon: %s\n", qPrintable(text));
     QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok);
+    MacOSKit::applyAlertAppearance(&box);
     box.exec();
     return 1;
 }
