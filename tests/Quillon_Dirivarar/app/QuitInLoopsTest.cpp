@@ -124,12 +124,12 @@ TEST_P(QuitInNestedLoopsTest, EndsEveryLoopAndTheProgram) {
     };
     QTimer poll;
     poll.setInterval(20);
-    const auto below = [&poll, &window](std::function<void()> next) {
+    const auto below = [&poll](std::function<void()> next) {
         QObject::disconnect(&poll, &QTimer::timeout, nullptr, nullptr);
-        QObject::connect(&poll, &QTimer::timeout, [&poll, &window, next] {
+        QObject::connect(&poll, &QTimer::timeout, [&poll, next] {
             QWidget* popup = QApplication::activePopupWidget();
             QWidget* modal = QApplication::activeModalWidget();
-            const bool ready = popup ? popup->isVisible() : QApplication::activeWindow() == (modal ? modal : &window);
+            const bool ready = popup ? popup->isVisible() : !modal || QApplication::activeWindow() == modal;
             if (!ready)
                 return;
             poll.stop();
