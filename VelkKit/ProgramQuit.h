@@ -27,7 +27,8 @@ void watch();
 // the event loops again.
 void begin();
 bool hasBegun();
-// Forgets a quit (a test that ended its event loop this way and goes on).
+// Forgets a quit: a new session begins (tests make one after another, or end
+// their own event loop this way and go on).
 void reset();
 
 } // namespace ProgramQuit
