@@ -2,6 +2,7 @@
 #include "velkkit/MacOSKit.h"
 
 #include "velkkit/DesktopGate.h"
+#include "velkkit/ProgramQuit.h"
 #include "velkkit/VelkApp.h"
 
 #include <QApplication>
@@ -204,8 +205,7 @@ bool relaunch(const QString& program, const QStringList& arguments) {
     }
     // Quit through the event loop, so that windows close and everything the
     // application owns shuts down as on any other quit.
-    QMetaObject::invokeMethod(
-        application, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(application, &ProgramQuit::begin, Qt::QueuedConnection);
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
+#include "velkkit/ProgramQuit.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
@@ -195,7 +196,7 @@ void AppDesktop::attach(MainWin& window) {
         if (m_window)
             m_window->requestQuit();
         else
-            QCoreApplication::quit();
+            ProgramQuit::begin();
     };
     hooks.track = [this](const QString& event) { m_track.track(event); };
     m_tray = std::make_unique<StatusBarItem>(m_shell, QApplication::windowIcon(), std::move(hooks));

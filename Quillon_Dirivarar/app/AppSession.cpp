@@ -85,6 +85,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
+#include "velkkit/ProgramQuit.h"
 #include "velkkit/TextCatalogue.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
@@ -128,17 +129,23 @@ struct AppSession::Parts {
 };
 
 AppSession::AppSession() : m_work(std::make_unique<AppWork>()) {
-    VelkAlert::setQuitting(false);
+    ProgramQuit::reset();
     // However the event loop ends, the windows close and the long work stops
     // while the services it reports to still exist.
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] {
-        // The closing windows remember their frames and pane widths one after
-        // the other; they reach the settings file together, once the session
-        // is gone, not with a wait for the disk each.
-        SettingsWriteHold::hold();
-        QApplication::closeAllWindows();
-        shutDown();
-    });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { closeWindowsAndShutDown(); });
+    // Every quit, also one asked for inside an alert of the launch or by the
+    // desktop session, ends the program: no window can refuse it. Watched
+    // after the connection above, so the windows close with their settings held.
+    ProgramQuit::watch();
+}
+
+void AppSession::closeWindowsAndShutDown() {
+    // The closing windows remember their frames and pane widths one after
+    // the other; they reach the settings file together, once the session is
+    // gone, not with a wait for the disk each.
+    SettingsWriteHold::hold();
+    QApplication::closeAllWindows();
+    shutDown();
 }
 
 AppSession::~AppSession() {
@@ -247,7 +254,7 @@ void AppSession::build(bool showWindow) {
     // projects, and a URL project's main action starts or queues its turn.
     ShellHooks shellHooks;
     shellHooks.addURLProjects = [this](const QList<QUrl>& addresses) {
-        if (m_urlProjects)
+        if (m_urlProjects && !ProgramQuit::hasBegun())
             m_urlProjects->addURLProjects(addresses);
     };
     shellHooks.startURLProjectDownload = [this](const RProject& project) {
@@ -619,6 +626,12 @@ void AppSession::open(const QList<QUrl>& locations) {
     QStringList shown;
     for (const QUrl& url : locations)
         shown.append(url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+    // A program that quits takes no more work.
+    if (ProgramQuit::hasBegun()) {
+        LogMan::app().info(QStringLiteral("not opened, quitting: [") + shown.join(QStringLiteral(", ")) +
+                           QLatin1Char(']'));
+        return;
+    }
     LogMan::app().info(QStringLiteral("Init from urls: [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']'));
     if (m_built)
         m_shell->addLocations(locations);
@@ -627,7 +640,7 @@ void AppSession::open(const QList<QUrl>& locations) {
 }
 
 void AppSession::raiseMainWindow() {
-    if (m_desktop)
+    if (m_desktop && !ProgramQuit::hasBegun())
         m_desktop->raiseMainWindow();
 }
 

@@ -78,6 +78,11 @@ public:
     // Cancels and waits for all long work and stops the players; the session
     // quits this way however the event loop ended. Idempotent.
     void shutDown();
+    // The windows close, their frames and widths written once, then
+    // `shutDown()`: the end of every quit, whether the event loop ran (the
+    // application's `aboutToQuit`) or a quit asked for during the launch kept
+    // it from starting.
+    void closeWindowsAndShutDown();
 
     AppWork& work() { return *m_work; }
     AppServices& services() { return *m_services; }

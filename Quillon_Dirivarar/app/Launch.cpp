@@ -3,22 +3,30 @@
 
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
+#include "app/QuitRequests.h"
 #include "platform/settings/SettingsWriteHold.h"
+#include "settings/InterfaceLanguageLaunch.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "shell/SingleInstance.h"
+#include "texts/Texts.h"
 #include "velkkit/DateKit.h"
+#include "velkkit/MacOSKit.h"
+#include "velkkit/ProgramQuit.h"
 #include "vocab/BuildInfo.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
-#include <QSocketNotifier>
 
-#include <csignal>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <sys/socket.h>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 
@@ -50,57 +58,35 @@ int endWithAlert(QApplication& app, const QString& message) {
     return 1;
 }
 
-// A request to terminate (the desktop session ending, `kill`, Ctrl+C in a
-// terminal) quits the way the Quit command does: windows close, work is
-// saved, and the next launch finds a clean end, not a crash. The signal
-// handler only writes a byte; the quit happens in the event loop.
-class QuitOnTermination {
-public:
-    QuitOnTermination() {
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, s_pipe) != 0) {
-            LogMan::app().warn(QStringLiteral("termination signals keep their default action"));
-            return;
-        }
-        m_notifier = std::make_unique<QSocketNotifier>(s_pipe[1], QSocketNotifier::Read);
-        QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [this] {
-            char byte = 0;
-            if (::read(s_pipe[1], &byte, 1) > 0 && !m_quitting) {
-                m_quitting = true;
-                LogMan::app().info(QStringLiteral("termination requested: quitting"));
-                QCoreApplication::quit();
-            }
-        });
-        struct sigaction action = {};
-        action.sa_handler = &QuitOnTermination::handle;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (int signal : {SIGTERM, SIGINT, SIGHUP})
-            ::sigaction(signal, &action, nullptr);
-    }
-    ~QuitOnTermination() {
-        if (!m_notifier)
-            return;
-        struct sigaction action = {};
-        action.sa_handler = SIG_DFL;
-        for (int signal : {SIGTERM, SIGINT, SIGHUP})
-            ::sigaction(signal, &action, nullptr);
-        m_notifier.reset();
-        ::close(s_pipe[0]);
-        ::close(s_pipe[1]);
-    }
-    QuitOnTermination(const QuitOnTermination&) = delete;
-    QuitOnTermination& operator=(const QuitOnTermination&) = delete;
+// The running program is quitting and took nothing of this launch: the
+// person is told why nothing opened, in the interface language in force.
+int tellTheRunningProgramQuits() {
+    InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
+    const QString text = Texts::textQuillonIsQuittingSoNothingWasOpenedStartItAg();
+    std::fprintf(stderr, "quillon: %s\n", qPrintable(text));
+    QMessageBox box(QMessageBox::Information, QApplication::applicationName(), text, QMessageBox::Ok);
+    MacOSKit::applyAlertAppearance(&box);
+    box.exec();
+    return 1;
+}
 
-private:
-    static void handle(int) {
-        const char byte = 1;
-        [[maybe_unused]] const auto written = ::write(s_pipe[0], &byte, 1);
-    }
+// The last resort of a quit: once it began, the process ends within this
+// time even if something in its shut-down never returns, so that a desktop
+// session that ends never waits on it. Finishing a recording has its own,
+// shorter limit.
+constexpr auto kQuitDeadline = std::chrono::seconds(60);
 
-    static inline int s_pipe[2] = {-1, -1};
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    bool m_quitting = false;
-};
+void startQuitDeadline() {
+    static std::once_flag started;
+    std::call_once(started, [] {
+        std::thread([] {
+            std::this_thread::sleep_for(kQuitDeadline);
+            static const char message[] = "quillon: the quit did not end in time; the program ends now\n";
+            [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof(message) - 1);
+            ::_exit(EXIT_FAILURE);
+        }).detach();
+    });
+}
 
 } // namespace
 
@@ -125,16 +111,22 @@ int runApplication(int argc, char** argv) {
     if (!request)
         return CommandLine::usageExitCode;
     // From the start: a request that comes while the session is being built
-    // waits in the pipe and quits once the event loop runs, instead of
-    // killing a half-built program (which the next launch took for a crash).
-    const QuitOnTermination termination;
+    // waits in the pipe and quits once an event loop runs, instead of killing
+    // a half-built program (which the next launch took for a crash).
+    const TerminationRequests termination(&startQuitDeadline);
 
     // One program per user: a later launch hands its request over and ends.
     const QString instanceName = SingleInstance::defaultServerName();
     if (request->quit)
         return SingleInstance::askToQuit(instanceName) ? 0 : 1;
-    if (SingleInstance::handOver(instanceName, itemsOf(*request)))
+    switch (SingleInstance::handOver(instanceName, itemsOf(*request))) {
+    case SingleInstance::HandOver::taken:
         return 0;
+    case SingleInstance::HandOver::quitting:
+        return tellTheRunningProgramQuits();
+    case SingleInstance::HandOver::noAnswer:
+        break;
+    }
 
     // The first image read (the toolbar's extension icon) loads every image
     // format plugin and their libraries; loaded on a worker while the
@@ -148,19 +140,19 @@ int runApplication(int argc, char** argv) {
     // Requests of later launches: the window comes to the front, and what
     // they name waits until the project list exists.
     auto instance = std::make_unique<SingleInstance>(instanceName);
-    QObject::connect(instance.get(), &SingleInstance::openRequested, &app, [&session](const QList<QUrl>& locations) {
-        session.raiseMainWindow();
-        session.open(locations);
-    });
-    QObject::connect(instance.get(), &SingleInstance::quitRequested, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    connectLaterLaunches(*instance, session, &startQuitDeadline);
     instance->listen();
 
-    session.open(locationsOf(*request));
-    session.build();
-
-    const int exitCode = app.exec();
-    session.shutDown();
+    // A quit that began while the launch was still at work (a termination
+    // request inside an alert the launch raised) is kept: what is left of the
+    // launch is not done, and the event loop does not start.
+    if (!ProgramQuit::hasBegun()) {
+        session.open(locationsOf(*request));
+        session.build();
+    }
+    const int exitCode = ProgramQuit::hasBegun() ? 0 : app.exec();
+    startQuitDeadline();
+    session.closeWindowsAndShutDown();
     if (session.relaunchRequested()) {
         // A new program started while this one still listens would hand its
         // launch over to this one and end: the socket goes first.

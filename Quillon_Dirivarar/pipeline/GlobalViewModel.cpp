@@ -16,6 +16,7 @@
 #include "texts/Texts.h"
 #include "velkkit/CloudFileKit.h"
 #include "velkkit/MText.h"
+#include "velkkit/ProgramQuit.h"
 
 #include <QFileInfo>
 
@@ -103,6 +104,13 @@ bool GlobalViewModel::checkAddedFile(const QUrl& url) {
 
 QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QList<RProject>& sources,
                                              const std::optional<RProjectApppendParam>& appendParam) {
+    // Once the program quits nothing new is made (a watched folder's file, a
+    // drop, a later launch's files): its work would be cut off at once.
+    if (ProgramQuit::hasBegun()) {
+        if (!urls.isEmpty())
+            LogMan::app().info(QStringLiteral("no project added, quitting: %1 files").arg(urls.size()));
+        return {};
+    }
     for (const QUrl& url : urls)
         if (!checkAddedFile(url))
             return {};

@@ -2,6 +2,7 @@
 #include "shell/SingleInstance.h"
 
 #include "shared/LogMan.h"
+#include "velkkit/ProgramQuit.h"
 #include "vocab/BuildInfo.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 namespace {
 
 const QByteArray kAcknowledged = QByteArrayLiteral("ok\n");
+const QByteArray kQuitting = QByteArrayLiteral("quitting\n");
 constexpr int kReadTimeoutMs = 5000;
 
 } // namespace
@@ -36,14 +38,14 @@ QString SingleInstance::defaultServerName() {
     return QDir(folder).filePath(QString::fromLatin1(BuildInfo::bundleId) + QStringLiteral(".instance"));
 }
 
-bool SingleInstance::send(const QString& serverName, const QByteArray& message, int timeoutMs) {
+QByteArray SingleInstance::send(const QString& serverName, const QByteArray& message, int timeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(timeoutMs))
-        return false;
+        return {};
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+        return {};
     QByteArray answer;
     QElapsedTimer clock;
     clock.start();
@@ -52,19 +54,22 @@ bool SingleInstance::send(const QString& serverName, const QByteArray& message, 
             break;
         answer += socket.readAll();
     }
-    return answer == kAcknowledged;
+    return answer.endsWith('\n') ? answer : QByteArray();
 }
 
-bool SingleInstance::handOver(const QString& serverName, const QStringList& items, int timeoutMs) {
+SingleInstance::HandOver SingleInstance::handOver(const QString& serverName, const QStringList& items, int timeoutMs) {
     const QJsonObject message{{QStringLiteral("open"), QJsonArray::fromStringList(items)}};
     QByteArray line = QJsonDocument(message).toJson(QJsonDocument::Compact) + '\n';
     if (line.size() > maxMessageBytes)
-        return false;
-    return send(serverName, line, timeoutMs);
+        return HandOver::noAnswer;
+    const QByteArray answer = send(serverName, line, timeoutMs);
+    if (answer == kAcknowledged)
+        return HandOver::taken;
+    return answer == kQuitting ? HandOver::quitting : HandOver::noAnswer;
 }
 
 bool SingleInstance::askToQuit(const QString& serverName, int timeoutMs) {
-    return send(serverName, QByteArrayLiteral("{\"quit\":true}\n"), timeoutMs);
+    return send(serverName, QByteArrayLiteral("{\"quit\":true}\n"), timeoutMs) == kAcknowledged;
 }
 
 bool SingleInstance::listen() {
@@ -128,13 +133,17 @@ void SingleInstance::onConnection() {
                 socket->abort();
                 return;
             }
-            socket->write(kAcknowledged);
+            // A program that quits makes nothing new: the later launch is told so.
+            const bool refused = !message->quit && ProgramQuit::hasBegun();
+            socket->write(refused ? kQuitting : kAcknowledged);
             socket->flush();
             socket->disconnectFromServer();
-            // A launch with nothing to open still asks for the window.
-            if (message->quit)
+            if (refused)
+                LogMan::app().info(QStringLiteral("a later launch's request refused: quitting"));
+            else if (message->quit)
                 emit quitRequested();
             else
+                // A launch with nothing to open still asks for the window.
                 emit openRequested(message->open);
         });
     }

@@ -16,11 +16,20 @@
 //
 // A message is one line of JSON, at most maxMessageBytes: {"open": [items]}
 // or {"quit": true}. Only absolute paths and http or https addresses are
-// taken from it; anything else is dropped.
+// taken from it; anything else is dropped. Once the program has begun to quit
+// it takes nothing more: an open message is answered as refused, and the
+// later launch tells its user why nothing opened.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype maxMessageBytes = 1 << 20;
+
+    // What the running program made of a later launch's items.
+    enum class HandOver {
+        noAnswer, // none is running (or it did not answer in time): this launch is the first
+        taken,    // it opens them
+        quitting, // it is quitting and opened nothing
+    };
 
     explicit SingleInstance(QString serverName, QObject* parent = nullptr);
     ~SingleInstance() override;
@@ -28,9 +37,9 @@ public:
     // The socket path in the runtime folder, named after the application id.
     static QString defaultServerName();
 
-    // Hands the items to a running program; true when it acknowledged them
-    // (this launch then ends). False when none answers within the time.
-    static bool handOver(const QString& serverName, const QStringList& items, int timeoutMs = 3000);
+    // Hands the items to a running program; this launch ends unless none answered.
+    static HandOver handOver(const QString& serverName, const QStringList& items, int timeoutMs = 3000);
+    // True when a running program took the request (also one already quitting).
     static bool askToQuit(const QString& serverName, int timeoutMs = 3000);
 
     // Starts listening; a socket left by a program that ended is replaced.
@@ -51,7 +60,8 @@ signals:
     void quitRequested();
 
 private:
-    static bool send(const QString& serverName, const QByteArray& message, int timeoutMs);
+    // The running program's answer line; empty when none came.
+    static QByteArray send(const QString& serverName, const QByteArray& message, int timeoutMs);
     void onConnection();
 
     QString m_name;

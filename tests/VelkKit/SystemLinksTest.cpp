@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/ProgramQuit.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -133,6 +134,8 @@ TEST(Relaunch, StartsTheProgramAgainAndQuitsThroughTheEventLoop) {
                                     QStringLiteral("--same-arguments"), marker}));
     QTimer::singleShot(10000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the quit request reached the event loop";
+    EXPECT_TRUE(ProgramQuit::hasBegun());
+    ProgramQuit::reset();
     QFile started(marker);
     EXPECT_TRUE(QTest::qWaitFor([&] { return started.exists() && started.size() > 0; }, 30000));
     ASSERT_TRUE(started.open(QIODevice::ReadOnly));

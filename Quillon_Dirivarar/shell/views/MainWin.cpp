@@ -21,6 +21,7 @@
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
+#include "velkkit/ProgramQuit.h"
 #include "velkkit/VelkApp.h"
 
 #include "velkkit/DesktopGate.h"
@@ -36,7 +37,6 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -91,10 +91,10 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
     // some other window while this one hides in the tray must not end it (and
     // the work running in it) without a word.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // A quit asked for elsewhere (the tray, a second launch) asks nothing more
-    // here. The quit event comes before the application's own handlers close
-    // the windows, so the flag is set in time.
-    qApp->installEventFilter(this);
+    // A quit asked for elsewhere (the tray, a second launch, a termination
+    // signal, the desktop session ending) asks nothing more here, and no
+    // close rule of this window holds it up.
+    ProgramQuit::watch();
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { m_quitting = true; });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (!now || now->window() != this || qobject_cast<QMenu*>(now) || qobject_cast<QMenuBar*>(now))
@@ -140,20 +140,9 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
 }
 
 MainWin::~MainWin() {
-    qApp->removeEventFilter(this);
     WindowFrameAutosave::save(this, kFrameName);
     // What the quit's closing windows remembered goes to the file now, once.
     SettingsWriteHold::release();
-}
-
-bool MainWin::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == qApp && event->type() == QEvent::Quit) {
-        m_quitting = true;
-        // A window that refused to close cancels the quit: the close rule
-        // holds again from the next turn.
-        QTimer::singleShot(0, this, [this] { m_quitting = false; });
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWin::rebuildMainToolbar() {
@@ -452,7 +441,7 @@ bool MainWin::showProjectList() {
 void MainWin::closeEvent(QCloseEvent* event) {
     LogMan::app().info(QStringLiteral("MainWin should close"));
     WindowFrameAutosave::save(this, kFrameName);
-    if (m_quitting) {
+    if (m_quitting || ProgramQuit::hasBegun()) {
         event->accept();
         return;
     }
@@ -484,7 +473,7 @@ void MainWin::closeEvent(QCloseEvent* event) {
         if (QWidget* window = m_tabs->windowOf(key))
             window->close();
     event->accept();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, &ProgramQuit::begin, Qt::QueuedConnection);
 }
 
 bool MainWin::mayBreakRuns() {
@@ -510,9 +499,11 @@ void MainWin::quitAfterRecordings() {
         // This window's frame and the editors' pane widths are written
         // together when the windows are gone, not one wait for the disk each.
         SettingsWriteHold::hold();
+        // The dialogs still open (a Quit from the tray reaches past them) are
+        // rejected before the window goes: none is left without its answer.
+        ProgramQuit::begin();
         if (window)
             window->close();
-        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };
     if (m_hooks.recording && m_hooks.recording() && m_hooks.finishRecordings) {
         m_finishingRecordings = true;

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Beenden stoppt die laufende Aufnahme.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon wird gerade beendet, daher wurde nichts geöffnet. Starten Sie es erneut, sobald es beendet ist.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Medien auf den Ausgangszustand zurücksetzen?</translation>

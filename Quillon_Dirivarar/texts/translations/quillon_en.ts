@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Quit will stop the running recording.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon is quitting, so nothing was opened. Start it again once it has ended.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Reset the media to init state?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Salir detendrá la grabación en curso.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon se está cerrando, así que no se abrió nada. Vuelva a iniciarlo cuando haya terminado.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>¿Restablecer el medio a su estado inicial?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Lopettaminen pysäyttää käynnissä olevan tallennuksen.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon on sulkeutumassa, joten mitään ei avattu. Käynnistä se uudelleen, kun se on sulkeutunut.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Palautetaanko media alkutilaan?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Quitter arrêtera l’enregistrement en cours.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon est en train de quitter, rien n’a donc été ouvert. Relancez-le une fois qu’il s’est fermé.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Réinitialiser le média à son état initial ?</translation>

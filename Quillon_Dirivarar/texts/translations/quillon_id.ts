@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Keluar akan menghentikan perekaman yang sedang berjalan.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon sedang keluar, jadi tidak ada yang dibuka. Jalankan lagi setelah selesai ditutup.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Setel ulang media ke keadaan awal?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Uscire interromperà la registrazione in corso.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon si sta chiudendo, quindi non è stato aperto nulla. Avvialo di nuovo quando si sarà chiuso.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Riportare il file multimediale allo stato iniziale?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>終了すると実行中の録音が停止します。</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon は終了処理中のため、何も開きませんでした。終了してからもう一度起動してください。</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>メディアを初期状態にリセットしますか？</translation>

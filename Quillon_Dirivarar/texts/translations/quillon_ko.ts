@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>종료하면 진행 중인 녹음이 중지됩니다.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon이 종료 중이므로 아무것도 열지 않았습니다. 종료된 후 다시 시작하세요.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>미디어를 초기 상태로 재설정할까요?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Avslutt stopper opptaket som pågår.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon avsluttes, så ingenting ble åpnet. Start det på nytt når det er avsluttet.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Tilbakestille mediet til utgangstilstanden?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Stoppen beëindigt de lopende opname.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon wordt afgesloten, dus er is niets geopend. Start het opnieuw zodra het is afgesloten.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>De media terugzetten naar de beginstatus?</translation>

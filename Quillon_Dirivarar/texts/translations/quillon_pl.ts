@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Zakończenie zatrzyma trwające nagrywanie.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon jest zamykany, więc nic nie zostało otwarte. Uruchom go ponownie, gdy się zamknie.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Przywrócić multimedia do stanu początkowego?</translation>

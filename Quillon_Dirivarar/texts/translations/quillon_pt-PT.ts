@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Sair irá parar a gravação em curso.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>O Quillon está a sair, por isso nada foi aberto. Inicie-o novamente quando tiver terminado.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Repor o multimédia no estado inicial?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Avsluta stoppar den pågående inspelningen.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon håller på att avslutas, så inget öppnades. Starta det igen när det har avslutats.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Återställa mediet till ursprungsläget?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>การออกจะหยุดการบันทึกที่กำลังดำเนินอยู่</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon กำลังปิดตัวลง จึงไม่ได้เปิดสิ่งใด โปรดเริ่มอีกครั้งเมื่อปิดเสร็จแล้ว</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>รีเซ็ตสื่อเป็นสถานะเริ่มต้นหรือไม่</translation>

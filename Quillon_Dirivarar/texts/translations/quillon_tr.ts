@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Çıkmak devam eden kaydı durdurur.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon kapanıyor, bu yüzden hiçbir şey açılmadı. Kapandıktan sonra yeniden başlatın.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Medya başlangıç durumuna sıfırlansın mı?</translation>

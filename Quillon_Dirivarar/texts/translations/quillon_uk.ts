@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Вихід зупинить поточний запис.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon завершує роботу, тому нічого не відкрито. Запустіть його знову, коли він завершиться.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Повернути медіа до початкового стану?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>Thoát sẽ dừng bản ghi đang chạy.</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon đang thoát nên không mở gì cả. Hãy khởi động lại sau khi nó đã thoát hẳn.</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>Đặt lại phương tiện về trạng thái ban đầu?</translation>

@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>退出将停止正在进行的录制。</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon 正在退出，因此未打开任何内容。请在其退出后重新启动。</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>将媒体重置为初始状态？</translation>

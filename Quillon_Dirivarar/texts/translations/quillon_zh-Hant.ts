@@ -1123,6 +1123,10 @@
         <source>Quit will stop the running recording.</source>
         <translation>結束將停止進行中的錄製。</translation>
     </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon 正在結束，因此未開啟任何內容。請在其結束後重新啟動。</translation>
+    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>要將媒體重設為初始狀態嗎？</translation>

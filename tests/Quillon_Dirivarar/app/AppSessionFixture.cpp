@@ -3,6 +3,7 @@
 
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "support/DatabaseContents.h"
+#include "support/PrivateWindowManager.h"
 
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
@@ -34,11 +35,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -64,40 +63,16 @@ void AppSessionTest::TearDownTestSuite() {
     delete std::exchange(s_session, nullptr);
 }
 
-namespace {
-
-bool windowManagerRuns() {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) &&
-           QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("window id"));
-}
-
-} // namespace
-
-QProcess* WindowManagerSessionTest::s_windowManager = nullptr;
+PrivateWindowManager* WindowManagerSessionTest::s_windowManager = nullptr;
 
 void WindowManagerSessionTest::SetUpTestSuite() {
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    ASSERT_FALSE(openbox.isEmpty()) << "openbox is not installed (scripts/setup installs it)";
-    ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-        << "xprop is not installed (scripts/setup installs x11-utils)";
-    s_windowManager = new QProcess;
-    s_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    s_windowManager->start(openbox, {});
-    ASSERT_TRUE(s_windowManager->waitForStarted(5000));
-    ASSERT_TRUE(QTest::qWaitFor(windowManagerRuns, 30000)) << "openbox did not take the screen";
+    s_windowManager = new PrivateWindowManager;
+    ASSERT_TRUE(s_windowManager->error().isEmpty()) << s_windowManager->error().toStdString();
     AppSessionTest::SetUpTestSuite();
 }
 
 void WindowManagerSessionTest::TearDownTestSuite() {
     AppSessionTest::TearDownTestSuite();
-    if (!s_windowManager)
-        return;
-    s_windowManager->terminate();
-    if (!s_windowManager->waitForFinished(5000))
-        s_windowManager->kill();
-    s_windowManager->waitForFinished(2000);
     delete std::exchange(s_windowManager, nullptr);
 }
 

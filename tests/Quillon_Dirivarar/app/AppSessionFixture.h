@@ -14,10 +14,10 @@
 #include <functional>
 #include <memory>
 
+class PrivateWindowManager;
 class ProjectEditorWin;
 class QAction;
 class QMenu;
-class QProcess;
 class QWidget;
 
 // The application as the launch puts it together (the real services, pipeline,
@@ -69,7 +69,7 @@ protected:
     static void TearDownTestSuite();
 
 private:
-    static QProcess* s_windowManager;
+    static PrivateWindowManager* s_windowManager;
 };
 
 // What an action visibly did, in the words of the action table.

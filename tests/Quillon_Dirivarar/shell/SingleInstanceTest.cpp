@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SingleInstance.h"
+#include "velkkit/ProgramQuit.h"
 
 #include <QFile>
 #include <QLocalSocket>
@@ -20,7 +21,7 @@
 namespace {
 
 // A blocking client call, on a thread of its own while this one serves.
-template <class F> bool whileServing(F call) {
+template <class F> auto whileServing(F call) {
     auto result = std::async(std::launch::async, std::move(call));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return result.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; }, 30000));
@@ -37,13 +38,13 @@ TEST(SingleInstance, ASecondLaunchHandsItsItemsToTheFirst) {
 
     const QStringList items{"/media/a talk.mp4", "https://video.example/watch?v=1", "relative.wav",
                             "ftp://example.net/x.mp3", "javascript:alert(1)"};
-    EXPECT_TRUE(whileServing([&] { return SingleInstance::handOver(name, items); }));
+    EXPECT_EQ(whileServing([&] { return SingleInstance::handOver(name, items); }), SingleInstance::HandOver::taken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 1; }, 30000));
     EXPECT_EQ(opened[0][0].value<QList<QUrl>>(),
               (QList<QUrl>{QUrl::fromLocalFile("/media/a talk.mp4"), QUrl("https://video.example/watch?v=1")}));
 
     // A launch with nothing to open still reaches the first: its window comes forward.
-    EXPECT_TRUE(whileServing([&] { return SingleInstance::handOver(name, {}); }));
+    EXPECT_EQ(whileServing([&] { return SingleInstance::handOver(name, {}); }), SingleInstance::HandOver::taken);
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened.size() == 2; }, 30000));
     EXPECT_TRUE(opened[1][0].value<QList<QUrl>>().isEmpty());
     EXPECT_TRUE(quit.isEmpty());
@@ -57,10 +58,28 @@ TEST(SingleInstance, ASecondLaunchHandsItsItemsToTheFirst) {
     EXPECT_EQ(opened.size(), 2);
 }
 
+TEST(SingleInstance, AProgramThatQuitsRefusesWhatALaterLaunchNames) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath("instance");
+    SingleInstance running(name);
+    ASSERT_TRUE(running.listen());
+    QSignalSpy opened(&running, &SingleInstance::openRequested);
+    QSignalSpy quit(&running, &SingleInstance::quitRequested);
+    ProgramQuit::begin();
+    EXPECT_EQ(whileServing([&] { return SingleInstance::handOver(name, {"/media/a.wav"}); }),
+              SingleInstance::HandOver::quitting);
+    EXPECT_EQ(whileServing([&] { return SingleInstance::handOver(name, {}); }), SingleInstance::HandOver::quitting);
+    // A later --quit is taken all the same.
+    EXPECT_TRUE(whileServing([&] { return SingleInstance::askToQuit(name); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return quit.size() == 1; }, 30000));
+    EXPECT_TRUE(opened.isEmpty());
+    ProgramQuit::reset();
+}
+
 TEST(SingleInstance, NobodyListeningMeansThisLaunchIsTheFirst) {
     QTemporaryDir dir;
     const QString name = dir.filePath("instance");
-    EXPECT_FALSE(SingleInstance::handOver(name, {"/a.wav"}, 500));
+    EXPECT_EQ(SingleInstance::handOver(name, {"/a.wav"}, 500), SingleInstance::HandOver::noAnswer);
     // A program that was killed left its socket behind: the next one takes it.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
@@ -70,7 +89,7 @@ TEST(SingleInstance, NobodyListeningMeansThisLaunchIsTheFirst) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     ::close(fd);
     ASSERT_TRUE(QFile::exists(name));
-    EXPECT_FALSE(SingleInstance::handOver(name, {"/a.wav"}, 500));
+    EXPECT_EQ(SingleInstance::handOver(name, {"/a.wav"}, 500), SingleInstance::HandOver::noAnswer);
     SingleInstance next(name);
     EXPECT_TRUE(next.listen());
 }

@@ -13,6 +13,7 @@
 #include "shell/views/MediaOpenDialog.h"
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
+#include "velkkit/ProgramQuit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -367,6 +368,8 @@ TEST_F(MainWinEntriesTest, OnlyQuitOrTheCloseRuleEndsTheProgram) {
         // Quit ends it, asking nothing while nothing runs, window hidden or not.
         QTimer::singleShot(0, &window, &MainWin::requestQuit);
         EXPECT_EQ(runLoop(), 0);
+        EXPECT_TRUE(ProgramQuit::hasBegun());
+        ProgramQuit::reset();
     }
 
     // A quit asked from outside (a later launch's --quit) passes the close
@@ -378,4 +381,5 @@ TEST_F(MainWinEntriesTest, OnlyQuitOrTheCloseRuleEndsTheProgram) {
     EXPECT_EQ(runLoop(), 0);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(shellPort.confirmations.isEmpty());
+    ProgramQuit::reset();
 }

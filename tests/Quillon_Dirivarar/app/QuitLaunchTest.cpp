@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real program ends within moments whatever alerts it has open, asked by
+// SIGTERM, SIGHUP or a later launch's --quit: here the alerts of files that
+// cannot be read, the first opened inside the launch itself and the later
+// ones handed in by later launches, on a private X server under a window
+// manager (openbox) as a desktop shows them. A later launch that finds the
+// program quitting says so and opens nothing.
+#include "Quillon_Dirivarar/app/LaunchedProgram.h"
+#include "support/PrivateWindowManager.h"
+
+#include "texts/Texts.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+QString xprop(const QStringList& arguments) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), arguments);
+    return xprop.waitForFinished(5000) ? QString::fromLatin1(xprop.readAllStandardOutput()) : QString();
+}
+
+// The windows of the process that the window manager shows as dialogs (the
+// program's alerts are).
+int shownDialogs(qint64 pid) {
+    const QString clients = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    const QString ownPid = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
+    int dialogs = 0;
+    for (auto it = hex.globalMatch(clients.section(u'#', 1)); it.hasNext();) {
+        const QString properties = xprop({QStringLiteral("-id"), it.next().captured(), QStringLiteral("_NET_WM_PID"),
+                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
+        if (properties.contains(ownPid) && properties.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")) &&
+            !properties.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")))
+            ++dialogs;
+    }
+    return dialogs;
+}
+
+class QuitLaunchTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { s_windowManager = std::make_unique<PrivateWindowManager>(); }
+    static void TearDownTestSuite() { s_windowManager.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_windowManager->error().isEmpty()) << s_windowManager->error().toStdString(); }
+
+    // Paths of media files that are not there.
+    QStringList missingFiles(const QString& stem, int count) const {
+        QStringList files;
+        for (int i = 1; i <= count; ++i)
+            files << m_folder.filePath(QStringLiteral("%1 %2.mp4").arg(stem).arg(i));
+        return files;
+    }
+
+    static inline std::unique_ptr<PrivateWindowManager> s_windowManager;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(QuitLaunchTest, AQuitEndsTheProgramWhateverAlertsAreOpen) {
+    enum class Ask { terminationSignal, hangUpSignal, laterLaunch };
+    const struct {
+        const char* name;
+        Ask ask;
+    } cases[] = {
+        {"SIGTERM", Ask::terminationSignal},
+        {"SIGHUP", Ask::hangUpSignal},
+        {"--quit", Ask::laterLaunch},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchedProgram program(LaunchedProgram::Screen::x11);
+        // Eleven files that cannot be read: the launch's alert, raised inside
+        // the launch before its event loop runs.
+        QProcess* first = program.launch(missingFiles(QStringLiteral("unreadable"), 11));
+        const qint64 pid = first->processId();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs(pid) >= 1; }, 60000))
+            << first->readAllStandardError().constData();
+        // Two later launches' unreadable files: one alert more each.
+        for (const QString& file : missingFiles(QStringLiteral("handed over"), 2))
+            EXPECT_EQ(program.run({file}), 0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs(pid) >= 3; }, 30000));
+
+        switch (c.ask) {
+        case Ask::terminationSignal:
+            ::kill(pid_t(pid), SIGTERM);
+            break;
+        case Ask::hangUpSignal:
+            ::kill(pid_t(pid), SIGHUP);
+            break;
+        case Ask::laterLaunch:
+            EXPECT_EQ(program.run({QStringLiteral("--quit")}), 0);
+            break;
+        }
+        ASSERT_TRUE(first->waitForFinished(30000)) << "the program still runs with its alerts";
+        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first->exitCode(), 0) << first->readAllStandardError().constData();
+        EXPECT_FALSE(program.filesUnder(QStringLiteral("data")).contains(QStringLiteral("session.running")))
+            << "a clean end";
+        if (c.ask != Ask::laterLaunch) {
+            EXPECT_TRUE(program.logs().contains(QStringLiteral("termination requested: quitting")));
+        }
+    }
+}
+
+// The running program is quitting (here a stand-in on its socket that answers
+// so): the later launch tells the person nothing was opened, and ends.
+TEST_F(QuitLaunchTest, ALaterLaunchWhileTheProgramQuitsSaysSoAndOpensNothing) {
+    LaunchedProgram program(LaunchedProgram::Screen::x11);
+    QLocalServer quitting;
+    ASSERT_TRUE(quitting.listen(program.socketPath()));
+    QByteArray request;
+    QObject::connect(&quitting, &QLocalServer::newConnection, [&] {
+        QLocalSocket* socket = quitting.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, [socket, &request] {
+            request += socket->readAll();
+            if (request.endsWith('\n')) {
+                socket->write("quitting\n");
+                socket->flush();
+            }
+        });
+    });
+    const QString file = missingFiles(QStringLiteral("later"), 1).first();
+    QProcess* later = program.launch({file});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs(later->processId()) == 1; }, 60000))
+        << later->readAllStandardError().constData();
+    EXPECT_TRUE(request.contains(QUrl::fromLocalFile(file).toLocalFile().toUtf8()));
+    // The person answers the alert.
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_TRUE(later->waitForFinished(30000));
+    EXPECT_EQ(later->exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(later->readAllStandardError())
+                    .contains(Texts::textQuillonIsQuittingSoNothingWasOpenedStartItAg()));
+    EXPECT_TRUE(program.database().isEmpty()) << "the later launch made no program of its own";
+}
+
+} // namespace
