@@ -222,9 +222,9 @@ TEST_F(SubtitleFileLaunchTest, LegacyAndUtf16FilesBecomeProjectsWithTheirOwnChar
         std::optional<QString> note;
     };
     const QList<Case> cases{
-        {"cafe-1252.srt", cp1252, "WINDOWS-1252;crlf;guessed",
+        {"cafe-1252.srt", cp1252, "WINDOWS-1252;crlf;guessed;end1",
          QStringLiteral("Read as Windows-1252: the file does not name its encoding.")},
-        {"cafe-notepad.srt", notepad, "UTF-16LE;bom;crlf", std::nullopt},
+        {"cafe-notepad.srt", notepad, "UTF-16LE;bom;crlf;end1", std::nullopt},
     };
     AlertReader alerts;
     for (const Case& c : cases)
