@@ -13,6 +13,7 @@
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -158,10 +159,13 @@ void ProjectMenuCommands::reopenWithEncoding(const RProject& listed) {
     if (!stored)
         return;
     const RProject& project = *stored;
-    const auto source = SubtitleFileReopen::sourceOf(project);
-    if (!source)
-        return;
     ShellPort& port = m_shell.port();
+    const auto source = SubtitleFileReopen::sourceOf(project);
+    if (!source) {
+        // Its rows are gone (the task deleted elsewhere): nothing to read them into.
+        port.showErrorAlert(MText::sysCantReadContentOfFile() + u' ' + project.fileName);
+        return;
+    }
     const QString fileName = QFileInfo(source->path).fileName();
     QFile file(source->path);
     QByteArray bytes;

@@ -13,6 +13,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/CredentialField.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "translation/GptTranslator.h"
@@ -461,6 +462,8 @@ QLineEdit* TGptView::addSecret(QWidget* form, const QString& label, const Settin
     line->setObjectName(key.name());
     auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), form);
     refused->setObjectName(key.name() + QStringLiteral("_refused"));
+    refused->setWordWrap(true);
+    UiColors::setThemedTextColor(refused, &UiColors::systemRed);
     CredentialField::forSetting(line, refused, key);
     if (!masked)
         line->setEchoMode(QLineEdit::Normal);

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "shared/ui/CredentialField.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
@@ -115,6 +116,7 @@ QLineEdit* TranslateServicePane::addKeyRow(const QString& label, const SettingsC
     // Said only when the keychain refuses a key; the key itself is never shown.
     auto* refused = hintLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), this);
     refused->setObjectName(key.name() + QStringLiteral("_refused"));
+    UiColors::setThemedTextColor(refused, &UiColors::systemRed);
     (into ? into : m_fields)->addWidget(refused);
     CredentialField::forSetting(line, refused, key);
     m_fieldList << line;

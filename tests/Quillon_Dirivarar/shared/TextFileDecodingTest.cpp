@@ -165,6 +165,8 @@ TEST(TextFileDecodingTest, AGuessPrefersTheCodePageThatGivesTheLanguagesLetters)
         {"French", "ISO-8859-15",
          "\xC0 c\xF4t\xE9 de l'\xE9glise, un gar\xE7on mangeait.\n\xAB D\xE9j\xE0 \x3F \xBB dit-il.",
          u"À côté de l'église, un garçon mangeait.\n« Déjà ? » dit-il."},
+        {"French with œ and €", "ISO-8859-15", "Le c\xBDur co\xFBte 5 \xA4 \xE0 l'\xBDil.",
+         u"Le cœur coûte 5 € à l'œil."},
         {"Spanish", "windows-1252",
          "\xBFQu\xE9 a\xF1o es\x3F \xA1Ma\xF1"
          "ana!",
