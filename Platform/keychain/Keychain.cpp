@@ -25,14 +25,23 @@ std::optional<QString> MemorySecretStore::read(const QString& name) {
 
 bool MemorySecretStore::write(const QString& name, const QString& value) {
     QMutexLocker lock(&m_mutex);
+    if (m_refusing)
+        return false;
     m_items.insert(name, value);
     return true;
 }
 
 bool MemorySecretStore::remove(const QString& name) {
     QMutexLocker lock(&m_mutex);
+    if (m_refusing)
+        return false;
     m_items.remove(name);
     return true;
+}
+
+void MemorySecretStore::setRefusing(bool refusing) {
+    QMutexLocker lock(&m_mutex);
+    m_refusing = refusing;
 }
 
 SecretServiceStore::SecretServiceStore(QString service) : m_service(std::move(service)) {}

@@ -19,16 +19,20 @@ public:
     virtual bool remove(const QString& name) = 0;
 };
 
-// Kept in memory for the life of the process: the store of the tests.
+// Kept in memory for the life of the process: the store of the tests. While
+// refusing, it keeps nothing new, as a keyring whose unlock prompt was
+// cancelled: writes and removals fail and what it held stays.
 class MemorySecretStore final : public SecretStore {
 public:
     std::optional<QString> read(const QString& name) override;
     bool write(const QString& name, const QString& value) override;
     bool remove(const QString& name) override;
+    void setRefusing(bool refusing);
 
 private:
     QMutex m_mutex;
     QHash<QString, QString> m_items;
+    bool m_refusing = false;
 };
 
 // The desktop's Secret Service (GNOME Keyring, KWallet) through QtKeychain.

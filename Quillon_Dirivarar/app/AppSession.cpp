@@ -70,6 +70,7 @@
 #include "settings/SettingsLaunch.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
+#include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/UiColors.h"
 #include "shell/DoneSound.h"
 #include "shell/GlobalShortcuts.h"
@@ -387,6 +388,10 @@ void AppSession::build(bool showWindow) {
     m_projectArea->listView()->commands().hooks().openQuickCut = [this](const RProject& project) {
         m_parts->quickCut->openForProject(project);
     };
+    m_projectArea->listView()->commands().hooks().chooseEncoding =
+        [&window](const QString& fileName, const QByteArray& bytes, const QByteArray& current) {
+            return EncodingChoiceDialog::choose(fileName, bytes, current, &window);
+        };
     m_shellPort->setMainWindow(&window);
     // The project editors, as pages of the main window's tab host.
     m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());

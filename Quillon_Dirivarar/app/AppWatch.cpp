@@ -46,6 +46,11 @@ AppWatch::AppWatch(const MFileBook& fileBook, GlobalViewModel& global, AppExchan
         }
         return Check::unreadable;
     };
+    // A file changed after its project was made is told by its length now.
+    m_control->runnerOptions.mediaLength = [](const QString& path) -> std::optional<qint64> {
+        const double seconds = MediaKit::mediaDuration(path);
+        return seconds > 0 ? std::optional<qint64>(qint64(seconds * 1000)) : std::nullopt;
+    };
 }
 
 AppWatch::~AppWatch() = default;

@@ -13,7 +13,6 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "shared/MFileBook.h"
-#include "shared/TextFileDecoding.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
@@ -59,23 +58,6 @@ void TaskEditorViewModel::exportPreviewSubtitles() {
     LogMan::app().trace(QStringLiteral("video previewer subtitle exported: %1").arg(rows.size()));
 }
 
-namespace {
-
-// The rows of a task read from a subtitle file are saved in that file's
-// charset, with its byte-order mark and line endings (storedForm); a text with
-// a character the charset lacks is saved as UTF-8 instead, and *note says so.
-QByteArray srtFileBytes(const QString& text, const QString& storedForm, QString* note) {
-    const TextFileDecoding::Form form = TextFileDecoding::Form::fromStored(storedForm);
-    if (const auto bytes = TextFileDecoding::encode(text, form))
-        return *bytes;
-    TextFileDecoding::Form utf8 = form;
-    utf8.charset = "UTF-8";
-    *note = Texts::textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave().arg(form.displayName());
-    return TextFileDecoding::encode(text, utf8).value_or(text.toUtf8());
-}
-
-} // namespace
-
 // The text goes to a temporary file beside the target and replaces it only
 // once written in full: a failed write reports why and leaves the old file.
 // A live project's recordings are laid end to end, so the file never runs backwards.
@@ -87,8 +69,7 @@ void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
     if (!path)
         return;
     QString note;
-    // A translation is a new file, not the one the rows were read from.
-    const QByteArray bytes = srtFileBytes(text, mode == 2 ? QString() : m_task.sourceTextForm, &note);
+    const QByteArray bytes = ExportKit::savedSrtBytes(m_task, text, mode == 2, &note);
     if (const auto failure = FileWrite::write(*path, bytes)) {
         LogMan::app().error(QStringLiteral("save srt failed: ") + failure->text());
         m_services.port.showAlert(MText::sysError(), failure->text());

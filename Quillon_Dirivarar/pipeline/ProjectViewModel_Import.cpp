@@ -67,9 +67,11 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
                 stored.latestTask = Link<RTask>::to(*task);
                 stored.latestImportedSubTask = Link<RTask>::to(*task);
             }
-            // A guessed encoding may be wrong; the project says which was used.
+            // A guessed encoding may be wrong; the project says which was used
+            // and where another is chosen.
             if (read->form.guessed)
-                stored.stateMsg = Texts::textReadAs1TheFileDoesNotNameItsEncoding().arg(read->form.displayName());
+                stored.stateMsg =
+                    Texts::textReadAs1TheFileDoesNotNameItsEncodingReopenWi().arg(read->form.displayName());
         });
     });
     takeProject(freshProject());

@@ -3,9 +3,20 @@
 
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
+#include "pipeline/SubtitleFileReopen.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
+#include "shared/TextFileDecoding.h"
+#include "shell/ShellPort.h"
 #include "shell/ShellState.h"
+#include "texts/Texts.h"
+#include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 ProjectMenuCommands::ProjectMenuCommands(ShellState& shell, ProjectGroupViewModel& groups, ProjectMenuHooks hooks)
     : m_shell(shell), m_groups(groups), m_hooks(std::move(hooks)) {}
@@ -15,12 +26,13 @@ QList<ProjectMenuEntry> ProjectMenuCommands::plan() const {
     const GlobalViewModel& global = m_shell.global();
     input.selectionCount = global.selection.size();
     const QList<RProject> chosen = global.selectedProjects();
+    // The stored record: an import sets the kind after the list was read.
     if (!chosen.isEmpty())
-        input.firstKind = chosen.first().fileKind;
+        input.firstKind = ObjectStore::object<RProject>(chosen.first().projectId).value_or(chosen.first()).fileKind;
     input.pluginProjectSidebar = SettingsStore::read(SettingsKey::plugin_project_sidebar);
     input.groups = m_groups.allGroups;
     using A = ProjectMenuAction;
-    for (A action : {A::quickCut, A::selectStreamByPrefix, A::batchExport})
+    for (A action : {A::quickCut, A::selectStreamByPrefix, A::batchExport, A::reopenWithEncoding})
         if (!isAvailable(action))
             input.unavailable.append(action);
     return projectMenuPlan(input);
@@ -34,6 +46,8 @@ bool ProjectMenuCommands::isAvailable(ProjectMenuAction action) const {
         return bool(m_hooks.selectDownloadFormatByPrefix);
     case ProjectMenuAction::batchExport:
         return bool(m_hooks.batchExportSelected);
+    case ProjectMenuAction::reopenWithEncoding:
+        return bool(m_hooks.chooseEncoding);
     default:
         return true;
     }
@@ -81,6 +95,10 @@ void ProjectMenuCommands::run(const ProjectMenuEntry& entry) {
     case A::editor:
         if (!chosen.isEmpty())
             m_shell.openProjectEditor(chosen.first());
+        return;
+    case A::reopenWithEncoding:
+        if (!chosen.isEmpty())
+            reopenWithEncoding(chosen.first());
         return;
     case A::finder:
         m_shell.showSelectedProjectsInFinder();
@@ -134,4 +152,57 @@ void ProjectMenuCommands::duplicate(const QList<RProject>& chosen) {
     again.webURLs = m_shell.global().duplicateProjects(chosen);
     if (!again.webURLs.isEmpty())
         m_shell.addFileProjects(again);
+}
+
+void ProjectMenuCommands::reopenWithEncoding(const RProject& listed) {
+    const auto stored = ObjectStore::object<RProject>(listed.projectId);
+    if (!stored)
+        return;
+    const RProject& project = *stored;
+    ShellPort& port = m_shell.port();
+    const auto source = SubtitleFileReopen::sourceOf(project);
+    if (!source) {
+        // Its rows are gone (the task deleted elsewhere): nothing to read them into.
+        port.showErrorAlert(MText::sysCantReadContentOfFile() + u' ' + project.fileName);
+        return;
+    }
+    const QString fileName = QFileInfo(source->path).fileName();
+    QFile file(source->path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        port.showErrorAlert(fileName + QStringLiteral(": ") + file.errorString());
+        return;
+    }
+    const TextFileDecoding::Form before = TextFileDecoding::Form::fromStored(source->task.sourceTextForm);
+    const std::optional<QByteArray> charset = m_hooks.chooseEncoding(fileName, bytes, before.charset);
+    if (!charset)
+        return;
+    TextFileDecoding::Form chosen;
+    chosen.charset = *charset;
+    const auto reading = TextFileDecoding::decodeAs(bytes, *charset);
+    if (!reading) {
+        port.showErrorAlert(
+            Texts::text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt().arg(fileName, chosen.displayName()));
+        return;
+    }
+    std::optional<QString> keepAs;
+    if (!SubtitleFileReopen::rowsAsRead(project, *source, bytes)) {
+        keepAs = Texts::textReadAs1Edited().arg(before.displayName());
+        if (!port.confirmWarning(
+                Texts::textTheRowsOf1WereChangedAfterTheFileWasReadRead().arg(fileName, chosen.displayName(), *keepAs),
+                Texts::textReadAgain()))
+            return;
+    }
+    try {
+        SubtitleFileReopen::reopen(project, *source, *reading, keepAs);
+    } catch (const DomainError& error) {
+        port.showErrorAlert(fileName + QStringLiteral(": ") + error.localizedDescription());
+        return;
+    } catch (const ObjectStoreError& error) {
+        port.showErrorAlert(fileName + QStringLiteral(": ") + error.message());
+        return;
+    }
+    m_shell.global().reloadProjects();
 }

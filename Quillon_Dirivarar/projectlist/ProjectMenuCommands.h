@@ -4,7 +4,10 @@
 #include "data/RProject.h"
 #include "projectlist/ProjectMenuPlan.h"
 
+#include <QByteArray>
+
 #include <functional>
+#include <optional>
 
 class ProjectGroupViewModel;
 class ShellState;
@@ -23,6 +26,11 @@ struct ProjectMenuHooks {
     // Opens the batch export window for the selection
     // (ShellState::batchExportSelected; the launch sets it).
     std::function<void()> batchExportSelected;
+    // The charset a person chooses to read a file's bytes in, the current one
+    // offered first; none when cancelled.
+    std::function<std::optional<QByteArray>(const QString& fileName, const QByteArray& bytes,
+                                            const QByteArray& current)>
+        chooseEncoding;
 };
 
 // Runs the entries of the project context menu on the list's selection
@@ -44,6 +52,10 @@ public:
 private:
     void moveToNewGroup();
     void duplicate(const QList<RProject>& chosen);
+    // The project's subtitle file read again in the charset the person
+    // chooses; rows changed since the first reading are kept as a version
+    // once the person agrees.
+    void reopenWithEncoding(const RProject& project);
 
     ShellState& m_shell;
     ProjectGroupViewModel& m_groups;

@@ -93,6 +93,9 @@ QList<ProjectMenuEntry> projectMenuPlan(const ProjectMenuInput& input) {
     plan << item(A::mark, QStringLiteral("star"), Texts::textMark()) << priorityPicker();
     if (input.selectionCount == 1)
         plan << item(A::editor, QStringLiteral("list.and.film"), Texts::textEditor());
+    // A subtitle file whose encoding may have been guessed wrong is read again in another.
+    if (input.selectionCount == 1 && input.firstKind == ProjectFileKind::srt)
+        plan << item(A::reopenWithEncoding, QStringLiteral("character"), Texts::textReopenWithEncoding());
     plan << separator()
          << item(A::finder, QStringLiteral("folder"), Texts::textShowInFileManager(),
                  Texts::textShowTheMediaFileInTheFileManager());

@@ -22,6 +22,7 @@ enum class ProjectMenuAction {
     mark,
     priority,
     editor,
+    reopenWithEncoding,
     finder,
     audioWav,
     audioFlac,

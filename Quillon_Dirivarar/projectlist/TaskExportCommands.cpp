@@ -128,8 +128,14 @@ void TaskExportCommands::saveSrt(const RProject& project, const RTask& task, boo
     const QString text = ExportKit::saveSrtText(task, rowsOf(task), SubtitleExportTarget::file, translations);
     const std::optional<QString> path = m_panels.savePath(ExportKit::saveSrtName(project, task, translations),
                                                           QStringLiteral("srt"), project.mediaFolderPath());
-    if (path && write(*path, text.toUtf8()))
-        m_shell.port().revealInFileManager({*path});
+    if (!path)
+        return;
+    QString note;
+    if (!write(*path, ExportKit::savedSrtBytes(task, text, translations, &note)))
+        return;
+    if (!note.isEmpty())
+        m_shell.port().showAlert(QString(), QFileInfo(*path).fileName() + QStringLiteral(": ") + note);
+    m_shell.port().revealInFileManager({*path});
 }
 
 void TaskExportCommands::copySrt(const RTask& task) {

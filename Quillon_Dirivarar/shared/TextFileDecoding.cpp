@@ -2,6 +2,7 @@
 #include "shared/TextFileDecoding.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringList>
 
 #include <unicode/ucnv.h>
@@ -11,7 +12,9 @@
 #include <uchardet.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string_view>
 
 namespace TextFileDecoding {
 
@@ -95,6 +98,21 @@ LineEnding lineEndingOf(const QString& text) {
     return at + 1 < text.size() && text.at(at + 1) == u'\n' ? LineEnding::crlf : LineEnding::cr;
 }
 
+// The line breaks in the white space that ends the text (CR LF counts once).
+int finalLineBreaksOf(const QString& text) {
+    int breaks = 0;
+    for (qsizetype at = text.size() - 1; at >= 0; --at) {
+        const QChar c = text.at(at);
+        if (c == u'\n')
+            ++breaks;
+        else if (c == u'\r')
+            breaks += at + 1 < text.size() && text.at(at + 1) == u'\n' ? 0 : 1;
+        else if (c != u' ' && c != u'\t')
+            break;
+    }
+    return breaks;
+}
+
 std::optional<Decoded> decoded(std::optional<QString> text, QByteArray charset, bool mark, bool guessed) {
     if (!text)
         return std::nullopt;
@@ -103,6 +121,7 @@ std::optional<Decoded> decoded(std::optional<QString> text, QByteArray charset, 
     form.byteOrderMark = mark;
     form.guessed = guessed;
     form.lineEnding = lineEndingOf(*text);
+    form.finalLineBreaks = finalLineBreaksOf(*text);
     return Decoded{std::move(*text), std::move(form)};
 }
 
@@ -181,15 +200,169 @@ QList<QByteArray> guessedCharsets(const QByteArray& bytes) {
     return names;
 }
 
+// ---- Neighbouring code pages ------------------------------------------------
+//
+// The detectors tell a script well but often not which of the code pages of
+// that script the file was written in: those read most bytes alike and the
+// rest as other letters or signs (ISO-8859-2's ś ą ź are Windows-1250's ¶ ± Ľ,
+// KOI8-U's і ї are box lines in KOI8-R). Every neighbour of the guess is read
+// too, and the reading whose characters outside ASCII are most nearly all
+// letters of one language wins; a tie keeps the detector's order.
+
+// Code pages whose bytes 0x80 to 0xFF hold letters of the same scripts.
+const QList<QList<QByteArray>>& neighbourFamilies() {
+    static const QList<QList<QByteArray>> families{
+        {"windows-1252", "ISO-8859-15", "windows-1250", "ISO-8859-2", "windows-1254", "ISO-8859-9", "windows-1257",
+         "ISO-8859-13", "IBM852", "IBM850"},
+        {"windows-1251", "KOI8-R", "KOI8-U", "ISO-8859-5", "IBM866", "IBM855", "x-mac-cyrillic"},
+        {"windows-1253", "ISO-8859-7"},
+    };
+    return families;
+}
+
+// The letters beyond ASCII of the languages written in those code pages, in
+// lower case.
+constexpr const char16_t* kAlphabets[] = {
+    u"ąćęłńóśźż",                            // Polish
+    u"áčďéěíňóřšťúůýž",                      // Czech
+    u"áäčďéíĺľňóôŕšťúýž",                    // Slovak
+    u"áéíóöőúüű",                            // Hungarian
+    u"čćđšž",                                // Slovenian, Croatian, Bosnian, Serbian
+    u"ăâîșțşţ",                              // Romanian
+    u"äöüß",                                 // German
+    u"àâæçéèêëîïôœùûüÿ",                     // French
+    u"áéíñóúü",                              // Spanish
+    u"áâãàçéêíóôõú",                         // Portuguese
+    u"àèéìíîòóùú",                           // Italian
+    u"áéíóúàèëïöü",                          // Dutch
+    u"åäöé",                                 // Swedish, Finnish
+    u"æøåéó",                                // Danish, Norwegian
+    u"áðéíóúýþæö",                           // Icelandic
+    u"àçèéíïòóúü",                           // Catalan
+    u"çğıöşüâîûi",                           // Turkish (İ lowers to i)
+    u"äõöüšž",                               // Estonian
+    u"āčēģīķļņšūž",                          // Latvian
+    u"ąčęėįšųūž",                            // Lithuanian
+    u"абвгдеёжзийклмнопрстуфхцчшщъыьэюя",    // Russian
+    u"абвгґдеєжзиіїйклмнопрстуфхцчшщьюя",    // Ukrainian
+    u"абвгдеёжзійклмнопрстуўфхцчшыьэюя",     // Belarusian
+    u"абвгдежзийклмнопрстуфхцчшщъьюя",       // Bulgarian
+    u"абвгдђежзијклљмнњопрстћуфхцџш",        // Serbian
+    u"абвгдѓежзѕијклљмнњопрстќуфхцџш",       // Macedonian
+    u"αβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώϊϋΐΰ", // Greek
+};
+
+// Punctuation beyond ASCII that any language's text holds: neither for a
+// reading nor against it.
+bool isCommonPunctuation(char16_t c) {
+    static const std::u16string_view common = u"\u00A0\u00AD«»‹›„“”‘’‚–—…•·°€¿¡§©®™№\u2009\u202F";
+    return common.find(c) != std::u16string_view::npos;
+}
+
+// For each character, the languages (bits in kAlphabets order) it is a letter of.
+const QHash<char16_t, quint32>& languagesOfLetters() {
+    static const QHash<char16_t, quint32> languages = [] {
+        QHash<char16_t, quint32> made;
+        quint32 bit = 1;
+        for (const char16_t* letters : kAlphabets) {
+            for (const char16_t* c = letters; *c; ++c)
+                made[*c] |= bit;
+            bit <<= 1;
+        }
+        return made;
+    }();
+    return languages;
+}
+
+// How well a reading fits the language it fits best: its characters beyond
+// ASCII that are letters of that language, less all the others. A capital
+// right after a small letter counts against (a Cyrillic reading in the wrong
+// code page turns the case of its letters).
+qsizetype languageFit(QStringView text) {
+    static_assert(std::size(kAlphabets) <= 32);
+    std::array<qsizetype, std::size(kAlphabets)> hits{};
+    qsizetype counted = 0;
+    const QHash<char16_t, quint32>& languages = languagesOfLetters();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80 || isCommonPunctuation(c.unicode()))
+            continue;
+        ++counted;
+        if (c.isUpper() && i > 0 && text.at(i - 1).isLower())
+            continue;
+        quint32 of = languages.value(c.toLower().unicode());
+        for (std::size_t language = 0; of != 0; ++language, of >>= 1)
+            hits[language] += of & 1;
+    }
+    const qsizetype best = *std::max_element(hits.begin(), hits.end());
+    return 2 * best - counted;
+}
+
+bool sameCharset(const QByteArray& a, const QByteArray& b) {
+    return ucnv_compareNames(a.constData(), b.constData()) == 0;
+}
+
+bool containsCharset(const QList<QByteArray>& list, const QByteArray& charset) {
+    return std::any_of(list.cbegin(), list.cend(), [&](const QByteArray& c) { return sameCharset(c, charset); });
+}
+
+const QList<QByteArray>* neighboursOf(const QByteArray& charset) {
+    for (const QList<QByteArray>& family : neighbourFamilies())
+        if (containsCharset(family, charset))
+            return &family;
+    return nullptr;
+}
+
+// The neighbour of the detector's charset that reads the bytes as the letters
+// of a language best; none when the detector's own reading is as good.
+std::optional<Decoded> betterNeighbour(const QByteArray& bytes, const QByteArray& charset,
+                                       const QList<QByteArray>& detected) {
+    const QList<QByteArray>* family = neighboursOf(charset);
+    if (!family)
+        return std::nullopt;
+    // The family's code pages are single-byte: a sample cut anywhere reads alike.
+    constexpr qsizetype kSample = 1 << 18;
+    const QByteArrayView sample = QByteArrayView(bytes).first(std::min(bytes.size(), kSample));
+    QList<QByteArray> candidates{charset};
+    for (const QByteArray& name : detected)
+        if (containsCharset(*family, name) && !containsCharset(candidates, name))
+            candidates << name;
+    for (const QByteArray& member : *family)
+        if (!containsCharset(candidates, member))
+            candidates << member;
+    std::optional<qsizetype> bestFit;
+    QByteArray best;
+    for (const QByteArray& candidate : std::as_const(candidates)) {
+        const std::optional<QString> text = toUnicode(sample, candidate.constData());
+        if (!text || !isPlausibleText(*text))
+            continue;
+        const qsizetype fit = languageFit(*text);
+        if (!bestFit || fit > *bestFit) {
+            bestFit = fit;
+            best = candidate;
+        }
+    }
+    if (best.isEmpty() || best == charset)
+        return std::nullopt;
+    auto text = decoded(toUnicode(bytes, best.constData()), best, false, true);
+    if (!text || !isPlausibleText(text->text))
+        return std::nullopt;
+    return text;
+}
+
 std::optional<Decoded> guessed(const QByteArray& bytes) {
-    for (const QByteArray& charset : guessedCharsets(bytes)) {
+    const QList<QByteArray> names = guessedCharsets(bytes);
+    for (const QByteArray& charset : names) {
         // Valid UTF-8 was read before; a UTF-16 or UTF-32 guess without a mark
         // is the detector's and the zero-byte test has had its say.
         if (charset.startsWith("UTF"))
             continue;
         auto text = decoded(toUnicode(bytes, charset.constData()), charset, false, true);
-        if (text && isPlausibleText(text->text))
-            return text;
+        if (!text || !isPlausibleText(text->text))
+            continue;
+        if (auto better = betterNeighbour(bytes, charset, names))
+            return better;
+        return text;
     }
     return std::nullopt;
 }
@@ -211,7 +384,7 @@ QByteArray markOf(const QByteArray& charset) {
 } // namespace
 
 bool Form::isPlain() const {
-    return charset == "UTF-8" && !byteOrderMark && lineEnding == LineEnding::lf;
+    return charset == "UTF-8" && !byteOrderMark && lineEnding == LineEnding::lf && !finalLineBreaks;
 }
 
 QString Form::displayName() const {
@@ -252,8 +425,19 @@ QString Form::storedText() const {
         parts << QStringLiteral("cr");
     if (guessed)
         parts << QStringLiteral("guessed");
+    if (finalLineBreaks)
+        parts << QStringLiteral("end%1").arg(*finalLineBreaks);
     return parts.join(u';');
 }
+
+namespace {
+// The count after "end"; none for anything but a number of at least 0.
+std::optional<int> finalLineBreaksStored(QStringView count) {
+    bool number = false;
+    const int breaks = count.toInt(&number);
+    return number && breaks >= 0 ? std::optional<int>(breaks) : std::nullopt;
+}
+} // namespace
 
 Form Form::fromStored(const QString& text) {
     Form form;
@@ -270,6 +454,8 @@ Form Form::fromStored(const QString& text) {
             form.lineEnding = LineEnding::cr;
         else if (part == QLatin1String("guessed"))
             form.guessed = true;
+        else if (part.startsWith(QLatin1String("end")))
+            form.finalLineBreaks = finalLineBreaksStored(QStringView(part).sliced(3));
     }
     return form;
 }
@@ -302,8 +488,33 @@ std::optional<Decoded> read(const QString& path, QString* error) {
     return decode(bytes);
 }
 
+std::optional<Decoded> decodeAs(const QByteArray& bytes, const QByteArray& charset) {
+    const QByteArray mark = markOf(charset);
+    const bool marked = !mark.isEmpty() && bytes.startsWith(mark);
+    auto text = decoded(toUnicode(QByteArrayView(bytes).sliced(marked ? mark.size() : 0), charset.constData()), charset,
+                        marked, false);
+    if (!text || !isPlausibleText(text->text))
+        return std::nullopt;
+    return text;
+}
+
+QList<QByteArray> offeredCharsets() {
+    return {"UTF-8",        "UTF-16LE",     "UTF-16BE",     "windows-1252", "ISO-8859-1",   "ISO-8859-15",
+            "windows-1250", "ISO-8859-2",   "windows-1257", "ISO-8859-13",  "windows-1254", "ISO-8859-9",
+            "windows-1251", "KOI8-R",       "KOI8-U",       "ISO-8859-5",   "IBM866",       "windows-1253",
+            "ISO-8859-7",   "windows-1255", "ISO-8859-8",   "windows-1256", "ISO-8859-6",   "windows-874",
+            "windows-1258", "Shift_JIS",    "EUC-JP",       "GB18030",      "Big5",         "EUC-KR"};
+}
+
 std::optional<QByteArray> encode(const QString& text, const Form& form) {
     QString lines = text;
+    if (form.finalLineBreaks) {
+        qsizetype end = lines.size();
+        while (end > 0 && lines.at(end - 1) == u'\n')
+            --end;
+        lines.truncate(end);
+        lines += QString(*form.finalLineBreaks, u'\n');
+    }
     if (form.lineEnding != LineEnding::lf)
         lines.replace(u'\n', form.lineEnding == LineEnding::crlf ? QStringLiteral("\r\n") : QStringLiteral("\r"));
     auto bytes = fromUnicode(lines, form.charset.constData());

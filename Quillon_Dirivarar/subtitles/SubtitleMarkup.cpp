@@ -4,7 +4,9 @@
 #include <QList>
 #include <QRegularExpression>
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace SubtitleMarkup {
 
@@ -128,28 +130,135 @@ QString assText(const QString& text) {
     return out;
 }
 
-QString vttText(const QString& text) {
+namespace {
+
+// Italic, bold, underline and strike-through as a row sets them, by tags or
+// by ASS overrides, written as nested markup: where a style ends inside
+// another, the inner one is closed and opened again, and everything open is
+// closed at the end of the text.
+class StyledWriter {
+public:
+    enum Style { italic, bold, underline, strike, styleCount };
+    // The opening and closing markup of each style; an empty opening: not carried.
+    using Markup = std::array<std::pair<QString, QString>, styleCount>;
+
+    StyledWriter(const Markup& markup, QString& out) : m_markup(markup), m_out(out) {}
+
+    void set(Style style, bool on) { m_wanted[style] = on; }
+    void clear() { m_wanted.fill(false); }
+    // What an override block sets: \i, \b, \u and \s with 1 or 0 (\b also
+    // with a weight), \r to the style's plain face.
+    void applyOverrides(QStringView block) {
+        // \bord, \blur, \shad, \iclip and the like are other tags.
+        static const QRegularExpression tag(QStringLiteral(R"(\\(?:([ibus])(\d*)(?![A-Za-z])|(r)))"));
+        for (auto it = tag.globalMatch(block); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.hasCaptured(3)) {
+                clear();
+                continue;
+            }
+            const QChar name = m.capturedView(1).at(0);
+            const int value = m.capturedView(2).toInt();
+            const bool on = name == u'b' ? value == 1 || value >= 600 : value == 1;
+            set(name == u'i' ? italic : name == u'b' ? bold : name == u'u' ? underline : strike, on);
+        }
+    }
+    // Text goes out under the styles wanted now.
+    void text(QStringView piece) {
+        sync();
+        m_out += piece;
+    }
+    void finish() {
+        clear();
+        sync();
+    }
+
+private:
+    void sync() {
+        // Close from the innermost until only wanted styles stay open.
+        qsizetype keep = 0;
+        while (keep < m_open.size() && m_wanted[m_open[keep]])
+            ++keep;
+        for (qsizetype i = m_open.size() - 1; i >= keep; --i)
+            m_out += m_markup[m_open[i]].second;
+        m_open.resize(keep);
+        for (int s = 0; s < styleCount; ++s)
+            if (m_wanted[s] && !m_markup[s].first.isEmpty() && !m_open.contains(Style(s))) {
+                m_out += m_markup[s].first;
+                m_open.append(Style(s));
+            }
+    }
+
+    const Markup& m_markup;
+    QString& m_out;
+    std::array<bool, styleCount> m_wanted{};
+    QList<Style> m_open;
+};
+
+// Row text in a markup of italics, bold, underline and strike-through (those
+// it carries), its fonts and other override tags dropped, every other
+// character through escape.
+template <class Escape> QString styledText(const QString& text, const StyledWriter::Markup& markup, Escape escape) {
     QString out;
-    out.reserve(text.size() + 8);
+    out.reserve(text.size() + 16);
+    StyledWriter writer(markup, out);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (const qsizetype block = overrideBlockLength(text, i); block > 0) {
+            writer.applyOverrides(QStringView(text).sliced(i, block));
             i += block - 1;
         } else if (const auto tag = c == u'<' ? tagAt(text, i) : std::nullopt) {
             i += tag->length - 1;
-            if (tag->name == QLatin1String("i") || tag->name == QLatin1String("b") || tag->name == QLatin1String("u"))
-                out += (tag->closing ? QStringLiteral("</") : QStringLiteral("<")) + tag->name + u'>';
-        } else if (c == u'&') {
-            out += QStringLiteral("&amp;");
-        } else if (c == u'<') {
-            out += QStringLiteral("&lt;");
-        } else if (c == u'>') {
-            out += QStringLiteral("&gt;");
+            static const QStringList names{QStringLiteral("i"), QStringLiteral("b"), QStringLiteral("u"),
+                                           QStringLiteral("s")};
+            if (const qsizetype style = names.indexOf(tag->name); style >= 0)
+                writer.set(StyledWriter::Style(style), !tag->closing);
         } else {
-            out += c;
+            writer.text(escape(c));
         }
     }
+    writer.finish();
     return out;
+}
+
+} // namespace
+
+namespace {
+// "&", "<" and ">" as entities; for timed text also the double quote, and a
+// line feed as its line break element.
+QString escapedInCueText(QChar c, bool timedText) {
+    switch (c.unicode()) {
+    case u'&':
+        return QStringLiteral("&amp;");
+    case u'<':
+        return QStringLiteral("&lt;");
+    case u'>':
+        return QStringLiteral("&gt;");
+    case u'"':
+        return timedText ? QStringLiteral("&quot;") : QString(c);
+    case u'\n':
+        return timedText ? QStringLiteral("<br/>") : QString(c);
+    default:
+        return QString(c);
+    }
+}
+} // namespace
+
+QString vttText(const QString& text) {
+    static const StyledWriter::Markup markup{{{QStringLiteral("<i>"), QStringLiteral("</i>")},
+                                              {QStringLiteral("<b>"), QStringLiteral("</b>")},
+                                              {QStringLiteral("<u>"), QStringLiteral("</u>")},
+                                              {QString(), QString()}}};
+    return styledText(text, markup, [](QChar c) { return escapedInCueText(c, false); });
+}
+
+QString ttmlText(const QString& text) {
+    static const StyledWriter::Markup markup{
+        {{QStringLiteral("<span tts:fontStyle=\"italic\">"), QStringLiteral("</span>")},
+         {QStringLiteral("<span tts:fontWeight=\"bold\">"), QStringLiteral("</span>")},
+         {QStringLiteral("<span tts:textDecoration=\"underline\">"), QStringLiteral("</span>")},
+         {QStringLiteral("<span tts:textDecoration=\"lineThrough\">"), QStringLiteral("</span>")}}};
+    return styledText(text, markup, [](QChar c) { return escapedInCueText(c, true); });
 }
 
 QString vttCueSettings(const QString& text) {

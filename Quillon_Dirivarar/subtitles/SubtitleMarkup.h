@@ -26,9 +26,17 @@ int alignment(QStringView text);
 // blocks pass as written; other braces and backslashes are escaped.
 QString assText(const QString& text);
 
-// WebVTT cue text: <i>, <b> and <u> as WebVTT's own, fonts, strike-through and
-// override blocks dropped, and every other "<", "&" and ">" escaped.
+// WebVTT cue text: italics, bold and underline, whether set by <i>, <b>, <u>
+// or by the ASS overrides \i1, \b1, \u1 (ended by \i0..., \r or the end of
+// the row), as WebVTT's <i>, <b> and <u>, properly nested; fonts,
+// strike-through and other overrides dropped, and every other "<", "&" and
+// ">" escaped.
 QString vttText(const QString& text);
+// TTML paragraph content (also for DFXP and iTunes Timed Text): the same
+// styles and strike-through as <span> elements with tts:fontStyle,
+// tts:fontWeight and tts:textDecoration, line breaks as <br/>, and the rest
+// escaped for XML.
+QString ttmlText(const QString& text);
 // The cue settings after a WebVTT timing line, with their leading space:
 // " line:0" for a row aligned at the top ({\an7} to {\an9}), "" otherwise.
 QString vttCueSettings(const QString& text);

@@ -283,6 +283,7 @@ std::vector<std::shared_ptr<Template::Extension>> makeExtensions() {
     // A row's formatting in the form of the format written, the rest escaped.
     e->registerFilter(QStringLiteral("vtt"), textFilter<SubtitleMarkup::vttText>());
     e->registerFilter(QStringLiteral("vttSettings"), textFilter<SubtitleMarkup::vttCueSettings>());
+    e->registerFilter(QStringLiteral("ttml"), textFilter<SubtitleMarkup::ttmlText>());
     e->registerFilter(QStringLiteral("ass"), textFilter<SubtitleMarkup::assText>());
     e->registerFilter(QStringLiteral("replace"), replaceFilter(QStringLiteral("ex: srcStr|replace:\"hi\",\"hello\"")));
     e->registerFilter(QStringLiteral("replaceFirst"),

@@ -7,6 +7,7 @@
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 #include "velkkit/UIDKit.h"
 #include "watch/MonitorFolderViewModel.h"
 #include "watch/WatchPaths.h"
@@ -190,7 +191,7 @@ void MonitorFolderGlobalViewModel::setMonitor(const QString& folderId, bool enab
             Qt::QueuedConnection);
     QMetaObject::invokeMethod(runner, &MonitorFolderRunner::start, Qt::QueuedConnection);
     m_handlers.insert(folderId, Handler{runner, path, *resolved});
-    markFilesGrownWhileUnwatched(path);
+    lookAtFilesChangedWhileUnwatched(folderId, path);
     emit changed();
 }
 
@@ -406,60 +407,113 @@ void MonitorFolderGlobalViewModel::finishBatch(Batch& batch) {
     emit batchAdded(batch.folderId, batch.made);
 }
 
-void MonitorFolderGlobalViewModel::onFilesChanged(const QString& folderId, const QStringList& files) {
+namespace {
+
+QString mediaPathOf(const RProject& p) {
+    return QDir::cleanPath(p.fileUrl.startsWith(u'/') ? p.fileUrl : QUrl(p.fileUrl).toLocalFile());
+}
+
+// The live projects the watched folders made from the file.
+QStringList projectsMadeFrom(const QString& path) {
+    QStringList ids;
+    for (const RProject& p : ObjectStore::objects<RProject>(Query().where(QStringLiteral("fromMonitor"), true)))
+        if (p.state != ProjectState::deleted && mediaPathOf(p) == path)
+            ids.append(p.projectId);
+    return ids;
+}
+
+} // namespace
+
+QString MonitorFolderGlobalViewModel::changedFileMark(const RProject& project,
+                                                      const MonitorFolderRunner::ChangedFile& now) {
+    // Media lengths that differ by less than this are the same length read
+    // twice (container and stream durations differ a little).
+    constexpr qint64 kSameLengthMs = 500;
+    QString happened;
+    if (now.lengthMs && project.audioAssetLen > 0) {
+        const qint64 change = *now.lengthMs - project.audioAssetLen;
+        happened = change > kSameLengthMs    ? Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()
+                   : change < -kSameLengthMs ? Texts::textTheFileBecameShorterAfterThisProjectWasMadeF()
+                                             : Texts::textTheFileChangedAfterThisProjectWasMadeFromItT();
+    } else {
+        happened = now.size > project.fileSize   ? Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()
+                   : now.size < project.fileSize ? Texts::textTheFileBecameShorterAfterThisProjectWasMadeF()
+                                                 : Texts::textTheFileChangedAfterThisProjectWasMadeFromItT();
+    }
+    const QString size = Int64::fileSizeText(now.size);
+    const QString nowText =
+        now.lengthMs
+            ? Texts::textTheFileIsNow1Long2().arg(Double::positionalTimeText(double(*now.lengthMs / 1000)), size)
+            : Texts::textTheFileIsNow1().arg(size);
+    return happened + u' ' + nowText;
+}
+
+void MonitorFolderGlobalViewModel::onFilesChanged(const QString& folderId,
+                                                  const QList<MonitorFolderRunner::ChangedFile>& files) {
     if (!m_handlers.contains(folderId))
         return;
     const QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[folderId];
-    QList<QPair<QString, QStringList>> grown;
-    for (const QString& path : files)
-        grown.append({path, projectsOfFile.value(path)});
-    markProjectsOfGrownFiles(grown);
+    QList<QPair<MonitorFolderRunner::ChangedFile, QStringList>> changed;
+    for (const MonitorFolderRunner::ChangedFile& file : files) {
+        QStringList ids = projectsOfFile.value(file.path);
+        for (const QString& id : projectsMadeFrom(QDir::cleanPath(file.path)))
+            if (!ids.contains(id))
+                ids.append(id);
+        changed.append({file, ids});
+    }
+    markProjectsOfChangedFiles(changed);
 }
 
-void MonitorFolderGlobalViewModel::markFilesGrownWhileUnwatched(const QString& folderPath) {
+void MonitorFolderGlobalViewModel::lookAtFilesChangedWhileUnwatched(const QString& folderId,
+                                                                    const QString& folderPath) {
     const QString inside = QDir::cleanPath(folderPath) + u'/';
-    QHash<QString, QStringList> projectsOfFile;
+    QStringList paths;
     for (const RProject& p :
          ObjectStore::objects<RProject>(Query().where(QStringLiteral("fromMonitor"), true))) {
-        if (p.state == ProjectState::deleted || p.fileSize <= 0 ||
-            p.stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP())
+        if (p.state == ProjectState::deleted || p.fileSize <= 0)
             continue;
-        const QString media = QDir::cleanPath(p.fileUrl.startsWith(u'/') ? p.fileUrl : QUrl(p.fileUrl).toLocalFile());
-        if (!media.startsWith(inside))
+        const QString media = mediaPathOf(p);
+        if (!media.startsWith(inside) || paths.contains(media))
             continue;
-        if (const QFileInfo now(media); now.isFile() && now.size() > p.fileSize)
-            projectsOfFile[media].append(p.projectId);
+        // The size the project last knew of: a file that kept it is taken as unchanged.
+        if (const QFileInfo now(media); now.isFile() && now.size() != p.fileSize)
+            paths.append(media);
     }
-    QList<QPair<QString, QStringList>> grown;
-    for (auto it = projectsOfFile.cbegin(); it != projectsOfFile.cend(); ++it)
-        grown.append({it.key(), it.value()});
-    std::sort(grown.begin(), grown.end());
-    markProjectsOfGrownFiles(grown);
+    if (paths.isEmpty())
+        return;
+    std::sort(paths.begin(), paths.end());
+    // The media is read on the watch thread; its answer comes as any change does.
+    if (MonitorFolderRunner* runner = runnerOf(folderId))
+        QMetaObject::invokeMethod(
+            runner, [runner, paths] { runner->lookAgainAt(paths); }, Qt::QueuedConnection);
 }
 
-void MonitorFolderGlobalViewModel::markProjectsOfGrownFiles(const QList<QPair<QString, QStringList>>& projectsOfFiles) {
-    QStringList names;
-    for (const auto& [path, projectIds] : projectsOfFiles) {
-        QStringList marked;
+void MonitorFolderGlobalViewModel::markProjectsOfChangedFiles(
+    const QList<QPair<MonitorFolderRunner::ChangedFile, QStringList>>& projectsOfFiles) {
+    QStringList told;
+    for (const auto& [file, projectIds] : projectsOfFiles) {
+        QStringList marks;
         ObjectStore::write([&](WriteTxn& t) {
             for (const QString& projectId : projectIds) {
                 const auto project = ObjectStore::object<RProject>(projectId);
                 if (!project || project->state == ProjectState::deleted)
                     continue;
-                t.modify<RProject>(projectId, [](RProject& p) {
-                    p.stateMsg = Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
+                const QString mark = changedFileMark(*project, file);
+                t.modify<RProject>(projectId, [&](RProject& p) {
+                    p.stateMsg = mark;
+                    // What the file is now, so that a later look compares with it.
+                    p.fileSize = file.size;
                 });
-                marked.append(projectId);
+                if (!marks.contains(mark))
+                    marks.append(mark);
             }
         });
-        if (marked.isEmpty())
-            continue;
-        const QString name = WatchPaths::fileName(path);
-        m_log.addLog(QStringLiteral("⚠️ ") + name + QStringLiteral(": ") +
-                     Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
-        names.append(name);
+        const QString name = WatchPaths::fileName(file.path);
+        for (const QString& mark : std::as_const(marks)) {
+            m_log.addLog(QStringLiteral("⚠️ ") + name + QStringLiteral(": ") + mark);
+            told.append(QStringLiteral("⚠️ ") + name + QStringLiteral(": ") + mark);
+        }
     }
-    if (!names.isEmpty() && m_port.postNotification)
-        m_port.postNotification(QStringLiteral("⚠️ ") + names.join(u',') + QStringLiteral(": ") +
-                                Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
+    if (!told.isEmpty() && m_port.postNotification)
+        m_port.postNotification(told.join(u'\n'));
 }

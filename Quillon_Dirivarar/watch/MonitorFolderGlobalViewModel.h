@@ -47,14 +47,15 @@ struct MonitorFolderPort {
 // logged and the others of its batch still become projects. `addedFiles`
 // and the notification count the projects made.
 //
-// A file that grows after its project was made (a copy that paused longer
-// than the settle interval) marks that project: its state line says the file
-// changed after the project was made, the watched-folder log names the file
-// and a notification is posted. The project keeps its transcript and any
-// edits; it is not made again behind the user's back. A file that grew while
-// its folder was not watched (the program was closed during the copy) is
-// found when the folder's monitor starts: larger than when its project was
-// made, it marks the project the same way.
+// A file that changes after its project was made (a copy that paused longer
+// than the settle interval, a file replaced by another) marks that project:
+// its state line says what became of the file (it grew, became shorter or
+// changed) and what it is now (length and size), the watched-folder log names
+// the file and a notification is posted. The project keeps its transcript and
+// any edits; it is not made again behind the user's back. A file that changed
+// while its folder was not watched (the program was closed during the copy)
+// is found when the folder's monitor starts: of another size than its
+// project last knew, it marks the project the same way.
 class MonitorFolderGlobalViewModel : public QObject {
     Q_OBJECT
 public:
@@ -110,9 +111,12 @@ public:
     void addMonitoredFiles(const QString& folderId, const QStringList& files);
     // Files waiting to become projects.
     qsizetype waitingFiles() const;
-    // Files of a running folder that grew after their projects were made:
+    // Files of a running folder that changed after their projects were made:
     // those projects are marked.
-    void onFilesChanged(const QString& folderId, const QStringList& files);
+    void onFilesChanged(const QString& folderId, const QList<MonitorFolderRunner::ChangedFile>& files);
+    // The mark of a project whose file changed: what happened (by the media's
+    // length, else its size, against the project's) and what the file is now.
+    static QString changedFileMark(const RProject& project, const MonitorFolderRunner::ChangedFile& now);
     // The folder went away while it ran: logged, stopped, switched off.
     void onRootUnavailable(const QString& folderId);
     // The folder could not be read at its start: logged, not running, `enable` kept.
@@ -128,12 +132,12 @@ signals:
     void batchAdded(const QString& folderId, const QList<RProject>& projects);
 
 private:
-    // Marks the live projects made from each file; one log line per file, one
-    // notification for them all.
-    void markProjectsOfGrownFiles(const QList<QPair<QString, QStringList>>& projectsOfFiles);
-    // The projects of the folder's files that are larger now than when the
-    // projects were made from them.
-    void markFilesGrownWhileUnwatched(const QString& folderPath);
+    // Marks the live projects made from each file; one log line per file and
+    // mark, one notification for them all.
+    void markProjectsOfChangedFiles(const QList<QPair<MonitorFolderRunner::ChangedFile, QStringList>>& projectsOfFiles);
+    // Has the runner look at the folder's files whose size is not the one
+    // their projects last knew.
+    void lookAtFilesChangedWhileUnwatched(const QString& folderId, const QString& folderPath);
 
     struct Batch {
         QString folderId;

@@ -163,7 +163,24 @@ void MonitorFolderRunner::handOverIfDue() {
     if (!ready.isEmpty())
         emit filesReady(m_store.folderId(), ready);
     if (!changed.isEmpty())
-        emit filesChanged(m_store.folderId(), changed);
+        emit filesChanged(m_store.folderId(), asChanged(changed));
+}
+
+QList<MonitorFolderRunner::ChangedFile> MonitorFolderRunner::asChanged(const QStringList& paths) const {
+    QList<ChangedFile> files;
+    for (const QString& path : paths) {
+        const auto look = lookAt(path);
+        if (!look)
+            continue;
+        files.append(ChangedFile{path, look->size, m_options.mediaLength ? m_options.mediaLength(path) : std::nullopt});
+    }
+    return files;
+}
+
+void MonitorFolderRunner::lookAgainAt(const QStringList& paths) {
+    const QList<ChangedFile> files = asChanged(paths);
+    if (!files.isEmpty())
+        emit filesChanged(m_store.folderId(), files);
 }
 
 void MonitorFolderRunner::lookAfterHanded() {

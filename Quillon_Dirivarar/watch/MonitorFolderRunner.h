@@ -35,8 +35,9 @@ class QTimer;
 // Files handed on (and files refused as media) are still looked at for
 // watchAfterHandOver: one that changes waits and is examined again. A refused
 // file that has become readable is handed on as new; a file that had become
-// a project and has grown is reported by filesChanged(), so that its project
-// is marked: the project keeps what was made of it, and the user is told.
+// a project and has changed is reported by filesChanged() with its size and
+// media length now, so that its project is marked: the project keeps what was
+// made of it, and the user is told what became of the file.
 //
 // Lives on the watch thread (made there or moved there before start()); its
 // signals come from there. No timer runs while no file waits or is looked
@@ -54,6 +55,15 @@ public:
         // The media check of a still file; none takes every supported file
         // as whole. Runs on the watch thread.
         std::function<MediaCheck(const QString& path)> checkMedia;
+        // The length of a file's media in milliseconds, none when unknown;
+        // asked of a changed file only. Runs on the watch thread.
+        std::function<std::optional<qint64>(const QString& path)> mediaLength;
+    };
+    // A file that had become a project, as it is now.
+    struct ChangedFile {
+        QString path;
+        qint64 size = 0;
+        std::optional<qint64> lengthMs;
     };
 
     MonitorFolderRunner(QString folderId, QString folderPath, MonitorFolderViewModel* log, Options options,
@@ -70,11 +80,14 @@ public:
     qsizetype waitingCount() const { return m_waiting.size() + m_complete.size(); }
     // Files handed on or refused that are still looked at for changes.
     qsizetype lookedAfterCount() const { return m_handed.size(); }
+    // Files that changed while nobody watched (found by the caller): each
+    // that is still a file is reported by filesChanged().
+    void lookAgainAt(const QStringList& paths);
 
 signals:
     void filesReady(const QString& folderId, const QStringList& files);
     // Files that had been handed on and have changed since, now complete again.
-    void filesChanged(const QString& folderId, const QStringList& files);
+    void filesChanged(const QString& folderId, const QList<MonitorFolderRunner::ChangedFile>& files);
     // The folder went away (deleted, renamed, made unreadable) while watched.
     void rootUnavailable(const QString& folderId);
     // The folder could not be read when the watch was to start.
@@ -102,6 +115,7 @@ private:
         bool madeProject = false;
     };
     static std::optional<Look> lookAt(const QString& path);
+    QList<ChangedFile> asChanged(const QStringList& paths) const;
     void onChange();
     void check();
     void lookAfterHanded();
@@ -124,3 +138,5 @@ private:
     QTimer* m_afterTimer;
     bool m_started = false;
 };
+
+Q_DECLARE_METATYPE(MonitorFolderRunner::ChangedFile)

@@ -6,6 +6,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
+#include "shared/TextFileDecoding.h"
 
 #include "texts/Texts.h"
 
@@ -155,6 +156,18 @@ QString saveSrtText(const RTask& task, const QList<RSubtitle>& rows, SubtitleExp
     qint64 counter = 0;
     appendSrtBlocks(kept, counter, showSpeakerSetting(), task, translationOnly, target, widthLimitSetting(), blocks);
     return blocks.join(kBlockGap);
+}
+
+QByteArray savedSrtBytes(const RTask& task, const QString& text, bool translationOnly, QString* note) {
+    const TextFileDecoding::Form form =
+        TextFileDecoding::Form::fromStored(translationOnly ? QString() : task.sourceTextForm);
+    if (const auto bytes = TextFileDecoding::encode(text, form))
+        return *bytes;
+    TextFileDecoding::Form utf8 = form;
+    utf8.charset = "UTF-8";
+    if (note)
+        *note = Texts::textSomeCharactersHaveNoPlaceIn1SoTheFileWasSave().arg(form.displayName());
+    return TextFileDecoding::encode(text, utf8).value_or(text.toUtf8());
 }
 
 QString projectSrtText(const RProject& project, SubtitleExportTarget target) {

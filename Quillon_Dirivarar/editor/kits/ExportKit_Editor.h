@@ -42,6 +42,13 @@ QString exportPreviewSubtitleFiles(const RTask& task, const RProject& project, c
 // The text the editor's SRT save offers: translations only, bilingual blocks
 // when the task shows its translation, else source blocks; erased rows left out.
 QString saveSrtText(const RTask& task, const QList<RSubtitle>& rows, SubtitleExportTarget target, bool translationOnly);
+// The bytes every SRT save of a task's rows writes (the text of saveSrtText):
+// rows read from a subtitle file go back in that file's form (its charset,
+// byte-order mark, line endings and final line breaks); a translation, a new
+// file of its own, and rows not read from a file as UTF-8 with line feeds. A
+// text with a character the file's charset lacks is saved as UTF-8 in the
+// file's other ways, and *note says so.
+QByteArray savedSrtBytes(const RTask& task, const QString& text, bool translationOnly, QString* note);
 // The name (without extension) that save proposes: the media file's name
 // without its extension; for translations only, followed by "." and the
 // target language's code (the task's, else the project's automatic one, else

@@ -6,7 +6,9 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/CredentialField.h"
 #include "shared/ui/SharedViewModifiers.h"
+#include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/SysContainerViews.h"
@@ -77,16 +79,19 @@ PrefSlackView::PrefSlackView(NotifyKit& notify, PrefSlackViewModel&, QWidget* pa
 
     m_editor = new QPlainTextEdit(column);
     m_editor->setObjectName(QStringLiteral("slackWebhookEditor"));
-    m_editor->setPlainText(SettingsStore::read(SettingsKey::remote_notify_slack_webhook_url));
     m_editor->setMaximumHeight(40);
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->document()->setDocumentMargin(10);
     // Stored at every change; the keychain keeps it, never the settings file.
-    connect(m_editor, &QPlainTextEdit::textChanged, this,
-            [this] { SettingsStore::write(SettingsKey::remote_notify_slack_webhook_url, m_editor->toPlainText()); });
+    auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), column);
+    refused->setObjectName(QStringLiteral("slackWebhookRefused"));
+    refused->setWordWrap(true);
+    UiColors::setThemedTextColor(refused, &UiColors::systemRed);
+    CredentialField::forSetting(m_editor, refused, SettingsKey::remote_notify_slack_webhook_url);
     field->addWidget(new MSysRoundedContainerView(m_editor, false, 0, column));
+    field->addWidget(refused);
     field->addWidget(secondaryText(QStringLiteral("ex: ") + kExampleAddress, column));
     items->addLayout(field);
 

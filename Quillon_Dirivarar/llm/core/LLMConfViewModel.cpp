@@ -144,7 +144,8 @@ bool LLMConfViewModel::setApiKey(const QString& key, const QString& apiKey) {
     if (connect->loadApiKey() == apiKey)
         return true;
     if (!connect->saveApiKey(apiKey)) {
-        m_services.global.port().showError(Texts::textInitAiConfigFail());
+        m_services.global.port().showError(connect->name + QStringLiteral(": ") +
+                                           Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
         return false;
     }
     editConnection(key, false, [](RLLMConnect& c) { c.validated = false; });
@@ -162,8 +163,11 @@ void LLMConfViewModel::duplicateSelectedConnections() {
         copy.validated = false;
         ObjectStore::write([&](WriteTxn& txn) { txn.add(copy); });
         const QString apiKey = source.loadApiKey();
-        if (!apiKey.isEmpty() && !copy.saveApiKey(apiKey))
+        if (!apiKey.isEmpty() && !copy.saveApiKey(apiKey)) {
             LogMan::app().warning(QStringLiteral("the keychain refused the key of a copied connection"));
+            m_services.global.port().showError(copy.name + QStringLiteral(": ") +
+                                               Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
+        }
         copies.insert(copy.connectKey);
     }
     m_selectionConnect = copies;

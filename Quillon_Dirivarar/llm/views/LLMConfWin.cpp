@@ -11,6 +11,7 @@
 #include "platform/bundle/Bundle.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/CredentialField.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -200,11 +201,13 @@ void LLMConfView::reloadConnections() {
                 lineEdit(host, connect.hostOllama, &LLMConfViewModel::setHostOllama);
             else
                 lineEdit(host, connect.host, &LLMConfViewModel::setHost);
-            auto* secret = new QLineEdit(connect.loadApiKey(), m_table);
+            auto* secret = new QLineEdit(m_table);
             secret->setObjectName(QStringLiteral("apiKey:") + key);
-            secret->setEchoMode(QLineEdit::Password);
-            QObject::connect(secret, &QLineEdit::editingFinished, this,
-                             [this, secret, key] { m_conf.setApiKey(key, secret->text()); });
+            // A key the keychain refuses is said by the model; the field shows what is kept.
+            new CredentialField(
+                secret, nullptr, connect.loadApiKey(),
+                [this, key](const QString& typed) { return m_conf.setApiKey(key, typed); },
+                CredentialField::Commit::whenFinished);
             m_table->setCellWidget(row, apiKey, secret);
             lineEdit(models, connect.models, &LLMConfViewModel::setModels);
             auto* toggle = new QCheckBox(m_table);

@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/CredentialField.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
@@ -107,19 +108,15 @@ PrefEmailView::PrefEmailView(PrefEmailViewModel& viewModel, QWidget* parent) : Q
     m_account = settingField(SettingsKey::smtp_account, QStringLiteral("smtpAccount"), form);
     rows->addRow(MText::sysAccount(), m_account);
     rows->addRow(QString(), note(Texts::textSomeMailServerMaybeAlsoAnMa(), form));
-    m_password = new QLineEdit(SettingsStore::read(SettingsKey::smtp_pass), form);
+    m_password = new QLineEdit(form);
     m_password->setObjectName(QStringLiteral("smtpPass"));
-    m_password->setEchoMode(QLineEdit::Password);
     rows->addRow(MText::sysPassword(), m_password);
     m_passwordWarning = new QLabel(Texts::textTheKeychainDidNotKeepThePassword(), form);
     m_passwordWarning->setWordWrap(true);
     UiColors::setThemedTextColor(m_passwordWarning, &UiColors::systemRed);
-    m_passwordWarning->hide();
     rows->addRow(QString(), m_passwordWarning);
     // The keychain keeps it; a refusal is said at once, since it is not kept.
-    connect(m_password, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_passwordWarning->setVisible(!SettingsStore::write(SettingsKey::smtp_pass, text));
-    });
+    CredentialField::forSetting(m_password, m_passwordWarning, SettingsKey::smtp_pass);
     m_fromName = settingField(SettingsKey::smtp_from_name, QStringLiteral("smtpFromName"), form);
     rows->addRow(Texts::textFromName(), m_fromName);
     m_from = settingField(SettingsKey::smtp_from, QStringLiteral("smtpFrom"), form);

@@ -5,6 +5,7 @@
 #include "realtime/views/ORealTestViewModel.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/ui/ConfigurationSection.h"
+#include "shared/ui/CredentialField.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
@@ -47,15 +48,9 @@ QLineEdit* textField(const Setting<QString>& key, const QString& prompt, QWidget
 // A masked field over a key kept in the keychain; `refused` shows while the
 // keychain does not keep what was typed.
 QLineEdit* keyField(const SettingsCredentialKey& key, QLabel* refused, QWidget* parent) {
-    auto* field = new QLineEdit(SettingsStore::read(key), parent);
+    auto* field = new QLineEdit(parent);
     field->setObjectName(key.name());
-    field->setEchoMode(QLineEdit::Password);
-    QObject::connect(field, &QLineEdit::textEdited, field,
-                     [&key, refused](const QString& text) { refused->setVisible(!SettingsStore::write(key, text)); });
-    SettingsViewBinding(key).onChange(field, [field, &key] {
-        if (field->text() != SettingsStore::read(key))
-            field->setText(SettingsStore::read(key));
-    });
+    CredentialField::forSetting(field, refused, key);
     return field;
 }
 
@@ -132,7 +127,7 @@ ORealSettingsView::ORealSettingsView(ORealTestViewModel& vm, QWidget* parent) : 
     kindRow->addWidget(m_simple);
     m_form->addRow(Texts::textActiveServer(), kinds);
 
-    m_keyRefused = new QLabel(Texts::textTheKeychainDidNotKeepThePassword(), form);
+    m_keyRefused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), form);
     m_keyRefused->setObjectName(QStringLiteral("realtimeKeyRefused"));
     m_keyRefused->setWordWrap(true);
     m_keyRefused->hide();

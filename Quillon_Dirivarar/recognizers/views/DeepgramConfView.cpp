@@ -5,21 +5,30 @@
 #include "recognizers/DeepGramClient.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/ui/ConfigurationSection.h"
+#include "shared/ui/CredentialField.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 DeepgramConfView::DeepgramConfView(QNetworkAccessManager& network, QUrl host, ShowMessage showMessage, QWidget* parent)
     : QWidget(parent), m_network(network), m_host(std::move(host)), m_showMessage(std::move(showMessage)),
-      m_key(new QLineEdit), m_check(new QPushButton(MText::sysTest())) {
+      m_key(new QLineEdit), m_refused(new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored())),
+      m_check(new QPushButton(MText::sysTest())) {
     if (!m_showMessage)
         m_showMessage = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
-    m_key->setEchoMode(QLineEdit::Password);
-    m_key->setText(SettingsStore::read(SettingsKey::deepgram_api_token));
+    m_key->setObjectName(SettingsKey::deepgram_api_token.name());
+    m_refused->setObjectName(SettingsKey::deepgram_api_token.name() + QStringLiteral("_refused"));
+    m_refused->setWordWrap(true);
+    UiColors::setThemedTextColor(m_refused, &UiColors::systemRed);
+    CredentialField::forSetting(m_key, m_refused, SettingsKey::deepgram_api_token,
+                                [](const QString& key) { return key.trimmed(); });
     MenuBarButton2DModifier().apply(m_check);
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
@@ -29,8 +38,7 @@ DeepgramConfView::DeepgramConfView(QNetworkAccessManager& network, QUrl host, Sh
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new MFormLabel(MText::sysApiKey(), row));
-    connect(m_key, &QLineEdit::textEdited, this,
-            [](const QString& key) { SettingsStore::write(SettingsKey::deepgram_api_token, key.trimmed()); });
+    layout->addWidget(m_refused);
     connect(m_check, &QPushButton::clicked, this, &DeepgramConfView::check);
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QNetworkAccessManager;
 class QPushButton;
@@ -24,6 +25,8 @@ public:
                      QWidget* parent = nullptr);
 
     QLineEdit* keyField() const { return m_key; }
+    // Shown while the keychain refuses the key typed.
+    QLabel* keyRefused() const { return m_refused; }
     QPushButton* checkButton() const { return m_check; }
 
 private:
@@ -33,6 +36,7 @@ private:
     QUrl m_host;
     ShowMessage m_showMessage;
     QLineEdit* m_key;
+    QLabel* m_refused;
     QPushButton* m_check;
     DeepGramClient* m_client = nullptr;
 };

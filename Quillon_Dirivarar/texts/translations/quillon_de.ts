@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Die Datei ist gewachsen, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält nur einen Teil davon. Fügen Sie die Datei erneut hinzu, um ein Projekt mit der ganzen Datei zu erhalten.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Die Datei ist jetzt %1 groß.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Die Datei ist jetzt %1 lang, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Die Datei hat sich geändert, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält, was die Datei vorher enthielt. Fügen Sie die Datei erneut hinzu, um ein Projekt der Datei in ihrem jetzigen Zustand zu erhalten.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Die Datei ist kürzer geworden, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält, was die Datei vorher enthielt. Fügen Sie die Datei erneut hinzu, um ein Projekt der Datei in ihrem jetzigen Zustand zu erhalten.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Projekt existiert nicht.</translation>
@@ -6550,6 +6566,10 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Der Schlüsselbund hat das Passwort nicht gespeichert.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Der Schlüsselbund hat den Schlüssel nicht gespeichert; er ist nicht hinterlegt.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Automatisch nach Updates suchen</translation>
@@ -6925,6 +6945,38 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (liest diese Datei nicht)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Gelesen als %1, bearbeitet</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Erneut lesen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Die Zeilen von %1 wurden geändert, nachdem die Datei gelesen wurde. Erneutes Lesen als %2 erstellt die Zeilen neu; die geänderten Zeilen bleiben als Version „%3“ erhalten.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kann nicht als %2 gelesen werden: Einige seiner Bytes ergeben darin keinen Text.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Gelesen als %1, wie gewählt.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht. „Mit Kodierung erneut öffnen“ im Menü des Projekts liest sie in einer anderen.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Mit Kodierung erneut öffnen…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>El archivo creció después de crear este proyecto: el proyecto solo contiene una parte. Vuelve a añadir el archivo para tener un proyecto completo.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>El archivo ocupa ahora %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>El archivo dura ahora %1 y ocupa %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>El archivo cambió después de crear este proyecto: el proyecto contiene lo que el archivo tenía antes. Vuelve a añadir el archivo para tener un proyecto del archivo tal como es ahora.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>El archivo se acortó después de crear este proyecto: el proyecto contiene lo que el archivo tenía antes. Vuelve a añadir el archivo para tener un proyecto del archivo tal como es ahora.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>El proyecto no existe.</translation>
@@ -6550,6 +6566,10 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>El llavero no guardó la contraseña.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>El llavero no guardó la clave, así que no está almacenada.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Buscar actualizaciones automáticamente</translation>
@@ -6925,6 +6945,38 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Leído como %1: el archivo no indica su codificación.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (no lee este archivo)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Leído como %1, editado</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Leer de nuevo</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Las filas de %1 se cambiaron después de leer el archivo. Leerlo de nuevo como %2 crea sus filas de nuevo; las filas cambiadas se conservan como la versión «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 no se puede leer como %2: algunos de sus bytes no son texto en esa codificación.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Leído como %1, según lo elegido.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Leído como %1: el archivo no indica su codificación. «Reabrir con codificación» en el menú del proyecto lo lee en otra.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Reabrir con codificación…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Tiedosto kasvoi sen jälkeen, kun projekti tehtiin siitä: projektissa on vain osa tiedostosta. Lisää tiedosto uudelleen saadaksesi projektin koko tiedostosta.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Tiedoston koko on nyt %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Tiedosto on nyt %1 pitkä, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tiedosto muuttui sen jälkeen, kun projekti tehtiin siitä: projektissa on se, mitä tiedostossa oli aiemmin. Lisää tiedosto uudelleen saadaksesi projektin tiedostosta sellaisena kuin se nyt on.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tiedosto lyheni sen jälkeen, kun projekti tehtiin siitä: projektissa on se, mitä tiedostossa oli aiemmin. Lisää tiedosto uudelleen saadaksesi projektin tiedostosta sellaisena kuin se nyt on.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Projektia ei ole.</translation>
@@ -6550,6 +6566,10 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Avainnippu ei säilyttänyt salasanaa.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Avainnippu ei säilyttänyt avainta, joten sitä ei ole tallennettu.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Tarkista päivitykset automaattisesti</translation>
@@ -6925,6 +6945,38 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Luettu merkistönä %1: tiedosto ei kerro merkistöään.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (ei lue tätä tiedostoa)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Luettu merkistönä %1, muokattu</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Lue uudelleen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Tiedoston %1 rivejä on muutettu sen lukemisen jälkeen. Uudelleen lukeminen merkistönä %2 tekee rivit uudestaan; muutetut rivit säilyvät versiona ”%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Tiedostoa %1 ei voi lukea merkistönä %2: osa sen tavuista ei ole siinä tekstiä.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Luettu merkistönä %1 valinnan mukaan.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Luettu merkistönä %1: tiedosto ei kerro merkistöään. Projektin valikon ”Avaa uudelleen merkistöllä” lukee sen toisella.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Avaa uudelleen merkistöllä…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

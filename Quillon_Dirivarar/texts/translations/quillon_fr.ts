@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Le fichier a grandi après la création de ce projet : le projet n’en contient qu’une partie. Ajoutez à nouveau le fichier pour un projet complet.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Le fichier pèse maintenant %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Le fichier dure maintenant %1 et pèse %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Le fichier a changé après la création de ce projet : le projet contient ce que le fichier contenait avant. Ajoutez à nouveau le fichier pour un projet du fichier tel qu’il est maintenant.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Le fichier a raccourci après la création de ce projet : le projet contient ce que le fichier contenait avant. Ajoutez à nouveau le fichier pour un projet du fichier tel qu’il est maintenant.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Le projet n’existe pas.</translation>
@@ -6550,6 +6566,10 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Le trousseau n’a pas gardé le mot de passe.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Le trousseau n’a pas gardé la clé : elle n’est pas enregistrée.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
@@ -6925,6 +6945,38 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lu en %1 : le fichier n’indique pas son encodage.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (ne lit pas ce fichier)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Lu en %1, modifié</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Relire</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Les lignes de %1 ont été modifiées après la lecture du fichier. Le relire en %2 refait ses lignes ; les lignes modifiées restent dans la version « %3 ».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 ne peut pas être lu en %2 : certains de ses octets n’y sont pas du texte.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Lu en %1, comme choisi.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Lu en %1 : le fichier n’indique pas son encodage. « Rouvrir avec l’encodage » dans le menu du projet le lit dans un autre.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Rouvrir avec l’encodage…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

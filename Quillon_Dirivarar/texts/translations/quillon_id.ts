@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>File bertambah besar setelah proyek ini dibuat darinya: proyek hanya berisi sebagiannya. Tambahkan file lagi untuk membuat proyek dari keseluruhannya.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Ukuran file sekarang %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>File sekarang berdurasi %1, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>File berubah setelah proyek ini dibuat darinya: proyek berisi isi file sebelumnya. Tambahkan file lagi untuk membuat proyek dari file seperti sekarang.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>File menjadi lebih pendek setelah proyek ini dibuat darinya: proyek berisi isi file sebelumnya. Tambahkan file lagi untuk membuat proyek dari file seperti sekarang.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Proyek tidak ada.</translation>
@@ -6550,6 +6566,10 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Keychain tidak menyimpan kata sandi.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Keychain tidak menyimpan kunci, jadi kunci tidak tersimpan.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Periksa Pembaruan Otomatis</translation>
@@ -6925,6 +6945,38 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Dibaca sebagai %1: file tidak menyebutkan enkodenya.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (tidak membaca file ini)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Dibaca sebagai %1, diedit</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Baca Ulang</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Baris dari %1 diubah setelah file dibaca. Membacanya lagi sebagai %2 membuat barisnya dari awal; baris yang diubah tetap ada sebagai versi “%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 tidak dapat dibaca sebagai %2: sebagian byte-nya bukan teks dalam pengodean itu.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Dibaca sebagai %1, sesuai pilihan.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Dibaca sebagai %1: file tidak menyebutkan enkodenya. “Buka Ulang dengan Pengodean” di menu proyek membacanya dengan pengodean lain.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Buka Ulang dengan Pengodean…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

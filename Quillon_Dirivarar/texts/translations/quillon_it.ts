@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Il file è cresciuto dopo che ne è stato creato questo progetto: il progetto ne contiene solo una parte. Aggiungi di nuovo il file per un progetto completo.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Il file ora occupa %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Il file ora dura %1 e occupa %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Il file è cambiato dopo che ne è stato creato questo progetto: il progetto contiene ciò che il file conteneva prima. Aggiungi di nuovo il file per un progetto del file com&apos;è ora.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Il file è diventato più corto dopo che ne è stato creato questo progetto: il progetto contiene ciò che il file conteneva prima. Aggiungi di nuovo il file per un progetto del file com&apos;è ora.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Il progetto non esiste.</translation>
@@ -6550,6 +6566,10 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Il portachiavi non ha conservato la password.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Il portachiavi non ha conservato la chiave, quindi non è memorizzata.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Controllo automatico aggiornamenti</translation>
@@ -6925,6 +6945,38 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Letto come %1: il file non indica la sua codifica.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (non legge questo file)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Letto come %1, modificato</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Le righe di %1 sono state modificate dopo la lettura del file. Rileggerlo come %2 ne rifà le righe; le righe modificate restano come versione «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 non può essere letto come %2: alcuni dei suoi byte non sono testo in quella codifica.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Letto come %1, come scelto.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Letto come %1: il file non indica la sua codifica. «Riapri con codifica» nel menu del progetto lo legge in un&apos;altra.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Riapri con codifica…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

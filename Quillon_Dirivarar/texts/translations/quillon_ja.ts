@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>このプロジェクトの作成後にファイルが大きくなりました。プロジェクトにはその一部しか含まれていません。全体のプロジェクトにするには、ファイルをもう一度追加してください。</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>ファイルの現在のサイズは %1 です。</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>ファイルの現在の長さは %1、サイズは %2 です。</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>このプロジェクトの作成後にファイルが変更されました。プロジェクトには以前のファイルの内容が含まれています。現在のファイルのプロジェクトにするには、ファイルをもう一度追加してください。</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>このプロジェクトの作成後にファイルが短くなりました。プロジェクトには以前のファイルの内容が含まれています。現在のファイルのプロジェクトにするには、ファイルをもう一度追加してください。</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>プロジェクトが存在しません。</translation>
@@ -6550,6 +6566,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>キーチェーンにパスワードが保存されませんでした。</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>キーチェーンにキーが保存されなかったため、キーは保存されていません。</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>アップデートを自動で確認</translation>
@@ -6925,6 +6945,38 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1 として読み込みました（ファイルにエンコーディングの指定がありません）。</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1（このファイルを読み込めません）</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>%1 として読み込み・編集済み</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>読み込み直す</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>ファイルの読み込み後に %1 の行が変更されています。%2 として読み込み直すと行が作り直されます。変更した行はバージョン「%3」として残ります。</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 は %2 として読み込めません：一部のバイトがそのエンコーディングの文字になりません。</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>選択したとおり %1 として読み込みました。</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>%1 として読み込みました（ファイルにエンコーディングの指定がありません）。プロジェクトのメニューの「エンコーディングを指定して開き直す」で別のエンコーディングで読み込めます。</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>エンコーディングを指定して開き直す…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

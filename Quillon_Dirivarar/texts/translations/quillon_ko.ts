@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>이 파일로 프로젝트를 만든 뒤 파일이 커졌습니다. 프로젝트에는 일부만 포함되어 있습니다. 전체를 담은 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>파일은 현재 크기 %1입니다.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>파일은 현재 길이 %1, 크기 %2입니다.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>이 파일로 프로젝트를 만든 뒤 파일이 바뀌었습니다. 프로젝트에는 이전 파일의 내용이 들어 있습니다. 지금 상태의 파일로 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>이 파일로 프로젝트를 만든 뒤 파일이 짧아졌습니다. 프로젝트에는 이전 파일의 내용이 들어 있습니다. 지금 상태의 파일로 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>프로젝트가 존재하지 않습니다.</translation>
@@ -6550,6 +6566,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>키체인에 비밀번호가 저장되지 않았습니다.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>키체인에 키가 저장되지 않아 키가 보관되지 않았습니다.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>업데이트 자동 확인</translation>
@@ -6925,6 +6945,38 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1(으)로 읽었습니다. 파일에 인코딩이 지정되어 있지 않습니다.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (이 파일을 읽을 수 없음)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>%1(으)로 읽음, 편집됨</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>다시 읽기</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>파일을 읽은 뒤 %1의 행이 변경되었습니다. %2(으)로 다시 읽으면 행이 새로 만들어지며, 변경된 행은 &apos;%3&apos; 버전으로 남습니다.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1은(는) %2(으)로 읽을 수 없습니다: 일부 바이트가 해당 인코딩의 문자가 아닙니다.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>선택한 대로 %1(으)로 읽었습니다.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>%1(으)로 읽었습니다. 파일에 인코딩이 지정되어 있지 않습니다. 프로젝트 메뉴의 &apos;인코딩을 지정하여 다시 열기&apos;로 다른 인코딩으로 읽을 수 있습니다.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>인코딩을 지정하여 다시 열기…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Filen har vokst etter at prosjektet ble laget fra den: prosjektet inneholder bare en del av den. Legg til filen på nytt for et prosjekt med hele filen.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Filen er nå %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Filen er nå %1 lang, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen er endret etter at prosjektet ble laget fra den: prosjektet inneholder det filen inneholdt før. Legg til filen på nytt for et prosjekt av filen slik den er nå.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen har blitt kortere etter at prosjektet ble laget fra den: prosjektet inneholder det filen inneholdt før. Legg til filen på nytt for et prosjekt av filen slik den er nå.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Prosjektet finnes ikke.</translation>
@@ -6550,6 +6566,10 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Nøkkelringen beholdt ikke passordet.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Nøkkelringen beholdt ikke nøkkelen, så den er ikke lagret.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Se etter oppdateringer automatisk</translation>
@@ -6925,6 +6945,38 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lest som %1: filen oppgir ikke tegnkodingen sin.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (leser ikke denne filen)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Lest som %1, redigert</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Les på nytt</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Radene i %1 ble endret etter at filen ble lest. Å lese den på nytt som %2 lager radene på nytt; de endrede radene blir værende som versjonen «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kan ikke leses som %2: noen av bytene er ikke tekst i den tegnkodingen.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Lest som %1, slik det ble valgt.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Lest som %1: filen oppgir ikke tegnkodingen sin. «Åpne på nytt med tegnkoding» i prosjektets meny leser den med en annen.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Åpne på nytt med tegnkoding…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Het bestand is gegroeid nadat dit project ervan is gemaakt: het project bevat slechts een deel ervan. Voeg het bestand opnieuw toe voor een project van het geheel.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Het bestand is nu %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Het bestand is nu %1 lang, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Het bestand is gewijzigd nadat dit project ervan is gemaakt: het project bevat wat het bestand eerder bevatte. Voeg het bestand opnieuw toe voor een project van het bestand zoals het nu is.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Het bestand is korter geworden nadat dit project ervan is gemaakt: het project bevat wat het bestand eerder bevatte. Voeg het bestand opnieuw toe voor een project van het bestand zoals het nu is.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Project bestaat niet.</translation>
@@ -6550,6 +6566,10 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>De sleutelbos heeft het wachtwoord niet bewaard.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>De sleutelbos heeft de sleutel niet bewaard, dus die is niet opgeslagen.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Automatisch controleren op updates</translation>
@@ -6925,6 +6945,38 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Gelezen als %1: het bestand noemt zijn codering niet.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (leest dit bestand niet)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Gelezen als %1, bewerkt</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>De rijen van %1 zijn gewijzigd nadat het bestand is gelezen. Opnieuw lezen als %2 maakt de rijen opnieuw; de gewijzigde rijen blijven bewaard als de versie ‘%3’.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kan niet als %2 worden gelezen: sommige bytes zijn daarin geen tekst.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Gelezen als %1, zoals gekozen.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Gelezen als %1: het bestand noemt zijn codering niet. ‘Opnieuw openen met codering’ in het menu van het project leest het in een andere.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Opnieuw openen met codering…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

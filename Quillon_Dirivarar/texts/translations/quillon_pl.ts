@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Plik urósł po utworzeniu z niego projektu: projekt obejmuje tylko jego część. Dodaj plik ponownie, aby utworzyć projekt z całości.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Plik ma teraz rozmiar %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Plik ma teraz długość %1 i rozmiar %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Plik zmienił się po utworzeniu z niego projektu: projekt zawiera to, co plik zawierał wcześniej. Dodaj plik ponownie, aby utworzyć projekt z pliku w obecnej postaci.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Plik stał się krótszy po utworzeniu z niego projektu: projekt zawiera to, co plik zawierał wcześniej. Dodaj plik ponownie, aby utworzyć projekt z pliku w obecnej postaci.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Projekt nie istnieje.</translation>
@@ -6550,6 +6566,10 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The keychain did not keep the password.</source>
         <translation>Pęk kluczy nie zachował hasła.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Pęk kluczy nie zachował klucza, więc nie jest on zapisany.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Automatycznie sprawdzaj aktualizacje</translation>
@@ -6925,6 +6945,38 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Odczytano jako %1: plik nie podaje swojego kodowania.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (nie odczytuje tego pliku)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Odczytano jako %1, edytowano</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Odczytaj ponownie</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Wiersze %1 zostały zmienione po odczytaniu pliku. Ponowne odczytanie jako %2 utworzy wiersze od nowa; zmienione wiersze pozostaną jako wersja „%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Nie można odczytać %1 jako %2: niektóre bajty nie są w tym kodowaniu tekstem.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Odczytano jako %1, zgodnie z wyborem.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Odczytano jako %1: plik nie podaje swojego kodowania. „Otwórz ponownie z kodowaniem” w menu projektu odczyta go w innym.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Otwórz ponownie z kodowaniem…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

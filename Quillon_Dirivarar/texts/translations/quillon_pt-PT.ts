@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>O ficheiro cresceu depois de este projeto ter sido criado a partir dele: o projeto contém apenas uma parte. Adicione o ficheiro novamente para um projeto completo.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>O ficheiro tem agora %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>O ficheiro tem agora %1 de duração e %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>O ficheiro mudou depois de este projeto ter sido criado a partir dele: o projeto contém o que o ficheiro continha antes. Adicione o ficheiro novamente para um projeto do ficheiro tal como está agora.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>O ficheiro ficou mais curto depois de este projeto ter sido criado a partir dele: o projeto contém o que o ficheiro continha antes. Adicione o ficheiro novamente para um projeto do ficheiro tal como está agora.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>O projeto não existe.</translation>
@@ -6550,6 +6566,10 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>O porta-chaves não guardou a palavra-passe.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>O porta-chaves não guardou a chave, por isso não está armazenada.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Procurar atualizações automaticamente</translation>
@@ -6925,6 +6945,38 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lido como %1: o ficheiro não indica a sua codificação.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (não lê este ficheiro)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Lido como %1, editado</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>As linhas de %1 foram alteradas depois de o ficheiro ser lido. Lê-lo novamente como %2 refaz as linhas; as linhas alteradas ficam como a versão «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Não é possível ler %1 como %2: alguns dos seus bytes não são texto nessa codificação.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Lido como %1, conforme escolhido.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Lido como %1: o ficheiro não indica a sua codificação. «Reabrir com codificação», no menu do projeto, lê-o noutra.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Reabrir com codificação…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Filen har vuxit sedan projektet skapades från den: projektet innehåller bara en del av den. Lägg till filen igen för ett projekt med hela filen.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Filen är nu %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Filen är nu %1 lång, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen har ändrats sedan projektet skapades från den: projektet innehåller det som filen innehöll tidigare. Lägg till filen igen för ett projekt av filen som den är nu.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen har blivit kortare sedan projektet skapades från den: projektet innehåller det som filen innehöll tidigare. Lägg till filen igen för ett projekt av filen som den är nu.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Projektet finns inte.</translation>
@@ -6550,6 +6566,10 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Nyckelringen behöll inte lösenordet.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Nyckelringen behöll inte nyckeln, så den är inte sparad.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Sök efter uppdateringar automatiskt</translation>
@@ -6925,6 +6945,38 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Läst som %1: filen anger inte sin teckenkodning.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (läser inte den här filen)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Läst som %1, redigerad</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Läs igen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Raderna i %1 ändrades efter att filen lästes. Att läsa den igen som %2 gör raderna på nytt; de ändrade raderna finns kvar som versionen ”%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kan inte läsas som %2: några av dess byte är ingen text i den teckenkodningen.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Läst som %1, enligt valet.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Läst som %1: filen anger inte sin teckenkodning. ”Öppna igen med teckenkodning” i projektets meny läser den i en annan.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Öppna igen med teckenkodning…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

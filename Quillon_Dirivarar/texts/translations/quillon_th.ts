@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>ไฟล์ใหญ่ขึ้นหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเพียงบางส่วนของไฟล์ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์ที่ครอบคลุมทั้งหมด</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>ขณะนี้ไฟล์มีขนาด %1</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>ขณะนี้ไฟล์ยาว %1 ขนาด %2</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>ไฟล์เปลี่ยนไปหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเนื้อหาที่ไฟล์เคยมีก่อนหน้านี้ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์จากไฟล์ในสภาพปัจจุบัน</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>ไฟล์สั้นลงหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเนื้อหาที่ไฟล์เคยมีก่อนหน้านี้ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์จากไฟล์ในสภาพปัจจุบัน</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>ไม่มีโปรเจกต์นี้</translation>
@@ -6550,6 +6566,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>พวงกุญแจไม่ได้เก็บรหัสผ่านไว้</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>พวงกุญแจไม่ได้เก็บคีย์ไว้ จึงไม่มีการบันทึกคีย์</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>ตรวจหาอัปเดตอัตโนมัติ</translation>
@@ -6925,6 +6945,38 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (อ่านไฟล์นี้ไม่ได้)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>อ่านเป็น %1 แก้ไขแล้ว</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>แถวของ %1 ถูกแก้ไขหลังจากอ่านไฟล์แล้ว การอ่านอีกครั้งเป็น %2 จะสร้างแถวใหม่ ส่วนแถวที่แก้ไขจะยังอยู่ในเวอร์ชัน &quot;%3&quot;</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>ไม่สามารถอ่าน %1 เป็น %2 ได้: บางไบต์ไม่ใช่ข้อความในการเข้ารหัสนั้น</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>อ่านเป็น %1 ตามที่เลือก</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส &quot;เปิดอีกครั้งด้วยการเข้ารหัส&quot; ในเมนูของโปรเจกต์จะอ่านด้วยการเข้ารหัสอื่น</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>เปิดอีกครั้งด้วยการเข้ารหัส…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

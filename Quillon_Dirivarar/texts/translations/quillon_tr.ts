@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Proje oluşturulduktan sonra dosya büyüdü: proje dosyanın yalnızca bir kısmını içeriyor. Tamamını kapsayan bir proje için dosyayı yeniden ekleyin.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Dosya şimdi %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Dosya şimdi %1 uzunluğunda, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Proje oluşturulduktan sonra dosya değişti: proje dosyanın önceki içeriğini tutuyor. Dosyanın şimdiki hâli için bir proje istiyorsanız dosyayı yeniden ekleyin.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Proje oluşturulduktan sonra dosya kısaldı: proje dosyanın önceki içeriğini tutuyor. Dosyanın şimdiki hâli için bir proje istiyorsanız dosyayı yeniden ekleyin.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Proje mevcut değil.</translation>
@@ -6550,6 +6566,10 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Anahtar zinciri parolayı saklamadı.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Anahtar zinciri anahtarı saklamadı, bu yüzden anahtar kayıtlı değil.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Güncellemeleri otomatik denetle</translation>
@@ -6925,6 +6945,38 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (bu dosyayı okumuyor)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>%1 olarak okundu, düzenlendi</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Yeniden Oku</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>%1 dosyasının satırları dosya okunduktan sonra değiştirildi. %2 olarak yeniden okumak satırları baştan oluşturur; değiştirilen satırlar &quot;%3&quot; sürümü olarak kalır.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1, %2 olarak okunamıyor: baytlarından bazıları bu kodlamada metin değil.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Seçildiği gibi %1 olarak okundu.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor. Projenin menüsündeki &quot;Kodlamayla Yeniden Aç&quot; onu başka bir kodlamayla okur.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Kodlamayla Yeniden Aç…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

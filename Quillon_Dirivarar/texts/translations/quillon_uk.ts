@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Файл збільшився після створення з нього проєкту: проєкт містить лише його частину. Додайте файл знову, щоб створити проєкт з усього файлу.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Тепер файл має розмір %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Тепер файл триває %1 і має розмір %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Файл змінився після створення з нього проєкту: проєкт містить те, що файл містив раніше. Додайте файл знову, щоб створити проєкт із файлу в теперішньому вигляді.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Файл став коротшим після створення з нього проєкту: проєкт містить те, що файл містив раніше. Додайте файл знову, щоб створити проєкт із файлу в теперішньому вигляді.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Проєкт не існує.</translation>
@@ -6550,6 +6566,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>Зв&apos;язка ключів не зберегла пароль.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Зв&apos;язка ключів не зберегла ключ, тож його не збережено.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Автоматично перевіряти оновлення</translation>
@@ -6925,6 +6945,38 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Прочитано як %1: файл не вказує свого кодування.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (не читає цей файл)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Прочитано як %1, змінено</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Прочитати знову</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Рядки %1 змінено після того, як файл було прочитано. Повторне читання як %2 створить рядки заново; змінені рядки залишаться як версія «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 не можна прочитати як %2: деякі його байти не є текстом у цьому кодуванні.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Прочитано як %1, як вибрано.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Прочитано як %1: файл не вказує свого кодування. «Відкрити знову з кодуванням» у меню проєкту прочитає його в іншому.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Відкрити знову з кодуванням…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

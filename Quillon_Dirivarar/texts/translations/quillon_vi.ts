@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Tệp đã lớn hơn sau khi tạo dự án từ nó: dự án chỉ chứa một phần. Hãy thêm lại tệp để có dự án cho toàn bộ tệp.</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Tệp hiện có dung lượng %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Tệp hiện dài %1, dung lượng %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tệp đã thay đổi sau khi tạo dự án từ nó: dự án chứa nội dung trước đây của tệp. Hãy thêm lại tệp để có dự án cho tệp như hiện tại.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tệp đã ngắn hơn sau khi tạo dự án từ nó: dự án chứa nội dung trước đây của tệp. Hãy thêm lại tệp để có dự án cho tệp như hiện tại.</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>Dự án không tồn tại.</translation>
@@ -6550,6 +6566,10 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Chuỗi khóa không giữ được mật khẩu.</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Chuỗi khóa không giữ được khóa, nên khóa chưa được lưu.</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Tự kiểm tra cập nhật</translation>
@@ -6925,6 +6945,38 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó.</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (không đọc được tệp này)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Đã đọc theo %1, đã sửa</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Đọc lại</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Các hàng của %1 đã bị thay đổi sau khi đọc tệp. Đọc lại theo %2 sẽ tạo lại các hàng; các hàng đã thay đổi được giữ dưới dạng phiên bản “%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Không thể đọc %1 theo %2: một số byte của nó không phải là văn bản trong bảng mã đó.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Đã đọc theo %1 như đã chọn.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó. “Mở lại với bảng mã” trong menu của dự án sẽ đọc nó theo bảng mã khác.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Mở lại với bảng mã…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>此项目创建后文件又变大了：项目只包含其中一部分。请重新添加该文件，以获得包含完整文件的项目。</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>文件现在大小为 %1。</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>文件现在时长 %1，大小 %2。</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此项目创建后文件发生了变化：项目包含的是文件之前的内容。请重新添加该文件，以获得按文件当前内容建立的项目。</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此项目创建后文件变短了：项目包含的是文件之前的内容。请重新添加该文件，以获得按文件当前内容建立的项目。</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>项目不存在。</translation>
@@ -6550,6 +6566,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>钥匙串未保存密码。</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>钥匙串未保存该密钥，因此密钥没有存储。</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>自动检查更新</translation>
@@ -6925,6 +6945,38 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>已按 %1 读取：文件未注明其编码。</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1（无法读取此文件）</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>按 %1 读取，已编辑</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>重新读取</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>读取文件后，%1 的行已被修改。按 %2 重新读取会重新生成这些行；修改过的行会保留为版本“%3”。</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>无法按 %2 读取 %1：其中有些字节在该编码中不是文字。</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>已按所选的 %1 读取。</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>已按 %1 读取：文件未注明其编码。项目菜单中的“以指定编码重新打开”可按其他编码读取。</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>以指定编码重新打开…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

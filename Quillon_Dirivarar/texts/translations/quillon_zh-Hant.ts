@@ -567,6 +567,22 @@
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>此專案建立後檔案變大了：專案只包含其中一部分。請重新加入檔案，以建立涵蓋完整內容的專案。</translation>
     </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>檔案現在大小為 %1。</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>檔案現在長度為 %1，大小為 %2。</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此專案建立後檔案有所變更：專案包含的是檔案之前的內容。請重新加入檔案，以建立依檔案目前內容的專案。</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此專案建立後檔案變短了：專案包含的是檔案之前的內容。請重新加入檔案，以建立依檔案目前內容的專案。</translation>
+    </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
         <translation>專案不存在。</translation>
@@ -6550,6 +6566,10 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>鑰匙圈未保存密碼。</translation>
     </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>鑰匙圈未保存該金鑰，因此金鑰沒有儲存。</translation>
+    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>自動檢查更新</translation>
@@ -6925,6 +6945,38 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textReadAs1TheFileDoesNotNameItsEncoding">
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>已按 %1 讀取：檔案未註明其編碼。</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1（無法讀取此檔案）</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>按 %1 讀取，已編輯</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>重新讀取</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>讀取檔案後，%1 的列已被修改。按 %2 重新讀取會重新產生這些列；修改過的列會保留為版本「%3」。</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>無法按 %2 讀取 %1：其中有些位元組在該編碼中不是文字。</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>已按所選的 %1 讀取。</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>已按 %1 讀取：檔案未註明其編碼。專案選單中的「以指定編碼重新開啟」可按其他編碼讀取。</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>以指定編碼重新開啟…</translation>
     </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>

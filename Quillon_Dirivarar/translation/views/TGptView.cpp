@@ -11,7 +11,9 @@
 #include "settings/SettingsKeys_LLM.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/CredentialField.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "translation/GptTranslator.h"
@@ -458,25 +460,19 @@ QLineEdit* TGptView::addSecret(QWidget* form, const QString& label, const Settin
                                const QString& help) {
     auto* line = new QLineEdit(form);
     line->setObjectName(key.name());
-    if (masked)
-        line->setEchoMode(QLineEdit::Password);
-    line->setText(SettingsStore::read(key));
-    auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepThePassword(), form);
+    auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), form);
     refused->setObjectName(key.name() + QStringLiteral("_refused"));
-    refused->hide();
+    refused->setWordWrap(true);
+    UiColors::setThemedTextColor(refused, &UiColors::systemRed);
+    CredentialField::forSetting(line, refused, key);
+    if (!masked)
+        line->setEchoMode(QLineEdit::Normal);
     auto* column = new QWidget(form);
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(helped(line, help, column));
     stack->addWidget(refused);
     static_cast<QFormLayout*>(form->layout())->addRow(label, column);
-    const SettingsCredentialKey* stored = &key;
-    connect(line, &QLineEdit::textEdited, this,
-            [stored, refused](const QString& text) { refused->setVisible(!SettingsStore::write(*stored, text)); });
-    SettingsViewBinding(key).onChange(line, [line, stored] {
-        if (line->text() != SettingsStore::read(*stored))
-            line->setText(SettingsStore::read(*stored));
-    });
     m_lines << line;
     return line;
 }

@@ -4,7 +4,9 @@
 #include "platform/settings/SettingsStore.h"
 #include "prefs/PrefViewModel.h"
 #include "settings/SettingsKeys_General.h"
+#include "shared/ui/CredentialField.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
@@ -107,21 +109,16 @@ QLineEdit* TranslateServicePane::addKeyRow(const QString& label, const SettingsC
     auto* caption = new QLabel(label, this);
     auto* line = new QLineEdit(this);
     line->setObjectName(key.name());
-    line->setEchoMode(QLineEdit::Password);
-    line->setText(SettingsStore::read(key));
     caption->setBuddy(line);
     row->addWidget(caption);
     row->addWidget(line, 1);
     (into ? into : m_fields)->addLayout(row);
     // Said only when the keychain refuses a key; the key itself is never shown.
-    auto* refused = hintLabel(Texts::textTheKeychainDidNotKeepThePassword(), this);
+    auto* refused = hintLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), this);
     refused->setObjectName(key.name() + QStringLiteral("_refused"));
-    refused->hide();
+    UiColors::setThemedTextColor(refused, &UiColors::systemRed);
     (into ? into : m_fields)->addWidget(refused);
-    const SettingsCredentialKey* stored = &key;
-    connect(line, &QLineEdit::textEdited, this,
-            [stored, refused](const QString& text) { refused->setVisible(!SettingsStore::write(*stored, text)); });
-    SettingsViewBinding(key).onChange(line, [line, stored] { showText(line, SettingsStore::read(*stored)); });
+    CredentialField::forSetting(line, refused, key);
     m_fieldList << line;
     return line;
 }

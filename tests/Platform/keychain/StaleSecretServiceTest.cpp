@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/keychain/Keychain.h"
+#include "platform/settings/SettingsKey.h"
+#include "shared/ui/CredentialField.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -74,6 +77,25 @@ TEST(StaleSecretService, AReadWaitsBesideTheWindowAndEndsWithTheNotice) {
     QTest::qWait(200);
     EXPECT_EQ(notices, 1);
     Keychain::setNoAnswerNotice({});
+}
+
+// A key typed while the keyring does not answer: the field shows no key (it
+// is not stored) and says the keychain did not keep it.
+TEST(StaleSecretService, AKeyTypedWhileTheKeyringDoesNotAnswerIsNotShownAsKept) {
+    const auto kept = Keychain::store();
+    Keychain::setStore(std::make_shared<SecretServiceStore>(QStringLiteral("Quillon-test")));
+    static const SettingsCredentialKey key("deepl_key");
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    auto* notice = new QLabel(QStringLiteral("refused"), &window);
+    CredentialField::forSetting(field, notice, key);
+    window.show();
+    EXPECT_EQ(field->text(), QString());
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(field, QStringLiteral("sk-typed"));
+    EXPECT_EQ(field->text(), QString()) << "no dots for a key the keychain did not keep";
+    EXPECT_TRUE(notice->isVisible());
+    Keychain::setStore(kept);
 }
 
 } // namespace

@@ -5,13 +5,18 @@
 // a good one becomes a project whose editor finds nothing wrong with its media,
 // starts no player while there is nothing to play, and makes its black video
 // only when asked, its cues shown over it. Files in other encodings keep
-// every character, and a guessed encoding is named on the project.
+// every character, a guessed encoding is named on the project and another is
+// chosen from the project's menu, and saves write the file's own bytes again;
+// the WebVTT export keeps the styles of ASS overrides.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "data/RTemplate.h"
+#include "editor/EditorNeighbours.h"
+#include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
@@ -20,8 +25,11 @@
 #include "player/MPlayerViewModel.h"
 #include "player/PlayerCore.h"
 #include "playerwin/views/MPVPlayerView.h"
+#include "projectlist/ProjectMenuCommands.h"
 #include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "shared/ui/EncodingChoiceDialog.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
@@ -32,8 +40,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,6 +93,70 @@ private:
     QStringList m_shown;
     QTimer m_poll;
 };
+
+// Answers the dialogs a person meets: a save dialog with the path given, the
+// encoding choice as the test picks, and every alert (noted) with the button
+// of that title or else its first.
+class Answers {
+public:
+    Answers() {
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { answer(); });
+        m_poll.start(20);
+    }
+    QString saveAs;
+    std::function<void(EncodingChoiceDialog&)> chooseEncoding;
+    QString alertButton;
+    QStringList alerts;
+
+private:
+    void answer() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && !saveAs.isEmpty()) {
+                const QString chosen = std::exchange(saveAs, QString());
+                dialog->selectFile(chosen);
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(chosen);
+                QMetaObject::invokeMethod(
+                    dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
+            } else if (auto* encoding = qobject_cast<EncodingChoiceDialog*>(widget); encoding && chooseEncoding) {
+                std::exchange(chooseEncoding, nullptr)(*encoding);
+            } else if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && !alert->buttons().isEmpty()) {
+                alerts << (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                QPushButton* button = alert->buttons().first();
+                for (QPushButton* b : alert->buttons())
+                    if (b->text() == alertButton)
+                        button = b;
+                button->click();
+            }
+        }
+    }
+    QTimer m_poll;
+};
+
+// The editor of the project, shown or in a tab behind the list.
+TaskEditorViewModel* editorOf(const QString& projectId) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+            return win->session().taskEditor();
+    return nullptr;
+}
+
+QStringList rowTexts(const QString& taskId) {
+    QStringList texts;
+    for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(
+             Query().where(QStringLiteral("taskId"), taskId).orderBy(QStringLiteral("oid"))))
+        if (row.state != SubtitleState::deleted)
+            texts << row.text;
+    return texts;
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class SubtitleFileLaunchTest : public AppSessionTest {
 protected:
@@ -222,9 +297,9 @@ TEST_F(SubtitleFileLaunchTest, LegacyAndUtf16FilesBecomeProjectsWithTheirOwnChar
         std::optional<QString> note;
     };
     const QList<Case> cases{
-        {"cafe-1252.srt", cp1252, "WINDOWS-1252;crlf;guessed",
-         QStringLiteral("Read as Windows-1252: the file does not name its encoding.")},
-        {"cafe-notepad.srt", notepad, "UTF-16LE;bom;crlf", std::nullopt},
+        {"cafe-1252.srt", cp1252, "WINDOWS-1252;crlf;guessed;end1",
+         Texts::textReadAs1TheFileDoesNotNameItsEncodingReopenWi().arg("Windows-1252")},
+        {"cafe-notepad.srt", notepad, "UTF-16LE;bom;crlf;end1", std::nullopt},
     };
     AlertReader alerts;
     for (const Case& c : cases)
@@ -280,6 +355,151 @@ TEST_F(SubtitleFileLaunchTest, TheOptionsColumnsEditorButtonOpensIt) {
     EXPECT_EQ(open->text(), Texts::textEditor());
     open->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
+}
+
+// A Polish file in ISO-8859-2, which the detectors take for Windows-1252 or
+// Windows-1250: read with its own letters, the guess named. Reopened from the
+// project's menu in another charset (chosen in a list that shows each
+// charset's reading) the rows are read again and the open editor follows;
+// rows edited since are kept as a version once the person agrees. The save
+// writes the file's own bytes again, its last line break included.
+TEST_F(SubtitleFileLaunchTest, AGuessedEncodingIsChosenAgainFromTheProjectsMenuAndTheSaveKeepsTheFile) {
+    const QByteArray original =
+        "1\r\n00:00:01,000 --> 00:00:02,000\r\nZa\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1\r\n\r\n"
+        "2\r\n00:00:03,000 --> 00:00:04,000\r\n\xA6wi\xEAty \xA3ukasz\r\n";
+    const QString path = write(QStringLiteral("zazolc.srt"), original);
+    Answers answers;
+    session().shell().addLocations({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QList<RProject> live = liveProjects(QStringLiteral("zazolc.srt"));
+            return live.size() == 1 && live.first().state == ProjectState::finished && live.first().latestTask.key();
+        },
+        20000));
+    RProject project = liveProjects(QStringLiteral("zazolc.srt")).first();
+    const QString rightFirst = QStringLiteral("Zażółć gęślą jaźń");
+    EXPECT_EQ(project.stateMsg, Texts::textReadAs1TheFileDoesNotNameItsEncodingReopenWi().arg("ISO-8859-2"));
+    const QString firstTask = *project.latestTask.key();
+    EXPECT_EQ(rowTexts(firstTask), (QStringList{rightFirst, QStringLiteral("Święty Łukasz")}));
+
+    session().shell().doMainActionToProject(project);
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+    session().shell().setSelection({project.projectId});
+    ProjectMenuCommands& commands = session().projectArea()->listView()->commands();
+    const auto reopenEntry = [&commands]() -> std::optional<ProjectMenuEntry> {
+        for (const ProjectMenuEntry& entry : commands.plan())
+            if (entry.action == ProjectMenuAction::reopenWithEncoding)
+                return entry;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(reopenEntry());
+    EXPECT_EQ(reopenEntry()->text, Texts::textReopenWithEncoding());
+
+    // The list shows how each charset reads the file; the person picks Windows-1250.
+    QStringList offered;
+    const auto pick = [&offered](const QByteArray& charset) {
+        return [&offered, charset](EncodingChoiceDialog& dialog) {
+            offered.clear();
+            QListWidget* list = dialog.charsetList();
+            for (int i = 0; i < list->count(); ++i) {
+                offered << list->item(i)->text();
+                if (list->item(i)->data(Qt::UserRole).toByteArray() == charset)
+                    list->setCurrentRow(i);
+            }
+            dialog.accept();
+        };
+    };
+    answers.chooseEncoding = pick("windows-1250");
+    commands.run(*reopenEntry());
+    EXPECT_TRUE(offered.contains(QStringLiteral("ISO-8859-2  —  ") + rightFirst)) << offered.join(u'|').toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("Windows-1250  —  Zażółć gę¶l± jaĽń")))
+        << offered.join(u'|').toStdString();
+    EXPECT_TRUE(offered.contains(Texts::text1DoesNotReadThisFile().arg("UTF-8"))) << offered.join(u'|').toStdString();
+    project = *ObjectStore::object<RProject>(project.projectId);
+    EXPECT_EQ(project.stateMsg, Texts::textReadAs1AsChosen().arg("Windows-1250"));
+    const QString secondTask = *project.latestTask.key();
+    EXPECT_NE(secondTask, firstTask);
+    EXPECT_EQ(ObjectStore::object<RTask>(firstTask)->state, TaskState::deleted) << "the rows were as read: none kept";
+    EXPECT_EQ(rowTexts(secondTask),
+              (QStringList{QStringLiteral("Zażółć gę¶l± jaĽń"), QStringLiteral("¦więty Łukasz")}));
+    EXPECT_EQ(ObjectStore::object<RTask>(secondTask)->sourceTextForm, QStringLiteral("windows-1250;crlf;end1"));
+    EXPECT_TRUE(answers.alerts.isEmpty()) << answers.alerts.join(u'\n').toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TaskEditorViewModel* editor = editorOf(project.projectId);
+            return editor && editor->task().taskId == secondTask;
+        },
+        15000))
+        << "the open editor follows the project to its new rows";
+
+    // An edit made since: reading again asks first and keeps the edited rows.
+    const QList<RSubtitle> rows = ObjectStore::objects<RSubtitle>(
+        Query().where(QStringLiteral("taskId"), secondTask).orderBy(QStringLiteral("oid")));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RSubtitle>(rows.last().id, [](RSubtitle& r) { r.text = QStringLiteral("edited by hand"); });
+    });
+    answers.alertButton = Texts::textReadAgain();
+    answers.chooseEncoding = pick("ISO-8859-2");
+    commands.run(*reopenEntry());
+    const QString version = Texts::textReadAs1Edited().arg("Windows-1250");
+    ASSERT_EQ(answers.alerts.size(), 1);
+    EXPECT_TRUE(answers.alerts.first().contains(Texts::textTheRowsOf1WereChangedAfterTheFileWasReadRead().arg(
+        QStringLiteral("zazolc.srt"), QStringLiteral("ISO-8859-2"), version)))
+        << answers.alerts.first().toStdString();
+    project = *ObjectStore::object<RProject>(project.projectId);
+    const QString thirdTask = *project.latestTask.key();
+    EXPECT_EQ(rowTexts(thirdTask), (QStringList{rightFirst, QStringLiteral("Święty Łukasz")}));
+    EXPECT_EQ(project.stateMsg, Texts::textReadAs1AsChosen().arg("ISO-8859-2"));
+    const QList<RTask> kept = ObjectStore::objects<RTask>(
+        Query().where(QStringLiteral("project"), project.projectId).where(QStringLiteral("snapshotName"), version));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(rowTexts(kept.first().taskId).last(), QStringLiteral("edited by hand"));
+
+    // Saved through the editor's SRT save, the rows are the file again, byte for byte.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const TaskEditorViewModel* editor = editorOf(project.projectId);
+            return editor && editor->task().taskId == thirdTask;
+        },
+        15000));
+    const QString saved = QFileInfo(path).dir().filePath(QStringLiteral("zazolc-saved.srt"));
+    answers.saveAs = saved;
+    editorOf(project.projectId)->saveRowsAsSrtFile(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 15000));
+    EXPECT_EQ(readBytes(saved), original);
+}
+
+// Rows read from a file that styles them with ASS overrides, exported as
+// WebVTT through the editor's template export: each style comes out as
+// WebVTT's own tag.
+TEST_F(SubtitleFileLaunchTest, TheWebVttExportKeepsTheStylesOfAssOverrides) {
+    const QString path = write(QStringLiteral("styled.srt"),
+                               "1\n00:00:01,000 --> 00:00:02,000\n{\\i1}whispered{\\i0} aloud\n\n"
+                               "2\n00:00:03,000 --> 00:00:04,000\n{\\an8}{\\b1}loud{\\b0} and {\\u1}under{\\u0}\n");
+    Answers answers;
+    session().shell().addLocations({QUrl::fromLocalFile(path)});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const QList<RProject> live = liveProjects(QStringLiteral("styled.srt"));
+            return live.size() == 1 && live.first().state == ProjectState::finished && live.first().latestTask.key();
+        },
+        20000));
+    session().shell().doMainActionToProject(liveProjects(QStringLiteral("styled.srt")).first());
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() && shownEditorWin()->session().taskEditor(); }, 30000));
+    TaskEditorViewModel& editor = *shownEditorWin()->session().taskEditor();
+    const auto webVtt = ObjectStore::object<RTemplate>(QStringLiteral("sys-3"));
+    ASSERT_TRUE(webVtt);
+    const QString exported = QFileInfo(path).dir().filePath(QStringLiteral("styled.vtt"));
+    answers.saveAs = exported;
+    editor.services().neighbours.exportWithTemplate(editor, *webVtt, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(exported); }, 15000));
+    const QString text = QString::fromUtf8(readBytes(exported));
+    EXPECT_TRUE(text.contains(QStringLiteral("<i>whispered</i> aloud"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("00:00:03.000 --> 00:00:04.000 line:0\n<b>loud</b> and <u>under</u>")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(u'{')) << text.toStdString();
+    shownEditorWin()->close();
 }
 
 } // namespace

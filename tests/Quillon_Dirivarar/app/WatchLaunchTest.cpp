@@ -4,7 +4,8 @@
 // folder becomes a project with the folder's preset through the global
 // state's project creation; switched off, new files are ignored. A recording
 // written in two parts becomes one project of its whole length; one whose
-// header cannot tell and that grows after its project was made marks it.
+// header cannot tell and that grows after its project was made marks it, as
+// does a file replaced by a shorter one, with what the file is now.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -16,6 +17,7 @@
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
+#include "velkkit/NumberText.h"
 #include "velkkit/UIDKit.h"
 #include "watch/views/PopupMonitorConfView.h"
 
@@ -160,16 +162,52 @@ TEST_F(WatchLaunchTest, ARecordingThatGrowsAfterItsProjectWasMadeMarksIt) {
     writeInTwoParts(in + QStringLiteral("/live.wav"), wav, wav.size() / 2, 6000);
     ASSERT_TRUE(QTest::qWaitFor([] { return projectNamed(QStringLiteral("live.wav")).has_value(); }, 15000))
         << "the first part became a project while the writer paused";
-    const QString shown =
-        QStringLiteral("⚠️ live.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
     ASSERT_TRUE(QTest::qWaitFor(
         [] {
             const auto made = projectNamed(QStringLiteral("live.wav"));
-            return made && made->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
+            return made && made->stateMsg &&
+                   made->stateMsg->startsWith(Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
         },
         15000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return session().watch().log().logs().mid(before).contains(shown); }, 15000));
+    const QString mark = *projectNamed(QStringLiteral("live.wav"))->stateMsg;
+    EXPECT_TRUE(mark.endsWith(Int64::fileSizeText(wav.size()) + u'.')) << mark.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return session().watch().log().logs().mid(before).contains(QStringLiteral("⚠️ live.wav: ") + mark); },
+        15000));
     EXPECT_EQ(projectsNamed(QStringLiteral("live.wav")), 1);
+}
+
+// A watched recording replaced by a shorter one after its project was made:
+// the project's mark says the file became shorter and gives its length and
+// size now (read from the new file), and the project keeps its rows.
+TEST_F(WatchLaunchTest, AFileReplacedByAShorterOneMarksItsProjectWithWhatItIsNow) {
+    const QString in = startFolder();
+    const QString file = in + QStringLiteral("/meeting.wav");
+    ASSERT_TRUE(QFile::copy(m_media.tone(QStringLiteral("long meeting.wav"), 15.9, 48000, 2), file));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            const auto made = projectNamed(QStringLiteral("meeting.wav"));
+            return made && made->audioAssetLen > 0;
+        },
+        20000));
+    const QByteArray shorter = readAll(m_media.tone(QStringLiteral("short meeting.wav"), 4.0, 48000, 2));
+    {
+        QFile replaced(file);
+        ASSERT_TRUE(replaced.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(replaced.write(shorter), shorter.size());
+    }
+    const QString mark =
+        Texts::textTheFileBecameShorterAfterThisProjectWasMadeF() + u' ' +
+        Texts::textTheFileIsNow1Long2().arg(Double::positionalTimeText(4.0), Int64::fileSizeText(shorter.size()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto made = projectNamed(QStringLiteral("meeting.wav"));
+            return made && made->stateMsg == mark;
+        },
+        30000))
+        << projectNamed(QStringLiteral("meeting.wav"))->stateMsg.value_or(QString()).toStdString();
+    EXPECT_EQ(projectNamed(QStringLiteral("meeting.wav"))->fileSize, shorter.size());
+    EXPECT_EQ(projectsNamed(QStringLiteral("meeting.wav")), 1);
 }
 
 } // namespace

@@ -85,8 +85,10 @@ TEST_F(ExportTest, TheTranslationIsProposedUnderItsLanguageBesideTheMedia) {
     }
 }
 
-// Rows read from a file go back in the file's charset, byte-order mark and
-// line endings; a character the charset lacks makes it UTF-8, and says so.
+// Rows read from a file go back in the file's charset, byte-order mark, line
+// endings and final line breaks; a character the charset lacks makes it
+// UTF-8, and says so. A form stored before the ending was kept leaves the
+// text's end as the writer ends it.
 TEST_F(ExportTest, SavingRowsReadFromAFileKeepsItsEncodingMarkAndLineEndings) {
     struct Case {
         const char* form;
@@ -108,6 +110,16 @@ TEST_F(ExportTest, SavingRowsReadFromAFileKeepsItsEncodingMarkAndLineEndings) {
         {"WINDOWS-1252;crlf;guessed", "\u0141\u00f3d\u017a",
          crlf + "\xC5\x81\xC3\xB3"
                 "d\xC5\xBA",
+         "out.srt: Some characters have no place in Windows-1252, so the file was saved as UTF-8."},
+        {"UTF-8;end1", "three", lf + "three\n", {}},
+        {"ISO-8859-2;crlf;end2",
+         "\u0141\u00f3d\u017a",
+         crlf + "\xA3\xF3"
+                "d\xBC\r\n\r\n",
+         {}},
+        {"windows-1252;guessed;end1", "\u0141\u00f3d\u017a",
+         lf + "\xC5\x81\xC3\xB3"
+              "d\xC5\xBA\n",
          "out.srt: Some characters have no place in Windows-1252, so the file was saved as UTF-8."},
     };
     port.savePath = m_dir.filePath("out.srt");

@@ -55,6 +55,11 @@ TEST(ProjectMenuPlanTest, EntriesFollowTheSelectionAndTheSetting) {
         {{1, ProjectFileKind::url, false, {}},
          actions({A::quickCut, "|", A::copyURL, A::selectStreamByPrefix, "|", A::mark, A::priority, A::editor, "|"}) +
              tail},
+        // A subtitle file's project is read again in another encoding from here.
+        {{1, ProjectFileKind::srt, false, {}},
+         actions({A::quickCut, "|", A::mark, A::priority, A::editor, A::reopenWithEncoding, "|"}) + tail},
+        {{2, ProjectFileKind::srt, false, {}},
+         actions({A::quickCut, "|", A::batchExport, A::batchStart, "|", A::mark, A::priority, "|"}) + tail},
     };
     for (const auto& c : cases)
         EXPECT_EQ(outline(projectMenuPlan(c.input)), c.expected);

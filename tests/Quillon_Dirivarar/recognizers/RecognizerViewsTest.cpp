@@ -2,6 +2,7 @@
 #include "../pipeline/PipelineFixture.h"
 #include "../subtitles/QStringPrinting.h"
 #include "models/views/ModelLangSelectorNewView.h"
+#include "platform/keychain/Keychain.h"
 #include "platform/settings/SettingsStore.h"
 #include "recognizers/ModelAppleViewModel.h"
 #include "recognizers/views/DeepgramConfView.h"
@@ -163,6 +164,21 @@ TEST_F(RecognizerViewsTest, DeepgramKeyCheckShowsTheBalance) {
     view.checkButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }));
     EXPECT_EQ(messages.at(1), Texts::textCantGetDeepgramProjectPlease());
+
+    // A keychain that keeps nothing new (its prompt cancelled): the field goes
+    // back to the key kept and says so; the next accepted key hides the notice.
+    auto& keychain = dynamic_cast<MemorySecretStore&>(*Keychain::store());
+    view.show();
+    keychain.setRefusing(true);
+    QTest::keyClicks(view.keyField(), QStringLiteral("-new"));
+    keychain.setRefusing(false);
+    EXPECT_EQ(view.keyField()->text(), QStringLiteral("my-key"));
+    EXPECT_TRUE(view.keyRefused()->isVisible());
+    EXPECT_EQ(view.keyRefused()->text(), Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
+    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key"));
+    QTest::keyClicks(view.keyField(), QStringLiteral("2"));
+    EXPECT_FALSE(view.keyRefused()->isVisible());
+    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key2"));
     SettingsStore::write(SettingsKey::deepgram_api_token, QString());
 }
 

@@ -29,6 +29,15 @@ const Case kCases[] = {
     {"<i>two\nlines</i>", "<i>two\nlines</i>", "", "{\\i1}two\\Nlines{\\i0}"},
     {"back\\slash {brace}", "back\\slash {brace}", "", "back\\\u2060slash \\{brace\\}"},
     {"</font>stray close", "stray close", "", "stray close"},
+    // ASS overrides, as rows read from an ASS file carry them.
+    {"{\\i1}whispered{\\i0} aloud", "<i>whispered</i> aloud", "", "{\\i1}whispered{\\i0} aloud"},
+    {"{\\b1}bold {\\u1}both{\\b0} under{\\u0}", "<b>bold <u>both</u></b><u> under</u>", "",
+     "{\\b1}bold {\\u1}both{\\b0} under{\\u0}"},
+    {"{\\an8\\i1\\bord2}top, to the end", "<i>top, to the end</i>", " line:0", "{\\an8\\i1\\bord2}top, to the end"},
+    {"{\\b700}heavy{\\b400} light{\\i1\\s1} x{\\r}plain", "<b>heavy</b> light<i> x</i>plain", "",
+     "{\\b700}heavy{\\b400} light{\\i1\\s1} x{\\r}plain"},
+    {"{\\blur3\\be1\\shad2}soft{\\i}", "soft", "", "{\\blur3\\be1\\shad2}soft{\\i}"},
+    {"<i>a {\\b1}b</i> c", "<i>a <b>b</b></i><b> c</b>", "", "{\\i1}a {\\b1}b{\\i0} c"},
 };
 
 TEST(SubtitleMarkupTest, EachWriterCarriesTheFormattingItCanAndDropsTheRest) {
@@ -39,6 +48,23 @@ TEST(SubtitleMarkupTest, EachWriterCarriesTheFormattingItCanAndDropsTheRest) {
         EXPECT_EQ(SubtitleMarkup::assText(row), QString::fromUtf8(c.ass)) << c.row;
         EXPECT_EQ(ExportKit::assDialogueText(row, AssRowText::escaped), QString::fromUtf8(c.ass)) << c.row;
     }
+}
+
+// TTML, DFXP and iTunes Timed Text carry the styles as spans inside the
+// paragraph, line breaks as <br/>, and escape the rest for XML.
+TEST(SubtitleMarkupTest, TimedTextCarriesTheStylesAsSpans) {
+    const struct {
+        const char* row;
+        const char* ttml;
+    } cases[] = {
+        {"{\\i1}It's{\\i0} \"me\" & you", "<span tts:fontStyle=\"italic\">It's</span> &quot;me&quot; &amp; you"},
+        {"<b>one\n<u>two</u></b>", "<span tts:fontWeight=\"bold\">one<br/><span tts:textDecoration=\"underline\">two"
+                                   "</span></span>"},
+        {"<s>gone</s> <font color=\"#FF0000\">red</font> 1 < 2",
+         "<span tts:textDecoration=\"lineThrough\">gone</span> red 1 &lt; 2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SubtitleMarkup::ttmlText(QString::fromUtf8(c.row)).toStdString(), c.ttml) << c.row;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 #include "watch/MonitorFolderGlobalViewModel.h"
 #include "watch/MonitorFolderViewModel.h"
 
@@ -136,42 +137,84 @@ TEST_F(MonitorFolderControlTest, ACopiedFileBecomesAProjectWithTheFolderPreset) 
 
 // A file that grows after its project was made marks that project, where the
 // project list shows it, and the user is told; no second project is made.
-TEST_F(MonitorFolderControlTest, AFileThatGrowsAfterItsProjectWasMadeMarksTheProject) {
+// A watched file that changes after its project was made marks that project
+// with what became of it (grown, shorter, changed) and what it is now; the
+// log and a notification say the same, and the project keeps its rows.
+TEST_F(MonitorFolderControlTest, AFileThatChangesAfterItsProjectWasMadeMarksTheProjectWithWhatHappened) {
+    // A hundred milliseconds of media a byte.
+    control->runnerOptions.mediaLength = [](const QString& p) {
+        return std::optional<qint64>(QFileInfo(p).size() * 100);
+    };
     const QString in = makeFolder(QStringLiteral("In"));
     const QString id = addFolder(in);
     control->setFolderEnabled(id, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return logLines().contains(QStringLiteral("init contain files 0")); }, 15000));
-    const QString file = in + QStringLiteral("/long call.wav");
-    write(file);
     QList<RProject> made;
     QObject::connect(control.get(), &MonitorFolderGlobalViewModel::batchAdded,
                      [&](const QString&, const QList<RProject>& projects) { made += projects; });
-    ASSERT_TRUE(waitFor([&] { return made.size() == 1; }, 30000));
-    EXPECT_FALSE(ObjectStore::object<RProject>(made.first().projectId)->stateMsg);
+    const struct {
+        const char* name;
+        QByteArray first;
+        QByteArray now;
+        bool append;
+        QString happened;
+    } cases[] = {
+        {"long call.wav", QByteArray(64, 'x'), QByteArray(640, 'y'), true,
+         Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()},
+        {"replaced.wav", QByteArray(640, 'x'), QByteArray(64, 'y'), false,
+         Texts::textTheFileBecameShorterAfterThisProjectWasMadeF()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = in + u'/' + QString::fromLatin1(c.name);
+        made.clear();
+        notifications.clear();
+        write(file, c.first);
+        ASSERT_TRUE(waitFor([&] { return made.size() == 1; }, 30000));
+        EXPECT_FALSE(ObjectStore::object<RProject>(made.first().projectId)->stateMsg);
 
-    QFile more(file);
-    ASSERT_TRUE(more.open(QIODevice::Append));
-    more.write(QByteArray(640, 'y'));
-    more.close();
-    ASSERT_TRUE(waitFor(
-        [&] {
-            const auto project = ObjectStore::object<RProject>(made.first().projectId);
-            return project && project->stateMsg == Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP();
-        },
-        30000));
-    EXPECT_EQ(addCalls, QList<qsizetype>{1});
-    EXPECT_EQ(stored(id).addedFiles, 1);
-    EXPECT_TRUE(logLines().contains(QStringLiteral("⚠️ long call.wav: ") +
-                                    Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()));
-    EXPECT_EQ(notifications.last(),
-              QStringLiteral("⚠️ long call.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
+        QFile changed(file);
+        ASSERT_TRUE(changed.open(c.append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate));
+        changed.write(c.now);
+        changed.close();
+        const qint64 size = QFileInfo(file).size();
+        const QString mark = c.happened + u' ' +
+                             Texts::textTheFileIsNow1Long2().arg(Double::positionalTimeText(double(size * 100 / 1000)),
+                                                                 Int64::fileSizeText(size));
+        ASSERT_TRUE(waitFor(
+            [&] {
+                const auto project = ObjectStore::object<RProject>(made.first().projectId);
+                return project && project->stateMsg == mark;
+            },
+            30000))
+            << ObjectStore::object<RProject>(made.first().projectId)->stateMsg.value_or(QString()).toStdString();
+        EXPECT_EQ(ObjectStore::object<RProject>(made.first().projectId)->fileSize, size)
+            << "the size shown is the file's";
+        EXPECT_TRUE(
+            logLines().contains(QStringLiteral("⚠️ ") + QString::fromLatin1(c.name) + QStringLiteral(": ") + mark));
+        ASSERT_FALSE(notifications.isEmpty());
+        EXPECT_EQ(notifications.last(),
+                  QStringLiteral("⚠️ ") + QString::fromLatin1(c.name) + QStringLiteral(": ") + mark);
+    }
+    EXPECT_EQ(addCalls, (QList<qsizetype>{1, 1}));
+    EXPECT_EQ(stored(id).addedFiles, 2);
+    // What the mark says when nothing tells the media's length: the size.
+    RProject project;
+    project.fileSize = 100;
+    EXPECT_EQ(MonitorFolderGlobalViewModel::changedFileMark(project, {QStringLiteral("/a.wav"), 100, std::nullopt}),
+              Texts::textTheFileChangedAfterThisProjectWasMadeFromItT() + u' ' +
+                  Texts::textTheFileIsNow1().arg(Int64::fileSizeText(100)));
+    // By the media's length where both are known, whatever the size.
+    project.audioAssetLen = 60000;
+    EXPECT_TRUE(MonitorFolderGlobalViewModel::changedFileMark(project, {QStringLiteral("/a.wav"), 200, 30000})
+                    .startsWith(Texts::textTheFileBecameShorterAfterThisProjectWasMadeF()));
 }
 
-// The program closed while a watched file was still being copied: at the
-// next start of the folder's monitor the file is larger than when its project
-// was made, and that project is marked as in a running session; a file that
-// kept its size leaves its project alone.
-TEST_F(MonitorFolderControlTest, AFileThatGrewWhileTheFolderWasNotWatchedMarksItsProject) {
+// The program closed while a watched file was still being copied or was
+// replaced: at the next start of the folder's monitor the file is of another
+// size than its project knew, and that project is marked as in a running
+// session; a file that kept its size leaves its project alone.
+TEST_F(MonitorFolderControlTest, AFileThatChangedWhileTheFolderWasNotWatchedMarksItsProject) {
     const QString in = makeFolder(QStringLiteral("In"));
     const QString id = addFolder(in);
     control->setFolderEnabled(id, true);
@@ -198,18 +241,20 @@ TEST_F(MonitorFolderControlTest, AFileThatGrewWhileTheFolderWasNotWatchedMarksIt
                 return ObjectStore::object<RProject>(p.projectId)->stateMsg;
         return std::optional<QString>(QStringLiteral("no such project"));
     };
-    EXPECT_EQ(stateOf(made, QStringLiteral("long call.wav")), Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP());
+    const QString mark = Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP() + u' ' +
+                         Texts::textTheFileIsNow1().arg(Int64::fileSizeText(704));
+    ASSERT_TRUE(waitFor([&] { return stateOf(made, QStringLiteral("long call.wav")) == mark; }, 15000))
+        << stateOf(made, QStringLiteral("long call.wav")).value_or(QString()).toStdString();
     EXPECT_EQ(stateOf(made, QStringLiteral("short call.wav")), std::nullopt);
-    EXPECT_TRUE(logLines().contains(QStringLiteral("⚠️ long call.wav: ") +
-                                    Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()));
-    EXPECT_EQ(notifications,
-              QStringList{QStringLiteral("⚠️ long call.wav: ") + Texts::textTheFileGrewAfterThisProjectWasMadeFromItTheP()});
+    EXPECT_TRUE(logLines().contains(QStringLiteral("⚠️ long call.wav: ") + mark));
+    EXPECT_EQ(notifications, QStringList{QStringLiteral("⚠️ long call.wav: ") + mark});
     EXPECT_EQ(stored(id).addedFiles, 2);
 
     // Marked once: the next start says nothing more.
     control->setFolderEnabled(id, false);
     notifications.clear();
     control->setFolderEnabled(id, true);
+    QTest::qWait(500);
     EXPECT_TRUE(notifications.isEmpty());
 }
 

@@ -149,6 +149,8 @@ TEST_F(MonitorFolderRunnerTest, FilesThatChangeAfterTheHandOverAreLookedAtAgain)
         return QFileInfo(p).size() < 10 ? MonitorFolderRunner::MediaCheck::unreadable
                                         : MonitorFolderRunner::MediaCheck::whole;
     };
+    // Ten milliseconds of media a byte.
+    options.mediaLength = [](const QString& p) { return std::optional<qint64>(QFileInfo(p).size() * 10); };
     auto runner = makeRunner(options);
     QSignalSpy ready(runner.get(), &MonitorFolderRunner::filesReady);
     QSignalSpy changed(runner.get(), &MonitorFolderRunner::filesChanged);
@@ -162,7 +164,11 @@ TEST_F(MonitorFolderRunnerTest, FilesThatChangeAfterTheHandOverAreLookedAtAgain)
     write("talk.mp4", QByteArray(100, 'b'), QIODevice::Append);
     write("stub.mp4", QByteArray(100, 'b'), QIODevice::Append);
     ASSERT_TRUE(QTest::qWaitFor([&] { return changed.size() == 1 && ready.size() == 2; }, 30000));
-    EXPECT_EQ(changed.first().at(1).toStringList(), QStringList{path("talk.mp4")});
+    const auto reported = changed.first().at(1).value<QList<MonitorFolderRunner::ChangedFile>>();
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_EQ(reported.first().path, path("talk.mp4"));
+    EXPECT_EQ(reported.first().size, 200) << "the size it has now";
+    EXPECT_EQ(reported.first().lengthMs, 2000) << "its media's length now";
     EXPECT_EQ(ready.last().at(1).toStringList(), QStringList{path("stub.mp4")});
     EXPECT_FALSE(changed.wait(1500));
 }

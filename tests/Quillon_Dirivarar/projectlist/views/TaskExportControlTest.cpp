@@ -121,6 +121,34 @@ TEST_F(TaskExportControlTest, TheSrtEntriesWriteTheTasksRows) {
         << shellPort.errorAlerts.first().toStdString();
 }
 
+// Rows read from a subtitle file are saved as that file was written: its
+// charset, line endings and last line break; their translations as a file of
+// their own in UTF-8.
+TEST_F(TaskExportControlTest, TheSrtSaveWritesTheFormOfTheFileTheRowsWereReadFrom) {
+    const auto task = ObjectStore::first<RTask>(Query().where(QStringLiteral("project"), QStringLiteral("talk")));
+    ASSERT_TRUE(task);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(task->taskId,
+                        [](RTask& stored) { stored.sourceTextForm = QStringLiteral("ISO-8859-2;crlf;guessed;end1"); });
+        for (const RSubtitle& row :
+             ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), task->taskId)))
+            if (row.text == QStringLiteral("Let's begin."))
+                t.modify<RSubtitle>(row.id, [](RSubtitle& r) { r.text = QStringLiteral("Zażółć gęślą jaźń"); });
+    });
+    savePath = QDir(out.path()).filePath("polish.srt");
+    entry("srtFile")->trigger();
+    QFile saved(*savePath);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(),
+              QByteArray("1\r\n00:00:00,000 --> 00:00:01,500\r\nGood morning.\r\n\r\n"
+                         "2\r\n00:00:02,500 --> 00:00:04,000\r\nZa\xBF\xF3\xB3\xE6 g\xEA\xB6l\xB1 ja\xBC\xF1\r\n"));
+    savePath = QDir(out.path()).filePath("polish.fr.srt");
+    entry("srtTranslationFile")->trigger();
+    EXPECT_EQ(fileText(*savePath),
+              "1\n00:00:00,000 --> 00:00:01,500\nBonjour.\n\n2\n00:00:02,500 --> 00:00:04,000\nCommençons.");
+    EXPECT_TRUE(shellPort.alerts.isEmpty());
+}
+
 TEST_F(TaskExportControlTest, TheClipboardEntryCopiesEveryRowAndSaysSo) {
     entry("srtClipboard")->trigger();
     ASSERT_EQ(shellPort.clipboard.size(), 1);

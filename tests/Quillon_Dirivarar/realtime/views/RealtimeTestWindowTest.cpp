@@ -119,7 +119,7 @@ TEST_F(RealtimeTestWindowTest, TypedKeysAreKeptInTheKeychainOnly) {
     EXPECT_FALSE(stored.contains("typed")) << stored.toStdString();
 }
 
-// A keychain that keeps nothing: the field says so under it.
+// A keychain that keeps nothing: the field says so under it and shows no key.
 TEST_F(RealtimeTestWindowTest, AKeyTheKeychainRefusesIsNamedUnderTheField) {
     class Refusing final : public SecretStore {
         std::optional<QString> read(const QString&) override { return std::nullopt; }
@@ -131,7 +131,8 @@ TEST_F(RealtimeTestWindowTest, AKeyTheKeychainRefusesIsNamedUnderTheField) {
     open();
     QTest::keyClicks(settings().tokenField(), QStringLiteral("sk"));
     EXPECT_TRUE(settings().keyRefused()->isVisible());
-    EXPECT_EQ(settings().keyRefused()->text(), Texts::textTheKeychainDidNotKeepThePassword());
+    EXPECT_EQ(settings().keyRefused()->text(), Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
+    EXPECT_EQ(settings().tokenField()->text(), QString());
     Keychain::setStore(kept);
 }
 
