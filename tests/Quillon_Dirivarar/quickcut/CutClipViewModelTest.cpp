@@ -34,12 +34,18 @@ public:
         return answer;
     }
     void showErrorAlert(const QString& text) override { alerts << text; }
+    bool confirmReplace(const QString& question) override {
+        questions << question;
+        return replace;
+    }
     void reportError(const DomainError& error) override { errors << error; }
     void reveal(const QString& path) override { revealed << path; }
 
     std::optional<QString> answer;
     QStringList suggested;
     QStringList alerts;
+    QStringList questions;
+    bool replace = true;
     QList<DomainError> errors;
     QStringList revealed;
 };
