@@ -157,7 +157,9 @@ TemplateExport::Rows rowsOf(const TaskEditorViewModel& editor) {
 } // namespace
 
 std::optional<QString> AppEditorNeighbours::chooseFolderWithDialog(const std::optional<QString>& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString(), start.value_or(QString()));
+    // Without a folder of its own the chooser opens where the save dialogs would.
+    const QString chosen =
+        QFileDialog::getExistingDirectory(nullptr, QString(), start ? *start : MacOSKit::saveDialogPath(QString()));
     return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
@@ -191,7 +193,7 @@ void AppEditorNeighbours::exportNote(TaskEditorViewModel& editor, bool toLastFol
         NoteExport::exportNoteToLastFolder(request, port, m_fileBook, m_runner, &editor);
         return;
     }
-    const auto folder = chooseFolder(std::nullopt);
+    const auto folder = chooseFolder(MacOSKit::saveDialogPath(QString(), editor.project().mediaFolderPath()));
     if (!folder)
         return;
     request.folder = *folder;
@@ -219,7 +221,7 @@ void lendTaskTemplateExports(TaskExportPanels& panels, ShellState& shell, const 
             NoteExport::exportNoteToLastFolder(request, port, fileBook, runner, nullptr);
             return;
         }
-        const auto folder = port->chooseFolder(std::nullopt);
+        const auto folder = port->chooseFolder(MacOSKit::saveDialogPath(QString(), project.mediaFolderPath()));
         if (!folder)
             return;
         request.folder = *folder;

@@ -164,7 +164,8 @@ void TaskExportCommands::exportAudioMp4(const RProject& project, const RTask& ta
                                                    askingThrough(port), finished);
             return;
         }
-        const std::optional<QString> folder = m_panels.folder ? m_panels.folder() : std::nullopt;
+        const std::optional<QString> folder =
+            m_panels.folder ? m_panels.folder(project.mediaFolderPath()) : std::nullopt;
         if (folder)
             MediaKit::exportAudioMP4(services.runner, project, task, *folder, askingThrough(port), finished);
     } catch (const DomainError& refusal) {
