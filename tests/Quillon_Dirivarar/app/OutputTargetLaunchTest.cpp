@@ -11,6 +11,7 @@
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppEditorWin.h"
+#include "app/AppPipeline.h"
 #include "app/AppQuickCut.h"
 #include "app/AppShell.h"
 #include "app/AppWork.h"
@@ -24,6 +25,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/TaskExportCommands.h"
@@ -214,6 +216,21 @@ protected:
         QTest::qWait(50);
     }
 
+    // Runs a note export into the media's folder: a note of its own name
+    // appears there, nothing is refused, and the media is as it was.
+    void expectWrittenBeside(const QString& what, const std::function<void()>& start) {
+        SCOPED_TRACE(what.toStdString());
+        shown.clear();
+        const QDir folder(folderAnswer);
+        const QStringList before = folder.entryList({QStringLiteral("*.md")}, QDir::Files);
+        start();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return folder.entryList({QStringLiteral("*.md")}, QDir::Files).size() > before.size(); }, 30000))
+            << shown.join(u'|').toStdString();
+        EXPECT_FALSE(shown.contains(refusal(media)));
+        EXPECT_EQ(digest(media), mediaDigest);
+    }
+
     QTemporaryDir user;
     QString media;
     QByteArray mediaDigest;
@@ -272,12 +289,7 @@ TEST_F(OutputTargetLaunchTest, EveryExportOfTheEditorRefusesTheMediasOwnName) {
         if (savedThroughADialog.contains(id) || intoAFolder.contains(id)) {
             expectRefused(id + QString::number(index), trigger);
         } else if (besideTheMedia.contains(id)) {
-            shown.clear();
-            const QString note = QDir(folderAnswer).filePath(QStringLiteral("talk.md"));
-            trigger();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(note); }, 30000)) << id.toStdString();
-            EXPECT_FALSE(shown.contains(refusal(media)));
-            EXPECT_EQ(digest(media), mediaDigest) << id.toStdString();
+            expectWrittenBeside(id, trigger);
         } else if (id == QLatin1String("videoOrGif")) {
             trigger();
             ASSERT_TRUE(QTest::qWaitFor([] { return !shownWindows<BurnWin>().isEmpty(); }, 15000));
@@ -326,21 +338,24 @@ TEST_F(OutputTargetLaunchTest, TheProjectListsExportsRefuseTheMediasOwnName) {
             entries << action->objectName();
     const QStringList refusing{"srtFile",        "srtTranslationFile", "template",
                                "wordTimestamps", "audioMp4",           "audioMp4Latest"};
-    const QStringList otherwise{"srtClipboard", "customTemplate", "obsidian", "obsidianLatest", "divider"};
+    const QStringList besideTheMedia{"obsidian", "obsidianLatest"};
+    const QStringList noFile{"srtClipboard", "customTemplate", "divider"};
     QHash<QString, int> seen;
     for (const QString& id : std::as_const(entries)) {
         const int index = seen[id]++;
-        if (!refusing.contains(id)) {
-            EXPECT_TRUE(otherwise.contains(id)) << "an export entry the walk does not know: " << id.toStdString();
-            continue;
-        }
-        expectRefused(QStringLiteral("list ") + id + QString::number(index), [&exportButton, id, index] {
+        const auto trigger = [&exportButton, id, index] {
             QAction* action = menuAction(exportButton, id, index);
             ASSERT_NE(action, nullptr) << id.toStdString();
             action->trigger();
-        });
+        };
+        if (refusing.contains(id))
+            expectRefused(QStringLiteral("list ") + id + QString::number(index), trigger);
+        else if (besideTheMedia.contains(id))
+            expectWrittenBeside(QStringLiteral("list ") + id, trigger);
+        else
+            EXPECT_TRUE(noFile.contains(id)) << "an export entry the walk does not know: " << id.toStdString();
     }
-    for (const QString& id : refusing)
+    for (const QString& id : refusing + besideTheMedia)
         EXPECT_TRUE(entries.contains(id)) << "not offered: " << id.toStdString();
 
     // The project's audio copies, through the copy panel.
