@@ -90,6 +90,10 @@ public:
     void showError(const QString& message) override { MacOSKit::showError(message); }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
+    // Asked as the editor's other writers ask.
+    bool confirmReplace(const QString& question) override {
+        return m_port.confirmAreYouSure(question, Texts::textReplace());
+    }
     void reveal(const QString& path) override { m_port.revealFile(path); }
     void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
     void track(const QString& event, const QMap<QString, QString>&, bool once) override {
@@ -123,6 +127,9 @@ public:
     void showError(const QString& message) override { MacOSKit::showError(message); }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
+    bool confirmReplace(const QString& question) override {
+        return MacOSKit::confirmWarning(question, Texts::textReplace());
+    }
     void reveal(const QString& path) override { SavedFileToast::announce(path); }
     void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
     void track(const QString& event, const QMap<QString, QString>&, bool) override {

@@ -63,7 +63,7 @@ DomainError fileError(const QString& message) {
 
 OutputTarget::Asking targetAsking(TemplateExportPort& port) {
     return {[&port](const QString& refusal) { port.showError(refusal); },
-            [&port](const QString& question) { return port.confirm(question); }};
+            [&port](const QString& question) { return port.confirmReplace(question); }};
 }
 
 QString saveName(const RTemplate& tmpl, const RProject& project) {

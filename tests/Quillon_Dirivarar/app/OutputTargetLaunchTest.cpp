@@ -319,6 +319,7 @@ TEST_F(OutputTargetLaunchTest, TheProjectListsExportsRefuseTheMediasOwnName) {
     const QString projectId = addVideoProject(QStringLiteral("overwrite-list"));
     SettingsStore::write(SettingsKey::latest_export_audiomp4_folder,
                          MFileBook::addressText(QUrl::fromLocalFile(folderAnswer)));
+    SettingsStore::write(SettingsKey::latest_export_obsidian_folder, QUrl::fromLocalFile(folderAnswer).toString());
     session().mainWindow().tabHost()->setCurrentIndex(0);
     session().shell().setProjectOptionsSidebarShow(true);
     session().shell().setSelection({});

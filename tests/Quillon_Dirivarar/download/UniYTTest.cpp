@@ -388,8 +388,8 @@ TEST_F(UniYTTest, AnOwnContainerIsProbedBeforeTheDownload) {
     ASSERT_TRUE(result->ok()) << result->error.toStdString();
     // The download's own arguments: the embedding flags right after the fixed block.
     const QStringList args = fake.arguments();
-    ASSERT_GE(args.size(), 16);
-    EXPECT_EQ(args.mid(14, 2), (QStringList{"--embed-thumbnail", "--embed-chapters"}));
+    ASSERT_GE(args.size(), 17);
+    EXPECT_EQ(args.mid(15, 2), (QStringList{"--embed-thumbnail", "--embed-chapters"}));
     EXPECT_FALSE(args.contains(QStringLiteral("--simulate")));
 }
 
