@@ -146,17 +146,22 @@ QString modifierKeysText(const QKeyEvent& event);
 QString saveDialogPath(const QString& name, const QString& folder = QString());
 // A file the person chose to save: its folder is the next dialog's.
 void rememberSaveFolder(const QString& savedPath);
+// The save dialogs ask nothing about a file already at the chosen name: the
+// writer puts the chosen path to its target check (the application's
+// OutputTarget), which refuses the media and asks before replacing a file, so
+// the question is asked once, in the same words for every writer.
+
 // The modal save dialog over parent, opened at saveDialogPath(name, folder);
-// none when cancelled. Replacing a file is asked first.
+// none when cancelled.
 std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& name,
                                       const QString& filter = QString(), const QString& folder = QString());
 
+// Whether the chosen destination may be written; false when the check
+// refused it or the person declined to replace it (it showed why).
+using SaveApproval = std::function<bool(const QString& destination)>;
 void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal,
-                   const QString& folder = QString());
-// refusal tells why the chosen destination may not be replaced (empty when
-// it may); the reason is shown in place of the copy.
-void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal,
-                   std::function<QString(const QString& destination)> refusal = {},
+                   const SaveApproval& approve, const QString& folder = QString());
+void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal, const SaveApproval& approve,
                    const QString& folder = QString());
 // The work of the copy panel once a destination is chosen: the copy is written
 // beside the destination and moved into place, so the destination is replaced

@@ -38,6 +38,8 @@ QFileDialog* makeSavePanel(const QString& defaultName, const QString& folder) {
     panel->setOption(QFileDialog::DontUseNativeDialog, true);
     panel->setAcceptMode(QFileDialog::AcceptSave);
     panel->setFileMode(QFileDialog::AnyFile);
+    // The writer's target check asks about a file already there.
+    panel->setOption(QFileDialog::DontConfirmOverwrite, true);
     panel->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     panel->setAttribute(Qt::WA_DeleteOnClose);
     panel->selectFile(defaultName);
@@ -92,7 +94,9 @@ void rememberSaveFolder(const QString& savedPath) {
 
 std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& name,
                                       const QString& filter, const QString& folder) {
-    const QString path = QFileDialog::getSaveFileName(parent, title, saveDialogPath(name, folder), filter);
+    // The writer's target check asks about a file already there.
+    const QString path = QFileDialog::getSaveFileName(parent, title, saveDialogPath(name, folder), filter, nullptr,
+                                                      QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return std::nullopt;
     rememberSaveFolder(path);
@@ -133,9 +137,12 @@ QString saveCopy(const QString& sourcePath, const QString& destinationPath) {
     return QString();
 }
 
-void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal, const QString& folder) {
+void saveTextPanel(const QString& text, const QString& name, const QString& ext, bool reveal,
+                   const SaveApproval& approve, const QString& folder) {
     QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + ext, folder);
-    onChosen(panel, [text, reveal](const QString& path) {
+    onChosen(panel, [text, reveal, approve](const QString& path) {
+        if (!approve || !approve(path))
+            return;
         if (const auto failure = FileWrite::writeText(path, text)) {
             std::printf("Error Saving File: %s\n", failure->text().toUtf8().constData());
             std::fflush(stdout);
@@ -147,14 +154,12 @@ void saveTextPanel(const QString& text, const QString& name, const QString& ext,
     });
 }
 
-void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal,
-                   std::function<QString(const QString& destination)> refusal, const QString& folder) {
+void saveCopyPanel(const QString& sourcePath, const QString& name, bool reveal, const SaveApproval& approve,
+                   const QString& folder) {
     QFileDialog* panel = makeSavePanel(name + QLatin1Char('.') + extensionOf(sourcePath), folder);
-    onChosen(panel, [sourcePath, reveal, refusal = std::move(refusal)](const QString& path) {
-        if (const QString refused = refusal ? refusal(path) : QString(); !refused.isEmpty()) {
-            showError(refused);
+    onChosen(panel, [sourcePath, reveal, approve](const QString& path) {
+        if (!approve || !approve(path))
             return;
-        }
         const QString error = saveCopy(sourcePath, path);
         if (!error.isEmpty()) {
             showError(error);

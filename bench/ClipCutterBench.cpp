@@ -36,6 +36,8 @@ public:
     explicit SavingPort(QString output) : m_output(std::move(output)) {}
     std::optional<QString> chooseOutputFile(const RProject&, const QString&) override { return m_output; }
     void showErrorAlert(const QString&) override { failed = true; }
+    // Each round writes the same file anew.
+    bool confirmReplace(const QString&) override { return true; }
     void reportError(const DomainError&) override { failed = true; }
     void reveal(const QString&) override { revealed = true; }
     bool failed = false;

@@ -7,6 +7,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/ui/SavedFileToast.h"
+#include "texts/Texts.h"
 #include "tools/views/TemplateConfWin.h"
 #include "velkkit/FileKit.h"
 #include "velkkit/MacOSKit.h"
@@ -22,6 +23,9 @@ public:
         return MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), proposedName);
     }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
+    bool confirmReplace(const QString& question) override {
+        return MacOSKit::confirmWarning(question, Texts::textReplace());
+    }
     void openFolderSelecting(const QString& folder, const QStringList& files) override {
         SavedFileToast::announceInFolder(folder, files);
     }

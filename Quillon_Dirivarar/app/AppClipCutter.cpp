@@ -11,7 +11,7 @@ namespace AppClipCutter {
 namespace {
 
 CutClipSetup setupFor(const WorkRunner& runner, const MFileBook& fileBook) {
-    CutClipSetup setup{runner, CutClipViewModel::bookResolver(fileBook), {}, {}, {}};
+    CutClipSetup setup{runner, CutClipViewModel::bookResolver(fileBook), {}, {}, {}, {}};
     return setup;
 }
 

@@ -6,6 +6,7 @@
 #include "dict/views/DictConfWin.h"
 #include "dict/views/PrefDictView.h"
 #include "prefs/PrefPanes.h"
+#include "shared/OutputTarget.h"
 #include "shell/MTrack.h"
 #include "shell/views/MWinKit.h"
 #include "velkkit/MacOSKit.h"
@@ -27,7 +28,7 @@ public:
         return MacOSKit::promptText(title, message, text);
     }
     std::optional<QString> chooseExportPath(const QString& proposedName) override {
-        return MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), proposedName);
+        return OutputTarget::approved(MacOSKit::chooseSaveFile(QApplication::activeWindow(), QString(), proposedName));
     }
     std::optional<QString> chooseImportPath() override {
         const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),

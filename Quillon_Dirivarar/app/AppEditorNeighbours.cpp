@@ -18,6 +18,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 #include "tools/JSPKit.h"
 #include "velkkit/FileWrite.h"
@@ -78,12 +79,9 @@ QString readyClip(const ClipSource& source, const CancelToken& cancel) {
 
 // Writes the clips (one copied, several joined) to the target through a
 // hidden file beside it, so the target is only ever a whole file.
-void writeClips(const QList<ClipSource>& sources, const QString& target, const QString& media,
+void writeClips(const QList<ClipSource>& sources, const QString& target, const QStringList& read,
                 const CancelToken& cancel) {
     // The finished file is renamed over the target: never over what it is made from.
-    QStringList read{media};
-    for (const ClipSource& source : sources)
-        read << source.clip << source.audio.value_or(QString());
     MediaKit::refuseOutputOverSource(target, read, MediaKit::cutFailed);
     QStringList clips;
     for (const ClipSource& source : sources) {
@@ -289,13 +287,14 @@ void AppEditorNeighbours::saveSubtitleAudioClips(TaskEditorViewModel& editor, co
         name = String::deletingPathExtension(project.fileName) + QStringLiteral("_clips_") +
                GlobalViewModel::clipsRangeText(rows.first(), rows.last());
     const std::optional<QString> target = port.chooseSavePath(name, QStringLiteral("wav"), project.mediaFolderPath());
-    if (!target)
+    QStringList read = project.mediaFiles();
+    for (const ClipSource& source : sources)
+        read << source.clip << source.audio.value_or(QString());
+    if (!target || !OutputTarget::approve(*target, read, editor.targetAsking()))
         return;
-    const QUrl mediaUrl(project.fileUrl);
-    const QString media = project.fileUrl.startsWith(u'/') ? project.fileUrl : mediaUrl.toLocalFile();
     m_runner.run(
         &editor,
-        [sources, target = *target, media](const CancelToken& cancel) { writeClips(sources, target, media, cancel); },
+        [sources, target = *target, read](const CancelToken& cancel) { writeClips(sources, target, read, cancel); },
         std::function<void(const WorkResult<void>&)>([&port, target = *target](const WorkResult<void>& result) {
             if (result.cancelled)
                 return;

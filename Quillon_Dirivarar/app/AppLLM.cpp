@@ -25,6 +25,7 @@
 #include "llm/core/LLMGlobalVM.h"
 #include "llm/core/LLMPort.h"
 #include "llm/core/OnDeviceModel.h"
+#include "shared/OutputTarget.h"
 #include "shell/MTrack.h"
 #include "shell/views/MWinKit.h"
 #include "texts/Texts.h"
@@ -86,8 +87,8 @@ LLMConfViewModel& AppLLM::conf() {
         };
         dialogs.openRoleEditor = [this](const RLLMRole& role) { openRoleEditor(role, std::nullopt); };
         dialogs.chooseExportFile = [this](const QString& proposed) {
-            return MacOSKit::chooseSaveFile(m_windows.kept(MWinKit::Window::llmConf), QString(), proposed,
-                                            QStringLiteral("JSON (*.json)"));
+            return OutputTarget::approved(MacOSKit::chooseSaveFile(m_windows.kept(MWinKit::Window::llmConf), QString(),
+                                                                   proposed, QStringLiteral("JSON (*.json)")));
         };
         m_conf = std::make_unique<LLMConfViewModel>(
             LLMConfViewModel::Services{*m_global, m_network, *m_ollama, *m_apple}, std::move(dialogs));

@@ -19,6 +19,7 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 #include "tools/JSPKit.h"
 #include "tools/JsDBHelper.h"
@@ -106,15 +107,10 @@ void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
 
 void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, const RProject& project) {
-    QStringList read{project.audioWavPath().value_or(QString())};
-    for (const QString& address : {project.fileUrl, project.videoUrl.value_or(QString())})
-        read << (address.startsWith(u'/') ? address : QUrl(address).toLocalFile());
-    MacOSKit::saveCopyPanel(path, name, true, [read](const QString& destination) {
-        for (const QString& file : read)
-            if (!file.isEmpty() && MediaKit::isSameFile(destination, file))
-                return Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(destination);
-        return QString();
-    }, project.mediaFolderPath());
+    const QStringList media = project.mediaFiles() << path;
+    MacOSKit::saveCopyPanel(
+        path, name, true, [media](const QString& destination) { return OutputTarget::approve(destination, media); },
+        project.mediaFolderPath());
 }
 
 QStringList systemSpeechModelRoots() {
@@ -327,7 +323,10 @@ void AppPipelineNeighbours::exportTemplateToFolder(const RProject& project, cons
     } catch (const DomainError& error) {
         outcome.error = error;
     }
-    if (!request || !m_runner)
+    // An export the check refused or the person declined writes nothing; the
+    // pieces after it go on.
+    if (!request || !m_runner ||
+        !OutputTarget::approve(TemplateDBHelper::folderExportPath(*request), project.mediaFiles()))
         return done(outcome);
     auto shared = std::make_shared<const TemplateDBHelper::FolderExport>(*std::move(request));
     m_runner->run(

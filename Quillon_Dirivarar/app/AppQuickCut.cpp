@@ -5,13 +5,15 @@
 #include "data/RTask.h"
 #include "data/TaskDBHelper.h"
 #include "pipeline/GlobalViewModel.h"
-#include "shell/MTrack.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MFileBook.h"
+#include "shell/MTrack.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
+#include "texts/Texts.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QApplication>
 
@@ -145,5 +147,8 @@ QuickCutViewModel::ExportPort AppQuickCut::exportPort(GlobalViewModel& global, M
         }
     };
     port.track = [&track](const QString& event) { track.track(event); };
+    port.confirmReplace = [](const QString& question) {
+        return MacOSKit::confirmWarning(question, Texts::textReplace());
+    };
     return port;
 }

@@ -11,6 +11,7 @@
 #include "recording/views/StreamFileListView.h"
 #include "recording/views/StreamFileSideBarView.h"
 #include "recording/views/StreamOptionsRows.h"
+#include "shared/OutputTarget.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
@@ -30,7 +31,11 @@ public:
         : m_runner(runner), m_preview(std::move(preview)), m_mainWindow(mainWindow) {}
 
     bool confirmDelete(const QString& message) override { return MacOSKit::confirmDelete(message); }
-    void saveCopy(const QString& path, const QString& name) override { MacOSKit::saveCopyPanel(path, name, true); }
+    void saveCopy(const QString& path, const QString& name) override {
+        MacOSKit::saveCopyPanel(path, name, true, [path](const QString& destination) {
+            return OutputTarget::approve(destination, {path});
+        });
+    }
     void reveal(const QString& path) override {
         if (URL::revealInFinder(path))
             return;

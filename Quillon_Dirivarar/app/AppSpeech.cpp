@@ -4,6 +4,7 @@
 #include "app/AppEditorNeighbours.h"
 #include "models/ModelConfViewModel.h"
 #include "platform/speech/EspeakSynthesizer.h"
+#include "shared/OutputTarget.h"
 #include "shared/ui/SavedFileToast.h"
 #include "shell/views/MWinKit.h"
 #include "speech/SpeechTaskViewModel.h"
@@ -23,7 +24,11 @@ void lendSpeech(AppEditorNeighbours& neighbours, MWinKit& windows, const MFileBo
     };
     services.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
     services.showError = [](const QString& message) { MacOSKit::showError(message); };
-    services.offerSave = [](const QString& path, const QString& name) { MacOSKit::saveCopyPanel(path, name, true); };
+    services.offerSave = [](const QString& path, const QString& name) {
+        MacOSKit::saveCopyPanel(path, name, true, [path](const QString& destination) {
+            return OutputTarget::approve(destination, {path});
+        });
+    };
     services.revealFile = [](const QString& path) { SavedFileToast::announce(path); };
     services.openSpeechModelPage = [&windows] { windows.showModelPreferences(ModelTab::fluidAudio); };
     auto launcher = std::make_shared<SpeechTaskViewModel>(std::move(services));

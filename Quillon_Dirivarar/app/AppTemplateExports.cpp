@@ -90,6 +90,10 @@ public:
     void showError(const QString& message) override { MacOSKit::showError(message); }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
+    // Asked as the editor's other writers ask.
+    bool confirmReplace(const QString& question) override {
+        return m_port.confirmAreYouSure(question, Texts::textReplace());
+    }
     void reveal(const QString& path) override { m_port.revealFile(path); }
     void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
     void track(const QString& event, const QMap<QString, QString>&, bool once) override {
@@ -123,6 +127,9 @@ public:
     void showError(const QString& message) override { MacOSKit::showError(message); }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
+    bool confirmReplace(const QString& question) override {
+        return MacOSKit::confirmWarning(question, Texts::textReplace());
+    }
     void reveal(const QString& path) override { SavedFileToast::announce(path); }
     void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
     void track(const QString& event, const QMap<QString, QString>&, bool) override {
@@ -157,7 +164,9 @@ TemplateExport::Rows rowsOf(const TaskEditorViewModel& editor) {
 } // namespace
 
 std::optional<QString> AppEditorNeighbours::chooseFolderWithDialog(const std::optional<QString>& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString(), start.value_or(QString()));
+    // Without a folder of its own the chooser opens where the save dialogs would.
+    const QString chosen =
+        QFileDialog::getExistingDirectory(nullptr, QString(), start ? *start : MacOSKit::saveDialogPath(QString()));
     return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
@@ -191,7 +200,7 @@ void AppEditorNeighbours::exportNote(TaskEditorViewModel& editor, bool toLastFol
         NoteExport::exportNoteToLastFolder(request, port, m_fileBook, m_runner, &editor);
         return;
     }
-    const auto folder = chooseFolder(std::nullopt);
+    const auto folder = chooseFolder(MacOSKit::saveDialogPath(QString(), editor.project().mediaFolderPath()));
     if (!folder)
         return;
     request.folder = *folder;
@@ -219,7 +228,7 @@ void lendTaskTemplateExports(TaskExportPanels& panels, ShellState& shell, const 
             NoteExport::exportNoteToLastFolder(request, port, fileBook, runner, nullptr);
             return;
         }
-        const auto folder = port->chooseFolder(std::nullopt);
+        const auto folder = port->chooseFolder(MacOSKit::saveDialogPath(QString(), project.mediaFolderPath()));
         if (!folder)
             return;
         request.folder = *folder;

@@ -412,6 +412,44 @@ void writeWhole(const QString& path, const QString& text) {
         throw DomainError(QStringLiteral("BatchExport"), kWriteFailedCode, failure->text());
 }
 
+QStringList plannedTargets(const Job& job) {
+    switch (job.operation) {
+    case Operation::eachFileSegment:
+    case Operation::eachFileSrt:
+    case Operation::eachFileTemplate:
+        break;
+    case Operation::nothing:
+    case Operation::strategyNeedsTemplate:
+        return {};
+    default:
+        return {job.target};
+    }
+    // Named as runEachFile names them: a project without a task takes no name.
+    const QString extension = extensionFor(kindOf(job.operation), job.tmpl);
+    QSet<QString> taken;
+    QStringList paths;
+    for (const RProject& project : job.projects) {
+        const RProject stored = ObjectStore::object<RProject>(project.projectId).value_or(project);
+        const auto taskId = stored.latestTask.key();
+        if (!taskId || !ObjectStore::object<RTask>(*taskId))
+            continue;
+        const QString base = cleanFileNameComponent(String::deletingPathExtension(project.fileName));
+        const QString path = outputPathInFolder(job.target, base, extension, taken);
+        if (path.isEmpty())
+            continue;
+        taken.insert(QFileInfo(path).fileName());
+        paths << path;
+    }
+    return paths;
+}
+
+QStringList mediaOf(const QList<RProject>& projects) {
+    QStringList media;
+    for (const RProject& project : projects)
+        media << ObjectStore::object<RProject>(project.projectId).value_or(project).mediaFiles();
+    return media;
+}
+
 Result run(const Job& job, const CancelToken& cancel, const Progress& progress) {
     switch (job.operation) {
     case Operation::eachFileSegment:

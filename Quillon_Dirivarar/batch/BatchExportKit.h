@@ -128,6 +128,13 @@ struct Result {
     QString firstProjectName;
 };
 
+// The files the run is to write, as it will name them: the file of a
+// combined operation, else one per project that has a task, in the folder.
+// Asked about before the run starts (OutputTarget).
+QStringList plannedTargets(const Job& job);
+// The media the projects' outputs are made from, none of which a run may replace.
+QStringList mediaOf(const QList<RProject>& projects);
+
 // The whole run. Per-project failures are collected and the run goes on;
 // cancelled between projects, it stops with what it wrote so far.
 Result run(const Job& job, const CancelToken& cancel, const Progress& progress);

@@ -5,6 +5,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Templates.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -122,6 +123,11 @@ void BatchExportViewModel::exportProjects() {
     job.tmpl = tmpl;
     job.showSpeaker = !SettingsStore::read(SettingsKey::subtitle_hide_speaker);
     job.target = *target;
+    // Each name the run takes is put to the check before the first file is written.
+    const OutputTarget::Asking asking{[this](const QString& refusal) { m_port.showAlert(refusal); },
+                                      [this](const QString& question) { return m_port.confirmReplace(question); }};
+    if (!OutputTarget::approve(plannedTargets(job), mediaOf(job.projects), asking))
+        return;
 
     setRunning(true);
     m_progress = 0;

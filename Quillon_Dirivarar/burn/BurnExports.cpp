@@ -284,7 +284,7 @@ void exportVideoSoftcode(BurnViewModel& viewModel, const RProject& given, Export
     const QString source = exportSourcePath(project);
     requireReadableSource(source, "exportVideoSoftcode");
     requireAbsoluteOutput(output);
-    refuseOutputOverSource(output, {source}, cutFailed);
+    refuseOutputOverSource(output, project.mediaFiles() << source, cutFailed);
     makeOutputFolder(output);
     startJob(viewModel, output, target);
 
@@ -402,7 +402,7 @@ void burnHardCodeVideo(BurnViewModel& viewModel, const RProject& given, ExportTa
     const QString source = exportSourcePath(project);
     requireReadableSource(source, "burnHardCodeVideo");
     requireAbsoluteOutput(output);
-    refuseOutputOverSource(output, {source}, cutFailed);
+    refuseOutputOverSource(output, project.mediaFiles() << source, cutFailed);
     const std::optional<QString> taskId = project.latestTask.key();
     const std::optional<RTask> task = taskId ? ObjectStore::object<RTask>(*taskId) : std::nullopt;
     if (!task)

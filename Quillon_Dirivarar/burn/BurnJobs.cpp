@@ -27,7 +27,7 @@ void run(const Environment& env, const std::shared_ptr<BurnViewModel>& viewModel
         return;
     const QString name = proposedName(*project, *viewModel, extension);
     const std::optional<QString> chosen = env.chooseSave ? env.chooseSave(name, extensions) : std::nullopt;
-    if (!chosen || chosen->isEmpty())
+    if (!chosen || chosen->isEmpty() || !OutputTarget::approve(*chosen, project->mediaFiles(), env.asking))
         return;
     const ExportTargetRange target = SettingsStore::read(SettingsKey::eburn_target);
     const QList<RSubtitle> rows =

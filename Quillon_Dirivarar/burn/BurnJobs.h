@@ -3,6 +3,7 @@
 
 #include "burn/BurnViewModel.h"
 #include "data/RProject.h"
+#include "shared/OutputTarget.h"
 #include "velkkit/WorkRunner.h"
 
 #include <QString>
@@ -31,6 +32,9 @@ struct Environment {
     Reveal reveal;
     // Runs once the job model took the outcome (tests wait for it).
     std::function<void()> ended;
+    // How the one target check refuses the project's media and asks before
+    // an existing file is replaced; asked before the export starts.
+    OutputTarget::Asking asking = OutputTarget::desktopAsking();
 };
 
 // "<name>_export.<ext>", or the selected rows' span instead of "export" when

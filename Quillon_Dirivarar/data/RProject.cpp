@@ -162,6 +162,20 @@ std::optional<QString> RecordOps<RProject>::audioWavPath() const {
     return joined(projectFolderPath(self().projectId), QStringLiteral("audio.wav"));
 }
 
+QStringList RecordOps<RProject>::mediaFiles() const {
+    QStringList files;
+    for (const std::optional<QString>& text :
+         {isSubtitleFile() ? std::nullopt : std::optional<QString>(self().fileUrl), self().audioUrl, self().videoUrl}) {
+        if (!text || text->isEmpty())
+            continue;
+        if (const auto address = addressOf(*text); address && address->isLocalFile())
+            files << address->toLocalFile();
+    }
+    if (const auto wav = audioWavPath())
+        files << *wav;
+    return files;
+}
+
 QString RecordOps<RProject>::makeProjectFolder() const {
     const QString path = projectFolderPath(self().projectId);
     if (QFileInfo::exists(path))

@@ -49,6 +49,12 @@ template <> struct RecordOps<RProject> {
     QString waveformLogPath() const;
     QString waveformDataPath() const;
     std::optional<QString> audioWavPath() const;
+    // The local files the project's outputs are made from: its media file,
+    // its audio and video files and the extracted audio. No output of the
+    // program may replace them (OutputTarget). A subtitle file the project
+    // was read from is none of them: saving the rows back over it is a save
+    // the person may agree to.
+    QStringList mediaFiles() const;
     // Throws DomainError when the folder cannot be created (an item already at
     // the path is not an error: the later file operations fail instead).
     QString makeProjectFolder() const;

@@ -8,6 +8,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/FileWrite.h"
@@ -227,8 +228,9 @@ void saveTextResult(TaskEditorViewModel& editor, const QString& extension, bool 
     const QString text = assistant ? editor.task().taskViewTextAssiatant : editor.task().taskViewTextResult;
     const QString proposed = proposedFileName(editor.project().fileName, extension);
     const QString base = proposed.left(proposed.size() - extension.size() - 1);
-    const std::optional<QString> path = editor.services().port.chooseSavePath(base, extension, editor.project().mediaFolderPath());
-    if (!path)
+    const std::optional<QString> path =
+        editor.services().port.chooseSavePath(base, extension, editor.project().mediaFolderPath());
+    if (!path || !OutputTarget::approve(*path, editor.project().mediaFiles(), editor.targetAsking()))
         return;
     if (const auto failure = FileWrite::writeText(*path, text)) {
         LogMan::app().error(QStringLiteral("save text result failed: ") + failure->text());

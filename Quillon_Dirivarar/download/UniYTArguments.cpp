@@ -302,11 +302,14 @@ DownloadPlan downloadArguments(const YTDownloadTask& task, bool ff, bool isDebug
         plan.totalFiles = 1;
     }
     QStringList& a = plan.arguments;
-    a << QStringLiteral("-f") << plan.formatSelector << QStringLiteral("--no-playlist") << QStringLiteral("--newline")
-      << QStringLiteral("--progress") << QStringLiteral("--continue") << QStringLiteral("--sleep-interval")
-      << QStringLiteral("5") << QStringLiteral("--max-sleep-interval") << QStringLiteral("10")
-      << QStringLiteral("--print") << QStringLiteral("after_move:filepath") << QStringLiteral("-o")
-      << QDir(task.outputDir).filePath(QStringLiteral("%(title)s.%(ext)s"));
+    a << QStringLiteral("-f") << plan.formatSelector << QStringLiteral("--no-playlist")
+      << QStringLiteral("--newline")
+      // A file already at the name (the person's, a project's media) is never
+      // written over, not even by the merge or remux after the download.
+      << QStringLiteral("--progress") << QStringLiteral("--continue") << QStringLiteral("--no-overwrites")
+      << QStringLiteral("--sleep-interval") << QStringLiteral("5") << QStringLiteral("--max-sleep-interval")
+      << QStringLiteral("10") << QStringLiteral("--print") << QStringLiteral("after_move:filepath")
+      << QStringLiteral("-o") << QDir(task.outputDir).filePath(QStringLiteral("%(title)s.%(ext)s"));
     if (!task.downSubLang.isEmpty() && ff) {
         for (const QString& piece : task.downSubLang.split(QLatin1Char(',')))
             if (!piece.isEmpty())

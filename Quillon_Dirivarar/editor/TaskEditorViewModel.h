@@ -12,6 +12,7 @@
 #include "editor/kits/RowMergeKit.h"
 #include "editor/kits/RowSearchKit.h"
 #include "player/PlayerEditor.h"
+#include "shared/OutputTarget.h"
 #include "vocab/PersistedEnums.h"
 #include "vocab/SettingsEnums.h"
 
@@ -681,6 +682,9 @@ public:
     void setPreviewLineSpacing(qint64 spacing);
     // The name a save proposes: the media file's name without its extension.
     QString defaultExportName() const;
+    // How the editor's writers show the one target check's refusal and ask
+    // its question before replacing a file: through the editor's port.
+    OutputTarget::Asking targetAsking();
     // A copy of the project's word-timestamp file through a save panel (an
     // existing file there is replaced); nothing when the project has none.
     void saveWordTimestampsCopy();

@@ -66,7 +66,8 @@ void TaskEditorViewModel::saveRowsAsSrtFile(int mode) {
     const QString text = ExportKit::saveSrtText(m_task, rows, SubtitleExportTarget::file, mode == 2);
     const std::optional<QString> path = m_services.port.chooseSavePath(
         ExportKit::saveSrtName(m_project, m_task, mode == 2), QStringLiteral("srt"), m_project.mediaFolderPath());
-    if (!path)
+    // Over a subtitle file the rows were read from it is asked, as over any file.
+    if (!path || !OutputTarget::approve(*path, m_project.mediaFiles(), targetAsking()))
         return;
     QString note;
     const QByteArray bytes = ExportKit::savedSrtBytes(m_task, text, mode == 2, &note);
@@ -87,7 +88,7 @@ void TaskEditorViewModel::saveWordTimestampsCopy() {
     const std::optional<QString> path =
         m_services.port.chooseSavePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(),
                                        m_project.mediaFolderPath());
-    if (!path)
+    if (!path || !OutputTarget::approve(*path, m_project.mediaFiles() << *source, targetAsking()))
         return;
     QFile in(*source);
     QByteArray bytes;
@@ -120,9 +121,15 @@ MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
 }
 } // namespace
 
+OutputTarget::Asking TaskEditorViewModel::targetAsking() {
+    return {
+        [this](const QString& refusal) { m_services.port.showAlert(QString(), refusal); },
+        [this](const QString& question) { return m_services.port.confirmAreYouSure(question, Texts::textReplace()); }};
+}
+
 void TaskEditorViewModel::exportAudioMp4(const WorkRunner& runner, const QString& folder) {
     try {
-        MediaKit::exportAudioMP4(runner, m_project, m_task, folder, reportFailedAudioMp4(*this));
+        MediaKit::exportAudioMP4(runner, m_project, m_task, folder, targetAsking(), reportFailedAudioMp4(*this));
     } catch (const DomainError& refusal) {
         m_services.port.showAlert(QString(), refusal.localizedDescription());
     }
@@ -130,7 +137,8 @@ void TaskEditorViewModel::exportAudioMp4(const WorkRunner& runner, const QString
 
 void TaskEditorViewModel::exportAudioMp4ToLatestFolder(const WorkRunner& runner, const MFileBook& book) {
     try {
-        MediaKit::exportAudioMP4ToLatestFolder(runner, book, m_project, m_task, reportFailedAudioMp4(*this));
+        MediaKit::exportAudioMP4ToLatestFolder(runner, book, m_project, m_task, targetAsking(),
+                                               reportFailedAudioMp4(*this));
     } catch (const DomainError& refusal) {
         m_services.port.showAlert(QString(), refusal.localizedDescription());
     }

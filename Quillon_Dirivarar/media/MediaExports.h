@@ -5,6 +5,7 @@
 
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "shared/OutputTarget.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,16 +57,24 @@ using AudioMp4Finished = std::function<void(const std::optional<QString>& failur
 
 // Main thread. Refuses while the project has an export running, when the SRT
 // cannot be written and when the project has no audio.wav: throws a text
-// DomainError with the message for the caller to show. Otherwise marks the
-// project as exporting, remembers the folder in latest_export_audiomp4_folder
-// and runs ffmpeg on the runner, with the progress as exportState. On success
-// the folder is opened with the file selected.
+// DomainError with the message for the caller to show. The output
+// "<folder>/<name>.mp4" is then put to the one target check through asking:
+// over the project's media, its audio.wav or the rows' SRT it is refused, a
+// file already there is replaced only after the person's Yes; without it
+// nothing is exported and nothing marked. Otherwise marks the project as
+// exporting, remembers the folder in latest_export_audiomp4_folder and runs
+// ffmpeg on the runner, with the progress as exportState. On success the
+// folder is opened with the file selected.
 void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
-                    const AudioMp4Finished& finished = {});
-// The same into the folder of the previous export, reached through the book;
-// false (nothing done) while no export was ever started, and a refusal when
-// that folder can no longer be reached. True when the export was started.
+                    const OutputTarget::Asking& asking, const AudioMp4Finished& finished = {});
+// The folder of the previous export, reached through the book; none while no
+// export was ever started, a refusal (a text DomainError) when that folder
+// can no longer be reached.
+std::optional<QString> latestAudioMp4Folder(const MFileBook& book);
+// The export into that folder; false (nothing done) while no export was ever
+// started. True when the export was asked for.
 bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const MFileBook& book, const RProject& project,
-                                  const RTask& task, const AudioMp4Finished& finished = {});
+                                  const RTask& task, const OutputTarget::Asking& asking,
+                                  const AudioMp4Finished& finished = {});
 
 } // namespace MediaKit

@@ -126,11 +126,17 @@ QStringList audioMp4Arguments(const QString& wavPath, const QString& srtPath, co
 }
 
 void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTask& task, const QString& folder,
-                    const AudioMp4Finished& finished) {
+                    const OutputTarget::Asking& asking, const AudioMp4Finished& finished) {
     // The stored record, not the caller's copy, says whether an export runs.
     const RProject frozen = ObjectStore::object<RProject>(project.projectId).value_or(project);
     if (frozen.exportState)
         throw DomainError::text(Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp());
+    // The name is the media's own with ".mp4": a folder chosen beside an MP4
+    // names the media itself. Asked before anything is written.
+    const QString outputPath = audioMp4OutputPath(folder, frozen.fileName);
+    const QStringList inputs = frozen.mediaFiles() << frozen.defaultExportSrtPath();
+    if (!OutputTarget::approve(outputPath, inputs, asking))
+        return;
 
     QString srtPath;
     try {
@@ -151,7 +157,8 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
 
     const QString projectId = frozen.projectId;
     const double totalMs = double(frozen.audioLen);
-    const QString outputPath = audioMp4OutputPath(folder, frozen.fileName);
+    // The media may have been put at the name since the question.
+    refuseOutputOverSource(outputPath, inputs + QStringList{*wavPath, srtPath}, cutFailed);
     const QStringList arguments = audioMp4Arguments(*wavPath, srtPath, audioMp4LanguageCode(frozen),
                                                     partialOutputPath(outputPath), mediaDuration(*wavPath));
     LogMan::app().trace(commandText(arguments));
@@ -182,16 +189,24 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
                          MFileBook::addressText(QUrl::fromLocalFile(QDir(folder).absolutePath())));
 }
 
-bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const MFileBook& book, const RProject& project,
-                                  const RTask& task, const AudioMp4Finished& finished) {
+std::optional<QString> latestAudioMp4Folder(const MFileBook& book) {
     const QString latest = SettingsStore::read(SettingsKey::latest_export_audiomp4_folder);
     if (latest.isEmpty())
-        return false;
+        return std::nullopt;
     const std::optional<QUrl> folder = book.restoreURL(latest);
     if (!folder || !folder->isLocalFile() || !QFileInfo(folder->toLocalFile()).isDir())
         throw DomainError::text(MText::sysCantAccessFile());
     // Access outside the sandbox needs no scope to be opened here.
-    exportAudioMP4(runner, project, task, folder->toLocalFile(), finished);
+    return folder->toLocalFile();
+}
+
+bool exportAudioMP4ToLatestFolder(const WorkRunner& runner, const MFileBook& book, const RProject& project,
+                                  const RTask& task, const OutputTarget::Asking& asking,
+                                  const AudioMp4Finished& finished) {
+    const std::optional<QString> folder = latestAudioMp4Folder(book);
+    if (!folder)
+        return false;
+    exportAudioMP4(runner, project, task, *folder, asking, finished);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "media/LibavProbe.h"
 #include "media/MediaKit.h"
 #include "media/MediaKit_p.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 
 #include "shared/LogMan.h"
@@ -22,8 +23,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-#include <sys/stat.h>
 
 namespace MediaKit {
 
@@ -162,23 +161,11 @@ QString namingTarget(QString text, const QString& target) {
 }
 
 bool isSameFile(const QString& a, const QString& b) {
-    const QString first = QFileInfo(a).canonicalFilePath();
-    if (first.isEmpty() || QFileInfo(b).canonicalFilePath().isEmpty())
-        return false;
-    if (first == QFileInfo(b).canonicalFilePath())
-        return true;
-    // Another name of the same file: a hard link, a bind mount.
-    struct stat one {
-    }, other{};
-    return ::stat(QFile::encodeName(a).constData(), &one) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &other) == 0 && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+    return OutputTarget::isSameFile(a, b);
 }
 
 void refuseOutputOverSource(const QString& output, const QStringList& sources, qint64 code) {
-    for (const QString& source : sources)
-        if (isSameFile(output, source))
-            throw error(code, Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(output));
+    OutputTarget::refuseOverMedia(output, sources, QString::fromLatin1(kErrorDomain), code);
 }
 
 QString timeText(qint64 ms) {

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/OutputTarget.h"
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
@@ -50,6 +51,12 @@ std::optional<QString> exportFolder(const RProject& p, const MFileBook& fileBook
     if (!resolved->isLocalFile())
         return QString();
     return resolved->toLocalFile();
+}
+
+// The one target check's refusal and question, through the pipeline's port.
+OutputTarget::Asking targetAsking(PipelinePort& port) {
+    return {[&port](const QString& refusal) { port.showAlert(QString(), refusal); },
+            [&port](const QString& question) { return port.confirmWarning(question, Texts::textReplace()); }};
 }
 
 } // namespace
@@ -106,6 +113,8 @@ void exportPieces(const std::shared_ptr<AutoExport>& run) {
         if (piece == QStringLiteral("srt")) {
             const QString destination = QDir(run->target).filePath(run->name + QStringLiteral(".srt"));
             LogMan::app().info(QStringLiteral("export to ") + destination);
+            if (!OutputTarget::approve(destination, p.mediaFiles(), targetAsking(services.port)))
+                continue;
             try {
                 ExportKit::exportSrtFile(p, false, ExportContent::source, destination, {},
                                          SettingsStore::read(SettingsKey::preview_srt_translate_first),
@@ -190,10 +199,16 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void(
     }
     const QString name = mediaName(p);
     if (p.autoExportExtractWav) {
+        // Beside a WAV the copy takes the media's own name: refused, as any
+        // file there is replaced only after a Yes.
         if (const auto wav = p.audioWavPath(); wav && QFileInfo::exists(*wav)) {
             const QString copy = QDir(target).filePath(name + QStringLiteral(".wav"));
-            if (const auto failure = FileWrite::copy(*wav, copy))
-                LogMan::app().error(failure->text());
+            if (OutputTarget::approve(copy, p.mediaFiles(), targetAsking(port))) {
+                if (const auto failure = FileWrite::copy(*wav, copy)) {
+                    LogMan::app().error(failure->text());
+                    port.showAlert(QString(), failure->text());
+                }
+            }
         }
     }
     auto run = std::make_shared<AutoExport>();

@@ -8,6 +8,7 @@
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/OutputTarget.h"
 #include "shell/ShellPort.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
@@ -27,6 +28,12 @@ QList<RSubtitle> rowsOf(const RTask& task) {
     if (const auto project = ObjectStore::resolve(task.project))
         return ProjectKit::onRecordingTimeline(*project, std::move(rows));
     return rows;
+}
+
+// The one target check's refusal and question, through the shell's port.
+OutputTarget::Asking askingThrough(ShellPort& port) {
+    return {[&port](const QString& refusal) { port.showErrorAlert(refusal); },
+            [&port](const QString& question) { return port.confirmWarning(question, Texts::textReplace()); }};
 }
 
 } // namespace
@@ -128,7 +135,7 @@ void TaskExportCommands::saveSrt(const RProject& project, const RTask& task, boo
     const QString text = ExportKit::saveSrtText(task, rowsOf(task), SubtitleExportTarget::file, translations);
     const std::optional<QString> path = m_panels.savePath(ExportKit::saveSrtName(project, task, translations),
                                                           QStringLiteral("srt"), project.mediaFolderPath());
-    if (!path)
+    if (!path || !OutputTarget::approve(*path, project.mediaFiles(), askingThrough(m_shell.port())))
         return;
     QString note;
     if (!write(*path, ExportKit::savedSrtBytes(task, text, translations, &note)))
@@ -158,12 +165,14 @@ void TaskExportCommands::exportAudioMp4(const RProject& project, const RTask& ta
     };
     try {
         if (toLatestFolder) {
-            MediaKit::exportAudioMP4ToLatestFolder(services.runner, services.fileBook, project, task, finished);
+            MediaKit::exportAudioMP4ToLatestFolder(services.runner, services.fileBook, project, task,
+                                                   askingThrough(port), finished);
             return;
         }
-        const std::optional<QString> folder = m_panels.folder ? m_panels.folder() : std::nullopt;
+        const std::optional<QString> folder =
+            m_panels.folder ? m_panels.folder(project.mediaFolderPath()) : std::nullopt;
         if (folder)
-            MediaKit::exportAudioMP4(services.runner, project, task, *folder, finished);
+            MediaKit::exportAudioMP4(services.runner, project, task, *folder, askingThrough(port), finished);
     } catch (const DomainError& refusal) {
         port.showErrorAlert(refusal.localizedDescription());
     }
@@ -175,7 +184,7 @@ void TaskExportCommands::saveWordTimestamps(const RProject& project) {
         return;
     const std::optional<QString> path =
         m_panels.savePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(), project.mediaFolderPath());
-    if (!path)
+    if (!path || !OutputTarget::approve(*path, project.mediaFiles() << *source, askingThrough(m_shell.port())))
         return;
     QFile in(*source);
     if (!in.open(QIODevice::ReadOnly)) {

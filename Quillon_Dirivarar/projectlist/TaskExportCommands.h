@@ -15,7 +15,8 @@ struct TaskExportPanels {
     std::function<std::optional<QString>(const QString& suggestedName, const QString& extension,
                                          const QString& folder)>
         savePath;
-    std::function<std::optional<QString>()> folder;
+    // A folder chooser opened in the folder given (the media's).
+    std::function<std::optional<QString>(const QString& folder)> folder;
     // Exports through a stored template and the note export, which the
     // application lends; unset, their entries are drawn disabled.
     std::function<void(const RProject&, const RTask&, const QString& templateId)> exportTemplate;

@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/NumberText.h"
@@ -124,7 +125,15 @@ void CutClipViewModel::exportClip() {
     const auto chosen = m_port.chooseOutputFile(*project, suggestedFileName(*project, m_from, m_to));
     if (!chosen || chosen->isEmpty())
         return;
-    startJob(*project, QFileInfo(*chosen).absoluteFilePath());
+    const QString output = QFileInfo(*chosen).absoluteFilePath();
+    QStringList media = project->mediaFiles();
+    if (const auto resolved = m_resolveMedia ? m_resolveMedia(*project) : std::nullopt)
+        media << *resolved;
+    const OutputTarget::Asking asking{[this](const QString& refusal) { m_port.showErrorAlert(refusal); },
+                                      [this](const QString& question) { return m_port.confirmReplace(question); }};
+    if (!OutputTarget::approve(output, media, asking))
+        return;
+    startJob(*project, output);
 }
 
 void CutClipViewModel::cancelExport() {
@@ -173,7 +182,7 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
                                                                QStringLiteral(" - ") + range.to);
     }
     // The finished clip is renamed over the chosen file: never over the media it is cut from.
-    MediaKit::refuseOutputOverSource(output, {*media}, MediaKit::cutFailed);
+    MediaKit::refuseOutputOverSource(output, project.mediaFiles() << *media, MediaKit::cutFailed);
     const QString partial = MediaKit::partialOutputPath(output);
     QFile::remove(partial);
     try {

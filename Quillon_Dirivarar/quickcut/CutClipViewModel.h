@@ -27,8 +27,10 @@ public:
     // The save dialog with the suggested name; the chosen absolute path, none
     // when the user cancelled.
     virtual std::optional<QString> chooseOutputFile(const RProject& project, const QString& suggestedName) = 0;
-    // A modal error alert (the range check's).
+    // A modal error alert (the range check's, the target check's refusal).
     virtual void showErrorAlert(const QString& text) = 0;
+    // The target check's question before a file is replaced; true for Replace.
+    virtual bool confirmReplace(const QString& question) = 0;
     // A failed job: the error reporter with its alert.
     virtual void reportError(const DomainError& error) = 0;
     // The finished file, selected in the file manager.

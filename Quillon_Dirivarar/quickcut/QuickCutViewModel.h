@@ -149,6 +149,10 @@ public:
         std::function<void(const QStringList& files)> reveal;
         // A usage event by name (the analytics setting is the tracker's).
         std::function<void(const QString& event)> track;
+        // The target check's question before files in the session folder
+        // are replaced (an earlier export's, a project's media); true for
+        // Replace. Without it nothing is replaced.
+        std::function<bool(const QString& question)> confirmReplace;
     };
     void setExportPort(ExportPort port) { m_exportPort = std::move(port); }
 
@@ -257,6 +261,9 @@ private:
     QCChunkExport::CutProgress cutProgress();
     void reveal(const QStringList& files);
     void track(const QString& event);
+    // The one target check over the files an export is to write: the media
+    // and its audio refused, files already there replaced only after Yes.
+    bool approveOutputs(const QStringList& outputs);
     ExportPort m_exportPort;
     std::optional<CurrentQCAction> m_actionType;
     ActionState m_actionState = ActionState::normal;

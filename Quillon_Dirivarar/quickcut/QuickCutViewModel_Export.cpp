@@ -7,6 +7,7 @@
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QCSessionFolder.h"
 #include "shared/LogMan.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/DomainError.h"
@@ -19,6 +20,18 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QUrl>
+
+namespace {
+
+// The files cutChunks writes for the spans.
+QStringList chunkOutputs(const QString& media, const QString& folder, const QList<QCChunkExport::Span>& spans) {
+    QStringList outputs;
+    for (const QCChunkExport::Span& span : spans)
+        outputs << QDir(folder).filePath(QCChunkExport::chunkFileName(media, span));
+    return outputs;
+}
+
+} // namespace
 
 std::optional<QString> QuickCutViewModel::fromProjectId() const {
     if (!m_project || m_project->projectId.isEmpty())
@@ -65,6 +78,18 @@ void QuickCutViewModel::reveal(const QStringList& files) {
         uris << QUrl::fromLocalFile(file).toString();
     if (!DesktopGate::showItems(uris))
         DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(files.first()).absolutePath()));
+}
+
+bool QuickCutViewModel::approveOutputs(const QStringList& outputs) {
+    QStringList media;
+    for (const std::optional<QString>& path : {m_mediaPath, m_mediaWavPath})
+        if (path)
+            media << *path;
+    const OutputTarget::Asking asking{[this](const QString& refusal) { emit alertRequested(refusal); },
+                                      [this](const QString& question) {
+                                          return m_exportPort.confirmReplace && m_exportPort.confirmReplace(question);
+                                      }};
+    return OutputTarget::approve(outputs, media, asking);
 }
 
 bool QuickCutViewModel::mediaReachable() {
@@ -132,9 +157,6 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     }
     if (!mediaReachable())
         return;
-    LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
-    setActionRunning(action, QString::number(chosen.size()) + u' ' + Texts::textChunks());
-
     QList<QCChunkExport::Span> spans;
     for (int i : chosen)
         spans.append(QCChunkExport::spanOf(chunks()[i]));
@@ -142,6 +164,11 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     const QString dir = *folder;
     const bool merge = action == CurrentQCAction::outChunksMerge;
     const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
+    if (!approveOutputs(chunkOutputs(media, dir, spans) << merged))
+        return;
+    LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
+    setActionRunning(action, QString::number(chosen.size()) + u' ' + Texts::textChunks());
+
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
         const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
         if (cut.cancelled)
@@ -210,6 +237,11 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
         spans.append(QCChunkExport::spanOf(chunks()[i]));
     const QString media = *m_mediaPath;
     const QString dir = *folder;
+    // Chunks sent before are the media of the projects made from them.
+    if (!approveOutputs(chunkOutputs(media, dir, spans))) {
+        finishAction({}, {});
+        return;
+    }
     startExportJob([this, media, dir, spans, duration = m_mediaDuration](const CancelToken& cancel) {
         const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
         if (cut.cancelled)
@@ -251,6 +283,10 @@ void QuickCutViewModel::exportSelectedChunkAudio() {
     LogMan::app().info(QStringLiteral("export chunk audio ") + QFileInfo(wav).absoluteFilePath());
     const auto span = QCChunkExport::spanOf(chunks()[*index]);
     const QString output = QDir(*folder).filePath(QCChunkExport::chunkAudioFileName(*m_mediaPath, span));
+    if (!approveOutputs({output})) {
+        finishAction({}, {});
+        return;
+    }
     startExportJob([this, wav, span, output](const CancelToken& cancel) {
         const auto [t0, t1] = QCChunkExport::audioTimes(span);
         const auto outcome = QCChunkExport::cutRange(

@@ -9,6 +9,7 @@
 #include "data/RTemplate.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/OutputTarget.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/TextKit.h"
@@ -63,7 +64,13 @@ public:
     void saveTextPanel(const QString& text, const QString& name, const QString& ext) override {
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
-                app, [text, name, ext] { MacOSKit::saveTextPanel(text, name, ext, true); }, Qt::QueuedConnection);
+                app,
+                [text, name, ext] {
+                    MacOSKit::saveTextPanel(text, name, ext, true, [](const QString& destination) {
+                        return OutputTarget::approve(destination, {});
+                    });
+                },
+                Qt::QueuedConnection);
     }
 };
 

@@ -199,6 +199,10 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
         port.showAlert(MText::sysCantAccessFile());
         return finish();
     }
+    // Names already taken were left for stamped ones; the media itself is refused all the same.
+    if (!OutputTarget::approve({attachment, note}, request.project.mediaFiles() << *media,
+                               TemplateExport::targetAsking(port)))
+        return finish();
     runner.run(
         context, [source = *media, attachment](const CancelToken& cancel) { copyWhole(source, attachment, cancel); },
         std::function<void(const WorkResult<void>&)>(

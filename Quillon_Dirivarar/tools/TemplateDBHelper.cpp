@@ -70,9 +70,13 @@ QString renderFolderExport(const FolderExport& request, const CancelToken* cance
     }
 }
 
+QString folderExportPath(const FolderExport& request) {
+    return ExportDocument::pathInFolder(request.folder, TemplateNumbers::projectName(request.project),
+                                        request.tmpl.suffix);
+}
+
 QString writeFolderExport(const FolderExport& request, const QString& text) {
-    const QString target = ExportDocument::pathInFolder(request.folder, TemplateNumbers::projectName(request.project),
-                                                        request.tmpl.suffix);
+    const QString target = folderExportPath(request);
     ExportDocument::saveDocument(text, target, request.tmpl.suffix);
     return target;
 }

@@ -44,6 +44,8 @@ std::optional<FolderExport> readFolderExport(const RProject& project, const QStr
 // On any thread: the text. Throws DomainError (kRenderFailed) with the
 // template's reason, "render cancelled" once the token is cancelled.
 QString renderFolderExport(const FolderExport& request, const CancelToken* cancel = nullptr);
+// Where the export goes: the project's name and the template's suffix in the folder.
+QString folderExportPath(const FolderExport& request);
 // On the main thread: writes the text whole into the folder; the written
 // path. Throws the save error, and then nothing in the folder changes.
 QString writeFolderExport(const FolderExport& request, const QString& text);

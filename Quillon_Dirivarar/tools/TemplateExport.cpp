@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
+#include "shared/OutputTarget.h"
 #include "subtitles/ExportDocument.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
@@ -58,6 +59,11 @@ QList<RSubtitle> withoutErased(QList<RSubtitle> rows) {
 
 DomainError fileError(const QString& message) {
     return DomainError(QStringLiteral("NSCocoaErrorDomain"), 512, message);
+}
+
+OutputTarget::Asking targetAsking(TemplateExportPort& port) {
+    return {[&port](const QString& refusal) { port.showError(refusal); },
+            [&port](const QString& question) { return port.confirmReplace(question); }};
 }
 
 QString saveName(const RTemplate& tmpl, const RProject& project) {
@@ -118,7 +124,9 @@ std::optional<Destination> chooseDestination(const Request& request, const QStri
     if (namesThumbnails(tmpl)) {
         const auto last = SettingsStore::read(SettingsKey::latest_export_template_folder);
         const auto folder = port.chooseFolder(last ? std::optional<QString>(last->toLocalFile()) : std::nullopt);
-        if (!folder)
+        // The page takes its own name in the folder: the media's own name there is asked about too.
+        if (!folder || !OutputTarget::approve(ExportDocument::pathInFolder(*folder, name, tmpl.suffix),
+                                              request.project.mediaFiles(), targetAsking(port)))
             return std::nullopt;
         SettingsStore::write(SettingsKey::latest_export_template_folder,
                              std::optional<QUrl>(QUrl::fromLocalFile(*folder)));
@@ -126,7 +134,7 @@ std::optional<Destination> chooseDestination(const Request& request, const QStri
     }
     const auto path = port.chooseSavePath(name, tmpl.suffix, request.project.mediaFolderPath());
     port.track(QStringLiteral("Custom Export"), exportProperties(tmpl), true);
-    if (!path)
+    if (!path || !OutputTarget::approve(*path, request.project.mediaFiles(), targetAsking(port)))
         return std::nullopt;
     return Destination{*path, false};
 }
@@ -347,9 +355,10 @@ void exportThumbnailHTML(const RProject& project, const QList<RSubtitle>& allRow
     if (!page)
         return;
     const auto folder = port.chooseFolder(std::nullopt);
-    if (!folder)
-        return;
     const QString name = TemplateNumbers::projectName(project);
+    if (!folder || !OutputTarget::approve(ExportDocument::pathInFolder(*folder, name, QStringLiteral("html")),
+                                          project.mediaFiles(), targetAsking(port)))
+        return;
     QString text;
     try {
         text = TemplateKit::render(*page, contextWithName(project, allRows, name));

@@ -6,6 +6,7 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTemplate.h"
+#include "shared/OutputTarget.h"
 #include "velkkit/CancelToken.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/WorkRunner.h"
@@ -28,6 +29,8 @@ namespace TemplateExport {
 QList<RSubtitle> withoutErased(QList<RSubtitle> rows);
 // The error of a file the export could not write or copy.
 DomainError fileError(const QString& message);
+// The one target check's refusal and question, through the export's port.
+OutputTarget::Asking targetAsking(TemplateExportPort& port);
 
 // The rows an export may use: every row of the task, and the selected ones
 // (or all when none is selected), both in the standard row order.

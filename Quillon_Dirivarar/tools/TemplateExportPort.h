@@ -28,6 +28,8 @@ public:
     virtual void showAlert(const QString& message) = 0;
     // A modal question with OK and Cancel; true for OK.
     virtual bool confirm(const QString& message) = 0;
+    // The target check's question before a file is replaced; true for Replace.
+    virtual bool confirmReplace(const QString& question) { return confirm(question); }
     // Shows the file selected in the file manager.
     virtual void reveal(const QString& path) = 0;
     // Opens the folder and selects the file in it.

@@ -33,6 +33,11 @@ QByteArray read(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A caller's check that lets every destination be written.
+bool yes(const QString&) {
+    return true;
+}
+
 void waitUntil(const std::function<bool()>& done) {
     for (int i = 0; i < 400 && !done(); ++i)
         QTest::qWait(5);
@@ -83,7 +88,7 @@ TEST(SavePanels, CopyPanelProposesTheNameAndReportsFailures) {
         panel->selectFile(dir.filePath(QStringLiteral("out.bin")));
         static_cast<QDialog*>(panel)->accept();
     });
-    MacOSKit::saveCopyPanel(source, QStringLiteral("Export"), false);
+    MacOSKit::saveCopyPanel(source, QStringLiteral("Export"), false, yes);
     waitUntil([&dir] { return QFile::exists(dir.filePath(QStringLiteral("out.bin"))); });
     EXPECT_EQ(proposed, QStringLiteral("Export."));
     EXPECT_EQ(read(dir.filePath(QStringLiteral("out.bin"))), QByteArray("data"));
@@ -98,35 +103,31 @@ TEST(SavePanels, CopyPanelProposesTheNameAndReportsFailures) {
             alert->buttons().first()->click();
         });
     });
-    MacOSKit::saveCopyPanel(dir.filePath(QStringLiteral("gone.bin")), QStringLiteral("x"), false);
+    MacOSKit::saveCopyPanel(dir.filePath(QStringLiteral("gone.bin")), QStringLiteral("x"), false, yes);
     waitUntil([&shownError] { return !shownError.isEmpty(); });
     EXPECT_TRUE(shownError.contains(QStringLiteral("gone.bin")));
 }
 
-// A destination the caller refuses (the media a copy was made from) is left
-// as it is, and the reason is shown.
-TEST(SavePanels, CopyPanelShowsARefusalInPlaceOfTheCopy) {
+// The panel asks nothing itself about a file at the chosen name: the
+// caller's check is handed the destination, and a destination it turns down
+// (the media a copy was made from, a replace declined) is left as it is.
+TEST(SavePanels, CopyPanelLeavesADestinationTheCheckTurnsDown) {
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("audio.m4a"));
     const QString media = dir.filePath(QStringLiteral("talk.m4a"));
     write(source, "copy");
     write(media, "media");
-    QString shownError;
-    whenShown<QFileDialog>([&media, &shownError](QFileDialog* panel) {
-        // The user said yes to replacing it.
-        panel->setOption(QFileDialog::DontConfirmOverwrite);
+    whenShown<QFileDialog>([&media](QFileDialog* panel) {
         panel->selectFile(media);
         static_cast<QDialog*>(panel)->accept();
-        whenShown<VelkAlert>([&shownError](VelkAlert* alert) {
-            shownError = alert->messageText();
-            alert->buttons().first()->click();
-        });
     });
-    MacOSKit::saveCopyPanel(source, QStringLiteral("talk"), false, [&media](const QString& destination) {
-        return destination == media ? QStringLiteral("not over the media") : QString();
+    QStringList checked;
+    MacOSKit::saveCopyPanel(source, QStringLiteral("talk"), false, [&checked](const QString& destination) {
+        checked << destination;
+        return false;
     });
-    waitUntil([&shownError] { return !shownError.isEmpty(); });
-    EXPECT_EQ(shownError, QStringLiteral("not over the media"));
+    waitUntil([&checked] { return !checked.isEmpty(); });
+    EXPECT_EQ(checked, QStringList{media});
     EXPECT_EQ(read(media), QByteArray("media"));
 }
 
@@ -143,7 +144,7 @@ TEST(SavePanels, TextPanelWritesAndRevealsOnRequest) {
         panel->selectFile(dir.filePath(QStringLiteral("notes.txt")));
         static_cast<QDialog*>(panel)->accept();
     });
-    MacOSKit::saveTextPanel(QStringLiteral("Grüße"), QStringLiteral("notes"), QString(), true);
+    MacOSKit::saveTextPanel(QStringLiteral("Grüße"), QStringLiteral("notes"), QString(), true, yes);
     waitUntil([&revealed] { return !revealed.isEmpty(); });
     DesktopGate::setHandlerForTesting({});
     EXPECT_EQ(proposed, QStringLiteral("notes."));
@@ -180,7 +181,7 @@ TEST(SavePanels, SaveDialogsOpenBesideTheMediaOrWhereThePersonLastSaved) {
         panel->selectFile(QDir(last).filePath(QStringLiteral("notes.txt")));
         static_cast<QDialog*>(panel)->accept();
     });
-    MacOSKit::saveTextPanel(QStringLiteral("x"), QStringLiteral("notes"), QStringLiteral("txt"), false, media);
+    MacOSKit::saveTextPanel(QStringLiteral("x"), QStringLiteral("notes"), QStringLiteral("txt"), false, yes, media);
     waitUntil([&] { return QFile::exists(QDir(last).filePath(QStringLiteral("notes.txt"))); });
     EXPECT_EQ(openedIn, media);
     EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt")), last + QStringLiteral("/b.srt"));

@@ -436,10 +436,12 @@ std::optional<QString> BurnView::askForFile(const QString& proposedName, const Q
         patterns << QStringLiteral("*.") + extension;
     const QString chosen =
         QFileDialog::getSaveFileName(window(), Texts::textVideoExport(), QDir(m_startFolder).filePath(proposedName),
-                                     QStringLiteral("%1 (%2)").arg(Texts::textVideoExport(), patterns.join(u' ')));
+                                     QStringLiteral("%1 (%2)").arg(Texts::textVideoExport(), patterns.join(u' ')),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
     QString path = QFileInfo(chosen).absoluteFilePath();
+    // The one target check asks about the name with its extension (BurnJobs).
     if (!extensions.contains(QFileInfo(path).suffix().toLower()))
         path += u'.' + QFileInfo(proposedName).suffix();
     return path;

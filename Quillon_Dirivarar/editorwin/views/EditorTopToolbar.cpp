@@ -472,7 +472,9 @@ void EditorTopToolbar::exportAudioMp4(bool toLatestFolder) {
     }
     const std::optional<QString> folder =
         m_hooks.chooseExportFolder ? m_hooks.chooseExportFolder() : [this]() -> std::optional<QString> {
-        const QString chosen = QFileDialog::getExistingDirectory(window());
+        // Beside the media, as the save dialogs open.
+        const QString chosen = QFileDialog::getExistingDirectory(
+            window(), QString(), MacOSKit::saveDialogPath(QString(), m_editor.project().mediaFolderPath()));
         return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
     }();
     if (folder)

@@ -9,6 +9,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/OutputTarget.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shell/ShareManager.h"
 #include "texts/Texts.h"
@@ -169,7 +170,8 @@ bool TextWindow::saveTo(const QString& path) {
 }
 
 void TextWindow::saveToFile() {
-    if (const auto path = MacOSKit::chooseSaveFile(this, Texts::textSaveToFile(), QStringLiteral("llm_result.txt")))
+    if (const auto path = OutputTarget::approved(
+            MacOSKit::chooseSaveFile(this, Texts::textSaveToFile(), QStringLiteral("llm_result.txt"))))
         saveTo(*path);
 }
 

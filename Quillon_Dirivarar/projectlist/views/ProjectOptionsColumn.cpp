@@ -112,8 +112,10 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
                                     return MacOSKit::chooseSaveFile(window(), QString(), name + u'.' + extension,
                                                                     QStringLiteral("*.") + extension, folder);
                                 },
-                                [this]() -> std::optional<QString> {
-                                    const QString folder = QFileDialog::getExistingDirectory(window());
+                                [this](const QString& start) -> std::optional<QString> {
+                                    // Beside the media, as the save dialogs open.
+                                    const QString folder = QFileDialog::getExistingDirectory(
+                                        window(), QString(), MacOSKit::saveDialogPath(QString(), start));
                                     return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
                                 }});
     actions->addStretch();

@@ -42,6 +42,10 @@ public:
         else
             MacOSKit::showError(text, &m_view);
     }
+    bool confirmReplace(const QString& question) override {
+        return m_setup.confirmReplace ? m_setup.confirmReplace(question)
+                                      : MacOSKit::confirmWarning(question, Texts::textReplace());
+    }
     void reportError(const DomainError& error) override { MErr::report(error, std::nullopt, true); }
     void reveal(const QString& path) override {
         if (m_setup.reveal)

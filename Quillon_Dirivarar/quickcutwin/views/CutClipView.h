@@ -28,6 +28,8 @@ struct CutClipSetup {
     std::function<std::optional<QString>(const RProject&, const QString& suggestedName)> chooseFile;
     std::function<void(const QString&)> showAlert;
     std::function<void(const QString&)> reveal;
+    // The question before replacing a file; the kit's warning when none.
+    std::function<bool(const QString& question)> confirmReplace;
 };
 
 // The clip cutter: the project (left out in the quick export panel), the rows

@@ -6738,6 +6738,18 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Der Export kann nicht über die Medien gespeichert werden, aus denen er entsteht („%1“). Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Dieser Desktop hat kein Teilen-Menü für Text: Kopieren Sie die Zeilen (Strg+C) und fügen Sie sie dort ein, wo sie hingehören.</translation>

@@ -6738,6 +6738,18 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>La exportación no se puede guardar sobre el medio del que sale («%1»). Elige otro nombre.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Estos archivos ya existen:
+%1
+¿Quieres reemplazarlos?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Este escritorio no tiene menú para compartir texto: copia las filas (Ctrl+C) y pégalas donde deban ir.</translation>

@@ -6738,6 +6738,18 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Vientiä ei voi tallentaa sen lähdemedian päälle (”%1”). Valitse toinen nimi.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>”%1” on jo olemassa. Haluatko korvata sen?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Nämä tiedostot ovat jo olemassa:
+%1
+Haluatko korvata ne?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Tällä työpöydällä ei ole tekstin jakovalikkoa: kopioi rivit (Ctrl+C) ja liitä ne sinne, minne ne kuuluvat.</translation>

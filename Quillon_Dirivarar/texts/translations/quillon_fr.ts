@@ -6738,6 +6738,18 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>L’export ne peut pas écraser le média dont il provient (« %1 »). Choisissez un autre nom.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Ces fichiers existent déjà :
+%1
+Voulez-vous les remplacer ?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Ce bureau n’a pas de menu de partage pour le texte : copiez les lignes (Ctrl+C) et collez-les là où elles doivent aller.</translation>

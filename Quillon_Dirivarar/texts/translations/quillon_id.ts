@@ -6738,6 +6738,18 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Ekspor tidak dapat disimpan menimpa media sumbernya (&quot;%1&quot;). Pilih nama lain.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; sudah ada. Apakah Anda ingin menggantinya?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>File berikut sudah ada:
+%1
+Apakah Anda ingin menggantinya?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Desktop ini tidak memiliki menu berbagi untuk teks: salin barisnya (Ctrl+C) dan tempel di tempat yang diinginkan.</translation>

@@ -6738,6 +6738,18 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>L&apos;esportazione non può essere salvata sopra il media da cui è creata (&quot;%1&quot;). Scegli un altro nome.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; esiste già. Vuoi sostituirlo?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Questi file esistono già:
+%1
+Vuoi sostituirli?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Questo desktop non ha un menu di condivisione per il testo: copia le righe (Ctrl+C) e incollale dove servono.</translation>

@@ -6738,6 +6738,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>書き出しを元のメディア（「%1」）に上書き保存することはできません。別の名前を選んでください。</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>「%1」はすでに存在します。置き換えますか？</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>次のファイルはすでに存在します:
+%1
+置き換えますか？</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>このデスクトップにはテキストの共有メニューがありません。行をコピー（Ctrl+C）して、貼り付けたい場所に貼り付けてください。</translation>

@@ -6738,6 +6738,18 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Eksporten kan ikke lagres over mediet den lages fra («%1»). Velg et annet navn.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» finnes allerede. Vil du erstatte den?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Disse filene finnes allerede:
+%1
+Vil du erstatte dem?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Dette skrivebordet har ingen delingsmeny for tekst: kopier radene (Ctrl+C) og lim dem inn der de skal.</translation>

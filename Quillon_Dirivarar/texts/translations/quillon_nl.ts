@@ -6738,6 +6738,18 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>De export kan niet worden opgeslagen over de media waarvan hij is gemaakt (&quot;%1&quot;). Kies een andere naam.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Deze bestanden bestaan al:
+%1
+Wilt u ze vervangen?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Deze desktop heeft geen deelmenu voor tekst: kopieer de rijen (Ctrl+C) en plak ze waar ze moeten komen.</translation>

@@ -6738,6 +6738,18 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Eksportu nie można zapisać w miejsce multimediów, z których powstaje („%1”). Wybierz inną nazwę.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1” już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Te pliki już istnieją:
+%1
+Czy chcesz je zastąpić?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>To środowisko pulpitu nie ma menu udostępniania tekstu: skopiuj wiersze (Ctrl+C) i wklej je tam, gdzie mają trafić.</translation>

@@ -6738,6 +6738,18 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>A exportação não pode ser guardada sobre o multimédia a partir do qual é feita (&quot;%1&quot;). Escolha outro nome.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; já existe. Pretende substituí-lo?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Estes ficheiros já existem:
+%1
+Pretende substituí-los?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Este ambiente de trabalho não tem menu de partilha para texto: copie as linhas (Ctrl+C) e cole-as onde devem ficar.</translation>

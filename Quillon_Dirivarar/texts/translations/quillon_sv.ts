@@ -6738,6 +6738,18 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Exporten kan inte sparas över mediet den skapas från (&quot;%1&quot;). Välj ett annat namn.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; finns redan. Vill du ersätta den?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>De här filerna finns redan:
+%1
+Vill du ersätta dem?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Det här skrivbordet har ingen delningsmeny för text: kopiera raderna (Ctrl+C) och klistra in dem där de ska vara.</translation>

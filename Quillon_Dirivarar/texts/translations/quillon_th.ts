@@ -6738,6 +6738,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>บันทึกการส่งออกทับสื่อต้นทาง (&quot;%1&quot;) ไม่ได้ กรุณาเลือกชื่ออื่น</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>มี &quot;%1&quot; อยู่แล้ว ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>มีไฟล์เหล่านี้อยู่แล้ว:
+%1
+ต้องการแทนที่หรือไม่</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>เดสก์ท็อปนี้ไม่มีเมนูแชร์ข้อความ: คัดลอกแถว (Ctrl+C) แล้ววางในที่ที่ต้องการ</translation>

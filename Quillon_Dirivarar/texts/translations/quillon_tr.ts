@@ -6738,6 +6738,18 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Dışa aktarma, yapıldığı medyanın (“%1”) üzerine kaydedilemez. Başka bir ad seçin.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Bu dosyalar zaten var:
+%1
+Değiştirmek istiyor musunuz?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Bu masaüstünde metin için paylaşım menüsü yok: satırları kopyalayın (Ctrl+C) ve gitmeleri gereken yere yapıştırın.</translation>

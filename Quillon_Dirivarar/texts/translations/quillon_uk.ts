@@ -6738,6 +6738,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Експорт не можна зберегти поверх медіа, з якого його створено («%1»). Виберіть іншу назву.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» уже існує. Замінити його?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Ці файли вже існують:
+%1
+Замінити їх?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Це робоче середовище не має меню поширення тексту: скопіюйте рядки (Ctrl+C) і вставте їх туди, куди потрібно.</translation>

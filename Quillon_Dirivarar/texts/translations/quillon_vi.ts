@@ -6738,6 +6738,18 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Không thể lưu bản xuất đè lên phương tiện nguồn (“%1”). Hãy chọn tên khác.</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” đã tồn tại. Bạn có muốn thay thế không?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Các tệp này đã tồn tại:
+%1
+Bạn có muốn thay thế chúng không?</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>Môi trường desktop này không có menu chia sẻ văn bản: hãy sao chép các hàng (Ctrl+C) và dán vào nơi cần.</translation>

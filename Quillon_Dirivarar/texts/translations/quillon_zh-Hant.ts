@@ -6738,6 +6738,18 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>匯出無法覆蓋其來源媒體（「%1」）。請選擇其他名稱。</translation>
     </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>「%1」已存在。要取代它嗎？</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>以下檔案已存在：
+%1
+要取代它們嗎？</translation>
+    </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
         <translation>此桌面環境沒有文字分享選單：請拷貝列（Ctrl+C），再貼到要放的地方。</translation>

@@ -3,13 +3,14 @@
 
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
-#include "settings/SettingsKeys_Templates.h"
 #include "platform/settings/SettingsStore.h"
-#include "velkkit/KitSettingsKeys.h"
+#include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateTipsView.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 
@@ -53,7 +54,8 @@ void TemplateTestResultView::showResult() {
 
 void TemplateTestResultView::save() {
     const QString name = QFileInfo(m_editor.project().fileName).completeBaseName();
-    MacOSKit::saveTextPanel(m_code->text(), name, m_editor.templateTestResultSuffix, true);
+    MacOSKit::saveTextPanel(m_code->text(), name, m_editor.templateTestResultSuffix, true,
+                            [](const QString& destination) { return OutputTarget::approve(destination, {}); });
 }
 
 void TemplateTestResultView::back() {

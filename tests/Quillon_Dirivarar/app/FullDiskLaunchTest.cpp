@@ -64,8 +64,9 @@ void fill(const SmallDisk& disk) {
 class FullDiskLaunchTest : public AppSessionTest {
 protected:
     void SetUp() override {
-        // The save dialog gets the answer; a replace question is answered yes;
-        // every alert is noted and closed as a person would.
+        // The save dialog gets the answer; a replace question (the one target
+        // check's, two buttons) is answered Replace; every other alert is
+        // noted and closed as a person would.
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (!widget->isVisible())
@@ -89,7 +90,8 @@ protected:
                         box->buttons().first()->click();
                     }
                 } else if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && !alert->buttons().isEmpty()) {
-                    alerts << (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                    if (alert->buttons().size() == 1)
+                        alerts << (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
                     alert->buttons().first()->click();
                 }
             }

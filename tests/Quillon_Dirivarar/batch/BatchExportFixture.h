@@ -26,6 +26,13 @@ public:
         return file;
     }
     void showAlert(const QString& message) override { alerts << message; }
+    // The target check's questions, answered with replace.
+    QStringList questions;
+    bool replace = true;
+    bool confirmReplace(const QString& question) override {
+        questions << question;
+        return replace;
+    }
     void openFolderSelecting(const QString& f, const QStringList& files) override { opened.append({f, files}); }
     void revealFile(const QString& f) override { revealed << f; }
 };

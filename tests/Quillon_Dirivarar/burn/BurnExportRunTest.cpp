@@ -268,12 +268,18 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
     QStringList proposed;
     QStringList revealed;
     bool ended = false;
+    QStringList questions;
     BurnJobs::Environment env{work.runner(),
                               [&](const QString& name, const QStringList&) -> std::optional<QString> {
                                   proposed << name;
                                   return m_media.path(name);
                               },
-                              [&](const QString& path) { revealed << path; }, [&] { ended = true; }};
+                              [&](const QString& path) { revealed << path; },
+                              [&] { ended = true; },
+                              {{}, [&questions](const QString& question) {
+                                   questions << question;
+                                   return true;
+                               }}};
     vm->setTestExport(true);
     BurnJobs::exportSoftTracks(env, vm, project.projectId);
     const QDeadlineTimer deadline(60000);
@@ -283,6 +289,7 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
     EXPECT_EQ(vm->state(), HardExportState::finished);
     EXPECT_EQ(revealed, QStringList{m_media.path("talk_export.mkv")});
     EXPECT_GT(vm->percent(), 0);
+    EXPECT_TRUE(questions.isEmpty());
 
     // A run ffmpeg refuses is shown with ffmpeg's reason.
     QStringList alerts;
@@ -301,6 +308,8 @@ TEST_F(BurnExportRunTest, JobsRunOnTheRunnerAndRevealTheFile) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     MErr::setAlertPresenter({});
     EXPECT_EQ(vm->state(), HardExportState::error);
+    // The earlier export at the name was replaced only after the question.
+    EXPECT_EQ(questions, QStringList{OutputTarget::replaceQuestion({m_media.path("talk_export.mkv")})});
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts.first().contains("Invalid data found")) << alerts.first().toStdString();
     EXPECT_EQ(vm->errorMessage, alerts.first());
@@ -318,9 +327,17 @@ QStringList alertsOfJob(const std::function<void(const BurnJobs::Environment&)>&
     bool ended = false;
     QStringList alerts;
     MErr::setAlertPresenter([&alerts](const QString& message) { alerts << message; });
+    // The target check's refusal is an alert of its own, and no job runs after it.
     const BurnJobs::Environment env{
-        work.runner(), [&](const QString&, const QStringList&) -> std::optional<QString> { return chosen; },
-        [](const QString&) {}, [&] { ended = true; }};
+        work.runner(),
+        [&](const QString&, const QStringList&) -> std::optional<QString> { return chosen; },
+        [](const QString&) {},
+        [&] { ended = true; },
+        {[&](const QString& refusal) {
+             alerts << refusal;
+             ended = true;
+         },
+         [](const QString&) { return true; }}};
     start(env);
     const QDeadlineTimer deadline(120000);
     while (!ended && !deadline.hasExpired())
@@ -456,7 +473,7 @@ TEST_F(BurnExportRunTest, AnExportOverItsOwnSourceIsRefused) {
                         BurnJobs::startHardBurn(env, vm, project.projectId);
                 },
                 chosen);
-            EXPECT_EQ(vm->state(), HardExportState::error);
+            EXPECT_NE(vm->state(), HardExportState::exporting) << "refused before the job";
             ASSERT_EQ(alerts.size(), 1);
             EXPECT_TRUE(alerts.first().startsWith("The export cannot be saved over the media it is made from (\"" +
                                                   chosen + "\")"))

@@ -150,6 +150,7 @@ TEST_F(UniYTTest, DownloadArgumentsFollowFormatToolsSubtitlesAndContainer) {
                             "--newline",
                             "--progress",
                             "--continue",
+                            "--no-overwrites",
                             "--sleep-interval",
                             "5",
                             "--max-sleep-interval",
@@ -387,8 +388,8 @@ TEST_F(UniYTTest, AnOwnContainerIsProbedBeforeTheDownload) {
     ASSERT_TRUE(result->ok()) << result->error.toStdString();
     // The download's own arguments: the embedding flags right after the fixed block.
     const QStringList args = fake.arguments();
-    ASSERT_GE(args.size(), 16);
-    EXPECT_EQ(args.mid(14, 2), (QStringList{"--embed-thumbnail", "--embed-chapters"}));
+    ASSERT_GE(args.size(), 17);
+    EXPECT_EQ(args.mid(15, 2), (QStringList{"--embed-thumbnail", "--embed-chapters"}));
     EXPECT_FALSE(args.contains(QStringLiteral("--simulate")));
 }
 
@@ -585,6 +586,23 @@ TEST_F(RealYtDlpTest, FetchesAndDownloadsFromLoopback) {
             ranges << request.header("Range");
     EXPECT_TRUE(ranges.contains("bytes=" + QByteArray::number(body.size() / 2) + '-'))
         << ranges.join(' ').toStdString();
+
+    // A file of the person's already at the download's name is not written over.
+    YTDownloadTask again;
+    again.url = task.url;
+    again.downFormat = task.downFormat;
+    again.outputDir = work.filePath(QStringLiteral("taken"));
+    QDir().mkpath(again.outputDir);
+    const QString taken = QDir(again.outputDir).filePath(QStringLiteral("clip.mp4"));
+    {
+        QFile mine(taken);
+        ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+        mine.write("the person's own clip.mp4");
+    }
+    result.reset();
+    UniYT::download(&again, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 120000));
+    EXPECT_EQ(read(taken), QByteArray("the person's own clip.mp4"));
 
     const auto missing = fetch(server.baseUrl().toString() + QStringLiteral("/gone.mp4"));
     EXPECT_TRUE(missing.error.startsWith(QStringLiteral("yt-dlp failed: "))) << missing.error.toStdString();

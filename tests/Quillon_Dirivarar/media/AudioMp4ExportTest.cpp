@@ -118,14 +118,24 @@ protected:
     }
     std::optional<bool> exportAndWait(const QString& folder) {
         return exportAndWait([&](const auto& done) {
-            MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, folder, done);
-            return true;
+            const qsizetype asked = m_refusals.size() + m_questions.size();
+            MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, folder, asking(), done);
+            return asked == m_refusals.size() + m_questions.size() || m_replace;
         });
     }
     std::optional<bool> exportToLatestAndWait() {
         return exportAndWait([&](const auto& done) {
-            return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), m_book, stored(), m_task, done);
+            return MediaKit::exportAudioMP4ToLatestFolder(m_work.runner(), m_book, stored(), m_task, asking(), done);
         });
+    }
+    // The target check's refusals are kept with the others; its questions
+    // are answered with m_replace.
+    OutputTarget::Asking asking() {
+        return {[this](const QString& refusal) { m_refusals << refusal; },
+                [this](const QString& question) {
+                    m_questions << question;
+                    return m_replace;
+                }};
     }
 
     QTemporaryDir m_dir;
@@ -134,6 +144,8 @@ protected:
     RProject m_project;
     RTask m_task;
     QStringList m_refusals;
+    QStringList m_questions;
+    bool m_replace = true;
     // What the finished exports told of their failures.
     QStringList m_failures;
     QStringList m_revealed;
@@ -194,8 +206,10 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     change([](RProject& p) { p.lang = QStringLiteral("de"); });
 
     std::optional<bool> outcome;
-    MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(),
+    MediaKit::exportAudioMP4(m_work.runner(), stored(), m_task, out.path(), asking(),
                              [&](const std::optional<QString>& failure) { outcome = !failure; });
+    // The earlier file is replaced after the question was answered Replace.
+    EXPECT_EQ(m_questions, QStringList{OutputTarget::replaceQuestion({target})});
     EXPECT_EQ(stored().exportState, Texts::textExporting());
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
               QUrl::fromLocalFile(out.path()).toString());

@@ -308,6 +308,10 @@ protected:
         p.raiseMainWindow = [this] { ++raised; };
         p.reveal = [this](const QStringList& files) { revealed << files; };
         p.track = [this](const QString& event) { events << event; };
+        p.confirmReplace = [this](const QString& question) {
+            questions << question;
+            return true;
+        };
         return p;
     }
     void openClip(int seconds, const QList<double>& cuts) {
@@ -342,6 +346,8 @@ protected:
     int raised = 0;
     QList<QStringList> revealed;
     QStringList events;
+    // The target check's questions, answered with Replace.
+    QStringList questions;
 };
 
 TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
@@ -362,8 +368,13 @@ TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
     const double sum = exportedDuration(revealed[0][0]) + exportedDuration(revealed[0][1]);
     EXPECT_NEAR(sum, 14, 1.0);
     EXPECT_EQ(events, QStringList{"QC Export File"});
+    EXPECT_TRUE(questions.isEmpty());
 
+    // The merge cuts its parts under the names of the export before: asked first.
     session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(revealed[0][0]) && questions.first().contains(revealed[0][1]))
+        << questions.first().toStdString();
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(revealed.size(), 2);
     ASSERT_EQ(revealed[1].size(), 1);

@@ -10,6 +10,7 @@
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "quickcut/CutClipViewModel.h"
+#include "shared/OutputTarget.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
@@ -34,12 +35,18 @@ public:
         return answer;
     }
     void showErrorAlert(const QString& text) override { alerts << text; }
+    bool confirmReplace(const QString& question) override {
+        questions << question;
+        return replace;
+    }
     void reportError(const DomainError& error) override { errors << error; }
     void reveal(const QString& path) override { revealed << path; }
 
     std::optional<QString> answer;
     QStringList suggested;
     QStringList alerts;
+    QStringList questions;
+    bool replace = true;
     QList<DomainError> errors;
     QStringList revealed;
 };
@@ -329,14 +336,15 @@ TEST_F(CutClipExportTest, MediaGoneOrRunsPastItsEndEndInTheErrorAlert) {
     EXPECT_TRUE(port.errors.first().localizedDescription().contains(QStringLiteral("00:00:06.000")));
     EXPECT_FALSE(QFileInfo::exists(*port.answer));
 
-    // The media itself chosen as the output: refused, the media kept.
+    // The media itself chosen as the output: refused before any run, the media kept.
     const qint64 size = QFileInfo(source).size();
     port.answer = source;
     CutClipViewModel over({run(1, 0, 1000)}, project.projectId, work.runner(), port);
     over.exportClip();
-    ASSERT_TRUE(waitForEnd(over));
-    EXPECT_EQ(over.state(), State::error);
-    ASSERT_EQ(port.errors.size(), 2);
+    EXPECT_NE(over.state(), State::exporting);
+    EXPECT_EQ(port.alerts, QStringList{OutputTarget::refusalText(source)});
+    EXPECT_TRUE(port.questions.isEmpty());
+    ASSERT_EQ(port.errors.size(), 1);
     EXPECT_EQ(QFileInfo(source).size(), size);
     port.answer = media.path(QStringLiteral("out.mp4"));
 
@@ -345,7 +353,7 @@ TEST_F(CutClipExportTest, MediaGoneOrRunsPastItsEndEndInTheErrorAlert) {
     vanished.exportClip();
     ASSERT_TRUE(waitForEnd(vanished));
     EXPECT_EQ(vanished.state(), State::error);
-    ASSERT_EQ(port.errors.size(), 3);
+    ASSERT_EQ(port.errors.size(), 2);
     EXPECT_EQ(port.errors.last().code(), MediaKit::cannotReachMedia);
     EXPECT_FALSE(QFileInfo::exists(*port.answer));
 }

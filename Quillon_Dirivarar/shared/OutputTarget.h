@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// Where a file the program makes may go, decided once for every writer (the
+// exports, clips, burns, audio MP4, template and note exports, copies,
+// downloads, recordings): a target that is the media the output is made from
+// is refused, and a file already at a target is replaced only after the
+// person said Yes. Files are compared by their resolved path and by device
+// and inode, so a link, a hard link or a bind mount of the media is the media.
+// A writer asks before it starts (before ffmpeg runs, before the first byte),
+// also when it picks the name itself beside the media (a folder chosen, a
+// batch, chunks), and keeps refuseOverMedia as its last guard at the write.
+namespace OutputTarget {
+
+// Two names of one file.
+bool isSameFile(const QString& a, const QString& b);
+
+// What stands at the targets of one write.
+struct Standing {
+    // The first target that is one of the media, as the writer named it.
+    std::optional<QString> overMedia;
+    // The targets where a file (or anything else) already is, media aside.
+    QStringList existing;
+
+    bool isFree() const { return !overMedia && existing.isEmpty(); }
+};
+Standing examine(const QStringList& targets, const QStringList& media);
+
+// "The export cannot be saved over the media it is made from ("<target>")…"
+QString refusalText(const QString& target);
+// The question before replacing the files, naming each.
+QString replaceQuestion(const QStringList& existing);
+
+// How the asking view shows a refusal and asks the question; the question's
+// answer is Yes only for its confirming button.
+struct Asking {
+    std::function<void(const QString& refusal)> refuse;
+    std::function<bool(const QString& question)> confirmReplace;
+};
+// Over the kit's alerts, above the window that asks.
+Asking desktopAsking();
+
+// Main thread. True when the writer may write every target: none is one of
+// the media (else the refusal is shown and nothing is asked) and the person
+// agreed to replace those that exist (one question for all of them).
+bool approve(const QStringList& targets, const QStringList& media, const Asking& asking = desktopAsking());
+bool approve(const QString& target, const QStringList& media, const Asking& asking = desktopAsking());
+// The path a save dialog gave, when the check lets it be written; none when
+// the dialog was cancelled, the target refused or the replace declined.
+std::optional<QString> approved(const std::optional<QString>& chosen, const QStringList& media = {},
+                                const Asking& asking = desktopAsking());
+
+// A writer's last guard at the write itself, any thread: throws a DomainError
+// of the domain and code with the refusal text when target is one of media.
+void refuseOverMedia(const QString& target, const QStringList& media, const QString& domain, qint64 code);
+
+} // namespace OutputTarget
