@@ -10,12 +10,13 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
-#include "velkkit/KitSettingsKeys.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/MIcons.h"
 #include "shared/ui/FontPickerWin.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
 #include <QAction>
@@ -52,16 +53,20 @@ QPlainTextEdit* plainEditor(const QString& name, QWidget* parent) {
 }
 
 // Puts the record's text in without counting it as the person's edit; the
-// cursor stays where it was as far as the new text allows.
-void fill(QPlainTextEdit* edit, const QString& text, bool& filling) {
-    if (edit->toPlainText() == text)
+// cursor stays where it was as far as the new text allows. The pane edits
+// what it lays out without delay; the rest is kept for its writes.
+void fill(QPlainTextEdit* edit, const QString& text, QString& kept, bool& filling) {
+    const qsizetype cut = ShownText::editableLength(text);
+    const QStringView rest = QStringView(text).mid(cut);
+    if (rest == kept && edit->toPlainText() == QStringView(text).left(cut))
         return;
     filling = true;
+    kept = rest.toString();
     const int position = edit->textCursor().position();
     const int scroll = edit->verticalScrollBar()->value();
-    edit->setPlainText(text);
+    edit->setPlainText(text.left(cut));
     QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(std::min<int>(position, int(text.size())));
+    cursor.setPosition(std::min<int>(position, int(cut)));
     edit->setTextCursor(cursor);
     edit->verticalScrollBar()->setValue(scroll);
     filling = false;
@@ -360,15 +365,15 @@ TaskEditorBigTextView::TaskEditorBigTextView(TaskEditorViewModel& editor, QWidge
 
     connect(m_document, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editTextResult(*m_editor, m_document->toPlainText());
+            TaskTextResult::editTextResult(*m_editor, m_document->toPlainText() + m_documentKept);
     });
     connect(m_template, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editTemplate(*m_editor, m_template->toPlainText());
+            TaskTextResult::editTemplate(*m_editor, m_template->toPlainText() + m_templateKept);
     });
     connect(m_second, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editAssistant(*m_editor, m_second->toPlainText());
+            TaskTextResult::editAssistant(*m_editor, m_second->toPlainText() + m_secondKept);
     });
     for (QPlainTextEdit* edit : {m_document, m_template, m_second})
         edit->installEventFilter(this);
@@ -417,9 +422,9 @@ void TaskEditorBigTextView::refresh() {
     if (!m_editor)
         return;
     const RTask& task = m_editor->task();
-    fill(m_document, task.taskViewTextResult, m_filling);
-    fill(m_template, task.taskViewTextTemplate, m_filling);
-    fill(m_second, task.taskViewTextAssiatant, m_filling);
+    fill(m_document, task.taskViewTextResult, m_documentKept, m_filling);
+    fill(m_template, task.taskViewTextTemplate, m_templateKept, m_filling);
+    fill(m_second, task.taskViewTextAssiatant, m_secondKept, m_filling);
     m_templatePane->setVisible(task.taskViewTextTemplateEdit);
     m_second->parentWidget()->setVisible(task.taskViewTextResult1Show);
     applyFonts();

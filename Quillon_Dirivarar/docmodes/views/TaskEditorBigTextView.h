@@ -58,7 +58,9 @@ private:
 // pane writes its field as the person types. The editor model hears which of
 // them has the focus, so its key handling stands aside; leaving text mode
 // clears the flags. While the task records or runs, the document keeps its
-// end in view (every 3 s, while auto-scroll is on).
+// end in view (every 3 s, while auto-scroll is on). A pane edits a text only
+// up to a line too long to lay out at every keystroke; the rest stays as it
+// is after it.
 class TaskEditorBigTextView : public QWidget {
     Q_OBJECT
 public:
@@ -89,6 +91,11 @@ private:
     QPlainTextEdit* m_template = nullptr;
     QPlainTextEdit* m_document = nullptr;
     QPlainTextEdit* m_second = nullptr;
+    // What each pane keeps after the text it edits (a text with a line too
+    // long to lay out at every keystroke).
+    QString m_templateKept;
+    QString m_documentKept;
+    QString m_secondKept;
     QTimer* m_autoScroll = nullptr;
     bool m_filling = false;
 };

@@ -49,6 +49,10 @@ public:
     void setCellEditorFactory(CellEditorFactory factory) { m_factory = std::move(factory); }
     void reloadSettings();
     const TableLookSettings& settings() const { return m_settings; }
+    // The height the table shows rows in: a row's texts are laid out no
+    // taller than that, a longer text cut with an ellipsis (the row keeps it
+    // whole; its editor shows it).
+    void setShownHeight(int pixels);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -113,12 +117,15 @@ private:
         QString thumbnailFile;
         QList<TextLine> lines;
         QRect memo;
+        QString memoText;
         QRect zenMark;
         QRect language;
         int height = 0;
     };
     SubtitleGeometry subtitleGeometry(const RSubtitle& row, const QRect& cell) const;
     QFont tableFont(const QString& family) const;
+    // The most lines of the font a text of a row is shown in.
+    int shownLines(const QFont& font) const;
     void paintSubtitle(QPainter* painter, const QStyleOptionViewItem& option, const RSubtitle& row) const;
     void paintMark(QPainter* painter, const QStyleOptionViewItem& option, const RSubtitle& row) const;
     void paintTime(QPainter* painter, const QStyleOptionViewItem& option, const RSubtitle& row) const;
@@ -127,6 +134,7 @@ private:
     SubtitleTableModel& m_model;
     TableLookSettings m_settings;
     CellEditorFactory m_factory;
+    int m_shownHeight = 0;
     qint64 m_hoverBookmarkRow = -1;
     qint64 m_hoverStreamFileRow = -1;
     mutable QString m_pendingKey;

@@ -152,6 +152,7 @@ void SubtitleTableView::scheduleAllHeights() {
 
 void SubtitleTableView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    m_delegate->setShownHeight(viewport()->height());
     scheduleAllHeights();
 }
 

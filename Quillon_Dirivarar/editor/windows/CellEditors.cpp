@@ -11,6 +11,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
+#include "shared/ui/ShownText.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -20,6 +21,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -72,6 +76,12 @@ void scheduleFocusLostCheck(TaskEditorViewModel* editor, qint64 rowId) {
     });
 }
 
+// The beginning of a text a field edits and the rest it keeps.
+std::pair<QString, QString> fieldParts(const QString& text) {
+    const qsizetype cut = ShownText::editableLength(text);
+    return {text.left(cut), text.mid(cut)};
+}
+
 bool isReturn(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -101,12 +111,14 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text)));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
-    setPlainText(row.text);
+    QString shown;
+    std::tie(shown, m_kept) = fieldParts(row.text);
+    setPlainText(shown);
     moveCursor(QTextCursor::End);
     // The row carries the text at every change; the undo step opens before
     // the first of them and closes at the end of the edit.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = toPlainText();
+        const QString text = toPlainText() + m_kept;
         if (m_editor && !m_step && !editMode())
             m_step = m_editor->openRowStep({m_rowId});
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
@@ -192,10 +204,12 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     setObjectName(QStringLiteral("rowTranslationField"));
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text1)));
     setTabChangesFocus(true);
-    setPlainText(row.text1);
+    QString shown;
+    std::tie(shown, m_kept) = fieldParts(row.text1);
+    setPlainText(shown);
     moveCursor(QTextCursor::End);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = toPlainText();
+        const QString text = toPlainText() + m_kept;
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
     });
 }
@@ -266,7 +280,9 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
     }
     // The editor starts from the stored memo; typing alone writes nothing.
     const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    m_text->setPlainText(stored ? stored->memo : row.memo);
+    QString shown;
+    std::tie(shown, m_kept) = fieldParts(stored ? stored->memo : row.memo);
+    m_text->setPlainText(shown);
     m_text->installEventFilter(this);
     layout->addWidget(m_text, 1);
 
@@ -286,7 +302,7 @@ MemoEditor::~MemoEditor() {
 void MemoEditor::saveMemo() {
     if (!m_editor)
         return;
-    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_text->toPlainText(), m_rowId); }))
+    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_text->toPlainText() + m_kept, m_rowId); }))
         return;
     m_editor->isTextFieldFocused = false;
     announce(m_editor);

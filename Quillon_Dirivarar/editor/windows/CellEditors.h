@@ -62,6 +62,9 @@ private:
 // Column keys: "text" (source text), "translation", "speaker", "memo" (the
 // memo box of a row in memo editing) and "time" (the time range). Any other
 // key gives no editor.
+//
+// The text fields edit no more of a text than they lay out without delay
+// (ShownText::editableLength) and keep the rest as it is after it.
 QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubtitle& row, TaskEditorViewModel& editor);
 
 // The source text of a row in editing. Every change is written to the row;
@@ -96,6 +99,7 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QString m_srcText;
+    QString m_kept; // the text after what the field edits
     // The undo step of the edit under way, open from its first change.
     std::optional<qint64> m_step;
     bool m_shown = false;
@@ -114,6 +118,7 @@ public:
 private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
+    QString m_kept;
 };
 
 // The speaker of a row in the table's edit mode, stored exactly as typed at
@@ -151,6 +156,7 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QPlainTextEdit* m_text;
+    QString m_kept;
     QPushButton* m_save;
     bool m_focused = false;
 };
