@@ -98,7 +98,7 @@ void beginWrapped(QTextLayout& layout, const QString& text) {
 QString fittedText(const QString& text, const QFont& font, int width, int maxLines) {
     const QFontMetrics metrics(font);
     const QString head = ShownText::forBox(text, metrics, width, maxLines);
-    if (head.size() == text.size() && wrappedHeight(text, font, width) <= maxLines * metrics.lineSpacing())
+    if (head.size() == text.size() && wrappedHeight(text, font, width) <= maxLines * metrics.height())
         return text;
     QTextLayout layout;
     layout.setFont(font);
@@ -265,7 +265,7 @@ int SubtitleRowDelegate::shownLines(const QFont& font) const {
         return kUnplacedLines;
     // The row's padding stays in view beside the lines.
     const int room = m_shownHeight - 4 * kPadding;
-    return std::max(kLeastLines, room / std::max(QFontMetrics(font).lineSpacing(), 1));
+    return std::max(kLeastLines, room / std::max(QFontMetrics(font).height(), 1));
 }
 
 QFont SubtitleRowDelegate::tableFont(const QString& family) const {
@@ -327,9 +327,13 @@ SubtitleRowDelegate::SubtitleGeometry SubtitleRowDelegate::subtitleGeometry(cons
                       {}});
     if (m_settings.translateFirst && lines.size() == 2)
         std::swap(lines[0], lines[1]);
+    // The layout draws a fitted text in no more lines than it may take.
+    const auto fittedHeight = [&](const QString& fitted, const QFont& font, int w) {
+        return std::min(wrappedHeight(fitted, font, w), shownLines(font) * QFontMetrics(font).height());
+    };
     for (TextLine& line : lines) {
         line.text = fittedText(line.text, line.font, width, shownLines(line.font));
-        const int h = wrappedHeight(line.text, line.font, width);
+        const int h = fittedHeight(line.text, line.font, width);
         line.rect = QRect(x, y, width, h);
         y += h + 2;
     }
@@ -337,7 +341,7 @@ SubtitleRowDelegate::SubtitleGeometry SubtitleRowDelegate::subtitleGeometry(cons
     if (row.memoState != MemoState::hidden) {
         g.memoText =
             fittedText(row.memo.isEmpty() ? QStringLiteral(" ") : row.memo, footnote, width - 8, shownLines(footnote));
-        const int h = wrappedHeight(g.memoText, footnote, width - 8) + 6;
+        const int h = fittedHeight(g.memoText, footnote, width - 8) + 6;
         g.memo = QRect(x, y, width, h);
         y += h + 2;
     }
@@ -361,6 +365,13 @@ int SubtitleRowDelegate::rowHeight(const RSubtitle& row, int subtitleWidth) cons
     if (m_model.sectionOf(TableColumn::timestamp) >= 0)
         height = std::max(height, timeParts(row, QRect(0, 0, 240, 1)).height);
     return std::max(height, QFontMetrics(tableFont(m_settings.fontFamily)).height() + 2 * kPadding);
+}
+
+QString SubtitleRowDelegate::shownText(const RSubtitle& row, const QString& key, int subtitleWidth) const {
+    for (const TextLine& line : subtitleGeometry(row, QRect(0, 0, subtitleWidth, 1)).lines)
+        if (line.key == key)
+            return line.text;
+    return {};
 }
 
 int SubtitleRowDelegate::placeholderHeight() const {

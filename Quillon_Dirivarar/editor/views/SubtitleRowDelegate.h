@@ -68,6 +68,9 @@ public:
 
     // The height a row needs with the Subtitle column this wide.
     int rowHeight(const RSubtitle& row, int subtitleWidth) const;
+    // What the Subtitle cell of that width shows of the row's text ("text")
+    // or translation ("translation"): empty where it shows none.
+    QString shownText(const RSubtitle& row, const QString& key, int subtitleWidth) const;
     // One text line per shown text column in the table's font.
     int placeholderHeight() const;
     // The editor key of a click in the Subtitle column at y inside the cell.

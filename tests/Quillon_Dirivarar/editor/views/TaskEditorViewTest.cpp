@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -529,6 +530,45 @@ TEST_F(TaskEditorViewTest, ATwoLineCueIsDrawnAsTwoLinesInARowThatFitsThem) {
     };
     EXPECT_EQ(inkBands(paintCell(rows.at(0).id, twoLines)), 2);
     EXPECT_EQ(inkBands(paintCell(rows.at(1).id, oneLine)), 1);
+}
+
+// A text far longer than the table can show (one line of ten million
+// characters, or a hundred thousand short lines) is laid out only as far as
+// the table shows it: the row is no taller than the table, follows its
+// height, ends in an ellipsis, and the table shows, scrolls and paints at
+// once; the row keeps its text.
+TEST_F(TaskEditorViewTest, AnOverlongTextIsShownOnlyAsFarAsTheTableShowsIt) {
+    const QString words = QStringLiteral("lorem ipsum dolor sit amet ").repeated(370371);
+    const QString lines = QStringLiteral("short line\n").repeated(100000);
+    const QList<RSubtitle> rows = addRows({{1, 0, 900, words}, {2, 900, 1800, lines}, {3, 1800, 2700, "the next row"}});
+    open();
+    QElapsedTimer clock;
+    clock.start();
+    auto view = show({900, 600});
+    SubtitleTableView& table = *view->table();
+    SubtitleTableModel& model = *table.tableModel();
+    for (const RSubtitle& row : rows.mid(0, 2)) {
+        const int position = model.positionOf(row.id);
+        table.scrollTo(model.index(position, model.sectionOf(TableColumn::subtitle)));
+        table.viewport()->repaint();
+        EXPECT_LE(table.rowHeight(position), table.viewport()->height()) << row.id;
+        EXPECT_GT(table.rowHeight(position), table.viewport()->height() / 2) << row.id;
+    }
+    view->resize(900, 400);
+    settle();
+    for (const RSubtitle& row : rows.mid(0, 2))
+        EXPECT_LE(table.rowHeight(model.positionOf(row.id)), table.viewport()->height()) << row.id;
+    // Far below the minutes the whole texts took, on any machine.
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(stored(rows.at(0).id).text, words);
+    EXPECT_EQ(stored(rows.at(1).id).text, lines);
+
+    // The cut is shown: the last line drawn ends in the ellipsis.
+    SubtitleRowDelegate* delegate = table.rowDelegate();
+    const QString shown = delegate->shownText(stored(rows.at(0).id), QStringLiteral("text"), 600);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.right(20).toStdString();
+    EXPECT_TRUE(words.startsWith(shown.chopped(1)));
+    EXPECT_EQ(delegate->shownText(stored(rows.at(2).id), QStringLiteral("text"), 600), "the next row");
 }
 
 TEST_F(TaskEditorViewTest, ThumbnailsKeepTheirHeightWhetherOrNotTheFileExists) {
