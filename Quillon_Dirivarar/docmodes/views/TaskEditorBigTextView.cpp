@@ -13,8 +13,8 @@
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/MIcons.h"
+#include "shared/ui/EditedText.h"
 #include "shared/ui/FontPickerWin.h"
-#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -53,20 +53,16 @@ QPlainTextEdit* plainEditor(const QString& name, QWidget* parent) {
 }
 
 // Puts the record's text in without counting it as the person's edit; the
-// cursor stays where it was as far as the new text allows. The pane edits
-// what it lays out without delay; the rest is kept for its writes.
-void fill(QPlainTextEdit* edit, const QString& text, QString& kept, bool& filling) {
-    const qsizetype cut = ShownText::editableLength(text);
-    const QStringView rest = QStringView(text).mid(cut);
-    if (rest == kept && edit->toPlainText() == QStringView(text).left(cut))
+// cursor stays where it was as far as the new text allows.
+void fill(QPlainTextEdit* edit, EditedText& held, const QString& text, bool& filling) {
+    if (held.text(*edit) == text)
         return;
     filling = true;
-    kept = rest.toString();
     const int position = edit->textCursor().position();
     const int scroll = edit->verticalScrollBar()->value();
-    edit->setPlainText(text.left(cut));
+    held.setText(*edit, text);
     QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(std::min<int>(position, int(cut)));
+    cursor.setPosition(std::min<int>(position, int(EditedText::heldLength(*edit))));
     edit->setTextCursor(cursor);
     edit->verticalScrollBar()->setValue(scroll);
     filling = false;
@@ -365,15 +361,15 @@ TaskEditorBigTextView::TaskEditorBigTextView(TaskEditorViewModel& editor, QWidge
 
     connect(m_document, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editTextResult(*m_editor, m_document->toPlainText() + m_documentKept);
+            TaskTextResult::editTextResult(*m_editor, m_documentHeld.text(*m_document));
     });
     connect(m_template, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editTemplate(*m_editor, m_template->toPlainText() + m_templateKept);
+            TaskTextResult::editTemplate(*m_editor, m_templateHeld.text(*m_template));
     });
     connect(m_second, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editAssistant(*m_editor, m_second->toPlainText() + m_secondKept);
+            TaskTextResult::editAssistant(*m_editor, m_secondHeld.text(*m_second));
     });
     for (QPlainTextEdit* edit : {m_document, m_template, m_second})
         edit->installEventFilter(this);
@@ -422,9 +418,9 @@ void TaskEditorBigTextView::refresh() {
     if (!m_editor)
         return;
     const RTask& task = m_editor->task();
-    fill(m_document, task.taskViewTextResult, m_documentKept, m_filling);
-    fill(m_template, task.taskViewTextTemplate, m_templateKept, m_filling);
-    fill(m_second, task.taskViewTextAssiatant, m_secondKept, m_filling);
+    fill(m_document, m_documentHeld, task.taskViewTextResult, m_filling);
+    fill(m_template, m_templateHeld, task.taskViewTextTemplate, m_filling);
+    fill(m_second, m_secondHeld, task.taskViewTextAssiatant, m_filling);
     m_templatePane->setVisible(task.taskViewTextTemplateEdit);
     m_second->parentWidget()->setVisible(task.taskViewTextResult1Show);
     applyFonts();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shared/ui/EditedText.h"
+
 #include <QPointer>
 #include <QToolButton>
 #include <QWidget>
@@ -91,11 +93,9 @@ private:
     QPlainTextEdit* m_template = nullptr;
     QPlainTextEdit* m_document = nullptr;
     QPlainTextEdit* m_second = nullptr;
-    // What each pane keeps after the text it edits (a text with a line too
-    // long to lay out at every keystroke).
-    QString m_templateKept;
-    QString m_documentKept;
-    QString m_secondKept;
+    EditedText m_templateHeld;
+    EditedText m_documentHeld;
+    EditedText m_secondHeld;
     QTimer* m_autoScroll = nullptr;
     bool m_filling = false;
 };

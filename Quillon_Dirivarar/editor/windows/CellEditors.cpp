@@ -11,7 +11,6 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
-#include "shared/ui/ShownText.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -21,9 +20,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-
-#include <tuple>
-#include <utility>
 
 namespace {
 
@@ -76,12 +72,6 @@ void scheduleFocusLostCheck(TaskEditorViewModel* editor, qint64 rowId) {
     });
 }
 
-// The beginning of a text a field edits and the rest it keeps.
-std::pair<QString, QString> fieldParts(const QString& text) {
-    const qsizetype cut = ShownText::editableLength(text);
-    return {text.left(cut), text.mid(cut)};
-}
-
 bool isReturn(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -111,14 +101,12 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text)));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
-    QString shown;
-    std::tie(shown, m_kept) = fieldParts(row.text);
-    setPlainText(shown);
+    m_held.setText(*this, row.text);
     moveCursor(QTextCursor::End);
     // The row carries the text at every change; the undo step opens before
     // the first of them and closes at the end of the edit.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = toPlainText() + m_kept;
+        const QString text = m_held.text(*this);
         if (m_editor && !m_step && !editMode())
             m_step = m_editor->openRowStep({m_rowId});
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
@@ -204,12 +192,10 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     setObjectName(QStringLiteral("rowTranslationField"));
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text1)));
     setTabChangesFocus(true);
-    QString shown;
-    std::tie(shown, m_kept) = fieldParts(row.text1);
-    setPlainText(shown);
+    m_held.setText(*this, row.text1);
     moveCursor(QTextCursor::End);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = toPlainText() + m_kept;
+        const QString text = m_held.text(*this);
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
     });
 }
@@ -254,7 +240,7 @@ void SpeakerField::focusChanged(bool focused) {
 // --- Memo ------------------------------------------------------------------------------
 
 MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
-    : QWidget(parent), m_rowId(row.id), m_editor(&editor) {
+    : QWidget(parent), m_rowId(row.id), m_editor(&editor), m_text(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("memoEditor"));
     setAutoFillBackground(true);
     const bool light = SettingsStore::read(SettingsKey::color_scheme_light);
@@ -266,7 +252,6 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("memoText"));
     m_text->setMinimumHeight(60);
     m_text->setTabChangesFocus(true);
@@ -280,9 +265,7 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
     }
     // The editor starts from the stored memo; typing alone writes nothing.
     const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    QString shown;
-    std::tie(shown, m_kept) = fieldParts(stored ? stored->memo : row.memo);
-    m_text->setPlainText(shown);
+    m_held.setText(*m_text, stored ? stored->memo : row.memo);
     m_text->installEventFilter(this);
     layout->addWidget(m_text, 1);
 
@@ -302,7 +285,7 @@ MemoEditor::~MemoEditor() {
 void MemoEditor::saveMemo() {
     if (!m_editor)
         return;
-    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_text->toPlainText() + m_kept, m_rowId); }))
+    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_held.text(*m_text), m_rowId); }))
         return;
     m_editor->isTextFieldFocused = false;
     announce(m_editor);

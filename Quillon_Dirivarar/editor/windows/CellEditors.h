@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RSubtitle.h"
+#include "shared/ui/EditedText.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -63,8 +64,8 @@ private:
 // memo box of a row in memo editing) and "time" (the time range). Any other
 // key gives no editor.
 //
-// The text fields edit no more of a text than they lay out without delay
-// (ShownText::editableLength) and keep the rest as it is after it.
+// The text fields edit no more of a text than they lay out without delay and
+// keep the rest as it is after it (EditedText).
 QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubtitle& row, TaskEditorViewModel& editor);
 
 // The source text of a row in editing. Every change is written to the row;
@@ -99,7 +100,7 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QString m_srcText;
-    QString m_kept; // the text after what the field edits
+    EditedText m_held;
     // The undo step of the edit under way, open from its first change.
     std::optional<qint64> m_step;
     bool m_shown = false;
@@ -118,7 +119,7 @@ public:
 private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
-    QString m_kept;
+    EditedText m_held;
 };
 
 // The speaker of a row in the table's edit mode, stored exactly as typed at
@@ -156,7 +157,7 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QPlainTextEdit* m_text;
-    QString m_kept;
+    EditedText m_held;
     QPushButton* m_save;
     bool m_focused = false;
 };
