@@ -71,13 +71,6 @@ QPixmap thumbnailPixmap(const QString& path, int height) {
     return pixmap;
 }
 
-int wrappedHeight(const QString& text, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    if (text.isEmpty() || (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width))
-        return metrics.height();
-    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, text).height();
-}
-
 // The layout of a cell's text, its line breaks kept as line breaks: the
 // layout breaks lines only at a line separator, so each newline becomes one
 // (one character for one, the marks keep their places).
@@ -90,6 +83,36 @@ void beginWrapped(QTextLayout& layout, const QString& text) {
     layout.setTextOption(option);
 }
 
+// The height the text is drawn in at the width, measured by the layout that
+// draws it.
+int wrappedHeight(const QString& text, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    if (text.isEmpty() || (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width))
+        return metrics.height();
+    QTextLayout layout;
+    layout.setFont(font);
+    beginWrapped(layout, text);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
+
+// The height of one line as the layout stacks them (the font's height in
+// whole pixels at each line, a fraction above QFontMetrics::height()).
+int layoutLineHeight(const QFont& font) {
+    QTextLayout layout(QStringLiteral("X"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    return std::max(int(std::ceil(line.height())), 1);
+}
+
 // What a box of at most maxLines lines of the width shows of a text: the
 // whole text when it fits, else its beginning to the end of the last of those
 // lines with an ellipsis in place of the rest. Only a head of the text that
@@ -98,7 +121,7 @@ void beginWrapped(QTextLayout& layout, const QString& text) {
 QString fittedText(const QString& text, const QFont& font, int width, int maxLines) {
     const QFontMetrics metrics(font);
     const QString head = ShownText::forBox(text, metrics, width, maxLines);
-    if (head.size() == text.size() && wrappedHeight(text, font, width) <= maxLines * metrics.height())
+    if (head.size() == text.size() && wrappedHeight(text, font, width) <= maxLines * layoutLineHeight(font))
         return text;
     QTextLayout layout;
     layout.setFont(font);
@@ -265,7 +288,7 @@ int SubtitleRowDelegate::shownLines(const QFont& font) const {
         return kUnplacedLines;
     // The row's padding stays in view beside the lines.
     const int room = m_shownHeight - 4 * kPadding;
-    return std::max(kLeastLines, room / std::max(QFontMetrics(font).height(), 1));
+    return std::max(kLeastLines, room / layoutLineHeight(font));
 }
 
 QFont SubtitleRowDelegate::tableFont(const QString& family) const {
@@ -327,13 +350,9 @@ SubtitleRowDelegate::SubtitleGeometry SubtitleRowDelegate::subtitleGeometry(cons
                       {}});
     if (m_settings.translateFirst && lines.size() == 2)
         std::swap(lines[0], lines[1]);
-    // The layout draws a fitted text in no more lines than it may take.
-    const auto fittedHeight = [&](const QString& fitted, const QFont& font, int w) {
-        return std::min(wrappedHeight(fitted, font, w), shownLines(font) * QFontMetrics(font).height());
-    };
     for (TextLine& line : lines) {
         line.text = fittedText(line.text, line.font, width, shownLines(line.font));
-        const int h = fittedHeight(line.text, line.font, width);
+        const int h = wrappedHeight(line.text, line.font, width);
         line.rect = QRect(x, y, width, h);
         y += h + 2;
     }
@@ -341,7 +360,7 @@ SubtitleRowDelegate::SubtitleGeometry SubtitleRowDelegate::subtitleGeometry(cons
     if (row.memoState != MemoState::hidden) {
         g.memoText =
             fittedText(row.memo.isEmpty() ? QStringLiteral(" ") : row.memo, footnote, width - 8, shownLines(footnote));
-        const int h = fittedHeight(g.memoText, footnote, width - 8) + 6;
+        const int h = wrappedHeight(g.memoText, footnote, width - 8) + 6;
         g.memo = QRect(x, y, width, h);
         y += h + 2;
     }

@@ -563,12 +563,29 @@ TEST_F(TaskEditorViewTest, AnOverlongTextIsShownOnlyAsFarAsTheTableShowsIt) {
     EXPECT_EQ(stored(rows.at(0).id).text, words);
     EXPECT_EQ(stored(rows.at(1).id).text, lines);
 
-    // The cut is shown: the last line drawn ends in the ellipsis.
+    // The cut is shown: the text ends in the ellipsis, and its last line
+    // stands whole in the row (the row's padding under it stays blank).
     SubtitleRowDelegate* delegate = table.rowDelegate();
     const QString shown = delegate->shownText(stored(rows.at(0).id), QStringLiteral("text"), 600);
     EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.right(20).toStdString();
     EXPECT_TRUE(words.startsWith(shown.chopped(1)));
     EXPECT_EQ(delegate->shownText(stored(rows.at(2).id), QStringLiteral("text"), 600), "the next row");
+    for (const RSubtitle& row : rows.mid(0, 2)) {
+        const int height = delegate->rowHeight(stored(row.id), 600);
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 600, height);
+        option.state = QStyle::State_Enabled;
+        option.palette.setColor(QPalette::Text, Qt::black);
+        option.palette.setColor(QPalette::Base, Qt::white);
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate->paint(&painter, option,
+                        model.index(model.positionOf(row.id), model.sectionOf(TableColumn::subtitle)));
+        painter.end();
+        EXPECT_EQ(inkBands(image.copy(0, height - 3, 600, 3)), 0) << row.id << ": the last line is cut off";
+        EXPECT_GE(inkBands(image), 10) << row.id;
+    }
 }
 
 TEST_F(TaskEditorViewTest, ThumbnailsKeepTheirHeightWhetherOrNotTheFileExists) {
