@@ -169,6 +169,20 @@ protected:
         return field;
     }
 
+    // The inspector's quick row editor, once it shows what `holds` asks for.
+    QuickSubtitleEditorView* showQuickEditor(const std::function<bool(const QString&)>& holds, int ms = 15000) {
+        editor()->inspectorView = InspectorViewObject::quickEditor;
+        emit editor()->changed();
+        QuickSubtitleEditorView* quick = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                quick = window()->findChild<QuickSubtitleEditorView*>();
+                return quick && holds(quick->textBox()->toPlainText());
+            },
+            ms);
+        return quick && holds(quick->textBox()->toPlainText()) ? quick : nullptr;
+    }
+
     static RowTextField* focusedTextField() { return qobject_cast<RowTextField*>(QApplication::focusWidget()); }
 
     static QList<REditorHistory> history(qint64 rowId) {
@@ -609,15 +623,8 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == row.text; }, 30000)) << shown().toStdString();
 
     vm.selectOnlyRow(row);
-    vm.inspectorView = InspectorViewObject::quickEditor;
-    emit vm.changed();
-    QuickSubtitleEditorView* quick = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            quick = window()->findChild<QuickSubtitleEditorView*>();
-            return quick && quick->textBox()->toPlainText() == row.text;
-        },
-        15000));
+    QuickSubtitleEditorView* quick = showQuickEditor([&](const QString& text) { return text == row.text; });
+    ASSERT_NE(quick, nullptr);
     QTest::qWait(3200); // whatever the opening wrote has reached the preview
 
     RowTextField* field = openTextField(row.id);
@@ -717,22 +724,15 @@ TEST_F(EditorTableTest, TheEditorOfATenMillionCharacterLineOpensAtOnceAndKeepsTh
     QTest::keyClicks(own, QStringLiteral("> "));
     QTest::keyClick(own, Qt::Key_Return);
     EXPECT_EQ(stored(shown.at(0).id).text, QStringLiteral("> ") + line);
-    TaskEditorViewModel& vm = *editor();
-    vm.selectOnlyRow(stored(shown.at(0).id));
-    vm.inspectorView = InspectorViewObject::quickEditor;
-    emit vm.changed();
-    QuickSubtitleEditorView* quick = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            quick = window()->findChild<QuickSubtitleEditorView*>();
-            return quick && quick->textBox()->toPlainText().startsWith(QStringLiteral("> lorem"));
-        },
-        10000));
+    editor()->selectOnlyRow(stored(shown.at(0).id));
+    QuickSubtitleEditorView* quick =
+        showQuickEditor([](const QString& text) { return text.startsWith(QStringLiteral("> lorem")); }, 10000);
+    ASSERT_NE(quick, nullptr);
     EXPECT_LT(quick->textBox()->toPlainText().size(), 30000);
     EXPECT_LT(clock.elapsed(), 10000);
     EXPECT_EQ(stored(shown.at(0).id).text, QStringLiteral("> ") + line);
-    vm.inspectorView = InspectorViewObject::base;
-    emit vm.changed();
+    editor()->inspectorView = InspectorViewObject::base;
+    emit editor()->changed();
 }
 
 // The keys the editor's words name, as this desktop's menus name them, do
