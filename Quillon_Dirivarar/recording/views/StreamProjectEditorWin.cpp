@@ -17,6 +17,7 @@
 #include "shared/WindowFrameAutosave.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
+#include "velkkit/FloatingWindows.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
@@ -209,6 +210,8 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
         }
     });
     qApp->installEventFilter(this);
+    // Escape toggles the full screen or the sidebar here; it closes nothing.
+    FloatingWindows::keepEscape(this);
 }
 
 StreamProjectEditorWin::~StreamProjectEditorWin() {
