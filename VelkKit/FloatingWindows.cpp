@@ -3,9 +3,17 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -36,15 +44,52 @@ bool coveredByFloating(const QWidget* modal) {
     return false;
 }
 
-// Before the window is mapped: the window manager places it by these flags.
-void openOnLevel(QWidget* modal) {
-    QWindow* handle = modal->windowHandle();
-    if (!handle || isFloating(modal))
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Asks the window manager to keep the mapped window on the floating level, as
+// Qt asks for a window that stays on top. Qt's own flag is left alone: a
+// change of it makes Qt build the native window anew at its next showing,
+// under another id than the widget knows.
+void askFloatingLevel(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->windowHandle())
         return;
-    const bool floating = coveredByFloating(modal);
-    if (handle->flags().testFlag(Qt::WindowStaysOnTopHint) != floating)
-        handle->setFlags(floating ? handle->flags() | Qt::WindowStaysOnTopHint
-                                  : handle->flags() & ~Qt::WindowStaysOnTopHint);
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t above = atom(connection, "_NET_WM_STATE_ABOVE");
+    static const xcb_atom_t staysOnTop = atom(connection, "_NET_WM_STATE_STAYS_ON_TOP");
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen || state == XCB_ATOM_NONE)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->windowHandle()->winId());
+    event.type = state;
+    event.data.data32[0] = 1; // add
+    event.data.data32[1] = above;
+    event.data.data32[2] = staysOnTop;
+    event.data.data32[3] = 1; // from an application
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// Once the window is mapped (a word about an unmapped window goes unheard);
+// each showing starts at the level of the window's own flags again.
+void openOnLevel(QWidget* modal) {
+    if (isFloating(modal) || !coveredByFloating(modal))
+        return;
+    QTimer::singleShot(0, modal, [modal] {
+        if (modal->isVisible())
+            askFloatingLevel(modal);
+    });
 }
 
 } // namespace
