@@ -81,9 +81,28 @@ void askFloatingLevel(QWidget* window) {
     xcb_flush(connection);
 }
 
+// A floating tool window of no window of ours stands for the window manager
+// above every window of the program, the alert's own window included, and so
+// above the alert: an alert that holds the whole program belongs to it for
+// the time it is shown. (One that holds a window only stays that window's.)
+void belongToFloatingTool(QWidget* modal) {
+    QWindow* handle = modal->windowHandle();
+    if (!handle || modal->windowModality() != Qt::ApplicationModal)
+        return;
+    QWindow* owner = modal->parentWidget() ? modal->parentWidget()->window()->windowHandle() : nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isFloating(window) && !owns(window, modal) && window->windowHandle() &&
+            !window->windowHandle()->transientParent() &&
+            (window->windowType() == Qt::Tool || window->windowType() == Qt::Dialog))
+            owner = window->windowHandle();
+    if (handle->transientParent() != owner)
+        handle->setTransientParent(owner);
+}
+
 // Once the window is mapped (a word about an unmapped window goes unheard);
 // each showing starts at the level of the window's own flags again.
 void openOnLevel(QWidget* modal) {
+    belongToFloatingTool(modal);
     if (isFloating(modal) || !coveredByFloating(modal))
         return;
     QTimer::singleShot(0, modal, [modal] {

@@ -7,6 +7,7 @@
 // top gives way to an alert the program raises elsewhere (it opens above it
 // and takes the keys), and closes on Escape where Escape is not its own.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
@@ -27,6 +28,8 @@
 #include "llm/views/LLMViews.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "player/MPlayerViewModel.h"
+#include "playerwin/views/FloatingPreviewWin.h"
 #include "quickcutwin/views/CutClipWin.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "search/views/SearchConfigWin.h"
@@ -39,6 +42,7 @@
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +55,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 
@@ -501,6 +506,37 @@ TEST_F(StayOnTopQuestionsTest, EveryWindowThatStaysOnTopGivesWayToTheProgramsAle
              session().editors().hooks().openSearchConfig(editing);
              return static_cast<QWidget*>(shownWindow<SearchConfigWin>());
          }},
+        {"floating preview",
+         [&] {
+             static MediaFixtures media;
+             const QString id = addTranscribedProject(QStringLiteral("on-top-floating"));
+             const QString video = media.videoWithTwoAudioStreams(QStringLiteral("on-top-floating.mp4"));
+             ObjectStore::write([&](WriteTxn& txn) {
+                 txn.modify<RProject>(id, [&](RProject& p) {
+                     p.fileName = QStringLiteral("on-top-floating.mp4");
+                     p.fileUrl = QUrl::fromLocalFile(video).toString();
+                 });
+             });
+             session().editors().open(*ObjectStore::object<RProject>(id),
+                                      *ObjectStore::object<RTask>(id + QStringLiteral("-task")), false, std::nullopt);
+             ProjectEditorWin* videoEditor = nullptr;
+             (void)QTest::qWaitFor(
+                 [&] {
+                     videoEditor = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(id));
+                     MPlayerViewModel* player = videoEditor ? videoEditor->session().player() : nullptr;
+                     return player && player->aspectRate > 0;
+                 },
+                 30000);
+             if (!videoEditor)
+                 return static_cast<QWidget*>(nullptr);
+             for (QAction* action : videoEditor->toolbar()->actions())
+                 if (action->objectName() == QLatin1String("editorFloatPreview"))
+                     action->trigger();
+             QWidget* floating = shownWindow<FloatingPreviewWin>();
+             // The first editor's tab in front again: its rows are asked about.
+             session().mainWindow().tabHost()->openPage(m_project, QString(), nullptr);
+             return floating;
+         }},
         {"result window", [&] { return static_cast<QWidget*>(showTextWindow(QStringLiteral("a reply"), m_project)); }},
         {"feedback", [&] { return windows.open(MWinKit::Window::feedback); }},
         {"welcome", [&] { return windows.open(MWinKit::Window::welcome); }},
@@ -533,6 +569,7 @@ TEST_F(StayOnTopQuestionsTest, EveryWindowThatStaysOnTopGivesWayToTheProgramsAle
                                                   : "no modal");
 
         selectFirst();
+        const qsizetype shown = editing.sortedRows().size();
         AlertWatcher watcher(onTop);
         editing.deleteRows();
         ASSERT_TRUE(watcher.waitAnswered());
@@ -540,7 +577,7 @@ TEST_F(StayOnTopQuestionsTest, EveryWindowThatStaysOnTopGivesWayToTheProgramsAle
         EXPECT_TRUE(watcher.seen().active);
         EXPECT_EQ(watcher.seen().defaultButton.toStdString(), MText::sysCancel().toStdString());
         QApplication::processEvents();
-        EXPECT_EQ(editing.sortedRows().size(), rows.size()) << "Return answered Cancel";
+        EXPECT_EQ(editing.sortedRows().size(), shown) << "Return answered Cancel";
 
         ASSERT_TRUE(bringToFront(onTop));
         QWidget* focus = onTop->focusWidget() ? onTop->focusWidget() : onTop.data();
