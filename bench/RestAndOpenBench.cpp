@@ -14,9 +14,13 @@
 // services, pipeline and windows) and tells the figures on its output.
 // Under Xvfb with a window manager (DISPLAY set) it shows real windows, as a
 // person meets them; without DISPLAY it runs on the offscreen platform.
+//  - a subtitle file whose first cue is one line of ten million characters:
+//    the same figures, and the time from the editor's opening (the list's
+//    main action) to its rows on the screen (open_to_shown_s).
 // Targets: at rest at most 90 MiB; 5,000 cues shown within 0.6 s using at most
 // 2 s of processor time, at most 154 MiB; 50,000 cues within 1.4 s, at most
-// 200 MiB; the quit within 0.1 s.
+// 200 MiB; the quit within 0.1 s; the editor of the ten-million-character
+// line shown within 1 s of its opening.
 //
 // Measured under Xvfb with openbox on a 15-core machine shared with other
 // builds (load 5 to 12), Debug build, medians of 5 rounds; the bare window
@@ -98,6 +102,13 @@
 //   50,000 cues   shown      2.92 -> 1.29 s; processor 3.05 -> 1.31 s to the rows
 //                 memory    351.6 -> 145.3 MiB (72 MiB over rest, 1.4 KB a row)
 //                 quit      0.164 -> 0.089 s
+// The ten-million-character line, the binaries of main (23d6fa6) and of the
+// branch that lays a row's text out only as far as the table shows it, on
+// the offscreen platform at load 19 to 23, medians of 5 rounds:
+//   shown     25.54 -> 0.70 s from the start (0.18 s from the editor's opening)
+//   processor 24.75 -> 0.39 s to the rows, 26.93 -> 0.49 s two seconds later
+//   memory   449.5 -> 116.5 MiB; quit 7.69 -> 0.08 s
+// (under Xvfb main's editor painted the line for minutes).
 #include "SrtSample.h"
 #include "app/AppSession.h"
 #include "app/Launch.h"
@@ -162,6 +173,7 @@ int ownRound(int argc, char** argv, const QString& srt, int cues) {
             for (const RProject& p : ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), name)))
                 if (p.state == ProjectState::finished && p.latestTask.key()) {
                     opened = true;
+                    tell("opening");
                     session.shell().doMainActionToProject(p);
                 }
             return;
@@ -278,17 +290,23 @@ double residentMiB(qint64 pid) {
 
 struct Round {
     double shownSeconds = 0;
+    double openToShownSeconds = 0; // from the editor's opening, where there is one
     double cpuToShown = 0;
     double cpuAfter = 0;
     double restMiB = 0;
     double quitSeconds = 0;
 };
 
-bool waitForLine(QProcess& process, const QByteArray& line, const QElapsedTimer& clock, qint64 limitMs) {
+// Until the line comes; the time of an "opening" line before it is noted.
+bool waitForLine(QProcess& process, const QByteArray& line, const QElapsedTimer& clock, qint64 limitMs,
+                 qint64* openingNs = nullptr) {
     while (clock.elapsed() < limitMs && process.state() == QProcess::Running) {
         if (process.canReadLine()) {
-            if (process.readLine().trimmed() == line)
+            const QByteArray read = process.readLine().trimmed();
+            if (read == line)
                 return true;
+            if (read == "opening" && openingNs)
+                *openingNs = clock.nsecsElapsed();
             continue;
         }
         process.waitForReadyRead(1);
@@ -306,13 +324,16 @@ std::optional<Round> runRound(const QString& program, const QStringList& argumen
     QElapsedTimer clock;
     clock.start();
     process.start(program, arguments);
-    if (!process.waitForStarted() || !waitForLine(process, "shown", clock, 120000)) {
+    qint64 opening = -1;
+    if (!process.waitForStarted() || !waitForLine(process, "shown", clock, 120000, &opening)) {
         process.kill();
         process.waitForFinished();
         return std::nullopt;
     }
     Round round;
     round.shownSeconds = double(clock.nsecsElapsed()) / 1e9;
+    if (opening >= 0)
+        round.openToShownSeconds = double(clock.nsecsElapsed() - opening) / 1e9;
     round.cpuToShown = treeSeconds(process.processId());
     QThread::sleep(2);
     round.cpuAfter = treeSeconds(process.processId());
@@ -336,12 +357,29 @@ QString cueFile(const QTemporaryDir& dir, int cues) {
     return path;
 }
 
+// Three cues, the first one line of ten million characters.
+QString longLineFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath(QStringLiteral("ten-million.srt"));
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("1\n00:00:01,000 --> 00:00:04,000\n" +
+                       QByteArray("lorem ipsum dolor sit amet ").repeated(370371).left(10000000) +
+                       "\n\n2\n00:00:05,000 --> 00:00:06,000\nSecond cue\n\n"
+                       "3\n00:00:07,000 --> 00:00:08,000\nThird cue\n");
+    }
+    return path;
+}
+
+// cues < 0: the file of the long line.
 void sideBySide(benchmark::State& state, int cues) {
     static const QTemporaryDir files;
     const QString self = QCoreApplication::applicationFilePath();
     QStringList own{QStringLiteral("--own-round")};
     if (cues > 0)
         own << cueFile(files, cues) << QString::number(cues);
+    else if (cues < 0)
+        own << longLineFile(files) << QStringLiteral("3");
     // Another build of the program (an earlier one, to compare) may be named.
     const QString program = qEnvironmentVariable("QUILLON_REST_BENCH_PROGRAM", self);
     std::vector<Round> owns;
@@ -372,6 +410,8 @@ void sideBySide(benchmark::State& state, int cues) {
         return median(values);
     };
     state.counters["shown_s"] = of(owns, &Round::shownSeconds);
+    if (cues != 0)
+        state.counters["open_to_shown_s"] = of(owns, &Round::openToShownSeconds);
     state.counters["bare_shown_s"] = of(bares, &Round::shownSeconds);
     state.counters["cpu_to_shown_s"] = of(owns, &Round::cpuToShown);
     state.counters["cpu_2s_after_s"] = of(owns, &Round::cpuAfter);
@@ -396,6 +436,11 @@ void BM_Open50000Cues(benchmark::State& state) {
     sideBySide(state, 50000);
 }
 BENCHMARK(BM_Open50000Cues)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_OpenTenMillionCharacterLine(benchmark::State& state) {
+    sideBySide(state, -1);
+}
+BENCHMARK(BM_OpenTenMillionCharacterLine)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

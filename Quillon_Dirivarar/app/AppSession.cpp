@@ -84,6 +84,7 @@
 #include "tools/TemplateDBHelper.h"
 #include "velkkit/Colours.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FloatingWindows.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/ProgramQuit.h"
@@ -179,6 +180,7 @@ AppSession::~AppSession() {
 
 bool AppSession::prepare() {
     describeBundle();
+    m_floating = std::make_unique<FloatingWindows>();
     VelkApp::setup(MyAppsId::quillon, ReleaseChannel::webShop);
     // Before anything reads a text: each keeps the language of its first read.
     const QString language = InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());

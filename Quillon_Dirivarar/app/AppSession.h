@@ -28,6 +28,7 @@ class AppTranslation;
 class AppServices;
 class AppShellPort;
 class AppWork;
+class FloatingWindows;
 namespace OnlineMedia {
 class URLProjects;
 struct URLProjectsPort;
@@ -117,6 +118,8 @@ private:
 
     // Declared in the order they are made; destroyed in reverse.
     std::unique_ptr<AppWork> m_work;
+    // The windows that stay on top give way to every alert and dialog.
+    std::unique_ptr<FloatingWindows> m_floating;
     std::unique_ptr<NetworkAccess> m_network;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<AppPlayer> m_player;

@@ -157,7 +157,7 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
     m_sentence->setObjectName(QStringLiteral("quickEditorSentences"));
     m_sentence->setToolTip(Texts::textUsuallyItRefersToReformattingTheTextOfASegme());
     connect(m_sentence, &QPushButton::clicked, this, [this] {
-        m_text->setPlainText(TaskEditorKitViewModel::breakIntoSentenceLines(m_text->toPlainText()));
+        m_textHeld.setText(*m_text, TaskEditorKitViewModel::breakIntoSentenceLines(m_textHeld.text(*m_text)));
         m_editor.raiseToast(QStringLiteral("🎉 ") + Texts::textReformatDone());
     });
     bottom->addWidget(m_sentence);
@@ -192,8 +192,8 @@ void QuickSubtitleEditorView::selectionChanged() {
     ++m_generation;
     m_single = rows.size() == 1;
     m_filling = true;
-    m_text->setPlainText(joinedTexts(rows));
-    m_text1->setPlainText(m_single ? rows.first().text1 : QString());
+    m_textHeld.setText(*m_text, joinedTexts(rows));
+    m_text1Held.setText(*m_text1, m_single ? rows.first().text1 : QString());
     m_filling = false;
     m_loaded = rows;
     m_textField = {m_single ? rows.first().text : QString(), 0};
@@ -217,7 +217,7 @@ void QuickSubtitleEditorView::rowsUpdated() {
     if (m_single) {
         followRow(rows.first());
     } else if (joinedTexts(rows) != joinedTexts(m_loaded)) {
-        load(m_text, followedLines(m_loaded, rows, m_text->toPlainText()));
+        load(m_text, followedLines(m_loaded, rows, m_textHeld.text(*m_text)));
     }
     m_loaded = rows;
 }
@@ -236,7 +236,8 @@ void QuickSubtitleEditorView::followRow(const RSubtitle& row) {
 }
 
 void QuickSubtitleEditorView::load(QPlainTextEdit* box, const QString& text) {
-    const QString before = box->toPlainText();
+    EditedText& held = box == m_text ? m_textHeld : m_text1Held;
+    const QString before = held.text(*box);
     if (before == text)
         return;
     const QTextCursor cursor = box->textCursor();
@@ -244,11 +245,12 @@ void QuickSubtitleEditorView::load(QPlainTextEdit* box, const QString& text) {
     const qsizetype position = keptPosition(before, text, cursor.position());
     const int scrolled = box->verticalScrollBar()->value();
     m_filling = true;
-    box->setPlainText(text);
+    held.setText(*box, text);
     m_filling = false;
+    const qsizetype length = EditedText::heldLength(*box);
     QTextCursor kept = box->textCursor();
-    kept.setPosition(int(anchor));
-    kept.setPosition(int(position), QTextCursor::KeepAnchor);
+    kept.setPosition(int(std::min(anchor, length)));
+    kept.setPosition(int(std::min(position, length)), QTextCursor::KeepAnchor);
     box->setTextCursor(kept);
     box->verticalScrollBar()->setValue(scrolled);
 }
@@ -271,12 +273,12 @@ void QuickSubtitleEditorView::savedOrDropped(RowField& field, quint64 generation
 // The row the box shows gets the text, one turn later: a keystroke just
 // before the selection moves still lands on the row it was typed into.
 void QuickSubtitleEditorView::textChanged() {
-    m_newLines = lineCount(m_text->toPlainText());
+    m_newLines = lineCount(m_textHeld.text(*m_text));
     refreshButtons();
     if (m_filling || !m_single || m_boxRowId < 0)
         return;
     const qint64 rowId = m_boxRowId;
-    const QString text = m_text->toPlainText();
+    const QString text = m_textHeld.text(*m_text);
     const QString from = std::exchange(m_textField.known, text);
     ++m_textField.pending;
     const quint64 generation = m_generation;
@@ -291,7 +293,7 @@ void QuickSubtitleEditorView::translationChanged() {
     if (m_filling || !m_single || m_boxRowId < 0)
         return;
     const qint64 rowId = m_boxRowId;
-    const QString text = m_text1->toPlainText();
+    const QString text = m_text1Held.text(*m_text1);
     const QString from = std::exchange(m_text1Field.known, text);
     ++m_text1Field.pending;
     const quint64 generation = m_generation;
@@ -367,12 +369,12 @@ QString QuickSubtitleEditorView::followedLines(const QList<RSubtitle>& before, c
 }
 
 bool QuickSubtitleEditorView::holdsEdits() const {
-    return m_text->toPlainText() != joinedTexts(m_editor.stSelectionRows());
+    return m_textHeld.text(*m_text) != joinedTexts(m_editor.stSelectionRows());
 }
 
 void QuickSubtitleEditorView::commit() {
     const QList<RSubtitle> rows = m_editor.stSelectionRows();
-    const QList<RSubtitle> result = m_editor.applyLinesToRows(rows, m_text->toPlainText(), true);
+    const QList<RSubtitle> result = m_editor.applyLinesToRows(rows, m_textHeld.text(*m_text), true);
     if (m_editor.task().thumbnailShowIn != ThumbnailShowIn::hide && !result.isEmpty())
         m_editor.services().neighbours.requestThumbnails(m_editor, result);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RSubtitle.h"
+#include "shared/ui/EditedText.h"
 
 #include <QWidget>
 
@@ -27,7 +28,9 @@ class TaskEditorViewModel;
 // one-row save is made on the text the box last knew the row to hold and is
 // dropped when the row moved on meanwhile (the row's newer text then comes
 // into the box). With several rows, lines the user has not touched follow
-// their rows and the edited lines stay as typed until the commit.
+// their rows and the edited lines stay as typed until the commit. A box edits
+// a text with a line too long for it up to that line's first part, and the
+// rest follows unchanged (EditedText).
 class QuickSubtitleEditorView : public QWidget {
     Q_OBJECT
 public:
@@ -101,6 +104,9 @@ private:
     QWidget* m_text1Frame = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QPlainTextEdit* m_text1 = nullptr;
+    // The boxes' hold on texts too long for them.
+    EditedText m_textHeld;
+    EditedText m_text1Held;
     QPushButton* m_save = nullptr;
     QPushButton* m_merge = nullptr;
     QPushButton* m_sentence = nullptr;

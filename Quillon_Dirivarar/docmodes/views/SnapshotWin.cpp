@@ -5,6 +5,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -179,9 +180,11 @@ void SnapshotView::reloadRows() {
             });
             line->addWidget(field);
         } else {
-            auto* name = new QLabel(task.snapshotDisplayName(), row);
+            // A name is typed or pasted by the person: shown as far as a line goes.
+            auto* name = new QLabel(ShownText::forLine(task.snapshotDisplayName()), row);
             name->setObjectName(QStringLiteral("snapshotDisplayName"));
-            name->setToolTip(Texts::textSnapshotCreateFrom() + QStringLiteral(" ") + task.snapshotFromDisplayName());
+            name->setToolTip(Texts::textSnapshotCreateFrom() + QStringLiteral(" ") +
+                             ShownText::forLine(task.snapshotFromDisplayName()));
             if (current)
                 name->setStyleSheet(QStringLiteral("color: #1e6fd9;"));
             line->addWidget(name);

@@ -10,12 +10,13 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
-#include "velkkit/KitSettingsKeys.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/MIcons.h"
+#include "shared/ui/EditedText.h"
 #include "shared/ui/FontPickerWin.h"
 #include "texts/Texts.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
 #include <QAction>
@@ -53,15 +54,15 @@ QPlainTextEdit* plainEditor(const QString& name, QWidget* parent) {
 
 // Puts the record's text in without counting it as the person's edit; the
 // cursor stays where it was as far as the new text allows.
-void fill(QPlainTextEdit* edit, const QString& text, bool& filling) {
-    if (edit->toPlainText() == text)
+void fill(QPlainTextEdit* edit, EditedText& held, const QString& text, bool& filling) {
+    if (held.text(*edit) == text)
         return;
     filling = true;
     const int position = edit->textCursor().position();
     const int scroll = edit->verticalScrollBar()->value();
-    edit->setPlainText(text);
+    held.setText(*edit, text);
     QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(std::min<int>(position, int(text.size())));
+    cursor.setPosition(std::min<int>(position, int(EditedText::heldLength(*edit))));
     edit->setTextCursor(cursor);
     edit->verticalScrollBar()->setValue(scroll);
     filling = false;
@@ -360,15 +361,15 @@ TaskEditorBigTextView::TaskEditorBigTextView(TaskEditorViewModel& editor, QWidge
 
     connect(m_document, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editTextResult(*m_editor, m_document->toPlainText());
+            TaskTextResult::editTextResult(*m_editor, m_documentHeld.text(*m_document));
     });
     connect(m_template, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editTemplate(*m_editor, m_template->toPlainText());
+            TaskTextResult::editTemplate(*m_editor, m_templateHeld.text(*m_template));
     });
     connect(m_second, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_editor)
-            TaskTextResult::editAssistant(*m_editor, m_second->toPlainText());
+            TaskTextResult::editAssistant(*m_editor, m_secondHeld.text(*m_second));
     });
     for (QPlainTextEdit* edit : {m_document, m_template, m_second})
         edit->installEventFilter(this);
@@ -417,9 +418,9 @@ void TaskEditorBigTextView::refresh() {
     if (!m_editor)
         return;
     const RTask& task = m_editor->task();
-    fill(m_document, task.taskViewTextResult, m_filling);
-    fill(m_template, task.taskViewTextTemplate, m_filling);
-    fill(m_second, task.taskViewTextAssiatant, m_filling);
+    fill(m_document, m_documentHeld, task.taskViewTextResult, m_filling);
+    fill(m_template, m_templateHeld, task.taskViewTextTemplate, m_filling);
+    fill(m_second, m_secondHeld, task.taskViewTextAssiatant, m_filling);
     m_templatePane->setVisible(task.taskViewTextTemplateEdit);
     m_second->parentWidget()->setVisible(task.taskViewTextResult1Show);
     applyFonts();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shared/ui/EditedText.h"
+
 #include <QPointer>
 #include <QToolButton>
 #include <QWidget>
@@ -58,7 +60,9 @@ private:
 // pane writes its field as the person types. The editor model hears which of
 // them has the focus, so its key handling stands aside; leaving text mode
 // clears the flags. While the task records or runs, the document keeps its
-// end in view (every 3 s, while auto-scroll is on).
+// end in view (every 3 s, while auto-scroll is on). A pane edits a text only
+// up to a line too long to lay out at every keystroke; the rest stays as it
+// is after it.
 class TaskEditorBigTextView : public QWidget {
     Q_OBJECT
 public:
@@ -89,6 +93,9 @@ private:
     QPlainTextEdit* m_template = nullptr;
     QPlainTextEdit* m_document = nullptr;
     QPlainTextEdit* m_second = nullptr;
+    EditedText m_templateHeld;
+    EditedText m_documentHeld;
+    EditedText m_secondHeld;
     QTimer* m_autoScroll = nullptr;
     bool m_filling = false;
 };

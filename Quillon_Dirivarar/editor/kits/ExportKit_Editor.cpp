@@ -7,7 +7,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 #include "shared/TextFileDecoding.h"
-
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 
 #include <QDir>
@@ -23,6 +23,19 @@ const QString kBlockGap = QStringLiteral("\n\n");
 
 QList<RSubtitle> withoutErased(QList<RSubtitle> rows) {
     rows.removeIf([](const RSubtitle& r) { return r.erased; });
+    return rows;
+}
+
+// The player lays a cue out whole on its drawing, the window's own thread:
+// a preview cue carries no more than a screen shows. Burned and exported
+// cues stay whole.
+QList<RSubtitle> shownCues(QList<RSubtitle> rows, SubtitleExportTarget target) {
+    if (target != SubtitleExportTarget::preview)
+        return rows;
+    for (RSubtitle& row : rows)
+        for (QString* text : {&row.text, &row.text1})
+            if (QString shown = ShownText::forParagraph(*text); shown.size() != text->size())
+                *text = std::move(shown);
     return rows;
 }
 
@@ -61,7 +74,7 @@ QStringList bilingualBlocks(const QList<RSubtitle>& rows, qint64 counter, Subtit
 
 QString previewSrtText(const RTask& task, const QList<RSubtitle>& rows, PlayerSubtitleLayout layout,
                        SubtitleExportTarget target) {
-    const QList<RSubtitle> kept = withoutErased(rows);
+    const QList<RSubtitle> kept = shownCues(withoutErased(rows), target);
     QString text;
     switch (layout) {
     case PlayerSubtitleLayout::bottomSrcTrans:
@@ -92,7 +105,7 @@ QString previewAssText(const RProject& project, const QList<RSubtitle>& rows, Pl
     };
     QStringList lines{assScriptHeader(project), assEventsHeader()};
     qint64 counter = 0;
-    for (const RSubtitle& row : withoutErased(rows)) {
+    for (const RSubtitle& row : shownCues(withoutErased(rows), target)) {
         switch (layout) {
         case PlayerSubtitleLayout::bottomSrcTrans:
         case PlayerSubtitleLayout::bottomTransSrc:

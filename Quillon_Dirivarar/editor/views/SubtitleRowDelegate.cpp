@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 
@@ -70,24 +71,89 @@ QPixmap thumbnailPixmap(const QString& path, int height) {
     return pixmap;
 }
 
+// The layout of a cell's text, its line breaks kept as line breaks: the
+// layout breaks lines only at a line separator, so each newline becomes one
+// (one character for one, the marks keep their places).
+void beginWrapped(QTextLayout& layout, const QString& text) {
+    QString shown = text;
+    shown.replace(u'\n', QChar::LineSeparator);
+    layout.setText(shown);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+}
+
+// The height the text is drawn in at the width, measured by the layout that
+// draws it.
 int wrappedHeight(const QString& text, const QFont& font, int width) {
     const QFontMetrics metrics(font);
     if (text.isEmpty() || (!text.contains(u'\n') && metrics.horizontalAdvance(text) <= width))
         return metrics.height();
-    return metrics.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, text).height();
+    QTextLayout layout;
+    layout.setFont(font);
+    beginWrapped(layout, text);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
 }
 
-// Draws wrapped text with the marked ranges in red. A cue's line breaks stay
-// line breaks: the layout breaks lines only at a line separator, so each
-// newline becomes one (one character for one, the marks keep their places).
+// The height of one line as the layout stacks them (the font's height in
+// whole pixels at each line, a fraction above QFontMetrics::height()).
+int layoutLineHeight(const QFont& font) {
+    QTextLayout layout(QStringLiteral("X"), font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    return std::max(int(std::ceil(line.height())), 1);
+}
+
+// What a box of at most maxLines lines of the width shows of a text: the
+// whole text when it fits, else its beginning to the end of the last of those
+// lines with an ellipsis in place of the rest. Only a head of the text that
+// those lines can hold is laid out, so a row of millions of characters costs
+// what a full box costs.
+QString fittedText(const QString& text, const QFont& font, int width, int maxLines) {
+    const QFontMetrics metrics(font);
+    const QString head = ShownText::forBox(text, metrics, width, maxLines);
+    if (head.size() == text.size() && wrappedHeight(text, font, width) <= maxLines * layoutLineHeight(font))
+        return text;
+    QTextLayout layout;
+    layout.setFont(font);
+    beginWrapped(layout, head);
+    layout.beginLayout();
+    qsizetype lastStart = 0;
+    qsizetype end = 0;
+    for (int count = 0; count < maxLines; ++count) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(std::max(width, 1));
+        lastStart = line.textStart();
+        end = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (end >= head.size())
+        return head; // every line of the head fits; it ends in the ellipsis
+    // The last line gives up room for the ellipsis.
+    QString kept = text.left(end);
+    while (kept.size() > lastStart &&
+           (kept.back().isSpace() || kept.back().isHighSurrogate() ||
+            metrics.horizontalAdvance(QStringView(kept).mid(lastStart).toString() + ShownText::kEllipsis) > width))
+        kept.chop(1);
+    return kept + ShownText::kEllipsis;
+}
+
+// Draws wrapped text with the marked ranges in red, the lines the box holds.
 void drawText(QPainter* painter, const QRect& rect, const QString& text, const QFont& font, const QColor& color,
               const QList<HighlightedText::Range>& marks) {
-    QString shown = text;
-    shown.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(shown, font, painter->device());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
+    QTextLayout layout(QString(), font, painter->device());
+    beginWrapped(layout, text);
     QList<QTextLayout::FormatRange> formats;
     for (const auto& mark : marks) {
         QTextCharFormat format;
@@ -97,7 +163,12 @@ void drawText(QPainter* painter, const QRect& rect, const QString& text, const Q
     layout.setFormats(formats);
     layout.beginLayout();
     qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    // A line is made only where the box shows it (a line made and left
+    // unbroken would take all the rest of the text).
+    while (y < rect.height()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
         line.setLineWidth(rect.width());
         line.setPosition(QPointF(0, y));
         y += line.height();
@@ -205,6 +276,21 @@ void SubtitleRowDelegate::reloadSettings() {
     m_settings = TableLookSettings::read();
 }
 
+void SubtitleRowDelegate::setShownHeight(int pixels) {
+    m_shownHeight = std::max(pixels, 0);
+}
+
+int SubtitleRowDelegate::shownLines(const QFont& font) const {
+    // Before the table has a height, as many lines as a usual window shows.
+    constexpr int kUnplacedLines = 40;
+    constexpr int kLeastLines = 10;
+    if (m_shownHeight <= 0)
+        return kUnplacedLines;
+    // The row's padding stays in view beside the lines.
+    const int room = m_shownHeight - 4 * kPadding;
+    return std::max(kLeastLines, room / layoutLineHeight(font));
+}
+
 QFont SubtitleRowDelegate::tableFont(const QString& family) const {
     QFont font = QApplication::font();
     if (!family.isEmpty())
@@ -265,13 +351,16 @@ SubtitleRowDelegate::SubtitleGeometry SubtitleRowDelegate::subtitleGeometry(cons
     if (m_settings.translateFirst && lines.size() == 2)
         std::swap(lines[0], lines[1]);
     for (TextLine& line : lines) {
+        line.text = fittedText(line.text, line.font, width, shownLines(line.font));
         const int h = wrappedHeight(line.text, line.font, width);
         line.rect = QRect(x, y, width, h);
         y += h + 2;
     }
     g.lines = lines;
     if (row.memoState != MemoState::hidden) {
-        const int h = wrappedHeight(row.memo.isEmpty() ? QStringLiteral(" ") : row.memo, footnote, width - 8) + 6;
+        g.memoText =
+            fittedText(row.memo.isEmpty() ? QStringLiteral(" ") : row.memo, footnote, width - 8, shownLines(footnote));
+        const int h = wrappedHeight(g.memoText, footnote, width - 8) + 6;
         g.memo = QRect(x, y, width, h);
         y += h + 2;
     }
@@ -295,6 +384,13 @@ int SubtitleRowDelegate::rowHeight(const RSubtitle& row, int subtitleWidth) cons
     if (m_model.sectionOf(TableColumn::timestamp) >= 0)
         height = std::max(height, timeParts(row, QRect(0, 0, 240, 1)).height);
     return std::max(height, QFontMetrics(tableFont(m_settings.fontFamily)).height() + 2 * kPadding);
+}
+
+QString SubtitleRowDelegate::shownText(const RSubtitle& row, const QString& key, int subtitleWidth) const {
+    for (const TextLine& line : subtitleGeometry(row, QRect(0, 0, subtitleWidth, 1)).lines)
+        if (line.key == key)
+            return line.text;
+    return {};
 }
 
 int SubtitleRowDelegate::placeholderHeight() const {
@@ -378,7 +474,7 @@ void SubtitleRowDelegate::paintSubtitle(QPainter* painter, const QStyleOptionVie
         painter->restore();
         QFont memoFont = QApplication::font();
         memoFont.setPixelSize(std::max(8, m_settings.fontSize - 3));
-        drawText(painter, g.memo.adjusted(4, 3, -4, -3), row.memo, memoFont, dimmed(option, 2), {});
+        drawText(painter, g.memo.adjusted(4, 3, -4, -3), g.memoText, memoFont, dimmed(option, 2), {});
     }
     if (!g.zenMark.isNull())
         drawBookmark(painter, g.zenMark, kBookmarkOrange, true);
@@ -493,7 +589,7 @@ SubtitleRowDelegate::TimeParts SubtitleRowDelegate::timeParts(const RSubtitle& r
     case Content::chapter: {
         // The label over the range, centred on each other.
         const QFontMetrics label(plainFont(kLabelPx, true));
-        const int labelWidth = std::min(label.horizontalAdvance(p.look.chapterLabel), available);
+        const int labelWidth = std::min(label.horizontalAdvance(ShownText::forLine(p.look.chapterLabel)), available);
         const int rangeWidth = std::min(mono.horizontalAdvance(p.look.rangeText), available);
         const int stack = std::max(labelWidth, rangeWidth);
         const int total = label.height() + kChapterGap + mono.height();
@@ -541,8 +637,9 @@ void SubtitleRowDelegate::paintTime(QPainter* painter, const QStyleOptionViewIte
         look.emphasis = p.look.dimmed ? 3 : emphasis;
         return look.resolved(base);
     };
-    const auto text = [&](const QRect& box, const QFont& font, const QColor& color, const QString& value,
+    const auto text = [&](const QRect& box, const QFont& font, const QColor& color, const QString& whole,
                           int align = Qt::AlignLeft | Qt::AlignVCenter) {
+        const QString value = ShownText::forLine(whole); // a chapter's title is the person's
         painter->setFont(font);
         painter->setPen(color);
         // The boxes are measured in whole pixels; a text they were made for
@@ -612,7 +709,8 @@ void SubtitleRowDelegate::paintSpeaker(QPainter* painter, const QStyleOptionView
     painter->setPen(color.isValid() ? color : textColor(option));
     const QRect box = option.rect.adjusted(kPadding, kPadding, -kPadding, -kPadding);
     painter->drawText(box, Qt::AlignLeft | Qt::AlignTop,
-                      QFontMetrics(painter->font()).elidedText(row.speaker.trimmed(), Qt::ElideRight, box.width()));
+                      QFontMetrics(painter->font())
+                          .elidedText(ShownText::forLine(row.speaker).trimmed(), Qt::ElideRight, box.width()));
     painter->restore();
 }
 

@@ -49,6 +49,10 @@ public:
     void setCellEditorFactory(CellEditorFactory factory) { m_factory = std::move(factory); }
     void reloadSettings();
     const TableLookSettings& settings() const { return m_settings; }
+    // The height the table shows rows in: a row's texts are laid out no
+    // taller than that, a longer text cut with an ellipsis (the row keeps it
+    // whole; its editor shows it).
+    void setShownHeight(int pixels);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -64,6 +68,9 @@ public:
 
     // The height a row needs with the Subtitle column this wide.
     int rowHeight(const RSubtitle& row, int subtitleWidth) const;
+    // What the Subtitle cell of that width shows of the row's text ("text")
+    // or translation ("translation"): empty where it shows none.
+    QString shownText(const RSubtitle& row, const QString& key, int subtitleWidth) const;
     // One text line per shown text column in the table's font.
     int placeholderHeight() const;
     // The editor key of a click in the Subtitle column at y inside the cell.
@@ -113,12 +120,15 @@ private:
         QString thumbnailFile;
         QList<TextLine> lines;
         QRect memo;
+        QString memoText;
         QRect zenMark;
         QRect language;
         int height = 0;
     };
     SubtitleGeometry subtitleGeometry(const RSubtitle& row, const QRect& cell) const;
     QFont tableFont(const QString& family) const;
+    // The most lines of the font a text of a row is shown in.
+    int shownLines(const QFont& font) const;
     void paintSubtitle(QPainter* painter, const QStyleOptionViewItem& option, const RSubtitle& row) const;
     void paintMark(QPainter* painter, const QStyleOptionViewItem& option, const RSubtitle& row) const;
     void paintTime(QPainter* painter, const QStyleOptionViewItem& option, const RSubtitle& row) const;
@@ -127,6 +137,7 @@ private:
     SubtitleTableModel& m_model;
     TableLookSettings m_settings;
     CellEditorFactory m_factory;
+    int m_shownHeight = 0;
     qint64 m_hoverBookmarkRow = -1;
     qint64 m_hoverStreamFileRow = -1;
     mutable QString m_pendingKey;

@@ -154,6 +154,7 @@ void SubtitleTableView::scheduleAllHeights() {
 
 void SubtitleTableView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    m_delegate->setShownHeight(viewport()->height());
     scheduleAllHeights();
 }
 

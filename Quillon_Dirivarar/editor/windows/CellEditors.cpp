@@ -116,12 +116,12 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text)));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setTabChangesFocus(true);
-    setPlainText(row.text);
+    m_held.setText(*this, row.text);
     moveCursor(QTextCursor::End);
     // The row carries the text at every change; the undo step opens before
     // the first of them and closes at the end of the edit.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = toPlainText();
+        const QString text = m_held.text(*this);
         m_step.open();
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
     });
@@ -209,10 +209,10 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     setObjectName(QStringLiteral("rowTranslationField"));
     setFont(rowFont(font(), SettingsStore::read(SettingsKey::custom_font_table_text1)));
     setTabChangesFocus(true);
-    setPlainText(row.text1);
+    m_held.setText(*this, row.text1);
     moveCursor(QTextCursor::End);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = toPlainText();
+        const QString text = m_held.text(*this);
         m_step.open();
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
     });
@@ -263,7 +263,7 @@ void SpeakerField::focusChanged(bool focused) {
 // --- Memo ------------------------------------------------------------------------------
 
 MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)
-    : QWidget(parent), m_rowId(row.id), m_editor(&editor) {
+    : QWidget(parent), m_rowId(row.id), m_editor(&editor), m_text(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("memoEditor"));
     setAutoFillBackground(true);
     const bool light = SettingsStore::read(SettingsKey::color_scheme_light);
@@ -275,7 +275,6 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
-    m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("memoText"));
     m_text->setMinimumHeight(60);
     m_text->setTabChangesFocus(true);
@@ -289,7 +288,7 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
     }
     // The editor starts from the stored memo; typing alone writes nothing.
     const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    m_text->setPlainText(stored ? stored->memo : row.memo);
+    m_held.setText(*m_text, stored ? stored->memo : row.memo);
     m_text->installEventFilter(this);
     layout->addWidget(m_text, 1);
 
@@ -309,7 +308,7 @@ MemoEditor::~MemoEditor() {
 void MemoEditor::saveMemo() {
     if (!m_editor)
         return;
-    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_text->toPlainText(), m_rowId); }))
+    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_held.text(*m_text), m_rowId); }))
         return;
     m_editor->isTextFieldFocused = false;
     announce(m_editor);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RSubtitle.h"
+#include "shared/ui/EditedText.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -98,6 +99,9 @@ private:
 // Column keys: "text" (source text), "translation", "speaker", "memo" (the
 // memo box of a row in memo editing) and "time" (the time range). Any other
 // key gives no editor.
+//
+// The text fields edit no more of a text than they lay out without delay and
+// keep the rest as it is after it (EditedText).
 QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubtitle& row, TaskEditorViewModel& editor);
 
 // The source text of a row in editing. Every change is written to the row;
@@ -134,6 +138,7 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QString m_srcText;
+    EditedText m_held;
     CellEditStep m_step;
     bool m_shown = false;
 };
@@ -151,6 +156,7 @@ public:
 private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
+    EditedText m_held;
     CellEditStep m_step;
 };
 
@@ -191,6 +197,7 @@ private:
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
     QPlainTextEdit* m_text;
+    EditedText m_held;
     QPushButton* m_save;
     bool m_focused = false;
 };

@@ -50,7 +50,7 @@ SplitRowView::SplitRowView(const RSubtitle& row, TaskEditorViewModel& editor, QW
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("splitText"));
-    m_text->setPlainText(row.text);
+    m_held.setText(*m_text, row.text);
     column->addWidget(m_text, 1);
 
     m_foot = addEditFoot(column, this);
@@ -88,7 +88,7 @@ void SplitRowView::updateHeader() {
 }
 
 void SplitRowView::countLines() {
-    m_newLines = RowTextKit::splitLines(m_text->toPlainText()).size();
+    m_newLines = RowTextKit::splitLines(m_held.text(*m_text)).size();
     updateHeader();
 }
 
@@ -101,7 +101,7 @@ void SplitRowView::saveSplit() {
         if (!storeOrReport(m_editor.data(), [&] {
                 parts = m_editor->recordRowStep({m_row.id}, [&] {
                     return ObjectStore::write(
-                        [&](WriteTxn&) { return RowTextKit::splitRowByLines(m_row, m_text->toPlainText()); });
+                        [&](WriteTxn&) { return RowTextKit::splitRowByLines(m_row, m_held.text(*m_text)); });
                 });
             }))
             return;

@@ -3,6 +3,7 @@
 
 #include "data/RSubtitle.h"
 #include "editor/windows/WindowChrome.h"
+#include "shared/ui/EditedText.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,6 +51,7 @@ private:
     QLabel* m_arrow;
     QLabel* m_count;
     QPlainTextEdit* m_text;
+    EditedText m_held; // a text too long for the editor
     EditFoot m_foot;
 };
 

@@ -73,7 +73,7 @@ TuneRowsView::TuneRowsView(QList<RSubtitle> rows, TaskEditorViewModel& editor, Q
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("tuneText"));
-    m_text->setPlainText(TuneWindowModel::blockText(m_rows));
+    m_held.setText(*m_text, TuneWindowModel::blockText(m_rows));
     column->addWidget(m_text, 1);
     applyFontSize();
 
@@ -81,7 +81,7 @@ TuneRowsView::TuneRowsView(QList<RSubtitle> rows, TaskEditorViewModel& editor, Q
     m_count->setText(QString::number(m_newLines) + u' ' + Texts::textRows());
 
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
-        m_newLines = countLines(m_text->toPlainText());
+        m_newLines = countLines(m_held.text(*m_text));
         m_count->setText(QString::number(m_newLines) + u' ' + Texts::textRows());
     });
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] {
@@ -116,8 +116,8 @@ void TuneRowsView::saveRows() {
         if (!storeOrReport(m_editor.data(), [&] {
                 result = m_editor->recordRowStep(EditorHistory::idsOf(m_rows), [&] {
                     return ObjectStore::write([&](WriteTxn&) {
-                        return RowTextKit::distributePartsOverRows(
-                            m_rows, TuneWindowModel::pieces(m_text->toPlainText()), true);
+                        return RowTextKit::distributePartsOverRows(m_rows,
+                                                                   TuneWindowModel::pieces(m_held.text(*m_text)), true);
                     });
                 });
             }))

@@ -10,6 +10,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/ui/PopupPlacement.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -86,7 +87,7 @@ void EditorBottomSelectedPopupView::reload() {
         time->setFixedWidth(150);
         BarStyle::setTextColor(time, BarStyle::tertiary());
         line->addWidget(time);
-        line->addWidget(new QLabel(row.text, m_content), 1);
+        line->addWidget(new QLabel(ShownText::forLine(row.text), m_content), 1);
         auto* locate = BarStyle::iconButton(QStringLiteral("location"), QString(), m_content);
         locate->setObjectName(QStringLiteral("locate:") + QString::number(row.id));
         connect(locate, &QToolButton::clicked, this, [this, row] {

@@ -11,6 +11,7 @@
 #include "player/views/MPlayerView.h"
 #include "player/views/QuickPlayerControlBox.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 
 #include <QHeaderView>
@@ -49,8 +50,8 @@ private:
             const RSubtitle& row = rows[i];
             setItem(i, 0, new QTableWidgetItem(QString::number(i + 1)));
             setItem(i, 1, new QTableWidgetItem(row.timeRangeText()));
-            setItem(i, 2, new QTableWidgetItem(row.text));
-            setItem(i, 3, new QTableWidgetItem(row.text1));
+            setItem(i, 2, new QTableWidgetItem(ShownText::forLine(row.text)));
+            setItem(i, 3, new QTableWidgetItem(ShownText::forLine(row.text1)));
         }
         setColumnHidden(3, !m_editor.task().showText1);
         resizeColumnToContents(0);

@@ -4,6 +4,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "llm/core/LLMEditWinViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/NumberText.h"
 
@@ -126,11 +127,12 @@ QString LLMSpeakerTable::timeCodeText(const RTask& task, const RSubtitle& row) {
 }
 
 QStringList LLMSpeakerTable::subtitleLines(const RSubtitle& row) {
-    QStringList lines{row.text};
+    // A cell shows a few lines of each.
+    QStringList lines{ShownText::forParagraph(row.text)};
     if (!row.text1.isEmpty())
-        lines << row.text1;
+        lines << ShownText::forParagraph(row.text1);
     if (row.memoState == MemoState::view && !row.memo.isEmpty())
-        lines << row.memo;
+        lines << ShownText::forParagraph(row.memo);
     return lines;
 }
 

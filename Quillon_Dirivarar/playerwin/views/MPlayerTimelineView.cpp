@@ -8,6 +8,7 @@
 #include "player/MPlayerViewModel.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ShownText.h"
 #include "vocab/TimeTexts.h"
 
 #include <QHelpEvent>
@@ -71,7 +72,7 @@ protected:
             if (const Mark* mark = m_owner.markAt(help->pos()))
                 QToolTip::showText(help->globalPos(),
                                    TimeTexts::text(TimePosition::fromMilliseconds(mark->row.t0), TimeForm::srt) +
-                                       QLatin1Char(' ') + mark->row.text,
+                                       QLatin1Char(' ') + ShownText::forLine(mark->row.text),
                                    this);
             else
                 QToolTip::hideText();

@@ -11,6 +11,7 @@
 #include "recording/SidebarWidthMemory.h"
 #include "recording/views/StreamEditorHooks.h"
 #include "settings/SettingsKeys_Live.h"
+#include "shared/ui/ShownText.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -41,7 +42,7 @@ private:
             delete item;
         }
         for (const RSubtitle& row : m_record.visibleTinyRows()) {
-            auto* line = new QLabel(row.text, this);
+            auto* line = new QLabel(ShownText::forParagraph(row.text), this);
             line->setObjectName(QStringLiteral("tinyRow"));
             line->setWordWrap(true);
             QFont font = line->font();

@@ -18,6 +18,7 @@
 #include "shared/WindowFrameAutosave.h"
 #include "shell/views/EditorTabHost.h"
 #include "texts/Texts.h"
+#include "velkkit/FloatingWindows.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
@@ -203,6 +204,8 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
     ProjectEditorSession::followProjectDeletion(this, m_projectId,
                                                 [this] { QTimer::singleShot(0, this, [this] { performClose(); }); });
     qApp->installEventFilter(this);
+    // Escape toggles the full screen or the sidebar here; it closes nothing.
+    FloatingWindows::keepEscape(this);
 }
 
 StreamProjectEditorWin::~StreamProjectEditorWin() {

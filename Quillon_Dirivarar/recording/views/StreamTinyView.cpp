@@ -22,6 +22,7 @@
 #include "shared/ui/FontPickerWin.h"
 #include "shared/ui/FontSizeModifier.h"
 #include "shared/ui/HoverModifiers.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
@@ -148,13 +149,13 @@ int TinyRowsColumn::measure(const RSubtitle& row) {
     int texts = 0;
     bool any = false;
     if (!m_project.tinyRecordShowTranslateOnly) {
-        texts += wrapped(m_sourceFont, row.text);
+        texts += wrapped(m_sourceFont, ShownText::forParagraph(row.text));
         if (row.mergeGroupFirst)
             texts += 2 + wrapped(m_mergeFont, TinyWinRowView::mergeGroupText(row.mergeGroupLen));
         any = true;
     }
     if (m_project.recordAutoTranslate && !row.text1.isEmpty()) {
-        texts += (any ? 10 : 0) + wrapped(m_translationFont, row.text1);
+        texts += (any ? 10 : 0) + wrapped(m_translationFont, ShownText::forParagraph(row.text1));
         any = true;
     }
     return qMax(texts, row.marked == 1 ? 18 : 6) + 10;

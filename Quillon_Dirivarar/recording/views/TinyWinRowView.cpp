@@ -8,6 +8,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/ui/FontSizeModifier.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/NumberText.h"
@@ -151,11 +152,11 @@ TinyWinRowView::TinyWinRowView(const RSubtitle& st, const RProject& project, QWi
 
     connect(m_sourceEditor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_editText)
-            store(false, m_sourceEditor->toPlainText());
+            store(false, m_sourceHeld.text(*m_sourceEditor));
     });
     connect(m_translationEditor, &QPlainTextEdit::textChanged, this, [this] {
         if (m_editText1)
-            store(true, m_translationEditor->toPlainText());
+            store(true, m_translationHeld.text(*m_translationEditor));
     });
     connect(m_sourceEditor, &TinyRowEditor::finished, this, [this] { endEditing(false); });
     connect(m_translationEditor, &TinyRowEditor::finished, this, [this] { endEditing(true); });
@@ -266,7 +267,7 @@ void TinyWinRowView::refresh() {
 
     m_source->setFont(
         CustomFontSizeModifier{sourceFontSize(), SettingsStore::read(SettingsKey::custom_font_streamtiny_text)}.font());
-    m_source->setText(m_st.text);
+    m_source->setText(ShownText::forParagraph(m_st.text));
     setTextColor(m_source, sourceTextColor());
     m_source->setVisible(showSource && !m_editText);
 
@@ -288,7 +289,7 @@ void TinyWinRowView::refresh() {
     m_translation->setFont(
         CustomFontSizeModifier{translationFontSize(), SettingsStore::read(SettingsKey::custom_font_streamtiny_text1)}
             .font());
-    m_translation->setText(m_st.text1);
+    m_translation->setText(ShownText::forParagraph(m_st.text1));
     setTextColor(m_translation, translationTextColor());
     m_translation->setVisible(showTranslation && !m_editText1 && !m_st.text1.isEmpty());
     m_translationEditor->setVisible(showTranslation && m_editText1);
@@ -313,7 +314,7 @@ void TinyWinRowView::refreshMark() {
 void TinyWinRowView::beginEditingText() {
     m_editText = !m_editText;
     if (m_editText) {
-        m_sourceEditor->setPlainText(m_st.text);
+        m_sourceHeld.setText(*m_sourceEditor, m_st.text);
         m_sourceEditor->moveCursor(QTextCursor::End);
     }
     refresh();
@@ -327,7 +328,7 @@ void TinyWinRowView::beginEditingText() {
 void TinyWinRowView::beginEditingTranslation() {
     m_editText1 = !m_editText1;
     if (m_editText1) {
-        m_translationEditor->setPlainText(m_st.text1);
+        m_translationHeld.setText(*m_translationEditor, m_st.text1);
         m_translationEditor->moveCursor(QTextCursor::End);
     }
     refresh();

@@ -3,6 +3,7 @@
 
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
+#include "shared/ui/EditedText.h"
 
 #include <QColor>
 #include <QPlainTextEdit>
@@ -108,4 +109,6 @@ private:
     QLabel* m_translation;
     TinyRowEditor* m_sourceEditor;
     TinyRowEditor* m_translationEditor;
+    EditedText m_sourceHeld;
+    EditedText m_translationHeld;
 };

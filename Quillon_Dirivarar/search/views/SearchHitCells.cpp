@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/MIcons.h"
 #include "shared/ui/FontSizeModifier.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/StringExt.h"
 
@@ -36,14 +37,17 @@ TimeCell timeCell(const RSubtitle& row) {
 QList<TextLine> textCell(const RSubtitle& row, const QString& matching, bool showTranslate) {
     using K = TextLine::Kind;
     QList<TextLine> lines;
-    lines.append({K::text, row.text,
-                  SearchHighlight::ranges(row.text, SearchHighlight::patternFor(matching, row.matchKeys)), 5});
-    if (showTranslate && !row.text1.isEmpty())
-        lines.append({K::translation, row.text1,
-                      SearchHighlight::ranges(row.text1, SearchHighlight::patternFor(matching, row.matchKeysTrans)),
-                      5});
+    // Laid out and searched only as far as a cell shows it.
+    const QString text = ShownText::forParagraph(row.text);
+    lines.append(
+        {K::text, text, SearchHighlight::ranges(text, SearchHighlight::patternFor(matching, row.matchKeys)), 5});
+    if (showTranslate && !row.text1.isEmpty()) {
+        const QString text1 = ShownText::forParagraph(row.text1);
+        lines.append({K::translation, text1,
+                      SearchHighlight::ranges(text1, SearchHighlight::patternFor(matching, row.matchKeysTrans)), 5});
+    }
     if (!row.memo.isEmpty())
-        lines.append({K::memo, row.memo, {}, 0});
+        lines.append({K::memo, ShownText::forParagraph(row.memo), {}, 0});
     return lines;
 }
 

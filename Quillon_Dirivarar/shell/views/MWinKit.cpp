@@ -2,6 +2,7 @@
 #include "shell/views/MWinKit.h"
 
 #include "shell/views/EditorTabHost.h"
+#include "velkkit/FloatingWindows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -94,6 +95,8 @@ void MWinKit::present(QWidget* window) {
     if (!own && needed != window->property(lifted).toBool()) {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, needed);
         window->setProperty(lifted, needed);
+        // Its level is borrowed: Escape does here what it does at the normal level.
+        FloatingWindows::keepEscape(window, needed);
     }
     window->show();
     window->raise();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waveform/views/WaveformCanvasPainter.h"
 
+#include "shared/ui/ShownText.h"
 #include "waveform/WaveformTrace.h"
 #include "waveform/views/WaveformImageCache.h"
 
@@ -154,7 +155,8 @@ void WaveformCanvasPainter::drawSubtitleRows(QPainter& p, const WaveformCanvasSc
         p.strokePath(box, s.selectedRowId == row.id ? selectedBorder : border);
         const QString& text = s.showTranslation && !row.text1.isEmpty() ? row.text1 : row.text;
         p.setPen(Qt::white);
-        drawText(p, m_rowFont, m_rowMetrics, text, QPointF(x0 + 4, 18), false);
+        // A label runs on one line past its box, never past the screen.
+        drawText(p, m_rowFont, m_rowMetrics, ShownText::forLine(text), QPointF(x0 + 4, 18), false);
         drawRowMarkers(p, s, i, x0, x1, c);
     }
 }

@@ -29,6 +29,7 @@
 #include "player/MpvNames.h"
 #include "player/PlayerCore.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
@@ -43,12 +44,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -104,8 +107,12 @@ protected:
         m_project = addTranscribedProject(name);
         if (adjust)
             ObjectStore::write([&](WriteTxn& txn) { txn.modify<RProject>(m_project, adjust); });
+        return openProjectEditor(m_project + QStringLiteral("-task"));
+    }
+    // The editor of the project m_project names, on that task.
+    ProjectEditorWin* openProjectEditor(const QString& taskId) {
         const auto project = ObjectStore::object<RProject>(m_project);
-        const auto task = ObjectStore::object<RTask>(m_project + QStringLiteral("-task"));
+        const auto task = ObjectStore::object<RTask>(taskId);
         EXPECT_TRUE(project && task);
         if (!project || !task)
             return nullptr;
@@ -160,6 +167,20 @@ protected:
                           << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
                                                            : "none");
         return field;
+    }
+
+    // The inspector's quick row editor, once it shows what `holds` asks for.
+    QuickSubtitleEditorView* showQuickEditor(const std::function<bool(const QString&)>& holds, int ms = 15000) {
+        editor()->inspectorView = InspectorViewObject::quickEditor;
+        emit editor()->changed();
+        QuickSubtitleEditorView* quick = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                quick = window()->findChild<QuickSubtitleEditorView*>();
+                return quick && holds(quick->textBox()->toPlainText());
+            },
+            ms);
+        return quick && holds(quick->textBox()->toPlainText()) ? quick : nullptr;
     }
 
     static RowTextField* focusedTextField() { return qobject_cast<RowTextField*>(QApplication::focusWidget()); }
@@ -602,15 +623,8 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == row.text; }, 30000)) << shown().toStdString();
 
     vm.selectOnlyRow(row);
-    vm.inspectorView = InspectorViewObject::quickEditor;
-    emit vm.changed();
-    QuickSubtitleEditorView* quick = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            quick = window()->findChild<QuickSubtitleEditorView*>();
-            return quick && quick->textBox()->toPlainText() == row.text;
-        },
-        15000));
+    QuickSubtitleEditorView* quick = showQuickEditor([&](const QString& text) { return text == row.text; });
+    ASSERT_NE(quick, nullptr);
     QTest::qWait(3200); // whatever the opening wrote has reached the preview
 
     RowTextField* field = openTextField(row.id);
@@ -649,6 +663,76 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     quick = window()->findChild<QuickSubtitleEditorView*>();
     ASSERT_NE(quick, nullptr);
     EXPECT_EQ(quick->textBox()->toPlainText(), other.text + QStringLiteral(" too"));
+}
+
+// A subtitle file whose first cue is one line of ten million characters: its
+// editor opens and takes input at once (it used to lay the whole line out in
+// every paint, for minutes); the row is shown as far as the table shows it,
+// its text field and the quick row editor hold its beginning, and the line
+// stays whole in the database through an edit of another row and of its own.
+TEST_F(EditorTableTest, TheEditorOfATenMillionCharacterLineOpensAtOnceAndKeepsTheLine) {
+    const QString line = QStringLiteral("lorem ipsum dolor sit amet ").repeated(370371).left(10000000);
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("ten-million.srt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("1\n00:00:01,000 --> 00:00:04,000\n" + line.toUtf8() +
+               "\n\n2\n00:00:05,000 --> 00:00:06,000\nSecond cue\n\n3\n00:00:07,000 --> 00:00:08,000\nThird cue\n");
+    file.close();
+    session().shell().addLocations({QUrl::fromLocalFile(file.fileName())});
+    std::optional<RProject> project;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const RProject& p : ObjectStore::objects<RProject>(
+                     Query().where(QStringLiteral("fileName"), QStringLiteral("ten-million.srt"))))
+                if (p.state == ProjectState::finished && p.latestTask.key())
+                    project = p;
+            return project.has_value();
+        },
+        60000));
+    m_project = project->projectId;
+
+    // Far below the minutes it took, on a loaded machine too; the speed
+    // target is the editor table benchmark's.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_NE(openProjectEditor(*project->latestTask.key()), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == 3; }, 10000));
+    bool answered = false;
+    QTimer::singleShot(0, [&] { answered = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+    EXPECT_LT(clock.elapsed(), 10000);
+    const QList<RSubtitle> shown = rows();
+    ASSERT_EQ(shown.at(0).text.size(), line.size());
+    SubtitleTableModel& model = *table()->tableModel();
+    EXPECT_LE(table()->rowHeight(model.positionOf(shown.at(0).id)), table()->viewport()->height());
+
+    // Another row's edit through its field.
+    clock.restart();
+    RowTextField* other = openTextField(shown.at(1).id);
+    ASSERT_NE(other, nullptr);
+    QTest::keyClicks(other, QStringLiteral(" edited"));
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(stored(shown.at(1).id).text, QStringLiteral("Second cue edited"));
+    EXPECT_EQ(stored(shown.at(0).id).text, line);
+
+    // The long row's own field and the quick row editor hold its beginning;
+    // what is typed there comes before the rest of the line.
+    RowTextField* own = openTextField(shown.at(0).id);
+    ASSERT_NE(own, nullptr);
+    EXPECT_LT(own->toPlainText().size(), 30000);
+    QTest::keyClick(own, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(own, QStringLiteral("> "));
+    QTest::keyClick(own, Qt::Key_Return);
+    EXPECT_EQ(stored(shown.at(0).id).text, QStringLiteral("> ") + line);
+    editor()->selectOnlyRow(stored(shown.at(0).id));
+    QuickSubtitleEditorView* quick =
+        showQuickEditor([](const QString& text) { return text.startsWith(QStringLiteral("> lorem")); }, 10000);
+    ASSERT_NE(quick, nullptr);
+    EXPECT_LT(quick->textBox()->toPlainText().size(), 30000);
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(stored(shown.at(0).id).text, QStringLiteral("> ") + line);
+    editor()->inspectorView = InspectorViewObject::base;
+    emit editor()->changed();
 }
 
 // The keys the editor's words name, as this desktop's menus name them, do

@@ -3,22 +3,38 @@
 // window manager (openbox) on a private X server: the snapshot window's and
 // the clip cutter's alerts are stacked above the window that asked, the
 // snapshot delete confirmation answers Cancel to Return, and a shared window
-// opened meanwhile stands above it too.
+// opened meanwhile stands above it too. Every kind of window that stays on
+// top gives way to an alert the program raises elsewhere (it opens above it
+// and takes the keys), and closes on Escape where Escape is not its own.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
+#include "app/AppLiveEditor.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
 #include "data/RTemplate.h"
 #include "docmodes/SnapshotViewModel.h"
 #include "docmodes/views/SnapshotWin.h"
 #include "editor/EditorNeighbours.h"
+#include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editor/windows/SplitWin.h"
+#include "editor/windows/TuneWin.h"
+#include "editor/windows/WrapWin.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "llm/views/LLMViews.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "player/MPlayerViewModel.h"
+#include "playerwin/views/FloatingPreviewWin.h"
 #include "quickcutwin/views/CutClipWin.h"
+#include "recording/views/StreamProjectEditorWin.h"
+#include "search/views/SearchConfigWin.h"
+#include "settings/SettingsKeys_Editor.h"
+#include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
@@ -26,9 +42,12 @@
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -36,11 +55,20 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 
 namespace {
+
+// The window's id on the X server now: Qt makes the native window of a
+// window anew when its stay-on-top flag changes, and the widget's winId()
+// keeps the first one.
+WId nativeId(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->winId() : window->winId();
+}
 
 // The managed windows, bottom to top, as the window manager stacks them.
 QList<WId> stacking() {
@@ -67,6 +95,7 @@ VelkAlert* shownAlert() {
 struct SeenAlert {
     bool shown = false;
     bool aboveAsker = false;
+    bool active = false; // the window the keys go to
     QString message;
     QString informative;
     QString defaultButton;
@@ -93,16 +122,18 @@ private:
         if (!alert || m_answered)
             return;
         const QList<WId> order = stacking();
-        const qsizetype mine = order.indexOf(alert->winId());
-        const qsizetype asker = order.indexOf(m_asker->winId());
-        // Not yet managed: look again.
-        if (mine < 0 || asker < 0) {
+        const qsizetype mine = order.indexOf(nativeId(alert));
+        const qsizetype asker = order.indexOf(nativeId(m_asker));
+        const bool above = mine >= 0 && asker >= 0 && mine > asker;
+        // Not yet managed, placed or given the focus: look again.
+        if (!above || !alert->isActiveWindow()) {
             if (++m_tries < 100)
                 return;
         }
         m_timer.stop();
         m_seen.shown = true;
-        m_seen.aboveAsker = mine >= 0 && asker >= 0 && mine > asker;
+        m_seen.aboveAsker = above;
+        m_seen.active = alert->isActiveWindow();
         m_seen.message = alert->messageText();
         m_seen.informative = alert->informativeText();
         for (QPushButton* button : alert->buttons())
@@ -113,7 +144,7 @@ private:
             ids << QString::number(id, 16);
         m_seen.stack =
             QStringLiteral("alert %1, asker %2, stack %3")
-                .arg(QString::number(alert->winId(), 16), QString::number(m_asker->winId(), 16), ids.join(u' '));
+                .arg(QString::number(nativeId(alert), 16), QString::number(nativeId(m_asker), 16), ids.join(u' '));
         m_answered = true;
         QWidget* focus = alert->focusWidget() ? alert->focusWidget() : alert;
         QTest::keyClick(focus, Qt::Key_Return);
@@ -148,7 +179,7 @@ protected:
     }
     // Shown, active and stacked by the window manager.
     static bool isUp(QWidget* win) {
-        return QTest::qWaitFor([win] { return win->isActiveWindow() && stacking().contains(win->winId()); }, 10000);
+        return QTest::qWaitFor([win] { return win->isActiveWindow() && stacking().contains(nativeId(win)); }, 10000);
     }
     SnapshotWin* openSnapshots() {
         QToolButton* camera = nullptr;
@@ -266,13 +297,13 @@ TEST_F(StayOnTopQuestionsTest, ASharedWindowOpenedFromAStayOnTopWindowStandsAbov
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QList<WId> order = stacking();
-            return order.contains(preferences->winId()) && order.contains(snapshots->winId());
+            return order.contains(nativeId(preferences)) && order.contains(nativeId(snapshots));
         },
         30000));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             const QList<WId> order = stacking();
-            return order.indexOf(preferences->winId()) > order.indexOf(snapshots->winId());
+            return order.indexOf(nativeId(preferences)) > order.indexOf(nativeId(snapshots));
         },
         30000));
     preferences->close();
@@ -286,7 +317,7 @@ namespace {
 bool isManaged(QWidget* win) {
     win->raise();
     win->activateWindow();
-    return QTest::qWaitFor([win] { return win->isVisible() && stacking().contains(win->winId()); }, 10000);
+    return QTest::qWaitFor([win] { return win->isVisible() && stacking().contains(nativeId(win)); }, 10000);
 }
 
 SnapshotWin* shownSnapshotWindow() {
@@ -385,4 +416,187 @@ TEST_F(StayOnTopQuestionsTest, TheShortcutSheetOpensAboveItsButtonWithEveryLineW
         named = named || label->text() == first->menuName;
     EXPECT_TRUE(named) << first->menuName.toStdString();
     sheet->close();
+}
+
+namespace {
+
+// The shown top-level window of that class, once there is one.
+template <class W> W* shownWindow() {
+    W* found = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* win = qobject_cast<W*>(widget); win && win->isVisible())
+                    found = win;
+            return found != nullptr;
+        },
+        15000);
+    return found;
+}
+
+// Given the keys as a person's click gives them: the window manager is asked
+// as a pager asks, and where it keeps the focus where it is (it does for a
+// window that has just taken it itself), the focus is set on the window.
+bool bringToFront(QWidget* window) {
+    const QString id = QString::number(nativeId(window));
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), id});
+    if (QTest::qWaitFor([window] { return window->isActiveWindow(); }, 2000))
+        return true;
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowraise"), id});
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), id});
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); }, 10000);
+}
+
+QList<RProject> liveProjects() {
+    QList<RProject> out;
+    for (const RProject& p : ObjectStore::objects<RProject>())
+        if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+            out.append(p);
+    return out;
+}
+
+} // namespace
+
+// Every kind of window that stays on top of the others, opened as the program
+// opens it, with the editor's window in front: the question the editor raises
+// then (Delete on its rows) opens above the window that stays on top and has
+// the keys (Return answers Cancel; it used to open under it and hold the
+// input out of sight). Escape then closes the window, except the live window,
+// whose Escape is its own (the full screen of its tiny panel).
+TEST_F(StayOnTopQuestionsTest, EveryWindowThatStaysOnTopGivesWayToTheProgramsAlertsAndClosesOnEscape) {
+    TaskEditorViewModel& editing = *editor();
+    editing.reloadRecords();
+    const QList<RSubtitle> rows = editing.sortedRows();
+    ASSERT_FALSE(rows.isEmpty());
+    const auto selectFirst = [&] { editing.setStSelection({rows[0].id}); };
+    SettingsStore::write(SettingsKey::staytop_tunewin, true);
+    MWinKit& windows = session().desktop().windows();
+    struct Case {
+        const char* name;
+        std::function<QWidget*()> open;
+        bool escapeCloses = true;
+    };
+    const QList<Case> cases{
+        {"snapshots", [&] { return static_cast<QWidget*>(openSnapshots()); }},
+        {"clip cutter",
+         [&] {
+             selectFirst();
+             editing.services().neighbours.openClipCutter(editing);
+             return static_cast<QWidget*>(shownWindow<CutClipWin>());
+         }},
+        {"fine-tune window",
+         [&] {
+             selectFirst();
+             editing.openTuneWindow();
+             return static_cast<QWidget*>(shownWindow<TuneWin>());
+         }},
+        {"split window",
+         [&] {
+             selectFirst();
+             editing.openSplitWindow();
+             return static_cast<QWidget*>(shownWindow<SplitWin>());
+         }},
+        {"wrap window",
+         [&] {
+             editing.services().port.openWrapWindow(editing);
+             return static_cast<QWidget*>(shownWindow<WrapWin>());
+         }},
+        {"search configuration",
+         [&] {
+             session().editors().hooks().openSearchConfig(editing);
+             return static_cast<QWidget*>(shownWindow<SearchConfigWin>());
+         }},
+        {"floating preview",
+         [&] {
+             static MediaFixtures media;
+             const QString id = addTranscribedProject(QStringLiteral("on-top-floating"));
+             const QString video = media.videoWithTwoAudioStreams(QStringLiteral("on-top-floating.mp4"));
+             ObjectStore::write([&](WriteTxn& txn) {
+                 txn.modify<RProject>(id, [&](RProject& p) {
+                     p.fileName = QStringLiteral("on-top-floating.mp4");
+                     p.fileUrl = QUrl::fromLocalFile(video).toString();
+                 });
+             });
+             session().editors().open(*ObjectStore::object<RProject>(id),
+                                      *ObjectStore::object<RTask>(id + QStringLiteral("-task")), false, std::nullopt);
+             ProjectEditorWin* videoEditor = nullptr;
+             (void)QTest::qWaitFor(
+                 [&] {
+                     videoEditor = qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(id));
+                     MPlayerViewModel* player = videoEditor ? videoEditor->session().player() : nullptr;
+                     return player && player->aspectRate > 0;
+                 },
+                 30000);
+             if (!videoEditor)
+                 return static_cast<QWidget*>(nullptr);
+             for (QAction* action : videoEditor->toolbar()->actions())
+                 if (action->objectName() == QLatin1String("editorFloatPreview"))
+                     action->trigger();
+             QWidget* floating = shownWindow<FloatingPreviewWin>();
+             // The first editor's tab in front again: its rows are asked about.
+             session().mainWindow().tabHost()->openPage(m_project, QString(), nullptr);
+             return floating;
+         }},
+        {"result window", [&] { return static_cast<QWidget*>(showTextWindow(QStringLiteral("a reply"), m_project)); }},
+        {"feedback", [&] { return windows.open(MWinKit::Window::feedback); }},
+        {"welcome", [&] { return windows.open(MWinKit::Window::welcome); }},
+        {"live tiny panel",
+         [&] {
+             const qsizetype before = liveProjects().size();
+             session().shell().setProjectOptionsSidebarShow(false);
+             session().shell().createNamedLiveProject();
+             if (!QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000))
+                 return static_cast<QWidget*>(nullptr);
+             AppLiveEditor::OpenRequest request;
+             request.tiny = true;
+             request.asTab = false;
+             return static_cast<QWidget*>(session().liveEditor().open(liveProjects().last(), request));
+         },
+         false},
+    };
+    QWidget* editorWindow = window()->window();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<QWidget> onTop = c.open();
+        ASSERT_TRUE(onTop);
+        ASSERT_TRUE(onTop->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        ASSERT_TRUE(isManaged(onTop));
+        // Over the editor's window, where the alert will be placed.
+        onTop->move(editorWindow->frameGeometry().center() - onTop->rect().center());
+        ASSERT_TRUE(bringToFront(editorWindow))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none") << " "
+            << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->metaObject()->className()
+                                                  : "no modal");
+
+        selectFirst();
+        const qsizetype shown = editing.sortedRows().size();
+        AlertWatcher watcher(onTop);
+        editing.deleteRows();
+        ASSERT_TRUE(watcher.waitAnswered());
+        EXPECT_TRUE(watcher.seen().aboveAsker) << watcher.seen().stack.toStdString();
+        EXPECT_TRUE(watcher.seen().active);
+        EXPECT_EQ(watcher.seen().defaultButton.toStdString(), MText::sysCancel().toStdString());
+        QApplication::processEvents();
+        EXPECT_EQ(editing.sortedRows().size(), shown) << "Return answered Cancel";
+
+        ASSERT_TRUE(bringToFront(onTop));
+        QWidget* focus = onTop->focusWidget() ? onTop->focusWidget() : onTop.data();
+        // A line field keeps no Escape of its own; a text box takes it as a key.
+        if (qobject_cast<QPlainTextEdit*>(focus))
+            focus = onTop;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        if (c.escapeCloses) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !onTop || !onTop->isVisible(); }, 10000));
+        } else {
+            QTest::qWait(300);
+            EXPECT_TRUE(onTop && onTop->isVisible());
+        }
+        if (onTop && onTop->isVisible()) {
+            if (auto* live = qobject_cast<StreamProjectEditorWin*>(onTop.data()))
+                live->performClose();
+            else
+                onTop->close();
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !onTop || !onTop->isVisible(); }, 10000));
+    }
 }

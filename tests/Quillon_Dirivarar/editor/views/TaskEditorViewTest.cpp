@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,12 +320,12 @@ TEST_F(TaskEditorViewTest, RendersRowsWithSpeakersMarksAndHighlights) {
 
 namespace {
 
-// The Timestamp cell as the table's delegate paints it, black on white.
-QImage paintTimeCell(SubtitleTableView& table, qint64 rowId) {
+// A cell of the row as the table's delegate paints it, black on white.
+QImage paintCell(SubtitleTableView& table, qint64 rowId, TableColumn column, QSize size) {
     SubtitleTableModel& model = *table.tableModel();
-    const QModelIndex index = model.index(model.positionOf(rowId), model.sectionOf(TableColumn::timestamp));
+    const QModelIndex index = model.index(model.positionOf(rowId), model.sectionOf(column));
     QStyleOptionViewItem option;
-    option.rect = QRect(0, 0, 240, 70);
+    option.rect = QRect(QPoint(0, 0), size);
     option.state = QStyle::State_Enabled;
     option.palette.setColor(QPalette::Text, Qt::black);
     option.palette.setColor(QPalette::Base, Qt::white);
@@ -333,6 +334,10 @@ QImage paintTimeCell(SubtitleTableView& table, qint64 rowId) {
     QPainter painter(&image);
     table.rowDelegate()->paint(&painter, option, index);
     return image;
+}
+
+QImage paintTimeCell(SubtitleTableView& table, qint64 rowId) {
+    return paintCell(table, rowId, TableColumn::timestamp, {240, 70});
 }
 
 // What a picture of a cell holds: strong red (the chapter label), strong
@@ -496,6 +501,10 @@ int inkBands(const QImage& image) {
     return bands;
 }
 
+QImage paintSubtitleCell(SubtitleTableView& table, qint64 rowId, int height) {
+    return paintCell(table, rowId, TableColumn::subtitle, {600, height});
+}
+
 // A two-line cue keeps its line break: the Subtitle cell draws two lines
 // ("sure." over "I've", not "sure.I've") and the row is a line taller.
 TEST_F(TaskEditorViewTest, ATwoLineCueIsDrawnAsTwoLinesInARowThatFitsThem) {
@@ -514,21 +523,54 @@ TEST_F(TaskEditorViewTest, ATwoLineCueIsDrawnAsTwoLinesInARowThatFitsThem) {
     EXPECT_EQ(table.rowHeight(model.positionOf(rows.at(0).id)),
               table.rowDelegate()->rowHeight(stored(rows.at(0).id), table.subtitleColumnWidth()));
 
-    const auto paintCell = [&](qint64 rowId, int height) {
-        const QModelIndex index = model.index(model.positionOf(rowId), model.sectionOf(TableColumn::subtitle));
-        QStyleOptionViewItem option;
-        option.rect = QRect(0, 0, 600, height);
-        option.state = QStyle::State_Enabled;
-        option.palette.setColor(QPalette::Text, Qt::black);
-        option.palette.setColor(QPalette::Base, Qt::white);
-        QImage image(option.rect.size(), QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        delegate->paint(&painter, option, index);
-        return image;
-    };
-    EXPECT_EQ(inkBands(paintCell(rows.at(0).id, twoLines)), 2);
-    EXPECT_EQ(inkBands(paintCell(rows.at(1).id, oneLine)), 1);
+    EXPECT_EQ(inkBands(paintSubtitleCell(table, rows.at(0).id, twoLines)), 2);
+    EXPECT_EQ(inkBands(paintSubtitleCell(table, rows.at(1).id, oneLine)), 1);
+}
+
+// A text far longer than the table can show (one line of ten million
+// characters, or a hundred thousand short lines) is laid out only as far as
+// the table shows it: the row is no taller than the table, follows its
+// height, ends in an ellipsis, and the table shows, scrolls and paints at
+// once; the row keeps its text.
+TEST_F(TaskEditorViewTest, AnOverlongTextIsShownOnlyAsFarAsTheTableShowsIt) {
+    const QString words = QStringLiteral("lorem ipsum dolor sit amet ").repeated(370371);
+    const QString lines = QStringLiteral("short line\n").repeated(100000);
+    const QList<RSubtitle> rows = addRows({{1, 0, 900, words}, {2, 900, 1800, lines}, {3, 1800, 2700, "the next row"}});
+    open();
+    QElapsedTimer clock;
+    clock.start();
+    auto view = show({900, 600});
+    SubtitleTableView& table = *view->table();
+    SubtitleTableModel& model = *table.tableModel();
+    for (const RSubtitle& row : rows.mid(0, 2)) {
+        const int position = model.positionOf(row.id);
+        table.scrollTo(model.index(position, model.sectionOf(TableColumn::subtitle)));
+        table.viewport()->repaint();
+        EXPECT_LE(table.rowHeight(position), table.viewport()->height()) << row.id;
+        EXPECT_GT(table.rowHeight(position), table.viewport()->height() / 2) << row.id;
+    }
+    view->resize(900, 400);
+    settle();
+    for (const RSubtitle& row : rows.mid(0, 2))
+        EXPECT_LE(table.rowHeight(model.positionOf(row.id)), table.viewport()->height()) << row.id;
+    // Far below the minutes the whole texts took, on any machine.
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(stored(rows.at(0).id).text, words);
+    EXPECT_EQ(stored(rows.at(1).id).text, lines);
+
+    // The cut is shown: the text ends in the ellipsis, and its last line
+    // stands whole in the row (the row's padding under it stays blank).
+    SubtitleRowDelegate* delegate = table.rowDelegate();
+    const QString shown = delegate->shownText(stored(rows.at(0).id), QStringLiteral("text"), 600);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.right(20).toStdString();
+    EXPECT_TRUE(words.startsWith(shown.chopped(1)));
+    EXPECT_EQ(delegate->shownText(stored(rows.at(2).id), QStringLiteral("text"), 600), "the next row");
+    for (const RSubtitle& row : rows.mid(0, 2)) {
+        const int height = delegate->rowHeight(stored(row.id), 600);
+        const QImage image = paintSubtitleCell(table, row.id, height);
+        EXPECT_EQ(inkBands(image.copy(0, height - 3, 600, 3)), 0) << row.id << ": the last line is cut off";
+        EXPECT_GE(inkBands(image), 10) << row.id;
+    }
 }
 
 TEST_F(TaskEditorViewTest, ThumbnailsKeepTheirHeightWhetherOrNotTheFileExists) {

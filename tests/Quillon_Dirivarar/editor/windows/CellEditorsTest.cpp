@@ -340,6 +340,49 @@ TEST_F(CellEditorsTest, MemoIsWrittenOnlyBySaveAndLeavesEditing) {
     }
 }
 
+// A text with a line too long for a field to lay out at every keystroke: the
+// field holds its beginning, and what is typed there goes into the row with
+// the rest of the text after it, every character kept.
+TEST_F(CellEditorsTest, TheFieldsOfAnOverlongTextEditItsBeginningAndKeepTheRest) {
+    const QString line = QStringLiteral("lorem ipsum dolor sit amet ").repeated(40000);
+    const QString text = QStringLiteral("first line\n") + line;
+    struct Case {
+        const char* key;
+        QString RSubtitle::*field;
+    };
+    for (const Case& c :
+         {Case{"text", &RSubtitle::text}, Case{"translation", &RSubtitle::text1}, Case{"memo", &RSubtitle::memo}}) {
+        writeRow(rows[0].id, [&](RSubtitle& r) {
+            r.*c.field = text;
+            r.memoState = MemoState::edit;
+        });
+        std::unique_ptr<QWidget> editor(createCellEditor(c.key, nullptr, stored(rows[0].id), *vm));
+        auto* memo = qobject_cast<MemoEditor*>(editor.get());
+        auto* field = memo ? memo->textEditor() : qobject_cast<QPlainTextEdit*>(editor.get());
+        ASSERT_TRUE(field) << c.key;
+        const QString held = field->toPlainText();
+        EXPECT_LT(held.size(), 30000) << c.key;
+        EXPECT_GT(held.size(), 15000) << c.key;
+        ASSERT_TRUE(text.startsWith(held)) << c.key;
+        field->moveCursor(QTextCursor::End);
+        QTest::keyClicks(field, QStringLiteral("[typed]"));
+        if (memo)
+            memo->saveButton()->click();
+        EXPECT_EQ(stored(rows[0].id).*c.field, held + QStringLiteral("[typed]") + text.mid(held.size())) << c.key;
+    }
+    // The edit of the source text is one history entry, of the whole texts.
+    writeRow(rows[0].id, [&](RSubtitle& r) { r.text = text; });
+    auto* field = static_cast<RowTextField*>(createCellEditor("text", nullptr, stored(rows[0].id), *vm));
+    std::unique_ptr<QWidget> owner(field);
+    QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(field, QStringLiteral(">"));
+    QTest::keyClick(field, Qt::Key_Return);
+    const auto history = historyOf(rows[0].id);
+    ASSERT_FALSE(history.isEmpty());
+    EXPECT_EQ(history.last().toStr, QStringLiteral(">") + text);
+    EXPECT_EQ(stored(rows[0].id).text, QStringLiteral(">") + text);
+}
+
 TEST_F(CellEditorsTest, UnknownColumnGivesNoEditor) {
     EXPECT_EQ(createCellEditor("thumbnail", nullptr, rows[0], *vm), nullptr);
 }

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "velkkit/FloatingWindows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char* const kKeepsEscape = "velkKeepsEscape";
+
+bool isModal(const QWidget* widget) {
+    return widget->isWindow() && widget->windowModality() != Qt::NonModal;
+}
+
+bool isFloating(const QWidget* widget) {
+    return widget->isWindow() && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+           widget->windowType() != Qt::ToolTip && widget->windowType() != Qt::Popup;
+}
+
+// The window is the modal window or one it belongs to.
+bool owns(const QWidget* window, const QWidget* modal) {
+    for (const QWidget* at = modal; at; at = at->parentWidget() ? at->parentWidget()->window() : nullptr)
+        if (at == window)
+            return true;
+    return false;
+}
+
+// A floating window is shown that the modal window would open under.
+bool coveredByFloating(const QWidget* modal) {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isFloating(window) && !owns(window, modal))
+            return true;
+    return false;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Asks the window manager to keep the mapped window on the floating level, as
+// Qt asks for a window that stays on top. Qt's own flag is left alone: a
+// change of it makes Qt build the native window anew at its next showing,
+// under another id than the widget knows.
+void askFloatingLevel(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection() || !window->windowHandle())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    static const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    static const xcb_atom_t above = atom(connection, "_NET_WM_STATE_ABOVE");
+    static const xcb_atom_t staysOnTop = atom(connection, "_NET_WM_STATE_STAYS_ON_TOP");
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!screen || state == XCB_ATOM_NONE)
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window->windowHandle()->winId());
+    event.type = state;
+    event.data.data32[0] = 1; // add
+    event.data.data32[1] = above;
+    event.data.data32[2] = staysOnTop;
+    event.data.data32[3] = 1; // from an application
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+// A floating tool window of no window of ours stands for the window manager
+// above every window of the program, the alert's own window included, and so
+// above the alert: an alert that holds the whole program belongs to it for
+// the time it is shown. (One that holds a window only stays that window's.)
+void belongToFloatingTool(QWidget* modal) {
+    QWindow* handle = modal->windowHandle();
+    if (!handle || modal->windowModality() != Qt::ApplicationModal)
+        return;
+    QWindow* owner = modal->parentWidget() ? modal->parentWidget()->window()->windowHandle() : nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isFloating(window) && !owns(window, modal) && window->windowHandle() &&
+            !window->windowHandle()->transientParent() &&
+            (window->windowType() == Qt::Tool || window->windowType() == Qt::Dialog))
+            owner = window->windowHandle();
+    if (handle->transientParent() != owner)
+        handle->setTransientParent(owner);
+}
+
+// Once the window is mapped (a word about an unmapped window goes unheard);
+// each showing starts at the level of the window's own flags again.
+void openOnLevel(QWidget* modal) {
+    belongToFloatingTool(modal);
+    if (isFloating(modal) || !coveredByFloating(modal))
+        return;
+    QTimer::singleShot(0, modal, [modal] {
+        if (modal->isVisible())
+            askFloatingLevel(modal);
+    });
+}
+
+} // namespace
+
+FloatingWindows::FloatingWindows(QObject* parent) : QObject(parent) {
+    qApp->installEventFilter(this);
+}
+
+FloatingWindows::~FloatingWindows() {
+    qApp->removeEventFilter(this);
+}
+
+void FloatingWindows::keepEscape(QWidget* window, bool keep) {
+    window->setProperty(kKeepsEscape, keep);
+}
+
+bool FloatingWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (!watched->isWidgetType())
+        return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && isModal(widget)) {
+        openOnLevel(widget);
+    } else if (event->type() == QEvent::KeyPress) {
+        // Sent to the window itself: no widget of it took the key.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && isFloating(widget) &&
+            !isModal(widget) && !qobject_cast<QDialog*>(widget) && !widget->property(kKeepsEscape).toBool()) {
+            widget->close();
+            return true;
+        }
+    }
+    return false;
+}
