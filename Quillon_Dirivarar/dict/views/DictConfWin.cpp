@@ -69,7 +69,7 @@ DictConfWin::DictConfWin(DictConfViewModel& vm, QWidget* parent) : QMainWindow(p
     addButton(QStringLiteral("dict_toolbar_add"), MText::sysAdd(), Texts::textAddRow(), QStringLiteral("plus"),
               &DictConfWin::doDictAdd);
     addButton(QStringLiteral("dict_toolbar_import"), MText::sysImport(),
-              Texts::textImportDictionaryFromTsvFileToCurrentDictiona(), QStringLiteral("square.and.arrow.down"),
+              Texts::textImportDictionaryFromTsvFileToCurrentDictiona(), QStringLiteral("arrow.down.doc"),
               &DictConfWin::doDictImport);
     addButton(QStringLiteral("dict_toolbar_export"), MText::sysExport(),
               Texts::textExportCurrentFilterDictionaryToTsvFileIfYouW(), QStringLiteral("square.and.arrow.up"),

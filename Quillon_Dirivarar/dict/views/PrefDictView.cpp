@@ -56,12 +56,13 @@ PrefDictView::PrefDictView(DictConfViewModel& vm, QWidget* parent) : QWidget(par
     header->addWidget(m_search);
     m_picker = new DictToolbarDictPickerView(vm, this);
     header->addWidget(m_picker);
-    m_add = iconButton("prefDictAdd", QStringLiteral("plus"), QString());
-    m_import = iconButton("prefDictImport", QStringLiteral("square.and.arrow.down"),
+    // Icons only: each is named for a screen reader (and its tooltip) by what it does.
+    m_add = iconButton("prefDictAdd", QStringLiteral("plus"), MText::sysAdd(), Texts::textAddRow());
+    m_import = iconButton("prefDictImport", QStringLiteral("arrow.down.doc"), MText::sysImport(),
                           Texts::textImportDictionaryFromTsvFileToCurrentDictiona());
-    m_export = iconButton("prefDictExport", QStringLiteral("square.and.arrow.up"),
+    m_export = iconButton("prefDictExport", QStringLiteral("square.and.arrow.up"), MText::sysExport(),
                           Texts::textExportCurrentFilterDictionaryToTsvFileIfYouW());
-    m_tips = iconButton("prefDictTips", QStringLiteral("questionmark.circle"), QString());
+    m_tips = iconButton("prefDictTips", QStringLiteral("questionmark.circle"), MText::sysTips(), MText::sysTips());
     for (QPushButton* button : {m_add, m_import, m_export, m_tips})
         header->addWidget(button);
     column->addLayout(header);
@@ -90,9 +91,11 @@ PrefDictView::PrefDictView(DictConfViewModel& vm, QWidget* parent) : QWidget(par
     showDefaultButton();
 }
 
-QPushButton* PrefDictView::iconButton(const char* name, const QString& symbol, const QString& tooltip) {
+QPushButton* PrefDictView::iconButton(const char* name, const QString& symbol, const QString& accessibleName,
+                                      const QString& tooltip) {
     auto* button = new QPushButton(MIcons::symbolIcon(symbol), QString(), this);
     button->setObjectName(QString::fromLatin1(name));
+    button->setAccessibleName(accessibleName);
     button->setToolTip(tooltip);
     button->setAutoDefault(false);
     MenuBarButtonModifier{}.apply(button);

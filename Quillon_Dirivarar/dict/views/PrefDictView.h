@@ -39,7 +39,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPushButton* iconButton(const char* name, const QString& symbol, const QString& tooltip);
+    QPushButton* iconButton(const char* name, const QString& symbol, const QString& accessibleName,
+                            const QString& tooltip);
     void showState();
     void showDefaultButton();
     void useTips();

@@ -383,7 +383,9 @@ int SubtitleRowDelegate::rowHeight(const RSubtitle& row, int subtitleWidth) cons
     // A chapter label or a stream-file block may need more than the texts.
     if (m_model.sectionOf(TableColumn::timestamp) >= 0)
         height = std::max(height, timeParts(row, QRect(0, 0, 240, 1)).height);
-    return std::max(height, QFontMetrics(tableFont(m_settings.fontFamily)).height() + 2 * kPadding);
+    const int fitted = std::max(height, QFontMetrics(tableFont(m_settings.fontFamily)).height() + 2 * kPadding);
+    // Whatever the lines beside the text add, no row is taller than what the table shows.
+    return m_shownHeight > 0 ? std::min(fitted, m_shownHeight) : fitted;
 }
 
 QString SubtitleRowDelegate::shownText(const RSubtitle& row, const QString& key, int subtitleWidth) const {

@@ -53,6 +53,7 @@ public:
     // taller than that, a longer text cut with an ellipsis (the row keeps it
     // whole; its editor shows it).
     void setShownHeight(int pixels);
+    int shownHeight() const { return m_shownHeight; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

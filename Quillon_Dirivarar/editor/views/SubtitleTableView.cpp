@@ -154,6 +154,19 @@ void SubtitleTableView::scheduleAllHeights() {
 
 void SubtitleTableView::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    followShownHeight();
+}
+
+bool SubtitleTableView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        followShownHeight();
+    return QTableView::viewportEvent(event);
+}
+
+void SubtitleTableView::followShownHeight() {
+    // A row is laid out no taller than what the table shows of it.
+    if (m_delegate->shownHeight() == viewport()->height())
+        return;
     m_delegate->setShownHeight(viewport()->height());
     scheduleAllHeights();
 }

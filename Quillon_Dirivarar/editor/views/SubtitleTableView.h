@@ -63,6 +63,9 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The viewport changes height without the table (a scroll bar comes or goes).
+    bool viewportEvent(QEvent* event) override;
+    void followShownHeight();
 
 private:
     QSet<qint64> viewSelection() const;

@@ -209,7 +209,7 @@ ORealTestContainerView::ORealTestContainerView(ORealTestViewModel& vm, QWidget* 
             return;
         m_conversation->connecting = false;
         m_conversation->errorMessage = Texts::textTheRealtimeServiceDidNotGetReadyInTime();
-        refresh();
+        endAfterFailure(*m_conversation->errorMessage);
     });
     connect(&m_vm, &ORealTestViewModel::connectMarkChanged, this, &ORealTestContainerView::connectMarkChanged);
     connect(&m_vm, &ORealTestViewModel::sendingDemoChanged, this, &ORealTestContainerView::refresh);
@@ -231,7 +231,9 @@ void ORealTestContainerView::showEvent(QShowEvent* event) {
 
 void ORealTestContainerView::connectMarkChanged(bool on) {
     if (!on) {
-        m_refusal.clear();
+        // A failed attempt keeps its reason on screen; a disconnect clears it.
+        if (!std::exchange(m_endingAfterFailure, false))
+            m_refusal.clear();
         dropConversation();
         refresh();
         return;
@@ -240,7 +242,10 @@ void ORealTestContainerView::connectMarkChanged(bool on) {
         return;
     // Without a key the service could only refuse: it is not asked.
     m_refusal = missingKeyRefusal();
-    if (m_refusal.isEmpty()) {
+    if (!m_refusal.isEmpty()) {
+        // The switch goes back off at once, so the button offers Connect again.
+        QTimer::singleShot(0, this, [this, refusal = m_refusal] { endAfterFailure(refusal); });
+    } else {
         m_conversation = Conversation::fromSettings(true, this);
         Conversation* made = m_conversation;
         QPointer<ORealTestContainerView> self(this);
@@ -248,16 +253,44 @@ void ORealTestContainerView::connectMarkChanged(bool on) {
             if (self)
                 self->connectionSucceeded(made);
         };
-        connect(made, &Conversation::changed, this, [this] {
+        connect(made, &Conversation::changed, this, [this, made] {
             rebuildMessages();
             refresh();
+            endIfFailed(made);
         });
         m_connectLimit.start(m_connectTimeoutMs);
         // The conversation copies its address on the next turn; the server line follows.
-        QTimer::singleShot(0, this, &ORealTestContainerView::refresh);
+        QTimer::singleShot(0, this, [this, made] {
+            refresh();
+            endIfFailed(made);
+        });
     }
     rebuildMessages();
     refresh();
+}
+
+void ORealTestContainerView::endIfFailed(Conversation* conversation) {
+    // A refused or failed attempt, or a connection the service ended: nothing
+    // is connected any more, so the button says Connect again (a turn later,
+    // once the conversation has finished telling of it).
+    if (conversation != m_conversation || conversation->connecting || conversation->connected ||
+        !conversation->errorMessage)
+        return;
+    QTimer::singleShot(0, this, [this, guard = QPointer<Conversation>(conversation)] {
+        if (guard && guard == m_conversation && !guard->connected && guard->errorMessage)
+            endAfterFailure(*guard->errorMessage);
+    });
+}
+
+void ORealTestContainerView::endAfterFailure(const QString& reason) {
+    m_refusal = reason;
+    if (!m_vm.connectMark()) {
+        dropConversation();
+        refresh();
+        return;
+    }
+    m_endingAfterFailure = true;
+    m_vm.setConnectMark(false);
 }
 
 void ORealTestContainerView::connectionSucceeded(Conversation* conversation) {
@@ -425,8 +458,7 @@ void ORealTestContainerView::refresh() {
         m_server->setText(MText::sysServer() + QStringLiteral(": ") + *conversation->lastActiveWssURL);
     m_connecting->setVisible(conversation && conversation->connecting);
     m_connected->setVisible(connected);
-    const QString error =
-        conversation ? conversation->errorMessage.value_or(QString()) : (m_vm.connectMark() ? m_refusal : QString());
+    const QString error = conversation ? conversation->errorMessage.value_or(QString()) : m_refusal;
     m_error->setText(error);
     m_error->setVisible(!error.isEmpty());
     // The limit ends once the attempt has settled: connected or failed.

@@ -63,6 +63,9 @@ protected:
 private:
     void connectMarkChanged(bool on);
     void connectionSucceeded(Realtime::Conversation* conversation);
+    // Ends the attempt (the switch off, the reason kept on screen) once it failed.
+    void endIfFailed(Realtime::Conversation* conversation);
+    void endAfterFailure(const QString& reason);
     void dropConversation();
     void refresh();
     void rebuildMessages();
@@ -70,7 +73,9 @@ private:
     ORealTestViewModel& m_vm;
     QPointer<Realtime::Conversation> m_conversation;
     // Shown in the error line while the switch is on without a conversation.
+    // The reason of the last failed attempt, shown until the next attempt or a disconnect.
     QString m_refusal;
+    bool m_endingAfterFailure = false;
     QTimer m_connectLimit;
     int m_connectTimeoutMs = kDefaultConnectTimeoutMs;
     ORealSettingsView* m_settings;

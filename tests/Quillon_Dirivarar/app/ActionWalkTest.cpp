@@ -87,7 +87,8 @@ const ActionTable& table() {
         {"Menu/View/Dictionary", {{E::window}}},
         {"Menu/View/Enter Full Screen", {{E::mainWindow}}},
         {"Menu/View/Light / Dark Theme Switch", {{E::setting}}},
-        {"Menu/Window/Close", {{E::mainWindow}}},
+        // Closing the window quits the program: walked at the very end.
+        {"Menu/Window/Close", {{E::mainWindow}, false, 2}},
         {"Menu/Window/Minimize", {{E::mainWindow}}},
         {"Menu/Window/Zoom", {{E::mainWindow}}},
         {"Menu/Window/Move to New Window", {{E::mainWindow, E::window}}},

@@ -18,6 +18,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -435,6 +436,13 @@ TEST_F(DictViewsTest, PreferencesPageControlsCallTheModel) {
     EXPECT_TRUE(QFile::exists(*m_port.path));
     emit pane.groupPicker()->activated(pane.groupPicker()->indexOfGroup(3));
     EXPECT_EQ(model().activeGroup(), 3);
+    // The buttons that show only an icon say what they do, to a screen reader too.
+    for (QAbstractButton* button : pane.findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (button->isVisibleTo(&pane) && button->text().isEmpty()) {
+            EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString();
+        }
+    EXPECT_EQ(pane.importButton()->accessibleName(), MText::sysImport());
 }
 
 // ---- Tips page -------------------------------------------------------------------

@@ -357,12 +357,23 @@ TEST_F(RealtimeTestWindowTest, FailedConnectionsShowInTheErrorLine) {
         EXPECT_FALSE(view().errorLine()->text().contains("sk-"));
         EXPECT_FALSE(view().connectedLine()->isVisible());
         EXPECT_FALSE(view().connectingLine()->isVisible());
-        QTest::mouseClick(settings().connectButton(), Qt::LeftButton);
-        EXPECT_FALSE(view().errorLine()->isVisible());
+        // Nothing is connected: the button offers Connect again, the reason stays.
+        WAIT_UNTIL(settings().connectButton()->text() == MText::sysConnect());
         EXPECT_EQ(view().conversation(), nullptr);
-        EXPECT_EQ(settings().connectButton()->text(), MText::sysConnect());
+        EXPECT_TRUE(view().errorLine()->isVisible());
+        EXPECT_TRUE(view().errorLine()->text().startsWith(c.error));
     }
-    EXPECT_EQ(stub.connections(), 0);
+    // The next attempt clears it; a disconnect from a connection too.
+    SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("k"));
+    QTest::mouseClick(settings().connectButton(), Qt::LeftButton);
+    WAIT_UNTIL(view().connectedLine()->isVisible());
+    EXPECT_FALSE(view().errorLine()->isVisible());
+    EXPECT_EQ(settings().connectButton()->text(), MText::sysDisconnect());
+    QTest::mouseClick(settings().connectButton(), Qt::LeftButton);
+    EXPECT_FALSE(view().errorLine()->isVisible());
+    EXPECT_EQ(settings().connectButton()->text(), MText::sysConnect());
+    EXPECT_EQ(stub.connections(), 1);
 }
 
 } // namespace
