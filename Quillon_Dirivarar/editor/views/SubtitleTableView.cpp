@@ -263,6 +263,22 @@ void SubtitleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
             m_timeFocusRowId = id;
         }
     });
+    if (onTime)
+        return;
+    // A row whose text field is open already (it was being edited) gives it
+    // the keyboard again: a new field takes it as it shows, this one showed before.
+    const qint64 id = row->id;
+    QTimer::singleShot(0, this, [this, id] {
+        if (!m_editor.editingSubtitleID || *m_editor.editingSubtitleID != id)
+            return;
+        const int position = m_model->positionOf(id);
+        const int section = m_model->sectionOf(TableColumn::subtitle);
+        if (position < 0 || section < 0)
+            return;
+        QWidget* field = indexWidget(m_model->index(position, section));
+        if (field && field->isVisible() && !field->hasFocus())
+            field->setFocus(Qt::MouseFocusReason);
+    });
 }
 
 void SubtitleTableView::syncRowEditors(int first, int last) {
