@@ -810,7 +810,8 @@ private:
     // Search.
     void narrowRowsAnyOf(const QList<QList<Query::Condition>>& groups);
     void finishSearch();
-    void finishReplace();
+    // Says so when the replace changed no row.
+    void finishReplace(qsizetype changedRows);
     void searchWhileTyping();
     std::optional<RowSearchKit::BoundedPattern> m_highlightPattern;
     QString m_highlightKeyword;

@@ -7029,5 +7029,9 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>The automatic export of “%1” did not run: choose what to export in its automation settings.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Nothing was replaced: no shown row holds “%1”.</translation>
+    </message>
 </context>
 </TS>
