@@ -7033,5 +7033,17 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>Nothing was replaced: no shown row holds “%1”.</source>
         <translation>Nothing was replaced: no shown row holds “%1”.</translation>
     </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>The file is empty: it holds no subtitles.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>No subtitle could be read from the file: it holds no timed cue.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</translation>
+    </message>
 </context>
 </TS>
