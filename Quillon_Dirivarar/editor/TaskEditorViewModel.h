@@ -27,6 +27,7 @@
 #include <memory>
 #include <optional>
 
+class DomainError;
 class EditorHistory;
 class EditorNeighbours;
 class MFileBook;
@@ -806,6 +807,10 @@ private:
     bool m_isFloatPreviewWindowInTaskVM = false;
     bool m_isQuickPreviewWindowFullScreen = false;
     bool m_isQuickPreviewWindowFloatingControlBox = false;
+
+    // Exports.
+    void tellPreviewWriteFailure(const DomainError& error);
+    bool m_previewWriteFailing = false;
 
     // Search.
     void narrowRowsAnyOf(const QList<QList<Query::Condition>>& groups);

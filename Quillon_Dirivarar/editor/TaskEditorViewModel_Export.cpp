@@ -53,10 +53,21 @@ void TaskEditorViewModel::exportPreviewSubtitles() {
     try {
         ExportKit::exportPreviewSubtitleFiles(m_task, m_project, rows, SubtitleExportTarget::preview, std::nullopt);
     } catch (const DomainError& error) {
-        MErr::report(error);
+        tellPreviewWriteFailure(error);
         return;
     }
+    m_previewWriteFailing = false;
     LogMan::app().trace(QStringLiteral("video previewer subtitle exported: %1").arg(rows.size()));
+}
+
+// The file is written again at every edit: the person is told once, until a
+// write succeeds again, and not at each keystroke of a disk that stays full.
+void TaskEditorViewModel::tellPreviewWriteFailure(const DomainError& error) {
+    MErr::report(error);
+    if (std::exchange(m_previewWriteFailing, true))
+        return;
+    m_services.port.showAlert(
+        QString(), Texts::textThePlayerCannotShowTheSubtitlesTheirFileCoul().arg(error.localizedDescription()));
 }
 
 namespace {
@@ -103,9 +114,8 @@ void TaskEditorViewModel::saveWordTimestampsCopy() {
     const std::optional<QString> source = m_project.wordTimestampsPath();
     if (!source || !QFileInfo::exists(*source))
         return;
-    const std::optional<QString> path =
-        m_services.port.chooseSavePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(),
-                                       m_project.mediaFolderPath());
+    const std::optional<QString> path = m_services.port.chooseSavePath(
+        QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(), m_project.mediaFolderPath());
     if (!path)
         return;
     QFile in(*source);
@@ -170,7 +180,7 @@ void TaskEditorViewModel::exportStreamFileSubtitles(const RFile& file) {
     try {
         ExportKit::exportPreviewSubtitleFiles(m_task, m_project, rows, SubtitleExportTarget::preview, path);
     } catch (const DomainError& error) {
-        LogMan::app().error(error.localizedDescription());
+        tellPreviewWriteFailure(error);
         return;
     }
     LogMan::app().trace(QStringLiteral("video previewer subtitle exported: ") + path);

@@ -315,6 +315,8 @@ void applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle
 
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
            const std::optional<DomainError>& error) {
+    if (error && !chat)
+        global.noteRoleFailure(error->localizedDescription());
     const std::optional<QString> answer = chat ? chat->aiContent : std::nullopt;
     switch (target.role.resultRule) {
     case RLLMRoleResultRule::popup:
