@@ -97,7 +97,7 @@ void ShellState::tellPassedOver(const QList<QUrl>& passedOver) {
     for (const QUrl& url : passedOver)
         shown.append(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(QUrl::RemoveUserInfo));
     LogMan::app().info(QStringLiteral("not added: ") + shown.join(QStringLiteral(", ")));
-    m_port.showAlert(QString(), Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo() + QStringLiteral("\n\n") +
+    m_port.showAlert(QString(), Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + QStringLiteral("\n\n") +
                                     shown.join(QLatin1Char('\n')));
 }
 

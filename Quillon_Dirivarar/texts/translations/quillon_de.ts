@@ -7042,7 +7042,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Aus der Datei konnte kein Untertitel gelesen werden: Sie enthält keinen Untertitel mit Zeitangabe.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Nicht hinzugefügt, da ein Projekt nur aus Audio- und Videodateien sowie aus SRT- und FCPXML-Untertiteldateien entsteht:</translation>
     </message>

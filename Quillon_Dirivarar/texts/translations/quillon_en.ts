@@ -7041,7 +7041,7 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>No subtitle could be read from the file: it holds no timed cue.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>No se pudo leer ningún subtítulo del archivo: no contiene subtítulos con tiempos.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>No se añadieron, ya que un proyecto solo se crea a partir de archivos de audio y vídeo y de archivos de subtítulos SRT y FCPXML:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Tiedostosta ei voitu lukea tekstitystä: siinä ei ole ajastettuja tekstityksiä.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Ei lisätty, koska projekti tehdään vain ääni- ja videotiedostoista sekä SRT- ja FCPXML-tekstitystiedostoista:</translation>
     </message>

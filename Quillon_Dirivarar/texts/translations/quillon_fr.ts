@@ -7042,7 +7042,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Aucun sous-titre n’a pu être lu dans le fichier : il ne contient aucun sous-titre minuté.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Non ajouté, car un projet ne se crée qu’à partir de fichiers audio et vidéo et de fichiers de sous-titres SRT et FCPXML :</translation>
     </message>

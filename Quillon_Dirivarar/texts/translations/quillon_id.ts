@@ -7042,7 +7042,7 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Tidak ada subtitel yang dapat dibaca dari file: file tidak berisi subtitel berwaktu.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Tidak ditambahkan, karena proyek hanya dibuat dari file audio dan video serta file subtitel SRT dan FCPXML:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Non è stato possibile leggere alcun sottotitolo dal file: non contiene sottotitoli con tempi.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Non aggiunti, perché un progetto si crea solo da file audio e video e da file di sottotitoli SRT e FCPXML:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>ファイルから字幕を読み取れませんでした：時間付きの字幕がありません。</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>追加されませんでした。プロジェクトは音声・動画ファイルと SRT・FCPXML 字幕ファイルからのみ作成されます：</translation>
     </message>

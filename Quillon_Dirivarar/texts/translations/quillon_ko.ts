@@ -7042,7 +7042,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>파일에서 자막을 읽을 수 없습니다: 시간이 지정된 자막이 없습니다.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>추가되지 않았습니다. 프로젝트는 오디오 및 비디오 파일과 SRT 및 FCPXML 자막 파일로만 만들 수 있습니다:</translation>
     </message>

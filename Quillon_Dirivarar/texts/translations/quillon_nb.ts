@@ -7042,7 +7042,7 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Ingen undertekst kunne leses fra filen: den inneholder ingen tidsatte undertekster.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Ikke lagt til, fordi et prosjekt bare lages fra lyd- og videofiler og fra SRT- og FCPXML-undertekstfiler:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Er kon geen ondertitel uit het bestand worden gelezen: het bevat geen ondertitels met tijden.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Niet toegevoegd, want een project wordt alleen gemaakt van audio- en videobestanden en van SRT- en FCPXML-ondertitelbestanden:</translation>
     </message>

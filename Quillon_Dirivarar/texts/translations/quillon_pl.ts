@@ -7042,7 +7042,7 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Nie udało się odczytać z pliku żadnego napisu: nie zawiera napisów z czasami.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Nie dodano, ponieważ projekt powstaje tylko z plików audio i wideo oraz z plików napisów SRT i FCPXML:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Não foi possível ler nenhuma legenda do ficheiro: não contém legendas com tempos.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Não adicionados, pois um projeto só é criado a partir de ficheiros de áudio e vídeo e de ficheiros de legendas SRT e FCPXML:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Ingen undertext kunde läsas från filen: den innehåller inga tidsatta undertexter.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Inte tillagda, eftersom ett projekt bara skapas från ljud- och videofiler och från SRT- och FCPXML-undertextfiler:</translation>
     </message>

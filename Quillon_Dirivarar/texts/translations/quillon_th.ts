@@ -7042,7 +7042,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>อ่านคำบรรยายจากไฟล์ไม่ได้: ไม่มีคำบรรยายที่มีเวลากำกับ</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>ไม่ได้เพิ่ม เนื่องจากโปรเจกต์สร้างได้จากไฟล์เสียงและวิดีโอ และไฟล์คำบรรยาย SRT และ FCPXML เท่านั้น:</translation>
     </message>

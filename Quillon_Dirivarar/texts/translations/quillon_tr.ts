@@ -7042,7 +7042,7 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Dosyadan altyazı okunamadı: zamanlanmış altyazı içermiyor.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Eklenmedi, çünkü proje yalnızca ses ve video dosyalarından ve SRT ile FCPXML altyazı dosyalarından oluşturulur:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Не вдалося прочитати з файлу жодного субтитру: у ньому немає субтитрів із часом.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Не додано, бо проєкт створюється лише з аудіо- та відеофайлів і з файлів субтитрів SRT та FCPXML:</translation>
     </message>

@@ -7042,7 +7042,7 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>Không đọc được phụ đề nào từ tệp: tệp không có phụ đề có thời gian.</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>Không được thêm, vì dự án chỉ được tạo từ tệp âm thanh, tệp video và tệp phụ đề SRT, FCPXML:</translation>
     </message>

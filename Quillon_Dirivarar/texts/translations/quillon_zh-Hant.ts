@@ -7042,7 +7042,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>No subtitle could be read from the file: it holds no timed cue.</source>
         <translation>無法從檔案讀取字幕：其中沒有帶時間的字幕。</translation>
     </message>
-    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo">
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
         <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
         <translation>未加入：專案只能由音訊與影片檔，以及 SRT 與 FCPXML 字幕檔建立：</translation>
     </message>

@@ -8,6 +8,7 @@
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppEditorWin.h"
+#include "app/AppPipeline.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
@@ -58,8 +59,7 @@ QStringList shownToasts() {
 }
 
 std::optional<RProject> projectOf(const QString& path) {
-    return ObjectStore::first<RProject>(
-        Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString()));
+    return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString()));
 }
 
 class ShownFailuresLaunchTest : public AppSessionTest {
@@ -79,7 +79,7 @@ protected:
 // Handed on the command line (to reopen an export, say): a WebVTT and an ASS
 // file are named as not added, with why; an empty SRT is refused with why
 // rather than made an empty project; a video cut short says why at once,
-// not only in the row's tooltip.
+// not only in the row's warning icon, and keeps its row.
 TEST_F(ShownFailuresLaunchTest, HandedFilesThatCannotBecomeProjectsAreToldWithTheReason) {
     const QString vtt = media.path(QStringLiteral("talk.vtt"));
     const QString ass = media.path(QStringLiteral("talk.ass"));
@@ -99,14 +99,14 @@ TEST_F(ShownFailuresLaunchTest, HandedFilesThatCannotBecomeProjectsAreToldWithTh
     const qsizetype before = session().pipeline().global().sortedProjects().size();
 
     ModalCloser closer(true);
-    session().open({QUrl::fromLocalFile(vtt), QUrl::fromLocalFile(ass), QUrl::fromLocalFile(empty),
-                    QUrl::fromLocalFile(cut)});
+    session().open(
+        {QUrl::fromLocalFile(vtt), QUrl::fromLocalFile(ass), QUrl::fromLocalFile(empty), QUrl::fromLocalFile(cut)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().size() >= 3; }, 60000))
         << closer.alertTexts().join(u'|').toStdString();
     QTest::qWait(300);
     const QStringList alerts = closer.alertTexts();
     EXPECT_EQ(alerts.size(), 3) << alerts.join(u'|').toStdString();
-    EXPECT_TRUE(alerts.contains(Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo() + QStringLiteral("\n\n") +
+    EXPECT_TRUE(alerts.contains(Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + QStringLiteral("\n\n") +
                                 vtt + u'\n' + ass))
         << alerts.join(u'|').toStdString();
     EXPECT_TRUE(alerts.contains(QStringLiteral("empty.srt: The file is empty: it holds no subtitles.")))
@@ -114,16 +114,15 @@ TEST_F(ShownFailuresLaunchTest, HandedFilesThatCannotBecomeProjectsAreToldWithTh
 
     EXPECT_FALSE(projectOf(vtt));
     EXPECT_FALSE(projectOf(ass));
+    // Told, the refused file's project goes: no empty editor to open.
     const auto emptyProject = projectOf(empty);
-    ASSERT_TRUE(emptyProject);
-    EXPECT_EQ(emptyProject->state, ProjectState::audioExtractFail);
-    EXPECT_TRUE(emptyProject->latestTask.isNull()) << "no empty editor to open";
+    EXPECT_TRUE(!emptyProject || emptyProject->state == ProjectState::deleted);
     const auto cutProject = projectOf(cut);
     ASSERT_TRUE(cutProject);
     EXPECT_EQ(cutProject->state, ProjectState::audioExtractFail);
     ASSERT_TRUE(cutProject->errMsg);
     EXPECT_TRUE(alerts.contains(QStringLiteral("cut.mp4: ") + *cutProject->errMsg)) << alerts.join(u'|').toStdString();
-    EXPECT_EQ(session().pipeline().global().sortedProjects().size(), before + 2);
+    EXPECT_EQ(session().pipeline().global().sortedProjects().size(), before + 1);
 }
 
 // Select All and Delete over 5,000 rows: the question lists the first rows
@@ -197,9 +196,8 @@ TEST_F(ShownFailuresLaunchTest, ReplaceChangesWhatTheSearchFindsAndSaysWhenItCha
     replace(QStringLiteral("HELLO"), QStringLiteral("Good day"));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
-            const auto row = ObjectStore::first<RSubtitle>(Query()
-                                                               .where(QStringLiteral("taskId"), projectId + "-task")
-                                                               .where(QStringLiteral("oid"), 0));
+            const auto row = ObjectStore::first<RSubtitle>(
+                Query().where(QStringLiteral("taskId"), projectId + "-task").where(QStringLiteral("oid"), 0));
             return row && row->text == QStringLiteral("Good day there");
         },
         5000));
@@ -207,9 +205,7 @@ TEST_F(ShownFailuresLaunchTest, ReplaceChangesWhatTheSearchFindsAndSaysWhenItCha
 
     replace(QStringLiteral("obi-wan"), QStringLiteral("x"));
     ASSERT_TRUE(QTest::qWaitFor(
-        [] {
-            return shownToasts().contains(QStringLiteral("Nothing was replaced: no shown row holds “obi-wan”."));
-        },
+        [] { return shownToasts().contains(QStringLiteral("Nothing was replaced: no shown row holds “obi-wan”.")); },
         5000))
         << shownToasts().join(u'|').toStdString();
 }

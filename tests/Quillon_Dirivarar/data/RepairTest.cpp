@@ -155,7 +155,6 @@ TEST_F(DBServiceTest, AProjectWhoseRunWasCutOffSaysSo) {
         t.taskId = p.projectId + QStringLiteral("-task");
         t.state = c.state;
         t.project = Link<RProject>::to(p);
-        p.latestTask = Link<RTask>::to(t);
         add(p);
         add(t);
     }

@@ -150,7 +150,7 @@ TEST_F(AddingTest, WhatIsNotAddedIsNamedWithTheReason) {
         EXPECT_EQ(ProjectDBHelper::allProjects().size(), withMedia ? 1 : 0);
         EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
         ASSERT_EQ(shellPort.alerts.size(), 1) << shellPort.alerts.join('\n').toStdString();
-        EXPECT_EQ(shellPort.alerts[0], "|" + Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioOrVideo() + "\n\n" +
+        EXPECT_EQ(shellPort.alerts[0], "|" + Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + "\n\n" +
                                            named.join('\n') + "\n" + m_dir.filePath("empty") + "/");
         EXPECT_TRUE(port.alerts.isEmpty());
     }
