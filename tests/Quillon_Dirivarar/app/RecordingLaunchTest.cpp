@@ -214,6 +214,7 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         const QString folder = ObjectStore::object<RProject>(project.projectId)->makeProjectFolder();
         SmallDisk readOnly(QStringLiteral("64k"), folder, SmallDisk::Access::readOnly);
         SKIP_UNLESS_MOUNTED(readOnly);
+        vm->selectedMic = InputDevice{QStringLiteral("desk"), QStringLiteral("Desk Microphone")};
         ModalCloser closer(true);
         vm->startStream();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));

@@ -28,11 +28,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -82,6 +85,50 @@ QString cutOffRecording(const QString& folder) {
     file.resize(cut);
     return path;
 }
+
+// The program's alert on screen (the modal one), null when none.
+VelkAlert* shownAlert() {
+    return qobject_cast<VelkAlert*>(QApplication::activeModalWidget());
+}
+
+bool feedbackShown() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<FeedBackWin*>(widget) && widget->isVisible())
+            return true;
+    return false;
+}
+
+// An alert runs a loop of its own, from the launch on: it is watched from a
+// timer, each held open past the six seconds after which the crash feedback
+// window is due, and answered then, as a person reading it slowly would.
+struct AlertWatch {
+    AlertWatch() {
+        QObject::connect(&timer, &QTimer::timeout, [this] { look(); });
+        timer.start(50);
+    }
+    void look() {
+        VelkAlert* alert = shownAlert();
+        if (!alert)
+            return;
+        if (alert != current) {
+            current = alert;
+            up.start();
+            alerts << (alert->messageText().isEmpty() ? alert->informativeText() : alert->messageText());
+        }
+        feedbackWhileAlertUp = feedbackWhileAlertUp || feedbackShown();
+        if (up.elapsed() > 8000) {
+            answered = true;
+            alert->buttons().first()->click();
+        }
+    }
+    QTimer timer;
+    QPointer<VelkAlert> current;
+    QElapsedTimer up;
+    QStringList alerts;
+    bool feedbackWhileAlertUp = false;
+    bool answered = false;
+};
+AlertWatch* s_watch = nullptr;
 
 class RecordingRecoveryLaunchTest : public AppSessionTest {
 protected:
@@ -138,37 +185,23 @@ protected:
         ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
         marker.write("1");
         marker.close();
+        s_watch = new AlertWatch;
         AppSessionTest::SetUpTestSuite();
     }
+    static void TearDownTestSuite() {
+        AppSessionTest::TearDownTestSuite();
+        delete std::exchange(s_watch, nullptr);
+    }
 };
-
-// The program's alert on screen (the modal one), null when none.
-VelkAlert* shownAlert() {
-    return qobject_cast<VelkAlert*>(QApplication::activeModalWidget());
-}
-
-bool feedbackShown() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<FeedBackWin*>(widget) && widget->isVisible())
-            return true;
-    return false;
-}
 
 } // namespace
 
 TEST_F(RecordingRecoveryLaunchTest, TheLaunchKeepsTheCutOffRecordingWithItsRowsAndSaysSoOnce) {
     const QString text =
         Texts::textARecordingWasCutOffWhenTheProgramLastEndedWh().arg(QStringLiteral("stream_20260101120000.m4a"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownAlert() != nullptr; }, 10000));
-    VelkAlert* alert = shownAlert();
-    EXPECT_EQ(alert->messageText().isEmpty() ? alert->informativeText() : alert->messageText(), text);
-    // The crash feedback window is due six seconds after the launch: not
-    // while the alert is up, one window at a time.
-    EXPECT_FALSE(QTest::qWaitFor([] { return feedbackShown(); }, 8000));
-    EXPECT_EQ(shownAlert(), alert);
-    alert->buttons().first()->click();
-    ASSERT_TRUE(QTest::qWaitFor([] { return feedbackShown(); }, 10000));
-    EXPECT_EQ(shownAlert(), nullptr) << "said once";
+    ASSERT_TRUE(QTest::qWaitFor([] { return s_watch->answered && feedbackShown(); }, 60000));
+    EXPECT_EQ(s_watch->alerts, QStringList{text}) << "said once";
+    EXPECT_FALSE(s_watch->feedbackWhileAlertUp) << "one window at a time";
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<FeedBackWin*>(widget))
             widget->close();
