@@ -211,7 +211,22 @@ void AppDesktop::setUpTracking() {
     const MTrack::SetupResult result =
         m_track.setup(VelkApp::containerDataPath(), VelkApp::isFirstStartupAtLaunch(), VelkApp::startupCount());
     if (result.crashedLastRun)
-        QTimer::singleShot(6000, &m_windows, [this] { m_windows.open(MWinKit::Window::feedback); });
+        QTimer::singleShot(6000, &m_windows, [this] { openFeedbackAfterAlerts(); });
+}
+
+// The crash notice comes after what the launch is telling (a recording cut
+// off, a file that could not be read): one window at a time, the notice last.
+void AppDesktop::openFeedbackAfterAlerts() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+        m_windows.open(MWinKit::Window::feedback);
+        return;
+    }
+    const auto again = [this] { QTimer::singleShot(0, &m_windows, [this] { openFeedbackAfterAlerts(); }); };
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        QObject::connect(dialog, &QDialog::finished, &m_windows, again, Qt::SingleShotConnection);
+    else
+        QObject::connect(modal, &QObject::destroyed, &m_windows, again, Qt::SingleShotConnection);
 }
 
 void AppDesktop::startUpdateChecks() {

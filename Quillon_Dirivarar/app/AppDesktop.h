@@ -63,6 +63,7 @@ public:
 
 private:
     void offerUpdate(const UpdateOffer& offer, bool fromUser);
+    void openFeedbackAfterAlerts();
 
     ShellState& m_shell;
     AppExchange& m_exchange;

@@ -79,9 +79,12 @@ void initPresetProject();
 // preparation of the new ones in the order given and returns at once.
 void addDemoProjects(const std::function<void(const QStringList& projectIds)>& prepareDemoProjects = {});
 
-// Repair at launch.
+// Repair at launch. A task a run was working on when the program ended is
+// paused, and its project's state message says the run was cut off
+// (interruptedRunNote(), until the project is started again).
 void fixProjectStates();
 void fixTaskStates();
+QString interruptedRunNote();
 void purgeDeletedRecords();
 
 } // namespace ProjectDBHelper

@@ -13,6 +13,7 @@
 #include "data/RTask.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 // Nothing of a run's work survives the process, but its records still say it
 // is under way; these steps run at launch, before anything can use them.
@@ -68,6 +69,10 @@ void purgeProjects(const Query& query) {
 } // namespace
 
 // ---- Repair of interrupted work
+
+QString interruptedRunNote() {
+    return Texts::textTheLastRunWasCutOffWhenTheProgramEndedStartI();
+}
 
 void fixProjectStates() {
     const Query interrupted = Query().whereAny({
@@ -125,8 +130,15 @@ void fixTaskStates() {
         for (RTask task : ObjectStore::objects<RTask>(midOperation)) {
             // Both in one go: a hidden task that was working is shown and
             // paused by this launch, not left working until the next one.
-            if (working.contains(task.state))
+            if (working.contains(task.state)) {
                 pauseCutShortRun(task);
+                // The row says why it stands paused; its start button runs it again.
+                if (const auto projectId = task.project.key())
+                    t.modify<RProject>(*projectId, [](RProject& p) {
+                        if (p.state != ProjectState::deleted)
+                            p.stateMsg = interruptedRunNote();
+                    });
+            }
             task.showText = true;
             t.update(task);
             LogMan::app().trace(QStringLiteral("fixed task to pause"));

@@ -11,6 +11,7 @@
 #include "shared/MSysKit.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -235,6 +236,17 @@ void URLProjects::markError(const QString& projectId, const QString& message) {
             p.errMsg = message;
         });
     });
+    tellFailure(projectId);
+}
+
+// The row's warning icon keeps the reason; the person is told at once too,
+// with the project's name.
+void URLProjects::tellFailure(const QString& projectId) {
+    const auto p = ObjectStore::object<RProject>(projectId);
+    if (!p || p->urlState != URLProjectState::error || !m_port.showAlert)
+        return;
+    const QString name = p->fileName.isEmpty() ? p->url : p->fileName;
+    m_port.showAlert(name + QStringLiteral(": ") + p->errMsg.value_or(MText::sysNoMessage()));
 }
 
 bool URLProjects::startURLProjectDownload(const RProject& listed) {
@@ -296,6 +308,8 @@ void URLProjects::runTurn(const QUrl& address) {
         task->settleStopping();
         if (downloaded)
             ++justDownloadedFile;
+        else
+            tellFailure(task->projectId);
         // Cleared first, the next start after.
         if (m_task == task)
             m_task = nullptr;

@@ -104,6 +104,8 @@ private:
     void runTurn(const QUrl& address);
     void checkFavicon(const RProject& project, const QUrl& address);
     void markError(const QString& projectId, const QString& message);
+    // Shows why the project's download failed, while it is marked so.
+    void tellFailure(const QString& projectId);
 
     URLProjectsPort m_port;
     QPointer<ProjectDownTask> m_task;

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 
+class DomainError;
 class EditorHistory;
 class EditorNeighbours;
 class MFileBook;
@@ -813,10 +814,15 @@ private:
     bool m_isQuickPreviewWindowFullScreen = false;
     bool m_isQuickPreviewWindowFloatingControlBox = false;
 
+    // Exports.
+    void tellPreviewWriteFailure(const DomainError& error);
+    bool m_previewWriteFailing = false;
+
     // Search.
     void narrowRowsAnyOf(const QList<QList<Query::Condition>>& groups);
     void finishSearch();
-    void finishReplace();
+    // Says so when the replace changed no row.
+    void finishReplace(qsizetype changedRows);
     void searchWhileTyping();
     std::optional<RowSearchKit::BoundedPattern> m_highlightPattern;
     QString m_highlightKeyword;

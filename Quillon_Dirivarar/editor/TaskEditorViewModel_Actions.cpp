@@ -59,9 +59,12 @@ void TaskEditorViewModel::quickBackup() {
         ProjectKit::createSnapshot(m_task, name, false, now());
     } catch (const DomainError& error) {
         LogMan::app().error(QStringLiteral("quick backup failed: ") + error.localizedDescription());
+        m_services.port.showAlert(MText::sysError(),
+                                  Texts::textTheSnapshotWasNotMade1().arg(error.localizedDescription()));
         return;
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("quick backup failed: ") + error.message());
+        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(error.message()));
         return;
     }
     raiseToast(QStringLiteral("🎉 ") + Texts::textQuickBackupSuccess() + QStringLiteral(" - ") + name);
@@ -75,6 +78,7 @@ std::optional<RTask> TaskEditorViewModel::createSnapshot(const std::optional<QSt
         snapshot = ProjectKit::createSnapshot(m_task, used, true, now());
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("snapshot failed: ") + error.message());
+        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(error.message()));
         return std::nullopt;
     }
     if (withToast)

@@ -52,10 +52,21 @@ void TaskEditorViewModel::exportPreviewSubtitles() {
     try {
         ExportKit::exportPreviewSubtitleFiles(m_task, m_project, rows, SubtitleExportTarget::preview, std::nullopt);
     } catch (const DomainError& error) {
-        MErr::report(error);
+        tellPreviewWriteFailure(error);
         return;
     }
+    m_previewWriteFailing = false;
     LogMan::app().trace(QStringLiteral("video previewer subtitle exported: %1").arg(rows.size()));
+}
+
+// The file is written again at every edit: the person is told once, until a
+// write succeeds again, and not at each keystroke of a disk that stays full.
+void TaskEditorViewModel::tellPreviewWriteFailure(const DomainError& error) {
+    MErr::report(error);
+    if (std::exchange(m_previewWriteFailing, true))
+        return;
+    m_services.port.showAlert(
+        QString(), Texts::textThePlayerCannotShowTheSubtitlesTheirFileCoul().arg(error.localizedDescription()));
 }
 
 // The text goes to a temporary file beside the target and replaces it only
@@ -159,7 +170,7 @@ void TaskEditorViewModel::exportStreamFileSubtitles(const RFile& file) {
     try {
         ExportKit::exportPreviewSubtitleFiles(m_task, m_project, rows, SubtitleExportTarget::preview, path);
     } catch (const DomainError& error) {
-        LogMan::app().error(error.localizedDescription());
+        tellPreviewWriteFailure(error);
         return;
     }
     LogMan::app().trace(QStringLiteral("video previewer subtitle exported: ") + path);

@@ -305,6 +305,11 @@ void TaskEditorViewModel::importDroppedFiles(const QList<QUrl>& files) {
             m_services.port.showAlert(MText::sysCantReadContentOfFile(), QFileInfo(path).fileName());
             continue;
         }
+        // An empty file would make an empty snapshot in silence.
+        if (text->trimmed().isEmpty()) {
+            m_services.port.showAlert(QFileInfo(path).fileName(), Texts::textTheFileIsEmptyItHoldsNoSubtitles());
+            continue;
+        }
         std::vector<qint64> skipped;
         try {
             if (extension == QStringLiteral("fcpxml"))

@@ -12,6 +12,7 @@
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -330,8 +331,10 @@ void TaskEditorViewModel::deleteRows() {
             break;
         }
     }
-    const QString message = QStringLiteral(" ") + Texts::textDeleteTheRows() + QStringLiteral(" \n ") +
-                            lines.join(u'\n') + QStringLiteral("?");
+    // Only the first rows are listed: the count says how many go.
+    const QString count = Texts::textRows() + QStringLiteral(": ") + QLocale().toString(qlonglong(rows.size()));
+    const QString message = QStringLiteral(" ") + Texts::textDeleteTheRows() + QStringLiteral(" (") + count +
+                            QStringLiteral(") \n ") + lines.join(u'\n') + QStringLiteral("?");
     if (!m_services.port.confirmDelete(message))
         return;
     LogMan::app().info(QStringLiteral("delete rows %1").arg(rows.size()));

@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QHash>
 
@@ -174,7 +175,8 @@ RowSearchKit::BoundedPattern& TaskEditorViewModel::searchHighlightPattern() {
     return *m_highlightPattern;
 }
 
-// Literal and case-sensitive, unlike the search. Only rows whose text changed
+// Literal, and blind to letter case as the search is: every row the search
+// shows for a term is a row the replace changes. Only rows whose text changed
 // are written and marked as replaced, whatever the number of alternatives.
 // The rewritten rows' text history is dropped in the same write: an undo must
 // not bring back a text the replace has overwritten.
@@ -191,6 +193,7 @@ void TaskEditorViewModel::replaceSubtitles() {
     const QString replacement = RowSearchKit::replacementText(stReplace);
     // One step of the undo history for every row the replace wrote.
     const qint64 step = openRowStep(EditorHistory::idsOf(subtitles()));
+    qsizetype changed = 0;
     for (const RSubtitle& row : subtitles()) {
         ObjectStore::write([&](WriteTxn& txn) {
             auto stored = ObjectStore::object<RSubtitle>(row.id);
@@ -198,17 +201,9 @@ void TaskEditorViewModel::replaceSubtitles() {
                 return;
             const QString before = stored->text;
             const QString before1 = stored->text1;
-            if (terms.size() == 1) {
-                const QString& term = terms.first();
-                if (stored->text.contains(term))
-                    stored->text = RowSearchKit::replaceAll(stored->text, term, replacement);
-                if (stored->text1.contains(term))
-                    stored->text1 = RowSearchKit::replaceAll(stored->text1, term, replacement);
-            } else {
-                for (const QString& term : terms) {
-                    stored->text = RowSearchKit::replaceAll(stored->text, term, replacement);
-                    stored->text1 = RowSearchKit::replaceAll(stored->text1, term, replacement);
-                }
+            for (const QString& term : terms) {
+                stored->text = RowSearchKit::replaceAll(stored->text, term, replacement);
+                stored->text1 = RowSearchKit::replaceAll(stored->text1, term, replacement);
             }
             // Only a row whose text the replace changed is written and marked.
             if (stored->text == before && stored->text1 == before1)
@@ -217,15 +212,17 @@ void TaskEditorViewModel::replaceSubtitles() {
             if (stored->text != before)
                 EditorDetail::dropTextHistory(txn, *stored);
             txn.update(*stored);
+            ++changed;
         });
     }
     closeRowStep(step);
-    finishReplace();
+    finishReplace(changed);
 }
 
 void TaskEditorViewModel::replaceSpeaker(const QString& expression) {
     const QStringList terms = RowSearchKit::alternatives(expression, false);
     const qint64 step = openRowStep(EditorHistory::idsOf(subtitles()));
+    qsizetype changed = 0;
     for (const RSubtitle& row : subtitles()) {
         ObjectStore::write([&](WriteTxn& txn) {
             auto stored = ObjectStore::object<RSubtitle>(row.id);
@@ -233,19 +230,22 @@ void TaskEditorViewModel::replaceSpeaker(const QString& expression) {
                 return;
             const QString before = stored->speaker;
             for (const QString& term : terms)
-                if (stored->speaker.contains(term))
-                    stored->speaker = RowSearchKit::replaceAll(stored->speaker, term, stReplace);
+                stored->speaker = RowSearchKit::replaceAll(stored->speaker, term, stReplace);
             if (stored->speaker == before)
                 return;
             stored->replaced = true;
             txn.update(*stored);
+            ++changed;
         });
     }
     closeRowStep(step);
-    finishReplace();
+    finishReplace(changed);
 }
 
-void TaskEditorViewModel::finishReplace() {
+void TaskEditorViewModel::finishReplace(qsizetype changedRows) {
+    // Said before the search text grows by the replacement, so that it names what was looked for.
+    if (changedRows == 0)
+        raiseToast(Texts::textNothingWasReplacedNoShownRowHolds1().arg(stKeyword));
     setStKeyword(stKeyword + QStringLiteral("|") + stReplace);
     LogMan::app().info(QStringLiteral("replace subtitle -> ") + stKeyword + QStringLiteral(" > ") + stReplace);
 }

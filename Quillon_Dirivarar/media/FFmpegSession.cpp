@@ -215,10 +215,17 @@ std::optional<QString> FFmpegSession::writeFailureLine(const QString& logs) {
                        "|: (No space left on device|Disk quota exceeded|File too large)$"));
     // The muxer's function name tells the user nothing.
     static const QRegularExpression call(QStringLiteral("^(\\[[^\\]\n]*\\] )?av_interleaved_write_frame\\(\\): "));
+    // What ffmpeg says around the system's words is its guess at a cause
+    // ("incorrect codec parameters ?" for a header the disk would not take).
+    static const QRegularExpression systemCause(
+        QStringLiteral(": (No space left on device|Disk quota exceeded|File too large|Input/output error)$"));
     for (const QString& line : logs.split(u'\n')) {
         const QString trimmed = line.trimmed();
-        if (!line.startsWith(u' ') && !line.startsWith(u'\t') && failure.match(trimmed).hasMatch())
-            return QString(trimmed).remove(call);
+        if (line.startsWith(u' ') || line.startsWith(u'\t') || !failure.match(trimmed).hasMatch())
+            continue;
+        if (const QRegularExpressionMatch cause = systemCause.match(trimmed); cause.hasMatch())
+            return cause.captured(1);
+        return QString(trimmed).remove(call);
     }
     return std::nullopt;
 }

@@ -58,9 +58,12 @@ public:
     std::optional<QString> allLogsAsString() const;
     // ffprobe's printed result.
     std::optional<QString> output() const;
-    // The first log line of an ffmpeg run that tells of a failed write of its
-    // output (a full disk, a lost device), without the muxer's function name
-    // ("No space left on device"); absent when there is none.
+    // Why an ffmpeg run failed to write its output (a full disk, a lost
+    // device), from the first log line that tells of it: the system's words
+    // alone where the line ends in them ("No space left on device", not
+    // "Could not write header … (incorrect codec parameters ?): No space left
+    // on device"), else the line without the muxer's function name; absent
+    // when there is none.
     std::optional<QString> writeFailure() const;
     // The first such line of a log.
     static std::optional<QString> writeFailureLine(const QString& logs);

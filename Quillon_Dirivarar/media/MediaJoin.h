@@ -51,9 +51,11 @@ enum class JoinAudio {
 // Joins the files of a concat list, video by stream copy. Encoded audio
 // follows the parts' times: what overlaps at a seam is dropped, so the sound
 // neither drifts from the picture nor grows with the number of parts. Throws
-// 4011; a failed or cancelled join leaves no output file.
+// 4011 with the failed title on its first line (the merged audio files' by
+// default; a join that makes something else names that) and the reason on
+// the next; a failed or cancelled join leaves no output file.
 void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel = {},
-                JoinAudio audio = JoinAudio::byContainer);
+                JoinAudio audio = JoinAudio::byContainer, const std::optional<QString>& failedTitle = std::nullopt);
 // Writes "merge.txt" for the inputs into the folder and joins them. The
 // completion then runs on the main thread with the error when that failed
 // (4011), for the caller to show.

@@ -261,9 +261,10 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         job.setStateThread(cancelled ? CutClipState::cancelled : CutClipState::error);
         break;
     }
+    // Named as what the person asked for: a clip, of video or of sound.
     if (successes != ranges.size())
-        throw error(cutFailed,
-                    failure.isEmpty() ? Texts::textCutAudioFail() : Texts::textCutAudioFail() + u'\n' + failure);
+        throw error(cutFailed, failure.isEmpty() ? Texts::textTheClipCouldNotBeMade()
+                                                 : Texts::textTheClipCouldNotBeMade() + u'\n' + failure);
     if (!multi) {
         job.setStateThread(CutClipState::finished);
         return;
@@ -274,7 +275,8 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
             writeVideoJoinList(list, produced);
         else
             writeConcatList(list, produced);
-        mergeFiles(list, extractVideoFile, cancel, encoding ? JoinAudio::encoded : JoinAudio::byContainer);
+        mergeFiles(list, extractVideoFile, cancel, encoding ? JoinAudio::encoded : JoinAudio::byContainer,
+                   Texts::textTheClipCouldNotBeMade());
         job.setStateThread(CutClipState::finished);
     } catch (const DomainError&) {
         job.setStateThread(CutClipState::error);

@@ -142,7 +142,8 @@ std::optional<QString> concatListText(const QStringList& files) {
     return lines.join(u'\n');
 }
 
-void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel, JoinAudio audio) {
+void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const CancelToken& cancel, JoinAudio audio,
+                const std::optional<QString>& failedTitle) {
     const QFileInfo out(mergedOutFile);
     if (!QDir().mkpath(out.absolutePath()))
         throw error(joinFailed,
@@ -177,7 +178,7 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
         // The user is told which file and why in a line; the log above keeps ffmpeg's whole account.
         const QString why =
             session->isCancelled() ? MText::sysCancel() : runFailureText(*session, targetOfPartial(mergedOutFile));
-        throw error(joinFailed, Texts::textMergeAudioFilesFail() + u'\n' + why);
+        throw error(joinFailed, failedTitle.value_or(Texts::textMergeAudioFilesFail()) + u'\n' + why);
     }
     LogMan::app().trace(QStringLiteral("mergeFiles ") + output);
 }

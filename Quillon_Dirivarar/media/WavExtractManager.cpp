@@ -58,6 +58,7 @@ void WavExtractManager::extractProject(WavExtractItem& item, const CancelToken& 
     if (!failure.isNull()) {
         LogMan::app().error(failure);
         item.markAudioExtractFailed(failure);
+        item.tellPreparationFailure(failure);
         return;
     }
     waitForLanguageDetection(item, cancel);

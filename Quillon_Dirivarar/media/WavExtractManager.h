@@ -26,6 +26,9 @@ public:
     virtual void importSubtitleFile(const CancelToken& cancel) = 0;
     // State audioExtractFail and the message as errMsg, in one write transaction.
     virtual void markAudioExtractFailed(const QString& message) = 0;
+    // The failure that ended the preparation, once, after it was marked: the
+    // application shows it to the person. Nothing by default.
+    virtual void tellPreparationFailure(const QString& /*failure*/) {}
     virtual ProjectState projectState() const = 0;
 
     // Implementations call this, on any thread, after every change of

@@ -417,6 +417,10 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
     if (!checkModelBeforeStart(p, fromUI))
         return;
+    // The run that was cut off is run again, now or from the queue.
+    if (p.stateMsg == ProjectDBHelper::interruptedRunNote())
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RProject>(p.projectId, [](RProject& stored) { stored.stateMsg.reset(); }); });
     if (!runningProjectMap.isEmpty() && !completion) {
         LogMan::app().info(QStringLiteral("current has running project. new project will join wait queue"));
         ObjectStore::write([&](WriteTxn& t) {

@@ -21,6 +21,10 @@ public:
         if (!m_token.isCancelled())
             ProjectMediaPreparation::markAudioExtractFailed(message);
     }
+    void tellPreparationFailure(const QString& failure) override {
+        if (!m_token.isCancelled())
+            ProjectMediaPreparation::tellPreparationFailure(failure);
+    }
 
 private:
     CancelToken m_token;

@@ -193,6 +193,12 @@ void ProjectMediaPreparation::markAudioExtractFailed(const QString& message) {
     onMain([vm = m_vm, message] { vm->onAudioExtractFailed(message); });
 }
 
+// Not waited for: the extraction of the next file goes on while the alert is up.
+void ProjectMediaPreparation::tellPreparationFailure(const QString& failure) {
+    QMetaObject::invokeMethod(
+        m_vm.get(), [vm = m_vm, failure] { vm->tellPreparationFailure(failure); }, Qt::QueuedConnection);
+}
+
 void ProjectMediaPreparation::writeExtraState(const std::optional<QString>& text) {
     changeProject([text](RProject& p) { p.extraState = text; });
 }

@@ -49,6 +49,7 @@ public:
     void resetStoredDenoise() override;
     void markAudioExtracted(const QString& wavPath) override;
     void markAudioExtractFailed(const QString& message) override;
+    void tellPreparationFailure(const QString& failure) override;
     void writeExtraState(const std::optional<QString>& text) override;
     bool createSnapshotTask(const TMediaSubtitleInfo& stream, const QString& srtText) override;
     void writeEmbeddedSubtitlesImported(const QStringList& fileNames) override;

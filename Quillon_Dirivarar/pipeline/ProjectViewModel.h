@@ -143,6 +143,9 @@ public:
     // The WAV is ready: the project waits to run, or detects its language first.
     void onAudioExtracted(const QString& wavPath);
     void onAudioExtractFailed(const QString& message);
+    // Shows why the media's preparation failed, with the file's name, while
+    // the project is still marked failed.
+    void tellPreparationFailure(const QString& failure);
     // Detects the language of the frozen project in the background and stores it.
     void applyDetectedLanguage(const RProject& frozen);
 

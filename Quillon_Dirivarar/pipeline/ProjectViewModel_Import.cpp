@@ -37,7 +37,18 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
         // Only an SRT is saved back as itself, so only its form is kept.
         const QString form = kind == ProjectFileKind::srt ? read->form.storedText() : QString();
         try {
-            task = createSnapshotTask(importedSubtitleFileInfo(), freshProject(), srt, true, form);
+            // A file with nothing to edit is no project: the person is told
+            // why rather than shown an empty editor.
+            if (srt.trimmed().isEmpty())
+                failure = Texts::textTheFileIsEmptyItHoldsNoSubtitles();
+            else
+                task = createSnapshotTask(importedSubtitleFileInfo(), freshProject(), srt, true, form);
+            if (task && ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("taskId"), task->taskId)) == 0) {
+                ObjectStore::write(
+                    [&](WriteTxn& t) { t.removeAll<RTask>(Query().where(QStringLiteral("taskId"), task->taskId)); });
+                task.reset();
+                failure = Texts::textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim();
+            }
         } catch (const DomainError& error) {
             failure = error.localizedDescription();
         }
@@ -106,6 +117,15 @@ void ProjectViewModel::onAudioExtractFailed(const QString& message) {
     });
     project = freshProject();
     emit changed();
+}
+
+void ProjectViewModel::tellPreparationFailure(const QString& failure) {
+    // The row's warning icon keeps the reason; the alert says it at once,
+    // naming the file, as a refused subtitle file does.
+    const RProject p = freshProject();
+    if (p.state != ProjectState::audioExtractFail)
+        return;
+    m_services.port.showAlert(QString(), p.fileName + QStringLiteral(": ") + failure);
 }
 
 void ProjectViewModel::applyDetectedLanguage(const RProject& frozen) {

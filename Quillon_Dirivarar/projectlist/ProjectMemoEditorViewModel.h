@@ -35,6 +35,7 @@ private:
     QString m_text;
     bool m_showSaved = false;
     bool m_pending = false;
+    bool m_saveFailing = false;
     QTimer m_throttle;
     QTimer m_notice;
 };

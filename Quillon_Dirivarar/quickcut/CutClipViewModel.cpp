@@ -198,7 +198,7 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
     QString failure;
     if (!MediaKit::commitMediaOutput(partial, output, std::nullopt, &failure)) {
         m_stateThread.store(State::error);
-        throw MediaKit::error(MediaKit::cutFailed, Texts::textCutAudioFail() + u'\n' + failure);
+        throw MediaKit::error(MediaKit::cutFailed, Texts::textTheClipCouldNotBeMade() + u'\n' + failure);
     }
 }
 

@@ -273,8 +273,9 @@ void RecordViewModel::ensureCaptureTarget(std::function<void(bool)> answer) {
             const QString name = selectedApp && !selectedApp->name.isEmpty() ? selectedApp->name
                                  : !project.recordAppName.isEmpty()          ? project.recordAppName
                                                                              : project.recordAppId;
-            m_services.port.showAlert(tooLowAppWindows > 0 ? Texts::textNoWindowOf1CanBeRecordedWindows200PixelsHigh().arg(name)
-                                                           : Texts::textTheProgram1ShowsNoWindowToRecordOpenOneOrRec().arg(name));
+            m_services.port.showAlert(tooLowAppWindows > 0
+                                          ? Texts::textNoWindowOf1CanBeRecordedWindows200PixelsHigh().arg(name)
+                                          : Texts::textTheProgram1ShowsNoWindowToRecordOpenOneOrRec().arg(name));
         } else
             m_services.port.showAlert(Texts::textPleaseSelectScreenWhenRecor());
     };
@@ -591,16 +592,16 @@ void RecordViewModel::startWhisperChunker() {
     options.realtime_multi_auto_break = realtime_multi_auto_break;
     QPointer<RecordViewModel> self(this);
     const qint64 generation = m_recordingGeneration;
-    m_chunker = std::make_shared<WhisperLiveChunker>(
-        m_whisper, options, startTime, [self, generation](const LiveLineReport& report) {
-            QMetaObject::invokeMethod(
-                qApp,
-                [self, generation, report] {
-                    if (self)
-                        self->storeLiveLine(generation, report);
-                },
-                Qt::QueuedConnection);
-        });
+    m_chunker = std::make_shared<WhisperLiveChunker>(m_whisper, options, startTime,
+                                                     [self, generation](const LiveLineReport& report) {
+                                                         QMetaObject::invokeMethod(
+                                                             qApp,
+                                                             [self, generation, report] {
+                                                                 if (self)
+                                                                     self->storeLiveLine(generation, report);
+                                                             },
+                                                             Qt::QueuedConnection);
+                                                     });
     m_whisperFeed->attach(m_chunker, m_whisperQueue.get());
 }
 
@@ -658,7 +659,7 @@ void RecordViewModel::startNewRecordingSession() {
             Qt::QueuedConnection);
     });
     if (const auto error = m_writer->startWriting(currentRStream->url)) {
-        rollBackStart(*error);
+        rollBackStart(recordFileStartFailure(currentRStream->url, *error));
         return;
     }
     m_capture = m_services.capture.makeCapture(request, m_services.clock);

@@ -5,7 +5,12 @@
 
 #include "media/MediaInput.h"
 #include "media/WavFile.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -25,6 +30,15 @@ std::optional<QString> FlushPace::flushIfDue(AVFormatContext* format, double at)
 
 bool isDiskFullFailure(const QString& reason) {
     return reason == libavErrorText(AVERROR(ENOSPC)) || reason == libavErrorText(AVERROR(EDQUOT));
+}
+
+QString recordFileStartFailure(const QString& path, const QString& reason) {
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const bool refused = reason == libavErrorText(AVERROR(EACCES)) || reason == libavErrorText(AVERROR(EROFS)) ||
+                         reason == libavErrorText(AVERROR(EPERM));
+    if (refused || !folder.isDir())
+        return Texts::textTheFolder1CannotBeWritten2().arg(QDir::toNativeSeparators(folder.absoluteFilePath()), reason);
+    return FileWrite::failureText(path, reason);
 }
 
 WavRecordWriter::WavRecordWriter(CaptureOrigin origin) : m_origin(origin) {}

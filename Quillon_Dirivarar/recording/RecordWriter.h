@@ -80,6 +80,10 @@ private:
 
 // Whether a writer's failure is the disk refusing more bytes.
 bool isDiskFullFailure(const QString& reason);
+// Why a recording file could not be made at the path, for the person: a
+// folder that refuses files (no permission, read-only) or that is missing is
+// named as the folder; any other failure names the file.
+QString recordFileStartFailure(const QString& path, const QString& reason);
 
 class RecordWriterFactory {
 public:

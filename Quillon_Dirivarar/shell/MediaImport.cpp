@@ -53,16 +53,21 @@ bool typeMatches(const QMimeType& mime, const QString& wanted) {
     return mime.name() == wanted || mime.inherits(wanted);
 }
 
+enum class Taken { yes, before, notImportable };
+
 // The file rule of the walk and of the collector: adds the file to found
 // unless it was taken before or is not to be imported.
-void takeFile(const QUrl& url, const QStringList& types, QSet<QString>& taken, QList<QUrl>& found) {
+Taken takeFile(const QUrl& url, const QStringList& types, QSet<QString>& taken, QList<QUrl>& found) {
     const QUrl file = standardized(url);
     const QString path = QDir::cleanPath(pathOf(file));
-    if (taken.contains(path) || QFileInfo(path).fileName().startsWith(QLatin1Char('.')) ||
-        path.contains(QLatin1String("_MACOSX")) || !isImportableFile(file, types))
-        return;
+    if (taken.contains(path))
+        return Taken::before;
+    if (QFileInfo(path).fileName().startsWith(QLatin1Char('.')) || path.contains(QLatin1String("_MACOSX")) ||
+        !isImportableFile(file, types))
+        return Taken::notImportable;
     taken.insert(path);
     found.append(file);
+    return Taken::yes;
 }
 
 void walk(const QString& folder, const QStringList& types, QSet<QString>& taken, QList<QUrl>& found) {
@@ -137,13 +142,15 @@ CollectedSelection collectImportableFiles(const QList<QUrl>& urls, const QString
         }
         const QUrl location = standardized(url);
         if (!isDirectory(location)) {
-            takeFile(location, types, takenFiles, selection.files);
+            if (takeFile(location, types, takenFiles, selection.files) == Taken::notImportable)
+                selection.passedOver.append(location);
             continue;
         }
         const QString folder = QDir::cleanPath(pathOf(location));
         const QList<QUrl> found = importableFiles({location}, types);
         if (found.isEmpty()) {
             LogMan::app().info(QStringLiteral("directory has no supported files: ") + folder);
+            selection.passedOver.append(QUrl::fromLocalFile(folder + QLatin1Char('/')));
             continue;
         }
         QList<QUrl> fresh;

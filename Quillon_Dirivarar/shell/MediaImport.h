@@ -23,6 +23,10 @@ struct CollectedSelection {
     QList<QUrl> files;
     QList<DirectoryImport> directories;
     QList<QUrl> webURLs;
+    // What the person named that no project can be made of: files that are
+    // neither media nor a subtitle file the program reads (a WebVTT or ASS
+    // export, a hidden file), and folders holding none. Not counted by isEmpty().
+    QList<QUrl> passedOver;
     bool isEmpty() const { return files.isEmpty() && directories.isEmpty() && webURLs.isEmpty(); }
 };
 

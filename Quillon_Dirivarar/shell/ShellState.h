@@ -286,6 +286,8 @@ private:
     void addWebAddresses(const QList<QUrl>& addresses);
     RProjectGroup makeFolderGroup(const DirectoryImport& directory);
     bool refuseUnreadable(const QList<QUrl>& files);
+    // Names what the person chose that could not become a project, and why.
+    void tellPassedOver(const QList<QUrl>& passedOver);
     void resetNow(const QList<RProject>& projects);
     std::optional<RProject> firstProjectWithExtractedAudio();
     // The project when its audio can be exported; says why not otherwise.

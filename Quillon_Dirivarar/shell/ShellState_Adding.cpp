@@ -90,7 +90,20 @@ void ShellState::addWebAddresses(const QList<QUrl>& addresses) {
                                     shown.join(QLatin1Char('\n')));
 }
 
+void ShellState::tellPassedOver(const QList<QUrl>& passedOver) {
+    if (passedOver.isEmpty())
+        return;
+    QStringList shown;
+    for (const QUrl& url : passedOver)
+        shown.append(url.isLocalFile() ? url.toLocalFile() : url.toDisplayString(QUrl::RemoveUserInfo));
+    LogMan::app().info(QStringLiteral("not added: ") + shown.join(QStringLiteral(", ")));
+    m_port.showAlert(QString(), Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + QStringLiteral("\n\n") +
+                                    shown.join(QLatin1Char('\n')));
+}
+
 void ShellState::addFileProjects(const CollectedSelection& selection) {
+    // Said first: what was taken may bring alerts of its own.
+    tellPassedOver(selection.passedOver);
     if (selection.isEmpty()) {
         LogMan::app().warn(kNothingFound);
         return;

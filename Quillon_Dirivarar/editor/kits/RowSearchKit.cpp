@@ -25,7 +25,7 @@ QString replacementText(const QString& typed) {
 QString replaceAll(QString text, const QString& term, const QString& replacement) {
     if (term.isEmpty())
         return text;
-    return text.replace(term, replacement, Qt::CaseSensitive);
+    return text.replace(term, replacement, Qt::CaseInsensitive);
 }
 
 struct BoundedPattern::Impl {

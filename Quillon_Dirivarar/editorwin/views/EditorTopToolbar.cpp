@@ -401,8 +401,8 @@ void EditorTopToolbar::search() {
     m_editor.searchSubtitles();
 }
 
-// The replace of the editor model: literal and case-sensitive over the rows
-// the search shows, marking only the rows it changed.
+// The replace of the editor model: literal, whatever the letter case, over the
+// rows the search shows, marking only the rows it changed.
 void EditorTopToolbar::replace() {
     m_editor.stReplace = m_replace->text();
     m_editor.replaceSubtitles();

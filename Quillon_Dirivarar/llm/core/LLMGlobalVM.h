@@ -83,6 +83,10 @@ public:
     // The end of a run whose answer became a new task: the running editor
     // and the test mode are cleared (and the log after a test).
     void finishRun();
+    // A request of the current role run that got no answer (the service down,
+    // refusing, or the retries used up): logged now, and told in one alert
+    // once the run has ended, with how many of its requests failed.
+    void noteRoleFailure(const QString& reason);
     // The role's message over the rows (with one row as "st", or a text);
     // the empty text when the template does not render.
     static QString renderMessage(const RLLMRole& role, const RProject& project, const QList<RSubtitle>& rows,
@@ -133,8 +137,18 @@ private:
                          const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row, quint64 run,
                          std::function<void()> completion);
 
+    // Once the run's last answer was applied: one alert for its failed requests.
+    void reportRunFailures();
+
     LLMPort& m_port;
     std::function<LLMChatViewModel&()> m_commonChat;
+    struct RunOutcome {
+        QString roleName;
+        qsizetype requests = 0;
+        qsizetype failures = 0;
+        QString firstReason;
+    };
+    RunOutcome m_runOutcome;
     QPointer<QObject> m_runningEditor;
     bool m_roleInvokeTracked = false;
     BPETokenCounter m_encoder;

@@ -319,6 +319,8 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
         LogMan::app().info(QStringLiteral("the answer of a stopped LLM run is dropped"));
         return;
     }
+    if (error && !chat)
+        global.noteRoleFailure(error->localizedDescription());
     const std::optional<QString> answer = chat ? chat->aiContent : std::nullopt;
     switch (target.role.resultRule) {
     case RLLMRoleResultRule::popup:

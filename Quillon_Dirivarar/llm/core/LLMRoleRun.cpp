@@ -11,6 +11,9 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <utility>
+
 TaskEditorViewModel* LLMGlobalVM::runningTaskEditorViewModel() const {
     return static_cast<TaskEditorViewModel*>(m_runningEditor.data());
 }
@@ -25,6 +28,30 @@ void LLMGlobalVM::finishRun() {
         setLogEnable(false);
     m_runningEditor.clear();
     runningTaskIsTestMode = false;
+}
+
+void LLMGlobalVM::noteRoleFailure(const QString& reason) {
+    LogMan::app().error(QStringLiteral("llm role ") + m_runOutcome.roleName + QStringLiteral(" got no answer: ") +
+                        reason);
+    if (m_runOutcome.failures++ == 0)
+        m_runOutcome.firstReason = reason;
+}
+
+void LLMGlobalVM::reportRunFailures() {
+    QPointer<LLMGlobalVM> self(this);
+    // Later: a single request's answer is applied after its run has ended.
+    LLMMain::post(this, [self] {
+        if (!self)
+            return;
+        const RunOutcome outcome = std::exchange(self->m_runOutcome, {});
+        if (outcome.failures == 0)
+            return;
+        self->m_port.showError(Texts::textTheRole1GotNoAnswerFor2Of3Requests4()
+                                   .arg(outcome.roleName)
+                                   .arg(outcome.failures)
+                                   .arg(std::max(outcome.requests, outcome.failures))
+                                   .arg(outcome.firstReason));
+    });
 }
 
 QString LLMGlobalVM::renderMessage(const RLLMRole& role, const RProject& project, const QList<RSubtitle>& rows,
@@ -54,6 +81,7 @@ void LLMGlobalVM::runRole(const RLLMRole& role, const RProject& project, const R
         if (!std::exchange(m_roleInvokeTracked, true))
             m_port.track(QStringLiteral("LLM Role Invoke"), {{QStringLiteral("MLLMRole"), role.name}});
     };
+    m_runOutcome = {role.name, 0, 0, {}};
     if (role.isEachRule()) {
         const quint64 run = startBatch(role.name);
         m_batchCompletion = finish;
@@ -90,6 +118,7 @@ void LLMGlobalVM::runRole(const RLLMRole& role, const RProject& project, const R
         if (!self || self->isBatchStopped(run))
             return; // the stop ended the run and called finish
         self->endBatchRun(run);
+        self->reportRunFailures();
         finish();
     });
     noteInvoke();
@@ -121,6 +150,7 @@ void LLMGlobalVM::runEach(const RLLMRole& role, const RProject& project, const R
     }
     std::function<void()> completion = std::move(m_batchCompletion);
     endBatchRun(run);
+    reportRunFailures();
     if (completion)
         completion();
 }
@@ -128,6 +158,7 @@ void LLMGlobalVM::runEach(const RLLMRole& role, const RProject& project, const R
 void LLMGlobalVM::sendRoleMessage(const QString& message, const RLLMRole& role, const RProject& project,
                                   const RTask& task, const QList<RSubtitle>& rows, const std::optional<RSubtitle>& row,
                                   quint64 run, std::function<void()> completion) {
+    ++m_runOutcome.requests;
     LLMChatViewModel& common = commonChatViewModel();
     LogMan::app().trace(QStringLiteral("send llm text: ") + message + QStringLiteral(" from: ") +
                         serviceCallFromName(ServiceCallFrom::directText));

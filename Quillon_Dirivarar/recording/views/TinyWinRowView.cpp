@@ -6,10 +6,12 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
+#include "shared/MErr.h"
 #include "shared/MIcons.h"
 #include "shared/ui/FontSizeModifier.h"
 #include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/NumberText.h"
 
@@ -364,6 +366,7 @@ void TinyWinRowView::store(bool translation, const QString& text) {
         (translation ? m_st.text1 : m_st.text) = text;
     } catch (const std::exception& e) {
         LogMan::app().error(QStringLiteral("a tiny row's edit was not stored: ") + QString::fromUtf8(e.what()));
+        MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(e.what())), std::nullopt, true);
     }
 }
 
@@ -381,6 +384,7 @@ void TinyWinRowView::toggleMark() {
         m_st.marked = next;
     } catch (const std::exception& e) {
         LogMan::app().error(QStringLiteral("a tiny row's bookmark was not stored: ") + QString::fromUtf8(e.what()));
+        MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(e.what())), std::nullopt, true);
         return;
     }
     refreshMark();

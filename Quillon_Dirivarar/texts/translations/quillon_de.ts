@@ -7122,5 +7122,49 @@ Möchten Sie sie ersetzen?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Der automatische Export von „%1“ wurde nicht ausgeführt: Wählen Sie in den Automatisierungseinstellungen, was exportiert werden soll.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Nichts wurde ersetzt: Keine angezeigte Zeile enthält „%1“.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Die Datei ist leer: Sie enthält keine Untertitel.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Aus der Datei konnte kein Untertitel gelesen werden: Sie enthält keinen Untertitel mit Zeitangabe.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Nicht hinzugefügt, da ein Projekt nur aus Audio- und Videodateien sowie aus SRT- und FCPXML-Untertiteldateien entsteht:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>der Ordner „%1“ kann nicht beschrieben werden (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Der Clip konnte nicht erstellt werden.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Der Player kann die Untertitel nicht zeigen: Ihre Datei konnte nicht geschrieben werden. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Der letzte Durchlauf wurde beim Beenden des Programms abgebrochen. Starten Sie das Projekt, um ihn erneut auszuführen.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Die Rolle „%1“ hat auf %2 von %3 Anfragen keine Antwort erhalten: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Der Snapshot wurde nicht erstellt: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Ihre Änderung wurde nicht gespeichert: %1</translation>
+    </message>
 </context>
 </TS>

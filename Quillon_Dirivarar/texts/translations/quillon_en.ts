@@ -7121,5 +7121,49 @@ Do you want to replace them?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>The automatic export of “%1” did not run: choose what to export in its automation settings.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Nothing was replaced: no shown row holds “%1”.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>The file is empty: it holds no subtitles.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>No subtitle could be read from the file: it holds no timed cue.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>the folder “%1” cannot be written (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>The clip could not be made.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>The player cannot show the subtitles: their file could not be written. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>The last run was cut off when the program ended. Start it to run it again.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>The role “%1” got no answer for %2 of %3 requests: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>The snapshot was not made: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Your change was not saved: %1</translation>
+    </message>
 </context>
 </TS>

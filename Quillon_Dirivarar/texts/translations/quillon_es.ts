@@ -7122,5 +7122,49 @@ Do you want to replace them?</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>La exportación automática de «%1» no se ejecutó: elija qué exportar en sus ajustes de automatización.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>No se reemplazó nada: ninguna fila mostrada contiene «%1».</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>El archivo está vacío: no contiene subtítulos.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>No se pudo leer ningún subtítulo del archivo: no contiene subtítulos con tiempos.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>No se añadieron, ya que un proyecto solo se crea a partir de archivos de audio y vídeo y de archivos de subtítulos SRT y FCPXML:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>no se puede escribir en la carpeta «%1» (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>No se pudo crear el clip.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>El reproductor no puede mostrar los subtítulos: no se pudo escribir su archivo. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>La última ejecución se interrumpió al cerrarse el programa. Iníciala para ejecutarla de nuevo.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>El rol «%1» no obtuvo respuesta en %2 de %3 solicitudes: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>No se creó la instantánea: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Tu cambio no se guardó: %1</translation>
+    </message>
 </context>
 </TS>

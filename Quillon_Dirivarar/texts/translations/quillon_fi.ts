@@ -7122,5 +7122,49 @@ Haluatko korvata ne?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vietävät muodot sen automaatioasetuksista.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Mitään ei korvattu: mikään näytetty rivi ei sisällä tekstiä ”%1”.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Tiedosto on tyhjä: siinä ei ole tekstityksiä.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Tiedostosta ei voitu lukea tekstitystä: siinä ei ole ajastettuja tekstityksiä.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Ei lisätty, koska projekti tehdään vain ääni- ja videotiedostoista sekä SRT- ja FCPXML-tekstitystiedostoista:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>kansioon ”%1” ei voi kirjoittaa (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Klippiä ei voitu tehdä.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Soitin ei voi näyttää tekstityksiä: niiden tiedostoa ei voitu kirjoittaa. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Viimeisin ajo katkesi, kun ohjelma päättyi. Käynnistä se, niin se ajetaan uudelleen.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Rooli ”%1” ei saanut vastausta %2 pyyntöön %3 pyynnöstä: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Tilannekuvaa ei tehty: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Muutostasi ei tallennettu: %1</translation>
+    </message>
 </context>
 </TS>

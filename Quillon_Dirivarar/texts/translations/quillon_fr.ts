@@ -7122,5 +7122,49 @@ Voulez-vous les remplacer ?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez quoi exporter dans ses réglages d’automatisation.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Rien n’a été remplacé : aucune ligne affichée ne contient « %1 ».</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Le fichier est vide : il ne contient aucun sous-titre.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Aucun sous-titre n’a pu être lu dans le fichier : il ne contient aucun sous-titre minuté.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Non ajouté, car un projet ne se crée qu’à partir de fichiers audio et vidéo et de fichiers de sous-titres SRT et FCPXML :</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>le dossier « %1 » n’est pas accessible en écriture (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Le clip n’a pas pu être créé.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Le lecteur ne peut pas afficher les sous-titres : leur fichier n’a pas pu être écrit. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>La dernière exécution a été interrompue à la fermeture du programme. Lancez-la pour l’exécuter à nouveau.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Le rôle « %1 » n’a obtenu aucune réponse pour %2 requêtes sur %3 : %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>L’instantané n’a pas été créé : %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Votre modification n’a pas été enregistrée : %1</translation>
+    </message>
 </context>
 </TS>

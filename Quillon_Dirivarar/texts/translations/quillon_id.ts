@@ -7122,5 +7122,49 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Ekspor otomatis “%1” tidak berjalan: pilih apa yang akan diekspor di pengaturan otomatisasinya.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Tidak ada yang diganti: tidak ada baris yang ditampilkan berisi “%1”.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>File kosong: tidak berisi subtitel.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Tidak ada subtitel yang dapat dibaca dari file: file tidak berisi subtitel berwaktu.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Tidak ditambahkan, karena proyek hanya dibuat dari file audio dan video serta file subtitel SRT dan FCPXML:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>folder “%1” tidak dapat ditulisi (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Klip tidak dapat dibuat.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Pemutar tidak dapat menampilkan subtitel: file-nya tidak dapat ditulis. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Proses terakhir terputus saat program berakhir. Mulai lagi untuk menjalankannya kembali.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Peran “%1” tidak mendapat jawaban untuk %2 dari %3 permintaan: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Snapshot tidak dibuat: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Perubahan Anda tidak disimpan: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7122,5 +7122,49 @@ Do you want to replace them?</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1”의 자동 내보내기가 실행되지 않았습니다. 자동화 설정에서 내보낼 항목을 선택하세요.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>바뀐 내용이 없습니다: 표시된 행 중 “%1”이(가) 들어 있는 행이 없습니다.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>파일이 비어 있습니다: 자막이 없습니다.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>파일에서 자막을 읽을 수 없습니다: 시간이 지정된 자막이 없습니다.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>추가되지 않았습니다. 프로젝트는 오디오 및 비디오 파일과 SRT 및 FCPXML 자막 파일로만 만들 수 있습니다:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>폴더 “%1”에 쓸 수 없습니다(%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>클립을 만들 수 없습니다.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>플레이어에서 자막을 표시할 수 없습니다: 자막 파일을 쓸 수 없습니다. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>프로그램이 종료될 때 마지막 실행이 중단되었습니다. 다시 실행하려면 시작하세요.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>역할 “%1”이(가) 요청 %3개 중 %2개에 대한 응답을 받지 못했습니다: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>스냅샷을 만들지 못했습니다: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>변경 사항이 저장되지 않았습니다: %1</translation>
+    </message>
 </context>
 </TS>

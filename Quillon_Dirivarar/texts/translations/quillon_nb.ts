@@ -7122,5 +7122,49 @@ Vil du erstatte dem?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg hva som skal eksporteres i automatiseringsinnstillingene.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Ingenting ble erstattet: ingen vist rad inneholder «%1».</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Filen er tom: den inneholder ingen undertekster.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Ingen undertekst kunne leses fra filen: den inneholder ingen tidsatte undertekster.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Ikke lagt til, fordi et prosjekt bare lages fra lyd- og videofiler og fra SRT- og FCPXML-undertekstfiler:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>mappen «%1» kan ikke skrives til (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Klippet kunne ikke lages.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Spilleren kan ikke vise undertekstene: filen deres kunne ikke skrives. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Den siste kjøringen ble avbrutt da programmet ble avsluttet. Start den for å kjøre den på nytt.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Rollen «%1» fikk ikke svar på %2 av %3 forespørsler: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Øyeblikksbildet ble ikke laget: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Endringen din ble ikke lagret: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7122,5 +7122,49 @@ Wilt u ze vervangen?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies in de automatiseringsinstellingen wat er geëxporteerd wordt.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Er is niets vervangen: geen getoonde rij bevat ‘%1’.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Het bestand is leeg: het bevat geen ondertitels.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Er kon geen ondertitel uit het bestand worden gelezen: het bevat geen ondertitels met tijden.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Niet toegevoegd, want een project wordt alleen gemaakt van audio- en videobestanden en van SRT- en FCPXML-ondertitelbestanden:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>in de map ‘%1’ kan niet worden geschreven (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>De clip kon niet worden gemaakt.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>De speler kan de ondertitels niet tonen: hun bestand kon niet worden geschreven. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>De laatste uitvoering werd afgebroken toen het programma stopte. Start het project om het opnieuw uit te voeren.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>De rol ‘%1’ kreeg geen antwoord op %2 van %3 verzoeken: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>De snapshot is niet gemaakt: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Je wijziging is niet opgeslagen: %1</translation>
+    </message>
 </context>
 </TS>

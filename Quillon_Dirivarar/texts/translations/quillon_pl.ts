@@ -7122,5 +7122,49 @@ Czy chcesz je zastąpić?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Automatyczny eksport „%1” nie został wykonany: wybierz, co eksportować, w ustawieniach automatyzacji.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Niczego nie zastąpiono: żaden wyświetlany wiersz nie zawiera „%1”.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Plik jest pusty: nie zawiera napisów.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Nie udało się odczytać z pliku żadnego napisu: nie zawiera napisów z czasami.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Nie dodano, ponieważ projekt powstaje tylko z plików audio i wideo oraz z plików napisów SRT i FCPXML:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>nie można zapisywać w folderze „%1” (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Nie udało się utworzyć klipu.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Odtwarzacz nie może wyświetlić napisów: nie udało się zapisać ich pliku. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Ostatnie uruchomienie zostało przerwane, gdy program się zakończył. Uruchom je, aby wykonać je ponownie.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Rola „%1” nie otrzymała odpowiedzi na %2 z %3 żądań: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Nie utworzono migawki: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Twoja zmiana nie została zapisana: %1</translation>
+    </message>
 </context>
 </TS>

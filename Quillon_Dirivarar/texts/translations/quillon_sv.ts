@@ -7122,5 +7122,49 @@ Vill du ersätta dem?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiska exporten av ”%1” kördes inte: välj vad som ska exporteras i automatiseringsinställningarna.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Inget ersattes: ingen visad rad innehåller ”%1”.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Filen är tom: den innehåller inga undertexter.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Ingen undertext kunde läsas från filen: den innehåller inga tidsatta undertexter.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Inte tillagda, eftersom ett projekt bara skapas från ljud- och videofiler och från SRT- och FCPXML-undertextfiler:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>det går inte att skriva i mappen ”%1” (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Klippet kunde inte skapas.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Spelaren kan inte visa undertexterna: deras fil kunde inte skrivas. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Den senaste körningen avbröts när programmet avslutades. Starta den för att köra den igen.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Rollen ”%1” fick inget svar på %2 av %3 förfrågningar: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Ögonblicksbilden skapades inte: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Din ändring sparades inte: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7122,5 +7122,49 @@ Do you want to replace them?</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>การส่งออกอัตโนมัติของ “%1” ไม่ได้ทำงาน: เลือกสิ่งที่จะส่งออกในการตั้งค่าอัตโนมัติ</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>ไม่มีสิ่งใดถูกแทนที่: ไม่มีแถวที่แสดงอยู่แถวใดมี &quot;%1&quot;</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>ไฟล์ว่างเปล่า: ไม่มีคำบรรยาย</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>อ่านคำบรรยายจากไฟล์ไม่ได้: ไม่มีคำบรรยายที่มีเวลากำกับ</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>ไม่ได้เพิ่ม เนื่องจากโปรเจกต์สร้างได้จากไฟล์เสียงและวิดีโอ และไฟล์คำบรรยาย SRT และ FCPXML เท่านั้น:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>เขียนลงในโฟลเดอร์ &quot;%1&quot; ไม่ได้ (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>สร้างคลิปไม่สำเร็จ</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>เครื่องเล่นแสดงคำบรรยายไม่ได้: เขียนไฟล์คำบรรยายไม่สำเร็จ %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>การทำงานครั้งล่าสุดถูกตัดขาดเมื่อโปรแกรมปิด กดเริ่มเพื่อทำงานอีกครั้ง</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>บทบาท &quot;%1&quot; ไม่ได้รับคำตอบ %2 จาก %3 คำขอ: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>สร้างสแนปช็อตไม่สำเร็จ: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>การเปลี่ยนแปลงของคุณไม่ได้บันทึก: %1</translation>
+    </message>
 </context>
 </TS>

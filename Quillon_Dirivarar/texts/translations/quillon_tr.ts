@@ -7122,5 +7122,49 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından neyin dışa aktarılacağını seçin.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Hiçbir şey değiştirilmedi: gösterilen hiçbir satır “%1” içermiyor.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Dosya boş: altyazı içermiyor.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Dosyadan altyazı okunamadı: zamanlanmış altyazı içermiyor.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Eklenmedi, çünkü proje yalnızca ses ve video dosyalarından ve SRT ile FCPXML altyazı dosyalarından oluşturulur:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>“%1” klasörüne yazılamıyor (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Klip oluşturulamadı.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Oynatıcı altyazıları gösteremiyor: altyazı dosyası yazılamadı. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Son çalıştırma program kapandığında yarıda kesildi. Yeniden çalıştırmak için başlatın.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>“%1” rolü %3 isteğin %2 tanesine yanıt alamadı: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Anlık görüntü oluşturulamadı: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Değişikliğiniz kaydedilmedi: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7122,5 +7122,49 @@ Do you want to replace them?</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Автоматичний експорт «%1» не виконано: виберіть, що експортувати, у налаштуваннях автоматизації.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Нічого не замінено: жоден показаний рядок не містить «%1».</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Файл порожній: у ньому немає субтитрів.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Не вдалося прочитати з файлу жодного субтитру: у ньому немає субтитрів із часом.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Не додано, бо проєкт створюється лише з аудіо- та відеофайлів і з файлів субтитрів SRT та FCPXML:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>у теку «%1» неможливо записати (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Не вдалося створити кліп.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Програвач не може показати субтитри: не вдалося записати їхній файл. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Останній запуск було перервано, коли програма завершила роботу. Запустіть його, щоб виконати знову.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Роль «%1» не отримала відповіді на %2 з %3 запитів: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Знімок не створено: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Вашу зміну не збережено: %1</translation>
+    </message>
 </context>
 </TS>

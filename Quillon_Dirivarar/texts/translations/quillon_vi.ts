@@ -7122,5 +7122,49 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Xuất tự động của “%1” không chạy: hãy chọn nội dung cần xuất trong cài đặt tự động hóa.</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>Không có gì được thay thế: không hàng nào đang hiển thị chứa “%1”.</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>Tệp trống: không có phụ đề nào.</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>Không đọc được phụ đề nào từ tệp: tệp không có phụ đề có thời gian.</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>Không được thêm, vì dự án chỉ được tạo từ tệp âm thanh, tệp video và tệp phụ đề SRT, FCPXML:</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>không thể ghi vào thư mục “%1” (%2)</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>Không thể tạo clip.</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>Trình phát không thể hiển thị phụ đề: không ghi được tệp phụ đề. %1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>Lần chạy gần nhất bị cắt ngang khi chương trình kết thúc. Hãy bắt đầu lại để chạy lần nữa.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>Vai trò “%1” không nhận được câu trả lời cho %2 trên %3 yêu cầu: %4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>Không tạo được bản chụp: %1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>Thay đổi của bạn chưa được lưu: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7122,5 +7122,49 @@ Do you want to replace them?</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇要匯出的內容。</translation>
     </message>
+    <message id="textNothingWasReplacedNoShownRowHolds1">
+        <source>Nothing was replaced: no shown row holds “%1”.</source>
+        <translation>未取代任何內容：顯示的列中沒有包含「%1」的列。</translation>
+    </message>
+    <message id="textTheFileIsEmptyItHoldsNoSubtitles">
+        <source>The file is empty: it holds no subtitles.</source>
+        <translation>檔案是空的：其中沒有字幕。</translation>
+    </message>
+    <message id="textNoSubtitleCouldBeReadFromTheFileItHoldsNoTim">
+        <source>No subtitle could be read from the file: it holds no timed cue.</source>
+        <translation>無法從檔案讀取字幕：其中沒有帶時間的字幕。</translation>
+    </message>
+    <message id="textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide">
+        <source>Not added, as a project is made only from audio and video files and from SRT and FCPXML subtitle files:</source>
+        <translation>未加入：專案只能由音訊與影片檔，以及 SRT 與 FCPXML 字幕檔建立：</translation>
+    </message>
+    <message id="textTheFolder1CannotBeWritten2">
+        <source>the folder “%1” cannot be written (%2)</source>
+        <translation>無法寫入資料夾「%1」（%2）</translation>
+    </message>
+    <message id="textTheClipCouldNotBeMade">
+        <source>The clip could not be made.</source>
+        <translation>無法製作片段。</translation>
+    </message>
+    <message id="textThePlayerCannotShowTheSubtitlesTheirFileCoul">
+        <source>The player cannot show the subtitles: their file could not be written. %1</source>
+        <translation>播放器無法顯示字幕：無法寫入字幕檔。%1</translation>
+    </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedStartI">
+        <source>The last run was cut off when the program ended. Start it to run it again.</source>
+        <translation>上次程式結束時執行被中斷。請重新開始以再次執行。</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
+        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
+        <translation>角色「%1」的 %3 個請求中有 %2 個沒有得到回應：%4</translation>
+    </message>
+    <message id="textTheSnapshotWasNotMade1">
+        <source>The snapshot was not made: %1</source>
+        <translation>未能建立快照：%1</translation>
+    </message>
+    <message id="textYourChangeWasNotSaved1">
+        <source>Your change was not saved: %1</source>
+        <translation>您的變更未儲存：%1</translation>
+    </message>
 </context>
 </TS>

@@ -3,13 +3,17 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/MErr.h"
 #include "texts/Texts.h"
 
 #include <QFile>
 
+#include <utility>
+
 BatchJsViewModel::BatchJsViewModel(const RJs& script, PipelineClock& clock, Hooks hooks, QObject* parent)
     : QObject(parent), m_id(script.id), m_isLibJs(script.id == QLatin1String("syslib")), m_hooks(std::move(hooks)),
-      m_text(script.content), m_autoSave(new AutoSaveThrottle(clock, [this] { save(); }, this)),
+      m_text(script.content), m_autoSave(new AutoSaveThrottle(
+                                  clock, [this] { save(); }, this)),
       m_notice(new SavedNotice(clock, this)) {
     connect(m_notice, &SavedNotice::shownChanged, this, &BatchJsViewModel::showSavedChanged);
 }
@@ -24,12 +28,15 @@ void BatchJsViewModel::setTextContent(const QString& text) {
 
 void BatchJsViewModel::save() {
     try {
-        ObjectStore::write(
-            [&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::content, m_text)}); });
+        ObjectStore::write([&](WriteTxn& txn) { txn.setFields<RJs>(m_id, {WriteTxn::assign(&RJs::content, m_text)}); });
     } catch (const std::exception& error) {
         LogMan::app().error(QStringLiteral("Script save failed: ") + QString::fromUtf8(error.what()));
+        // Saved again at the next edit: told once until a save succeeds.
+        if (!std::exchange(m_saveFailing, true))
+            MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(error.what())), std::nullopt, true);
         return;
     }
+    m_saveFailing = false;
     m_notice->saved();
 }
 

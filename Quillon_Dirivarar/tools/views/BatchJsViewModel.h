@@ -50,4 +50,5 @@ private:
     QString m_text;
     AutoSaveThrottle* m_autoSave;
     SavedNotice* m_notice;
+    bool m_saveFailing = false;
 };

@@ -3,13 +3,18 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/MErr.h"
 #include "texts/Texts.h"
 
 #include <QFile>
 
+#include <utility>
+
 TemplateViewModel::TemplateViewModel(const RTemplate& tmpl, PipelineClock& clock, Hooks hooks, QObject* parent)
     : QObject(parent), m_templateId(tmpl.id), m_hooks(std::move(hooks)), m_text(tmpl.content),
-      m_autoSave(new AutoSaveThrottle(clock, [this] { save(); }, this)), m_notice(new SavedNotice(clock, this)) {
+      m_autoSave(new AutoSaveThrottle(
+          clock, [this] { save(); }, this)),
+      m_notice(new SavedNotice(clock, this)) {
     connect(m_notice, &SavedNotice::shownChanged, this, &TemplateViewModel::showSavedChanged);
 }
 
@@ -28,8 +33,12 @@ void TemplateViewModel::save() {
         });
     } catch (const std::exception& error) {
         LogMan::app().error(QStringLiteral("Template save failed: ") + QString::fromUtf8(error.what()));
+        // Saved again at the next edit: told once until a save succeeds.
+        if (!std::exchange(m_saveFailing, true))
+            MErr::report(Texts::textYourChangeWasNotSaved1().arg(QString::fromUtf8(error.what())), std::nullopt, true);
         return;
     }
+    m_saveFailing = false;
     m_notice->saved();
     LogMan::app().trace(QStringLiteral("Template auto saved"));
 }

@@ -55,4 +55,5 @@ private:
     QString m_text;
     AutoSaveThrottle* m_autoSave;
     SavedNotice* m_notice;
+    bool m_saveFailing = false;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes to a disk that is full, as the launch wires them: small text exports
-// (whose bytes stay in the buffer until the last flush) and the row clips'
-// ffmpeg join. Each shows an alert naming the chosen file and the reason in
-// words, leaves no empty or partial file and keeps an earlier file whole;
-// none says it saved.
+// (whose bytes stay in the buffer until the last flush), the row clips'
+// ffmpeg join, a video clip's join and the player's subtitle file. Each shows
+// an alert naming the file and the reason in words, leaves no empty or
+// partial file and keeps an earlier file whole; none says it saved.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -16,6 +16,7 @@
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "quickcutwin/views/CutClipWin.h"
 #include "shared/ui/AlertToast.h"
 #include "shell/views/MainWin.h"
 #include "velkkit/VelkAlert.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -207,6 +209,103 @@ TEST_F(FullDiskLaunchTest, JoinedRowClipsOnAFullDiskSayWhichFileAndWhy) {
     EXPECT_FALSE(alerts.first().contains(QStringLiteral(".partial-"))) << alerts.first().toStdString();
     EXPECT_FALSE(savedToastShown());
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
+}
+
+// The editor writes the player's subtitle file into the project's folder at
+// its opening and after edits. On a full disk the player cannot show the
+// rows: the person is told why, once while the disk stays full, and again
+// after a write that succeeded.
+TEST_F(FullDiskLaunchTest, ThePlayersSubtitleFileOnAFullDiskSaysWhyOnce) {
+    const QString projectId = addTranscribedProject(QStringLiteral("full-preview"));
+    const auto project = ObjectStore::object<RProject>(projectId);
+    ASSERT_TRUE(project);
+    SmallDisk disk(QStringLiteral("64k"), project->makeProjectFolder(), SmallDisk::Access::writable);
+    SKIP_UNLESS_MOUNTED(disk);
+    fill(disk);
+    TaskEditorViewModel& editor = openEditor(projectId);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 15000));
+    const QString prefix = QStringLiteral("The player cannot show the subtitles: their file could not be written. "
+                                          "Could not write \"") +
+                           project->projectFolder() + u'/';
+    ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(alerts.first().startsWith(prefix)) << alerts.first().toStdString();
+    EXPECT_TRUE(alerts.first().endsWith(QStringLiteral("\": No space left on device"))) << alerts.first().toStdString();
+
+    // Edits while the disk stays full write the file again, silently.
+    const qint64 before = editor.exportSRTToProjectSandboxCount;
+    editor.exportPreviewSubtitles();
+    editor.exportPreviewSubtitles();
+    EXPECT_EQ(editor.exportSRTToProjectSandboxCount, before + 2);
+    QTest::qWait(200);
+    EXPECT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
+
+    // Room again: the file is written; a disk full once more is told again.
+    ASSERT_TRUE(QFile::remove(disk.path(QStringLiteral("filler"))));
+    editor.exportPreviewSubtitles();
+    EXPECT_TRUE(QFile::exists(disk.path(QStringLiteral("sub1.srt"))) ||
+                QFile::exists(disk.path(QStringLiteral("ass1.ass"))))
+        << disk.entries().join(u' ').toStdString();
+    fill(disk);
+    editor.exportPreviewSubtitles();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return alerts.size() == 2; }, 15000));
+    EXPECT_TRUE(alerts.last().startsWith(prefix)) << alerts.last().toStdString();
+}
+
+// A clip of two runs of a video's rows: the pieces are cut beside the
+// program, the join writes the chosen file on the full disk. The alert names
+// what failed (the clip, not an audio merge) and why in the system's words,
+// not ffmpeg's guess at a cause.
+TEST_F(FullDiskLaunchTest, AVideoClipOnAFullDiskSaysTheClipFailedAndWhy) {
+    SmallDisk disk(QStringLiteral("64k"));
+    SKIP_UNLESS_MOUNTED(disk);
+    fill(disk);
+    MediaFixtures media;
+    const QString video = media.userVideo(QStringLiteral("talk.mp4"), 6);
+    const QString projectId = addTranscribedProject(QStringLiteral("full-clip"));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [&](RProject& p) {
+            p.fileName = QStringLiteral("talk.mp4");
+            p.fileUrl = QUrl::fromLocalFile(video).toString();
+            p.audioLen = 6000;
+        });
+        RSubtitle row;
+        row.id = ObjectStore::count<RSubtitle>() + 100;
+        row.taskId = projectId + QStringLiteral("-task");
+        row.projectId = projectId;
+        row.oid = 2;
+        row.t0 = 3000;
+        row.t1 = 3900;
+        row.text = QStringLiteral("a third row");
+        t.put(row);
+    });
+    TaskEditorViewModel& editor = openEditor(projectId);
+    editor.reloadRecords();
+    const QList<RSubtitle> rows = editor.sortedRows();
+    ASSERT_EQ(rows.size(), 3);
+    // Two separate runs; chosen again until the player's first report has passed.
+    CutClipWin* win = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (editor.stSelection() != QSet<qint64>{rows[0].id, rows[2].id})
+                editor.setStSelection({rows[0].id, rows[2].id});
+            if (!win) {
+                editor.services().neighbours.openClipCutter(editor);
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* found = qobject_cast<CutClipWin*>(widget); found && found->isVisible())
+                        win = found;
+            }
+            QApplication::processEvents();
+            return win && win->findChild<QLineEdit*>(QStringLiteral("clipRange1")) != nullptr;
+        },
+        15000));
+    const QString target = disk.path(QStringLiteral("clip.mp4"));
+    win->view().setChooseFile([&](const RProject&, const QString&) -> std::optional<QString> { return target; });
+    win->findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 120000));
+    EXPECT_EQ(alerts.first(), QStringLiteral("The clip could not be made.\nCould not write \"") + target +
+                                  QStringLiteral("\": No space left on device"));
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
+    win->close();
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 // request: an edited host gets the next run (once the connection is tested
 // again), a connection chosen in a chat window is the one the next run and
 // the LLM window use, with a model of that connection, the quick panel
-// follows the table and text switch, and a row's failure flag goes with the
-// next answer written into it.
+// follows the table and text switch, and a run the service does not answer
+// says so once beside its rows' failure flags, which go with the next answer
+// written into them.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppDesktop.h"
@@ -317,7 +318,7 @@ TEST_F(LLMConnectionLaunchTest, TheQuickPanelFollowsTheTextButton) {
     EXPECT_FALSE(opened.panel->runButton(kTextRoleKey));
 }
 
-TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
+TEST_F(LLMConnectionLaunchTest, ARunWithoutAnswersSaysWhyAndAnAnswerWrittenClearsTheFailureFlag) {
     // A service that is not running: the rows are flagged and keep their texts.
     quint16 stopped = 0;
     {
@@ -330,6 +331,7 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
     activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
     Opened opened = openEditor(QStringLiteral("failure-flag"));
     ASSERT_TRUE(opened.panel);
+    ModalCloser closer(true);
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -337,9 +339,16 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
             return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
         },
         30000));
-    EXPECT_TRUE(rows(opened.taskId).first().warnMsg.contains(QStringLiteral("refused"), Qt::CaseInsensitive))
-        << rows(opened.taskId).first().warnMsg.toStdString();
+    const QString reason = rows(opened.taskId).first().warnMsg;
+    EXPECT_TRUE(reason.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << reason.toStdString();
     EXPECT_EQ(rows(opened.taskId).first().text, QStringLiteral("hello there"));
+    // Besides the marks, the run tells once why it got nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 15000));
+    QTest::qWait(200);
+    EXPECT_EQ(closer.alertTexts(), QStringList{QStringLiteral("The role “Translate Rows” got no answer for 2 of 2 "
+                                                              "requests: ") +
+                                               reason});
+    closer.restart(true);
 
     // The service is back (at its new address): the answers go in and the flags go.
     ObjectStore::write([&](WriteTxn& t) {
@@ -353,6 +362,8 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerWrittenClearsTheFailureFlag) {
         EXPECT_TRUE(row.warnMsg.isEmpty()) << row.warnMsg.toStdString();
         EXPECT_EQ(row.text1, QStringLiteral("Echo: ") + row.text);
     }
+    QTest::qWait(200);
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join('|').toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // in the options column and the batch panel, and its keyword monitor section;
 // the tiny caption view.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 
 #include "app/AppLiveEditor.h"
 #include "app/AppPipeline.h"
@@ -205,6 +206,26 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     EXPECT_EQ(session().services().sleepPrevention.unSleepActivityCount(), 0);
     EXPECT_EQ(ObjectStore::count<RFile>(Query().where(QStringLiteral("projectId"), project.projectId)), 0);
 
+    // The folder the recording goes to refuses files: the refusal names it.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [](RProject& p) { p.recordSource = RecordSource::mic; });
+    });
+    {
+        const QString folder = ObjectStore::object<RProject>(project.projectId)->makeProjectFolder();
+        SmallDisk readOnly(QStringLiteral("64k"), folder, SmallDisk::Access::readOnly);
+        SKIP_UNLESS_MOUNTED(readOnly);
+        vm->selectedMic = InputDevice{QStringLiteral("desk"), QStringLiteral("Desk Microphone")};
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
+        EXPECT_EQ(closer.alertTexts().first(),
+                  Texts::textTheRecordingCouldNotStart1().arg(
+                      QStringLiteral("the folder “%1” cannot be written (Read-only file system)").arg(folder)));
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+        EXPECT_TRUE(readOnly.entries().isEmpty());
+    }
+    EXPECT_EQ(ObjectStore::count<RFile>(Query().where(QStringLiteral("projectId"), project.projectId)), 0);
+
     session().pipeline().global().deleteProject(project);
     EXPECT_TRUE(vm->isResReleased());
     EXPECT_FALSE(registry.find(project.projectId));
@@ -347,7 +368,8 @@ TEST_F(AppSessionTest, TheDeviceRowLeavesAMicrophoneThatWasRemoved) {
     ASSERT_TRUE(vm);
     StreamRecordMicSelector row(vm, false);
     row.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return row.labelText() == "USB Headset"; }, 30000)) << row.labelText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row.labelText() == "USB Headset"; }, 30000))
+        << row.labelText().toStdString();
     ASSERT_TRUE(pulse.unloadModule(usb));
     ASSERT_TRUE(QTest::qWaitFor([&] { return row.labelText() != "USB Headset"; }, 30000));
     ASSERT_TRUE(vm->selectedMic);

@@ -437,8 +437,7 @@ TEST_F(BurnExportRunTest, ADiskFullOnlyAtTheEndIsAFailureToo) {
     const QString chosen = disk.path("burned.mp4");
     const QStringList alerts = burn(chosen);
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts.first(), "Video Export: Failed\nCould not write \"" + chosen + "\": Error writing trailer of " +
-                                  chosen + ": No space left on device");
+    EXPECT_EQ(alerts.first(), "Video Export: Failed\nCould not write \"" + chosen + "\": No space left on device");
     EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
 }
 

@@ -131,6 +131,43 @@ TEST_F(DBServiceTest, InterruptedTasksArePausedAndShownInOneLaunch) {
     EXPECT_EQ(ObjectStore::objects<RTask>(), afterFirst);
 }
 
+// A project whose task a run was working on says, at the next launch, that
+// the run was cut off (its start button runs it again); one whose task was
+// at rest, or that was deleted, says nothing new.
+TEST_F(DBServiceTest, AProjectWhoseRunWasCutOffSaysSo) {
+    const struct {
+        const char* id;
+        TaskState state;
+        ProjectState project;
+        bool told;
+    } cases[] = {
+        {"cut-off", TaskState::processing, ProjectState::running, true},
+        {"cut-off-translating", TaskState::autoTranslating, ProjectState::running, true},
+        {"paused", TaskState::paused, ProjectState::waitExec, false},
+        {"finished", TaskState::finished, ProjectState::finished, false},
+        {"deleted", TaskState::processing, ProjectState::deleted, false},
+    };
+    for (const auto& c : cases) {
+        RProject p;
+        p.projectId = QString::fromLatin1(c.id);
+        p.state = c.project;
+        RTask t;
+        t.taskId = p.projectId + QStringLiteral("-task");
+        t.state = c.state;
+        t.project = Link<RProject>::to(p);
+        add(p);
+        add(t);
+    }
+    ProjectDBHelper::fixProjectStates();
+    ProjectDBHelper::fixTaskStates();
+    for (const auto& c : cases) {
+        const RProject p = *ObjectStore::object<RProject>(QString::fromLatin1(c.id));
+        EXPECT_EQ(p.stateMsg == ProjectDBHelper::interruptedRunNote(), c.told) << c.id;
+    }
+    EXPECT_EQ(ProjectDBHelper::interruptedRunNote(),
+              QStringLiteral("The last run was cut off when the program ended. Start it to run it again."));
+}
+
 // A run the program's end cut short: whisper.cpp goes on from where it
 // stopped, so its share stays; the other engines (the system recognizer
 // writes its rows only at the end) start over, so none shows as done.

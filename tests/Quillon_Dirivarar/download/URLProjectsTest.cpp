@@ -346,6 +346,7 @@ protected:
         port.selection = [this] { return selection; };
         port.setSelection = [this](const QSet<QString>& ids) { selection = ids; };
         port.playDoneSound = [this] { ++sounds; };
+        port.showAlert = [this](const QString& message) { alerts << message; };
         port.task.onDownloaded = [this](const RProject& p) { handedOver << p.projectId; };
         port.network = &network;
         port.favIconsFolder = dir.filePath(QStringLiteral("favIcons"));
@@ -367,7 +368,7 @@ protected:
     QNetworkAccessManager network;
     URLProjectsPort port;
     QSet<QString> selection;
-    QStringList toasts, handedOver;
+    QStringList toasts, handedOver, alerts;
     std::optional<RProjectGroup> group;
     int sounds = 0;
 };
@@ -411,6 +412,9 @@ TEST_F(QueueTest, TwoLinksRunOneAfterTheOtherAndWaitPaused) {
     ASSERT_TRUE(waitForRunEnd(queue));
     EXPECT_EQ(project(broken.projectId).urlState, URLProjectState::error);
     EXPECT_EQ(project(broken.projectId).errMsg, UniTexts::textPleaseSelectDownloadFormat());
+    // Told at once too, with its name, not only in the row's icon.
+    EXPECT_EQ(alerts,
+              QStringList{project(broken.projectId).fileName + ": " + UniTexts::textPleaseSelectDownloadFormat()});
     EXPECT_EQ(project(list.at(1).projectId).urlState, URLProjectState::downloaded);
     EXPECT_EQ(project(third.projectId).urlState, URLProjectState::downloaded);
     EXPECT_EQ(handedOver, (QStringList{list.at(1).projectId, third.projectId}));

@@ -310,6 +310,17 @@ TEST_F(PasteTest, DroppedWebVttFilesKeepTheirGoodCuesAndSayWhichWereSkipped) {
     settle();
     EXPECT_EQ(taskCount(), tasksBefore);
     EXPECT_EQ(port.alerts, QStringList{"glued.vtt|" + SubTitlesError::invalidTime(2).localizedDescription()});
+
+    // An empty file makes no empty snapshot: it says why.
+    port.alerts.clear();
+    const QString empty = m_dir.filePath("empty.srt");
+    QFile e(empty);
+    ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    e.close();
+    vm->importDroppedFiles({QUrl::fromLocalFile(empty)});
+    settle();
+    EXPECT_EQ(taskCount(), tasksBefore);
+    EXPECT_EQ(port.alerts, QStringList{"empty.srt|" + Texts::textTheFileIsEmptyItHoldsNoSubtitles()});
 }
 
 TEST_F(PasteTest, NewRowsGoAfterTheLastSelectedRowOrStartAnEmptyTask) {

@@ -5,6 +5,8 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
 
+#include <QLocale>
+
 class RowsTest : public EditorTest {
 protected:
     void SetUp() override {
@@ -68,7 +70,7 @@ TEST_F(RowsTest, RangeTextsOfARunAreChecked) {
     }
 }
 
-TEST_F(RowsTest, DeletionAsksWithAtMostElevenTimeLinesAndKeepsTheRecords) {
+TEST_F(RowsTest, DeletionAsksWithTheCountAndAtMostElevenTimeLinesAndKeepsTheRecords) {
     auto more = addRows({{10, 6000, 7000, "a"},
                          {11, 7000, 8000, "b"},
                          {12, 8000, 9000, "c"},
@@ -86,6 +88,8 @@ TEST_F(RowsTest, DeletionAsksWithAtMostElevenTimeLinesAndKeepsTheRecords) {
         const QStringList lines = port.questions.last().split('\n');
         EXPECT_EQ(lines.size(), 1 + std::min(count, 11) + (count >= 11 ? 1 : 0)) << count;
         EXPECT_EQ(lines.last() == "...?", count >= 11) << count;
+        EXPECT_EQ(lines.first(), QStringLiteral(" Delete the rows (Rows: %1) ").arg(QLocale().toString(count)))
+            << "the count of every row, listed or not";
     }
     select({0, 1});
     port.answer = true;

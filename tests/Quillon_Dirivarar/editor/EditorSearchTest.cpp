@@ -113,7 +113,9 @@ TEST_F(SearchTest, ShownRowsFollowLaterEdits) {
     EXPECT_EQ(shown(), QStringList({"1", "2", "5", "6"}));
 }
 
-TEST_F(SearchTest, ReplaceIsLiteralAndCaseSensitive) {
+// Every row the search shows is a row the replace changes: the term is
+// found, and replaced, whatever its letter case.
+TEST_F(SearchTest, ReplaceIsLiteralAndTakesTheRowsTheSearchFinds) {
     search("Hello");
     EXPECT_EQ(vm->subtitles().size(), 3);
     vm->stReplace = "Hi\\nthere";
@@ -121,10 +123,29 @@ TEST_F(SearchTest, ReplaceIsLiteralAndCaseSensitive) {
     settle();
     EXPECT_EQ(stored(rows[0].id).text, "Hi\nthere world");
     EXPECT_TRUE(stored(rows[0].id).replaced);
-    EXPECT_EQ(stored(rows[1].id).text, "hello again") << "case differs";
-    EXPECT_FALSE(stored(rows[1].id).replaced);
+    EXPECT_EQ(stored(rows[1].id).text, "Hi\nthere again") << "found in lower case, replaced as found";
+    EXPECT_TRUE(stored(rows[1].id).replaced);
     EXPECT_EQ(stored(rows[4].id).memo, "note: hello") << "memos are never replaced";
+    EXPECT_FALSE(stored(rows[4].id).replaced) << "found by its memo, nothing to replace";
     EXPECT_EQ(vm->stKeyword, "Hello|Hi\\nthere");
+    EXPECT_FALSE(vm->showToast) << "rows were replaced";
+}
+
+// A replace that changes no row says so, naming what it looked for; it
+// writes nothing.
+TEST_F(SearchTest, AReplaceThatChangesNothingSaysSo) {
+    for (const QString& keyword : {QStringLiteral("nowhere"), QStringLiteral("note"), QStringLiteral("@nobody")}) {
+        SCOPED_TRACE(keyword.toStdString());
+        vm->showToast = false;
+        search(keyword);
+        vm->stReplace = "x";
+        vm->replaceSubtitles();
+        settle();
+        EXPECT_TRUE(vm->showToast);
+        EXPECT_EQ(vm->showToastString, QStringLiteral("Nothing was replaced: no shown row holds “%1”.").arg(keyword));
+        for (const RSubtitle& row : rows)
+            EXPECT_FALSE(stored(row.id).replaced) << row.oid;
+    }
 }
 
 TEST_F(SearchTest, ReplaceReachesBothTextsWhateverTheColumns) {
@@ -138,21 +159,21 @@ TEST_F(SearchTest, ReplaceReachesBothTextsWhateverTheColumns) {
     EXPECT_EQ(stored(rows[0].id).text1, "Hallo Welt, earth");
 }
 
-// Each term is replaced in turn; a shown row none of them changes (found
-// without regard to case, replaced only where the case matches) is neither
-// written nor marked.
+// Each term is replaced in turn, whatever its case; a shown row none of them
+// changes is neither written nor marked.
 TEST_F(SearchTest, SeveralTermsReplaceEachAndMarkOnlyTheRowsChanged) {
-    search("hello|Bye");
-    EXPECT_EQ(vm->subtitles().size(), 4);
+    search("hello|Bye|pipe");
+    EXPECT_EQ(vm->subtitles().size(), 5);
     vm->stReplace = "x";
     vm->replaceSubtitles();
-    EXPECT_EQ(stored(rows[0].id).text, "Hello world");
-    EXPECT_FALSE(stored(rows[0].id).replaced);
+    EXPECT_EQ(stored(rows[0].id).text, "x world");
     EXPECT_EQ(stored(rows[1].id).text, "x again");
+    EXPECT_EQ(stored(rows[2].id).text, "a|b x");
     EXPECT_EQ(stored(rows[4].id).text, "x");
-    for (const qsizetype i : {1, 4, 5}) {
+    for (const qsizetype i : {0, 1, 2, 4, 5}) {
         EXPECT_TRUE(stored(rows[i].id).replaced) << i;
     }
+    EXPECT_FALSE(stored(rows[3].id).replaced);
 }
 
 TEST_F(SearchTest, ReplaceSpeakers) {
@@ -160,8 +181,8 @@ TEST_F(SearchTest, ReplaceSpeakers) {
     vm->stReplace = "Anna";
     vm->replaceSubtitles();
     EXPECT_EQ(stored(rows[0].id).speaker, "Anna");
-    EXPECT_EQ(stored(rows[5].id).speaker, "ANN") << "literal and case-sensitive";
-    EXPECT_FALSE(stored(rows[5].id).replaced);
+    EXPECT_EQ(stored(rows[5].id).speaker, "Anna") << "found in capitals, replaced as found";
+    EXPECT_TRUE(stored(rows[5].id).replaced);
     EXPECT_EQ(vm->stKeyword, "@Ann|Anna");
 }
 

@@ -101,8 +101,14 @@ TEST(FFmpegRunnerTest, AFailedWriteInTheLogFailsARunThatExitedWithZero) {
         {"Output #0, mp4, to '/d/.partial-a.mp4':\n"
          "Error writing trailer of /d/.partial-a.mp4: No space left on device\n"
          "Error closing file /d/.partial-a.mp4: No space left on device\n",
-         "Error writing trailer of /d/.partial-a.mp4: No space left on device"},
+         "No space left on device"},
         {"[mp4 @ 0x55d0] av_interleaved_write_frame(): Disk quota exceeded\n", "Disk quota exceeded"},
+        // A header the disk would not take: ffmpeg's guess at a cause is left out.
+        {"Could not write header for output file #0 (incorrect codec parameters ?): No space left on device\n"
+         "Error initializing output stream 0:0 -- \n",
+         "No space left on device"},
+        {"[matroska @ 0x55d0] Error writing EBML header: Broken pipe\n",
+         "[matroska @ 0x55d0] Error writing EBML header: Broken pipe"},
         {"Input #0, mov, from 'Error writing.mp4':\n"
          "    title           : Error closing file: No space left on device\n",
          std::nullopt},

@@ -206,34 +206,35 @@ QString numberedVideo(const QString& name, const QStringList& encoder) {
     const QString out = folder + u'/' + name;
     // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 QStringList{"-nostdin",
-                             "-v",
-                             "error",
-                             "-y",
-                             "-f",
-                             "lavfi",
-                             "-i",
-                             "testsrc2=s=320x200:r=30:d=60",
-                             "-f",
-                             "lavfi",
-                             "-i",
-                             "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
-                             "-f",
-                             "lavfi",
-                             "-i",
-                             "sine=f=440:r=48000:d=60",
-                             "-filter_complex",
-                             "[0:v][1:v]vstack,format=yuv420p[v]",
-                             "-map",
-                             "[v]",
-                             "-map",
-                             "2:a",
-                             "-ac",
-                             "2",
-                             "-c:v",
-                             "libx264"} +
-                     encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
+    ffmpeg.start(
+        QStringLiteral("ffmpeg"),
+        QStringList{"-nostdin",
+                    "-v",
+                    "error",
+                    "-y",
+                    "-f",
+                    "lavfi",
+                    "-i",
+                    "testsrc2=s=320x200:r=30:d=60",
+                    "-f",
+                    "lavfi",
+                    "-i",
+                    "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
+                    "-f",
+                    "lavfi",
+                    "-i",
+                    "sine=f=440:r=48000:d=60",
+                    "-filter_complex",
+                    "[0:v][1:v]vstack,format=yuv420p[v]",
+                    "-map",
+                    "[v]",
+                    "-map",
+                    "2:a",
+                    "-ac",
+                    "2",
+                    "-c:v",
+                    "libx264"} +
+            encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
     EXPECT_TRUE(ffmpeg.waitForFinished(120000));
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     return out;
@@ -336,14 +337,25 @@ QString MediaFixtures::userVideo(const QString& name, int seconds) const {
                  "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000", "-ac", "2"});
 }
 
-SmallDisk::SmallDisk(const QString& size) {
+SmallDisk::SmallDisk(const QString& size) : m_point(m_dir.path()) {
     if (!m_dir.isValid()) {
         m_failure = QStringLiteral("no folder");
         return;
     }
+    mount(QStringLiteral("size=%1").arg(size));
+}
+
+SmallDisk::SmallDisk(const QString& size, const QString& over, Access access) : m_point(over) {
+    if (!QDir().mkpath(over)) {
+        m_failure = QStringLiteral("no folder ") + over;
+        return;
+    }
+    mount(QStringLiteral("size=%1").arg(size) + (access == Access::readOnly ? QStringLiteral(",ro") : QString()));
+}
+
+void SmallDisk::mount(const QString& options) {
     QProcess mount;
-    mount.start(QStringLiteral("mount"),
-                {"-t", "tmpfs", "-o", QStringLiteral("size=%1").arg(size), "tmpfs", m_dir.path()});
+    mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", m_point});
     if (!mount.waitForFinished(10000) || mount.exitStatus() != QProcess::NormalExit || mount.exitCode() != 0) {
         m_failure = QString::fromLocal8Bit(mount.readAllStandardError()).trimmed();
         if (m_failure.isEmpty())
@@ -355,11 +367,11 @@ SmallDisk::SmallDisk(const QString& size) {
 
 SmallDisk::~SmallDisk() {
     if (m_mounted)
-        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir.path()});
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_point});
 }
 
 QStringList SmallDisk::entries() const {
-    return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(m_point).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 QString MediaFixtures::ffprobe(const QString& path, const QStringList& options) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDir>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -101,19 +102,27 @@ QStringList packetHashes(const QString& path);
 class SmallDisk {
 public:
     explicit SmallDisk(const QString& size = QStringLiteral("100k"));
+    // Mounted over an existing folder of the program's (a project's folder,
+    // its files hidden until the end), read-only when asked: a folder that
+    // refuses every file.
+    enum class Access { writable, readOnly };
+    SmallDisk(const QString& size, const QString& over, Access access);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool mounted() const { return m_mounted; }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
+    QString path(const QString& name) const { return QDir(m_point).filePath(name); }
     // What the folder holds, hidden files included.
     QStringList entries() const;
     // Why the mount failed, for the skip message.
     const QString& failure() const { return m_failure; }
 
 private:
+    void mount(const QString& options);
+
     QTemporaryDir m_dir;
+    QString m_point;
     bool m_mounted = false;
     QString m_failure;
 };

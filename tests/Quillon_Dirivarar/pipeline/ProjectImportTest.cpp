@@ -11,8 +11,8 @@
 #include "subtitles/SubtitlesCoder.h"
 
 #include <QFile>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -87,8 +87,6 @@ TEST_F(ProjectImportTest, ASubtitleFileBecomesAFinishedProjectWithoutAVideo) {
          ProjectFileKind::fcpxml,
          {"Hi"},
          3000},
-        // No cues: the task has no length, the video lasts a second.
-        {"an empty SRT", "empty.srt", "", ProjectFileKind::srt, {}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,9 +189,9 @@ TEST_F(ProjectImportTest, FormattingTagsSurviveTheImportAndEveryWriter) {
     }
 }
 
-// A file that cannot be read, or that the SRT reader refuses, is told with its
-// name and the reason (the line, for a broken cue); the project is marked
-// with that reason and has no task.
+// A file that cannot be read, that the SRT reader refuses or that holds no
+// subtitle is told with its name and the reason (the line, for a broken cue);
+// the project is marked with that reason and has no task.
 TEST_F(ProjectImportTest, ARefusedSubtitleFileIsToldAndMarkedFailed) {
     QByteArray broken;
     for (int cue = 1; cue <= 3; ++cue)
@@ -207,6 +205,12 @@ TEST_F(ProjectImportTest, ARefusedSubtitleFileIsToldAndMarkedFailed) {
     } cases[] = {
         {"a time line the reader refuses", write("broken.srt", broken), "broken.srt: Unreadable time line on line 14"},
         {"a file that is gone", media.path("gone.srt"), "gone.srt: "},
+        // Nothing to edit: no empty project is made.
+        {"an empty SRT", write("empty.srt", ""), "empty.srt: The file is empty: it holds no subtitles."},
+        {"an SRT of blank lines", write("blank.srt", "\xEF\xBB\xBF\r\n\r\n \n"),
+         "blank.srt: The file is empty: it holds no subtitles."},
+        {"an FCPXML without titles", write("cut.fcpxml", "<fcpxml version=\"1.5\"></fcpxml>"),
+         "cut.fcpxml: The file is empty: it holds no subtitles."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,12 +239,15 @@ TEST_F(ProjectImportTest, MediaGetsItsWavAndWaitsToRun) {
     EXPECT_TRUE(p.latestTask.isNull());
 }
 
-TEST_F(ProjectImportTest, MediaThatCannotBeExtractedIsMarkedWithItsError) {
+// The reason is kept on the row and told at once, once, with the file's name.
+TEST_F(ProjectImportTest, MediaThatCannotBeExtractedIsMarkedWithItsErrorAndTold) {
+    port.alerts.clear();
     const RProject p = prepare(write("notes.mp4", "this is no media"));
     EXPECT_EQ(p.state, ProjectState::audioExtractFail);
     ASSERT_TRUE(p.errMsg);
     EXPECT_FALSE(p.errMsg->isEmpty());
     EXPECT_FALSE(p.audioUrl);
+    EXPECT_EQ(port.alerts, QStringList{"|notes.mp4: " + *p.errMsg});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PipelineFixture.h"
 
+#include "data/ProjectDBHelper.h"
 #include "data/RProjectGroup.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -59,13 +60,18 @@ TEST_F(RunQueueTest, AutomaticStartOnlyWhenAskedOrFromAWatchedFolder) {
 TEST_F(RunQueueTest, ASecondStartWaitsAndRunsWhenTheFirstFinishes) {
     addModel();
     whisper.script = {ScriptedCall{{seg(0, 500, "one")}, true, {}}, ScriptedCall{{seg(0, 500, "two")}, false, {}}};
-    const RProject first = addReadyProject("p1");
-    const RProject second = addReadyProject("p2");
+    // Both say their last run was cut off: a start, at once or from the queue, ends the note.
+    const RProject first =
+        addReadyProject("p1", [](RProject& p) { p.stateMsg = ProjectDBHelper::interruptedRunNote(); });
+    const RProject second =
+        addReadyProject("p2", [](RProject& p) { p.stateMsg = ProjectDBHelper::interruptedRunNote(); });
     global->startProject(first, true);
     global->startProject(second, true);
     EXPECT_TRUE(isRunning("p1"));
     EXPECT_FALSE(isRunning("p2"));
     EXPECT_EQ(project("p2").state, ProjectState::queued);
+    EXPECT_FALSE(project("p1").stateMsg);
+    EXPECT_FALSE(project("p2").stateMsg);
 
     // The first run is stopped by the engine's cancel; the user cancelling
     // ends the series, so the waiting project stays queued.

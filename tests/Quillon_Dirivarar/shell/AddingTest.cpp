@@ -125,16 +125,35 @@ TEST_F(AddingTest, ADownloaderGetsTheWebAddressesOnceEach) {
     EXPECT_TRUE(ProjectDBHelper::allProjects().isEmpty());
 }
 
-TEST_F(AddingTest, NothingImportableAddsNothingAndSaysNothing) {
-    QFile text(m_dir.filePath("notes.txt"));
-    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
-    text.close();
+// What cannot become a project (another program's subtitle format, an export
+// to reopen, a folder with no media) is named in one alert with the reason;
+// what can is added as before.
+TEST_F(AddingTest, WhatIsNotAddedIsNamedWithTheReason) {
+    QStringList named;
+    for (const char* name : {"notes.txt", "talk.vtt", "talk.ass"}) {
+        QFile file(m_dir.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        named << file.fileName();
+    }
     QDir().mkpath(m_dir.filePath("empty"));
-    shell->addLocations({QUrl::fromLocalFile(text.fileName()), QUrl::fromLocalFile(m_dir.filePath("empty"))});
-    EXPECT_TRUE(ProjectDBHelper::allProjects().isEmpty());
-    EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
-    EXPECT_TRUE(shellPort.alerts.isEmpty());
-    EXPECT_TRUE(port.alerts.isEmpty());
+    const QUrl wav = QUrl::fromLocalFile(makeWav("kept.wav", 0.1));
+    for (const bool withMedia : {false, true}) {
+        SCOPED_TRACE(withMedia ? "beside media" : "alone");
+        shellPort.alerts.clear();
+        QList<QUrl> chosen;
+        for (const QString& path : named)
+            chosen << QUrl::fromLocalFile(path);
+        chosen << QUrl::fromLocalFile(m_dir.filePath("empty"));
+        if (withMedia)
+            chosen << wav;
+        shell->addLocations(chosen);
+        EXPECT_EQ(ProjectDBHelper::allProjects().size(), withMedia ? 1 : 0);
+        EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
+        ASSERT_EQ(shellPort.alerts.size(), 1) << shellPort.alerts.join('\n').toStdString();
+        EXPECT_EQ(shellPort.alerts[0], "|" + Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + "\n\n" +
+                                           named.join('\n') + "\n" + m_dir.filePath("empty") + "/");
+        EXPECT_TRUE(port.alerts.isEmpty());
+    }
 }
 
 TEST_F(AddingTest, AMissingLooseFileRefusesTheLooseList) {

@@ -96,6 +96,25 @@ TEST_F(MediaImportTest, AFileIsTakenOnceAndItsFirstMentionWins) {
     CollectedSelection twice = collect({inside, inside, folder("empty")});
     EXPECT_EQ(twice.files.size(), 1);
     EXPECT_TRUE(twice.directories.isEmpty());
+    // A file named twice is no file passed over; the folder with nothing is.
+    EXPECT_EQ(twice.passedOver, QList<QUrl>{QUrl::fromLocalFile(m_dir.filePath("empty") + "/")});
+}
+
+// What the person named and no project can be made of is kept to be told:
+// other subtitle formats and kinds, hidden files named on their own; files
+// inside a chosen folder that are not media are left out silently.
+TEST_F(MediaImportTest, NamedFilesThatAreNotImportableArePassedOver) {
+    const QUrl vtt = touch("talk.vtt");
+    const QUrl ass = touch("talk.ass");
+    const QUrl hidden = touch(".hidden.wav");
+    const QUrl media = touch("talk.mp4");
+    touch("with/readme.txt");
+    touch("with/a.wav");
+    const CollectedSelection selection = collect({vtt, media, ass, hidden, folder("with")});
+    EXPECT_EQ(names(selection.files), QStringList{"talk.mp4"});
+    EXPECT_EQ(names(selection.passedOver), (QStringList{"talk.vtt", "talk.ass", ".hidden.wav"}));
+    EXPECT_FALSE(selection.isEmpty());
+    EXPECT_TRUE(collect({vtt}).isEmpty()) << "nothing to add, only something to tell";
 }
 
 TEST_F(MediaImportTest, WebAddressesAreSeparatedAndTakenOnce) {

@@ -29,7 +29,8 @@ TEST(RowSearchKit, Alternatives) {
 TEST(RowSearchKit, ReplacementAndLiteralReplace) {
     EXPECT_EQ(RowSearchKit::replacementText("one\\ntwo"), "one\ntwo");
     EXPECT_EQ(RowSearchKit::replaceAll("a.b.a", ".", "-"), "a-b-a") << "literal, not a pattern";
-    EXPECT_EQ(RowSearchKit::replaceAll("Hello hello", "hello", "hi"), "Hello hi") << "case-sensitive";
+    EXPECT_EQ(RowSearchKit::replaceAll("Hello hello ÉCOLE", "hello", "hi"), "hi hi ÉCOLE") << "as the search finds it";
+    EXPECT_EQ(RowSearchKit::replaceAll("ÉCOLE école", "école", "x"), "x x");
     EXPECT_EQ(RowSearchKit::replaceAll("abc", "", "x"), "abc");
 }
 

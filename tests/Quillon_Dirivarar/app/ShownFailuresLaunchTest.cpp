@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the person is told, as the launch wires it, where a failure or a
+// refusal once reached only the log or a tooltip: files handed to the program
+// that cannot become projects (another program's subtitle formats, an empty
+// SRT, a video cut short), the count of a long delete, and a replace that
+// changes rows whatever their letter case or says that it changed none.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+
+#include "app/AppEditorWin.h"
+#include "app/AppPipeline.h"
+#include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/EditorTopToolbar.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/AlertToast.h"
+#include "texts/Texts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+TaskEditorViewModel* shownEditor(const QString& projectId) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+            return win->session().taskEditor();
+    return nullptr;
+}
+
+ProjectEditorWin* shownWindow(const QString& projectId) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+            return win;
+    return nullptr;
+}
+
+// The texts of the toasts on screen.
+QStringList shownToasts() {
+    QStringList texts;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* toast = qobject_cast<AlertToastView*>(widget); toast && toast->isVisible())
+            for (const QLabel* label : toast->findChildren<QLabel*>())
+                texts << label->text();
+    return texts;
+}
+
+std::optional<RProject> projectOf(const QString& path) {
+    return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString()));
+}
+
+class ShownFailuresLaunchTest : public AppSessionTest {
+protected:
+    TaskEditorViewModel& openEditor(const QString& projectId) {
+        const auto project = ObjectStore::object<RProject>(projectId);
+        const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+        EXPECT_TRUE(project && task);
+        session().editors().open(*project, *task, false, std::nullopt);
+        EXPECT_TRUE(QTest::qWaitFor([projectId] { return shownEditor(projectId) != nullptr; }, 15000));
+        return *shownEditor(projectId);
+    }
+
+    MediaFixtures media;
+};
+
+// Handed on the command line (to reopen an export, say): a WebVTT and an ASS
+// file are named as not added, with why; an empty SRT is refused with why
+// rather than made an empty project; a video cut short says why at once,
+// not only in the row's warning icon, and keeps its row.
+TEST_F(ShownFailuresLaunchTest, HandedFilesThatCannotBecomeProjectsAreToldWithTheReason) {
+    const QString vtt = media.path(QStringLiteral("talk.vtt"));
+    const QString ass = media.path(QStringLiteral("talk.ass"));
+    const QString empty = media.path(QStringLiteral("empty.srt"));
+    for (const auto& [path, text] :
+         {std::pair{vtt, QByteArray("WEBVTT\n\n00:00:01.000 --> 00:00:02.000\nHello\n")},
+          std::pair{ass, QByteArray("[Script Info]\nScriptType: v4.00+\n")}, std::pair{empty, QByteArray()}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    const QString cut = media.userVideo(QStringLiteral("cut.mp4"), 4);
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.resize(file.size() / 3));
+    }
+    const qsizetype before = session().pipeline().global().sortedProjects().size();
+
+    ModalCloser closer(true);
+    session().open(
+        {QUrl::fromLocalFile(vtt), QUrl::fromLocalFile(ass), QUrl::fromLocalFile(empty), QUrl::fromLocalFile(cut)});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().size() >= 3; }, 60000))
+        << closer.alertTexts().join(u'|').toStdString();
+    QTest::qWait(300);
+    const QStringList alerts = closer.alertTexts();
+    EXPECT_EQ(alerts.size(), 3) << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(alerts.contains(Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + QStringLiteral("\n\n") +
+                                vtt + u'\n' + ass))
+        << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(alerts.contains(QStringLiteral("empty.srt: The file is empty: it holds no subtitles.")))
+        << alerts.join(u'|').toStdString();
+
+    EXPECT_FALSE(projectOf(vtt));
+    EXPECT_FALSE(projectOf(ass));
+    // Told, the refused file's project goes: no empty editor to open.
+    const auto emptyProject = projectOf(empty);
+    EXPECT_TRUE(!emptyProject || emptyProject->state == ProjectState::deleted);
+    const auto cutProject = projectOf(cut);
+    ASSERT_TRUE(cutProject);
+    EXPECT_EQ(cutProject->state, ProjectState::audioExtractFail);
+    ASSERT_TRUE(cutProject->errMsg);
+    EXPECT_TRUE(alerts.contains(QStringLiteral("cut.mp4: ") + *cutProject->errMsg)) << alerts.join(u'|').toStdString();
+    EXPECT_EQ(session().pipeline().global().sortedProjects().size(), before + 1);
+}
+
+// Select All and Delete over 5,000 rows: the question lists the first rows
+// and says how many go; Cancel keeps them.
+TEST_F(ShownFailuresLaunchTest, TheDeleteQuestionOfManyRowsGivesTheirCount) {
+    const QString projectId = addTranscribedProject(QStringLiteral("long-delete"));
+    ObjectStore::write([&](WriteTxn& t) {
+        qint64 next = t.nextKey<RSubtitle>();
+        for (int i = 2; i < 5000; ++i) {
+            RSubtitle row;
+            row.id = next++;
+            row.taskId = projectId + QStringLiteral("-task");
+            row.projectId = projectId;
+            row.oid = i;
+            row.t0 = i * 1000;
+            row.t1 = i * 1000 + 900;
+            row.text = QStringLiteral("row %1").arg(i);
+            t.put(row);
+        }
+    });
+    TaskEditorViewModel& editor = openEditor(projectId);
+    editor.reloadRecords();
+    ASSERT_EQ(editor.sortedRows().size(), 5000);
+    QSet<qint64> all;
+    for (const RSubtitle& row : editor.sortedRows())
+        all.insert(row.id);
+    editor.setStSelection(all);
+    ModalCloser closer(false);
+    editor.deleteRows();
+    ASSERT_EQ(closer.alertDetails().size(), 1) << closer.seen().join(u'|').toStdString();
+    const QStringList lines = closer.alertDetails().first().split(u'\n');
+    EXPECT_EQ(lines.first(), QStringLiteral(" Delete the rows (Rows: %1) ").arg(QLocale().toString(5000)));
+    EXPECT_EQ(lines.size(), 1 + 11 + 1);
+    EXPECT_EQ(lines.last(), QStringLiteral("...?"));
+    editor.reloadRecords();
+    EXPECT_EQ(editor.sortedRows().size(), 5000) << "cancelled";
+}
+
+// The find bar's Replace changes the rows its search shows, found without
+// regard to letter case; one that finds nothing to change says so.
+TEST_F(ShownFailuresLaunchTest, ReplaceChangesWhatTheSearchFindsAndSaysWhenItChangedNothing) {
+    const QString projectId = addTranscribedProject(QStringLiteral("replace-case"));
+    TaskEditorViewModel& editor = openEditor(projectId);
+    ProjectEditorWin* win = shownWindow(projectId);
+    ASSERT_TRUE(win);
+    auto* toolbar = win->findChild<EditorTopToolbar*>();
+    ASSERT_TRUE(toolbar);
+    editor.isReplaceMode = true;
+    emit editor.changed();
+    auto* keyword = toolbar->findChild<QLineEdit*>(QStringLiteral("keywordField"));
+    auto* replacement = toolbar->findChild<QLineEdit*>(QStringLiteral("replaceField"));
+    ASSERT_TRUE(keyword && replacement);
+    QToolButton* replaceButton = nullptr;
+    for (QToolButton* button : toolbar->findChildren<QToolButton*>())
+        if (button->text() == Texts::textReplace())
+            replaceButton = button;
+    ASSERT_TRUE(replaceButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replaceButton->isVisible(); }, 5000));
+
+    const auto replace = [&](const QString& find, const QString& with) {
+        keyword->setFocus();
+        keyword->selectAll();
+        QTest::keyClicks(keyword, find);
+        QTest::keyClick(keyword, Qt::Key_Return);
+        replacement->setFocus();
+        replacement->selectAll();
+        QTest::keyClicks(replacement, with);
+        replaceButton->click();
+    };
+    // The rows say "hello there" and "general kenobi": found in capitals.
+    replace(QStringLiteral("HELLO"), QStringLiteral("Good day"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto row = ObjectStore::first<RSubtitle>(
+                Query().where(QStringLiteral("taskId"), projectId + "-task").where(QStringLiteral("oid"), 0));
+            return row && row->text == QStringLiteral("Good day there");
+        },
+        5000));
+    EXPECT_FALSE(shownToasts().join(u'|').contains(QStringLiteral("Nothing was replaced")));
+
+    replace(QStringLiteral("obi-wan"), QStringLiteral("x"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return shownToasts().contains(QStringLiteral("Nothing was replaced: no shown row holds “obi-wan”.")); },
+        5000))
+        << shownToasts().join(u'|').toStdString();
+}
+
+} // namespace
