@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A range of an H.264 video cut to the frame at about the cost of a stream
 // copy: only the frames from the range's start to its first key frame (the
-// head) and from its last key frame to its end (the tail) are encoded, with
-// the source's own encoder settings, and everything between is copied as it
-// is. The three parts are joined by ffmpeg's concat demuxer, which gives each
-// part's key frames their own parameter sets in the stream, and the audio is
-// copied over the whole range in the same run, so it has no seam of its own.
+// head) and the few at its end that the copy cannot hold (the tail) are
+// encoded, in-process (EdgeEncoder.h), and everything between is the source's
+// own packets. The copy runs as far in decoding order as the packets hold
+// exactly the frames shown up to a point, so the tail is at most the last
+// frames a B-frame group shows before the range's end. The parts are joined
+// by ffmpeg's concat demuxer, which gives each part's key frames their own
+// parameter sets in the stream, and the audio is copied over the whole range
+// in the same run, so it has no seam of its own. The edges of all ranges of
+// one call are encoded side by side, one decoding for the edges that follow
+// the same key frame, and so are the joins.
+#include "media/EdgeEncoder.h"
 #include "media/MediaCutting.h"
 #include "media/MediaInput.h"
 #include "media/MediaJoin.h"
@@ -13,6 +19,8 @@
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +28,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -27,9 +36,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
-#include <thread>
-#include <vector>
+#include <numeric>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -56,11 +65,12 @@ struct VideoFacts {
     int level = 0;
     int width = 0;
     int height = 0;
+    AVRational sampleAspect{0, 1};
+    AVRational frameRate{0, 1};
     AVColorPrimaries primaries = AVCOL_PRI_UNSPECIFIED;
     AVColorTransferCharacteristic transfer = AVCOL_TRC_UNSPECIFIED;
     AVColorSpace space = AVCOL_SPC_UNSPECIFIED;
     AVColorRange range = AVCOL_RANGE_UNSPECIFIED;
-    int reorderDepth = 0;
     QByteArray parameterSets; // the stream's extradata
     QString x264Options;      // the options the source's encoder wrote into the stream, if it was x264
 };
@@ -69,13 +79,18 @@ struct VideoFacts {
 struct Plan {
     qint64 firstFrame = 0;               // the first frame at or after the start
     qint64 firstKey = 0;                 // the first key frame at or after it: the copy begins here
-    qint64 copyEnd = 0;                  // the key frame the copy stops before, or the end of the stream
-    std::optional<qint64> copyEndDts;    // the dts of that key frame (absent at the end of the stream)
-    std::optional<qint64> lastCopiedDts; // of the packet before it, when read
+    qint64 copyEnd = 0;                  // the first frame after the copy (or the one after the last)
+    std::optional<qint64> copyEndDts;    // the dts of its packet (absent at the end of the stream)
+    std::optional<qint64> lastCopiedDts; // of the copy's last packet, when read
     qint64 lastFrame = 0;                // the last frame before the end
     qint64 frame = 0;                    // a frame's duration
-    bool head() const { return firstFrame < firstKey; }
-    bool tail() const { return lastFrame >= copyEnd; }
+    qint64 delay = 0;                    // how far a key frame's decoding time lies before its showing
+    Packet headKey;                      // the key frame the head is decoded from
+    QList<qint64> headFrames;            // the head's frames, firstFrame up to firstKey
+    Packet tailKey;                      // the key frame the tail is decoded from
+    QList<qint64> tailFrames;            // the tail's frames, copyEnd up to lastFrame
+    bool head() const { return !headFrames.isEmpty(); }
+    bool tail() const { return !tailFrames.isEmpty(); }
 };
 
 QString secondsText(qint64 ticks, AVRational tb) {
@@ -121,155 +136,85 @@ QString x264OptionsIn(const AVPacket& packet) {
     return QString::fromLatin1(data.mid(options + 9, end < 0 ? -1 : end - options - 9));
 }
 
-// The source's options as x264's own parameters: the ones that shape the
-// stream's parameter sets and its frame structure, and its rate control, so
-// that an edge encoded here decodes as a part of the source. Absent when the
-// source used something that cannot be matched (interlacing, a custom matrix).
-std::optional<QString> x264Parameters(const QString& options) {
-    QHash<QString, QString> o;
-    for (const QString& token : options.split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype eq = token.indexOf(u'=');
-        if (eq > 0)
-            o.insert(token.left(eq), token.mid(eq + 1));
-    }
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9.,:\\-]+$"));
-    QStringList p;
-    const auto put = [&](const QString& name, const QString& value) {
-        if (plain.match(value).hasMatch() && !value.contains(u':'))
-            p << name + u'=' + value;
-    };
-    if (o.value(QStringLiteral("interlaced"), QStringLiteral("0")) != u"0" ||
-        o.value(QStringLiteral("cqm"), QStringLiteral("0")).toInt() > 1)
-        return std::nullopt;
-    static const QList<QPair<QString, QString>> same{
-        {"cabac", "cabac"},
-        {"ref", "ref"},
-        {"me", "me"},
-        {"subme", "subme"},
-        {"psy", "psy"},
-        {"mixed_ref", "mixed-refs"},
-        {"me_range", "merange"},
-        {"chroma_me", "chroma-me"},
-        {"trellis", "trellis"},
-        {"8x8dct", "8x8dct"},
-        {"fast_pskip", "fast-pskip"},
-        {"decimate", "dct-decimate"},
-        {"constrained_intra", "constrained-intra"},
-        {"bluray_compat", "bluray-compat"},
-        {"bframes", "bframes"},
-        {"b_adapt", "b-adapt"},
-        {"b_bias", "b-bias"},
-        {"weightb", "weightb"},
-        {"open_gop", "open-gop"},
-        {"weightp", "weightp"},
-        {"keyint", "keyint"},
-        {"keyint_min", "min-keyint"},
-        {"scenecut", "scenecut"},
-        {"intra_refresh", "intra-refresh"},
-        {"rc_lookahead", "rc-lookahead"},
-        {"mbtree", "mbtree"},
-        {"qcomp", "qcomp"},
-        {"qpmin", "qpmin"},
-        {"qpmax", "qpmax"},
-        {"qpstep", "qpstep"},
-        {"ip_ratio", "ipratio"},
-        {"pb_ratio", "pbratio"},
-        {"slices", "slices"},
-        {"vbv_maxrate", "vbv-maxrate"},
-        {"vbv_bufsize", "vbv-bufsize"},
-    };
-    for (const auto& [from, to] : same)
-        if (o.contains(from))
-            put(to, o.value(from));
-    if (o.contains(QStringLiteral("cqm")))
-        put(QStringLiteral("cqm"),
-            o.value(QStringLiteral("cqm")) == u"1" ? QStringLiteral("jvt") : QStringLiteral("flat"));
-    if (const QStringList d = o.value(QStringLiteral("deblock")).split(u':'); d.size() == 3) {
-        if (d[0] == u"0")
-            p << QStringLiteral("no-deblock=1");
-        else
-            put(QStringLiteral("deblock"), d[1] + u',' + d[2]);
-    }
-    double psyRd = 0, psyTrellis = 0;
-    if (const QStringList r = o.value(QStringLiteral("psy_rd")).split(u':'); r.size() == 2) {
-        psyRd = r[0].toDouble();
-        psyTrellis = r[1].toDouble();
-        put(QStringLiteral("psy-rd"), r[0] + u',' + r[1]);
-    }
-    if (const QStringList z = o.value(QStringLiteral("deadzone")).split(u','); z.size() == 2) {
-        put(QStringLiteral("deadzone-inter"), z[0]);
-        put(QStringLiteral("deadzone-intra"), z[1]);
-    }
-    if (const QStringList a = o.value(QStringLiteral("aq")).split(u':'); a.size() == 2) {
-        put(QStringLiteral("aq-mode"), a[0]);
-        put(QStringLiteral("aq-strength"), a[1]);
-    }
-    static const QStringList pyramid{"none", "strict", "normal"};
-    if (const int b = o.value(QStringLiteral("b_pyramid"), QStringLiteral("-1")).toInt(); b >= 0 && b < 3)
-        put(QStringLiteral("b-pyramid"), pyramid[b]);
-    static const QStringList direct{"none", "spatial", "temporal", "auto"};
-    if (const int d = o.value(QStringLiteral("direct"), QStringLiteral("-1")).toInt(); d >= 0 && d < 4)
-        put(QStringLiteral("direct"), direct[d]);
-    // x264 writes the chroma offset after lowering it for its psychovisual
-    // options; it is given here as it was asked, so that it comes out the same.
-    if (o.contains(QStringLiteral("chroma_qp_offset"))) {
-        int offset = o.value(QStringLiteral("chroma_qp_offset")).toInt();
-        const bool psy = o.value(QStringLiteral("psy")) == u"1";
-        if (psy && o.value(QStringLiteral("subme")).toInt() >= 6 && psyRd > 0)
-            offset += psyRd < 0.25 ? 1 : 2;
-        if (psy && o.value(QStringLiteral("trellis")).toInt() > 0 && psyTrellis > 0)
-            offset += psyTrellis < 0.25 ? 1 : 2;
-        put(QStringLiteral("chroma-qp-offset"), QString::number(offset));
-    }
-    const QString rc = o.value(QStringLiteral("rc"));
-    if (rc == u"crf" && o.contains(QStringLiteral("crf")))
-        put(QStringLiteral("crf"), o.value(QStringLiteral("crf")));
-    else if (rc == u"cqp" && o.contains(QStringLiteral("qp")))
-        put(QStringLiteral("qp"), o.value(QStringLiteral("qp")));
-    else if (o.contains(QStringLiteral("bitrate")))
-        put(QStringLiteral("bitrate"), o.value(QStringLiteral("bitrate")));
-    else
-        p << QStringLiteral("crf=18");
-    return p.join(u':');
+// One of x264's options ("vbv_maxrate=20000") as a number, 0 when absent.
+int x264Option(const QString& options, const QString& name) {
+    for (const QString& token : options.split(u' ', Qt::SkipEmptyParts))
+        if (token.startsWith(name + u'='))
+            return token.mid(name.size() + 1).toInt();
+    return 0;
 }
 
-// The encoder of the edges: libx264 with the source's profile, level, picture
-// format, colour and (when the source came from x264) its options.
-std::optional<QStringList> edgeEncoder(const VideoFacts& facts) {
+// An unsigned Exp-Golomb number at the bit position, which moves past it.
+std::optional<unsigned> expGolomb(const QByteArray& bytes, qsizetype& bit) {
+    const auto at = [&](qsizetype b) { return (quint8(bytes[b / 8]) >> (7 - b % 8)) & 1; };
+    int zeros = 0;
+    while (bit < bytes.size() * 8 && at(bit) == 0) {
+        ++zeros;
+        ++bit;
+    }
+    if (zeros > 16 || bit + zeros >= bytes.size() * 8)
+        return std::nullopt;
+    ++bit;
+    unsigned value = 1;
+    for (int i = 0; i < zeros; ++i)
+        value = (value << 1) | at(bit++);
+    return value - 1;
+}
+
+// The numbers the source's parameter sets use (from an MP4 or Matroska
+// stream's configuration record), so the edges take one of their own.
+int freeParameterSetId(const QByteArray& record) {
+    QSet<unsigned> used{0};
+    if (record.size() > 6 && record[0] == 1) {
+        qsizetype at = 5;
+        for (int kind = 0; kind < 2 && at < record.size(); ++kind) {
+            const int count = kind == 0 ? (quint8(record[at]) & 0x1f) : quint8(record[at]);
+            ++at;
+            for (int i = 0; i < count && at + 2 <= record.size(); ++i) {
+                const int length = (quint8(record[at]) << 8) | quint8(record[at + 1]);
+                at += 2;
+                const QByteArray unit = record.mid(at, length);
+                at += length;
+                // A sequence set's number follows its profile, constraints and level; a picture set's comes first.
+                qsizetype bit = kind == 0 ? 32 : 8;
+                if (const auto id = expGolomb(unit, bit))
+                    used << *id;
+                if (kind == 1)
+                    if (const auto sps = expGolomb(unit, bit))
+                        used << *sps;
+            }
+        }
+    }
+    for (int id = 0; id < 32; ++id)
+        if (!used.contains(unsigned(id)))
+            return id;
+    return 31;
+}
+
+// How the edges are encoded for this source; absent when libx264 cannot make
+// its kind of stream (profile, picture format).
+std::optional<detail::EdgeEncoding> edgeEncoding(const VideoFacts& facts) {
     const auto profile = profileName(facts.profile);
     if (!profile)
         return std::nullopt;
-    QString parameters;
-    if (!facts.x264Options.isEmpty()) {
-        const auto matched = x264Parameters(facts.x264Options);
-        if (!matched)
-            return std::nullopt;
-        parameters = *matched;
-    } else {
-        const bool baseline = *profile == u"baseline";
-        parameters = QStringLiteral("crf=18:bframes=%1:cabac=%2")
-                         .arg(baseline || facts.reorderDepth == 0 ? 0 : 3)
-                         .arg(baseline ? 0 : 1);
-    }
-    if (facts.level > 0)
-        parameters += QStringLiteral(":level=") + QString::number(facts.level);
-    QStringList arguments{QStringLiteral("-c:v"),         QStringLiteral("libx264"),
-                          QStringLiteral("-pix_fmt"),     facts.pixelFormat,
-                          QStringLiteral("-profile:v"),   *profile,
-                          QStringLiteral("-x264-params"), parameters};
-    const auto colour = [&arguments](const char* option, const char* name) {
-        if (name && std::strcmp(name, "unknown") != 0 && std::strcmp(name, "unspecified") != 0)
-            arguments << QString::fromLatin1(option) << QString::fromLatin1(name);
-    };
-    if (facts.primaries != AVCOL_PRI_UNSPECIFIED)
-        colour("-color_primaries", av_color_primaries_name(facts.primaries));
-    if (facts.transfer != AVCOL_TRC_UNSPECIFIED)
-        colour("-color_trc", av_color_transfer_name(facts.transfer));
-    if (facts.space != AVCOL_SPC_UNSPECIFIED)
-        colour("-colorspace", av_color_space_name(facts.space));
-    if (facts.range != AVCOL_RANGE_UNSPECIFIED)
-        colour("-color_range", av_color_range_name(facts.range));
-    return arguments;
+    detail::EdgeEncoding e;
+    e.width = facts.width;
+    e.height = facts.height;
+    e.pixelFormat = facts.pixelFormat;
+    e.profile = *profile;
+    e.level = facts.level;
+    e.sampleAspectNum = facts.sampleAspect.num;
+    e.sampleAspectDen = std::max(1, facts.sampleAspect.den);
+    e.frameRateNum = facts.frameRate.num;
+    e.frameRateDen = std::max(1, facts.frameRate.den);
+    e.primaries = facts.primaries;
+    e.transfer = facts.transfer;
+    e.space = facts.space;
+    e.range = facts.range;
+    e.parameterSetId = freeParameterSetId(facts.parameterSets);
+    e.vbvMaxRate = x264Option(facts.x264Options, QStringLiteral("vbv_maxrate"));
+    e.vbvBufferSize = x264Option(facts.x264Options, QStringLiteral("vbv_bufsize"));
+    return e;
 }
 
 bool isMp4Family(const QString& path) {
@@ -378,11 +323,12 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     facts.level = par->level;
     facts.width = par->width;
     facts.height = par->height;
+    facts.sampleAspect = par->sample_aspect_ratio;
+    facts.frameRate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
     facts.primaries = par->color_primaries;
     facts.transfer = par->color_trc;
     facts.space = par->color_space;
     facts.range = par->color_range;
-    facts.reorderDepth = par->video_delay;
     facts.parameterSets = QByteArray(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
     if (context->start_time != AV_NOPTS_VALUE)
         facts.startRaw = av_rescale_q(context->start_time, AV_TIME_BASE_Q, st->time_base);
@@ -400,6 +346,8 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
         }
         av_packet_free(&packet);
     }
+    if (facts.x264Options.contains(QStringLiteral("interlaced=1")))
+        return refuse("interlaced");
     const auto ticks = [&](double seconds) {
         return facts.startRaw + qint64(std::llround(seconds * st->time_base.den / st->time_base.num));
     };
@@ -452,65 +400,72 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     if (frame <= 0)
         return refuse("frame rate");
     plan.frame = frame;
-    // The first key frame in the range, where the copy begins.
-    std::optional<qint64> firstKey;
-    for (const Packet& p : head)
-        if (p.key && p.pts >= plan.firstFrame && p.pts <= plan.lastFrame && (!firstKey || p.pts < *firstKey))
-            firstKey = p.pts;
+    // The first key frame in the range, where the copy begins, and the last
+    // key frame shown at or before the range's first frame, which the head is
+    // decoded from.
+    std::optional<Packet> firstKey;
+    for (const Packet& p : head) {
+        if (p.key && p.pts >= plan.firstFrame && p.pts <= plan.lastFrame && (!firstKey || p.pts < firstKey->pts))
+            firstKey = p;
+        if (p.key && p.pts <= plan.firstFrame && (plan.headKey.pts < p.pts || !plan.headKey.key))
+            plan.headKey = p;
+    }
     if (!firstKey)
         return refuse("no key frame in the range");
-    plan.firstKey = *firstKey;
-    // Where the copy ends: the key frame after the last frame when the range
-    // ends just before it (or at the stream's end), else the last key frame in
-    // the range, the tail being encoded from there.
-    std::optional<Packet> lastKey;
-    std::optional<Packet> nextKey;
-    std::optional<qint64> beforeKeyDts;
-    std::optional<qint64> beforeNextDts;
-    for (qsizetype i = 0; i < tail.size(); ++i) {
-        const Packet& p = tail[i];
-        if (!p.key)
-            continue;
-        if (p.pts <= plan.lastFrame && p.pts >= plan.firstKey && (!lastKey || p.pts > lastKey->pts)) {
-            lastKey = p;
-            beforeKeyDts = i > 0 ? std::optional(tail[i - 1].dts) : std::nullopt;
-        }
-        if (p.pts > plan.lastFrame && !nextKey) {
-            nextKey = p;
-            beforeNextDts = i > 0 ? std::optional(tail[i - 1].dts) : std::nullopt;
-        }
-    }
-    const auto nextShown = std::upper_bound(shown.begin(), shown.end(), plan.lastFrame);
-    const bool endsAtStream = nextShown == shown.end() && tail.last().dts <= end + second;
-    // The copy may run to the last frame itself when, in decoding order, the
-    // packets up to that frame's are exactly the frames shown up to it: none
-    // refers to a frame shown later (always so without B-frames).
-    qsizetype last = -1;
-    for (qsizetype i = 0; i < tail.size(); ++i)
-        if (tail[i].pts == plan.lastFrame)
-            last = i;
-    bool copiesToTheEnd = last >= 0 && plan.lastFrame >= plan.firstKey && last + 1 < tail.size();
-    for (qsizetype i = 0; copiesToTheEnd && i < tail.size(); ++i)
-        copiesToTheEnd = i <= last ? tail[i].pts <= plan.lastFrame : tail[i].pts > plan.lastFrame;
-    if (copiesToTheEnd) {
-        plan.copyEnd = plan.lastFrame + frame;
-        plan.copyEndDts = tail[last + 1].dts;
-        plan.lastCopiedDts = tail[last].dts;
-    } else if (nextKey && nextShown != shown.end() && *nextShown == nextKey->pts && cleanKey(tail, nextKey->pts)) {
-        plan.copyEnd = nextKey->pts;
-        plan.copyEndDts = nextKey->dts;
-        plan.lastCopiedDts = beforeNextDts;
-    } else if (endsAtStream) {
-        plan.copyEnd = plan.lastFrame + frame;
-    } else if (lastKey && lastKey->pts > plan.firstKey && cleanKey(tail, lastKey->pts)) {
-        plan.copyEnd = lastKey->pts;
-        plan.copyEndDts = lastKey->dts;
-        plan.lastCopiedDts = beforeKeyDts;
-    } else {
-        return refuse("no whole key-frame interval in the range");
-    }
-    if (!cleanKey(head, plan.firstKey))
+    if (!cleanKey(head, firstKey->pts))
         return refuse("open GOP");
+    plan.firstKey = firstKey->pts;
+    plan.delay = firstKey->pts - firstKey->dts;
+    for (qint64 pts : std::as_const(shown))
+        if (pts >= plan.firstFrame && pts < plan.firstKey)
+            plan.headFrames << pts;
+    if (plan.head() && !plan.headKey.key)
+        return refuse("no key frame before the start");
+
+    // Where the copy ends. It may stop after any packet (in decoding order)
+    // once the packets before it hold exactly the frames shown up to some
+    // frame, and none after it is shown that early: the frames up to there
+    // then decode from the copied packets alone. The latest such place whose
+    // frames lie in the range is taken; the frames after it, up to the
+    // range's last, are the tail. Without B-frames that is the last frame
+    // itself; with them, at most the frames of the last group.
+    const qsizetype n = tail.size();
+    QList<qint64> laterLeast(n + 1, std::numeric_limits<qint64>::max());
+    for (qsizetype i = n - 1; i >= 0; --i)
+        laterLeast[i] = std::min(laterLeast[i + 1], tail[i].pts);
+    // The window reaches the stream's end when it read no packet past the range's.
+    const bool toTheEnd = tail.last().dts <= end + second;
+    qint64 shownSoFar = std::numeric_limits<qint64>::min();
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        shownSoFar = std::max(shownSoFar, tail[i].pts);
+        if (shownSoFar > plan.lastFrame)
+            break;
+        if (shownSoFar < laterLeast[i + 1] && (i + 1 < n || toTheEnd) && shownSoFar >= plan.firstKey)
+            cut = i;
+    }
+    if (cut < 0)
+        return refuse("no whole key-frame interval in the range");
+    qint64 copiedTo = tail[0].pts;
+    for (qsizetype i = 0; i <= cut; ++i)
+        copiedTo = std::max(copiedTo, tail[i].pts);
+    plan.copyEnd = copiedTo + frame;
+    if (cut + 1 < n) {
+        plan.copyEndDts = tail[cut + 1].dts;
+        plan.lastCopiedDts = tail[cut].dts;
+    }
+    for (qint64 pts : std::as_const(shown))
+        if (pts > copiedTo && pts <= plan.lastFrame)
+            plan.tailFrames << pts;
+    if (plan.tail()) {
+        // The last key frame before the tail, in the window.
+        for (const Packet& p : tail)
+            if (p.key && p.pts <= copiedTo && (!plan.tailKey.key || p.pts > plan.tailKey.pts))
+                plan.tailKey = p;
+        // The tail's decoding times follow the copy's.
+        if (!plan.tailKey.key || (plan.lastCopiedDts && plan.tailFrames.first() - plan.delay <= *plan.lastCopiedDts))
+            return refuse("decoding times at the end");
+    }
     return source;
 }
 
@@ -533,11 +488,6 @@ std::optional<QString> partMismatch(const QString& part, const VideoFacts& sourc
             .arg(par->width)
             .arg(par->height)
             .arg(QString::fromLatin1(pixel ? pixel : "?"));
-    const QByteArray sets(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
-    LogMan::app().info(sets == source.parameterSets
-                           ? QStringLiteral("key-frame cut: the encoded part's parameter sets are the source's")
-                           : QStringLiteral("key-frame cut: the encoded part's parameter sets differ; they are "
-                                            "repeated at its key frames"));
     return std::nullopt;
 }
 
@@ -558,7 +508,7 @@ struct Job {
     qsizetype index = 0;
     KeyFrameRange range;
     Source source;
-    QStringList encoder;
+    detail::EdgeEncoding encoding;
     QString head;
     QString tail;
     QString list;
@@ -567,10 +517,6 @@ struct Job {
     double encodedSeconds = 0; // of it encoded
     qint64 half = 0;
     QStringList timescale;
-    // ffmpeg's time of a time of the file (counted from its start, never before it).
-    QString user(qint64 ticks) const {
-        return secondsText(std::max<qint64>(0, ticks - source.facts.startRaw), source.facts.timeBase);
-    }
 };
 
 QString quotedForList(const QString& path) {
@@ -578,33 +524,58 @@ QString quotedForList(const QString& path) {
     return u'\'' + escaped.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
 
-// The concat list of a job's parts. Each part is placed after the one before
-// by its exact length. The copy's in-point lies half a frame past its key
-// frame, so that the seek lands on that key frame whatever the container
-// seeks by; its times are counted from the in-point, so the part before it is
-// given half a frame more and the copy half a frame less.
-QString joinList(const Job& job) {
+// One file of a concat list: what it shows and for how long (stream ticks).
+struct JoinEntry {
+    QStringList lines;
+    qint64 span = 0;
+    bool copy = false;
+};
+
+// The concat list entries of a job's parts, each placed after the one before
+// by its exact length.
+QList<JoinEntry> joinEntries(const Job& job) {
     const Plan& plan = job.source.plan;
     const AVRational tb = job.source.facts.timeBase;
-    const auto duration = [&](qint64 ticks) { return QStringLiteral("duration ") + secondsText(ticks, tb); };
-    // Only the picture is joined (matched by its stream id); the source's
-    // other streams stay out of the join and of the times it starts at.
-    QStringList lines{QStringLiteral("stream"),
-                      QStringLiteral("exact_stream_id ") + QString::number(job.source.facts.streamId)};
+    QList<JoinEntry> entries;
     if (plan.head())
-        lines << QStringLiteral("file ") + quotedForList(job.head)
-              << duration(plan.firstKey - plan.firstFrame + job.half);
-    lines << QStringLiteral("file ") + quotedForList(job.range.mediaPath)
-          << QStringLiteral("inpoint ") + secondsText(plan.firstKey + job.half, tb);
-    // The copy ends before the key frame's packet: the out-point goes by decoding time.
+        entries.append({{QStringLiteral("file ") + quotedForList(job.head)}, plan.firstKey - plan.firstFrame, false});
+    JoinEntry copy{{QStringLiteral("file ") + quotedForList(job.range.mediaPath),
+                    QStringLiteral("inpoint ") + secondsText(plan.firstKey + job.half, tb)},
+                   plan.copyEnd - plan.firstKey,
+                   true};
+    // The copy ends before the packet of the frame after it: the out-point goes by decoding time.
     if (plan.copyEndDts)
-        lines << QStringLiteral("outpoint ") +
-                     (plan.lastCopiedDts ? secondsText((*plan.copyEndDts + *plan.lastCopiedDts + 1) / 2, tb)
-                                         : QString::number((double(*plan.copyEndDts) - 0.5) * tb.num / tb.den, 'f', 9));
-    lines << duration(plan.copyEnd - plan.firstKey - job.half);
+        copy.lines << QStringLiteral("outpoint ") +
+                          (plan.lastCopiedDts
+                               ? secondsText((*plan.copyEndDts + *plan.lastCopiedDts + 1) / 2, tb)
+                               : QString::number((double(*plan.copyEndDts) - 0.5) * tb.num / tb.den, 'f', 9));
+    entries.append(copy);
     if (plan.tail())
-        lines << QStringLiteral("file ") + quotedForList(job.tail)
-              << duration(plan.lastFrame + plan.frame - plan.copyEnd);
+        entries.append(
+            {{QStringLiteral("file ") + quotedForList(job.tail)}, plan.lastFrame + plan.frame - plan.copyEnd, false});
+    return entries;
+}
+
+// The concat list of the jobs' parts, one range after another. Only the
+// picture is joined (matched by its stream id); the source's other streams
+// stay out of the join and of the times it starts at. A copy's in-point lies
+// half a frame past its key frame, so that the seek lands on that key frame
+// whatever the container seeks by; its times are counted from the in-point,
+// so the part before it is given half a frame more and the copy half a frame
+// less.
+QString joinList(const QList<const Job*>& jobs) {
+    const Job& first = *jobs.first();
+    const AVRational tb = first.source.facts.timeBase;
+    QList<JoinEntry> entries;
+    for (const Job* job : jobs)
+        entries << joinEntries(*job);
+    QStringList lines{QStringLiteral("stream"),
+                      QStringLiteral("exact_stream_id ") + QString::number(first.source.facts.streamId)};
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const bool copyNext = i + 1 < entries.size() && entries[i + 1].copy;
+        const qint64 duration = entries[i].span - (entries[i].copy ? first.half : 0) + (copyNext ? first.half : 0);
+        lines << entries[i].lines << QStringLiteral("duration ") + secondsText(duration, tb);
+    }
     return lines.join(u'\n') + u'\n';
 }
 
@@ -627,92 +598,27 @@ bool runOne(const QStringList& arguments, const CancelToken& cancel, const std::
     return false;
 }
 
-// One piece of work for a run: its inputs, its outputs (given the index of
-// its first input in the run) and its length.
-struct Piece {
-    QStringList inputs;
-    int inputCount = 1;
-    std::function<QStringList(int firstInput)> outputs;
-    double seconds = 0;
-};
-
-// Shares the pieces out among a few ffmpeg runs side by side (one a
-// processor, balanced by length; the codecs of a run then use its share of
-// the processors) and waits for all. progress gets the seconds done of all
-// pieces together, one call at a time. False with the first failure's text
-// when a run failed or the token was cancelled.
-bool runSideBySide(QList<Piece> pieces, const QString& what, const CancelToken& cancel,
-                   const std::function<void(double seconds)>& progress, const Started& started, const QString& target,
-                   QString& failure) {
-    const int processors = std::clamp(QThread::idealThreadCount(), 1, 4);
-    const int count = std::min<int>(processors, int(pieces.size()));
-    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.seconds > b.seconds; });
-    struct Run {
-        QStringList inputs;
-        QStringList outputs;
-        int count = 0;
-        double seconds = 0;
-        double longest = 0;
-        double done = 0;
-    };
-    QList<Run> runs(count);
-    const QStringList threads =
-        count > 1 ? QStringList{QStringLiteral("-threads"), QString::number(std::max(1, processors / count))}
-                  : QStringList();
-    for (const Piece& piece : std::as_const(pieces)) {
-        Run& run = *std::min_element(runs.begin(), runs.end(),
-                                     [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-        for (qsizetype at = 0; at < piece.inputs.size(); ++at) {
-            if (piece.inputs[at] == u"-i")
-                run.inputs << threads;
-            run.inputs << piece.inputs[at];
-        }
-        run.outputs << threads << piece.outputs(run.count);
-        run.count += piece.inputCount;
-        run.seconds += piece.seconds;
-        run.longest = std::max(run.longest, piece.seconds);
-    }
-    std::mutex mutex;
-    QStringList failures;
-    const auto perform = [&](Run& run) {
-        const QStringList arguments =
-            QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} + run.inputs + run.outputs;
-        LogMan::app().trace(QStringLiteral("key-frame cut, ") + what + QStringLiteral(": ") + commandText(arguments));
-        const auto statistics = [&](double ms) {
-            std::lock_guard<std::mutex> lock(mutex);
-            run.done = run.seconds * std::min(ms / 1000.0 / std::max(run.longest, 0.001), 1.0);
-            double sum = 0;
-            for (const Run& r : std::as_const(runs))
-                sum += r.done;
-            if (progress)
-                progress(sum);
-        };
-        QString why;
-        if (!runOne(arguments, cancel, statistics, started, target, why)) {
-            std::lock_guard<std::mutex> lock(mutex);
-            failures << why;
-        }
-    };
-    std::vector<std::thread> others;
-    for (qsizetype r = 1; r < runs.size(); ++r)
-        others.emplace_back([&, r] { perform(runs[r]); });
-    if (!runs.isEmpty())
-        perform(runs[0]);
-    for (std::thread& other : others)
-        other.join();
-    failure = failures.value(0);
-    return failures.isEmpty() && !cancel.isCancelled();
+// The processors the work may take.
+int processors() {
+    return std::clamp(QThread::idealThreadCount(), 1, 16);
 }
 
-} // namespace
+// Runs the pieces side by side through the runner, or one after another on
+// the calling thread without one.
+void runPieces(const WorkRunner* runner, int count, const CancelToken& cancel,
+               const std::function<void(int, const CancelToken&)>& piece) {
+    if (runner) {
+        runner->sideBySide(count, processors(), cancel, piece);
+        return;
+    }
+    for (int i = 0; i < count && !cancel.isCancelled(); ++i)
+        piece(i, cancel);
+}
 
-QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const CancelToken& cancel,
-                                         const KeyFrameCutProgress& progress, const Started& started) {
-    QList<KeyFrameCutOutcome> outcomes(ranges.size());
-    QElapsedTimer clock;
-    clock.start();
-    QStringList times;
-    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
+// Plans every range that can be cut at key frames into a job of its own;
+// the others are left out (their outcomes stay unsuitable).
+QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& parts, const CancelToken& cancel,
+                    QList<KeyFrameCutOutcome>& outcomes) {
     QList<Job> jobs;
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         const KeyFrameRange& range = ranges[i];
@@ -728,14 +634,14 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             break;
         if (!source)
             continue;
-        const auto encoder = edgeEncoder(source->facts);
-        if (!encoder)
+        const auto encoding = edgeEncoding(source->facts);
+        if (!encoding)
             continue;
         if (!parts.isValid()) {
             outcomes[i] = {KeyFrameCutEnd::failed, parts.errorString(), 0};
             continue;
         }
-        Job job{i, range, *source, *encoder};
+        Job job{i, range, *source, *encoding};
         const Plan& plan = job.source.plan;
         const AVRational tb = job.source.facts.timeBase;
         const QString ext = QFileInfo(range.output).suffix();
@@ -745,122 +651,230 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
         job.from = *from;
         job.half = plan.frame / 2;
         job.seconds = double(plan.lastFrame + plan.frame - plan.firstFrame) * tb.num / tb.den;
-        job.encodedSeconds = double((plan.head() ? plan.firstKey - plan.firstFrame : 0) +
-                                    (plan.tail() ? plan.lastFrame + plan.frame - plan.copyEnd : 0)) *
-                             tb.num / tb.den;
+        job.encodedSeconds = double(plan.headFrames.size() + plan.tailFrames.size()) * plan.frame * tb.num / tb.den;
         if (isMp4Family(range.output))
             job.timescale << QStringLiteral("-video_track_timescale") << QString::number(tb.den / std::max(1, tb.num));
         jobs.append(job);
     }
+    return jobs;
+}
+
+// The edges of every job, grouped by the key frame they are decoded from.
+QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<const Job*>& jobOfGroup) {
+    QList<detail::EdgeGroup> groups;
+    const auto add = [&](const Job& job, const Packet& key, const QList<qint64>& frames, const QString& output) {
+        for (qsizetype g = 0; g < groups.size(); ++g)
+            if (groups[g].mediaPath == job.range.mediaPath && groups[g].keyPts == key.pts) {
+                groups[g].edges.append({frames, output});
+                return;
+            }
+        const Source& s = job.source;
+        detail::EdgeGroup group;
+        group.mediaPath = job.range.mediaPath;
+        group.timeBaseNum = s.facts.timeBase.num;
+        group.timeBaseDen = s.facts.timeBase.den;
+        group.keyPts = key.pts;
+        group.keyDts = key.dts;
+        group.delay = s.plan.delay;
+        group.frame = s.plan.frame;
+        group.streamId = s.facts.streamId;
+        group.edges.append({frames, output});
+        groups.append(group);
+        jobOfGroup.append(&job);
+    };
+    for (const Job& job : jobs) {
+        if (job.source.plan.head())
+            add(job, job.source.plan.headKey, job.source.plan.headFrames, job.head);
+        if (job.source.plan.tail())
+            add(job, job.source.plan.tailKey, job.source.plan.tailFrames, job.tail);
+    }
+    return groups;
+}
+
+// Encodes the edges of all jobs side by side, the costliest first. A job
+// whose edge the encoder could not make as the source's stream is left out
+// (to be encoded whole). False with the first failure's text when an edge
+// failed or the token was cancelled.
+bool encodeAllEdges(QList<Job>& jobs, const WorkRunner* runner, const CancelToken& cancel,
+                    const std::function<void(double seconds)>& progress, QString& failure) {
+    QList<const Job*> jobOfGroup;
+    QList<detail::EdgeGroup> groups = edgeGroups(jobs, jobOfGroup);
+    if (groups.isEmpty())
+        return true;
+    QList<int> order(groups.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return groups[a].cost() > groups[b].cost(); });
+    const int width = std::min<int>(processors(), int(groups.size()));
+    // The processors left to each of the pieces that run at once, at least two:
+    // the last piece to run has the processors to itself.
+    const int threads = std::max(2, processors() / std::max(1, width));
+    std::mutex mutex;
+    QList<int> encoded(groups.size(), 0);
+    QStringList failures;
+    runPieces(runner, int(groups.size()), cancel, [&](int at, const CancelToken& token) {
+        const int g = order[at];
+        const Job& job = *jobOfGroup[g];
+        const double frameSeconds =
+            double(job.source.plan.frame) * job.source.facts.timeBase.num / job.source.facts.timeBase.den;
+        const auto why = detail::encodeEdges(groups[g], job.encoding, threads, token, [&](int frames) {
+            std::lock_guard lock(mutex);
+            encoded[g] = frames;
+            double sum = 0;
+            for (qsizetype k = 0; k < encoded.size(); ++k)
+                sum += encoded[k] * frameSeconds;
+            if (progress)
+                progress(sum);
+        });
+        if (why) {
+            std::lock_guard lock(mutex);
+            failures << QStringLiteral("key-frame cut of %1: %2").arg(job.range.mediaPath, *why);
+        }
+    });
+    if (cancel.isCancelled()) {
+        failure = MText::sysCancel();
+        return false;
+    }
+    if (!failures.isEmpty()) {
+        // An edge the encoder could not make leaves its ranges to be encoded whole.
+        for (const QString& why : std::as_const(failures))
+            LogMan::app().warning(why);
+        QSet<QString> broken;
+        for (const auto& group : std::as_const(groups))
+            for (const auto& edge : group.edges)
+                if (!QFileInfo::exists(edge.output))
+                    broken << edge.output;
+        jobs.removeIf([&](const Job& job) {
+            return (job.source.plan.head() && broken.contains(job.head)) ||
+                   (job.source.plan.tail() && broken.contains(job.tail));
+        });
+    }
+    // A part the encoder could not make like the source's stream leaves its range to be encoded whole.
+    jobs.removeIf([](const Job& job) {
+        for (const QString& part :
+             {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
+            if (part.isEmpty())
+                continue;
+            if (const auto mismatch = partMismatch(part, job.source.facts)) {
+                LogMan::app().info(QStringLiteral("key-frame cut of ") + job.range.mediaPath +
+                                   QStringLiteral(" not possible: the encoder's part differs: ") + *mismatch);
+                return true;
+            }
+        }
+        return false;
+    });
+    return true;
+}
+
+// Writes the job's concat list.
+bool writeList(const QString& path, const QList<const Job*>& jobs, QString& failure) {
+    QFile listFile(path);
+    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(joinList(jobs).toUtf8()) < 0) {
+        failure = listFile.errorString();
+        return false;
+    }
+    listFile.close();
+    return true;
+}
+
+// The input of a job's picture: its parts' list, moved to where its first
+// frame lies after the asked start (ffmpeg starts each input at nothing).
+QStringList pictureInput(const Job& job, const QString& list) {
+    const AVRational tb = job.source.facts.timeBase;
+    const qint64 lead =
+        job.source.plan.firstFrame - job.source.facts.startRaw - qint64(std::llround(job.from * tb.den / tb.num));
+    QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0")};
+    if (lead != 0)
+        inputs << QStringLiteral("-itsoffset") << secondsText(lead, tb);
+    return inputs << QStringLiteral("-i") << list;
+}
+
+} // namespace
+
+QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner,
+                                         const CancelToken& cancel, const KeyFrameCutProgress& progress,
+                                         const Started& started) {
+    QList<KeyFrameCutOutcome> outcomes(ranges.size());
+    QElapsedTimer clock;
+    clock.start();
+    QStringList times;
+    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
+    QList<Job> jobs = planJobs(ranges, parts, cancel, outcomes);
     if (jobs.isEmpty() || cancel.isCancelled())
         return outcomes;
-    const auto failAll = [&](const QString& failure) {
-        for (const Job& job : std::as_const(jobs)) {
-            QFile::remove(job.range.output);
-            outcomes[job.index] = {KeyFrameCutEnd::failed, failure, 0};
-        }
-        return outcomes;
-    };
+    times
+        << QStringLiteral("planned %1 of %2 ranges in %3 ms").arg(jobs.size()).arg(ranges.size()).arg(clock.restart());
     double encoded = 0, total = 0;
     for (const Job& job : std::as_const(jobs)) {
         encoded += job.encodedSeconds;
         total += job.seconds;
     }
-    // The encode counts for its share of the picture's length in the progress.
     const auto report = [&progress](double seconds) {
         if (progress)
             progress(seconds);
     };
-
-    // The edges of every range, encoded side by side.
-    QList<Piece> edges;
-    for (const Job& job : std::as_const(jobs)) {
-        const Plan& plan = job.source.plan;
-        const double tick = double(job.source.facts.timeBase.num) / job.source.facts.timeBase.den;
-        const auto add = [&](qint64 first, qint64 end, const QString& file) {
-            const QStringList encoding =
-                job.encoder + QStringList{QStringLiteral("-fps_mode"), QStringLiteral("passthrough")} + job.timescale +
-                QStringList{QStringLiteral("-map_metadata"), QStringLiteral("-1"), file};
-            edges.append({{QStringLiteral("-noautorotate"), QStringLiteral("-ss"), job.user(first - job.half),
-                           QStringLiteral("-to"), job.user(end - job.half), QStringLiteral("-i"), job.range.mediaPath},
-                          1,
-                          [encoding](int input) {
-                              return QStringList{QStringLiteral("-map"),
-                                                 QString::number(input) + QStringLiteral(":v:0")} +
-                                     encoding;
-                          },
-                          double(end - first) * tick});
-        };
-        if (plan.head())
-            add(plan.firstFrame, plan.firstKey, job.head);
-        if (plan.tail())
-            add(plan.copyEnd, plan.lastFrame + plan.frame, job.tail);
-    }
-    times
-        << QStringLiteral("planned %1 of %2 ranges in %3 ms").arg(jobs.size()).arg(ranges.size()).arg(clock.restart());
     QString failure;
-    const QString target = targetOfPartial(jobs.first().range.output);
-    if (!edges.isEmpty()) {
-        if (!runSideBySide(edges, QStringLiteral("edges"), cancel, report, started, target, failure))
-            return failAll(failure);
-        // A part the encoder could not make like the source's stream leaves its range to be encoded whole.
-        for (qsizetype k = jobs.size() - 1; k >= 0; --k) {
-            const Job& job = jobs[k];
-            for (const QString& part :
-                 {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
-                if (part.isEmpty())
-                    continue;
-                if (const auto mismatch = partMismatch(part, job.source.facts)) {
-                    LogMan::app().info(QStringLiteral("key-frame cut of ") + job.range.mediaPath +
-                                       QStringLiteral(" not possible: the encoder's part differs: ") + *mismatch);
-                    jobs.removeAt(k);
-                    break;
-                }
-            }
+    const auto failAll = [&](const QString& why) {
+        for (const Job& job : std::as_const(jobs)) {
+            QFile::remove(job.range.output);
+            outcomes[job.index] = {KeyFrameCutEnd::failed, why, 0};
         }
-        times << QStringLiteral("edges in %1 ms").arg(clock.restart());
-        if (jobs.isEmpty())
-            return outcomes;
-    }
+        return outcomes;
+    };
+    if (!encodeAllEdges(jobs, runner, cancel, report, failure))
+        return failAll(failure);
+    times << QStringLiteral("edges in %1 ms").arg(clock.restart());
+    if (jobs.isEmpty())
+        return outcomes;
 
     // The joins of every range, side by side: the picture from the list of
-    // its parts, the sound and subtitles copied from the source. ffmpeg
-    // starts each input at nothing: the picture is moved to where its first
-    // frame lies after the asked start, the sound starting at the asked
-    // start, so the two keep their places.
-    QList<Piece> joins;
-    for (const Job& job : std::as_const(jobs)) {
-        QFile listFile(job.list);
-        if (!listFile.open(QIODevice::WriteOnly) || listFile.write(joinList(job).toUtf8()) < 0)
-            return failAll(listFile.errorString());
-        listFile.close();
-        const AVRational tb = job.source.facts.timeBase;
-        const qint64 lead =
-            job.source.plan.firstFrame - job.source.facts.startRaw - qint64(std::llround(job.from * tb.den / tb.num));
-        QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
-                           QStringLiteral("0")};
-        if (lead != 0)
-            inputs << QStringLiteral("-itsoffset") << secondsText(lead, tb);
-        inputs << QStringLiteral("-i") << job.list << QStringLiteral("-ss") << job.range.from << QStringLiteral("-to")
-               << job.range.to << QStringLiteral("-i") << job.range.mediaPath;
-        const QStringList tail =
-            QStringList{QStringLiteral("-c"), QStringLiteral("copy")} + job.timescale + QStringList{job.range.output};
-        joins.append({inputs, 2,
-                      [tail](int input) {
-                          const QString picture = QString::number(input), rest = QString::number(input + 1);
-                          return QStringList{QStringLiteral("-map"),          picture + QStringLiteral(":v:0"),
-                                             QStringLiteral("-map"),          rest + QStringLiteral(":a?"),
-                                             QStringLiteral("-map"),          rest + QStringLiteral(":s?"),
-                                             QStringLiteral("-map_metadata"), rest,
-                                             QStringLiteral("-map_chapters"), rest} +
-                                 tail;
-                      },
-                      job.seconds});
-    }
-    if (!runSideBySide(
-            joins, QStringLiteral("join"), cancel,
-            [&](double seconds) { report(encoded + seconds * (total - encoded) / total); }, started, target, failure))
-        return failAll(failure);
+    // its parts, the sound and subtitles copied from the source, starting at
+    // the asked start, so the two keep their places.
+    for (const Job& job : std::as_const(jobs))
+        if (!writeList(job.list, {&job}, failure))
+            return failAll(failure);
+    std::mutex mutex;
+    QList<double> joined(jobs.size(), 0);
+    QStringList failures;
+    runPieces(runner, int(jobs.size()), cancel, [&](int j, const CancelToken& token) {
+        const Job& job = jobs[j];
+        const QStringList arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} +
+                                      pictureInput(job, job.list) +
+                                      QStringList{QStringLiteral("-ss"),
+                                                  job.range.from,
+                                                  QStringLiteral("-to"),
+                                                  job.range.to,
+                                                  QStringLiteral("-i"),
+                                                  job.range.mediaPath,
+                                                  QStringLiteral("-map"),
+                                                  QStringLiteral("0:v:0"),
+                                                  QStringLiteral("-map"),
+                                                  QStringLiteral("1:a?"),
+                                                  QStringLiteral("-map"),
+                                                  QStringLiteral("1:s?"),
+                                                  QStringLiteral("-map_metadata"),
+                                                  QStringLiteral("1"),
+                                                  QStringLiteral("-map_chapters"),
+                                                  QStringLiteral("1"),
+                                                  QStringLiteral("-c"),
+                                                  QStringLiteral("copy")} +
+                                      job.timescale + QStringList{job.range.output};
+        LogMan::app().trace(QStringLiteral("key-frame cut, join: ") + commandText(arguments));
+        const auto statistics = [&](double ms) {
+            std::lock_guard lock(mutex);
+            joined[j] = std::min(ms / 1000.0, job.seconds);
+            double sum = 0;
+            for (double s : std::as_const(joined))
+                sum += s;
+            report(encoded + sum * (total - encoded) / total);
+        };
+        QString why;
+        if (!runOne(arguments, token, statistics, started, targetOfPartial(job.range.output), why)) {
+            std::lock_guard lock(mutex);
+            failures << why;
+        }
+    });
+    if (cancel.isCancelled() || !failures.isEmpty())
+        return failAll(cancel.isCancelled() ? MText::sysCancel() : failures.first());
     times << QStringLiteral("joined in %1 ms").arg(clock.restart());
     LogMan::app().info(QStringLiteral("key-frame cut: ") + times.join(QStringLiteral(", ")));
     for (const Job& job : std::as_const(jobs))
@@ -871,7 +885,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
                                   const QString& output, const CancelToken& cancel, const KeyFrameCutProgress& progress,
                                   const Started& started) {
-    return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, cancel, progress, started).first();
+    return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, nullptr, cancel, progress, started)
+        .first();
 }
 
 } // namespace MediaKit

@@ -147,7 +147,8 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
 }
 
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
-                    const CutProgress& progress, const CancelToken& cancel, double mediaDuration) {
+                    const CutProgress& progress, const CancelToken& cancel, double mediaDuration,
+                    const WorkRunner* runner) {
     CutResult result;
     const int total = int(spans.size());
     // A chunk of a video is first cut at key frames, all of them together;
@@ -175,7 +176,7 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
             progress.step(0, total);
             stepped = 0;
         }
-        const auto outcomes = MediaKit::cutAtKeyFrames(ranges, cancel, [&](double s) {
+        const auto outcomes = MediaKit::cutAtKeyFrames(ranges, runner, cancel, [&](double s) {
             if (progress.percent && seconds > 0)
                 progress.percent(MediaKit::percentText(s / seconds));
         });

@@ -143,7 +143,7 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     const bool merge = action == CurrentQCAction::outChunksMerge;
     const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
         if (cut.cancelled)
             return;
         QStringList parts;
@@ -211,7 +211,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
     const QString media = *m_mediaPath;
     const QString dir = *folder;
     startExportJob([this, media, dir, spans, duration = m_mediaDuration](const CancelToken& cancel) {
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
         if (cut.cancelled)
             return;
         postToMain([this, cut] {
