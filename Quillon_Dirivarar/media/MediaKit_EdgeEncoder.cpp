@@ -11,7 +11,9 @@
 #include "media/EdgeEncoder.h"
 #include "media/LibavPointers.h"
 #include "media/MediaInput.h"
+#include "shared/LogMan.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 
@@ -322,6 +324,11 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     Packet packet(av_packet_alloc());
     Frame frame(av_frame_alloc());
     int encoded = 0;
+    int decoded = 0;
+    int skipped = 0;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 encodingNs = 0;
     bool started = false;
     bool flushed = false;
     const auto allDone = [&] {
@@ -339,8 +346,10 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
             for (const auto& writer : std::as_const(writers)) {
                 if (!writer->wants(pts))
                     continue;
+                const qint64 before = clock.nsecsElapsed();
                 if (auto failure = writer->encode(frame.get(), pts))
                     return failure;
+                encodingNs += clock.nsecsElapsed() - before;
                 if (progress)
                     progress(++encoded);
                 if (writer->missing() == 0)
@@ -370,6 +379,8 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
             const bool skip = !started || (packet->pts < needFrom && unreferenced(*packet, lengthSize));
             // Past every frame the edges need: what the decoder holds back comes with the flush.
             flushed = started && packet->dts > needTo;
+            if (started && !flushed)
+                ++(skip ? skipped : decoded);
             if (skip || flushed) {
                 av_packet_unref(packet.get());
                 if (!flushed)
@@ -391,6 +402,13 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     for (const auto& writer : std::as_const(writers))
         if (!writer->done())
             return fail(QStringLiteral("%1 frames of an edge were not decoded").arg(writer->missing()));
+    LogMan::app().info(QStringLiteral("key-frame cut: %1 frames decoded (%2 left out) and %3 encoded in %4 ms, "
+                                      "%5 ms of it encoding")
+                           .arg(decoded)
+                           .arg(skipped)
+                           .arg(encoded)
+                           .arg(clock.elapsed())
+                           .arg(encodingNs / 1000000));
     return std::nullopt;
 }
 

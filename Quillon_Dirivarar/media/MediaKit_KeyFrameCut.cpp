@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -659,13 +660,17 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
     return jobs;
 }
 
-// The edges of every job, grouped by the key frame they are decoded from.
-QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<const Job*>& jobOfGroup) {
+// The edges of every job, grouped by the key frame they are decoded from;
+// jobsOfGroup tells which jobs each group holds edges of.
+QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<QList<int>>& jobsOfGroup) {
     QList<detail::EdgeGroup> groups;
-    const auto add = [&](const Job& job, const Packet& key, const QList<qint64>& frames, const QString& output) {
+    const auto add = [&](int j, const Packet& key, const QList<qint64>& frames, const QString& output) {
+        const Job& job = jobs[j];
         for (qsizetype g = 0; g < groups.size(); ++g)
             if (groups[g].mediaPath == job.range.mediaPath && groups[g].keyPts == key.pts) {
                 groups[g].edges.append({frames, output});
+                if (!jobsOfGroup[g].contains(j))
+                    jobsOfGroup[g].append(j);
                 return;
             }
         const Source& s = job.source;
@@ -680,89 +685,160 @@ QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<const Job*>& j
         group.streamId = s.facts.streamId;
         group.edges.append({frames, output});
         groups.append(group);
-        jobOfGroup.append(&job);
+        jobsOfGroup.append(QList<int>{j});
     };
-    for (const Job& job : jobs) {
-        if (job.source.plan.head())
-            add(job, job.source.plan.headKey, job.source.plan.headFrames, job.head);
-        if (job.source.plan.tail())
-            add(job, job.source.plan.tailKey, job.source.plan.tailFrames, job.tail);
+    for (int j = 0; j < jobs.size(); ++j) {
+        const Plan& plan = jobs[j].source.plan;
+        if (plan.head())
+            add(j, plan.headKey, plan.headFrames, jobs[j].head);
+        if (plan.tail())
+            add(j, plan.tailKey, plan.tailFrames, jobs[j].tail);
     }
     return groups;
 }
 
-// Encodes the edges of all jobs side by side, the costliest first. A job
-// whose edge the encoder could not make as the source's stream is left out
-// (to be encoded whole). False with the first failure's text when an edge
-// failed or the token was cancelled.
-bool encodeAllEdges(QList<Job>& jobs, const WorkRunner* runner, const CancelToken& cancel,
-                    const std::function<void(double seconds)>& progress, QString& failure) {
-    QList<const Job*> jobOfGroup;
-    QList<detail::EdgeGroup> groups = edgeGroups(jobs, jobOfGroup);
-    if (groups.isEmpty())
-        return true;
+// Why a job's encoded parts cannot join its source's copy; none when they can.
+std::optional<QString> partsMismatch(const Job& job) {
+    for (const QString& part :
+         {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
+        if (part.isEmpty())
+            continue;
+        if (!QFileInfo::exists(part))
+            return QStringLiteral("its edge was not encoded");
+        if (const auto mismatch = partMismatch(part, job.source.facts))
+            return QStringLiteral("the encoder's part differs: ") + *mismatch;
+    }
+    return std::nullopt;
+}
+
+// One file a call writes from the parts of some of its jobs.
+struct Output {
+    QList<int> jobs;
+    double seconds = 0; // of the picture it copies
+    // Writes the file; reports the seconds done. Why it failed, or nothing.
+    std::function<std::optional<QString>(const CancelToken&, const std::function<void(double)>&)> write;
+    enum class State { waiting, written, unsuitable, failed };
+    State state = State::waiting;
+    QString failure;
+};
+
+// Encodes the edges of all jobs and writes every output as soon as the edges
+// of its jobs are done, all side by side (the costliest edges first, then the
+// outputs in the order their edges end), so that writing the first files
+// overlaps encoding the last edges. An output whose edges could not be made,
+// or not like the source's stream, is left unsuitable (to be encoded whole).
+// progress gets the seconds done: the edges' frames, then the outputs'.
+void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* runner, const CancelToken& cancel,
+            const std::function<void(double seconds)>& progress) {
+    QList<QList<int>> jobsOfGroup;
+    const QList<detail::EdgeGroup> groups = edgeGroups(jobs, jobsOfGroup);
     QList<int> order(groups.size());
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](int a, int b) { return groups[a].cost() > groups[b].cost(); });
+    QList<int> position(groups.size());
+    for (int at = 0; at < order.size(); ++at)
+        position[order[at]] = at;
+    // The groups each job waits for, and the outputs in the order their last group comes.
+    QList<QList<int>> groupsOfJob(jobs.size());
+    for (int g = 0; g < groups.size(); ++g)
+        for (int j : jobsOfGroup[g])
+            groupsOfJob[j] << g;
+    QList<int> lastGroup(outputs.size(), -1);
+    for (int o = 0; o < outputs.size(); ++o)
+        for (int j : outputs[o].jobs)
+            for (int g : groupsOfJob[j])
+                lastGroup[o] = std::max(lastGroup[o], position[g]);
+    QList<int> outputOrder(outputs.size());
+    std::iota(outputOrder.begin(), outputOrder.end(), 0);
+    std::stable_sort(outputOrder.begin(), outputOrder.end(), [&](int a, int b) { return lastGroup[a] < lastGroup[b]; });
+
+    // Each group's decoder and encoder take two threads at least: when fewer
+    // groups than processors are left, the last ones still use them all.
     const int width = std::min<int>(processors(), int(groups.size()));
-    // The processors left to each of the pieces that run at once, at least two:
-    // the last piece to run has the processors to itself.
     const int threads = std::max(2, processors() / std::max(1, width));
     std::mutex mutex;
-    QList<int> encoded(groups.size(), 0);
-    QStringList failures;
-    runPieces(runner, int(groups.size()), cancel, [&](int at, const CancelToken& token) {
-        const int g = order[at];
-        const Job& job = *jobOfGroup[g];
+    std::condition_variable groupEnded;
+    QList<bool> groupDone(groups.size(), false);
+    QList<std::optional<QString>> groupFailure(groups.size());
+    QList<double> encoded(groups.size(), 0);
+    QList<double> written(outputs.size(), 0);
+    const auto report = [&] {
+        double sum = 0;
+        for (double s : std::as_const(encoded))
+            sum += s;
+        for (double s : std::as_const(written))
+            sum += s;
+        if (progress)
+            progress(sum);
+    };
+    const auto edgePiece = [&](int g, const CancelToken& token) {
+        const Job& job = jobs[jobsOfGroup[g].first()];
         const double frameSeconds =
             double(job.source.plan.frame) * job.source.facts.timeBase.num / job.source.facts.timeBase.den;
         const auto why = detail::encodeEdges(groups[g], job.encoding, threads, token, [&](int frames) {
             std::lock_guard lock(mutex);
-            encoded[g] = frames;
-            double sum = 0;
-            for (qsizetype k = 0; k < encoded.size(); ++k)
-                sum += encoded[k] * frameSeconds;
-            if (progress)
-                progress(sum);
+            encoded[g] = frames * frameSeconds;
+            report();
         });
-        if (why) {
+        {
             std::lock_guard lock(mutex);
-            failures << QStringLiteral("key-frame cut of %1: %2").arg(job.range.mediaPath, *why);
+            groupDone[g] = true;
+            groupFailure[g] = why;
         }
-    });
-    if (cancel.isCancelled()) {
-        failure = MText::sysCancel();
-        return false;
-    }
-    if (!failures.isEmpty()) {
-        // An edge the encoder could not make leaves its ranges to be encoded whole.
-        for (const QString& why : std::as_const(failures))
-            LogMan::app().warning(why);
-        QSet<QString> broken;
-        for (const auto& group : std::as_const(groups))
-            for (const auto& edge : group.edges)
-                if (!QFileInfo::exists(edge.output))
-                    broken << edge.output;
-        jobs.removeIf([&](const Job& job) {
-            return (job.source.plan.head() && broken.contains(job.head)) ||
-                   (job.source.plan.tail() && broken.contains(job.tail));
-        });
-    }
-    // A part the encoder could not make like the source's stream leaves its range to be encoded whole.
-    jobs.removeIf([](const Job& job) {
-        for (const QString& part :
-             {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
-            if (part.isEmpty())
-                continue;
-            if (const auto mismatch = partMismatch(part, job.source.facts)) {
-                LogMan::app().info(QStringLiteral("key-frame cut of ") + job.range.mediaPath +
-                                   QStringLiteral(" not possible: the encoder's part differs: ") + *mismatch);
+        groupEnded.notify_all();
+        if (why && !token.isCancelled())
+            LogMan::app().warning(
+                QStringLiteral("key-frame cut of %1 not possible: %2").arg(job.range.mediaPath, *why));
+    };
+    const auto outputPiece = [&](int o, const CancelToken& token) {
+        Output& output = outputs[o];
+        {
+            const CancelCallback wake = token.onCancel([&] { groupEnded.notify_all(); });
+            std::unique_lock lock(mutex);
+            groupEnded.wait(lock, [&] {
+                if (token.isCancelled())
+                    return true;
+                for (int j : output.jobs)
+                    for (int g : groupsOfJob[j])
+                        if (!groupDone[g])
+                            return false;
                 return true;
+            });
+        }
+        if (token.isCancelled()) {
+            output.state = Output::State::failed;
+            output.failure = MText::sysCancel();
+            return;
+        }
+        for (int j : output.jobs) {
+            std::optional<QString> why;
+            for (int g : groupsOfJob[j])
+                if (!why && groupFailure[g])
+                    why = *groupFailure[g];
+            if (!why)
+                why = partsMismatch(jobs[j]);
+            if (why) {
+                LogMan::app().info(QStringLiteral("key-frame cut of ") + jobs[j].range.mediaPath +
+                                   QStringLiteral(" not possible: ") + *why);
+                output.state = Output::State::unsuitable;
+                return;
             }
         }
-        return false;
+        const auto failure = output.write(token, [&](double seconds) {
+            std::lock_guard lock(mutex);
+            written[o] = std::min(seconds, output.seconds);
+            report();
+        });
+        output.state = failure ? Output::State::failed : Output::State::written;
+        output.failure = failure.value_or(QString());
+    };
+    const int edgeCount = int(groups.size());
+    runPieces(runner, edgeCount + int(outputs.size()), cancel, [&](int at, const CancelToken& token) {
+        if (at < edgeCount)
+            edgePiece(order[at], token);
+        else
+            outputPiece(outputOrder[at - edgeCount], token);
     });
-    return true;
 }
 
 // Writes the job's concat list.
@@ -796,89 +872,72 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
     QList<KeyFrameCutOutcome> outcomes(ranges.size());
     QElapsedTimer clock;
     clock.start();
-    QStringList times;
     QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
-    QList<Job> jobs = planJobs(ranges, parts, cancel, outcomes);
+    const QList<Job> jobs = planJobs(ranges, parts, cancel, outcomes);
     if (jobs.isEmpty() || cancel.isCancelled())
         return outcomes;
-    times
-        << QStringLiteral("planned %1 of %2 ranges in %3 ms").arg(jobs.size()).arg(ranges.size()).arg(clock.restart());
-    double encoded = 0, total = 0;
-    for (const Job& job : std::as_const(jobs)) {
-        encoded += job.encodedSeconds;
-        total += job.seconds;
-    }
-    const auto report = [&progress](double seconds) {
-        if (progress)
-            progress(seconds);
-    };
-    QString failure;
-    const auto failAll = [&](const QString& why) {
-        for (const Job& job : std::as_const(jobs)) {
-            QFile::remove(job.range.output);
-            outcomes[job.index] = {KeyFrameCutEnd::failed, why, 0};
-        }
-        return outcomes;
-    };
-    if (!encodeAllEdges(jobs, runner, cancel, report, failure))
-        return failAll(failure);
-    times << QStringLiteral("edges in %1 ms").arg(clock.restart());
-    if (jobs.isEmpty())
-        return outcomes;
-
-    // The joins of every range, side by side: the picture from the list of
-    // its parts, the sound and subtitles copied from the source, starting at
-    // the asked start, so the two keep their places.
-    for (const Job& job : std::as_const(jobs))
-        if (!writeList(job.list, {&job}, failure))
-            return failAll(failure);
-    std::mutex mutex;
-    QList<double> joined(jobs.size(), 0);
-    QStringList failures;
-    runPieces(runner, int(jobs.size()), cancel, [&](int j, const CancelToken& token) {
+    const qint64 planned = clock.restart();
+    // Each range joined on its own: the picture from the list of its parts,
+    // the sound and subtitles copied from the source, starting at the asked
+    // start, so the two keep their places.
+    QList<Output> outputs;
+    for (int j = 0; j < jobs.size(); ++j) {
         const Job& job = jobs[j];
-        const QStringList arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} +
-                                      pictureInput(job, job.list) +
-                                      QStringList{QStringLiteral("-ss"),
-                                                  job.range.from,
-                                                  QStringLiteral("-to"),
-                                                  job.range.to,
-                                                  QStringLiteral("-i"),
-                                                  job.range.mediaPath,
-                                                  QStringLiteral("-map"),
-                                                  QStringLiteral("0:v:0"),
-                                                  QStringLiteral("-map"),
-                                                  QStringLiteral("1:a?"),
-                                                  QStringLiteral("-map"),
-                                                  QStringLiteral("1:s?"),
-                                                  QStringLiteral("-map_metadata"),
-                                                  QStringLiteral("1"),
-                                                  QStringLiteral("-map_chapters"),
-                                                  QStringLiteral("1"),
-                                                  QStringLiteral("-c"),
-                                                  QStringLiteral("copy")} +
-                                      job.timescale + QStringList{job.range.output};
-        LogMan::app().trace(QStringLiteral("key-frame cut, join: ") + commandText(arguments));
-        const auto statistics = [&](double ms) {
-            std::lock_guard lock(mutex);
-            joined[j] = std::min(ms / 1000.0, job.seconds);
-            double sum = 0;
-            for (double s : std::as_const(joined))
-                sum += s;
-            report(encoded + sum * (total - encoded) / total);
+        Output output;
+        output.jobs = {j};
+        output.seconds = job.seconds - job.encodedSeconds;
+        output.write = [&job, &started](const CancelToken& token,
+                                        const std::function<void(double)>& done) -> std::optional<QString> {
+            QString why;
+            if (!writeList(job.list, {&job}, why))
+                return why;
+            const QStringList arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} +
+                                          pictureInput(job, job.list) +
+                                          QStringList{QStringLiteral("-ss"),
+                                                      job.range.from,
+                                                      QStringLiteral("-to"),
+                                                      job.range.to,
+                                                      QStringLiteral("-i"),
+                                                      job.range.mediaPath,
+                                                      QStringLiteral("-map"),
+                                                      QStringLiteral("0:v:0"),
+                                                      QStringLiteral("-map"),
+                                                      QStringLiteral("1:a?"),
+                                                      QStringLiteral("-map"),
+                                                      QStringLiteral("1:s?"),
+                                                      QStringLiteral("-map_metadata"),
+                                                      QStringLiteral("1"),
+                                                      QStringLiteral("-map_chapters"),
+                                                      QStringLiteral("1"),
+                                                      QStringLiteral("-c"),
+                                                      QStringLiteral("copy")} +
+                                          job.timescale + QStringList{job.range.output};
+            LogMan::app().trace(QStringLiteral("key-frame cut, join: ") + commandText(arguments));
+            const double copied = job.seconds - job.encodedSeconds;
+            const auto statistics = [&](double ms) { done(std::min(ms / 1000.0, job.seconds) * copied / job.seconds); };
+            if (!runOne(arguments, token, statistics, started, targetOfPartial(job.range.output), why))
+                return why;
+            return std::nullopt;
         };
-        QString why;
-        if (!runOne(arguments, token, statistics, started, targetOfPartial(job.range.output), why)) {
-            std::lock_guard lock(mutex);
-            failures << why;
+        outputs.append(output);
+    }
+    runCut(jobs, outputs, runner, cancel, progress);
+    for (const Output& output : std::as_const(outputs)) {
+        const Job& job = jobs[output.jobs.first()];
+        if (output.state == Output::State::written) {
+            outcomes[job.index] = {KeyFrameCutEnd::cut, QString(), job.seconds};
+            continue;
         }
-    });
-    if (cancel.isCancelled() || !failures.isEmpty())
-        return failAll(cancel.isCancelled() ? MText::sysCancel() : failures.first());
-    times << QStringLiteral("joined in %1 ms").arg(clock.restart());
-    LogMan::app().info(QStringLiteral("key-frame cut: ") + times.join(QStringLiteral(", ")));
-    for (const Job& job : std::as_const(jobs))
-        outcomes[job.index] = {KeyFrameCutEnd::cut, QString(), job.seconds};
+        QFile::remove(job.range.output);
+        if (output.state == Output::State::failed || cancel.isCancelled())
+            outcomes[job.index] = {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : output.failure,
+                                   0};
+    }
+    LogMan::app().info(QStringLiteral("key-frame cut: planned %1 of %2 ranges in %3 ms, cut in %4 ms")
+                           .arg(jobs.size())
+                           .arg(ranges.size())
+                           .arg(planned)
+                           .arg(clock.elapsed()));
     return outcomes;
 }
 
