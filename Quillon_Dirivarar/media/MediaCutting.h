@@ -96,17 +96,28 @@ QList<KeyFrameCutOutcome>
 cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner, const CancelToken& cancel = {},
                const KeyFrameCutProgress& progress = {},
                const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
-// One range, on the calling thread.
-KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
-                                  const QString& output, const CancelToken& cancel = {},
-                                  const KeyFrameCutProgress& progress = {},
-                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
-
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {
     QString from;
     QString to;
 };
+// Several ranges of one media cut at key frames into one file, one after
+// another, each range's picture right after the one before: the edges as
+// cutAtKeyFrames encodes them, the picture joined in one run with the sound
+// and subtitles copied packet by packet (detail::copySound: the source's own
+// where two ranges meet in the source, within half a packet of the picture
+// at every other seam). Unsuitable unless every range can be cut at key
+// frames; a run that fails fails the whole. Blocks its (background) calling
+// thread.
+KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<ClipRange>& ranges, const QString& output,
+                                        const WorkRunner* runner, const CancelToken& cancel = {},
+                                        const KeyFrameCutProgress& progress = {},
+                                        const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+// One range, on the calling thread.
+KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
+                                  const QString& output, const CancelToken& cancel = {},
+                                  const KeyFrameCutProgress& progress = {},
+                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
 
 enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };
 
@@ -125,14 +136,16 @@ public:
 // the source allows, see cutAtKeyFrames, else re-encoded, see
 // exactVideoCutEncoding; audio by stream copy) and, with several ranges,
 // joins the pieces into the result file, each placed by its picture
-// (writeVideoJoinList). A cancel, through the running session
+// (writeVideoJoinList). Several ranges of a video that can all be cut at key
+// frames go straight into the result (cutJoinedAtKeyFrames). The ranges cut at
+// key frames are cut side by side on the runner's pool when one is given. A cancel, through the running session
 // or the token, stops the remaining ranges. Throws 4002 when the media is
 // missing, the text textCutAudioFail (code 4009) when a range was empty, failed
 // or was cancelled, and the join's error (4011, the job's state then error)
 // when the pieces could not be joined. The pieces are cut into a temporary
 // folder of the call's own, removed when it returns or throws.
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
-                      const CancelToken& cancel = {});
+                      const CancelToken& cancel = {}, const WorkRunner* runner = nullptr);
 
 // The n-th numbered piece of a file, beside it: the name without its last
 // extension, "_", n in decimal, "." and the extension ("movie.final.mov" and

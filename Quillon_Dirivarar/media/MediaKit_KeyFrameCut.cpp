@@ -16,6 +16,7 @@
 #include "media/MediaInput.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit_p.h"
+#include "media/SoundCopy.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
@@ -636,8 +637,11 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         if (!source)
             continue;
         const auto encoding = edgeEncoding(source->facts);
-        if (!encoding)
+        if (!encoding) {
+            LogMan::app().info(QStringLiteral("key-frame cut of ") + range.mediaPath +
+                               QStringLiteral(" not possible: libx264 cannot make its profile"));
             continue;
+        }
         if (!parts.isValid()) {
             outcomes[i] = {KeyFrameCutEnd::failed, parts.errorString(), 0};
             continue;
@@ -939,6 +943,104 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
                            .arg(planned)
                            .arg(clock.elapsed()));
     return outcomes;
+}
+
+KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<ClipRange>& ranges, const QString& output,
+                                        const WorkRunner* runner, const CancelToken& cancel,
+                                        const KeyFrameCutProgress& progress, const Started& started) {
+    QElapsedTimer clock;
+    clock.start();
+    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
+    QList<KeyFrameRange> asked;
+    for (const ClipRange& range : ranges)
+        asked.append({mediaPath, range.from, range.to, output});
+    QList<KeyFrameCutOutcome> planned(asked.size());
+    const QList<Job> jobs = planJobs(asked, parts, cancel, planned);
+    if (cancel.isCancelled())
+        return {KeyFrameCutEnd::failed, MText::sysCancel(), 0};
+    if (jobs.isEmpty() || jobs.size() != asked.size())
+        return {};
+    for (const KeyFrameCutOutcome& outcome : std::as_const(planned))
+        if (outcome.end == KeyFrameCutEnd::failed)
+            return outcome;
+    double seconds = 0, encoded = 0;
+    for (const Job& job : jobs) {
+        seconds += job.seconds;
+        encoded += job.encodedSeconds;
+    }
+    const Job& first = jobs.first();
+    const AVRational tb = first.source.facts.timeBase;
+    // The first picture where it lies after the asked start; each range's right after the one before.
+    const qint64 lead =
+        first.source.plan.firstFrame - first.source.facts.startRaw - qint64(std::llround(first.from * tb.den / tb.num));
+    QList<detail::PlacedRange> placed;
+    qint64 at = lead;
+    for (const Job& job : jobs) {
+        const Plan& plan = job.source.plan;
+        placed.append({plan.firstFrame, plan.lastFrame + plan.frame - plan.firstFrame, at});
+        at += placed.last().length;
+    }
+    Output joined;
+    for (int j = 0; j < jobs.size(); ++j)
+        joined.jobs << j;
+    joined.seconds = seconds - encoded;
+    joined.write = [&](const CancelToken& token, const std::function<void(double)>& done) -> std::optional<QString> {
+        const QString ext = QFileInfo(output).suffix();
+        const QString sound = parts.filePath(QStringLiteral("sound.") + ext);
+        bool silent = false;
+        if (auto why = detail::copySound(mediaPath, tb.num, tb.den, placed, lead, sound, silent, token))
+            return *why;
+        QString why;
+        const QString list = parts.filePath(QStringLiteral("joined.txt"));
+        QList<const Job*> all;
+        for (const Job& job : jobs)
+            all << &job;
+        if (!writeList(list, all, why))
+            return why;
+        // The times as they were placed: the picture moved to its first
+        // frame's place (a list that opens with a copy shows it half a frame early).
+        const qint64 shift = lead + (first.source.plan.head() ? 0 : first.half);
+        QStringList arguments{QStringLiteral("-hide_banner"),
+                              QStringLiteral("-y"),
+                              QStringLiteral("-copyts"),
+                              QStringLiteral("-f"),
+                              QStringLiteral("concat"),
+                              QStringLiteral("-safe"),
+                              QStringLiteral("0"),
+                              QStringLiteral("-itsoffset"),
+                              secondsText(shift, tb),
+                              QStringLiteral("-i"),
+                              list};
+        if (!silent)
+            arguments << QStringLiteral("-i") << sound;
+        arguments << QStringLiteral("-map") << QStringLiteral("0:v:0");
+        if (!silent)
+            arguments << QStringLiteral("-map") << QStringLiteral("1");
+        arguments << QStringLiteral("-map_metadata") << (silent ? QStringLiteral("-1") : QStringLiteral("1"))
+                  << QStringLiteral("-map_chapters") << QStringLiteral("-1") << QStringLiteral("-c")
+                  << QStringLiteral("copy") << first.timescale << output;
+        LogMan::app().trace(QStringLiteral("key-frame cut, joined: ") + commandText(arguments));
+        const auto statistics = [&](double ms) {
+            done(std::min(ms / 1000.0, seconds) * (seconds - encoded) / seconds);
+        };
+        if (!runOne(arguments, token, statistics, started, targetOfPartial(output), why))
+            return why;
+        return std::nullopt;
+    };
+    QList<Output> outputs{joined};
+    runCut(jobs, outputs, runner, cancel, progress);
+    LogMan::app().info(
+        QStringLiteral("key-frame cut of %1 ranges into one file in %2 ms").arg(jobs.size()).arg(clock.elapsed()));
+    switch (outputs.first().state) {
+    case Output::State::written:
+        return {KeyFrameCutEnd::cut, QString(), seconds};
+    case Output::State::failed:
+        QFile::remove(output);
+        return {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : outputs.first().failure, 0};
+    default:
+        QFile::remove(output);
+        return {};
+    }
 }
 
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,

@@ -177,7 +177,7 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
     const QString partial = MediaKit::partialOutputPath(output);
     QFile::remove(partial);
     try {
-        MediaKit::cutVideoSequence(*this, *media, partial, cancel);
+        MediaKit::cutVideoSequence(*this, *media, partial, cancel, &m_runner);
     } catch (...) {
         QFile::remove(partial);
         throw;

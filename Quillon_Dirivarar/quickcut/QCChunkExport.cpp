@@ -235,6 +235,38 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
     return result;
 }
 
+bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged, const CutProgress& progress,
+               const CancelToken& cancel, double mediaDuration, const WorkRunner* runner) {
+    if (spans.size() < 2 || !MediaKit::hasMovingPicture(mediaPath))
+        return false;
+    QList<MediaKit::ClipRange> ranges;
+    double seconds = 0;
+    for (const Span& span : spans) {
+        const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+        if ((mediaDuration > 0 && span.t0 >= mediaDuration) || !(length > 0) || timeText(span.t0) == timeText(span.t1))
+            return false;
+        ranges.append({timeText(span.t0), timeText(span.t1)});
+        seconds += length;
+    }
+    const QString partial = MediaKit::partialOutputPath(merged);
+    QFile::remove(partial);
+    if (progress.step)
+        progress.step(0, int(spans.size()));
+    const auto outcome = MediaKit::cutJoinedAtKeyFrames(mediaPath, ranges, partial, runner, cancel, [&](double s) {
+        if (progress.percent && seconds > 0)
+            progress.percent(MediaKit::percentText(s / seconds));
+    });
+    QString failure;
+    if (outcome.end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
+        MediaKit::commitMediaOutput(partial, merged, outcome.seconds, &failure))
+        return true;
+    QFile::remove(partial);
+    if ((outcome.end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty()) && !cancel.isCancelled())
+        LogMan::app().warn(QStringLiteral("key-frame cut into one file failed, cutting the chunks: ") +
+                           outcome.failure + failure);
+    return false;
+}
+
 void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
                      const CancelToken& cancel) {
     const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));

@@ -108,6 +108,15 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
                     const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
                     const WorkRunner* runner = nullptr);
 
+// Cuts the chunks of a video straight into the one merged file (through a
+// hidden file), every chunk at key frames (MediaKit::cutJoinedAtKeyFrames:
+// the picture joined in one run, the sound copied), so no chunk file is
+// written and read again. False when the source or a chunk does not allow it
+// or a run failed (logged): the chunks are then cut and merged.
+bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged,
+               const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
+               const WorkRunner* runner = nullptr);
+
 // Writes "merge.txt" into the folder and joins the parts into merged (through
 // a hidden file). On success the parts are deleted; on failure they stay and
 // a DomainError (4011) is thrown with ffmpeg's text.

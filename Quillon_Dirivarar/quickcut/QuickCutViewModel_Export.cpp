@@ -105,8 +105,9 @@ void QuickCutViewModel::postToMain(std::function<void()> call) {
 void QuickCutViewModel::startExportJob(std::function<void(const CancelToken&)> job) {
     // Finished handles are dropped as new jobs start.
     m_exportJobs.removeIf([](const WorkHandle& handle) { return handle.isFinished(); });
-    m_exportJobs.append(m_runner.run(this, [job = std::move(job)](const CancelToken& cancel) { job(cancel); },
-                                     std::function<void(const WorkResult<void>&)>()));
+    m_exportJobs.append(m_runner.run(
+        this, [job = std::move(job)](const CancelToken& cancel) { job(cancel); },
+        std::function<void(const WorkResult<void>&)>()));
 }
 
 void QuickCutViewModel::cancelExports() {
@@ -143,6 +144,13 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     const bool merge = action == CurrentQCAction::outChunksMerge;
     const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
+        // Merged chunks are cut into the one file where the media allows, with no chunk file in between.
+        if (merge && QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner)) {
+            postToMain([this, merged] { finishAction({merged}, {}); });
+            return;
+        }
+        if (cancel.isCancelled())
+            return;
         const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
         if (cut.cancelled)
             return;

@@ -369,9 +369,9 @@ TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
     ASSERT_EQ(revealed[1].size(), 1);
     EXPECT_TRUE(QFileInfo(revealed[1][0]).fileName().startsWith("talk-merge-"));
     EXPECT_NEAR(exportedDuration(revealed[1][0]), sum, 0.5);
-    // The parts of the merge are gone; the earlier plain export's files were
-    // the same names, so none is left.
-    EXPECT_FALSE(QFileInfo::exists(revealed[0][0]));
+    // The chunks go straight into the merged file: the earlier plain
+    // export's files are neither written again nor taken away.
+    EXPECT_TRUE(QFileInfo::exists(revealed[0][0]));
     for (const QString& name : exportFolderEntries(folder()))
         EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
 }
@@ -457,9 +457,9 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
 
 TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
     openClip(6, {2, 4});
-    // The run that cuts the second chunk hangs (the chunks may be cut in one run).
+    // The run that joins the chunks hangs.
     const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do\n"
-                                                        "case \"$a\" in *seg2*) exec sleep 30;; esac\n"
+                                                        "case \"$a\" in concat) exec sleep 30;; esac\n"
                                                         "done\n"
                                                         "exec ffmpeg \"$@\"");
     FFmpegSession::setProgramPaths(standIn, "ffprobe");
