@@ -3,27 +3,30 @@
 
 #include "velkkit/CancelToken.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-// The frames of a key-frame cut that cannot be copied (from a range's start
-// to its first key frame, and the few at its end that a copied frame could
-// not stand for), encoded in-process: decoded once from the key frame before
-// them and encoded by libx264 at a speed and quality chosen for such short
-// pieces, with parameter sets of their own. Used by MediaKit::cutAtKeyFrames.
+// The frames of a cut that cannot be copied (from a range's start to its first
+// key frame, and the few at its end that a copied frame could not stand for,
+// or a whole range the cut cannot copy any of), encoded in-process: decoded
+// once from the key frame before them, each frame taken by its showing time.
+// Used by MediaKit::cutAtKeyFrames.
 namespace MediaKit::detail {
 
-// How the edges are encoded: the source's picture as the stream that will
-// hold them declares it, and the number their parameter sets take so that
-// they never stand in for the source's own.
+// How the edges are encoded: the encoder with its options, and the source's
+// picture as the stream that will hold them declares it.
 struct EdgeEncoding {
+    QString encoder; // libavcodec's name of it
+    QList<QPair<QByteArray, QByteArray>> options;
+    unsigned codecTag = 0; // the tag the container is to give the stream, 0 for its own
     int width = 0;
     int height = 0;
     QString pixelFormat;
-    QString profile; // libx264's name of the source's profile
     int level = 0;
     int sampleAspectNum = 0;
     int sampleAspectDen = 1;
@@ -33,10 +36,6 @@ struct EdgeEncoding {
     int transfer = 2;
     int space = 2;
     int range = 0;
-    int parameterSetId = 1;
-    // The source's bit rate bounds (kbit/s), 0 when it had none.
-    int vbvMaxRate = 0;
-    int vbvBufferSize = 0;
 };
 
 // One edge: the frames of the source shown at these times (stream ticks, in
@@ -58,6 +57,8 @@ struct EdgeGroup {
     qint64 delay = 0;
     qint64 frame = 0; // a frame's duration, in ticks
     int streamId = 0;
+    // The source is H.264: a frame no other refers to need not be decoded.
+    bool skipUnreferenced = false;
     QList<Edge> edges;
     // Frames decoded and encoded, for sharing the work out by cost.
     int cost() const;
@@ -71,9 +72,5 @@ struct EdgeGroup {
 // no file.
 std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& encoding, int threads,
                                    const CancelToken& cancel, const std::function<void(int frames)>& progress = {});
-
-// The speed and quality the edges are encoded at (libx264's preset and rate factor).
-QString edgePreset();
-int edgeRateFactor();
 
 } // namespace MediaKit::detail

@@ -80,6 +80,7 @@ LIBAV(const AVCodecDescriptor*, avcodec_descriptor_get, (enum AVCodecID id), (id
 LIBAV(const AVCodec*, avcodec_find_decoder, (enum AVCodecID id), (id))
 LIBAV(const AVCodec*, avcodec_find_encoder, (enum AVCodecID id), (id))
 LIBAV(const AVCodec*, avcodec_find_encoder_by_name, (const char* name), (name))
+LIBAV(const char*, avcodec_get_name, (enum AVCodecID id), (id))
 LIBAV(void, avcodec_free_context, (AVCodecContext * *context), (context))
 LIBAV(int, avcodec_open2, (AVCodecContext * context, const AVCodec* codec, AVDictionary** options),
       (context, codec, options))

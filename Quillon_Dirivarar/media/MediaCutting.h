@@ -73,6 +73,8 @@ struct KeyFrameCutOutcome {
     QString failure;
     // The picture's length in the output.
     double seconds = 0;
+    // The codec the picture was encoded in ("H.264"), when no encoder of the source's is installed.
+    QString encodedAs;
 };
 // Seconds of the range done so far.
 using KeyFrameCutProgress = std::function<void(double seconds)>;

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The edges of a key-frame cut, decoded and encoded in-process. Only what an
-// edge needs is decoded: from the key frame before it, leaving out the frames
-// shown before the edge that no other frame refers to (about half of them with
-// B-frames). The encoder is libx264 at its fastest preset with a low rate
-// factor: an edge is a few seconds at most, so speed matters more than its
-// size, and at that rate factor it stays well above 42 dB against the decoded
-// source. Its parameter sets carry a number the source's do not, and are
-// repeated in its key frame, so a player that meets the edge and the copied
-// source in one stream tells their sets apart.
+// The edges of a cut, decoded and encoded in-process. Only what an edge needs
+// is decoded: from the key frame before it, leaving out (in H.264) the frames
+// shown before the edge that no other frame refers to, about half of them
+// with B-frames. Each frame is taken by its showing time, so a frame on a
+// range's edge is never doubled or lost whatever the container seeks by.
+// The encoder and its settings are the caller's (MediaKit_KeyFrameCut.cpp).
 #include "media/EdgeEncoder.h"
 #include "media/LibavPointers.h"
 #include "media/MediaInput.h"
@@ -29,14 +26,6 @@ extern "C" {
 }
 
 namespace MediaKit::detail {
-
-QString edgePreset() {
-    return QStringLiteral("ultrafast");
-}
-
-int edgeRateFactor() {
-    return 16;
-}
 
 int EdgeGroup::cost() const {
     int frames = 0;
@@ -132,9 +121,9 @@ private:
 };
 
 std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int threads) {
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const AVCodec* codec = avcodec_find_encoder_by_name(encoding.encoder.toLatin1().constData());
     if (!codec)
-        return QStringLiteral("libx264 is not installed");
+        return encoding.encoder + QStringLiteral(" is not installed");
     m_encoder.reset(avcodec_alloc_context3(codec));
     if (!m_encoder)
         return QStringLiteral("cannot make an encoder");
@@ -152,7 +141,8 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
     e->color_trc = AVColorTransferCharacteristic(encoding.transfer);
     e->colorspace = AVColorSpace(encoding.space);
     e->color_range = AVColorRange(encoding.range);
-    e->level = encoding.level;
+    if (encoding.level > 0)
+        e->level = encoding.level;
     // One key frame, the first; the frames come in showing order.
     e->gop_size = int(m_edge.frames.size()) + 1;
     e->max_b_frames = 0;
@@ -165,27 +155,13 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
     if (m_output->oformat->flags & AVFMT_GLOBALHEADER)
         e->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
-    QString parameters = QStringLiteral("sps-id=%1:repeat-headers=1").arg(encoding.parameterSetId);
-    // x264 names the profile its tools need: the fastest preset's are
-    // baseline's, so the one tool that marks the source's profile is taken
-    // as well (a stream whose edges declare a lower profile than it may be
-    // given to a decoder that cannot play the rest).
-    if (encoding.profile.startsWith(QStringLiteral("high")))
-        parameters += QStringLiteral(":8x8dct=1");
-    else if (encoding.profile == u"main")
-        parameters += QStringLiteral(":cabac=1");
-    if (encoding.vbvMaxRate > 0 && encoding.vbvBufferSize > 0)
-        parameters +=
-            QStringLiteral(":vbv-maxrate=%1:vbv-bufsize=%2").arg(encoding.vbvMaxRate).arg(encoding.vbvBufferSize);
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "preset", edgePreset().toLatin1().constData(), 0);
-    av_dict_set(&options, "crf", QByteArray::number(edgeRateFactor()).constData(), 0);
-    av_dict_set(&options, "profile", encoding.profile.toLatin1().constData(), 0);
-    av_dict_set(&options, "x264-params", parameters.toLatin1().constData(), 0);
+    for (const auto& [name, value] : encoding.options)
+        av_dict_set(&options, name.constData(), value.constData(), 0);
     code = avcodec_open2(e, codec, &options);
     const LibavPointers::Dictionary left(options);
     if (code < 0)
-        return failed("libx264 refused the edge's settings", code);
+        return failed("the encoder refused the edge's settings", code);
 
     m_stream = avformat_new_stream(m_output, nullptr);
     if (!m_stream)
@@ -193,6 +169,7 @@ std::optional<QString> EdgeWriter::open(const EdgeEncoding& encoding, int thread
     code = avcodec_parameters_from_context(m_stream->codecpar, e);
     if (code < 0)
         return failed("cannot describe the edge's stream", code);
+    m_stream->codecpar->codec_tag = encoding.codecTag;
     m_stream->time_base = tb;
     m_stream->id = m_group.streamId;
     if (encoding.frameRateNum > 0)
@@ -376,7 +353,8 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
             // Decoding begins at the group's key frame: a seek may land on an earlier one.
             if (!started && (packet->flags & AV_PKT_FLAG_KEY) && packet->pts == group.keyPts)
                 started = true;
-            const bool skip = !started || (packet->pts < needFrom && unreferenced(*packet, lengthSize));
+            const bool skip =
+                !started || (group.skipUnreferenced && packet->pts < needFrom && unreferenced(*packet, lengthSize));
             // Past every frame the edges need: what the decoder holds back comes with the flush.
             flushed = started && packet->dts > needTo;
             if (started && !flushed)

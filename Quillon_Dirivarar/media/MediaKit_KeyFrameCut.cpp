@@ -59,6 +59,7 @@ struct Packet {
 
 // What the source's video stream is, as the encoder of the edges must match it.
 struct VideoFacts {
+    AVCodecID codec = AV_CODEC_ID_NONE;
     AVRational timeBase{1, 1};
     int streamId = 0;
     qint64 startRaw = 0; // the file's start, in the stream's time base (ffmpeg's -ss counts from it)
@@ -91,6 +92,7 @@ struct Plan {
     QList<qint64> headFrames;            // the head's frames, firstFrame up to firstKey
     Packet tailKey;                      // the key frame the tail is decoded from
     QList<qint64> tailFrames;            // the tail's frames, copyEnd up to lastFrame
+    bool whole = false;                  // nothing is copied: the head holds every frame of the range
     bool head() const { return !headFrames.isEmpty(); }
     bool tail() const { return !tailFrames.isEmpty(); }
 };
@@ -193,18 +195,21 @@ int freeParameterSetId(const QByteArray& record) {
     return 31;
 }
 
-// How the edges are encoded for this source; absent when libx264 cannot make
-// its kind of stream (profile, picture format).
-std::optional<detail::EdgeEncoding> edgeEncoding(const VideoFacts& facts) {
-    const auto profile = profileName(facts.profile);
-    if (!profile)
-        return std::nullopt;
+bool isMp4FamilySuffix(const QString& suffix) {
+    static const QStringList family{"mp4", "m4v", "mov"};
+    return family.contains(suffix.toLower());
+}
+
+bool isMp4Family(const QString& path) {
+    return isMp4FamilySuffix(QFileInfo(path).suffix());
+}
+
+// The picture of the source as every encoding of it declares it.
+detail::EdgeEncoding pictureOf(const VideoFacts& facts) {
     detail::EdgeEncoding e;
     e.width = facts.width;
     e.height = facts.height;
     e.pixelFormat = facts.pixelFormat;
-    e.profile = *profile;
-    e.level = facts.level;
     e.sampleAspectNum = facts.sampleAspect.num;
     e.sampleAspectDen = std::max(1, facts.sampleAspect.den);
     e.frameRateNum = facts.frameRate.num;
@@ -213,15 +218,115 @@ std::optional<detail::EdgeEncoding> edgeEncoding(const VideoFacts& facts) {
     e.transfer = facts.transfer;
     e.space = facts.space;
     e.range = facts.range;
-    e.parameterSetId = freeParameterSetId(facts.parameterSets);
-    e.vbvMaxRate = x264Option(facts.x264Options, QStringLiteral("vbv_maxrate"));
-    e.vbvBufferSize = x264Option(facts.x264Options, QStringLiteral("vbv_bufsize"));
     return e;
 }
 
-bool isMp4Family(const QString& path) {
-    static const QStringList family{"mp4", "m4v", "mov"};
-    return family.contains(QFileInfo(path).suffix().toLower());
+// How the edges of an H.264 source are encoded, to join its copied packets:
+// libx264 at its fastest preset with a low rate factor (an edge is a few
+// seconds at most, so speed matters more than its size, and at that rate it
+// stays well above 42 dB against the decoded source), the source's level and
+// the tool that marks its profile (the fastest preset's tools are
+// baseline's, and a stream whose edges declare a lower profile than the rest
+// may be given to a decoder that cannot play the rest), and parameter sets
+// numbered apart from the source's, repeated in the edge's key frame, so a
+// player that meets both in one stream tells them apart. Absent when libx264
+// cannot make the source's profile.
+std::optional<detail::EdgeEncoding> edgeEncoding(const VideoFacts& facts) {
+    const auto profile = profileName(facts.profile);
+    if (!profile)
+        return std::nullopt;
+    detail::EdgeEncoding e = pictureOf(facts);
+    e.encoder = QStringLiteral("libx264");
+    e.level = facts.level;
+    QString parameters = QStringLiteral("sps-id=%1:repeat-headers=1").arg(freeParameterSetId(facts.parameterSets));
+    if (profile->startsWith(QStringLiteral("high")))
+        parameters += QStringLiteral(":8x8dct=1");
+    else if (*profile == u"main")
+        parameters += QStringLiteral(":cabac=1");
+    const int maxRate = x264Option(facts.x264Options, QStringLiteral("vbv_maxrate"));
+    const int bufferSize = x264Option(facts.x264Options, QStringLiteral("vbv_bufsize"));
+    if (maxRate > 0 && bufferSize > 0)
+        parameters += QStringLiteral(":vbv-maxrate=%1:vbv-bufsize=%2").arg(maxRate).arg(bufferSize);
+    e.options = {{"preset", "ultrafast"},
+                 {"crf", "16"},
+                 {"profile", profile->toLatin1()},
+                 {"x264-params", parameters.toLatin1()}};
+    return e;
+}
+
+// How a whole range of a source the key-frame cut does not take is encoded:
+// with an encoder of the source's own codec where one is installed, else
+// H.264 (VP9 in WebM), whose name is then put in `encodedAs`.
+std::optional<detail::EdgeEncoding> wholeEncoding(const VideoFacts& facts, const QString& container,
+                                                  QString& encodedAs) {
+    detail::EdgeEncoding e = pictureOf(facts);
+    const bool mp4 = isMp4FamilySuffix(container);
+    const bool webm = container.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+    const auto h264 = [&] {
+        e.encoder = QStringLiteral("libx264");
+        e.options = {{"preset", "veryfast"}, {"crf", "18"}};
+    };
+    const auto vp9 = [&] {
+        e.encoder = QStringLiteral("libvpx-vp9");
+        e.options = {{"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"crf", "24"}, {"b", "0"}};
+    };
+    switch (facts.codec) {
+    case AV_CODEC_ID_H264:
+        h264();
+        break;
+    case AV_CODEC_ID_HEVC:
+        e.encoder = QStringLiteral("libx265");
+        e.options = {{"preset", "superfast"}, {"crf", "20"}, {"x265-params", "log-level=error"}};
+        // The tag Apple's players ask of HEVC in MP4.
+        if (mp4)
+            e.codecTag = MKTAG('h', 'v', 'c', '1');
+        break;
+    case AV_CODEC_ID_VP9:
+        vp9();
+        break;
+    case AV_CODEC_ID_VP8:
+        e.encoder = QStringLiteral("libvpx");
+        e.options = {{"deadline", "realtime"}, {"cpu-used", "8"}, {"crf", "10"}, {"b", "8M"}};
+        break;
+    case AV_CODEC_ID_AV1:
+        e.encoder = QStringLiteral("libsvtav1");
+        e.options = {{"preset", "10"}, {"crf", "28"}};
+        break;
+    case AV_CODEC_ID_MPEG4:
+    case AV_CODEC_ID_MPEG2VIDEO:
+    case AV_CODEC_ID_MJPEG:
+        e.encoder = QString::fromLatin1(avcodec_get_name(facts.codec));
+        e.options = {{"flags", "+qscale"}, {"global_quality", QByteArray::number(2 * FF_QP2LAMBDA)}};
+        break;
+    case AV_CODEC_ID_PRORES:
+        e.encoder = QStringLiteral("prores_ks");
+        e.options = {{"profile", QByteArray::number(std::clamp(facts.profile, 0, 5))}};
+        break;
+    default:
+        break;
+    }
+    const AVCodec* codec =
+        e.encoder.isEmpty() ? nullptr : avcodec_find_encoder_by_name(e.encoder.toLatin1().constData());
+    if (!codec) {
+        encodedAs = webm ? QStringLiteral("VP9") : QStringLiteral("H.264");
+        e.codecTag = 0;
+        if (webm)
+            vp9();
+        else
+            h264();
+        codec = avcodec_find_encoder_by_name(e.encoder.toLatin1().constData());
+        if (!codec)
+            return std::nullopt;
+    }
+    // A picture format the encoder cannot take leaves the range to the ffmpeg program.
+    if (const AVPixelFormat* formats = codec->pix_fmts) {
+        bool taken = false;
+        for (const AVPixelFormat* f = formats; *f != AV_PIX_FMT_NONE; ++f)
+            taken = taken || e.pixelFormat == QString::fromLatin1(av_get_pix_fmt_name(*f));
+        if (!taken)
+            return std::nullopt;
+    }
+    return e;
 }
 
 bool suitableContainer(const QString& path) {
@@ -280,47 +385,28 @@ bool cleanKey(const QList<Packet>& packets, qint64 keyPts) {
     return after;
 }
 
-struct Source {
-    VideoFacts facts;
-    Plan plan;
-};
-
-// Reads what the cut needs from the source; absent (with the reason in the
-// log) when the range cannot be cut at key frames.
-std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
-    const auto refuse = [&](const char* why) -> std::optional<Source> {
-        LogMan::app().info(QStringLiteral("key-frame cut of ") + mediaPath + QStringLiteral(" not possible: ") +
-                           QString::fromLatin1(why));
-        return std::nullopt;
-    };
-    if (!suitableContainer(mediaPath))
-        return refuse("container");
-    OpenedMedia opened = tryOpenMediaInput(mediaPath, cancel);
-    if (!opened.input)
-        return refuse("cannot open");
-    MediaInput& input = opened.input;
+// What the source's first stream is, as the cut needs it; why it cannot be
+// cut in-process (not a moving picture first, interlaced, rotated, a picture
+// format of its own), or nothing.
+const char* readFacts(MediaInput& input, VideoFacts& facts) {
     AVFormatContext* context = input.get();
     if (context->nb_streams == 0)
-        return refuse("no streams");
-    // The copied part is matched to the edges by stream index: the picture must come first.
+        return "no streams";
+    // The encoded parts are matched to the source by stream index: the picture must come first.
     const AVStream* st = context->streams[0];
     const AVCodecParameters* par = st->codecpar;
-    if (par->codec_type != AVMEDIA_TYPE_VIDEO || par->codec_id != AV_CODEC_ID_H264 ||
-        (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        return refuse("the first stream is not H.264 video");
+    if (par->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        return "the first stream is not a moving picture";
     if (par->field_order != AV_FIELD_UNKNOWN && par->field_order != AV_FIELD_PROGRESSIVE)
-        return refuse("interlaced");
+        return "interlaced";
     size_t matrixSize = 0;
     if (av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize) && matrixSize > 0)
-        return refuse("rotated picture");
-    Source source;
-    VideoFacts& facts = source.facts;
+        return "rotated picture";
+    facts.codec = par->codec_id;
     facts.timeBase = st->time_base;
     facts.streamId = st->id;
     const char* pixel = av_get_pix_fmt_name(AVPixelFormat(par->format));
     facts.pixelFormat = pixel ? QString::fromLatin1(pixel) : QString();
-    if (!supportedPixelFormat(facts.pixelFormat))
-        return refuse("picture format");
     facts.profile = par->profile;
     facts.level = par->level;
     facts.width = par->width;
@@ -334,7 +420,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     facts.parameterSets = QByteArray(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
     if (context->start_time != AV_NOPTS_VALUE)
         facts.startRaw = av_rescale_q(context->start_time, AV_TIME_BASE_Q, st->time_base);
-    {
+    if (facts.codec == AV_CODEC_ID_H264) {
         // x264's options travel in its first frame.
         AVPacket* packet = av_packet_alloc();
         input.guard().restart();
@@ -348,6 +434,66 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
         }
         av_packet_free(&packet);
     }
+    return nullptr;
+}
+
+// Opens the source and reads its picture's facts; why not, or nothing.
+const char* openSource(const QString& mediaPath, const CancelToken& cancel, OpenedMedia& opened, VideoFacts& facts) {
+    opened = tryOpenMediaInput(mediaPath, cancel);
+    if (!opened.input)
+        return "cannot open";
+    return readFacts(opened.input, facts);
+}
+
+// The showing times of the packets, in order, each once.
+QList<qint64> showingTimes(const QList<Packet>& packets, const QList<Packet>& more = {}) {
+    QList<qint64> shown;
+    for (const QList<Packet>* list : {&packets, &more})
+        for (const Packet& p : *list)
+            shown << p.pts;
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    return shown;
+}
+
+// A frame lasts as long as the shortest gap between two neighbours; 0 without any.
+qint64 frameDuration(const QList<qint64>& shown) {
+    qint64 frame = 0;
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        if (const qint64 gap = shown[i] - shown[i - 1]; gap > 0 && (frame == 0 || gap < frame))
+            frame = gap;
+    return frame;
+}
+
+struct Source {
+    VideoFacts facts;
+    Plan plan;
+};
+
+// Nothing, with the reason the source cannot be cut so in the log.
+std::optional<Source> refused(const char* cut, const QString& mediaPath, const char* why) {
+    LogMan::app().info(QString::fromLatin1(cut) + QStringLiteral(" of ") + mediaPath +
+                       QStringLiteral(" not possible: ") + QString::fromLatin1(why));
+    return std::nullopt;
+}
+
+// Reads what the cut needs from the source; absent (with the reason in the
+// log) when the range cannot be cut at key frames.
+std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
+    const auto refuse = [&](const char* why) { return refused("key-frame cut", mediaPath, why); };
+    if (!suitableContainer(mediaPath))
+        return refuse("container");
+    OpenedMedia opened;
+    Source source;
+    VideoFacts& facts = source.facts;
+    if (const char* why = openSource(mediaPath, cancel, opened, facts))
+        return refuse(why);
+    MediaInput& input = opened.input;
+    if (facts.codec != AV_CODEC_ID_H264)
+        return refuse("the picture is not H.264");
+    if (!supportedPixelFormat(facts.pixelFormat))
+        return refuse("picture format");
+    const AVStream* st = input.get()->streams[0];
     if (facts.x264Options.contains(QStringLiteral("interlaced=1")))
         return refuse("interlaced");
     const auto ticks = [&](double seconds) {
@@ -378,13 +524,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
             input, 0, end - second, [&](const Packet& p) { return p.dts > end + second; }, tail) ||
         tail.isEmpty() || !tail.first().key)
         return refuse("cannot read around the end");
-    QList<qint64> shown;
-    for (const Packet& p : head)
-        shown << p.pts;
-    for (const Packet& p : tail)
-        shown << p.pts;
-    std::sort(shown.begin(), shown.end());
-    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    const QList<qint64> shown = showingTimes(head, tail);
     Plan& plan = source.plan;
     const auto firstAt = std::find_if(shown.begin(), shown.end(), [&](qint64 pts) { return pts >= start - slack; });
     if (firstAt == shown.end())
@@ -394,11 +534,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     if (lastAt == shown.rend() || *lastAt < plan.firstFrame)
         return refuse("no frame in the range");
     plan.lastFrame = *lastAt;
-    // A frame lasts as long as the gap between two neighbours.
-    qint64 frame = 0;
-    for (qsizetype i = 1; i < shown.size(); ++i)
-        if (const qint64 gap = shown[i] - shown[i - 1]; gap > 0 && (frame == 0 || gap < frame))
-            frame = gap;
+    const qint64 frame = frameDuration(shown);
     if (frame <= 0)
         return refuse("frame rate");
     plan.frame = frame;
@@ -471,6 +607,54 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     return source;
 }
 
+// Plans a range that is encoded whole: its frames by their showing times,
+// decoded from the last key frame shown at or before the first of them (an
+// open GOP's key frame after it in decoding order may have it among its
+// leading frames, which it cannot show). Absent (with the reason in the log)
+// when the source's picture cannot be read so.
+std::optional<Source> planWhole(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
+    const auto refuse = [&](const char* why) { return refused("in-process cut", mediaPath, why); };
+    const QString suffix = QFileInfo(mediaPath).suffix();
+    if (!suitableContainer(mediaPath) && suffix.compare(QStringLiteral("webm"), Qt::CaseInsensitive) != 0)
+        return refuse("container");
+    OpenedMedia opened;
+    Source source;
+    VideoFacts& facts = source.facts;
+    if (const char* why = openSource(mediaPath, cancel, opened, facts))
+        return refuse(why);
+    MediaInput& input = opened.input;
+    const AVRational tb = facts.timeBase;
+    const auto ticks = [&](double seconds) { return facts.startRaw + qint64(std::llround(seconds * tb.den / tb.num)); };
+    const qint64 slack = std::max<qint64>(1, ticks(0.0001) - facts.startRaw);
+    const qint64 start = ticks(from), end = ticks(to);
+    const qint64 second = ticks(1.0) - facts.startRaw;
+    QList<Packet> packets;
+    if (!readPackets(
+            input, 0, start - second, [&](const Packet& p) { return p.dts > end + second; }, packets) ||
+        packets.isEmpty() || !packets.first().key || packets.first().pts > start)
+        return refuse("cannot read the range");
+    Plan& plan = source.plan;
+    const QList<qint64> shown = showingTimes(packets);
+    for (qint64 pts : std::as_const(shown))
+        if (pts >= start - slack && pts < end - slack)
+            plan.headFrames << pts;
+    if (plan.headFrames.isEmpty())
+        return refuse("no frame in the range");
+    plan.frame = frameDuration(shown);
+    if (plan.frame <= 0)
+        return refuse("frame rate");
+    plan.firstFrame = plan.headFrames.first();
+    plan.lastFrame = plan.headFrames.last();
+    for (const Packet& p : std::as_const(packets))
+        if (p.key && p.pts <= plan.firstFrame && (!plan.headKey.key || p.pts > plan.headKey.pts))
+            plan.headKey = p;
+    if (!plan.headKey.key)
+        return refuse("no key frame before the range");
+    plan.whole = true;
+    plan.firstKey = plan.copyEnd = plan.lastFrame + plan.frame;
+    return source;
+}
+
 // The facts of a part encoded here, for the check that it joins the source.
 std::optional<QString> partMismatch(const QString& part, const VideoFacts& source) {
     OpenedMedia opened = tryOpenMediaInput(part);
@@ -511,6 +695,7 @@ struct Job {
     KeyFrameRange range;
     Source source;
     detail::EdgeEncoding encoding;
+    QString encodedAs; // the codec the picture is encoded in, when not the source's
     QString head;
     QString tail;
     QString list;
@@ -541,6 +726,8 @@ QList<JoinEntry> joinEntries(const Job& job) {
     QList<JoinEntry> entries;
     if (plan.head())
         entries.append({{QStringLiteral("file ") + quotedForList(job.head)}, plan.firstKey - plan.firstFrame, false});
+    if (plan.whole)
+        return entries;
     JoinEntry copy{{QStringLiteral("file ") + quotedForList(job.range.mediaPath),
                     QStringLiteral("inpoint ") + secondsText(plan.firstKey + job.half, tb)},
                    plan.copyEnd - plan.firstKey,
@@ -628,28 +815,38 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         // A line break in the media's name would end its entry in the join's
         // list early and let the rest read as a directive.
         const bool listable = !range.mediaPath.contains(u'\n') && !range.mediaPath.contains(u'\r');
-        if (!from || !to || *to <= *from || !listable || !suitableContainer(range.output) ||
-            QFileInfo(range.output).suffix().compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
+        const QString ext = QFileInfo(range.output).suffix();
+        const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+        if (!from || !to || *to <= *from || !listable || !(suitableContainer(range.output) || webm) ||
+            ext.compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
             continue;
+        // At key frames where the source allows, else encoded whole, frame by frame.
         auto source = planCut(range.mediaPath, *from, *to, cancel);
+        std::optional<detail::EdgeEncoding> encoding;
+        QString encodedAs;
+        if (source) {
+            encoding = edgeEncoding(source->facts);
+            if (!encoding)
+                LogMan::app().info(QStringLiteral("key-frame cut of ") + range.mediaPath +
+                                   QStringLiteral(" not possible: libx264 cannot make its profile"));
+        }
+        if (!encoding && !cancel.isCancelled()) {
+            source = planWhole(range.mediaPath, *from, *to, cancel);
+            if (source)
+                encoding = wholeEncoding(source->facts, ext, encodedAs);
+        }
         if (cancel.isCancelled())
             break;
-        if (!source)
+        if (!source || !encoding)
             continue;
-        const auto encoding = edgeEncoding(source->facts);
-        if (!encoding) {
-            LogMan::app().info(QStringLiteral("key-frame cut of ") + range.mediaPath +
-                               QStringLiteral(" not possible: libx264 cannot make its profile"));
-            continue;
-        }
         if (!parts.isValid()) {
             outcomes[i] = {KeyFrameCutEnd::failed, parts.errorString(), 0};
             continue;
         }
         Job job{i, range, *source, *encoding};
+        job.encodedAs = encodedAs;
         const Plan& plan = job.source.plan;
         const AVRational tb = job.source.facts.timeBase;
-        const QString ext = QFileInfo(range.output).suffix();
         job.head = parts.filePath(QStringLiteral("head%1.").arg(i) + ext);
         job.tail = parts.filePath(QStringLiteral("tail%1.").arg(i) + ext);
         job.list = parts.filePath(QStringLiteral("parts%1.txt").arg(i));
@@ -687,6 +884,7 @@ QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<QList<int>>& j
         group.delay = s.plan.delay;
         group.frame = s.plan.frame;
         group.streamId = s.facts.streamId;
+        group.skipUnreferenced = s.facts.codec == AV_CODEC_ID_H264;
         group.edges.append({frames, output});
         groups.append(group);
         jobsOfGroup.append(QList<int>{j});
@@ -709,6 +907,8 @@ std::optional<QString> partsMismatch(const Job& job) {
             continue;
         if (!QFileInfo::exists(part))
             return QStringLiteral("its edge was not encoded");
+        if (job.source.plan.whole)
+            continue;
         if (const auto mismatch = partMismatch(part, job.source.facts))
             return QStringLiteral("the encoder's part differs: ") + *mismatch;
     }
@@ -929,7 +1129,7 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
     for (const Output& output : std::as_const(outputs)) {
         const Job& job = jobs[output.jobs.first()];
         if (output.state == Output::State::written) {
-            outcomes[job.index] = {KeyFrameCutEnd::cut, QString(), job.seconds};
+            outcomes[job.index] = {KeyFrameCutEnd::cut, QString(), job.seconds, job.encodedAs};
             continue;
         }
         QFile::remove(job.range.output);
@@ -1033,7 +1233,7 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         QStringLiteral("key-frame cut of %1 ranges into one file in %2 ms").arg(jobs.size()).arg(clock.elapsed()));
     switch (outputs.first().state) {
     case Output::State::written:
-        return {KeyFrameCutEnd::cut, QString(), seconds};
+        return {KeyFrameCutEnd::cut, QString(), seconds, first.encodedAs};
     case Output::State::failed:
         QFile::remove(output);
         return {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : outputs.first().failure, 0};

@@ -197,9 +197,10 @@ QString MediaFixtures::silentVideo(const QString& name) const {
 
 namespace {
 
-// A minute of the numbered picture with its sound, encoded by libx264 with the
-// given options, made once per test program under the name.
-QString numberedVideo(const QString& name, const QStringList& encoder) {
+// The numbered picture with its sound (a minute unless said), encoded by
+// libx264 with the given options, made once per test program under the name.
+QString numberedVideo(const QString& name, const QStringList& encoder, int seconds = 60,
+                      const QStringList& codec = {"-c:v", "libx264"}) {
     const QString home = TestEnvironment::home();
     const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
     QDir().mkpath(folder);
@@ -214,15 +215,17 @@ QString numberedVideo(const QString& name, const QStringList& encoder) {
                              "-f",
                              "lavfi",
                              "-i",
-                             "testsrc2=s=320x200:r=30:d=60",
+                             QStringLiteral("testsrc2=s=320x200:r=30:d=%1").arg(seconds),
                              "-f",
                              "lavfi",
                              "-i",
-                             "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
+                             QStringLiteral("nullsrc=s=320x40:r=30:d=%1,format=yuv420p,geq=lum='16+3*floor(N/30)':"
+                                            "cb='16+7*mod(N,30)':cr=128")
+                                 .arg(seconds),
                              "-f",
                              "lavfi",
                              "-i",
-                             "sine=f=440:r=48000:d=60",
+                             QStringLiteral("sine=f=440:r=48000:d=%1").arg(seconds),
                              "-filter_complex",
                              "[0:v][1:v]vstack,format=yuv420p[v]",
                              "-map",
@@ -230,10 +233,8 @@ QString numberedVideo(const QString& name, const QStringList& encoder) {
                              "-map",
                              "2:a",
                              "-ac",
-                             "2",
-                             "-c:v",
-                             "libx264"} +
-                     encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
+                             "2"} +
+                     codec + encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
     EXPECT_TRUE(ffmpeg.waitForFinished(120000));
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     return out;
@@ -248,6 +249,14 @@ QString cameraLikeVideo() {
 
 QString lowLatencyVideo() {
     static const QString made = numberedVideo(QStringLiteral("low latency.mp4"), {"-tune", "zerolatency"});
+    return made;
+}
+
+QString hevcCameraLikeVideo() {
+    static const QString made =
+        numberedVideo(QStringLiteral("camera hevc.mp4"),
+                      {"-tag:v", "hvc1", "-x265-params", "keyint=50:min-keyint=50:scenecut=0:log-level=error"}, 12,
+                      {"-c:v", "libx265"});
     return made;
 }
 

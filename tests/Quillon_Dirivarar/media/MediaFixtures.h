@@ -77,6 +77,10 @@ QString cameraLikeVideo();
 // The same picture and sound as a screen recorder or a call in its low-latency
 // mode makes them: libx264's default key-frame interval, no B-frames.
 QString lowLatencyVideo();
+// Twelve seconds of the same picture and sound in HEVC from libx265 with its
+// open GOPs, a key frame every 50 frames: the frames just before each are
+// decoded after it (3.3 s, frame 99, before the key frame at frame 100).
+QString hevcCameraLikeVideo();
 constexpr double kCameraLikeFrame = 1.0 / 30;
 // The number (as cameraLikeVideo draws it) of the frame a player shows at the
 // time of a video made from it; -1 when no frame could be read.

@@ -201,6 +201,33 @@ TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
     }
 }
 
+// The codec of the file's picture, as ffprobe names it.
+QString pictureCodec(const QString& path) {
+    return MediaFixtures::ffprobe(
+               path, {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_name", "-of", "csv=p=0"})
+        .trimmed();
+}
+
+TEST_F(ChunkFilesTest, HevcChunksCutOnFrameTimesHoldExactlyTheirFramesAndStayHevc) {
+    // Both cuts on frame times; the first on frame 99, which the key frame
+    // after it (an open GOP's, frame 100) is decoded before: a seek by
+    // decoding time lands there and cannot show it.
+    const QString source = hevcCameraLikeVideo();
+    const QList<Span> spans{{0, 0, 3.3, 3.3}, {1, 3.3, 7.8, 4.5}, {2, 7.8, 12.0, 4.2}};
+    const QList<QPair<int, int>> frames{{0, 98}, {99, 233}, {234, 359}};
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 12.0);
+    ASSERT_EQ(cut.files.size(), 3) << cut.errors.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < cut.files.size(); ++i) {
+        expectShowsFrames(cut.files[i].path, {frames[i]});
+        EXPECT_EQ(pictureCodec(cut.files[i].path), "hevc") << i;
+        EXPECT_NEAR(streamSeconds(cut.files[i].path, "audio"), streamSeconds(cut.files[i].path, "video"), 0.025) << i;
+    }
+    const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+    ASSERT_TRUE(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 12.0));
+    expectShowsFrames(merged, {{0, 359}});
+    EXPECT_EQ(pictureCodec(merged), "hevc");
+}
+
 TEST_F(ChunkFilesTest, AudioChunksHoldTheirRangesAndMerge) {
     const QList<Span> spans{{0, 12.5, 20, 7.5}, {1, 31.25, 40, 8.75}};
     for (const char* name : {"voice.m4a", "voice.wav", "voice.caf"}) {
