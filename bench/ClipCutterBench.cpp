@@ -41,6 +41,7 @@ public:
     void showErrorAlert(const QString&) override { failed = true; }
     void reportError(const DomainError&) override { failed = true; }
     void reveal(const QString&) override { revealed = true; }
+    void showNotice(const QString&) override {}
     bool failed = false;
     bool revealed = false;
 

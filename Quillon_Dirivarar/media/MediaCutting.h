@@ -132,6 +132,8 @@ public:
     virtual void setResult(const QString& file, const QString& folder) = 0;
     // percent 0 and state exporting, published on the main thread.
     virtual void markClipExporting() = 0;
+    // The codec the clip's picture was encoded in ("H.264"), when no encoder of the source's is installed.
+    virtual void noteEncodedAs(const QString& codec) = 0;
 };
 
 // Cuts every range out of the media (a video to the frame at key frames where

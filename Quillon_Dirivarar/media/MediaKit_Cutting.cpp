@@ -216,6 +216,8 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         const auto joined =
             cutJoinedAtKeyFrames(mediaPath, ranges, extractVideoFile, runner, cancel, reportSeconds, keepSession);
         if (joined.end == KeyFrameCutEnd::cut && !cancelled()) {
+            if (!joined.encodedAs.isEmpty())
+                job.noteEncodedAs(joined.encodedAs);
             job.setStateThread(CutClipState::finished);
             return;
         }
@@ -246,6 +248,8 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         for (qsizetype k = 0; k < outcomes.size(); ++k) {
             if (outcomes[k].end == KeyFrameCutEnd::cut && !cancelled()) {
                 cut[rangeOf[k]] = true;
+                if (!outcomes[k].encodedAs.isEmpty())
+                    job.noteEncodedAs(outcomes[k].encodedAs);
                 total += qint64(outcomes[k].seconds * 1000);
                 continue;
             }

@@ -303,6 +303,9 @@ std::optional<detail::EdgeEncoding> wholeEncoding(const VideoFacts& facts, const
         e.options = {{"profile", QByteArray::number(std::clamp(facts.profile, 0, 5))}};
         break;
     default:
+        // Any other codec with its own encoder at that encoder's settings.
+        if (const AVCodec* own = avcodec_find_encoder(facts.codec))
+            e.encoder = QString::fromLatin1(own->name);
         break;
     }
     const AVCodec* codec =

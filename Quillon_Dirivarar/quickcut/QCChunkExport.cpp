@@ -188,6 +188,8 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
             if (outcomes[i].end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
                 MediaKit::commitMediaOutput(ranges[i].output, output, length, &failure)) {
                 done[chunkOf[i]] = true;
+                if (result.encodedAs.isEmpty())
+                    result.encodedAs = outcomes[i].encodedAs;
                 continue;
             }
             QFile::remove(ranges[i].output);
@@ -236,7 +238,7 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
 }
 
 bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged, const CutProgress& progress,
-               const CancelToken& cancel, double mediaDuration, const WorkRunner* runner) {
+               const CancelToken& cancel, double mediaDuration, const WorkRunner* runner, QString* encodedAs) {
     if (spans.size() < 2 || !MediaKit::hasMovingPicture(mediaPath))
         return false;
     QList<MediaKit::ClipRange> ranges;
@@ -258,8 +260,11 @@ bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString
     });
     QString failure;
     if (outcome.end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
-        MediaKit::commitMediaOutput(partial, merged, outcome.seconds, &failure))
+        MediaKit::commitMediaOutput(partial, merged, outcome.seconds, &failure)) {
+        if (encodedAs)
+            *encodedAs = outcome.encodedAs;
         return true;
+    }
     QFile::remove(partial);
     if ((outcome.end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty()) && !cancel.isCancelled())
         LogMan::app().warn(QStringLiteral("key-frame cut into one file failed, cutting the chunks: ") +

@@ -96,6 +96,8 @@ struct CutResult {
     // ffmpeg's error of each failed cut, in order.
     QStringList errors;
     bool cancelled = false;
+    // The codec a chunk's picture was encoded in, when no encoder of the source's is installed.
+    QString encodedAs;
 };
 // Cuts the chunks into the folder: those of a video together at key frames
 // where the source allows (side by side on the runner's pool when one is
@@ -113,9 +115,10 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
 // the picture joined in one run, the sound copied), so no chunk file is
 // written and read again. False when the source or a chunk does not allow it
 // or a run failed (logged): the chunks are then cut and merged.
+// encodedAs gets the codec the picture was encoded in when it is not the source's.
 bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged,
                const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
-               const WorkRunner* runner = nullptr);
+               const WorkRunner* runner = nullptr, QString* encodedAs = nullptr);
 
 // Writes "merge.txt" into the folder and joins the parts into merged (through
 // a hidden file). On success the parts are deleted; on failure they stay and

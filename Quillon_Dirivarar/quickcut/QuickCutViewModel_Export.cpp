@@ -145,8 +145,13 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
         // Merged chunks are cut into the one file where the media allows, with no chunk file in between.
-        if (merge && QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner)) {
-            postToMain([this, merged] { finishAction({merged}, {}); });
+        QString encodedAs;
+        if (merge &&
+            QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner, &encodedAs)) {
+            postToMain([this, merged, encodedAs] {
+                finishAction({merged}, {});
+                tellEncodedAs(encodedAs);
+            });
             return;
         }
         if (cancel.isCancelled())
@@ -158,7 +163,10 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
         for (const auto& file : cut.files)
             parts << file.path;
         if (!merge) {
-            postToMain([this, parts, errors = cut.errors] { finishAction(parts, errors); });
+            postToMain([this, parts, errors = cut.errors, encodedAs = cut.encodedAs] {
+                finishAction(parts, errors);
+                tellEncodedAs(encodedAs);
+            });
             return;
         }
         QStringList errors = cut.errors;
@@ -176,8 +184,16 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
                 errors << failure.localizedDescription();
             }
         }
-        postToMain([this, shown, errors] { finishAction(shown, errors); });
+        postToMain([this, shown, errors, encodedAs = cut.encodedAs] {
+            finishAction(shown, errors);
+            tellEncodedAs(encodedAs);
+        });
     });
+}
+
+void QuickCutViewModel::tellEncodedAs(const QString& codec) {
+    if (!codec.isEmpty())
+        emit alertRequested(Texts::textThePictureWasEncodedAs1NoEncoderForTheSour().arg(codec));
 }
 
 QCChunkExport::CutProgress QuickCutViewModel::cutProgress() {
@@ -232,6 +248,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
                 for (int i = 0; i < ids.size(); ++i)
                     m_exportPort.setChunkRange(ids[i], cut.files[i].span.t0, cut.files[i].span.t1);
             finishAction({}, cut.errors);
+            tellEncodedAs(cut.encodedAs);
             if (!ids.isEmpty() && m_exportPort.raiseMainWindow)
                 m_exportPort.raiseMainWindow();
         });

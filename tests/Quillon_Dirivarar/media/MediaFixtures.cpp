@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <limits>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -326,16 +327,44 @@ void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges
     }
 }
 
-QStringList packetHashes(const QString& path) {
+QStringList packetHashes(const QString& path, const QString& stream) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-c", "copy", "-f", "framemd5", "-"});
+                 {"-nostdin", "-v", "error", "-i", path, "-map", "0:" + stream, "-c", "copy", "-f", "framemd5", "-"});
     ffmpeg.waitForFinished(60000);
     QStringList hashes;
     for (const QString& line : QString::fromLatin1(ffmpeg.readAllStandardOutput()).split(u'\n'))
         if (!line.startsWith(u'#') && line.contains(u','))
-            hashes << line.section(u',', -1).trimmed();
+            hashes << line.section(u',', 5, 5).trimmed(); // side data, if any, follows
     return hashes;
+}
+
+QString decodingComplaints(const QString& path) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
+    ffmpeg.waitForFinished(120000);
+    return QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
+}
+
+double lowestPsnr(const QString& path, const QString& source, int firstFrame) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-i", path, "-i", source, "-filter_complex",
+                  QStringLiteral("[1:v]trim=start_frame=%1,setpts=PTS-STARTPTS[s];[0:v]setpts=PTS-STARTPTS[c];"
+                                 "[c][s]psnr=stats_file=-:shortest=1")
+                      .arg(firstFrame),
+                  "-f", "null", "-"});
+    QByteArray stats;
+    while (ffmpeg.state() != QProcess::NotRunning && ffmpeg.waitForReadyRead(60000))
+        stats += ffmpeg.readAllStandardOutput();
+    ffmpeg.waitForFinished(60000);
+    stats += ffmpeg.readAllStandardOutput();
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const QString& line : QString::fromLatin1(stats).split(u'\n'))
+        for (const QString& field : line.split(u' '))
+            if (field.startsWith(QStringLiteral("psnr_avg:")) && !field.contains(QStringLiteral("inf")))
+                lowest = std::min(lowest, field.mid(9).toDouble());
+    return lowest;
 }
 
 QString MediaFixtures::userVideo(const QString& name, int seconds) const {

@@ -96,8 +96,15 @@ QList<ShownFrame> shownFrames(const QString& path);
 // first to last, both included) one after another, each once, a frame's time
 // apart: nothing doubled, left out or put in between.
 void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges);
-// The MD5 of each video packet of the file as it is stored.
-QStringList packetHashes(const QString& path);
+// The MD5 of each packet of the file's stream (its first picture unless
+// said, "a:0" for its first sound) as it is stored.
+QStringList packetHashes(const QString& path, const QString& stream = QStringLiteral("v:0"));
+// What ffmpeg says (at its error level) while it decodes the whole file;
+// empty for a file every decoder takes without a word.
+QString decodingComplaints(const QString& path);
+// The lowest PSNR (dB) of a frame of the file's picture against the source's
+// frames from firstFrame on, frame by frame; infinity when all are the same.
+double lowestPsnr(const QString& path, const QString& source, int firstFrame);
 
 // A disk that is all but full: a tmpfs of the given size mounted on a folder
 // of its own while the object lives (the tests run as root). mounted() is

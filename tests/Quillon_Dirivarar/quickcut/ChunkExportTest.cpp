@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using QCChunkExport::Span;
@@ -176,6 +178,50 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
         QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path, cut.files[2].path}, merged, out.path()));
     expectShowsFrames(merged, {{156, 941}, {1002, 1499}, {1250, 1766}});
     EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.05);
+}
+
+TEST_F(ChunkFilesTest, MergedChunksGoStraightIntoOneFileWithTheSourcesOwnSound) {
+    // Two chunks that meet at 12.5 s and one after a gap, none on a key frame
+    // (250, 500, 750 and 1000 are).
+    const QString source = cameraLikeVideo();
+    const QList<Span> spans{{0, 5.2, 12.5, 7.3}, {1, 12.5, 20.0, 7.5}, {2, 31.4, 41.0, 9.6}};
+    const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+    ASSERT_TRUE(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 60.0));
+    expectShowsFrames(merged, {{156, 374}, {375, 599}, {942, 1229}});
+    // Copied, but for the frames from each cut to its key frame (94, 125 and
+    // 58), the last B-frames of each chunk (up to 3) and the copied key frames,
+    // which carry their parameter sets now.
+    const QStringList picture = packetHashes(merged), sourcePicture = packetHashes(source);
+    const QSet<QString> stored(sourcePicture.begin(), sourcePicture.end());
+    qsizetype encoded = 0;
+    for (const QString& hash : picture)
+        encoded += stored.contains(hash) ? 0 : 1;
+    EXPECT_LE(encoded, 94 + 125 + 58 + 3 * 3 + 3);
+    // The sound is the source's packets: where the chunks meet none is doubled
+    // or left out, and it keeps with the picture to the end.
+    const QStringList sound = packetHashes(merged, "a:0"), sourceSound = packetHashes(source, "a:0");
+    ASSERT_FALSE(sound.isEmpty());
+    const qsizetype first = sourceSound.indexOf(sound.first());
+    ASSERT_GE(first, 0);
+    const qsizetype together = qsizetype(14.8 * 48000 / 1024) - 1; // both chunks that meet
+    EXPECT_EQ(sound.mid(0, together), sourceSound.mid(first, together));
+    EXPECT_TRUE(sourceSound.contains(sound.last()));
+    EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.025);
+    // Its parameter sets travel with it: a decoder takes it all without a word.
+    EXPECT_EQ(decodingComplaints(merged), QString());
+}
+
+TEST_F(ChunkFilesTest, EncodedFramesStayAbove42DbOfTheSource) {
+    // A camera's picture with its sensor noise, key frames where x264 puts them.
+    const QString source = media.make(
+        "noisy.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=20,noise=alls=12:allf=t", "-f", "lavfi", "-i",
+                      "sine=f=440:r=48000:d=20", "-ac", "2", "-c:v", "libx264", "-c:a", "aac", "-shortest"});
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 3.2, 17.9, 14.7}}, {}, {}, 20.0);
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    const double lowest = lowestPsnr(cut.files[0].path, source, 96);
+    EXPECT_GE(lowest, 42.0);
+    EXPECT_LT(lowest, std::numeric_limits<double>::infinity()); // some frames were encoded
+    EXPECT_EQ(decodingComplaints(cut.files[0].path), QString());
 }
 
 TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {

@@ -36,8 +36,10 @@ public:
     void showErrorAlert(const QString& text) override { alerts << text; }
     void reportError(const DomainError& error) override { errors << error; }
     void reveal(const QString& path) override { revealed << path; }
+    void showNotice(const QString& text) override { notices << text; }
 
     std::optional<QString> answer;
+    QStringList notices;
     QStringList suggested;
     QStringList alerts;
     QList<DomainError> errors;
