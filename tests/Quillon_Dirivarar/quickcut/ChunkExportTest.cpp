@@ -146,11 +146,11 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
         Span span;
         int first;
         int last;
-        int copied; // frames between the range's first and last key frame
+        int copied; // frames from the range's first key frame to its end
     } cases[] = {
-        {{0, 5.2, 31.4, 26.2}, 156, 941, 500},
+        {{0, 5.2, 31.4, 26.2}, 156, 941, 692},
         {{1, 33.4, 50.0, 16.6}, 1002, 1499, 250},
-        {{2, 41.666, 58.9, 17.234}, 1250, 1766, 250},
+        {{2, 41.666, 58.9, 17.234}, 1250, 1766, 517},
         {{3, 50.0, 60.0, 10.0}, 1500, 1799, 300},
     };
     QList<Span> spans;
@@ -163,12 +163,15 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
     for (qsizetype i = 0; i < cut.files.size(); ++i) {
         const QString file = cut.files[i].path;
         expectShowsFrames(file, {{cases[i].first, cases[i].last}});
-        // The source's own packets, all but the key frames (which carry their
-        // parameter sets now): copied, not encoded again.
+        // The source's own packets from the first key frame to the end, all
+        // but the last B-frame group's (up to 3, whose references lie past
+        // the end) and the key frames (up to 3, which carry their parameter
+        // sets now): copied, not encoded again.
         int copied = 0;
         for (const QString& hash : packetHashes(file))
             copied += stored.contains(hash) ? 1 : 0;
-        EXPECT_GE(copied, cases[i].copied - 3) << i;
+        EXPECT_GE(copied, cases[i].copied - 6) << i;
+        EXPECT_LE(copied, cases[i].copied) << i;
         // The sound runs with the picture, to within an audio packet at the end.
         EXPECT_NEAR(streamSeconds(file, "audio"), streamSeconds(file, "video"), 0.025) << i;
     }
