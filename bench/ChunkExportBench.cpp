@@ -50,7 +50,9 @@ QString chunkScript(const QuickCutViewModel& session, const QString& media, bool
 }
 
 void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAction action) {
-    const QString cache = path(QStringLiteral("cache"));
+    // A folder of each benchmark's own: no cut points saved by another are restored.
+    static int runs = 0;
+    const QString cache = path(QStringLiteral("cache%1").arg(++runs));
     QDir().mkpath(cache);
     QThreadPool pool;
     WorkSynchronizer synchronizer;

@@ -364,7 +364,13 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
                 if (!flushed)
                     continue;
             } else {
-                const int code = avcodec_send_packet(decoder.get(), packet.get());
+                int code = avcodec_send_packet(decoder.get(), packet.get());
+                // A decoder whose output is full takes the packet once its frames are handed on.
+                if (code == AVERROR(EAGAIN)) {
+                    if (auto failure = receive())
+                        return fail(*failure);
+                    code = avcodec_send_packet(decoder.get(), packet.get());
+                }
                 av_packet_unref(packet.get());
                 if (code < 0 && code != AVERROR_INVALIDDATA)
                     return fail(failed("cannot decode the source", code));
