@@ -6,6 +6,11 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 WorkRunner::WorkRunner(QThreadPool& pool, WorkSynchronizer& synchronizer)
     : m_pool(&pool), m_synchronizer(&synchronizer) {}
 
@@ -32,6 +37,70 @@ WorkHandle WorkRunner::start(std::function<void(const CancelToken&)> job) const 
         },
         m_priority);
     return handle;
+}
+
+namespace {
+
+// The pieces of one sideBySide call, shared with its helpers: a helper the
+// pool starts after the call has returned finds it closed and leaves.
+struct SharedPieces {
+    std::function<void(int, const CancelToken&)> piece;
+    CancelToken token;
+    std::mutex mutex;
+    std::condition_variable idle;
+    int count = 0;
+    int next = 0;
+    int active = 0;
+    bool closed = false;
+
+    // Takes and runs pieces until none is left; false when closed before it began.
+    bool work() {
+        {
+            std::lock_guard lock(mutex);
+            if (closed)
+                return false;
+            ++active;
+        }
+        while (true) {
+            int index = 0;
+            {
+                std::lock_guard lock(mutex);
+                if (next >= count)
+                    break;
+                index = next++;
+            }
+            piece(index, token);
+        }
+        {
+            std::lock_guard lock(mutex);
+            --active;
+        }
+        idle.notify_all();
+        return true;
+    }
+};
+
+} // namespace
+
+void WorkRunner::sideBySide(int count, int width, const CancelToken& cancel,
+                            const std::function<void(int, const CancelToken&)>& piece) const {
+    if (count <= 0)
+        return;
+    auto shared = std::make_shared<SharedPieces>();
+    shared->piece = piece;
+    shared->count = count;
+    const CancelCallback caller = cancel.onCancel([token = shared->token] { token.cancel(); });
+    const int helpers = std::clamp(width, 1, count) - 1;
+    for (int h = 0; h < helpers; ++h)
+        start([shared](const CancelToken& own) {
+            const CancelCallback quit = own.onCancel([token = shared->token] { token.cancel(); });
+            shared->work();
+        });
+    shared->work();
+    std::unique_lock lock(shared->mutex);
+    // The pieces are all taken: a helper that starts from now on has nothing to do.
+    shared->closed = true;
+    shared->idle.wait(lock, [&] { return shared->active == 0; });
 }
 
 void WorkRunner::deliver(const QPointer<QObject>& context, bool hasContext, std::function<void()> call) {

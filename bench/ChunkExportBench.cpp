@@ -1,23 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Twenty chunks cut out of an hour-long video with a key frame every 50 s
-// through a QuickCut session (the export action on the work runner, each
-// chunk cut to the frame: encoded from its start to its first key frame,
-// copied from there, written through a hidden file), against a shell script
-// running twenty plain stream-copy ffmpeg commands (which are not exact) one
-// after another, side by side in one run. Target: ratio at most 2.
+// QuickCut's Output Chunks and Output Chunks & Merge through a session (the
+// export action on the work runner, every chunk cut to the frame: the frames
+// from each cut to the next key frame and the few a copy cannot end on
+// encoded, the rest copied) on what a camera and a phone make (or the file
+// QUILLON_BENCH_MEDIA names), three cuts half-way between key frames at a
+// quarter, a half and three quarters of the length, four chunks. Against the
+// same ranges cut by plain ffmpeg stream-copy commands one after another
+// (which are not exact), alternating rounds (ratio), and against an exact
+// re-encode of the same ranges with libx264's medium preset, timed once
+// (ratio_encode). Targets on two processors: Output Chunks at most 4x the
+// copies on a camera's media and 2.5x on a phone's, Output Chunks & Merge at
+// most 5x, and each at most 0.05x the re-encode.
 
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QuickCutViewModel.h"
 
 #include "BenchDatabase.h"
-#include "BenchMedia.h"
+#include "CutBenchMedia.h"
 #include "SideBySide.h"
 
 #include "velkkit/WorkSynchronizer.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -29,79 +34,95 @@ QString path(const QString& name) {
     return g_dir->filePath(name);
 }
 
-void BM_QuickCutTwentyChunksOneHour(benchmark::State& state) {
-    const QString media = path(QStringLiteral("hour.mp4"));
-    const QString cache = path(QStringLiteral("cache"));
+// The commands that cut the session's checked chunks: stream copies, or exact re-encodes.
+QString chunkScript(const QuickCutViewModel& session, const QString& media, bool encode) {
+    QString script;
+    for (const QCChunk& chunk : session.chunks()) {
+        if (!chunk.isProcess())
+            continue;
+        const QString codec =
+            encode ? QStringLiteral("-c:v libx264 -preset medium -c:a aac") : QStringLiteral("-c copy");
+        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -to %2 -i %3 %4 %5\n")
+                      .arg(QCChunkExport::timeText(chunk.t0), QCChunkExport::timeText(chunk.t1), shellQuoted(media),
+                           codec, shellQuoted(path(QStringLiteral("bare_%1.mp4").arg(chunk.idx))));
+    }
+    return script;
+}
+
+void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAction action) {
+    // A folder of each benchmark's own: no cut points saved by another are restored.
+    static int runs = 0;
+    const QString cache = path(QStringLiteral("cache%1").arg(++runs));
     QDir().mkpath(cache);
     QThreadPool pool;
     WorkSynchronizer synchronizer;
     QuickCutViewModel session{WorkRunner(pool, synchronizer)};
     session.selectCacheFolder(cache);
-    int revealed = 0;
+    QStringList revealed;
     QuickCutViewModel::ExportPort port;
-    port.reveal = [&revealed](const QStringList& files) { revealed = int(files.size()); };
+    port.reveal = [&revealed](const QStringList& files) { revealed = files; };
     session.setExportPort(port);
-    if (!session.addMedia({media})) {
+    if (!session.addMedia({media.path})) {
         state.SkipWithError("the media was refused");
         return;
     }
-    while (session.wavState() == CutMediaWavState::extractingWav ||
-           session.wavState() == CutMediaWavState::notProcess)
+    while (session.wavState() == CutMediaWavState::extractingWav || session.wavState() == CutMediaWavState::notProcess)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    // Twenty chunks of 90 s spread over the hour (cuts every 180 s, every
-    // second chunk kept).
-    for (int i = 1; i <= 40; ++i)
-        session.editor().addCutPoint(i * 90.0);
-    for (int i = 0; i < session.chunks().size(); ++i)
-        session.editor().setChunkProcess(i, i % 2 == 1 && i < 40);
-    QString script = QStringLiteral("set -e\n");
-    const auto quoted = [](const QString& p) {
-        return u'\'' + QString(p).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-    };
-    int kept = 0;
-    for (const QCChunk& chunk : session.chunks()) {
-        if (!chunk.isProcess())
-            continue;
-        ++kept;
-        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -to %2 -i %3 -c copy %4\n")
-                      .arg(QCChunkExport::timeText(chunk.t0), QCChunkExport::timeText(chunk.t1), quoted(media),
-                           quoted(path(QStringLiteral("bare_%1.mp4").arg(chunk.idx))));
-    }
-    if (kept != 20) {
-        state.SkipWithError("not twenty chunks");
-        return;
-    }
+    for (double share : {0.25, 0.5, 0.75})
+        session.editor().addCutPoint(media.between(share));
+    session.editor().setAllChunksProcess(true);
+    const qsizetype chunks = session.chunks().size();
+    const bool merge = action == CurrentQCAction::outChunksMerge;
+    const QString copies = chunkScript(session, media.path, false);
+    const QString encodes = chunkScript(session, media.path, true);
     SideBySide sides;
     for (auto _ : state) {
         const auto bare = [&] {
-            QProcess shell;
-            shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-            if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
-                state.SkipWithError("the script failed");
+            if (!runScript(copies))
+                state.SkipWithError("the copies failed");
         };
         const auto own = [&] {
-            revealed = 0;
-            session.exportChunks(std::nullopt, CurrentQCAction::outChunks);
+            revealed.clear();
+            session.exportChunks(std::nullopt, action);
             while (session.actionState() == ActionState::running)
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (revealed != 20)
-                state.SkipWithError("the session did not cut twenty chunks");
+            if (revealed.size() != (merge ? 1 : chunks))
+                state.SkipWithError("the session did not cut the chunks");
         };
         sides.round(bare, own);
     }
-    sides.report(state, "chunks");
+    sides.report(state, merge ? "merge" : "chunks");
+    const double encodeMs = timedOnce(media.label + "/encode", [&] {
+        if (!runScript(encodes))
+            state.SkipWithError("the re-encode failed");
+    });
+    sides.reportAgainst(state, "encode", encodeMs);
+    state.SetLabel(media.label);
 }
-BENCHMARK(BM_QuickCutTwentyChunksOneHour)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
+    cutBenchCacheFolder();
     g_dir = new QTemporaryDir;
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
-    // Made once for the run.
-    if (!makeHourVideo(path(QStringLiteral("hour.mp4"))))
+    const QList<CutBenchMedia> media = cutBenchMedia();
+    if (media.isEmpty())
         return 1;
+    for (const CutBenchMedia& m : media) {
+        benchmark::RegisterBenchmark(("QuickCutOutputChunks/" + m.label).c_str(),
+                                     [m](benchmark::State& state) { cutChunks(state, m, CurrentQCAction::outChunks); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(
+            ("QuickCutOutputChunksMerge/" + m.label).c_str(),
+            [m](benchmark::State& state) { cutChunks(state, m, CurrentQCAction::outChunksMerge); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
     runWithDatabase(argc, argv, path(QStringLiteral("default.sqlite")));
     delete g_dir;
     return 0;

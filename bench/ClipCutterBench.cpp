@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The clip cutter's export of three runs out of an hour-long video (three
-// pieces cut to the frame, encoded only between their edges and their key
-// frames, joined into one file, through the view model and the work runner),
-// against a shell script running the same cuts as plain stream copies and the
-// same join, side by side in one run. Target: ratio at most 1.5.
+// The clip cutter's export of three runs (through the view model and the work
+// runner: three pieces cut to the frame, encoded only from each edge to its
+// key frame and where a copy cannot end, joined into one file) of what a
+// camera and a phone make (or the file QUILLON_BENCH_MEDIA names), each run
+// a fifth of the length with its edges half-way between key frames. Against
+// the same ranges cut by plain ffmpeg stream copies and their join, one after
+// another, alternating rounds (ratio), and against an exact re-encode of the
+// same ranges with libx264's medium preset and the same join, timed once
+// (ratio_encode). Targets on two processors: at most 4x the copies and their
+// join on a camera's media and 2.5x on a phone's, and at most 0.05x the
+// re-encode.
 
 #include "quickcut/CutClipViewModel.h"
 
 #include "BenchDatabase.h"
-#include "BenchMedia.h"
+#include "CutBenchMedia.h"
 #include "SideBySide.h"
 
 #include "data/RProject.h"
 #include "velkkit/WorkSynchronizer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QThreadPool>
 #include <QUrl>
 
@@ -40,6 +43,7 @@ public:
     bool confirmReplace(const QString&) override { return true; }
     void reportError(const DomainError&) override { failed = true; }
     void reveal(const QString&) override { revealed = true; }
+    void showNotice(const QString&) override {}
     bool failed = false;
     bool revealed = false;
 
@@ -47,52 +51,48 @@ private:
     QString m_output;
 };
 
-const QList<ClipRun>& runs() {
-    // None starts or ends on a key frame (one every 50 s).
-    static const QList<ClipRun> three{ClipRun(10, 610'300, 905'700), ClipRun(12, 1'812'400, 2'108'100),
-                                      ClipRun(8, 3'004'500, 3'296'200)};
-    return three;
+QList<ClipRun> runsOf(const CutBenchMedia& media) {
+    QList<ClipRun> runs;
+    for (const auto& [from, to] : {std::pair(0.1, 0.3), std::pair(0.4, 0.6), std::pair(0.7, 0.9)})
+        runs << ClipRun(10, qint64(media.between(from) * 1000), qint64(media.between(to) * 1000));
+    return runs;
 }
 
-// The same commands a person would put into a script.
-QString scriptText(const QString& media, const QString& output) {
-    const auto quoted = [](const QString& p) {
-        return u'\'' + QString(p).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-    };
-    QString script = QStringLiteral("set -e\n");
+// The same cuts as commands a person would put into a script, and their join.
+QString scriptText(const QList<ClipRun>& runs, const QString& media, const QString& output, bool encode) {
+    QString script;
     QString list;
-    for (qsizetype i = 0; i < runs().size(); ++i) {
+    const QString codec = encode ? QStringLiteral("-c:v libx264 -preset medium -c:a aac") : QStringLiteral("-c copy");
+    for (qsizetype i = 0; i < runs.size(); ++i) {
         const QString piece = path(QStringLiteral("bare_%1.mp4").arg(i));
-        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -to %2 -i %3 -c:v copy -c:a copy %4\n")
-                      .arg(runs()[i].from, runs()[i].to, quoted(media), quoted(piece));
-        list += QStringLiteral("file ") + quoted(piece) + u'\n';
+        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -to %2 -i %3 %4 %5\n")
+                      .arg(runs[i].from, runs[i].to, shellQuoted(media), codec, shellQuoted(piece));
+        list += QStringLiteral("file ") + shellQuoted(piece) + u'\n';
     }
     QFile listFile(path(QStringLiteral("bare.txt")));
     if (listFile.open(QIODevice::WriteOnly))
         listFile.write(list.toUtf8());
-    script += QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -c:a aac -b:a 128k -c:v copy %2\n")
-                  .arg(quoted(path(QStringLiteral("bare.txt"))), quoted(output));
+    script += QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -c copy %2\n")
+                  .arg(shellQuoted(path(QStringLiteral("bare.txt"))), shellQuoted(output));
     return script;
 }
 
-void BM_ClipCutterThreeRunsOneHour(benchmark::State& state) {
-    const QString media = path(QStringLiteral("hour.mp4"));
+void cutClip(benchmark::State& state, const CutBenchMedia& media) {
     RProject project;
-    project.projectId = QStringLiteral("bench");
-    project.fileName = QStringLiteral("hour.mp4");
-    project.fileUrl = QUrl::fromLocalFile(media).toString();
+    project.projectId = QString::fromStdString(media.label);
+    project.fileName = QFileInfo(media.path).fileName();
+    project.fileUrl = QUrl::fromLocalFile(media.path).toString();
     ObjectStore::write([&](WriteTxn& t) { t.put(project); });
     QThreadPool pool;
     WorkSynchronizer synchronizer;
     SavingPort port(path(QStringLiteral("own.mp4")));
-    CutClipViewModel model(runs(), project.projectId, WorkRunner(pool, synchronizer), port);
-    const QString script = scriptText(media, path(QStringLiteral("bare.mp4")));
+    const QList<ClipRun> runs = runsOf(media);
+    CutClipViewModel model(runs, project.projectId, WorkRunner(pool, synchronizer), port);
+    const QString copies = scriptText(runs, media.path, path(QStringLiteral("bare.mp4")), false);
     SideBySide sides;
     for (auto _ : state) {
         const auto bare = [&] {
-            QProcess shell;
-            shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-            if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
+            if (!runScript(copies))
                 state.SkipWithError("the script failed");
         };
         const auto own = [&] {
@@ -106,18 +106,31 @@ void BM_ClipCutterThreeRunsOneHour(benchmark::State& state) {
         sides.round(bare, own);
     }
     sides.report(state, "clip");
+    const QString encodes = scriptText(runs, media.path, path(QStringLiteral("encoded.mp4")), true);
+    const double encodeMs = timedOnce(media.label + "/encode", [&] {
+        if (!runScript(encodes))
+            state.SkipWithError("the re-encode failed");
+    });
+    sides.reportAgainst(state, "encode", encodeMs);
+    state.SetLabel(media.label);
 }
-BENCHMARK(BM_ClipCutterThreeRunsOneHour)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
 int main(int argc, char** argv) {
+    cutBenchCacheFolder();
     g_dir = new QTemporaryDir;
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
-    // Made once for the run.
-    if (!makeHourVideo(path(QStringLiteral("hour.mp4"))))
+    const QList<CutBenchMedia> media = cutBenchMedia();
+    if (media.isEmpty())
         return 1;
+    for (const CutBenchMedia& m : media)
+        benchmark::RegisterBenchmark(("ClipCutterThreeRuns/" + m.label).c_str(),
+                                     [m](benchmark::State& state) { cutClip(state, m); })
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
     runWithDatabase(argc, argv, path(QStringLiteral("default.sqlite")));
     delete g_dir;
     return 0;

@@ -31,6 +31,12 @@ public:
         state.counters[ownName + "_ms"] = m_ownMs / double(state.iterations());
         state.counters["ratio"] = m_ownMs / m_bareMs;
     }
+    // Our time of a round over another way's, timed apart (once, say, when
+    // that way takes minutes): "<name>_ms" and "ratio_<name>".
+    void reportAgainst(benchmark::State& state, const std::string& name, double otherMs) const {
+        state.counters[name + "_ms"] = otherMs;
+        state.counters["ratio_" + name] = m_ownMs / double(state.iterations()) / otherMs;
+    }
 
 private:
     template <class Work> static void time(Work& work, double& totalMs) {

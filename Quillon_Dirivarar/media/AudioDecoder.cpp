@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "media/AudioDecoder.h"
+#include "media/LibavPointers.h"
 
 #include "velkkit/DomainError.h"
 
@@ -16,17 +17,8 @@ extern "C" {
 
 namespace {
 
-struct CodecCloser {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
 struct SwrCloser {
     void operator()(SwrContext* c) const { swr_free(&c); }
-};
-struct FrameCloser {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketCloser {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
 };
 
 } // namespace
@@ -36,10 +28,10 @@ struct AudioDecoder::Private {
     AVStream* stream = nullptr;
     Output output;
     Sink sink;
-    std::unique_ptr<AVCodecContext, CodecCloser> codec;
+    LibavPointers::Codec codec;
     std::unique_ptr<SwrContext, SwrCloser> swr;
-    std::unique_ptr<AVFrame, FrameCloser> frame;
-    std::unique_ptr<AVPacket, PacketCloser> packet;
+    LibavPointers::Frame frame;
+    LibavPointers::Packet packet;
     std::vector<uint8_t> buffer;
     std::vector<uint8_t*> planes;
     int inputRate = 0;

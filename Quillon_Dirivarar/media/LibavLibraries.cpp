@@ -42,6 +42,10 @@ LIBAV(int, av_channel_layout_from_string, (AVChannelLayout * layout, const char*
 LIBAV(int, av_channel_layout_index_from_channel, (const AVChannelLayout* layout, enum AVChannel channel),
       (layout, channel))
 LIBAV(void, av_channel_layout_uninit, (AVChannelLayout * layout), (layout))
+LIBAV(int, av_dict_copy, (AVDictionary * *target, const AVDictionary* source, int flags), (target, source, flags))
+LIBAV(void, av_dict_free, (AVDictionary * *dictionary), (dictionary))
+LIBAV(int, av_dict_set, (AVDictionary * *dictionary, const char* key, const char* value, int flags),
+      (dictionary, key, value, flags))
 LIBAV(AVDictionaryEntry*, av_dict_get,
       (const AVDictionary* dictionary, const char* key, const AVDictionaryEntry* previous, int flags),
       (dictionary, key, previous, flags))
@@ -54,6 +58,7 @@ LIBAV(void, av_frame_free, (AVFrame * *frame), (frame))
 LIBAV(int, av_frame_get_buffer, (AVFrame * frame, int align), (frame, align))
 LIBAV(int, av_frame_make_writable, (AVFrame * frame), (frame))
 LIBAV(void, av_frame_unref, (AVFrame * frame), (frame))
+LIBAV(enum AVPixelFormat, av_get_pix_fmt, (const char* name), (name))
 LIBAV(const char*, av_get_pix_fmt_name, (enum AVPixelFormat format), (format))
 LIBAV(const char*, av_get_media_type_string, (enum AVMediaType type), (type))
 LIBAV(void, av_log_set_level, (int level), (level))
@@ -74,6 +79,8 @@ LIBAV(AVCodecContext*, avcodec_alloc_context3, (const AVCodec* codec), (codec))
 LIBAV(const AVCodecDescriptor*, avcodec_descriptor_get, (enum AVCodecID id), (id))
 LIBAV(const AVCodec*, avcodec_find_decoder, (enum AVCodecID id), (id))
 LIBAV(const AVCodec*, avcodec_find_encoder, (enum AVCodecID id), (id))
+LIBAV(const AVCodec*, avcodec_find_encoder_by_name, (const char* name), (name))
+LIBAV(const char*, avcodec_get_name, (enum AVCodecID id), (id))
 LIBAV(void, avcodec_free_context, (AVCodecContext * *context), (context))
 LIBAV(int, avcodec_open2, (AVCodecContext * context, const AVCodec* codec, AVDictionary** options),
       (context, codec, options))

@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+class WorkRunner;
+
 // Cutting audio and video ranges out of media.
 namespace MediaKit {
 
@@ -46,19 +48,20 @@ std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const
 
 // Cutting a range of an H.264 video to the frame at about the cost of a
 // stream copy: the frames from the range's start to its first key frame and
-// from its last key frame to its end are encoded with libx264 set as the
-// source's encoder was (profile, level, picture format, colour, time base and,
-// for a stream x264 made, the options it wrote into it), checked to match the
-// source's stream, and everything between is copied as it is; the audio is
-// copied over the whole range in the same run. The range holds the frames
-// from the first at or after `from` to the last before `to` ("HH:MM:SS.mmm"),
-// each exactly once, the picture placed where it lies after `from`.
+// the few at its end that copied packets cannot hold (at most the last
+// B-frame group's) are encoded in-process by libx264 at a speed and quality
+// chosen for such short pieces, with parameter sets of their own, and checked
+// to match the source's stream; everything between is copied as it is; the
+// audio is copied over the whole range in the same run. The range holds the
+// frames from the first at or after `from` to the last before `to`
+// ("HH:MM:SS.mmm"), each exactly once, the picture placed where it lies after
+// `from`.
 enum class KeyFrameCutEnd {
     // The output was written.
     cut,
     // Not possible for this source and range (another codec or container, a
-    // rotated or interlaced picture, an open GOP, no key frame interval within
-    // the range, an encoder that cannot match the source): nothing was written
+    // rotated or interlaced picture, an open GOP, no key frame within the
+    // range, an encoder that cannot match the source): nothing was written
     // and the range is to be encoded whole.
     unsuitable,
     // A run failed or was cancelled; failure says why, naming the target of a
@@ -70,6 +73,8 @@ struct KeyFrameCutOutcome {
     QString failure;
     // The picture's length in the output.
     double seconds = 0;
+    // The codec the picture was encoded in ("H.264"), when no encoder of the source's is installed.
+    QString encodedAs;
 };
 // Seconds of the range done so far.
 using KeyFrameCutProgress = std::function<void(double seconds)>;
@@ -81,26 +86,40 @@ struct KeyFrameRange {
     QString output;
 };
 // Cuts the ranges (one outcome each, in order): the edges of all of them are
-// encoded in one ffmpeg run and all are joined in another, so that many
-// ranges cost two program starts; progress gets the seconds done of all the
-// ranges' pictures together. When a run fails, every range it held fails.
+// encoded side by side on the runner's pool (one after another on the calling
+// thread without one), the edges that follow one key frame from one decoding,
+// and the ranges are joined side by side; progress gets the seconds done of
+// all the ranges' pictures together, from any of those threads. When a run
+// fails, every range it held fails. Blocks its (background) calling thread.
+// The parts live in a temporary folder of the call's own, removed when it
+// returns; started sees each ffmpeg session before it runs (to be cancelled
+// through it).
 QList<KeyFrameCutOutcome>
-cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const CancelToken& cancel = {},
+cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner, const CancelToken& cancel = {},
                const KeyFrameCutProgress& progress = {},
                const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
-// One range. Blocks its (background) calling thread. The parts live in a temporary
-// folder of the call's own, removed when it returns; started sees each
-// ffmpeg session before it runs (to be cancelled through it).
-KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
-                                  const QString& output, const CancelToken& cancel = {},
-                                  const KeyFrameCutProgress& progress = {},
-                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
-
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {
     QString from;
     QString to;
 };
+// Several ranges of one media cut at key frames into one file, one after
+// another, each range's picture right after the one before: the edges as
+// cutAtKeyFrames encodes them, the picture joined in one run with the sound
+// and subtitles copied packet by packet (detail::copySound: the source's own
+// where two ranges meet in the source, within half a packet of the picture
+// at every other seam). Unsuitable unless every range can be cut at key
+// frames; a run that fails fails the whole. Blocks its (background) calling
+// thread.
+KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<ClipRange>& ranges, const QString& output,
+                                        const WorkRunner* runner, const CancelToken& cancel = {},
+                                        const KeyFrameCutProgress& progress = {},
+                                        const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+// One range, on the calling thread.
+KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
+                                  const QString& output, const CancelToken& cancel = {},
+                                  const KeyFrameCutProgress& progress = {},
+                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
 
 enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };
 
@@ -113,20 +132,24 @@ public:
     virtual void setResult(const QString& file, const QString& folder) = 0;
     // percent 0 and state exporting, published on the main thread.
     virtual void markClipExporting() = 0;
+    // The codec the clip's picture was encoded in ("H.264"), when no encoder of the source's is installed.
+    virtual void noteEncodedAs(const QString& codec) = 0;
 };
 
 // Cuts every range out of the media (a video to the frame at key frames where
 // the source allows, see cutAtKeyFrames, else re-encoded, see
 // exactVideoCutEncoding; audio by stream copy) and, with several ranges,
 // joins the pieces into the result file, each placed by its picture
-// (writeVideoJoinList). A cancel, through the running session
+// (writeVideoJoinList). Several ranges of a video that can all be cut at key
+// frames go straight into the result (cutJoinedAtKeyFrames). The ranges cut at
+// key frames are cut side by side on the runner's pool when one is given. A cancel, through the running session
 // or the token, stops the remaining ranges. Throws 4002 when the media is
 // missing, the text textCutAudioFail (code 4009) when a range was empty, failed
 // or was cancelled, and the join's error (4011, the job's state then error)
 // when the pieces could not be joined. The pieces are cut into a temporary
 // folder of the call's own, removed when it returns or throws.
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
-                      const CancelToken& cancel = {});
+                      const CancelToken& cancel = {}, const WorkRunner* runner = nullptr);
 
 // The n-th numbered piece of a file, beside it: the name without its last
 // extension, "_", n in decimal, "." and the extension ("movie.final.mov" and

@@ -10,6 +10,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,7 +175,7 @@ QUrl numberedFileURL(const QUrl& url, qint64 number) {
 }
 
 void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& extractVideoFile,
-                      const CancelToken& cancel) {
+                      const CancelToken& cancel, const WorkRunner* runner) {
     detail::requireMediaFile(mediaPath, "cutVideoSequence");
     job.setResult(extractVideoFile, QFileInfo(extractVideoFile).path());
     job.setStateThread(CutClipState::exporting);
@@ -203,6 +204,65 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     // every seam, which the join refuses. Each piece to be joined starts at 0.
     const QStringList joinable =
         multi ? QStringList{QStringLiteral("-avoid_negative_ts"), QStringLiteral("make_zero")} : QStringList();
+    const auto cancelled = [&] { return job.stateThread() == CutClipState::cancelling || cancel.isCancelled(); };
+    const auto keepSession = [&job](const std::shared_ptr<FFmpegSession>& session) { job.setSession(session); };
+    const auto reportSeconds = [&](double seconds) { job.reportProgress(qint64(seconds * 1000)); };
+    bool valid = true;
+    for (const ClipRange& range : ranges)
+        valid = valid && range.from != range.to;
+    // A video's ranges go straight into the one file where the source allows
+    // it: their edges encoded, the rest and the sound copied.
+    if (encoding && multi && valid) {
+        const auto joined =
+            cutJoinedAtKeyFrames(mediaPath, ranges, extractVideoFile, runner, cancel, reportSeconds, keepSession);
+        if (joined.end == KeyFrameCutEnd::cut && !cancelled()) {
+            if (!joined.encodedAs.isEmpty())
+                job.noteEncodedAs(joined.encodedAs);
+            job.setStateThread(CutClipState::finished);
+            return;
+        }
+        QFile::remove(extractVideoFile);
+        if (cancelled()) {
+            job.setStateThread(CutClipState::cancelled);
+            throw error(cutFailed, Texts::textCutAudioFail());
+        }
+        if (joined.end == KeyFrameCutEnd::failed)
+            LogMan::app().warning(QStringLiteral("key-frame cut into one file failed, cutting the ranges: ") +
+                                  joined.failure);
+    }
+    QList<QString> outputs;
+    for (qsizetype i = 0; i < ranges.size(); ++i)
+        outputs << (multi ? pieces.filePath(QFileInfo(numberedFilePath(extractVideoFile, i)).fileName())
+                          : extractVideoFile);
+    // Else each range is cut at key frames where the source allows, all side by side.
+    QList<bool> cut(ranges.size(), false);
+    if (encoding) {
+        QList<KeyFrameRange> asked;
+        QList<qsizetype> rangeOf;
+        for (qsizetype i = 0; i < ranges.size(); ++i)
+            if (ranges[i].from != ranges[i].to) {
+                asked.append({mediaPath, ranges[i].from, ranges[i].to, outputs[i]});
+                rangeOf << i;
+            }
+        const auto outcomes = cutAtKeyFrames(asked, runner, cancel, reportSeconds, keepSession);
+        for (qsizetype k = 0; k < outcomes.size(); ++k) {
+            if (outcomes[k].end == KeyFrameCutEnd::cut && !cancelled()) {
+                cut[rangeOf[k]] = true;
+                if (!outcomes[k].encodedAs.isEmpty())
+                    job.noteEncodedAs(outcomes[k].encodedAs);
+                total += qint64(outcomes[k].seconds * 1000);
+                continue;
+            }
+            QFile::remove(asked[k].output);
+            if (outcomes[k].end == KeyFrameCutEnd::failed && !cancelled())
+                LogMan::app().warning(QStringLiteral("key-frame cut failed, encoding the whole range: ") +
+                                      outcomes[k].failure);
+        }
+        if (cancelled()) {
+            job.setStateThread(CutClipState::cancelled);
+            throw error(cutFailed, Texts::textCutAudioFail());
+        }
+    }
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         const ClipRange& range = ranges[i];
         if (range.from == range.to) {
@@ -210,9 +270,12 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
                                   range.from + QStringLiteral(", to=") + range.to + u')');
             continue;
         }
-        const QString output =
-            multi ? pieces.filePath(QFileInfo(numberedFilePath(extractVideoFile, i)).fileName()) : extractVideoFile;
+        const QString output = outputs[i];
         produced << output;
+        if (cut[i]) {
+            ++successes;
+            continue;
+        }
         const QStringList arguments = QStringList{QStringLiteral("-y"),
                                                   QStringLiteral("-ss"),
                                                   range.from,
@@ -221,33 +284,6 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
                                                   QStringLiteral("-i"),
                                                   mediaPath} +
                                       codec + joinable + QStringList{output};
-        if (encoding) {
-            // Encoded only at its edges where the source allows, else whole below.
-            qint64 previousMs = 0;
-            const auto fast = cutAtKeyFrames(
-                mediaPath, range.from, range.to, output, cancel,
-                [&](double seconds) {
-                    const qint64 now = qint64(seconds * 1000);
-                    total += now - previousMs;
-                    previousMs = now;
-                    job.reportProgress(total);
-                },
-                [&job](const std::shared_ptr<FFmpegSession>& session) { job.setSession(session); });
-            if (fast.end == KeyFrameCutEnd::cut && !cancel.isCancelled() &&
-                job.stateThread() != CutClipState::cancelling) {
-                ++successes;
-                continue;
-            }
-            QFile::remove(output);
-            total -= previousMs;
-            if (job.stateThread() == CutClipState::cancelling || cancel.isCancelled()) {
-                job.setStateThread(CutClipState::cancelled);
-                break;
-            }
-            if (fast.end == KeyFrameCutEnd::failed)
-                LogMan::app().warning(QStringLiteral("key-frame cut failed, encoding the whole range: ") +
-                                      fast.failure);
-        }
         LogMan::app().trace(QStringLiteral("cutVideo ") + commandText(arguments));
         if (FFmpegSession::isSuccess(
                 runClipFFmpeg(arguments, total, job, cancel, &failure, targetOfPartial(extractVideoFile)))) {
@@ -257,8 +293,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
         // A failed or cancelled range leaves no piece to be taken for a result.
         QFile::remove(output);
         // Cancelling stops the job: the ranges after it are not cut.
-        const bool cancelled = job.stateThread() == CutClipState::cancelling || cancel.isCancelled();
-        job.setStateThread(cancelled ? CutClipState::cancelled : CutClipState::error);
+        job.setStateThread(cancelled() ? CutClipState::cancelled : CutClipState::error);
         break;
     }
     // Named as what the person asked for: a clip, of video or of sound.

@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A range of an H.264 video cut to the frame at about the cost of a stream
 // copy: only the frames from the range's start to its first key frame (the
-// head) and from its last key frame to its end (the tail) are encoded, with
-// the source's own encoder settings, and everything between is copied as it
-// is. The three parts are joined by ffmpeg's concat demuxer, which gives each
-// part's key frames their own parameter sets in the stream, and the audio is
-// copied over the whole range in the same run, so it has no seam of its own.
+// head) and the few at its end that the copy cannot hold (the tail) are
+// encoded, in-process (EdgeEncoder.h), and everything between is the source's
+// own packets. The copy runs as far in decoding order as the packets hold
+// exactly the frames shown up to a point, so the tail is at most the last
+// frames a B-frame group shows before the range's end. The parts are joined
+// by ffmpeg's concat demuxer, which gives each part's key frames their own
+// parameter sets in the stream, and the audio is copied over the whole range
+// in the same run, so it has no seam of its own. The edges of all ranges of
+// one call are encoded side by side, one decoding for the edges that follow
+// the same key frame, and so are the joins.
+#include "media/EdgeEncoder.h"
 #include "media/MediaCutting.h"
 #include "media/MediaInput.h"
 #include "media/MediaJoin.h"
 #include "media/MediaKit_p.h"
+#include "media/SoundCopy.h"
 
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
+#include "velkkit/WorkRunner.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,16 +29,18 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
-#include <thread>
-#include <vector>
+#include <numeric>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -48,6 +59,7 @@ struct Packet {
 
 // What the source's video stream is, as the encoder of the edges must match it.
 struct VideoFacts {
+    AVCodecID codec = AV_CODEC_ID_NONE;
     AVRational timeBase{1, 1};
     int streamId = 0;
     qint64 startRaw = 0; // the file's start, in the stream's time base (ffmpeg's -ss counts from it)
@@ -56,11 +68,12 @@ struct VideoFacts {
     int level = 0;
     int width = 0;
     int height = 0;
+    AVRational sampleAspect{0, 1};
+    AVRational frameRate{0, 1};
     AVColorPrimaries primaries = AVCOL_PRI_UNSPECIFIED;
     AVColorTransferCharacteristic transfer = AVCOL_TRC_UNSPECIFIED;
     AVColorSpace space = AVCOL_SPC_UNSPECIFIED;
     AVColorRange range = AVCOL_RANGE_UNSPECIFIED;
-    int reorderDepth = 0;
     QByteArray parameterSets; // the stream's extradata
     QString x264Options;      // the options the source's encoder wrote into the stream, if it was x264
 };
@@ -69,13 +82,19 @@ struct VideoFacts {
 struct Plan {
     qint64 firstFrame = 0;               // the first frame at or after the start
     qint64 firstKey = 0;                 // the first key frame at or after it: the copy begins here
-    qint64 copyEnd = 0;                  // the key frame the copy stops before, or the end of the stream
-    std::optional<qint64> copyEndDts;    // the dts of that key frame (absent at the end of the stream)
-    std::optional<qint64> lastCopiedDts; // of the packet before it, when read
+    qint64 copyEnd = 0;                  // the first frame after the copy (or the one after the last)
+    std::optional<qint64> copyEndDts;    // the dts of its packet (absent at the end of the stream)
+    std::optional<qint64> lastCopiedDts; // of the copy's last packet, when read
     qint64 lastFrame = 0;                // the last frame before the end
     qint64 frame = 0;                    // a frame's duration
-    bool head() const { return firstFrame < firstKey; }
-    bool tail() const { return lastFrame >= copyEnd; }
+    qint64 delay = 0;                    // how far a key frame's decoding time lies before its showing
+    Packet headKey;                      // the key frame the head is decoded from
+    QList<qint64> headFrames;            // the head's frames, firstFrame up to firstKey
+    Packet tailKey;                      // the key frame the tail is decoded from
+    QList<qint64> tailFrames;            // the tail's frames, copyEnd up to lastFrame
+    bool whole = false;                  // nothing is copied: the head holds every frame of the range
+    bool head() const { return !headFrames.isEmpty(); }
+    bool tail() const { return !tailFrames.isEmpty(); }
 };
 
 QString secondsText(qint64 ticks, AVRational tb) {
@@ -121,160 +140,196 @@ QString x264OptionsIn(const AVPacket& packet) {
     return QString::fromLatin1(data.mid(options + 9, end < 0 ? -1 : end - options - 9));
 }
 
-// The source's options as x264's own parameters: the ones that shape the
-// stream's parameter sets and its frame structure, and its rate control, so
-// that an edge encoded here decodes as a part of the source. Absent when the
-// source used something that cannot be matched (interlacing, a custom matrix).
-std::optional<QString> x264Parameters(const QString& options) {
-    QHash<QString, QString> o;
-    for (const QString& token : options.split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype eq = token.indexOf(u'=');
-        if (eq > 0)
-            o.insert(token.left(eq), token.mid(eq + 1));
-    }
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9.,:\\-]+$"));
-    QStringList p;
-    const auto put = [&](const QString& name, const QString& value) {
-        if (plain.match(value).hasMatch() && !value.contains(u':'))
-            p << name + u'=' + value;
-    };
-    if (o.value(QStringLiteral("interlaced"), QStringLiteral("0")) != u"0" ||
-        o.value(QStringLiteral("cqm"), QStringLiteral("0")).toInt() > 1)
-        return std::nullopt;
-    static const QList<QPair<QString, QString>> same{
-        {"cabac", "cabac"},
-        {"ref", "ref"},
-        {"me", "me"},
-        {"subme", "subme"},
-        {"psy", "psy"},
-        {"mixed_ref", "mixed-refs"},
-        {"me_range", "merange"},
-        {"chroma_me", "chroma-me"},
-        {"trellis", "trellis"},
-        {"8x8dct", "8x8dct"},
-        {"fast_pskip", "fast-pskip"},
-        {"decimate", "dct-decimate"},
-        {"constrained_intra", "constrained-intra"},
-        {"bluray_compat", "bluray-compat"},
-        {"bframes", "bframes"},
-        {"b_adapt", "b-adapt"},
-        {"b_bias", "b-bias"},
-        {"weightb", "weightb"},
-        {"open_gop", "open-gop"},
-        {"weightp", "weightp"},
-        {"keyint", "keyint"},
-        {"keyint_min", "min-keyint"},
-        {"scenecut", "scenecut"},
-        {"intra_refresh", "intra-refresh"},
-        {"rc_lookahead", "rc-lookahead"},
-        {"mbtree", "mbtree"},
-        {"qcomp", "qcomp"},
-        {"qpmin", "qpmin"},
-        {"qpmax", "qpmax"},
-        {"qpstep", "qpstep"},
-        {"ip_ratio", "ipratio"},
-        {"pb_ratio", "pbratio"},
-        {"slices", "slices"},
-        {"vbv_maxrate", "vbv-maxrate"},
-        {"vbv_bufsize", "vbv-bufsize"},
-    };
-    for (const auto& [from, to] : same)
-        if (o.contains(from))
-            put(to, o.value(from));
-    if (o.contains(QStringLiteral("cqm")))
-        put(QStringLiteral("cqm"),
-            o.value(QStringLiteral("cqm")) == u"1" ? QStringLiteral("jvt") : QStringLiteral("flat"));
-    if (const QStringList d = o.value(QStringLiteral("deblock")).split(u':'); d.size() == 3) {
-        if (d[0] == u"0")
-            p << QStringLiteral("no-deblock=1");
-        else
-            put(QStringLiteral("deblock"), d[1] + u',' + d[2]);
-    }
-    double psyRd = 0, psyTrellis = 0;
-    if (const QStringList r = o.value(QStringLiteral("psy_rd")).split(u':'); r.size() == 2) {
-        psyRd = r[0].toDouble();
-        psyTrellis = r[1].toDouble();
-        put(QStringLiteral("psy-rd"), r[0] + u',' + r[1]);
-    }
-    if (const QStringList z = o.value(QStringLiteral("deadzone")).split(u','); z.size() == 2) {
-        put(QStringLiteral("deadzone-inter"), z[0]);
-        put(QStringLiteral("deadzone-intra"), z[1]);
-    }
-    if (const QStringList a = o.value(QStringLiteral("aq")).split(u':'); a.size() == 2) {
-        put(QStringLiteral("aq-mode"), a[0]);
-        put(QStringLiteral("aq-strength"), a[1]);
-    }
-    static const QStringList pyramid{"none", "strict", "normal"};
-    if (const int b = o.value(QStringLiteral("b_pyramid"), QStringLiteral("-1")).toInt(); b >= 0 && b < 3)
-        put(QStringLiteral("b-pyramid"), pyramid[b]);
-    static const QStringList direct{"none", "spatial", "temporal", "auto"};
-    if (const int d = o.value(QStringLiteral("direct"), QStringLiteral("-1")).toInt(); d >= 0 && d < 4)
-        put(QStringLiteral("direct"), direct[d]);
-    // x264 writes the chroma offset after lowering it for its psychovisual
-    // options; it is given here as it was asked, so that it comes out the same.
-    if (o.contains(QStringLiteral("chroma_qp_offset"))) {
-        int offset = o.value(QStringLiteral("chroma_qp_offset")).toInt();
-        const bool psy = o.value(QStringLiteral("psy")) == u"1";
-        if (psy && o.value(QStringLiteral("subme")).toInt() >= 6 && psyRd > 0)
-            offset += psyRd < 0.25 ? 1 : 2;
-        if (psy && o.value(QStringLiteral("trellis")).toInt() > 0 && psyTrellis > 0)
-            offset += psyTrellis < 0.25 ? 1 : 2;
-        put(QStringLiteral("chroma-qp-offset"), QString::number(offset));
-    }
-    const QString rc = o.value(QStringLiteral("rc"));
-    if (rc == u"crf" && o.contains(QStringLiteral("crf")))
-        put(QStringLiteral("crf"), o.value(QStringLiteral("crf")));
-    else if (rc == u"cqp" && o.contains(QStringLiteral("qp")))
-        put(QStringLiteral("qp"), o.value(QStringLiteral("qp")));
-    else if (o.contains(QStringLiteral("bitrate")))
-        put(QStringLiteral("bitrate"), o.value(QStringLiteral("bitrate")));
-    else
-        p << QStringLiteral("crf=18");
-    return p.join(u':');
+// One of x264's options ("vbv_maxrate=20000") as a number, 0 when absent.
+int x264Option(const QString& options, const QString& name) {
+    for (const QString& token : options.split(u' ', Qt::SkipEmptyParts))
+        if (token.startsWith(name + u'='))
+            return token.mid(name.size() + 1).toInt();
+    return 0;
 }
 
-// The encoder of the edges: libx264 with the source's profile, level, picture
-// format, colour and (when the source came from x264) its options.
-std::optional<QStringList> edgeEncoder(const VideoFacts& facts) {
-    const auto profile = profileName(facts.profile);
-    if (!profile)
-        return std::nullopt;
-    QString parameters;
-    if (!facts.x264Options.isEmpty()) {
-        const auto matched = x264Parameters(facts.x264Options);
-        if (!matched)
-            return std::nullopt;
-        parameters = *matched;
-    } else {
-        const bool baseline = *profile == u"baseline";
-        parameters = QStringLiteral("crf=18:bframes=%1:cabac=%2")
-                         .arg(baseline || facts.reorderDepth == 0 ? 0 : 3)
-                         .arg(baseline ? 0 : 1);
+// An unsigned Exp-Golomb number at the bit position, which moves past it.
+std::optional<unsigned> expGolomb(const QByteArray& bytes, qsizetype& bit) {
+    const auto at = [&](qsizetype b) { return (quint8(bytes[b / 8]) >> (7 - b % 8)) & 1; };
+    int zeros = 0;
+    while (bit < bytes.size() * 8 && at(bit) == 0) {
+        ++zeros;
+        ++bit;
     }
-    if (facts.level > 0)
-        parameters += QStringLiteral(":level=") + QString::number(facts.level);
-    QStringList arguments{QStringLiteral("-c:v"),         QStringLiteral("libx264"),
-                          QStringLiteral("-pix_fmt"),     facts.pixelFormat,
-                          QStringLiteral("-profile:v"),   *profile,
-                          QStringLiteral("-x264-params"), parameters};
-    const auto colour = [&arguments](const char* option, const char* name) {
-        if (name && std::strcmp(name, "unknown") != 0 && std::strcmp(name, "unspecified") != 0)
-            arguments << QString::fromLatin1(option) << QString::fromLatin1(name);
-    };
-    if (facts.primaries != AVCOL_PRI_UNSPECIFIED)
-        colour("-color_primaries", av_color_primaries_name(facts.primaries));
-    if (facts.transfer != AVCOL_TRC_UNSPECIFIED)
-        colour("-color_trc", av_color_transfer_name(facts.transfer));
-    if (facts.space != AVCOL_SPC_UNSPECIFIED)
-        colour("-colorspace", av_color_space_name(facts.space));
-    if (facts.range != AVCOL_RANGE_UNSPECIFIED)
-        colour("-color_range", av_color_range_name(facts.range));
-    return arguments;
+    if (zeros > 16 || bit + zeros >= bytes.size() * 8)
+        return std::nullopt;
+    ++bit;
+    unsigned value = 1;
+    for (int i = 0; i < zeros; ++i)
+        value = (value << 1) | at(bit++);
+    return value - 1;
+}
+
+// The numbers the source's parameter sets use (from an MP4 or Matroska
+// stream's configuration record), so the edges take one of their own.
+int freeParameterSetId(const QByteArray& record) {
+    QSet<unsigned> used{0};
+    if (record.size() > 6 && record[0] == 1) {
+        qsizetype at = 5;
+        for (int kind = 0; kind < 2 && at < record.size(); ++kind) {
+            const int count = kind == 0 ? (quint8(record[at]) & 0x1f) : quint8(record[at]);
+            ++at;
+            for (int i = 0; i < count && at + 2 <= record.size(); ++i) {
+                const int length = (quint8(record[at]) << 8) | quint8(record[at + 1]);
+                at += 2;
+                const QByteArray unit = record.mid(at, length);
+                at += length;
+                // A sequence set's number follows its profile, constraints and level; a picture set's comes first.
+                qsizetype bit = kind == 0 ? 32 : 8;
+                if (const auto id = expGolomb(unit, bit))
+                    used << *id;
+                if (kind == 1)
+                    if (const auto sps = expGolomb(unit, bit))
+                        used << *sps;
+            }
+        }
+    }
+    for (int id = 0; id < 32; ++id)
+        if (!used.contains(unsigned(id)))
+            return id;
+    return 31;
+}
+
+bool isMp4FamilySuffix(const QString& suffix) {
+    static const QStringList family{"mp4", "m4v", "mov"};
+    return family.contains(suffix.toLower());
 }
 
 bool isMp4Family(const QString& path) {
-    static const QStringList family{"mp4", "m4v", "mov"};
-    return family.contains(QFileInfo(path).suffix().toLower());
+    return isMp4FamilySuffix(QFileInfo(path).suffix());
+}
+
+// The picture of the source as every encoding of it declares it.
+detail::EdgeEncoding pictureOf(const VideoFacts& facts) {
+    detail::EdgeEncoding e;
+    e.width = facts.width;
+    e.height = facts.height;
+    e.pixelFormat = facts.pixelFormat;
+    e.sampleAspectNum = facts.sampleAspect.num;
+    e.sampleAspectDen = std::max(1, facts.sampleAspect.den);
+    e.frameRateNum = facts.frameRate.num;
+    e.frameRateDen = std::max(1, facts.frameRate.den);
+    e.primaries = facts.primaries;
+    e.transfer = facts.transfer;
+    e.space = facts.space;
+    e.range = facts.range;
+    return e;
+}
+
+// How the edges of an H.264 source are encoded, to join its copied packets:
+// libx264 at its fastest preset with a low rate factor (an edge is a few
+// seconds at most, so speed matters more than its size, and at that rate it
+// stays well above 42 dB against the decoded source), the source's level and
+// the tool that marks its profile (the fastest preset's tools are
+// baseline's, and a stream whose edges declare a lower profile than the rest
+// may be given to a decoder that cannot play the rest), and parameter sets
+// numbered apart from the source's, repeated in the edge's key frame, so a
+// player that meets both in one stream tells them apart. Absent when libx264
+// cannot make the source's profile.
+std::optional<detail::EdgeEncoding> edgeEncoding(const VideoFacts& facts) {
+    const auto profile = profileName(facts.profile);
+    if (!profile)
+        return std::nullopt;
+    detail::EdgeEncoding e = pictureOf(facts);
+    e.encoder = QStringLiteral("libx264");
+    e.level = facts.level;
+    QString parameters = QStringLiteral("sps-id=%1:repeat-headers=1").arg(freeParameterSetId(facts.parameterSets));
+    if (profile->startsWith(QStringLiteral("high")))
+        parameters += QStringLiteral(":8x8dct=1");
+    else if (*profile == u"main")
+        parameters += QStringLiteral(":cabac=1");
+    const int maxRate = x264Option(facts.x264Options, QStringLiteral("vbv_maxrate"));
+    const int bufferSize = x264Option(facts.x264Options, QStringLiteral("vbv_bufsize"));
+    if (maxRate > 0 && bufferSize > 0)
+        parameters += QStringLiteral(":vbv-maxrate=%1:vbv-bufsize=%2").arg(maxRate).arg(bufferSize);
+    e.options = {{"preset", "ultrafast"},
+                 {"crf", "16"},
+                 {"profile", profile->toLatin1()},
+                 {"x264-params", parameters.toLatin1()}};
+    return e;
+}
+
+// How a whole range of a source the key-frame cut does not take is encoded:
+// with an encoder of the source's own codec where one is installed, else
+// H.264 (VP9 in WebM), whose name is then put in `encodedAs`.
+std::optional<detail::EdgeEncoding> wholeEncoding(const VideoFacts& facts, const QString& container,
+                                                  QString& encodedAs) {
+    detail::EdgeEncoding e = pictureOf(facts);
+    const bool mp4 = isMp4FamilySuffix(container);
+    const bool webm = container.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+    const auto h264 = [&] {
+        e.encoder = QStringLiteral("libx264");
+        e.options = {{"preset", "veryfast"}, {"crf", "18"}};
+    };
+    const auto vp9 = [&] {
+        e.encoder = QStringLiteral("libvpx-vp9");
+        e.options = {{"deadline", "realtime"}, {"cpu-used", "8"}, {"row-mt", "1"}, {"crf", "24"}, {"b", "0"}};
+    };
+    switch (facts.codec) {
+    case AV_CODEC_ID_H264:
+        h264();
+        break;
+    case AV_CODEC_ID_HEVC:
+        e.encoder = QStringLiteral("libx265");
+        e.options = {{"preset", "superfast"}, {"crf", "20"}, {"x265-params", "log-level=error"}};
+        // The tag Apple's players ask of HEVC in MP4.
+        if (mp4)
+            e.codecTag = MKTAG('h', 'v', 'c', '1');
+        break;
+    case AV_CODEC_ID_VP9:
+        vp9();
+        break;
+    case AV_CODEC_ID_VP8:
+        e.encoder = QStringLiteral("libvpx");
+        e.options = {{"deadline", "realtime"}, {"cpu-used", "8"}, {"crf", "10"}, {"b", "8M"}};
+        break;
+    case AV_CODEC_ID_AV1:
+        e.encoder = QStringLiteral("libsvtav1");
+        e.options = {{"preset", "10"}, {"crf", "28"}};
+        break;
+    case AV_CODEC_ID_MPEG4:
+    case AV_CODEC_ID_MPEG2VIDEO:
+    case AV_CODEC_ID_MJPEG:
+        e.encoder = QString::fromLatin1(avcodec_get_name(facts.codec));
+        e.options = {{"flags", "+qscale"}, {"global_quality", QByteArray::number(2 * FF_QP2LAMBDA)}};
+        break;
+    case AV_CODEC_ID_PRORES:
+        e.encoder = QStringLiteral("prores_ks");
+        e.options = {{"profile", QByteArray::number(std::clamp(facts.profile, 0, 5))}};
+        break;
+    default:
+        // Any other codec with its own encoder at that encoder's settings.
+        if (const AVCodec* own = avcodec_find_encoder(facts.codec))
+            e.encoder = QString::fromLatin1(own->name);
+        break;
+    }
+    const AVCodec* codec =
+        e.encoder.isEmpty() ? nullptr : avcodec_find_encoder_by_name(e.encoder.toLatin1().constData());
+    if (!codec) {
+        encodedAs = webm ? QStringLiteral("VP9") : QStringLiteral("H.264");
+        e.codecTag = 0;
+        if (webm)
+            vp9();
+        else
+            h264();
+        codec = avcodec_find_encoder_by_name(e.encoder.toLatin1().constData());
+        if (!codec)
+            return std::nullopt;
+    }
+    // A picture format the encoder cannot take leaves the range to the ffmpeg program.
+    if (const AVPixelFormat* formats = codec->pix_fmts) {
+        bool taken = false;
+        for (const AVPixelFormat* f = formats; *f != AV_PIX_FMT_NONE; ++f)
+            taken = taken || e.pixelFormat == QString::fromLatin1(av_get_pix_fmt_name(*f));
+        if (!taken)
+            return std::nullopt;
+    }
+    return e;
 }
 
 bool suitableContainer(const QString& path) {
@@ -333,60 +388,42 @@ bool cleanKey(const QList<Packet>& packets, qint64 keyPts) {
     return after;
 }
 
-struct Source {
-    VideoFacts facts;
-    Plan plan;
-};
-
-// Reads what the cut needs from the source; absent (with the reason in the
-// log) when the range cannot be cut at key frames.
-std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
-    const auto refuse = [&](const char* why) -> std::optional<Source> {
-        LogMan::app().info(QStringLiteral("key-frame cut of ") + mediaPath + QStringLiteral(" not possible: ") +
-                           QString::fromLatin1(why));
-        return std::nullopt;
-    };
-    if (!suitableContainer(mediaPath))
-        return refuse("container");
-    OpenedMedia opened = tryOpenMediaInput(mediaPath, cancel);
-    if (!opened.input)
-        return refuse("cannot open");
-    MediaInput& input = opened.input;
+// What the source's first stream is, as the cut needs it; why it cannot be
+// cut in-process (not a moving picture first, interlaced, rotated, a picture
+// format of its own), or nothing.
+const char* readFacts(MediaInput& input, VideoFacts& facts) {
     AVFormatContext* context = input.get();
     if (context->nb_streams == 0)
-        return refuse("no streams");
-    // The copied part is matched to the edges by stream index: the picture must come first.
+        return "no streams";
+    // The encoded parts are matched to the source by stream index: the picture must come first.
     const AVStream* st = context->streams[0];
     const AVCodecParameters* par = st->codecpar;
-    if (par->codec_type != AVMEDIA_TYPE_VIDEO || par->codec_id != AV_CODEC_ID_H264 ||
-        (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        return refuse("the first stream is not H.264 video");
+    if (par->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+        return "the first stream is not a moving picture";
     if (par->field_order != AV_FIELD_UNKNOWN && par->field_order != AV_FIELD_PROGRESSIVE)
-        return refuse("interlaced");
+        return "interlaced";
     size_t matrixSize = 0;
     if (av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize) && matrixSize > 0)
-        return refuse("rotated picture");
-    Source source;
-    VideoFacts& facts = source.facts;
+        return "rotated picture";
+    facts.codec = par->codec_id;
     facts.timeBase = st->time_base;
     facts.streamId = st->id;
     const char* pixel = av_get_pix_fmt_name(AVPixelFormat(par->format));
     facts.pixelFormat = pixel ? QString::fromLatin1(pixel) : QString();
-    if (!supportedPixelFormat(facts.pixelFormat))
-        return refuse("picture format");
     facts.profile = par->profile;
     facts.level = par->level;
     facts.width = par->width;
     facts.height = par->height;
+    facts.sampleAspect = par->sample_aspect_ratio;
+    facts.frameRate = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
     facts.primaries = par->color_primaries;
     facts.transfer = par->color_trc;
     facts.space = par->color_space;
     facts.range = par->color_range;
-    facts.reorderDepth = par->video_delay;
     facts.parameterSets = QByteArray(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
     if (context->start_time != AV_NOPTS_VALUE)
         facts.startRaw = av_rescale_q(context->start_time, AV_TIME_BASE_Q, st->time_base);
-    {
+    if (facts.codec == AV_CODEC_ID_H264) {
         // x264's options travel in its first frame.
         AVPacket* packet = av_packet_alloc();
         input.guard().restart();
@@ -400,6 +437,68 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
         }
         av_packet_free(&packet);
     }
+    return nullptr;
+}
+
+// Opens the source and reads its picture's facts; why not, or nothing.
+const char* openSource(const QString& mediaPath, const CancelToken& cancel, OpenedMedia& opened, VideoFacts& facts) {
+    opened = tryOpenMediaInput(mediaPath, cancel);
+    if (!opened.input)
+        return "cannot open";
+    return readFacts(opened.input, facts);
+}
+
+// The showing times of the packets, in order, each once.
+QList<qint64> showingTimes(const QList<Packet>& packets, const QList<Packet>& more = {}) {
+    QList<qint64> shown;
+    for (const QList<Packet>* list : {&packets, &more})
+        for (const Packet& p : *list)
+            shown << p.pts;
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    return shown;
+}
+
+// A frame lasts as long as the shortest gap between two neighbours; 0 without any.
+qint64 frameDuration(const QList<qint64>& shown) {
+    qint64 frame = 0;
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        if (const qint64 gap = shown[i] - shown[i - 1]; gap > 0 && (frame == 0 || gap < frame))
+            frame = gap;
+    return frame;
+}
+
+struct Source {
+    VideoFacts facts;
+    Plan plan;
+};
+
+// Nothing, with the reason the source cannot be cut so in the log.
+std::optional<Source> refused(const char* cut, const QString& mediaPath, const char* why) {
+    LogMan::app().info(QString::fromLatin1(cut) + QStringLiteral(" of ") + mediaPath +
+                       QStringLiteral(" not possible: ") + QString::fromLatin1(why));
+    return std::nullopt;
+}
+
+// Reads what the cut needs from the source; absent (with the reason in the
+// log) when the range cannot be cut at key frames.
+std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
+    const auto refuse = [&](const char* why) { return refused("key-frame cut", mediaPath, why); };
+    if (!suitableContainer(mediaPath))
+        return refuse("container");
+    OpenedMedia opened;
+    Source source;
+    VideoFacts& facts = source.facts;
+    if (const char* why = openSource(mediaPath, cancel, opened, facts))
+        return refuse(why);
+    MediaInput& input = opened.input;
+    if (facts.codec != AV_CODEC_ID_H264)
+        return refuse("the picture is not H.264");
+    if (!supportedPixelFormat(facts.pixelFormat))
+        return refuse("picture format");
+    const AVStream* st = input.get()->streams[0];
+    if (facts.x264Options.contains(QStringLiteral("interlaced=1")))
+        return refuse("interlaced");
     const auto ticks = [&](double seconds) {
         return facts.startRaw + qint64(std::llround(seconds * st->time_base.den / st->time_base.num));
     };
@@ -428,13 +527,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
             input, 0, end - second, [&](const Packet& p) { return p.dts > end + second; }, tail) ||
         tail.isEmpty() || !tail.first().key)
         return refuse("cannot read around the end");
-    QList<qint64> shown;
-    for (const Packet& p : head)
-        shown << p.pts;
-    for (const Packet& p : tail)
-        shown << p.pts;
-    std::sort(shown.begin(), shown.end());
-    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    const QList<qint64> shown = showingTimes(head, tail);
     Plan& plan = source.plan;
     const auto firstAt = std::find_if(shown.begin(), shown.end(), [&](qint64 pts) { return pts >= start - slack; });
     if (firstAt == shown.end())
@@ -444,73 +537,124 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     if (lastAt == shown.rend() || *lastAt < plan.firstFrame)
         return refuse("no frame in the range");
     plan.lastFrame = *lastAt;
-    // A frame lasts as long as the gap between two neighbours.
-    qint64 frame = 0;
-    for (qsizetype i = 1; i < shown.size(); ++i)
-        if (const qint64 gap = shown[i] - shown[i - 1]; gap > 0 && (frame == 0 || gap < frame))
-            frame = gap;
+    const qint64 frame = frameDuration(shown);
     if (frame <= 0)
         return refuse("frame rate");
     plan.frame = frame;
-    // The first key frame in the range, where the copy begins.
-    std::optional<qint64> firstKey;
-    for (const Packet& p : head)
-        if (p.key && p.pts >= plan.firstFrame && p.pts <= plan.lastFrame && (!firstKey || p.pts < *firstKey))
-            firstKey = p.pts;
+    // The first key frame in the range, where the copy begins, and the last
+    // key frame shown at or before the range's first frame, which the head is
+    // decoded from.
+    std::optional<Packet> firstKey;
+    for (const Packet& p : head) {
+        if (p.key && p.pts >= plan.firstFrame && p.pts <= plan.lastFrame && (!firstKey || p.pts < firstKey->pts))
+            firstKey = p;
+        if (p.key && p.pts <= plan.firstFrame && (plan.headKey.pts < p.pts || !plan.headKey.key))
+            plan.headKey = p;
+    }
     if (!firstKey)
         return refuse("no key frame in the range");
-    plan.firstKey = *firstKey;
-    // Where the copy ends: the key frame after the last frame when the range
-    // ends just before it (or at the stream's end), else the last key frame in
-    // the range, the tail being encoded from there.
-    std::optional<Packet> lastKey;
-    std::optional<Packet> nextKey;
-    std::optional<qint64> beforeKeyDts;
-    std::optional<qint64> beforeNextDts;
-    for (qsizetype i = 0; i < tail.size(); ++i) {
-        const Packet& p = tail[i];
-        if (!p.key)
-            continue;
-        if (p.pts <= plan.lastFrame && p.pts >= plan.firstKey && (!lastKey || p.pts > lastKey->pts)) {
-            lastKey = p;
-            beforeKeyDts = i > 0 ? std::optional(tail[i - 1].dts) : std::nullopt;
-        }
-        if (p.pts > plan.lastFrame && !nextKey) {
-            nextKey = p;
-            beforeNextDts = i > 0 ? std::optional(tail[i - 1].dts) : std::nullopt;
-        }
-    }
-    const auto nextShown = std::upper_bound(shown.begin(), shown.end(), plan.lastFrame);
-    const bool endsAtStream = nextShown == shown.end() && tail.last().dts <= end + second;
-    // The copy may run to the last frame itself when, in decoding order, the
-    // packets up to that frame's are exactly the frames shown up to it: none
-    // refers to a frame shown later (always so without B-frames).
-    qsizetype last = -1;
-    for (qsizetype i = 0; i < tail.size(); ++i)
-        if (tail[i].pts == plan.lastFrame)
-            last = i;
-    bool copiesToTheEnd = last >= 0 && plan.lastFrame >= plan.firstKey && last + 1 < tail.size();
-    for (qsizetype i = 0; copiesToTheEnd && i < tail.size(); ++i)
-        copiesToTheEnd = i <= last ? tail[i].pts <= plan.lastFrame : tail[i].pts > plan.lastFrame;
-    if (copiesToTheEnd) {
-        plan.copyEnd = plan.lastFrame + frame;
-        plan.copyEndDts = tail[last + 1].dts;
-        plan.lastCopiedDts = tail[last].dts;
-    } else if (nextKey && nextShown != shown.end() && *nextShown == nextKey->pts && cleanKey(tail, nextKey->pts)) {
-        plan.copyEnd = nextKey->pts;
-        plan.copyEndDts = nextKey->dts;
-        plan.lastCopiedDts = beforeNextDts;
-    } else if (endsAtStream) {
-        plan.copyEnd = plan.lastFrame + frame;
-    } else if (lastKey && lastKey->pts > plan.firstKey && cleanKey(tail, lastKey->pts)) {
-        plan.copyEnd = lastKey->pts;
-        plan.copyEndDts = lastKey->dts;
-        plan.lastCopiedDts = beforeKeyDts;
-    } else {
-        return refuse("no whole key-frame interval in the range");
-    }
-    if (!cleanKey(head, plan.firstKey))
+    if (!cleanKey(head, firstKey->pts))
         return refuse("open GOP");
+    plan.firstKey = firstKey->pts;
+    plan.delay = firstKey->pts - firstKey->dts;
+    for (qint64 pts : std::as_const(shown))
+        if (pts >= plan.firstFrame && pts < plan.firstKey)
+            plan.headFrames << pts;
+    if (plan.head() && !plan.headKey.key)
+        return refuse("no key frame before the start");
+
+    // Where the copy ends. It may stop after any packet (in decoding order)
+    // once the packets before it hold exactly the frames shown up to some
+    // frame, and none after it is shown that early: the frames up to there
+    // then decode from the copied packets alone. The latest such place whose
+    // frames lie in the range is taken; the frames after it, up to the
+    // range's last, are the tail. Without B-frames that is the last frame
+    // itself; with them, at most the frames of the last group.
+    const qsizetype n = tail.size();
+    QList<qint64> laterLeast(n + 1, std::numeric_limits<qint64>::max());
+    for (qsizetype i = n - 1; i >= 0; --i)
+        laterLeast[i] = std::min(laterLeast[i + 1], tail[i].pts);
+    // The window reaches the stream's end when it read no packet past the range's.
+    const bool toTheEnd = tail.last().dts <= end + second;
+    qint64 shownSoFar = std::numeric_limits<qint64>::min();
+    qsizetype cut = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        shownSoFar = std::max(shownSoFar, tail[i].pts);
+        if (shownSoFar > plan.lastFrame)
+            break;
+        if (shownSoFar < laterLeast[i + 1] && (i + 1 < n || toTheEnd) && shownSoFar >= plan.firstKey)
+            cut = i;
+    }
+    if (cut < 0)
+        return refuse("no whole key-frame interval in the range");
+    qint64 copiedTo = tail[0].pts;
+    for (qsizetype i = 0; i <= cut; ++i)
+        copiedTo = std::max(copiedTo, tail[i].pts);
+    plan.copyEnd = copiedTo + frame;
+    if (cut + 1 < n) {
+        plan.copyEndDts = tail[cut + 1].dts;
+        plan.lastCopiedDts = tail[cut].dts;
+    }
+    for (qint64 pts : std::as_const(shown))
+        if (pts > copiedTo && pts <= plan.lastFrame)
+            plan.tailFrames << pts;
+    if (plan.tail()) {
+        // The last key frame before the tail, in the window.
+        for (const Packet& p : tail)
+            if (p.key && p.pts <= copiedTo && (!plan.tailKey.key || p.pts > plan.tailKey.pts))
+                plan.tailKey = p;
+        // The tail's decoding times follow the copy's.
+        if (!plan.tailKey.key || (plan.lastCopiedDts && plan.tailFrames.first() - plan.delay <= *plan.lastCopiedDts))
+            return refuse("decoding times at the end");
+    }
+    return source;
+}
+
+// Plans a range that is encoded whole: its frames by their showing times,
+// decoded from the last key frame shown at or before the first of them (an
+// open GOP's key frame after it in decoding order may have it among its
+// leading frames, which it cannot show). Absent (with the reason in the log)
+// when the source's picture cannot be read so.
+std::optional<Source> planWhole(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
+    const auto refuse = [&](const char* why) { return refused("in-process cut", mediaPath, why); };
+    const QString suffix = QFileInfo(mediaPath).suffix();
+    if (!suitableContainer(mediaPath) && suffix.compare(QStringLiteral("webm"), Qt::CaseInsensitive) != 0)
+        return refuse("container");
+    OpenedMedia opened;
+    Source source;
+    VideoFacts& facts = source.facts;
+    if (const char* why = openSource(mediaPath, cancel, opened, facts))
+        return refuse(why);
+    MediaInput& input = opened.input;
+    const AVRational tb = facts.timeBase;
+    const auto ticks = [&](double seconds) { return facts.startRaw + qint64(std::llround(seconds * tb.den / tb.num)); };
+    const qint64 slack = std::max<qint64>(1, ticks(0.0001) - facts.startRaw);
+    const qint64 start = ticks(from), end = ticks(to);
+    const qint64 second = ticks(1.0) - facts.startRaw;
+    QList<Packet> packets;
+    if (!readPackets(
+            input, 0, start - second, [&](const Packet& p) { return p.dts > end + second; }, packets) ||
+        packets.isEmpty() || !packets.first().key || packets.first().pts > start)
+        return refuse("cannot read the range");
+    Plan& plan = source.plan;
+    const QList<qint64> shown = showingTimes(packets);
+    for (qint64 pts : std::as_const(shown))
+        if (pts >= start - slack && pts < end - slack)
+            plan.headFrames << pts;
+    if (plan.headFrames.isEmpty())
+        return refuse("no frame in the range");
+    plan.frame = frameDuration(shown);
+    if (plan.frame <= 0)
+        return refuse("frame rate");
+    plan.firstFrame = plan.headFrames.first();
+    plan.lastFrame = plan.headFrames.last();
+    for (const Packet& p : std::as_const(packets))
+        if (p.key && p.pts <= plan.firstFrame && (!plan.headKey.key || p.pts > plan.headKey.pts))
+            plan.headKey = p;
+    if (!plan.headKey.key)
+        return refuse("no key frame before the range");
+    plan.whole = true;
+    plan.firstKey = plan.copyEnd = plan.lastFrame + plan.frame;
     return source;
 }
 
@@ -533,11 +677,6 @@ std::optional<QString> partMismatch(const QString& part, const VideoFacts& sourc
             .arg(par->width)
             .arg(par->height)
             .arg(QString::fromLatin1(pixel ? pixel : "?"));
-    const QByteArray sets(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
-    LogMan::app().info(sets == source.parameterSets
-                           ? QStringLiteral("key-frame cut: the encoded part's parameter sets are the source's")
-                           : QStringLiteral("key-frame cut: the encoded part's parameter sets differ; they are "
-                                            "repeated at its key frames"));
     return std::nullopt;
 }
 
@@ -558,7 +697,8 @@ struct Job {
     qsizetype index = 0;
     KeyFrameRange range;
     Source source;
-    QStringList encoder;
+    detail::EdgeEncoding encoding;
+    QString encodedAs; // the codec the picture is encoded in, when not the source's
     QString head;
     QString tail;
     QString list;
@@ -567,10 +707,6 @@ struct Job {
     double encodedSeconds = 0; // of it encoded
     qint64 half = 0;
     QStringList timescale;
-    // ffmpeg's time of a time of the file (counted from its start, never before it).
-    QString user(qint64 ticks) const {
-        return secondsText(std::max<qint64>(0, ticks - source.facts.startRaw), source.facts.timeBase);
-    }
 };
 
 QString quotedForList(const QString& path) {
@@ -578,33 +714,60 @@ QString quotedForList(const QString& path) {
     return u'\'' + escaped.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
 
-// The concat list of a job's parts. Each part is placed after the one before
-// by its exact length. The copy's in-point lies half a frame past its key
-// frame, so that the seek lands on that key frame whatever the container
-// seeks by; its times are counted from the in-point, so the part before it is
-// given half a frame more and the copy half a frame less.
-QString joinList(const Job& job) {
+// One file of a concat list: what it shows and for how long (stream ticks).
+struct JoinEntry {
+    QStringList lines;
+    qint64 span = 0;
+    bool copy = false;
+};
+
+// The concat list entries of a job's parts, each placed after the one before
+// by its exact length.
+QList<JoinEntry> joinEntries(const Job& job) {
     const Plan& plan = job.source.plan;
     const AVRational tb = job.source.facts.timeBase;
-    const auto duration = [&](qint64 ticks) { return QStringLiteral("duration ") + secondsText(ticks, tb); };
-    // Only the picture is joined (matched by its stream id); the source's
-    // other streams stay out of the join and of the times it starts at.
-    QStringList lines{QStringLiteral("stream"),
-                      QStringLiteral("exact_stream_id ") + QString::number(job.source.facts.streamId)};
+    QList<JoinEntry> entries;
     if (plan.head())
-        lines << QStringLiteral("file ") + quotedForList(job.head)
-              << duration(plan.firstKey - plan.firstFrame + job.half);
-    lines << QStringLiteral("file ") + quotedForList(job.range.mediaPath)
-          << QStringLiteral("inpoint ") + secondsText(plan.firstKey + job.half, tb);
-    // The copy ends before the key frame's packet: the out-point goes by decoding time.
+        entries.append({{QStringLiteral("file ") + quotedForList(job.head)}, plan.firstKey - plan.firstFrame, false});
+    if (plan.whole)
+        return entries;
+    JoinEntry copy{{QStringLiteral("file ") + quotedForList(job.range.mediaPath),
+                    QStringLiteral("inpoint ") + secondsText(plan.firstKey + job.half, tb)},
+                   plan.copyEnd - plan.firstKey,
+                   true};
+    // The copy ends before the packet of the frame after it: the out-point goes by decoding time.
     if (plan.copyEndDts)
-        lines << QStringLiteral("outpoint ") +
-                     (plan.lastCopiedDts ? secondsText((*plan.copyEndDts + *plan.lastCopiedDts + 1) / 2, tb)
-                                         : QString::number((double(*plan.copyEndDts) - 0.5) * tb.num / tb.den, 'f', 9));
-    lines << duration(plan.copyEnd - plan.firstKey - job.half);
+        copy.lines << QStringLiteral("outpoint ") +
+                          (plan.lastCopiedDts
+                               ? secondsText((*plan.copyEndDts + *plan.lastCopiedDts + 1) / 2, tb)
+                               : QString::number((double(*plan.copyEndDts) - 0.5) * tb.num / tb.den, 'f', 9));
+    entries.append(copy);
     if (plan.tail())
-        lines << QStringLiteral("file ") + quotedForList(job.tail)
-              << duration(plan.lastFrame + plan.frame - plan.copyEnd);
+        entries.append(
+            {{QStringLiteral("file ") + quotedForList(job.tail)}, plan.lastFrame + plan.frame - plan.copyEnd, false});
+    return entries;
+}
+
+// The concat list of the jobs' parts, one range after another. Only the
+// picture is joined (matched by its stream id); the source's other streams
+// stay out of the join and of the times it starts at. A copy's in-point lies
+// half a frame past its key frame, so that the seek lands on that key frame
+// whatever the container seeks by; its times are counted from the in-point,
+// so the part before it is given half a frame more and the copy half a frame
+// less.
+QString joinList(const QList<const Job*>& jobs) {
+    const Job& first = *jobs.first();
+    const AVRational tb = first.source.facts.timeBase;
+    QList<JoinEntry> entries;
+    for (const Job* job : jobs)
+        entries << joinEntries(*job);
+    QStringList lines{QStringLiteral("stream"),
+                      QStringLiteral("exact_stream_id ") + QString::number(first.source.facts.streamId)};
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const bool copyNext = i + 1 < entries.size() && entries[i + 1].copy;
+        const qint64 duration = entries[i].span - (entries[i].copy ? first.half : 0) + (copyNext ? first.half : 0);
+        lines << entries[i].lines << QStringLiteral("duration ") + secondsText(duration, tb);
+    }
     return lines.join(u'\n') + u'\n';
 }
 
@@ -627,92 +790,27 @@ bool runOne(const QStringList& arguments, const CancelToken& cancel, const std::
     return false;
 }
 
-// One piece of work for a run: its inputs, its outputs (given the index of
-// its first input in the run) and its length.
-struct Piece {
-    QStringList inputs;
-    int inputCount = 1;
-    std::function<QStringList(int firstInput)> outputs;
-    double seconds = 0;
-};
-
-// Shares the pieces out among a few ffmpeg runs side by side (one a
-// processor, balanced by length; the codecs of a run then use its share of
-// the processors) and waits for all. progress gets the seconds done of all
-// pieces together, one call at a time. False with the first failure's text
-// when a run failed or the token was cancelled.
-bool runSideBySide(QList<Piece> pieces, const QString& what, const CancelToken& cancel,
-                   const std::function<void(double seconds)>& progress, const Started& started, const QString& target,
-                   QString& failure) {
-    const int processors = std::clamp(QThread::idealThreadCount(), 1, 4);
-    const int count = std::min<int>(processors, int(pieces.size()));
-    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.seconds > b.seconds; });
-    struct Run {
-        QStringList inputs;
-        QStringList outputs;
-        int count = 0;
-        double seconds = 0;
-        double longest = 0;
-        double done = 0;
-    };
-    QList<Run> runs(count);
-    const QStringList threads =
-        count > 1 ? QStringList{QStringLiteral("-threads"), QString::number(std::max(1, processors / count))}
-                  : QStringList();
-    for (const Piece& piece : std::as_const(pieces)) {
-        Run& run = *std::min_element(runs.begin(), runs.end(),
-                                     [](const Run& a, const Run& b) { return a.seconds < b.seconds; });
-        for (qsizetype at = 0; at < piece.inputs.size(); ++at) {
-            if (piece.inputs[at] == u"-i")
-                run.inputs << threads;
-            run.inputs << piece.inputs[at];
-        }
-        run.outputs << threads << piece.outputs(run.count);
-        run.count += piece.inputCount;
-        run.seconds += piece.seconds;
-        run.longest = std::max(run.longest, piece.seconds);
-    }
-    std::mutex mutex;
-    QStringList failures;
-    const auto perform = [&](Run& run) {
-        const QStringList arguments =
-            QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} + run.inputs + run.outputs;
-        LogMan::app().trace(QStringLiteral("key-frame cut, ") + what + QStringLiteral(": ") + commandText(arguments));
-        const auto statistics = [&](double ms) {
-            std::lock_guard<std::mutex> lock(mutex);
-            run.done = run.seconds * std::min(ms / 1000.0 / std::max(run.longest, 0.001), 1.0);
-            double sum = 0;
-            for (const Run& r : std::as_const(runs))
-                sum += r.done;
-            if (progress)
-                progress(sum);
-        };
-        QString why;
-        if (!runOne(arguments, cancel, statistics, started, target, why)) {
-            std::lock_guard<std::mutex> lock(mutex);
-            failures << why;
-        }
-    };
-    std::vector<std::thread> others;
-    for (qsizetype r = 1; r < runs.size(); ++r)
-        others.emplace_back([&, r] { perform(runs[r]); });
-    if (!runs.isEmpty())
-        perform(runs[0]);
-    for (std::thread& other : others)
-        other.join();
-    failure = failures.value(0);
-    return failures.isEmpty() && !cancel.isCancelled();
+// The processors the work may take.
+int processors() {
+    return std::clamp(QThread::idealThreadCount(), 1, 16);
 }
 
-} // namespace
+// Runs the pieces side by side through the runner, or one after another on
+// the calling thread without one.
+void runPieces(const WorkRunner* runner, int count, const CancelToken& cancel,
+               const std::function<void(int, const CancelToken&)>& piece) {
+    if (runner) {
+        runner->sideBySide(count, processors(), cancel, piece);
+        return;
+    }
+    for (int i = 0; i < count && !cancel.isCancelled(); ++i)
+        piece(i, cancel);
+}
 
-QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const CancelToken& cancel,
-                                         const KeyFrameCutProgress& progress, const Started& started) {
-    QList<KeyFrameCutOutcome> outcomes(ranges.size());
-    QElapsedTimer clock;
-    clock.start();
-    QStringList times;
-    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
+// Plans every range that can be cut at key frames into a job of its own;
+// the others are left out (their outcomes stay unsuitable).
+QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& parts, const CancelToken& cancel,
+                    QList<KeyFrameCutOutcome>& outcomes) {
     QList<Job> jobs;
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         const KeyFrameRange& range = ranges[i];
@@ -720,158 +818,439 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
         // A line break in the media's name would end its entry in the join's
         // list early and let the rest read as a directive.
         const bool listable = !range.mediaPath.contains(u'\n') && !range.mediaPath.contains(u'\r');
-        if (!from || !to || *to <= *from || !listable || !suitableContainer(range.output) ||
-            QFileInfo(range.output).suffix().compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
+        const QString ext = QFileInfo(range.output).suffix();
+        const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+        if (!from || !to || *to <= *from || !listable || !(suitableContainer(range.output) || webm) ||
+            ext.compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
             continue;
+        // At key frames where the source allows, else encoded whole, frame by frame.
         auto source = planCut(range.mediaPath, *from, *to, cancel);
+        std::optional<detail::EdgeEncoding> encoding;
+        QString encodedAs;
+        if (source) {
+            encoding = edgeEncoding(source->facts);
+            if (!encoding)
+                LogMan::app().info(QStringLiteral("key-frame cut of ") + range.mediaPath +
+                                   QStringLiteral(" not possible: libx264 cannot make its profile"));
+        }
+        if (!encoding && !cancel.isCancelled()) {
+            source = planWhole(range.mediaPath, *from, *to, cancel);
+            if (source)
+                encoding = wholeEncoding(source->facts, ext, encodedAs);
+        }
         if (cancel.isCancelled())
             break;
-        if (!source)
-            continue;
-        const auto encoder = edgeEncoder(source->facts);
-        if (!encoder)
+        if (!source || !encoding)
             continue;
         if (!parts.isValid()) {
             outcomes[i] = {KeyFrameCutEnd::failed, parts.errorString(), 0};
             continue;
         }
-        Job job{i, range, *source, *encoder};
+        Job job{i, range, *source, *encoding};
+        job.encodedAs = encodedAs;
         const Plan& plan = job.source.plan;
         const AVRational tb = job.source.facts.timeBase;
-        const QString ext = QFileInfo(range.output).suffix();
         job.head = parts.filePath(QStringLiteral("head%1.").arg(i) + ext);
         job.tail = parts.filePath(QStringLiteral("tail%1.").arg(i) + ext);
         job.list = parts.filePath(QStringLiteral("parts%1.txt").arg(i));
         job.from = *from;
         job.half = plan.frame / 2;
         job.seconds = double(plan.lastFrame + plan.frame - plan.firstFrame) * tb.num / tb.den;
-        job.encodedSeconds = double((plan.head() ? plan.firstKey - plan.firstFrame : 0) +
-                                    (plan.tail() ? plan.lastFrame + plan.frame - plan.copyEnd : 0)) *
-                             tb.num / tb.den;
+        job.encodedSeconds = double(plan.headFrames.size() + plan.tailFrames.size()) * plan.frame * tb.num / tb.den;
         if (isMp4Family(range.output))
             job.timescale << QStringLiteral("-video_track_timescale") << QString::number(tb.den / std::max(1, tb.num));
         jobs.append(job);
     }
-    if (jobs.isEmpty() || cancel.isCancelled())
-        return outcomes;
-    const auto failAll = [&](const QString& failure) {
-        for (const Job& job : std::as_const(jobs)) {
-            QFile::remove(job.range.output);
-            outcomes[job.index] = {KeyFrameCutEnd::failed, failure, 0};
-        }
-        return outcomes;
-    };
-    double encoded = 0, total = 0;
-    for (const Job& job : std::as_const(jobs)) {
-        encoded += job.encodedSeconds;
-        total += job.seconds;
-    }
-    // The encode counts for its share of the picture's length in the progress.
-    const auto report = [&progress](double seconds) {
-        if (progress)
-            progress(seconds);
-    };
+    return jobs;
+}
 
-    // The edges of every range, encoded side by side.
-    QList<Piece> edges;
-    for (const Job& job : std::as_const(jobs)) {
-        const Plan& plan = job.source.plan;
-        const double tick = double(job.source.facts.timeBase.num) / job.source.facts.timeBase.den;
-        const auto add = [&](qint64 first, qint64 end, const QString& file) {
-            const QStringList encoding =
-                job.encoder + QStringList{QStringLiteral("-fps_mode"), QStringLiteral("passthrough")} + job.timescale +
-                QStringList{QStringLiteral("-map_metadata"), QStringLiteral("-1"), file};
-            edges.append({{QStringLiteral("-noautorotate"), QStringLiteral("-ss"), job.user(first - job.half),
-                           QStringLiteral("-to"), job.user(end - job.half), QStringLiteral("-i"), job.range.mediaPath},
-                          1,
-                          [encoding](int input) {
-                              return QStringList{QStringLiteral("-map"),
-                                                 QString::number(input) + QStringLiteral(":v:0")} +
-                                     encoding;
-                          },
-                          double(end - first) * tick});
-        };
+// The edges of every job, grouped by the key frame they are decoded from;
+// jobsOfGroup tells which jobs each group holds edges of.
+QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<QList<int>>& jobsOfGroup) {
+    QList<detail::EdgeGroup> groups;
+    const auto add = [&](int j, const Packet& key, const QList<qint64>& frames, const QString& output) {
+        const Job& job = jobs[j];
+        for (qsizetype g = 0; g < groups.size(); ++g)
+            if (groups[g].mediaPath == job.range.mediaPath && groups[g].keyPts == key.pts) {
+                groups[g].edges.append({frames, output});
+                if (!jobsOfGroup[g].contains(j))
+                    jobsOfGroup[g].append(j);
+                return;
+            }
+        const Source& s = job.source;
+        detail::EdgeGroup group;
+        group.mediaPath = job.range.mediaPath;
+        group.timeBaseNum = s.facts.timeBase.num;
+        group.timeBaseDen = s.facts.timeBase.den;
+        group.keyPts = key.pts;
+        group.keyDts = key.dts;
+        group.delay = s.plan.delay;
+        group.frame = s.plan.frame;
+        group.streamId = s.facts.streamId;
+        group.skipUnreferenced = s.facts.codec == AV_CODEC_ID_H264;
+        group.edges.append({frames, output});
+        groups.append(group);
+        jobsOfGroup.append(QList<int>{j});
+    };
+    for (int j = 0; j < jobs.size(); ++j) {
+        const Plan& plan = jobs[j].source.plan;
         if (plan.head())
-            add(plan.firstFrame, plan.firstKey, job.head);
+            add(j, plan.headKey, plan.headFrames, jobs[j].head);
         if (plan.tail())
-            add(plan.copyEnd, plan.lastFrame + plan.frame, job.tail);
+            add(j, plan.tailKey, plan.tailFrames, jobs[j].tail);
     }
-    times
-        << QStringLiteral("planned %1 of %2 ranges in %3 ms").arg(jobs.size()).arg(ranges.size()).arg(clock.restart());
+    return groups;
+}
+
+// Why a job's encoded parts cannot join its source's copy; none when they can.
+std::optional<QString> partsMismatch(const Job& job) {
+    for (const QString& part :
+         {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
+        if (part.isEmpty())
+            continue;
+        if (!QFileInfo::exists(part))
+            return QStringLiteral("its edge was not encoded");
+        if (job.source.plan.whole)
+            continue;
+        if (const auto mismatch = partMismatch(part, job.source.facts))
+            return QStringLiteral("the encoder's part differs: ") + *mismatch;
+    }
+    return std::nullopt;
+}
+
+// One file a call writes from the parts of some of its jobs.
+struct Output {
+    QList<int> jobs;
+    double seconds = 0; // of the picture it copies
+    // Writes the file; reports the seconds done. Why it failed, or nothing.
+    std::function<std::optional<QString>(const CancelToken&, const std::function<void(double)>&)> write;
+    enum class State { waiting, written, unsuitable, failed };
+    State state = State::waiting;
     QString failure;
-    const QString target = targetOfPartial(jobs.first().range.output);
-    if (!edges.isEmpty()) {
-        if (!runSideBySide(edges, QStringLiteral("edges"), cancel, report, started, target, failure))
-            return failAll(failure);
-        // A part the encoder could not make like the source's stream leaves its range to be encoded whole.
-        for (qsizetype k = jobs.size() - 1; k >= 0; --k) {
-            const Job& job = jobs[k];
-            for (const QString& part :
-                 {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
-                if (part.isEmpty())
-                    continue;
-                if (const auto mismatch = partMismatch(part, job.source.facts)) {
-                    LogMan::app().info(QStringLiteral("key-frame cut of ") + job.range.mediaPath +
-                                       QStringLiteral(" not possible: the encoder's part differs: ") + *mismatch);
-                    jobs.removeAt(k);
-                    break;
-                }
+};
+
+// Encodes the edges of all jobs and writes every output as soon as the edges
+// of its jobs are done, all side by side (the costliest edges first, then the
+// outputs in the order their edges end), so that writing the first files
+// overlaps encoding the last edges. An output whose edges could not be made,
+// or not like the source's stream, is left unsuitable (to be encoded whole).
+// progress gets the seconds done: the edges' frames, then the outputs'.
+void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* runner, const CancelToken& cancel,
+            const std::function<void(double seconds)>& progress) {
+    QList<QList<int>> jobsOfGroup;
+    const QList<detail::EdgeGroup> groups = edgeGroups(jobs, jobsOfGroup);
+    QList<int> order(groups.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return groups[a].cost() > groups[b].cost(); });
+    QList<int> position(groups.size());
+    for (int at = 0; at < order.size(); ++at)
+        position[order[at]] = at;
+    // The groups each job waits for, and the outputs in the order their last group comes.
+    QList<QList<int>> groupsOfJob(jobs.size());
+    for (int g = 0; g < groups.size(); ++g)
+        for (int j : jobsOfGroup[g])
+            groupsOfJob[j] << g;
+    QList<int> lastGroup(outputs.size(), -1);
+    for (int o = 0; o < outputs.size(); ++o)
+        for (int j : outputs[o].jobs)
+            for (int g : groupsOfJob[j])
+                lastGroup[o] = std::max(lastGroup[o], position[g]);
+    QList<int> outputOrder(outputs.size());
+    std::iota(outputOrder.begin(), outputOrder.end(), 0);
+    std::stable_sort(outputOrder.begin(), outputOrder.end(), [&](int a, int b) { return lastGroup[a] < lastGroup[b]; });
+
+    // Each group's decoder and encoder take two threads at least: when fewer
+    // groups than processors are left, the last ones still use them all.
+    const int width = std::min<int>(processors(), int(groups.size()));
+    const int threads = std::max(2, processors() / std::max(1, width));
+    std::mutex mutex;
+    std::condition_variable groupEnded;
+    QList<bool> groupDone(groups.size(), false);
+    QList<std::optional<QString>> groupFailure(groups.size());
+    QList<double> encoded(groups.size(), 0);
+    QList<double> written(outputs.size(), 0);
+    const auto report = [&] {
+        double sum = 0;
+        for (double s : std::as_const(encoded))
+            sum += s;
+        for (double s : std::as_const(written))
+            sum += s;
+        if (progress)
+            progress(sum);
+    };
+    const auto edgePiece = [&](int g, const CancelToken& token) {
+        const Job& job = jobs[jobsOfGroup[g].first()];
+        const double frameSeconds =
+            double(job.source.plan.frame) * job.source.facts.timeBase.num / job.source.facts.timeBase.den;
+        const auto why = detail::encodeEdges(groups[g], job.encoding, threads, token, [&](int frames) {
+            std::lock_guard lock(mutex);
+            encoded[g] = frames * frameSeconds;
+            report();
+        });
+        {
+            std::lock_guard lock(mutex);
+            groupDone[g] = true;
+            groupFailure[g] = why;
+        }
+        groupEnded.notify_all();
+        if (why && !token.isCancelled())
+            LogMan::app().warning(
+                QStringLiteral("key-frame cut of %1 not possible: %2").arg(job.range.mediaPath, *why));
+    };
+    const auto outputPiece = [&](int o, const CancelToken& token) {
+        Output& output = outputs[o];
+        {
+            const CancelCallback wake = token.onCancel([&] { groupEnded.notify_all(); });
+            std::unique_lock lock(mutex);
+            groupEnded.wait(lock, [&] {
+                if (token.isCancelled())
+                    return true;
+                for (int j : output.jobs)
+                    for (int g : groupsOfJob[j])
+                        if (!groupDone[g])
+                            return false;
+                return true;
+            });
+        }
+        if (token.isCancelled()) {
+            output.state = Output::State::failed;
+            output.failure = MText::sysCancel();
+            return;
+        }
+        for (int j : output.jobs) {
+            std::optional<QString> why;
+            for (int g : groupsOfJob[j])
+                if (!why && groupFailure[g])
+                    why = *groupFailure[g];
+            if (!why)
+                why = partsMismatch(jobs[j]);
+            if (why) {
+                LogMan::app().info(QStringLiteral("key-frame cut of ") + jobs[j].range.mediaPath +
+                                   QStringLiteral(" not possible: ") + *why);
+                output.state = Output::State::unsuitable;
+                return;
             }
         }
-        times << QStringLiteral("edges in %1 ms").arg(clock.restart());
-        if (jobs.isEmpty())
-            return outcomes;
-    }
+        const auto failure = output.write(token, [&](double seconds) {
+            std::lock_guard lock(mutex);
+            written[o] = std::min(seconds, output.seconds);
+            report();
+        });
+        output.state = failure ? Output::State::failed : Output::State::written;
+        output.failure = failure.value_or(QString());
+    };
+    const int edgeCount = int(groups.size());
+    runPieces(runner, edgeCount + int(outputs.size()), cancel, [&](int at, const CancelToken& token) {
+        if (at < edgeCount)
+            edgePiece(order[at], token);
+        else
+            outputPiece(outputOrder[at - edgeCount], token);
+    });
+}
 
-    // The joins of every range, side by side: the picture from the list of
-    // its parts, the sound and subtitles copied from the source. ffmpeg
-    // starts each input at nothing: the picture is moved to where its first
-    // frame lies after the asked start, the sound starting at the asked
-    // start, so the two keep their places.
-    QList<Piece> joins;
-    for (const Job& job : std::as_const(jobs)) {
-        QFile listFile(job.list);
-        if (!listFile.open(QIODevice::WriteOnly) || listFile.write(joinList(job).toUtf8()) < 0)
-            return failAll(listFile.errorString());
-        listFile.close();
-        const AVRational tb = job.source.facts.timeBase;
-        const qint64 lead =
-            job.source.plan.firstFrame - job.source.facts.startRaw - qint64(std::llround(job.from * tb.den / tb.num));
-        QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"),
-                           QStringLiteral("0")};
-        if (lead != 0)
-            inputs << QStringLiteral("-itsoffset") << secondsText(lead, tb);
-        inputs << QStringLiteral("-i") << job.list << QStringLiteral("-ss") << job.range.from << QStringLiteral("-to")
-               << job.range.to << QStringLiteral("-i") << job.range.mediaPath;
-        const QStringList tail =
-            QStringList{QStringLiteral("-c"), QStringLiteral("copy")} + job.timescale + QStringList{job.range.output};
-        joins.append({inputs, 2,
-                      [tail](int input) {
-                          const QString picture = QString::number(input), rest = QString::number(input + 1);
-                          return QStringList{QStringLiteral("-map"),          picture + QStringLiteral(":v:0"),
-                                             QStringLiteral("-map"),          rest + QStringLiteral(":a?"),
-                                             QStringLiteral("-map"),          rest + QStringLiteral(":s?"),
-                                             QStringLiteral("-map_metadata"), rest,
-                                             QStringLiteral("-map_chapters"), rest} +
-                                 tail;
-                      },
-                      job.seconds});
+// Writes the job's concat list.
+bool writeList(const QString& path, const QList<const Job*>& jobs, QString& failure) {
+    QFile listFile(path);
+    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(joinList(jobs).toUtf8()) < 0) {
+        failure = listFile.errorString();
+        return false;
     }
-    if (!runSideBySide(
-            joins, QStringLiteral("join"), cancel,
-            [&](double seconds) { report(encoded + seconds * (total - encoded) / total); }, started, target, failure))
-        return failAll(failure);
-    times << QStringLiteral("joined in %1 ms").arg(clock.restart());
-    LogMan::app().info(QStringLiteral("key-frame cut: ") + times.join(QStringLiteral(", ")));
-    for (const Job& job : std::as_const(jobs))
-        outcomes[job.index] = {KeyFrameCutEnd::cut, QString(), job.seconds};
+    listFile.close();
+    return true;
+}
+
+// The input of a job's picture: its parts' list, moved to where its first
+// frame lies after the asked start (ffmpeg starts each input at nothing).
+QStringList pictureInput(const Job& job, const QString& list) {
+    const AVRational tb = job.source.facts.timeBase;
+    const qint64 lead =
+        job.source.plan.firstFrame - job.source.facts.startRaw - qint64(std::llround(job.from * tb.den / tb.num));
+    QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0")};
+    if (lead != 0)
+        inputs << QStringLiteral("-itsoffset") << secondsText(lead, tb);
+    return inputs << QStringLiteral("-i") << list;
+}
+
+} // namespace
+
+QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner,
+                                         const CancelToken& cancel, const KeyFrameCutProgress& progress,
+                                         const Started& started) {
+    QList<KeyFrameCutOutcome> outcomes(ranges.size());
+    QElapsedTimer clock;
+    clock.start();
+    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
+    const QList<Job> jobs = planJobs(ranges, parts, cancel, outcomes);
+    if (jobs.isEmpty() || cancel.isCancelled())
+        return outcomes;
+    const qint64 planned = clock.restart();
+    // Each range joined on its own: the picture from the list of its parts,
+    // the sound and subtitles copied from the source, starting at the asked
+    // start, so the two keep their places.
+    QList<Output> outputs;
+    for (int j = 0; j < jobs.size(); ++j) {
+        const Job& job = jobs[j];
+        Output output;
+        output.jobs = {j};
+        output.seconds = job.seconds - job.encodedSeconds;
+        output.write = [&job, &started](const CancelToken& token,
+                                        const std::function<void(double)>& done) -> std::optional<QString> {
+            QString why;
+            if (!writeList(job.list, {&job}, why))
+                return why;
+            const QStringList arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} +
+                                          pictureInput(job, job.list) +
+                                          QStringList{QStringLiteral("-ss"),
+                                                      job.range.from,
+                                                      QStringLiteral("-to"),
+                                                      job.range.to,
+                                                      QStringLiteral("-i"),
+                                                      job.range.mediaPath,
+                                                      QStringLiteral("-map"),
+                                                      QStringLiteral("0:v:0"),
+                                                      QStringLiteral("-map"),
+                                                      QStringLiteral("1:a?"),
+                                                      QStringLiteral("-map"),
+                                                      QStringLiteral("1:s?"),
+                                                      QStringLiteral("-map_metadata"),
+                                                      QStringLiteral("1"),
+                                                      QStringLiteral("-map_chapters"),
+                                                      QStringLiteral("1"),
+                                                      QStringLiteral("-c"),
+                                                      QStringLiteral("copy")} +
+                                          job.timescale + QStringList{job.range.output};
+            LogMan::app().trace(QStringLiteral("key-frame cut, join: ") + commandText(arguments));
+            const double copied = job.seconds - job.encodedSeconds;
+            const auto statistics = [&](double ms) { done(std::min(ms / 1000.0, job.seconds) * copied / job.seconds); };
+            if (!runOne(arguments, token, statistics, started, targetOfPartial(job.range.output), why))
+                return why;
+            return std::nullopt;
+        };
+        outputs.append(output);
+    }
+    runCut(jobs, outputs, runner, cancel, progress);
+    for (const Output& output : std::as_const(outputs)) {
+        const Job& job = jobs[output.jobs.first()];
+        if (output.state == Output::State::written) {
+            outcomes[job.index] = {KeyFrameCutEnd::cut, QString(), job.seconds, job.encodedAs};
+            continue;
+        }
+        QFile::remove(job.range.output);
+        if (output.state == Output::State::failed || cancel.isCancelled())
+            outcomes[job.index] = {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : output.failure,
+                                   0};
+    }
+    LogMan::app().info(QStringLiteral("key-frame cut: planned %1 of %2 ranges in %3 ms, cut in %4 ms")
+                           .arg(jobs.size())
+                           .arg(ranges.size())
+                           .arg(planned)
+                           .arg(clock.elapsed()));
     return outcomes;
+}
+
+KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<ClipRange>& ranges, const QString& output,
+                                        const WorkRunner* runner, const CancelToken& cancel,
+                                        const KeyFrameCutProgress& progress, const Started& started) {
+    QElapsedTimer clock;
+    clock.start();
+    QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
+    QList<KeyFrameRange> asked;
+    for (const ClipRange& range : ranges)
+        asked.append({mediaPath, range.from, range.to, output});
+    QList<KeyFrameCutOutcome> planned(asked.size());
+    const QList<Job> jobs = planJobs(asked, parts, cancel, planned);
+    if (cancel.isCancelled())
+        return {KeyFrameCutEnd::failed, MText::sysCancel(), 0};
+    if (jobs.isEmpty() || jobs.size() != asked.size())
+        return {};
+    for (const KeyFrameCutOutcome& outcome : std::as_const(planned))
+        if (outcome.end == KeyFrameCutEnd::failed)
+            return outcome;
+    double seconds = 0, encoded = 0;
+    for (const Job& job : jobs) {
+        seconds += job.seconds;
+        encoded += job.encodedSeconds;
+    }
+    const Job& first = jobs.first();
+    const AVRational tb = first.source.facts.timeBase;
+    // The first picture where it lies after the asked start; each range's right after the one before.
+    const qint64 lead =
+        first.source.plan.firstFrame - first.source.facts.startRaw - qint64(std::llround(first.from * tb.den / tb.num));
+    QList<detail::PlacedRange> placed;
+    qint64 at = lead;
+    for (const Job& job : jobs) {
+        const Plan& plan = job.source.plan;
+        placed.append({plan.firstFrame, plan.lastFrame + plan.frame - plan.firstFrame, at});
+        at += placed.last().length;
+    }
+    Output joined;
+    for (int j = 0; j < jobs.size(); ++j)
+        joined.jobs << j;
+    joined.seconds = seconds - encoded;
+    joined.write = [&](const CancelToken& token, const std::function<void(double)>& done) -> std::optional<QString> {
+        const QString ext = QFileInfo(output).suffix();
+        const QString sound = parts.filePath(QStringLiteral("sound.") + ext);
+        bool silent = false;
+        if (auto why = detail::copySound(mediaPath, tb.num, tb.den, placed, lead, sound, silent, token))
+            return *why;
+        QString why;
+        const QString list = parts.filePath(QStringLiteral("joined.txt"));
+        QList<const Job*> all;
+        for (const Job& job : jobs)
+            all << &job;
+        if (!writeList(list, all, why))
+            return why;
+        // The times as they were placed: the picture moved to its first
+        // frame's place (a list that opens with a copy shows it half a frame early).
+        const qint64 shift = lead + (first.source.plan.head() ? 0 : first.half);
+        QStringList arguments{QStringLiteral("-hide_banner"),
+                              QStringLiteral("-y"),
+                              QStringLiteral("-copyts"),
+                              QStringLiteral("-f"),
+                              QStringLiteral("concat"),
+                              QStringLiteral("-safe"),
+                              QStringLiteral("0"),
+                              QStringLiteral("-itsoffset"),
+                              secondsText(shift, tb),
+                              QStringLiteral("-i"),
+                              list};
+        if (!silent)
+            arguments << QStringLiteral("-i") << sound;
+        arguments << QStringLiteral("-map") << QStringLiteral("0:v:0");
+        if (!silent)
+            arguments << QStringLiteral("-map") << QStringLiteral("1");
+        arguments << QStringLiteral("-map_metadata") << (silent ? QStringLiteral("-1") : QStringLiteral("1"))
+                  << QStringLiteral("-map_chapters") << QStringLiteral("-1") << QStringLiteral("-c")
+                  << QStringLiteral("copy") << first.timescale << output;
+        LogMan::app().trace(QStringLiteral("key-frame cut, joined: ") + commandText(arguments));
+        const auto statistics = [&](double ms) {
+            done(std::min(ms / 1000.0, seconds) * (seconds - encoded) / seconds);
+        };
+        if (!runOne(arguments, token, statistics, started, targetOfPartial(output), why))
+            return why;
+        return std::nullopt;
+    };
+    QList<Output> outputs{joined};
+    runCut(jobs, outputs, runner, cancel, progress);
+    LogMan::app().info(
+        QStringLiteral("key-frame cut of %1 ranges into one file in %2 ms").arg(jobs.size()).arg(clock.elapsed()));
+    switch (outputs.first().state) {
+    case Output::State::written:
+        return {KeyFrameCutEnd::cut, QString(), seconds, first.encodedAs};
+    case Output::State::failed:
+        QFile::remove(output);
+        return {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : outputs.first().failure, 0};
+    default:
+        QFile::remove(output);
+        return {};
+    }
 }
 
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
                                   const QString& output, const CancelToken& cancel, const KeyFrameCutProgress& progress,
                                   const Started& started) {
-    return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, cancel, progress, started).first();
+    return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, nullptr, cancel, progress, started)
+        .first();
 }
 
 } // namespace MediaKit

@@ -151,6 +151,7 @@ void CutClipViewModel::startJob(const RProject& project, const QString& output) 
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_jobRanges.clear();
+        m_encodedAs.clear();
         // ffmpeg gets the times in its own form, whatever separator was typed.
         for (const ClipRun& run : std::as_const(m_runs))
             m_jobRanges.append(
@@ -186,7 +187,7 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
     const QString partial = MediaKit::partialOutputPath(output);
     QFile::remove(partial);
     try {
-        MediaKit::cutVideoSequence(*this, *media, partial, cancel);
+        MediaKit::cutVideoSequence(*this, *media, partial, cancel, &m_runner);
     } catch (...) {
         QFile::remove(partial);
         throw;
@@ -223,8 +224,16 @@ void CutClipViewModel::finishJob(const WorkResult<void>& result, const QString& 
         return;
     }
     setState(thread);
-    if (m_state == State::finished && m_resultFile)
+    if (m_state == State::finished && m_resultFile) {
         m_port.reveal(*m_resultFile);
+        QString codec;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            codec = m_encodedAs;
+        }
+        if (!codec.isEmpty())
+            m_port.showNotice(Texts::textThePictureWasEncodedAs1NoEncoderForTheSour().arg(codec));
+    }
 }
 
 void CutClipViewModel::setState(State state) {
@@ -251,6 +260,11 @@ void CutClipViewModel::markClipExporting() {
             emit percentChanged();
         },
         Qt::QueuedConnection);
+}
+
+void CutClipViewModel::noteEncodedAs(const QString& codec) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_encodedAs = codec;
 }
 
 void CutClipViewModel::setSession(std::shared_ptr<FFmpegSession> session) {

@@ -35,6 +35,8 @@ public:
     virtual void reportError(const DomainError& error) = 0;
     // The finished file, selected in the file manager.
     virtual void reveal(const QString& path) = 0;
+    // An informational alert: something the person should know of the finished file.
+    virtual void showNotice(const QString& text) = 0;
 };
 
 // The clip cutter: the media under the runs of consecutive selected rows of
@@ -113,6 +115,7 @@ private:
     void setStateThread(State state) override { m_stateThread.store(state); }
     void setResult(const QString& file, const QString& folder) override;
     void markClipExporting() override;
+    void noteEncodedAs(const QString& codec) override;
     void setSession(std::shared_ptr<FFmpegSession> session) override;
 
     void startJob(const RProject& project, const QString& output);
@@ -140,5 +143,6 @@ private:
     std::atomic<qint64> m_totalMs{0};
     mutable std::mutex m_mutex;
     QList<MediaKit::ClipRange> m_jobRanges;
+    QString m_encodedAs;
     std::shared_ptr<FFmpegSession> m_session;
 };

@@ -147,7 +147,8 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
 }
 
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
-                    const CutProgress& progress, const CancelToken& cancel, double mediaDuration) {
+                    const CutProgress& progress, const CancelToken& cancel, double mediaDuration,
+                    const WorkRunner* runner) {
     CutResult result;
     const int total = int(spans.size());
     // A chunk of a video is first cut at key frames, all of them together;
@@ -175,7 +176,7 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
             progress.step(0, total);
             stepped = 0;
         }
-        const auto outcomes = MediaKit::cutAtKeyFrames(ranges, cancel, [&](double s) {
+        const auto outcomes = MediaKit::cutAtKeyFrames(ranges, runner, cancel, [&](double s) {
             if (progress.percent && seconds > 0)
                 progress.percent(MediaKit::percentText(s / seconds));
         });
@@ -187,6 +188,8 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
             if (outcomes[i].end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
                 MediaKit::commitMediaOutput(ranges[i].output, output, length, &failure)) {
                 done[chunkOf[i]] = true;
+                if (result.encodedAs.isEmpty())
+                    result.encodedAs = outcomes[i].encodedAs;
                 continue;
             }
             QFile::remove(ranges[i].output);
@@ -232,6 +235,41 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
         result.cancelled = true;
     }
     return result;
+}
+
+bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged, const CutProgress& progress,
+               const CancelToken& cancel, double mediaDuration, const WorkRunner* runner, QString* encodedAs) {
+    if (spans.size() < 2 || !MediaKit::hasMovingPicture(mediaPath))
+        return false;
+    QList<MediaKit::ClipRange> ranges;
+    double seconds = 0;
+    for (const Span& span : spans) {
+        const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+        if ((mediaDuration > 0 && span.t0 >= mediaDuration) || !(length > 0) || timeText(span.t0) == timeText(span.t1))
+            return false;
+        ranges.append({timeText(span.t0), timeText(span.t1)});
+        seconds += length;
+    }
+    const QString partial = MediaKit::partialOutputPath(merged);
+    QFile::remove(partial);
+    if (progress.step)
+        progress.step(0, int(spans.size()));
+    const auto outcome = MediaKit::cutJoinedAtKeyFrames(mediaPath, ranges, partial, runner, cancel, [&](double s) {
+        if (progress.percent && seconds > 0)
+            progress.percent(MediaKit::percentText(s / seconds));
+    });
+    QString failure;
+    if (outcome.end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
+        MediaKit::commitMediaOutput(partial, merged, outcome.seconds, &failure)) {
+        if (encodedAs)
+            *encodedAs = outcome.encodedAs;
+        return true;
+    }
+    QFile::remove(partial);
+    if ((outcome.end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty()) && !cancel.isCancelled())
+        LogMan::app().warn(QStringLiteral("key-frame cut into one file failed, cutting the chunks: ") +
+                           outcome.failure + failure);
+    return false;
 }
 
 void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,

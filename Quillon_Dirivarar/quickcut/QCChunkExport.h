@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+class WorkRunner;
+
 // Turning a QuickCut session's chunks into files with ffmpeg: one file per
 // chunk (a video cut to the frame, encoded only between the range's edges and
 // its key frames, see MediaKit::cutAtKeyFrames, or encoded anew where the
@@ -94,15 +96,29 @@ struct CutResult {
     // ffmpeg's error of each failed cut, in order.
     QStringList errors;
     bool cancelled = false;
+    // The codec a chunk's picture was encoded in, when no encoder of the source's is installed.
+    QString encodedAs;
 };
 // Cuts the chunks into the folder: those of a video together at key frames
-// where the source allows, the others one after another. A skipped or failed chunk
+// where the source allows (side by side on the runner's pool when one is
+// given), the others one after another. A skipped or failed chunk
 // adds no file and the next one is cut; a chunk that starts at or beyond the
 // media's duration (when known, > 0) fails without a run, since ffmpeg would
 // write an empty file for it. A cancel stops before the next chunk and removes
 // the files already cut by this call.
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
-                    const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0);
+                    const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
+                    const WorkRunner* runner = nullptr);
+
+// Cuts the chunks of a video straight into the one merged file (through a
+// hidden file), every chunk at key frames (MediaKit::cutJoinedAtKeyFrames:
+// the picture joined in one run, the sound copied), so no chunk file is
+// written and read again. False when the source or a chunk does not allow it
+// or a run failed (logged): the chunks are then cut and merged.
+// encodedAs gets the codec the picture was encoded in when it is not the source's.
+bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged,
+               const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
+               const WorkRunner* runner = nullptr, QString* encodedAs = nullptr);
 
 // Writes "merge.txt" into the folder and joins the parts into merged (through
 // a hidden file). On success the parts are deleted; on failure they stay and

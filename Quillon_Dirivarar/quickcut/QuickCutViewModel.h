@@ -253,6 +253,8 @@ private:
     // Chunks out.
     void setActionRunning(CurrentQCAction action, const QString& desc);
     void finishAction(const QStringList& reveal, const QStringList& errors);
+    // An alert naming the codec the chunks' picture was encoded in, when it is not the source's.
+    void tellEncodedAs(const QString& codec);
     QList<int> chosenChunks(std::optional<int> chunkIndex) const;
     bool mediaReachable();
     void startExportJob(std::function<void(const CancelToken&)> job);

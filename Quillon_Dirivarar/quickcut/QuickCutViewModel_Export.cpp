@@ -130,8 +130,9 @@ void QuickCutViewModel::postToMain(std::function<void()> call) {
 void QuickCutViewModel::startExportJob(std::function<void(const CancelToken&)> job) {
     // Finished handles are dropped as new jobs start.
     m_exportJobs.removeIf([](const WorkHandle& handle) { return handle.isFinished(); });
-    m_exportJobs.append(m_runner.run(this, [job = std::move(job)](const CancelToken& cancel) { job(cancel); },
-                                     std::function<void(const WorkResult<void>&)>()));
+    m_exportJobs.append(m_runner.run(
+        this, [job = std::move(job)](const CancelToken& cancel) { job(cancel); },
+        std::function<void(const WorkResult<void>&)>()));
 }
 
 void QuickCutViewModel::cancelExports() {
@@ -170,14 +171,29 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     setActionRunning(action, QString::number(chosen.size()) + u' ' + Texts::textChunks());
 
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
+        // Merged chunks are cut into the one file where the media allows, with no chunk file in between.
+        QString encodedAs;
+        if (merge &&
+            QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner, &encodedAs)) {
+            postToMain([this, merged, encodedAs] {
+                finishAction({merged}, {});
+                tellEncodedAs(encodedAs);
+            });
+            return;
+        }
+        if (cancel.isCancelled())
+            return;
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
         if (cut.cancelled)
             return;
         QStringList parts;
         for (const auto& file : cut.files)
             parts << file.path;
         if (!merge) {
-            postToMain([this, parts, errors = cut.errors] { finishAction(parts, errors); });
+            postToMain([this, parts, errors = cut.errors, encodedAs = cut.encodedAs] {
+                finishAction(parts, errors);
+                tellEncodedAs(encodedAs);
+            });
             return;
         }
         QStringList errors = cut.errors;
@@ -195,8 +211,16 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
                 errors << failure.localizedDescription();
             }
         }
-        postToMain([this, shown, errors] { finishAction(shown, errors); });
+        postToMain([this, shown, errors, encodedAs = cut.encodedAs] {
+            finishAction(shown, errors);
+            tellEncodedAs(encodedAs);
+        });
     });
+}
+
+void QuickCutViewModel::tellEncodedAs(const QString& codec) {
+    if (!codec.isEmpty())
+        emit alertRequested(Texts::textThePictureWasEncodedAs1NoEncoderForTheSour().arg(codec));
 }
 
 QCChunkExport::CutProgress QuickCutViewModel::cutProgress() {
@@ -243,7 +267,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
         return;
     }
     startExportJob([this, media, dir, spans, duration = m_mediaDuration](const CancelToken& cancel) {
-        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration);
+        const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
         if (cut.cancelled)
             return;
         postToMain([this, cut] {
@@ -256,6 +280,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
                 for (int i = 0; i < ids.size(); ++i)
                     m_exportPort.setChunkRange(ids[i], cut.files[i].span.t0, cut.files[i].span.t1);
             finishAction({}, cut.errors);
+            tellEncodedAs(cut.encodedAs);
             if (!ids.isEmpty() && m_exportPort.raiseMainWindow)
                 m_exportPort.raiseMainWindow();
         });

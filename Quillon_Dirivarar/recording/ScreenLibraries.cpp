@@ -45,13 +45,9 @@ SCREENLIB(int, sws_scale,
           (context, srcSlice, srcStride, srcSliceY, srcSliceH, dst, dstStride))
 SCREENLIB(void, sws_freeContext, (struct SwsContext * context), (context))
 
-// libavutil, libavcodec, libavformat
-LIBAV(int, av_dict_set, (AVDictionary * *dictionary, const char* key, const char* value, int flags),
-      (dictionary, key, value, flags))
-LIBAV(void, av_dict_free, (AVDictionary * *dictionary), (dictionary))
+// libavutil, libavcodec, libavformat (beyond the media code's own)
 LIBAV(int, av_dict_set_int, (AVDictionary * *dictionary, const char* key, int64_t value, int flags),
       (dictionary, key, value, flags))
-LIBAV(const AVCodec*, avcodec_find_encoder_by_name, (const char* name), (name))
 LIBAV(const AVInputFormat*, av_find_input_format, (const char* name), (name))
 // The recording writers' once-a-second flush.
 LIBAV(void, avio_flush, (AVIOContext * context), (context))

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -223,6 +224,69 @@ TEST_F(WorkRunnerTest, WaitingOffTheMainThreadBlocksUntilTheWorkEnds) {
     EXPECT_EQ(waiter.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout);
     gate.open();
     EXPECT_TRUE(waiter.get());
+}
+
+TEST_F(WorkRunnerTest, PiecesSideBySideRunTogetherOrOnTheCallerAlone) {
+    // Three pieces that each wait for all three to have begun: only side by side do they end.
+    m_pool.setMaxThreadCount(4);
+    std::mutex mutex;
+    std::condition_variable changed;
+    int begun = 0;
+    std::atomic<int> ended = 0;
+    auto together = m_runner.run(nullptr, [&](const CancelToken& cancel) {
+        m_runner.sideBySide(3, 3, cancel, [&](int, const CancelToken&) {
+            std::unique_lock lock(mutex);
+            ++begun;
+            changed.notify_all();
+            if (changed.wait_for(lock, std::chrono::seconds(20), [&] { return begun == 3; }))
+                ++ended;
+        });
+    });
+    together.waitForFinished();
+    EXPECT_EQ(ended, 3);
+
+    // With the pool's one thread taken by the caller, the caller does every piece itself.
+    m_pool.setMaxThreadCount(1);
+    QList<int> done;
+    auto alone = m_runner.run(nullptr, [&](const CancelToken& cancel) {
+        m_runner.sideBySide(5, 4, cancel, [&](int index, const CancelToken&) {
+            std::lock_guard lock(mutex);
+            done << index;
+        });
+    });
+    alone.waitForFinished();
+    std::sort(done.begin(), done.end());
+    EXPECT_EQ(done, (QList<int>{0, 1, 2, 3, 4}));
+    m_synchronizer.waitForFinished();
+}
+
+TEST_F(WorkRunnerTest, ACancelOrAQuitReachesEveryPieceSideBySide) {
+    m_pool.setMaxThreadCount(4);
+    Gate gate;
+    std::atomic<int> stopped = 0;
+    const WorkHandle caller = m_runner.run(nullptr, [&](const CancelToken& cancel) {
+        m_runner.sideBySide(2, 2, cancel, [&](int, const CancelToken& token) {
+            if (!gate.pass(token))
+                ++stopped;
+        });
+    });
+    gate.waitForArrival();
+    caller.cancel();
+    caller.waitForFinished();
+    EXPECT_EQ(stopped, 2);
+
+    // A quit cancels the helpers' work, which stops the caller's pieces too.
+    Gate second;
+    std::atomic<int> quit = 0;
+    m_runner.run(nullptr, [&](const CancelToken&) {
+        m_runner.sideBySide(2, 2, CancelToken(), [&](int, const CancelToken& token) {
+            if (!second.pass(token))
+                ++quit;
+        });
+    });
+    second.waitForArrival();
+    m_synchronizer.shutDown();
+    EXPECT_EQ(quit, 2);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ public:
     std::optional<QString> chooseOutputFile(const RProject& project, const QString& suggestedName) override {
         if (m_setup.chooseFile)
             return m_setup.chooseFile(project, suggestedName);
-        const auto chosen =
-            MacOSKit::chooseSaveFile(&m_view, Texts::textMediaCut(), suggestedName, QString(), project.mediaFolderPath());
+        const auto chosen = MacOSKit::chooseSaveFile(&m_view, Texts::textMediaCut(), suggestedName, QString(),
+                                                     project.mediaFolderPath());
         if (!chosen)
             return std::nullopt;
         return QFileInfo(*chosen).absoluteFilePath();
@@ -47,6 +47,12 @@ public:
                                       : MacOSKit::confirmWarning(question, Texts::textReplace());
     }
     void reportError(const DomainError& error) override { MErr::report(error, std::nullopt, true); }
+    void showNotice(const QString& text) override {
+        if (m_setup.showAlert)
+            m_setup.showAlert(text);
+        else
+            MacOSKit::showInfoSheet(QString(), text, m_view.window());
+    }
     void reveal(const QString& path) override {
         if (m_setup.reveal)
             m_setup.reveal(path);

@@ -37,15 +37,15 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
 
     m_outChunks = jobButton(QStringLiteral("outputChunks"), Texts::textOutputChunks(),
                             Texts::textJustOutputCutCheckedChunks() + u'\n' +
-                                Texts::textChunkFilesMayOverlapTheyAreCopiedWithoutReEn());
+                                Texts::textEachChunkHoldsExactlyTheFramesOfItsRange());
     m_outChunks->setProperty(kJobProperty, int(CurrentQCAction::outChunks));
     m_outMerged = jobButton(QStringLiteral("outputChunksMerge"), Texts::textOutputChunksMerge(),
                             Texts::textOutputCheckedChunksThenMerg() + u'\n' +
-                                Texts::textChunkFilesMayOverlapTheyAreCopiedWithoutReEn());
+                                Texts::textEachChunkHoldsExactlyTheFramesOfItsRange());
     m_outMerged->setProperty(kJobProperty, int(CurrentQCAction::outChunksMerge));
     m_sendChecked = jobButton(QStringLiteral("sendCheckedToWhisper"), Texts::textSendCheckedToWhisper(),
                               Texts::textCutCheckedChunksToMediaChun() + u'\n' +
-                                  Texts::textChunkFilesMayOverlapTheyAreCopiedWithoutReEn());
+                                  Texts::textEachChunkHoldsExactlyTheFramesOfItsRange());
     m_sendChecked->setProperty(kJobProperty, int(CurrentQCAction::sendWhisper));
     m_fullMedia = jobButton(QStringLiteral("chunksStrategyToWhisper"), Texts::textChunksStrategyToWhisper(),
                             Texts::textSendFullMediaToWhisperAsOne());

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Abschnitte</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Abschnittsdateien können sich überlappen: Sie werden ohne Neukodierung kopiert und beginnen am Keyframe vor jedem Schnitt.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Jeder Abschnitt enthält genau die Bilder seines Bereichs: Nur die Bilder von einem Schnitt bis zum nächsten Keyframe und einige vor seinem Ende werden kodiert, der Rest wird unverändert kopiert (Medien, die sich so nicht kopieren lassen, werden ganz neu kodiert).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Das Bild wurde als %1 kodiert: Für das Bild der Quelle ist kein Encoder installiert.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Manuelle QuickCut-Optionen zeigen</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Bitte legen Sie zuerst den Cache-Ordner für QuickCut fest.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Bitte legen Sie zuerst den Ausgabeordner für QuickCut fest.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Zwischen Segmenträndern wechseln</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Cache-Ordner des Projekts öffnen</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Ordner dieses Mediums im Ausgabeordner öffnen</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Abschnittsaudio jetzt exportieren</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Abschnitt jetzt an Whisper senden</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Abschnitt jetzt zur Transkription senden</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Ausgewählte Abschnitte ausgeben und dann zu einer Datei zusammenführen</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Ausgewählte an Whisper senden</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Ausgewählte zur Transkription senden</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <translation>Ganze Medien mit der Abschnittsstrategie als ein Projekt an Whisper senden</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Cache-Ordner des Projekts konnte nicht erstellt werden</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Der Ordner des Mediums konnte im Ausgabeordner nicht erstellt werden</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

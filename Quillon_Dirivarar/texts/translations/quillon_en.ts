@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Chunks</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3866,8 +3870,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Show QuickCut manual options</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Please set up the QuickCut cache folder first.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Please set up the QuickCut output folder first.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3890,8 +3894,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Switch between segment edge</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Open project cache folder</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Open this media&apos;s folder in the output folder</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3926,8 +3930,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Export Chunk Audio Now</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Send Chunk to Whisper Now</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Send Chunk to Transcription Now</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4110,8 +4114,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Output checked chunks, then merge them into one file</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Send Checked to Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Send Checked to Transcription</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4126,8 +4130,8 @@ Can be lowered to stop runaway repetitions.</translation>
         <translation>Send full media to Whisper as one project with the chunk strategy</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Create project cache folder failed</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>The media&apos;s folder could not be made in the output folder</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

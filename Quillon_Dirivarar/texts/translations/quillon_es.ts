@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Fragmentos</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Los archivos de fragmento pueden solaparse: se copian sin recodificar y empiezan en el fotograma clave anterior a cada corte.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Cada fragmento contiene exactamente los fotogramas de su intervalo: solo se codifican los fotogramas desde un corte hasta el siguiente fotograma clave y unos pocos antes de su final; el resto se copia tal cual (los medios que no se pueden copiar así se codifican enteros).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>La imagen se ha codificado como %1: no hay instalado ningún codificador para la imagen de origen.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Mostrar opciones manuales de QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Configura primero la carpeta de caché de QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Configura primero la carpeta de salida de QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Cambiar entre bordes de segmento</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Abrir la carpeta de caché del proyecto</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Abrir la carpeta de este medio en la carpeta de salida</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Exportar audio del fragmento ya</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Enviar fragmento a Whisper ya</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Enviar fragmento a transcripción ahora</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Sacar los fragmentos marcados y combinarlos en un archivo</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Enviar marcados a Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Enviar marcados a transcripción</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <translation>Enviar el medio completo a Whisper como un proyecto con la estrategia de fragmentos</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Error al crear la carpeta de caché del proyecto</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>No se pudo crear la carpeta del medio en la carpeta de salida</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

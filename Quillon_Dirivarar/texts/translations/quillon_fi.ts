@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Palat</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Palatiedostot voivat mennä päällekkäin: ne kopioidaan uudelleenkoodaamatta ja alkavat kutakin leikkausta edeltävästä avainruudusta.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Jokainen pala sisältää täsmälleen alueensa ruudut: vain ruudut leikkauskohdasta seuraavaan avainruutuun ja muutama ruutu ennen palan loppua koodataan, loput kopioidaan sellaisinaan (media, jota ei voi kopioida näin, koodataan kokonaan).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Kuva koodattiin muotoon %1: lähteen kuvalle ei ole asennettu kooderia.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Näytä QuickCutin käsiasetukset</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Aseta ensin QuickCutin välimuistikansio.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Määritä ensin QuickCutin tulostekansio.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Vaihda segmentin reunojen välillä</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Avaa projektin välimuistikansio</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Avaa tämän median kansio tulostekansiossa</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Vie palan ääni nyt</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Lähetä pala Whisperille nyt</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Lähetä pala litteroitavaksi nyt</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Tulosta valitut palat ja yhdistä ne yhdeksi tiedostoksi</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Lähetä valitut Whisperille</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Lähetä valitut litteroitaviksi</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <translation>Lähetä koko media Whisperille yhtenä projektina palastrategian kanssa</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Projektin välimuistikansion luonti epäonnistui</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Median kansiota ei voitu luoda tulostekansioon</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

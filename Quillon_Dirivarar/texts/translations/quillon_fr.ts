@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Segments de découpe</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Les fichiers de segments peuvent se chevaucher : ils sont copiés sans réencodage et commencent à l’image clé précédant chaque coupe.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Chaque segment contient exactement les images de sa plage : seules les images d’une coupe jusqu’à l’image clé suivante, et quelques-unes avant sa fin, sont encodées ; le reste est copié tel quel (un média qui ne peut pas être copié ainsi est encodé en entier).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>L’image a été encodée en %1 : aucun encodeur n’est installé pour l’image de la source.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Afficher les options manuelles de QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Veuillez d’abord définir le dossier de cache de QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Veuillez d’abord définir le dossier de sortie de QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Passer d’un bord de segment à l’autre</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Ouvrir le dossier de cache du projet</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Ouvrir le dossier de ce média dans le dossier de sortie</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Exporter l’audio du segment</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Envoyer le segment à Whisper</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Envoyer le segment à la transcription</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Sortir les segments cochés, puis les fusionner en un seul fichier</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Envoyer les cochés à Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Envoyer les cochés à la transcription</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <translation>Envoyer tout le média à Whisper comme un seul projet avec la stratégie de segments</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Échec de la création du dossier de cache du projet</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Impossible de créer le dossier du média dans le dossier de sortie</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Potongan</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>File potongan bisa saling tumpang tindih: file disalin tanpa encode ulang, mulai dari keyframe sebelum setiap potongan.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Setiap potongan berisi tepat bingkai dari rentangnya: hanya bingkai dari titik potong hingga keyframe berikutnya dan beberapa sebelum akhirnya yang dienkode, sisanya disalin apa adanya (media yang tidak dapat disalin seperti ini dienkode utuh).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Gambar dienkode sebagai %1: tidak ada encoder untuk gambar sumber yang terpasang.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Tampilkan opsi manual QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Atur folder cache QuickCut terlebih dahulu.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Silakan atur folder output QuickCut terlebih dahulu.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Beralih antar tepi segmen</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Buka folder cache proyek</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Buka folder media ini di folder output</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Ekspor Audio Potongan Sekarang</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Kirim Potongan ke Whisper Sekarang</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Kirim Potongan ke Transkripsi Sekarang</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Output potongan yang dicentang, lalu gabungkan menjadi satu file</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Kirim yang Dicentang ke Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Kirim yang Dicentang ke Transkripsi</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <translation>Kirim media lengkap ke Whisper sebagai satu proyek dengan strategi potongan</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Gagal membuat folder cache proyek</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Folder media tidak dapat dibuat di folder output</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Spezzoni</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Gli spezzoni possono sovrapporsi: vengono copiati senza ricodifica, partendo dal fotogramma chiave prima di ogni taglio.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Ogni spezzone contiene esattamente i fotogrammi del suo intervallo: si codificano solo i fotogrammi da un taglio al fotogramma chiave successivo e pochi prima della sua fine, il resto viene copiato così com’è (i media che non si possono copiare così vengono codificati per intero).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>L’immagine è stata codificata in %1: non è installato alcun codificatore per l’immagine della sorgente.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Mostra le opzioni manuali di QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Imposta prima la cartella cache di QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Imposta prima la cartella di output di QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Passa tra i bordi dei segmenti</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Apri la cartella cache del progetto</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Apri la cartella di questo media nella cartella di output</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Esporta audio dello spezzone ora</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Invia spezzone a Whisper ora</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Invia spezzone alla trascrizione ora</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Esporta gli spezzoni selezionati, poi uniscili in un unico file</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Invia selezionati a Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Invia selezionati alla trascrizione</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <translation>Invia l&apos;intero media a Whisper come un solo progetto con la strategia degli spezzoni</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Creazione della cartella cache del progetto non riuscita</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Impossibile creare la cartella del media nella cartella di output</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

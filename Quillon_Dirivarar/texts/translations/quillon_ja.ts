@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>チャンク</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>チャンクファイルは重なることがあります。再エンコードせずにコピーされ、各カット位置の手前のキーフレームから始まります。</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>各チャンクには範囲内のフレームが正確に入ります。エンコードされるのはカット位置から次のキーフレームまでと終わりの数フレームだけで、残りはそのままコピーされます（このようにコピーできないメディアは全体をエンコードします）。</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>映像は %1 でエンコードされました。元の映像のエンコーダーがインストールされていません。</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>QuickCut の手動オプションを表示</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>先に QuickCut のキャッシュフォルダを設定してください。</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>先に QuickCut の出力フォルダを設定してください。</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>セグメントの端を切り替え</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>プロジェクトのキャッシュフォルダを開く</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>出力フォルダ内のこのメディアのフォルダを開く</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>今すぐチャンクの音声を書き出し</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>今すぐチャンクを Whisper に送信</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>今すぐチャンクを文字起こしに送信</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>チェックしたチャンクを出力し、1 つのファイルに結合</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>チェックしたものを Whisper に送信</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>チェックしたものを文字起こしに送信</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>メディア全体をチャンク方針付きの 1 つのプロジェクトとして Whisper に送信</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>プロジェクトのキャッシュフォルダを作成できませんでした</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>出力フォルダにメディアのフォルダを作成できませんでした</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>조각</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>조각 파일은 서로 겹칠 수 있습니다. 재인코딩 없이 각 컷 앞의 키프레임부터 복사되기 때문입니다.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>각 조각에는 해당 구간의 프레임이 정확히 들어갑니다. 컷에서 다음 키프레임까지와 끝부분의 몇 프레임만 인코딩되고 나머지는 그대로 복사됩니다(이렇게 복사할 수 없는 미디어는 전체를 인코딩합니다).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>영상이 %1(으)로 인코딩되었습니다. 원본 영상의 인코더가 설치되어 있지 않습니다.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>QuickCut 수동 옵션 표시</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>먼저 QuickCut 캐시 폴더를 설정하세요.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>먼저 QuickCut 출력 폴더를 설정하세요.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>세그먼트 가장자리 간 전환</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>프로젝트 캐시 폴더 열기</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>출력 폴더에서 이 미디어의 폴더 열기</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>지금 조각 오디오 내보내기</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>지금 조각을 Whisper로 보내기</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>지금 조각을 전사로 보내기</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>체크한 조각을 출력한 뒤 하나의 파일로 병합</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>체크한 조각을 Whisper로 보내기</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>선택한 항목을 전사로 보내기</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>전체 미디어를 조각 방식과 함께 하나의 프로젝트로 Whisper에 보내기</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>프로젝트 캐시 폴더를 만들지 못했습니다</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>출력 폴더에 미디어의 폴더를 만들 수 없습니다</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

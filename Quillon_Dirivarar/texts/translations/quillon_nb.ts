@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Stykker</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Stykker kan overlappe: de kopieres uten omkoding, fra nøkkelbildet før hvert kutt.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Hvert stykke inneholder nøyaktig bildene i sitt område: bare bildene fra et kutt til neste nøkkelbilde og noen få før slutten kodes, resten kopieres som det er (medier som ikke kan kopieres slik, kodes i sin helhet).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Bildet ble kodet som %1: ingen koder for kildens bilde er installert.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Vis manuelle alternativer for QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Angi først hurtigbuffermappen for QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Angi utdatamappen for QuickCut først.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Bytt mellom segmentkanter</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Åpne prosjektets hurtigbuffermappe</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Åpne mappen til dette mediet i utdatamappen</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Eksporter lyden i stykket nå</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Send stykke til Whisper nå</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Send stykket til transkribering nå</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Eksporter avkryssede stykker, og slå dem deretter sammen til én fil</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Send avkryssede til Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Send avkryssede til transkribering</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <translation>Send hele mediet til Whisper som ett prosjekt med strategien for stykker</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Kunne ikke opprette prosjektets hurtigbuffermappe</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Mappen til mediet kunne ikke lages i utdatamappen</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

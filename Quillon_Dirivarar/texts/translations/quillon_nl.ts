@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Fragmenten</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Fragmenten kunnen overlappen: ze worden gekopieerd zonder hercodering, vanaf het keyframe vóór elke knip.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Elk fragment bevat precies de beelden van zijn bereik: alleen de beelden van een knip tot het volgende keyframe en enkele voor het einde worden gecodeerd, de rest wordt ongewijzigd gekopieerd (media die niet zo te kopiëren zijn, worden in hun geheel gecodeerd).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Het beeld is gecodeerd als %1: er is geen encoder voor het beeld van de bron geïnstalleerd.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Handmatige opties van QuickCut tonen</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Stel eerst de cachemap van QuickCut in.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Stel eerst de uitvoermap van QuickCut in.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Wisselen tussen segmentranden</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Cachemap van het project openen</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Map van dit medium in de uitvoermap openen</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Fragmentaudio nu exporteren</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Fragment nu naar Whisper sturen</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Fragment nu naar transcriptie sturen</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Aangevinkte fragmenten uitvoeren en ze daarna samenvoegen tot één bestand</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Aangevinkte naar Whisper sturen</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Aangevinkte naar transcriptie sturen</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <translation>Volledige media als één project met de fragmentstrategie naar Whisper sturen</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Cachemap van het project maken mislukt</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>De map van het medium kon niet in de uitvoermap worden gemaakt</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

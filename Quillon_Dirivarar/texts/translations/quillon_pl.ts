@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Fragmenty</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Pliki fragmentów mogą na siebie zachodzić: są kopiowane bez ponownego kodowania, od klatki kluczowej przed każdym cięciem.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Każdy fragment zawiera dokładnie klatki swojego zakresu: kodowane są tylko klatki od cięcia do następnej klatki kluczowej i kilka przed jego końcem, reszta jest kopiowana bez zmian (multimedia, których nie da się tak skopiować, są kodowane w całości).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Obraz zakodowano jako %1: nie zainstalowano kodera dla obrazu źródła.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Pokaż opcje ręczne QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Najpierw ustaw folder pamięci podręcznej QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Najpierw ustaw folder wyjściowy QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Przełączaj między krawędziami segmentów</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Otwórz folder pamięci podręcznej projektu</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Otwórz folder tego pliku w folderze wyjściowym</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Eksportuj dźwięk fragmentu teraz</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Wyślij fragment do Whisper teraz</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Wyślij fragment do transkrypcji teraz</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Wyprowadź zaznaczone fragmenty, a potem scal je w jeden plik</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Wyślij zaznaczone do Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Wyślij zaznaczone do transkrypcji</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <translation>Wyślij całe multimedia do Whisper jako jeden projekt ze strategią fragmentów</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Nie udało się utworzyć folderu pamięci podręcznej projektu</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Nie udało się utworzyć folderu pliku w folderze wyjściowym</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

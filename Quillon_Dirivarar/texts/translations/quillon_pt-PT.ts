@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Fragmentos</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Os fragmentos podem sobrepor-se: são copiados sem recodificação, a partir do fotograma-chave antes de cada corte.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Cada fragmento contém exatamente os fotogramas do seu intervalo: só são codificados os fotogramas de um corte até ao fotograma-chave seguinte e alguns antes do seu fim; o resto é copiado tal como está (os ficheiros que não podem ser copiados assim são codificados por inteiro).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>A imagem foi codificada como %1: não está instalado nenhum codificador para a imagem de origem.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Mostrar as opções manuais do QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Defina primeiro a pasta de cache do QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Defina primeiro a pasta de saída do QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Alternar entre as extremidades dos segmentos</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Abrir a pasta de cache do projeto</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Abrir a pasta deste ficheiro na pasta de saída</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Exportar áudio do fragmento agora</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Enviar fragmento para o Whisper agora</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Enviar fragmento para transcrição agora</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Exportar os fragmentos assinalados e depois uni-los num só ficheiro</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Enviar assinalados para o Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Enviar marcados para transcrição</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <translation>Enviar o multimédia completo para o Whisper como um só projeto com a estratégia de fragmentos</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Falha ao criar a pasta de cache do projeto</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Não foi possível criar a pasta do ficheiro na pasta de saída</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Stycken</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Stycken kan överlappa: de kopieras utan omkodning, från nyckelbildrutan före varje klipp.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Varje stycke innehåller exakt bildrutorna i sitt intervall: bara bildrutorna från ett klipp till nästa nyckelbildruta och några före slutet kodas, resten kopieras som det är (media som inte kan kopieras så kodas i sin helhet).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Bilden kodades som %1: ingen kodare för källans bild är installerad.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Visa manuella alternativ för QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Ange först cachemappen för QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Ange utdatamappen för QuickCut först.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Växla mellan segmentkanter</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Öppna projektets cachemapp</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Öppna mediets mapp i utdatamappen</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Exportera styckets ljud nu</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Skicka stycke till Whisper nu</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Skicka stycket till transkribering nu</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Exportera bockade stycken och sammanfoga dem sedan till en fil</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Skicka bockade till Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Skicka markerade till transkribering</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <translation>Skicka hela mediet till Whisper som ett projekt med styckesstrategin</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Det gick inte att skapa projektets cachemapp</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Mediets mapp kunde inte skapas i utdatamappen</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

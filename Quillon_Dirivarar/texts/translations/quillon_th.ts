@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>ชิ้นส่วน</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>ไฟล์ชิ้นส่วนอาจซ้อนทับกัน: ไฟล์ถูกคัดลอกโดยไม่เข้ารหัสใหม่ เริ่มจากคีย์เฟรมก่อนจุดตัดแต่ละจุด</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>แต่ละชิ้นส่วนมีเฟรมของช่วงนั้นครบตรงทุกเฟรม: เข้ารหัสเฉพาะเฟรมตั้งแต่จุดตัดถึงคีย์เฟรมถัดไปและบางเฟรมก่อนท้าย ส่วนที่เหลือคัดลอกตามเดิม (สื่อที่คัดลอกแบบนี้ไม่ได้จะเข้ารหัสทั้งหมด)</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>ภาพถูกเข้ารหัสเป็น %1: ไม่ได้ติดตั้งตัวเข้ารหัสสำหรับภาพของต้นฉบับ</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>แสดงตัวเลือกแบบด้วยตนเองของ QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>กรุณาตั้งโฟลเดอร์แคชของ QuickCut ก่อน</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>โปรดตั้งค่าโฟลเดอร์เอาต์พุตของ QuickCut ก่อน</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>สลับระหว่างขอบช่วง</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>เปิดโฟลเดอร์แคชของโปรเจกต์</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>เปิดโฟลเดอร์ของสื่อนี้ในโฟลเดอร์เอาต์พุต</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>ส่งออกเสียงของชิ้นส่วนตอนนี้</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>ส่งชิ้นส่วนไปยัง Whisper ตอนนี้</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>ส่งชิ้นส่วนไปถอดเสียงเดี๋ยวนี้</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>ส่งออกชิ้นส่วนที่ทำเครื่องหมาย แล้วรวมเป็นไฟล์เดียว</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>ส่งที่ทำเครื่องหมายไปยัง Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>ส่งรายการที่เลือกไปถอดเสียง</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>ส่งสื่อทั้งหมดไปยัง Whisper เป็นโปรเจกต์เดียวพร้อมกลยุทธ์ชิ้นส่วน</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>สร้างโฟลเดอร์แคชของโปรเจกต์ไม่สำเร็จ</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>สร้างโฟลเดอร์ของสื่อในโฟลเดอร์เอาต์พุตไม่ได้</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Parçalar</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Parça dosyaları çakışabilir: yeniden kodlanmadan, her kesimden önceki anahtar kareden başlayarak kopyalanırlar.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Her parça aralığının karelerini tam olarak içerir: yalnızca bir kesimden sonraki anahtar kareye kadar olan kareler ve sonundan önceki birkaç kare kodlanır, gerisi olduğu gibi kopyalanır (böyle kopyalanamayan ortam bütünüyle kodlanır).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Görüntü %1 olarak kodlandı: kaynağın görüntüsü için kodlayıcı kurulu değil.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>QuickCut elle seçeneklerini göster</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Lütfen önce QuickCut önbellek klasörünü ayarlayın.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Lütfen önce QuickCut çıktı klasörünü ayarlayın.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>Segment kenarları arasında geçiş yap</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Proje önbellek klasörünü aç</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Bu ortamın klasörünü çıktı klasöründe aç</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>Parça sesini şimdi dışa aktar</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Parçayı şimdi Whisper&apos;a gönder</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Parçayı şimdi yazıya dökmeye gönder</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>İşaretli parçaları çıkar, ardından tek dosyada birleştir</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>İşaretlileri Whisper&apos;a gönder</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>İşaretlileri yazıya dökmeye gönder</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <translation>Tüm medyayı parça stratejisiyle tek proje olarak Whisper&apos;a gönder</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Proje önbellek klasörü oluşturulamadı</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Ortamın klasörü çıktı klasöründe oluşturulamadı</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Фрагменти</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Файли фрагментів можуть перекриватися: їх копіюють без перекодування, від ключового кадру перед кожним розрізом.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Кожен фрагмент містить точно кадри свого проміжку: кодуються лише кадри від розрізу до наступного ключового кадру та кілька перед його кінцем, решта копіюється без змін (медіа, які так скопіювати не можна, кодуються повністю).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Зображення закодовано як %1: кодувальник для зображення джерела не встановлено.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Показати ручні параметри QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Спершу задайте теку кешу QuickCut.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Спершу вкажіть теку виводу QuickCut.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Перемикатися між краями сегментів</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Відкрити теку кешу проєкту</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Відкрити теку цього медіа в теці виводу</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Експортувати аудіо фрагмента зараз</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Надіслати фрагмент у Whisper зараз</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Надіслати фрагмент на транскрипцію зараз</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Вивести позначені фрагменти, потім об&apos;єднати їх в один файл</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Надіслати позначені у Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Надіслати позначені на транскрипцію</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>Надіслати все медіа у Whisper як один проєкт зі стратегією фрагментів</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Не вдалося створити теку кешу проєкту</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Не вдалося створити теку медіа в теці виводу</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>Khúc</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>Các tệp khúc có thể chồng lên nhau: chúng được sao chép mà không mã hóa lại, bắt đầu từ khung hình chính trước mỗi điểm cắt.</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Mỗi khúc chứa đúng các khung hình trong khoảng của nó: chỉ mã hóa các khung hình từ điểm cắt đến khung hình chính tiếp theo và vài khung hình trước khi kết thúc, phần còn lại được sao chép nguyên vẹn (phương tiện không thể sao chép như vậy sẽ được mã hóa toàn bộ).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Hình ảnh được mã hóa thành %1: chưa cài bộ mã hóa cho hình ảnh của nguồn.</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Hiển thị tùy chọn thủ công của QuickCut</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>Hãy đặt thư mục bộ đệm của QuickCut trước.</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>Vui lòng thiết lập thư mục đầu ra của QuickCut trước.</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Chuyển giữa các cạnh đoạn</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>Mở thư mục bộ đệm của dự án</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>Mở thư mục của phương tiện này trong thư mục đầu ra</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Xuất âm thanh khúc ngay</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>Gửi khúc đến Whisper ngay</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>Gửi khúc đi phiên âm ngay</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Xuất các khúc đã chọn, rồi gộp thành một tệp</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>Gửi mục đã chọn đến Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>Gửi mục đã chọn đi phiên âm</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <translation>Gửi toàn bộ phương tiện đến Whisper thành một dự án với cách chia khúc</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>Tạo thư mục bộ đệm dự án thất bại</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>Không thể tạo thư mục của phương tiện trong thư mục đầu ra</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

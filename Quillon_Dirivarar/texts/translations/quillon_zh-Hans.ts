@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>片段</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>片段文件可能相互重叠：它们不经重新编码直接复制，并从每个剪切点之前的关键帧开始。</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>每个片段正好包含其范围内的帧：只编码从剪切点到下一个关键帧的帧以及结尾前的少数几帧，其余部分原样复制（无法这样复制的媒体将整段编码）。</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>画面已编码为 %1：未安装源画面的编码器。</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>显示 QuickCut 手动选项</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>请先设置 QuickCut 缓存文件夹。</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>请先设置 QuickCut 输出文件夹。</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>在分段边缘之间切换</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>打开项目缓存文件夹</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>在输出文件夹中打开此媒体的文件夹</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>立即导出片段音频</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>立即将片段发送给 Whisper</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>立即将片段发送去转录</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>输出勾选的片段，然后合并为一个文件</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>将勾选的发送给 Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>将勾选的发送去转录</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>将完整媒体连同片段策略作为一个项目发送给 Whisper</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>创建项目缓存文件夹失败</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>无法在输出文件夹中创建媒体的文件夹</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

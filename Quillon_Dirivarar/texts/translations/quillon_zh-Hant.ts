@@ -491,9 +491,13 @@
         <source>Chunks</source>
         <translation>片段</translation>
     </message>
-    <message id="textChunkFilesMayOverlapTheyAreCopiedWithoutReEn">
-        <source>Chunk files may overlap: they are copied without re-encoding, starting at the key frame before each cut.</source>
-        <translation>片段檔案可能互相重疊：它們不重新編碼，而是從每個切點前的關鍵影格開始拷貝。</translation>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>每個片段正好包含其範圍內的影格：只編碼從剪切點到下一個關鍵影格的影格以及結尾前的少數幾格，其餘部分原樣複製（無法這樣複製的媒體將整段編碼）。</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>畫面已編碼為 %1：未安裝來源畫面的編碼器。</translation>
     </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
@@ -3867,8 +3871,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>顯示 QuickCut 手動選項</translation>
     </message>
     <message id="textPleaseSetupTheQuickCutCache">
-        <source>Please set up the QuickCut cache folder first.</source>
-        <translation>請先設定 QuickCut 快取資料夾。</translation>
+        <source>Please set up the QuickCut output folder first.</source>
+        <translation>請先設定 QuickCut 輸出資料夾。</translation>
     </message>
     <message id="textLastCutPointIsAnVirtualPoin">
         <source>Last cut point is a virtual point at the end of the media; it can&apos;t be changed.</source>
@@ -3891,8 +3895,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>在區段邊緣之間切換</translation>
     </message>
     <message id="textOpenProjectCacheFolder">
-        <source>Open project cache folder</source>
-        <translation>開啟專案快取資料夾</translation>
+        <source>Open this media&apos;s folder in the output folder</source>
+        <translation>在輸出資料夾中開啟此媒體的資料夾</translation>
     </message>
     <message id="textProjectHasProcessedChunkSta">
         <source>Project has processed chunk state; its cut points can&apos;t be changed.</source>
@@ -3927,8 +3931,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>立即匯出片段音訊</translation>
     </message>
     <message id="textSendChunkToWhisperNow">
-        <source>Send Chunk to Whisper Now</source>
-        <translation>立即將片段送至 Whisper</translation>
+        <source>Send Chunk to Transcription Now</source>
+        <translation>立即將片段傳送去轉錄</translation>
     </message>
     <message id="textCutOnCurrentFrame">
         <source>Cut on current frame</source>
@@ -4111,8 +4115,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>輸出勾選的片段，再合併成一個檔案</translation>
     </message>
     <message id="textSendCheckedToWhisper">
-        <source>Send Checked to Whisper</source>
-        <translation>將勾選項目送至 Whisper</translation>
+        <source>Send Checked to Transcription</source>
+        <translation>將勾選的傳送去轉錄</translation>
     </message>
     <message id="textCutCheckedChunksToMediaChun">
         <source>Cut checked chunks to media chunk files and add them as new projects</source>
@@ -4127,8 +4131,8 @@ Can be lowered to stop runaway repetitions.</source>
         <translation>將完整媒體以片段策略作為一個專案送至 Whisper</translation>
     </message>
     <message id="textCreateProjectCacheFolderFai">
-        <source>Create project cache folder failed</source>
-        <translation>建立專案快取資料夾失敗</translation>
+        <source>The media&apos;s folder could not be made in the output folder</source>
+        <translation>無法在輸出資料夾中建立媒體的資料夾</translation>
     </message>
     <message id="textAutoCutSegmentsByVad">
         <source>Auto cut segments by VAD</source>

@@ -181,6 +181,7 @@ public:
     }
     void setResult(const QString& file, const QString&) override { result = file; }
     void markClipExporting() override { ++marked; }
+    void noteEncodedAs(const QString& codec) override { encodedAs = codec; }
     void setSession(std::shared_ptr<FFmpegSession> s) override {
         ++sessions;
         std::lock_guard<std::mutex> lock(mutex);
@@ -203,6 +204,7 @@ public:
     std::shared_ptr<FFmpegSession> session;
     QString result;
     int marked = 0;
+    QString encodedAs;
     std::atomic<int> sessions{0};
 };
 

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <limits>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -197,44 +198,44 @@ QString MediaFixtures::silentVideo(const QString& name) const {
 
 namespace {
 
-// A minute of the numbered picture with its sound, encoded by libx264 with the
-// given options, made once per test program under the name.
-QString numberedVideo(const QString& name, const QStringList& encoder) {
+// The numbered picture with its sound (a minute unless said), encoded by
+// libx264 with the given options, made once per test program under the name.
+QString numberedVideo(const QString& name, const QStringList& encoder, int seconds = 60,
+                      const QStringList& codec = {"-c:v", "libx264"}) {
     const QString home = TestEnvironment::home();
     const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
     QDir().mkpath(folder);
     const QString out = folder + u'/' + name;
     // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
     QProcess ffmpeg;
-    ffmpeg.start(
-        QStringLiteral("ffmpeg"),
-        QStringList{"-nostdin",
-                    "-v",
-                    "error",
-                    "-y",
-                    "-f",
-                    "lavfi",
-                    "-i",
-                    "testsrc2=s=320x200:r=30:d=60",
-                    "-f",
-                    "lavfi",
-                    "-i",
-                    "nullsrc=s=320x40:r=30:d=60,format=yuv420p,geq=lum='16+3*floor(N/30)':cb='16+7*mod(N,30)':cr=128",
-                    "-f",
-                    "lavfi",
-                    "-i",
-                    "sine=f=440:r=48000:d=60",
-                    "-filter_complex",
-                    "[0:v][1:v]vstack,format=yuv420p[v]",
-                    "-map",
-                    "[v]",
-                    "-map",
-                    "2:a",
-                    "-ac",
-                    "2",
-                    "-c:v",
-                    "libx264"} +
-            encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{"-nostdin",
+                             "-v",
+                             "error",
+                             "-y",
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             QStringLiteral("testsrc2=s=320x200:r=30:d=%1").arg(seconds),
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             QStringLiteral("nullsrc=s=320x40:r=30:d=%1,format=yuv420p,geq=lum='16+3*floor(N/30)':"
+                                            "cb='16+7*mod(N,30)':cr=128")
+                                 .arg(seconds),
+                             "-f",
+                             "lavfi",
+                             "-i",
+                             QStringLiteral("sine=f=440:r=48000:d=%1").arg(seconds),
+                             "-filter_complex",
+                             "[0:v][1:v]vstack,format=yuv420p[v]",
+                             "-map",
+                             "[v]",
+                             "-map",
+                             "2:a",
+                             "-ac",
+                             "2"} +
+                     codec + encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
     EXPECT_TRUE(ffmpeg.waitForFinished(120000));
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     return out;
@@ -249,6 +250,14 @@ QString cameraLikeVideo() {
 
 QString lowLatencyVideo() {
     static const QString made = numberedVideo(QStringLiteral("low latency.mp4"), {"-tune", "zerolatency"});
+    return made;
+}
+
+QString hevcCameraLikeVideo() {
+    static const QString made =
+        numberedVideo(QStringLiteral("camera hevc.mp4"),
+                      {"-tag:v", "hvc1", "-x265-params", "keyint=50:min-keyint=50:scenecut=0:log-level=error"}, 12,
+                      {"-c:v", "libx265"});
     return made;
 }
 
@@ -318,16 +327,44 @@ void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges
     }
 }
 
-QStringList packetHashes(const QString& path) {
+QStringList packetHashes(const QString& path, const QString& stream) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),
-                 {"-nostdin", "-v", "error", "-i", path, "-map", "0:v:0", "-c", "copy", "-f", "framemd5", "-"});
+                 {"-nostdin", "-v", "error", "-i", path, "-map", "0:" + stream, "-c", "copy", "-f", "framemd5", "-"});
     ffmpeg.waitForFinished(60000);
     QStringList hashes;
     for (const QString& line : QString::fromLatin1(ffmpeg.readAllStandardOutput()).split(u'\n'))
         if (!line.startsWith(u'#') && line.contains(u','))
-            hashes << line.section(u',', -1).trimmed();
+            hashes << line.section(u',', 5, 5).trimmed(); // side data, if any, follows
     return hashes;
+}
+
+QString decodingComplaints(const QString& path) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});
+    ffmpeg.waitForFinished(120000);
+    return QString::fromLocal8Bit(ffmpeg.readAllStandardError()).trimmed();
+}
+
+double lowestPsnr(const QString& path, const QString& source, int firstFrame) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {"-nostdin", "-v", "error", "-i", path, "-i", source, "-filter_complex",
+                  QStringLiteral("[1:v]trim=start_frame=%1,setpts=PTS-STARTPTS[s];[0:v]setpts=PTS-STARTPTS[c];"
+                                 "[c][s]psnr=stats_file=-:shortest=1")
+                      .arg(firstFrame),
+                  "-f", "null", "-"});
+    QByteArray stats;
+    while (ffmpeg.state() != QProcess::NotRunning && ffmpeg.waitForReadyRead(60000))
+        stats += ffmpeg.readAllStandardOutput();
+    ffmpeg.waitForFinished(60000);
+    stats += ffmpeg.readAllStandardOutput();
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const QString& line : QString::fromLatin1(stats).split(u'\n'))
+        for (const QString& field : line.split(u' '))
+            if (field.startsWith(QStringLiteral("psnr_avg:")) && !field.contains(QStringLiteral("inf")))
+                lowest = std::min(lowest, field.mid(9).toDouble());
+    return lowest;
 }
 
 QString MediaFixtures::userVideo(const QString& name, int seconds) const {

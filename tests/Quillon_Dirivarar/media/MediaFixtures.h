@@ -78,6 +78,10 @@ QString cameraLikeVideo();
 // The same picture and sound as a screen recorder or a call in its low-latency
 // mode makes them: libx264's default key-frame interval, no B-frames.
 QString lowLatencyVideo();
+// Twelve seconds of the same picture and sound in HEVC from libx265 with its
+// open GOPs, a key frame every 50 frames: the frames just before each are
+// decoded after it (3.3 s, frame 99, before the key frame at frame 100).
+QString hevcCameraLikeVideo();
 constexpr double kCameraLikeFrame = 1.0 / 30;
 // The number (as cameraLikeVideo draws it) of the frame a player shows at the
 // time of a video made from it; -1 when no frame could be read.
@@ -93,8 +97,15 @@ QList<ShownFrame> shownFrames(const QString& path);
 // first to last, both included) one after another, each once, a frame's time
 // apart: nothing doubled, left out or put in between.
 void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges);
-// The MD5 of each video packet of the file as it is stored.
-QStringList packetHashes(const QString& path);
+// The MD5 of each packet of the file's stream (its first picture unless
+// said, "a:0" for its first sound) as it is stored.
+QStringList packetHashes(const QString& path, const QString& stream = QStringLiteral("v:0"));
+// What ffmpeg says (at its error level) while it decodes the whole file;
+// empty for a file every decoder takes without a word.
+QString decodingComplaints(const QString& path);
+// The lowest PSNR (dB) of a frame of the file's picture against the source's
+// frames from firstFrame on, frame by frame; infinity when all are the same.
+double lowestPsnr(const QString& path, const QString& source, int firstFrame);
 
 // A disk that is all but full: a tmpfs of the given size mounted on a folder
 // of its own while the object lives (the tests run as root). mounted() is

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using QCChunkExport::Span;
@@ -144,11 +146,11 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
         Span span;
         int first;
         int last;
-        int copied; // frames between the range's first and last key frame
+        int copied; // frames from the range's first key frame to its end
     } cases[] = {
-        {{0, 5.2, 31.4, 26.2}, 156, 941, 500},
+        {{0, 5.2, 31.4, 26.2}, 156, 941, 692},
         {{1, 33.4, 50.0, 16.6}, 1002, 1499, 250},
-        {{2, 41.666, 58.9, 17.234}, 1250, 1766, 250},
+        {{2, 41.666, 58.9, 17.234}, 1250, 1766, 517},
         {{3, 50.0, 60.0, 10.0}, 1500, 1799, 300},
     };
     QList<Span> spans;
@@ -161,12 +163,15 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
     for (qsizetype i = 0; i < cut.files.size(); ++i) {
         const QString file = cut.files[i].path;
         expectShowsFrames(file, {{cases[i].first, cases[i].last}});
-        // The source's own packets, all but the key frames (which carry their
-        // parameter sets now): copied, not encoded again.
+        // The source's own packets from the first key frame to the end, all
+        // but the last B-frame group's (up to 3, whose references lie past
+        // the end) and the key frames (up to 3, which carry their parameter
+        // sets now): copied, not encoded again.
         int copied = 0;
         for (const QString& hash : packetHashes(file))
             copied += stored.contains(hash) ? 1 : 0;
-        EXPECT_GE(copied, cases[i].copied - 3) << i;
+        EXPECT_GE(copied, cases[i].copied - 6) << i;
+        EXPECT_LE(copied, cases[i].copied) << i;
         // The sound runs with the picture, to within an audio packet at the end.
         EXPECT_NEAR(streamSeconds(file, "audio"), streamSeconds(file, "video"), 0.025) << i;
     }
@@ -176,6 +181,50 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
         QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path, cut.files[2].path}, merged, out.path()));
     expectShowsFrames(merged, {{156, 941}, {1002, 1499}, {1250, 1766}});
     EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.05);
+}
+
+TEST_F(ChunkFilesTest, MergedChunksGoStraightIntoOneFileWithTheSourcesOwnSound) {
+    // Two chunks that meet at 12.5 s and one after a gap, none on a key frame
+    // (250, 500, 750 and 1000 are).
+    const QString source = cameraLikeVideo();
+    const QList<Span> spans{{0, 5.2, 12.5, 7.3}, {1, 12.5, 20.0, 7.5}, {2, 31.4, 41.0, 9.6}};
+    const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+    ASSERT_TRUE(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 60.0));
+    expectShowsFrames(merged, {{156, 374}, {375, 599}, {942, 1229}});
+    // Copied, but for the frames from each cut to its key frame (94, 125 and
+    // 58), the last B-frames of each chunk (up to 3) and the copied key frames,
+    // which carry their parameter sets now.
+    const QStringList picture = packetHashes(merged), sourcePicture = packetHashes(source);
+    const QSet<QString> stored(sourcePicture.begin(), sourcePicture.end());
+    qsizetype encoded = 0;
+    for (const QString& hash : picture)
+        encoded += stored.contains(hash) ? 0 : 1;
+    EXPECT_LE(encoded, 94 + 125 + 58 + 3 * 3 + 3);
+    // The sound is the source's packets: where the chunks meet none is doubled
+    // or left out, and it keeps with the picture to the end.
+    const QStringList sound = packetHashes(merged, "a:0"), sourceSound = packetHashes(source, "a:0");
+    ASSERT_FALSE(sound.isEmpty());
+    const qsizetype first = sourceSound.indexOf(sound.first());
+    ASSERT_GE(first, 0);
+    const qsizetype together = qsizetype(14.8 * 48000 / 1024) - 1; // both chunks that meet
+    EXPECT_EQ(sound.mid(0, together), sourceSound.mid(first, together));
+    EXPECT_TRUE(sourceSound.contains(sound.last()));
+    EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.025);
+    // Its parameter sets travel with it: a decoder takes it all without a word.
+    EXPECT_EQ(decodingComplaints(merged), QString());
+}
+
+TEST_F(ChunkFilesTest, EncodedFramesStayAbove42DbOfTheSource) {
+    // A camera's picture with its sensor noise, key frames where x264 puts them.
+    const QString source = media.make(
+        "noisy.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=20,noise=alls=12:allf=t", "-f", "lavfi", "-i",
+                      "sine=f=440:r=48000:d=20", "-ac", "2", "-c:v", "libx264", "-c:a", "aac", "-shortest"});
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 3.2, 17.9, 14.7}}, {}, {}, 20.0);
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    const double lowest = lowestPsnr(cut.files[0].path, source, 96);
+    EXPECT_GE(lowest, 42.0);
+    EXPECT_LT(lowest, std::numeric_limits<double>::infinity()); // some frames were encoded
+    EXPECT_EQ(decodingComplaints(cut.files[0].path), QString());
 }
 
 TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
@@ -199,6 +248,33 @@ TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
             copied += stored.contains(hash) ? 1 : 0;
         EXPECT_GE(copied, expected[i].copied - 3) << i;
     }
+}
+
+// The codec of the file's picture, as ffprobe names it.
+QString pictureCodec(const QString& path) {
+    return MediaFixtures::ffprobe(
+               path, {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_name", "-of", "csv=p=0"})
+        .trimmed();
+}
+
+TEST_F(ChunkFilesTest, HevcChunksCutOnFrameTimesHoldExactlyTheirFramesAndStayHevc) {
+    // Both cuts on frame times; the first on frame 99, which the key frame
+    // after it (an open GOP's, frame 100) is decoded before: a seek by
+    // decoding time lands there and cannot show it.
+    const QString source = hevcCameraLikeVideo();
+    const QList<Span> spans{{0, 0, 3.3, 3.3}, {1, 3.3, 7.8, 4.5}, {2, 7.8, 12.0, 4.2}};
+    const QList<QPair<int, int>> frames{{0, 98}, {99, 233}, {234, 359}};
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 12.0);
+    ASSERT_EQ(cut.files.size(), 3) << cut.errors.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < cut.files.size(); ++i) {
+        expectShowsFrames(cut.files[i].path, {frames[i]});
+        EXPECT_EQ(pictureCodec(cut.files[i].path), "hevc") << i;
+        EXPECT_NEAR(streamSeconds(cut.files[i].path, "audio"), streamSeconds(cut.files[i].path, "video"), 0.025) << i;
+    }
+    const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
+    ASSERT_TRUE(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 12.0));
+    expectShowsFrames(merged, {{0, 359}});
+    EXPECT_EQ(pictureCodec(merged), "hevc");
 }
 
 TEST_F(ChunkFilesTest, AudioChunksHoldTheirRangesAndMerge) {
@@ -380,9 +456,9 @@ TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
     ASSERT_EQ(revealed[1].size(), 1);
     EXPECT_TRUE(QFileInfo(revealed[1][0]).fileName().startsWith("talk-merge-"));
     EXPECT_NEAR(exportedDuration(revealed[1][0]), sum, 0.5);
-    // The parts of the merge are gone; the earlier plain export's files were
-    // the same names, so none is left.
-    EXPECT_FALSE(QFileInfo::exists(revealed[0][0]));
+    // The chunks go straight into the merged file: the earlier plain
+    // export's files are neither written again nor taken away.
+    EXPECT_TRUE(QFileInfo::exists(revealed[0][0]));
     for (const QString& name : exportFolderEntries(folder()))
         EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
 }
@@ -468,9 +544,9 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
 
 TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
     openClip(6, {2, 4});
-    // The run that cuts the second chunk hangs (the chunks may be cut in one run).
+    // The run that joins the chunks hangs.
     const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do\n"
-                                                        "case \"$a\" in *seg2*) exec sleep 30;; esac\n"
+                                                        "case \"$a\" in concat) exec sleep 30;; esac\n"
                                                         "done\n"
                                                         "exec ffmpeg \"$@\"");
     FFmpegSession::setProgramPaths(standIn, "ffprobe");

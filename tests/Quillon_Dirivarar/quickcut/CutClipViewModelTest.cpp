@@ -41,8 +41,10 @@ public:
     }
     void reportError(const DomainError& error) override { errors << error; }
     void reveal(const QString& path) override { revealed << path; }
+    void showNotice(const QString& text) override { notices << text; }
 
     std::optional<QString> answer;
+    QStringList notices;
     QStringList suggested;
     QStringList alerts;
     QStringList questions;
@@ -270,13 +272,11 @@ TEST_F(CutClipExportTest, ABadRangeIsRefusedBeforeAnythingIsAsked) {
     EXPECT_EQ(other.state(), State::inited);
 }
 
-TEST_F(CutClipExportTest, ACancelDuringTheSecondRunLeavesNothing) {
+TEST_F(CutClipExportTest, ACancelDuringTheJoinLeavesNothing) {
     const QString source = video();
-    // The second run's ffmpeg hangs until it is ended.
-    const QString standIn =
-        media.script(QStringLiteral("ffmpeg-slow"), "for a in \"$@\"; do last=\"$a\"; done\n"
-                                                    "case \"$last\" in *_1.*) exec sleep 30;; esac\n"
-                                                    "exec ffmpeg \"$@\"");
+    // The ffmpeg that joins the runs hangs until it is ended.
+    const QString standIn = media.script(QStringLiteral("ffmpeg-slow"),
+                                         "case \"$*\" in *concat*) exec sleep 30;; esac\nexec ffmpeg \"$@\"");
     FFmpegSession::setProgramPaths(standIn, QStringLiteral("ffprobe"));
     const RProject project = addProject(source);
     CutClipViewModel model({run(1, 1000, 3000), run(1, 5000, 7000), run(1, 9000, 9500)}, project.projectId,

@@ -57,11 +57,10 @@ protected:
         return s;
     }
 
-    // The second run's ffmpeg hangs until it is ended.
-    void slowSecondRun() {
+    // The ffmpeg that joins the runs hangs until it is ended.
+    void slowJoin() {
         FFmpegSession::setProgramPaths(media.script(QStringLiteral("ffmpeg-slow"),
-                                                    "for a in \"$@\"; do last=\"$a\"; done\n"
-                                                    "case \"$last\" in *_1.*) exec sleep 30;; esac\n"
+                                                    "case \"$*\" in *concat*) exec sleep 30;; esac\n"
                                                     "exec ffmpeg \"$@\""),
                                        QStringLiteral("ffprobe"));
     }
@@ -110,7 +109,7 @@ TEST_F(CutClipViewTest, TheFormShowsTheRunsAndTheirTotals) {
 }
 
 TEST_F(CutClipViewTest, CancelReturnsToTheExportButtonWithoutAnAlert) {
-    slowSecondRun();
+    slowJoin();
     CutClipView view(setup(), {ClipRun(1, 0, 2000), ClipRun(1, 4000, 6000)}, project, false);
     view.show();
     view.findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
@@ -131,7 +130,7 @@ TEST_F(CutClipViewTest, CancelReturnsToTheExportButtonWithoutAnAlert) {
 }
 
 TEST_F(CutClipViewTest, TheWindowStaysOnTopAndClosingItEndsItsExport) {
-    slowSecondRun();
+    slowJoin();
     QPointer<CutClipWin> win = CutClipWin::open(setup(), {ClipRun(1, 0, 2000), ClipRun(1, 4000, 6000)}, project);
     EXPECT_EQ(win->windowTitle(), Texts::textMediaCut());
     EXPECT_EQ(win->frameName(), Texts::textMediaCut() + QStringLiteral(" Window 16"));
