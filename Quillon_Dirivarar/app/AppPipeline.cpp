@@ -109,12 +109,15 @@ void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, co
     QStringList read{project.audioWavPath().value_or(QString())};
     for (const QString& address : {project.fileUrl, project.videoUrl.value_or(QString())})
         read << (address.startsWith(u'/') ? address : QUrl(address).toLocalFile());
-    MacOSKit::saveCopyPanel(path, name, true, [read](const QString& destination) {
-        for (const QString& file : read)
-            if (!file.isEmpty() && MediaKit::isSameFile(destination, file))
-                return Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(destination);
-        return QString();
-    }, project.mediaFolderPath());
+    MacOSKit::saveCopyPanel(
+        path, name, true,
+        [read](const QString& destination) {
+            for (const QString& file : read)
+                if (!file.isEmpty() && MediaKit::isSameFile(destination, file))
+                    return Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(destination);
+            return QString();
+        },
+        project.mediaFolderPath());
 }
 
 QStringList systemSpeechModelRoots() {
@@ -179,7 +182,7 @@ bool AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubt
     panel->setWindowTitle(Texts::textJavascriptProcessor());
     panel->setMinimumWidth(420);
     auto* layout = new QVBoxLayout(panel);
-    const QString name = script->menuName.isEmpty() ? script->id : script->menuName;
+    const QString name = script->displayName();
     auto* label = new QLabel(panel);
     label->setObjectName(QStringLiteral("autoScriptRunText"));
     label->setWordWrap(true);

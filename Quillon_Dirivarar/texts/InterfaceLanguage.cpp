@@ -67,7 +67,43 @@ Names names(MLang language) {
     return {"", ""};
 }
 
+// Qt's translations leave out the names its file dialog gives a folder, a
+// drive or a link in the Kind column (only the German table has them): those
+// come from the application's tables. Installed before Qt's own translation,
+// so Qt's answer, where it has one, comes first.
+class QtGapsTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        static const struct {
+            const char* source;
+            const char* key;
+            bool kit;
+        } gaps[] = {
+            {"Folder", "sysFolder", true},
+            {"File Folder", "sysFolder", true},
+            {"File", "sysFile", true},
+            {"Unknown", "sysUnknown", true},
+            {"Drive", "textDrive", false},
+            {"Shortcut", "textSymbolicLink", false},
+            {"Alias", "textSymbolicLink", false},
+        };
+        for (const auto& gap : gaps)
+            if (qstrcmp(source, gap.source) == 0) {
+                const QString key = QString::fromLatin1(gap.key);
+                return gap.kit ? MText::text(key) : Texts::localizedText(key);
+            }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Qt's translation of its own dialogs, installed for the language in force.
+// The "qt" catalogue gathers Qt's modules' tables (and is the only table of
+// a few languages, Swedish and European Portuguese among them).
 std::unique_ptr<QTranslator>& qtTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
@@ -76,6 +112,9 @@ std::unique_ptr<QTranslator>& qtTranslator() {
 void installQtTranslation(const QString& language) {
     if (!QCoreApplication::instance())
         return;
+    static QtGapsTranslator gaps;
+    static const bool gapsInstalled = QCoreApplication::installTranslator(&gaps);
+    Q_UNUSED(gapsInstalled);
     auto& installed = qtTranslator();
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());
@@ -84,7 +123,7 @@ void installQtTranslation(const QString& language) {
     if (language == QLatin1String(TextCatalogue::developmentLanguage))
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(translator.get()))
         installed = std::move(translator);

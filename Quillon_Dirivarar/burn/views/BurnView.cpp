@@ -205,7 +205,7 @@ void BurnView::buildRows(QVBoxLayout* column) {
     add(formRow(QStringLiteral("volumeRow"), MText::sysVolume(), m_volume, this));
     m_quality = choicePicker(
         export_st_mp4_quality,
-        {{MText::sysLow(), 1}, {MText::sysBase(), 2}, {MText::sysMedium(), 3}, {MText::sysBest(), 4}}, nullptr);
+        {{MText::sysLow(), 1}, {Texts::textBaseQuality(), 2}, {MText::sysMedium(), 3}, {MText::sysBest(), 4}}, nullptr);
     add(formRow(QStringLiteral("qualityRow"), MText::sysQuality(), strip({m_quality}, nullptr), this));
     m_gifWidth = choicePicker(export_gif_scale_width,
                               {{QStringLiteral("240"), 240},

@@ -13,7 +13,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -312,4 +316,52 @@ MFormLabel::MFormLabel(const QString& title, QWidget* content, QWidget* parent)
     if (!grows)
         row->addStretch(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QString linesToFit(const QFontMetrics& metrics, const QString& text, int width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QStringList lines;
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
+    }
+    return lines.join(u'\n');
+}
+
+namespace {
+
+class ContentWidthFollower : public QObject {
+public:
+    explicit ContentWidthFollower(QScrollArea* scroll) : QObject(scroll), m_scroll(scroll) {}
+
+    void fit() {
+        QWidget* content = m_scroll ? m_scroll->widget() : nullptr;
+        if (!content)
+            return;
+        const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+        const QMargins frame = m_scroll->contentsMargins();
+        m_scroll->setMinimumWidth(content->minimumSizeHint().width() + bar + frame.left() + frame.right());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the content's layout has taken the change in.
+        if (event->type() == QEvent::LayoutRequest && m_scroll && watched == m_scroll->widget())
+            QTimer::singleShot(0, this, [this] { fit(); });
+        return false;
+    }
+
+private:
+    QPointer<QScrollArea> m_scroll;
+};
+
+} // namespace
+
+void keepAsWideAsItsContent(QScrollArea* scroll) {
+    auto* follower = new ContentWidthFollower(scroll);
+    if (QWidget* content = scroll->widget())
+        content->installEventFilter(follower);
+    follower->fit();
 }

@@ -1771,7 +1771,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Teilen</translation>
+        <translation>Aufteilen</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -7053,6 +7053,74 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Der automatische Export von „%1“ wurde nicht ausgeführt: Wählen Sie in den Automatisierungseinstellungen, was exportiert werden soll.</translation>
+    </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>Build-Nr.</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Wir hoffen, Ihre Produktivität zu steigern.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Füllwörter entfernen</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Zeilen zu Sätzen zusammenführen</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Sprechernamen in Großbuchstaben</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Unübersetzte Zeilen</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Alle Zeilen übersetzen</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Vorherige Szene</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Nächste Szene</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Übersetzung anzeigen</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Wellenform-Einstellungen</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Vorschau links der Tabelle</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Vorschau rechts der Tabelle</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolischer Link</translation>
     </message>
 </context>
 </TS>

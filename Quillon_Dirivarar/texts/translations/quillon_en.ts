@@ -7053,5 +7053,73 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>The automatic export of “%1” did not run: choose what to export in its automation settings.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>Build</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Hope to improve your productivity.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Trim filler words</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Merge rows into sentences</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Upper-case speaker names</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Columns</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Untranslated Rows</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Translate All Rows</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Previous Scene</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Next Scene</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Show Translation</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Waveform Settings</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Preview Left of the Table</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Preview Right of the Table</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolic Link</translation>
+    </message>
 </context>
 </TS>

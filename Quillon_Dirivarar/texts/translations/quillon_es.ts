@@ -7054,5 +7054,73 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>La exportación automática de «%1» no se ejecutó: elija qué exportar en sus ajustes de automatización.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Estándar</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>compilación</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Esperamos mejorar su productividad.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Quitar muletillas</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Unir filas en frases</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nombres de hablantes en mayúsculas</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Filas sin traducir</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traducir todas las filas</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Escena anterior</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Escena siguiente</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Mostrar traducción</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Ajustes de la forma de onda</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Vista previa a la izquierda de la tabla</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Vista previa a la derecha de la tabla</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Enlace simbólico</translation>
+    </message>
 </context>
 </TS>

@@ -1771,7 +1771,7 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Jaa</translation>
+        <translation>Jaa osiin</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -7053,6 +7053,74 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vietävät muodot sen automaatioasetuksista.</translation>
+    </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Vakio</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>koontiversio</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Toivottavasti tämä parantaa tuottavuuttasi.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Poista täytesanat</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Yhdistä rivit lauseiksi</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Puhujien nimet isoilla kirjaimilla</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Sarakkeet</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Kääntämättömät rivit</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Käännä kaikki rivit</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Edellinen kohtaus</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Seuraava kohtaus</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Näytä käännös</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Aaltomuodon asetukset</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Esikatselu taulukon vasemmalla</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Esikatselu taulukon oikealla</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Asema</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolinen linkki</translation>
     </message>
 </context>
 </TS>

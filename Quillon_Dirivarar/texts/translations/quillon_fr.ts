@@ -749,7 +749,7 @@
     </message>
     <message id="textWrapLines">
         <source>Wrap Lines</source>
-        <translation>Couper les lignes</translation>
+        <translation>Renvoyer à la ligne</translation>
     </message>
     <message id="textAudioFilesThatCannotBeExtractedFromTextBased">
         <source>Audio files that cannot be extracted from text-based projects (SRT or FCPXML).</source>
@@ -6176,7 +6176,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     </message>
     <message id="textWrapByCharacters">
         <source>Wrap by Characters</source>
-        <translation>Couper par caractères</translation>
+        <translation>Renvoi à la ligne par caractères</translation>
     </message>
     <message id="textAdjustsLineBreaksWithinASubtitleBasedOnTheSp">
         <source>Adjusts line breaks within a subtitle based on the specified maximum characters per line.</source>
@@ -6188,7 +6188,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
-        <translation>Couper le champ de traduction</translation>
+        <translation>Renvoyer à la ligne le champ de traduction</translation>
     </message>
     <message id="textMoveToBottom">
         <source>Move to Bottom</source>
@@ -7053,6 +7053,74 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez quoi exporter dans ses réglages d’automatisation.</translation>
+    </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>compilation</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>En espérant améliorer votre productivité.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Supprimer les mots de remplissage</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Fusionner les lignes en phrases</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Noms des intervenants en majuscules</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Lignes non traduites</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traduire toutes les lignes</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Scène précédente</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Scène suivante</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Afficher la traduction</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Réglages de la forme d’onde</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Aperçu à gauche du tableau</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Aperçu à droite du tableau</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Lien symbolique</translation>
     </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Ekspor otomatis “%1” tidak berjalan: pilih apa yang akan diekspor di pengaturan otomatisasinya.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standar</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>build</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Semoga meningkatkan produktivitas Anda.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Pangkas kata pengisi</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Gabungkan baris menjadi kalimat</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nama pembicara huruf kapital</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolom</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Baris belum diterjemahkan</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Terjemahkan semua baris</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Adegan sebelumnya</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Adegan berikutnya</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Tampilkan terjemahan</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Pengaturan bentuk gelombang</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Pratinjau di kiri tabel</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Pratinjau di kanan tabel</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Drive</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Tautan simbolis</translation>
+    </message>
 </context>
 </TS>

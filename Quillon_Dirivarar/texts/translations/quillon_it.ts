@@ -7054,5 +7054,73 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>L’esportazione automatica di «%1» non è stata eseguita: scegli cosa esportare nelle sue impostazioni di automazione.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>build</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Speriamo di migliorare la tua produttività.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Rimuovi le parole riempitive</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Unisci le righe in frasi</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nomi degli speaker in maiuscolo</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Righe non tradotte</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traduci tutte le righe</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Scena precedente</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Scena successiva</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Mostra traduzione</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Impostazioni della forma d’onda</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Anteprima a sinistra della tabella</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Anteprima a destra della tabella</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Collegamento simbolico</translation>
+    </message>
 </context>
 </TS>

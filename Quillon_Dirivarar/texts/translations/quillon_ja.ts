@@ -1129,7 +1129,7 @@
     </message>
     <message id="textCut">
         <source>Cut</source>
-        <translation>カット</translation>
+        <translation>切り取り</translation>
     </message>
     <message id="textSelectAll">
         <source>Select All</source>
@@ -7053,6 +7053,74 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>「%1」の自動書き出しは実行されませんでした。自動化の設定で書き出す形式を選んでください。</translation>
+    </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>標準</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>ビルド</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>生産性の向上に役立ちますように。</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>フィラーを削除</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>行を文にまとめる</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>話者名を大文字にする</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>未翻訳の行</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>すべての行を翻訳</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>前のシーン</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>次のシーン</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>翻訳を表示</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>波形の設定</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>プレビューを表の左に</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>プレビューを表の右に</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>シンボリックリンク</translation>
     </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1”의 자동 내보내기가 실행되지 않았습니다. 자동화 설정에서 내보낼 항목을 선택하세요.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>표준</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>빌드</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>생산성을 향상시키시길 바랍니다.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>군말 제거</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>행을 문장으로 병합</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>화자 이름을 대문자로</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>열</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>번역되지 않은 행</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>모든 행 번역</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>이전 장면</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>다음 장면</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>번역 표시</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>파형 설정</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>표 왼쪽에 미리보기</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>표 오른쪽에 미리보기</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>심볼릭 링크</translation>
+    </message>
 </context>
 </TS>

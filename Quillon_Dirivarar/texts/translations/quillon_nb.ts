@@ -1771,7 +1771,7 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Del</translation>
+        <translation>Del opp</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -7053,6 +7053,74 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg hva som skal eksporteres i automatiseringsinnstillingene.</translation>
+    </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>bygg</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Vi håper å øke produktiviteten din.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Fjern fyllord</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Slå sammen rader til setninger</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Talernavn med store bokstaver</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolonner</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Uoversatte rader</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Oversett alle rader</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Forrige scene</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Neste scene</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Vis oversettelse</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Bølgeforminnstillinger</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Forhåndsvisning til venstre for tabellen</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Forhåndsvisning til høyre for tabellen</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Stasjon</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolsk lenke</translation>
     </message>
 </context>
 </TS>

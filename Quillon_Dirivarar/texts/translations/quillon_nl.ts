@@ -7054,5 +7054,73 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies in de automatiseringsinstellingen wat er geëxporteerd wordt.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standaard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>build</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Hopelijk verbetert dit uw productiviteit.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Stopwoorden verwijderen</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Rijen samenvoegen tot zinnen</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Sprekersnamen in hoofdletters</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Onvertaalde rijen</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Alle rijen vertalen</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Vorige scène</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Volgende scène</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Vertaling tonen</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Golfvorminstellingen</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Voorvertoning links van de tabel</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Voorvertoning rechts van de tabel</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolische koppeling</translation>
+    </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Automatyczny eksport „%1” nie został wykonany: wybierz, co eksportować, w ustawieniach automatyzacji.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standardowa</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>kompilacja</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Mamy nadzieję, że zwiększymy Twoją produktywność.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Usuń wtrącenia</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Scal wiersze w zdania</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nazwy mówców wielkimi literami</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Nieprzetłumaczone wiersze</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Przetłumacz wszystkie wiersze</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Poprzednia scena</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Następna scena</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Pokaż tłumaczenie</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Ustawienia przebiegu</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Podgląd z lewej strony tabeli</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Podgląd z prawej strony tabeli</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Dysk</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Dowiązanie symboliczne</translation>
+    </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>A exportação automática de «%1» não foi executada: escolha o que exportar nas definições de automatização.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>compilação</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Esperamos melhorar a sua produtividade.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Remover palavras de preenchimento</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Unir linhas em frases</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nomes dos oradores em maiúsculas</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Linhas por traduzir</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traduzir todas as linhas</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Cena anterior</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Cena seguinte</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Mostrar tradução</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Definições da forma de onda</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Pré-visualização à esquerda da tabela</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Pré-visualização à direita da tabela</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Ligação simbólica</translation>
+    </message>
 </context>
 </TS>

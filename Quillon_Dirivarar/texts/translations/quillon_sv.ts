@@ -1771,7 +1771,7 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Dela</translation>
+        <translation>Dela upp</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -7053,6 +7053,74 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiska exporten av ”%1” kördes inte: välj vad som ska exporteras i automatiseringsinställningarna.</translation>
+    </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>bygge</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Vi hoppas kunna öka din produktivitet.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Ta bort utfyllnadsord</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Slå ihop rader till meningar</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Talarnamn med versaler</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolumner</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Oöversatta rader</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Översätt alla rader</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Föregående scen</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Nästa scen</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Visa översättning</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Vågformsinställningar</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Förhandsvisning till vänster om tabellen</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Förhandsvisning till höger om tabellen</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolisk länk</translation>
     </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>การส่งออกอัตโนมัติของ “%1” ไม่ได้ทำงาน: เลือกสิ่งที่จะส่งออกในการตั้งค่าอัตโนมัติ</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>มาตรฐาน</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>บิลด์</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>หวังว่าจะช่วยเพิ่มประสิทธิภาพการทำงานของคุณ</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>ตัดคำฟุ่มเฟือย</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>รวมแถวเป็นประโยค</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>ชื่อผู้พูดเป็นตัวพิมพ์ใหญ่</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>คอลัมน์</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>แถวที่ยังไม่แปล</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>แปลทุกแถว</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>ฉากก่อนหน้า</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>ฉากถัดไป</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>แสดงคำแปล</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>การตั้งค่ารูปคลื่น</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>ตัวอย่างทางซ้ายของตาราง</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>ตัวอย่างทางขวาของตาราง</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>ไดรฟ์</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>ลิงก์สัญลักษณ์</translation>
+    </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından neyin dışa aktarılacağını seçin.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Standart</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>derleme</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Verimliliğinizi artırmayı umuyoruz.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Dolgu sözcüklerini kırp</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Satırları cümlelerde birleştir</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Konuşmacı adlarını büyük harf yap</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Sütunlar</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Çevrilmemiş satırlar</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Tüm satırları çevir</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Önceki sahne</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Sonraki sahne</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Çeviriyi göster</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Dalga biçimi ayarları</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Önizleme tablonun solunda</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Önizleme tablonun sağında</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Sembolik bağlantı</translation>
+    </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Автоматичний експорт «%1» не виконано: виберіть, що експортувати, у налаштуваннях автоматизації.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Стандартна</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>збірка</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Сподіваємося підвищити вашу продуктивність.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Прибрати слова-паразити</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Об’єднати рядки в речення</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Імена мовців великими літерами</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Стовпці</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Неперекладені рядки</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Перекласти всі рядки</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Попередня сцена</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Наступна сцена</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Показати переклад</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Налаштування хвилі</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Перегляд ліворуч від таблиці</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Перегляд праворуч від таблиці</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Символьне посилання</translation>
+    </message>
 </context>
 </TS>

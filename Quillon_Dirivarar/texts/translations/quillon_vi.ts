@@ -7054,5 +7054,73 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Xuất tự động của “%1” không chạy: hãy chọn nội dung cần xuất trong cài đặt tự động hóa.</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>Tiêu chuẩn</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>bản dựng</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Hy vọng giúp bạn làm việc hiệu quả hơn.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Bỏ từ đệm</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Gộp các dòng thành câu</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Viết hoa tên người nói</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Cột</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Dòng chưa dịch</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Dịch tất cả các dòng</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Cảnh trước</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Cảnh tiếp theo</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Hiện bản dịch</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Cài đặt dạng sóng</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Xem trước bên trái bảng</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Xem trước bên phải bảng</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Ổ đĩa</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Liên kết tượng trưng</translation>
+    </message>
 </context>
 </TS>

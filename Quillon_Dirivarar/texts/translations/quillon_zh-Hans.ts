@@ -7054,5 +7054,73 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1”的自动导出未运行：请在其自动化设置中选择要导出的内容。</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>标准</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>构建版本</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>希望能提高您的工作效率。</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>删除填充词</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>将行合并为句子</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>说话人名称改为大写</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>未翻译的行</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>翻译所有行</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>上一场景</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>下一场景</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>显示翻译</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>波形设置</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>预览位于表格左侧</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>预览位于表格右侧</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>符号链接</translation>
+    </message>
 </context>
 </TS>

@@ -7054,5 +7054,73 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇要匯出的內容。</translation>
     </message>
+    <message id="textBaseQuality">
+        <source>Base</source>
+        <translation>標準</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>組建</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>希望能提升您的工作效率。</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>刪除贅詞</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>將列合併為句子</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>說話者名稱改為大寫</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>欄</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>未翻譯的列</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>翻譯所有列</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>上一個場景</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>下一個場景</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>顯示翻譯</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>波形設定</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>預覽位於表格左側</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>預覽位於表格右側</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>磁碟機</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>符號連結</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,45 @@ TEST_F(InstallTest, PutsTheLanguageInForceForBothCataloguesAndQtsDialogs) {
 
     EXPECT_EQ(InterfaceLanguage::install(MLang::system, {"en-US"}), "en");
     EXPECT_EQ(cancelButtonText(), "Cancel") << "Qt's translation goes with English";
+}
+
+// Each script of the translated interfaces (and of the dictionary's Korean
+// sample) is drawn by an installed font rather than as empty boxes.
+TEST(InterfaceLanguage, EveryTranslatedScriptHasAnInstalledFont) {
+    for (const auto script :
+         {QFontDatabase::Korean, QFontDatabase::Thai, QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese,
+          QFontDatabase::TraditionalChinese, QFontDatabase::Cyrillic, QFontDatabase::Vietnamese})
+        EXPECT_FALSE(QFontDatabase::families(script).isEmpty())
+            << QFontDatabase::writingSystemName(script).toStdString();
+}
+
+// Qt's file dialog in each translated language: its Kind column names a folder
+// in the language (Qt's tables leave that out in all but German), and where Qt
+// has a table for the language, its own labels read in it too. Qt has none for
+// Norwegian Bokmål, Thai, Vietnamese and Indonesian.
+TEST_F(InstallTest, QtsFileDialogSpeaksEachTranslatedLanguage) {
+    const QStringList withoutQtTable{"nb", "th", "vi", "id"};
+    for (const char* code : {"de", "fr", "ja", "es", "it", "nl", "pt-PT", "pl", "sv", "fi", "nb", "tr", "uk", "ko",
+                             "zh-Hans", "zh-Hant", "th", "vi", "id"}) {
+        const std::optional<MLang> language = interfaceLanguageFor(QString::fromLatin1(code));
+        ASSERT_TRUE(language) << code;
+        InterfaceLanguage::install(*language, {});
+        const QString folder =
+            QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms");
+        EXPECT_NE(folder, "Folder") << code;
+        EXPECT_NE(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"), "Drive") << code;
+        if (withoutQtTable.contains(QLatin1String(code)))
+            continue;
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:") << code;
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "Detail View"), "Detail View") << code;
+        EXPECT_NE(cancelButtonText(), "Cancel") << code;
+    }
+    InterfaceLanguage::install(MLang::japan, {});
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+              QString::fromUtf8("フォルダ"));
+    InterfaceLanguage::install(MLang::german, {});
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Verzeichnis")
+        << "Qt's own text comes first";
 }
 
 } // namespace
