@@ -67,34 +67,76 @@ Names names(MLang language) {
     return {"", ""};
 }
 
-// Qt's translations leave out the names its file dialog gives a folder, a
-// drive or a link in the Kind column (only the German table has them): those
-// come from the application's tables. Installed before Qt's own translation,
-// so Qt's answer, where it has one, comes first.
+// What Qt's translations leave out: the names its file dialog gives a folder,
+// a drive or a link in the Kind column in every language but German, and the
+// whole file dialog and the standard buttons in the languages Qt has no table
+// for (Swedish, Norwegian Bokmål, Thai, Vietnamese, Indonesian). These come
+// from the application's and the kit's tables. Installed before Qt's own
+// translation, so Qt's answer, where it has one, comes first.
 class QtGapsTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
-        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
-            return {};
         static const struct {
+            const char* context;
             const char* source;
             const char* key;
-            bool kit;
         } gaps[] = {
-            {"Folder", "sysFolder", true},
-            {"File Folder", "sysFolder", true},
-            {"File", "sysFile", true},
-            {"Unknown", "sysUnknown", true},
-            {"Drive", "textDrive", false},
-            {"Shortcut", "textSymbolicLink", false},
-            {"Alias", "textSymbolicLink", false},
+            {"QAbstractFileIconProvider", "Folder", "sysFolder"},
+            {"QAbstractFileIconProvider", "File Folder", "sysFolder"},
+            {"QAbstractFileIconProvider", "File", "sysFile"},
+            {"QAbstractFileIconProvider", "Unknown", "sysUnknown"},
+            {"QAbstractFileIconProvider", "Drive", "textDrive"},
+            {"QAbstractFileIconProvider", "Shortcut", "textSymbolicLink"},
+            {"QAbstractFileIconProvider", "Alias", "textSymbolicLink"},
+            {"QFileDialog", "Look in:", "textLookIn"},
+            {"QFileDialog", "File &name:", "textFileName"},
+            {"QFileDialog", "Files of type:", "textFilesOfType"},
+            {"QFileDialog", "&Open", "sysOpen"},
+            {"QFileDialog", "Open", "sysOpen"},
+            {"QFileDialog", "&Save", "sysSave"},
+            {"QFileDialog", "&Choose", "textChoose"},
+            {"QFileDialog", "Back", "sysBack"},
+            {"QFileDialog", "Forward", "textForward"},
+            {"QFileDialog", "Parent Directory", "textParentDirectory"},
+            {"QFileDialog", "Create New Folder", "textCreateNewFolder"},
+            {"QFileDialog", "New Folder", "textNewFolder"},
+            {"QFileDialog", "&New Folder", "textNewFolder"},
+            {"QFileDialog", "List View", "textListView"},
+            {"QFileDialog", "Detail View", "textDetailView"},
+            {"QFileDialog", "All Files (*)", "textAllFiles"},
+            {"QFileDialog", "All files (*)", "textAllFiles"},
+            {"QFileDialog", "Directory:", "textDirectory"},
+            {"QFileDialog", "Recent Places", "textRecentPlaces"},
+            {"QFileDialog", "Save As", "textSaveAs"},
+            {"QFileDialog", "Show &hidden files", "textShowHiddenFiles"},
+            {"QFileDialog", "&Rename", "sysRename"},
+            {"QFileDialog", "&Delete", "sysDelete"},
+            {"QFileSystemModel", "Name", "sysName"},
+            {"QFileSystemModel", "Size", "sysSize"},
+            {"QFileSystemModel", "Type", "sysType"},
+            {"QFileSystemModel", "Kind", "sysType"},
+            {"QFileSystemModel", "Date Modified", "textDateModified"},
+            {"QFileSystemModel", "Computer", "textComputer"},
+            {"QFileSystemModel", "My Computer", "textComputer"},
+            {"QPlatformTheme", "OK", "sysOK"},
+            {"QPlatformTheme", "Save", "sysSave"},
+            {"QPlatformTheme", "Open", "sysOpen"},
+            {"QPlatformTheme", "Cancel", "sysCancel"},
+            {"QPlatformTheme", "Close", "sysClose"},
+            {"QPlatformTheme", "Apply", "sysApply"},
+            {"QPlatformTheme", "Reset", "sysReset"},
+            {"QPlatformTheme", "Help", "sysHelp"},
+            {"QPlatformTheme", "Discard", "textDiscard"},
+            {"QPlatformTheme", "&Yes", "sysYes"},
+            {"QPlatformTheme", "&No", "textNo"},
+            {"QPlatformTheme", "Ignore", "sysIgnore"},
         };
         for (const auto& gap : gaps)
-            if (qstrcmp(source, gap.source) == 0) {
+            if (qstrcmp(context, gap.context) == 0 && qstrcmp(source, gap.source) == 0) {
                 const QString key = QString::fromLatin1(gap.key);
-                return gap.kit ? MText::text(key) : Texts::localizedText(key);
+                return key.startsWith(QLatin1String("sys")) ? MText::text(key) : Texts::localizedText(key);
             }
         return {};
     }
@@ -102,8 +144,8 @@ public:
 };
 
 // Qt's translation of its own dialogs, installed for the language in force.
-// The "qt" catalogue gathers Qt's modules' tables (and is the only table of
-// a few languages, Swedish and European Portuguese among them).
+// Qt has no table of its own for European Portuguese: the Brazilian one reads
+// far better there than English.
 std::unique_ptr<QTranslator>& qtTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
@@ -123,9 +165,11 @@ void installQtTranslation(const QString& language) {
     if (language == QLatin1String(TextCatalogue::developmentLanguage))
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(language), QStringLiteral("qt"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(translator.get()))
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const bool loaded =
+        translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
+        (language.startsWith(QLatin1String("pt")) && translator->load(QStringLiteral("qtbase_pt_BR"), folder));
+    if (loaded && QCoreApplication::installTranslator(translator.get()))
         installed = std::move(translator);
 }
 

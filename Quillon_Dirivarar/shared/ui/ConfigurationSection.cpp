@@ -321,12 +321,33 @@ MFormLabel::MFormLabel(const QString& title, QWidget* content, QWidget* parent)
 QString linesToFit(const QFontMetrics& metrics, const QString& text, int width) {
     if (metrics.horizontalAdvance(text) <= width)
         return text;
+    // The places a line may end: at a blank (dropped), and before an opening
+    // bracket, which names written without blanks (Japanese, Chinese) have.
+    struct Piece {
+        QString text;
+        bool afterBlank;
+    };
+    QList<Piece> pieces;
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c == u' ') {
+            blank = true;
+            continue;
+        }
+        if (pieces.isEmpty() || blank || c == u'(' || c == QChar(0xFF08))
+            pieces.append({QString(), blank});
+        pieces.last().text += c;
+        blank = false;
+    }
     QStringList lines;
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + u' ' + word) <= width)
-            lines.last() += u' ' + word;
+    for (const Piece& piece : pieces) {
+        const QString joined = lines.isEmpty()
+                                   ? QString()
+                                   : lines.last() + (piece.afterBlank ? QStringLiteral(" ") : QString()) + piece.text;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width)
+            lines.last() = joined;
         else
-            lines << word;
+            lines << piece.text;
     }
     return lines.join(u'\n');
 }
@@ -348,7 +369,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // After the content's layout has taken the change in.
-        if (event->type() == QEvent::LayoutRequest && m_scroll && watched == m_scroll->widget())
+        Q_UNUSED(watched);
+        if (event->type() == QEvent::LayoutRequest && m_scroll)
             QTimer::singleShot(0, this, [this] { fit(); });
         return false;
     }
@@ -361,6 +383,9 @@ private:
 
 void keepAsWideAsItsContent(QScrollArea* scroll) {
     auto* follower = new ContentWidthFollower(scroll);
+    // A change inside the content asks its parent, the view, to lay out again.
+    scroll->installEventFilter(follower);
+    scroll->viewport()->installEventFilter(follower);
     if (QWidget* content = scroll->widget())
         content->installEventFilter(follower);
     follower->fit();

@@ -88,9 +88,10 @@ private:
 // cutting the sections at its right edge. Follows the content as it changes.
 void keepAsWideAsItsContent(QScrollArea* scroll);
 
-// A name for a narrow column's button, whole: broken at its blanks into lines
-// no wider than `width` where it is wider (a single longer word keeps a line
-// of its own), in place of one cut short with an ellipsis.
+// A name for a narrow column's button, whole: broken at its blanks and before
+// an opening bracket into lines no wider than `width` where it is wider (a
+// longer piece keeps a line of its own), in place of one cut short with an
+// ellipsis.
 QString linesToFit(const QFontMetrics& metrics, const QString& text, int width);
 
 // The standard header label: a symbol in a 12-point column, the title, an

@@ -7054,7 +7054,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Der automatische Export von „%1“ wurde nicht ausgeführt: Wählen Sie in den Automatisierungseinstellungen, was exportiert werden soll.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standard</translation>
     </message>
@@ -7121,6 +7121,82 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Symbolischer Link</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Dateitypen:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Neuen Ordner erstellen</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detailansicht</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Zuletzt besuchte Orte</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 </TS>

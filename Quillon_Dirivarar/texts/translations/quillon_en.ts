@@ -7053,7 +7053,7 @@ Can be lowered to stop runaway repetitions.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>The automatic export of “%1” did not run: choose what to export in its automation settings.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Base</translation>
     </message>
@@ -7120,6 +7120,82 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Symbolic Link</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>File name:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Files of type:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Parent Directory</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Create New Folder</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>List View</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detail View</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Date Modified</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>All Files (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Choose</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Directory:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Recent Places</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Save As</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Show hidden files</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Discard</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>La exportación automática de «%1» no se ejecutó: elija qué exportar en sus ajustes de automatización.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Estándar</translation>
     </message>
@@ -7121,6 +7121,82 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Enlace simbólico</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Archivos de tipo:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Crear carpeta nueva</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Carpeta nueva</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vista de detalles</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Lugares recientes</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Mostrar archivos ocultos</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

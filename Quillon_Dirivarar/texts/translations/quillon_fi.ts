@@ -7054,7 +7054,7 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vietävät muodot sen automaatioasetuksista.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Vakio</translation>
     </message>
@@ -7121,6 +7121,82 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Symbolinen linkki</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Kansio:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Tiedostonimi:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Tiedostotyyppi:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Eteenpäin</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Yläkansio</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Luo uusi kansio</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Luettelonäkymä</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Yksityiskohtainen näkymä</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Muokattu</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Tietokone</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Valitse</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Kansio:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Viimeisimmät sijainnit</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Näytä piilotiedostot</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Hylkää</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez quoi exporter dans ses réglages d’automatisation.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standard</translation>
     </message>
@@ -7121,6 +7121,82 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Lien symbolique</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Regarder dans :</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nom de fichier :</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Fichiers de type :</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Créer un nouveau dossier</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vue détaillée</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Emplacements récents</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Afficher les fichiers cachés</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Abandonner</translation>
     </message>
 </context>
 </TS>

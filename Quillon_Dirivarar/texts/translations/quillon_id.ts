@@ -7054,7 +7054,7 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Ekspor otomatis “%1” tidak berjalan: pilih apa yang akan diekspor di pengaturan otomatisasinya.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standar</translation>
     </message>
@@ -7116,11 +7116,87 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     </message>
     <message id="textDrive">
         <source>Drive</source>
-        <translation>Drive</translation>
+        <translation>Kandar</translation>
     </message>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Tautan simbolis</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Cari di:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nama berkas:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Berkas jenis:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Maju</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Folder induk</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Buat folder baru</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Folder baru</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Tampilan daftar</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Tampilan rinci</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Tanggal diubah</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Semua berkas (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Pilih</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Direktori:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Tempat terbaru</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Simpan sebagai</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Tampilkan berkas tersembunyi</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Buang</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>L’esportazione automatica di «%1» non è stata eseguita: scegli cosa esportare nelle sue impostazioni di automazione.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standard</translation>
     </message>
@@ -7121,6 +7121,82 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Collegamento simbolico</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>File di tipo:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Crea nuova cartella</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vista elenco</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vista dettagli</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Data modifica</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Posizioni recenti</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Salva come</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Mostra file nascosti</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Scarta</translation>
     </message>
 </context>
 </TS>

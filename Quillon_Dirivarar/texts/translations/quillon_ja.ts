@@ -7054,7 +7054,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>「%1」の自動書き出しは実行されませんでした。自動化の設定で書き出す形式を選んでください。</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>標準</translation>
     </message>
@@ -7121,6 +7121,82 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>シンボリックリンク</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>場所:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>ファイルの種類:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>親フォルダ</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>新しいフォルダを作成</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>新しいフォルダ</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>一覧表示</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>詳細表示</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>更新日時</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>コンピュータ</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>選択</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>フォルダ:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>最近の場所</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>隠しファイルを表示</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>破棄</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1”의 자동 내보내기가 실행되지 않았습니다. 자동화 설정에서 내보낼 항목을 선택하세요.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>표준</translation>
     </message>
@@ -7121,6 +7121,82 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>심볼릭 링크</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>찾는 위치:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>파일 이름:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>파일 형식:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>상위 폴더</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>새 폴더 만들기</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>목록 보기</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>자세히 보기</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>선택</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>폴더:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>최근 위치</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>숨김 파일 표시</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>버리기</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg hva som skal eksporteres i automatiseringsinnstillingene.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standard</translation>
     </message>
@@ -7121,6 +7121,82 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Symbolsk lenke</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Se i:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Filer av typen:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Fremover</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Overordnet mappe</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Opprett ny mappe</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Listevisning</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detaljvisning</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Endret</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Datamaskin</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Velg</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Mappe:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Nylige steder</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Vis skjulte filer</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Forkast</translation>
     </message>
 </context>
 </TS>

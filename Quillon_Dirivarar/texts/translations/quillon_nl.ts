@@ -7054,7 +7054,7 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies in de automatiseringsinstellingen wat er geëxporteerd wordt.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standaard</translation>
     </message>
@@ -7121,6 +7121,82 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Symbolische koppeling</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Zoeken in:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Bestandsnaam:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Bestanden van type:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Bovenliggende map</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Nieuwe map maken</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Lijstweergave</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detailweergave</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Gewijzigd op</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Map:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Recente locaties</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Verborgen bestanden tonen</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Automatyczny eksport „%1” nie został wykonany: wybierz, co eksportować, w ustawieniach automatyzacji.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standardowa</translation>
     </message>
@@ -7121,6 +7121,82 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Dowiązanie symboliczne</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Szukaj w:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nazwa pliku:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Pliki typu:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Folder nadrzędny</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Utwórz nowy folder</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Widok listy</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Widok szczegółów</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Data modyfikacji</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Ostatnie miejsca</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Pokaż ukryte pliki</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
     </message>
 </context>
 </TS>

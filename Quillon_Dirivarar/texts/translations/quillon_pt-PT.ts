@@ -7054,7 +7054,7 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>A exportação automática de «%1» não foi executada: escolha o que exportar nas definições de automatização.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Padrão</translation>
     </message>
@@ -7121,6 +7121,82 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Ligação simbólica</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Procurar em:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nome do ficheiro:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Ficheiros do tipo:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Criar nova pasta</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vista de detalhes</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Escolher</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Locais recentes</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Mostrar ficheiros ocultos</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Descartar</translation>
     </message>
 </context>
 </TS>

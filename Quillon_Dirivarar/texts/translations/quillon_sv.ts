@@ -7054,7 +7054,7 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiska exporten av ”%1” kördes inte: välj vad som ska exporteras i automatiseringsinställningarna.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standard</translation>
     </message>
@@ -7121,6 +7121,82 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Symbolisk länk</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Leta i:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Filer av typen:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Överordnad mapp</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Skapa ny mapp</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Listvy</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detaljvy</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Ändringsdatum</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Välj</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Mapp:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Senaste platser</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Visa dolda filer</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Förkasta</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>การส่งออกอัตโนมัติของ “%1” ไม่ได้ทำงาน: เลือกสิ่งที่จะส่งออกในการตั้งค่าอัตโนมัติ</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>มาตรฐาน</translation>
     </message>
@@ -7121,6 +7121,82 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>ลิงก์สัญลักษณ์</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>มองหาใน:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>ชื่อไฟล์:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>ไฟล์ชนิด:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>ไปข้างหน้า</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>โฟลเดอร์แม่</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>สร้างโฟลเดอร์ใหม่</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>โฟลเดอร์ใหม่</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>มุมมองรายการ</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>มุมมองรายละเอียด</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>วันที่แก้ไข</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>คอมพิวเตอร์</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>เลือก</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>โฟลเดอร์:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>ตำแหน่งล่าสุด</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>บันทึกเป็น</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>แสดงไฟล์ที่ซ่อน</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>ละทิ้ง</translation>
     </message>
 </context>
 </TS>

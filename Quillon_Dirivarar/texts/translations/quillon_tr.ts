@@ -7054,7 +7054,7 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından neyin dışa aktarılacağını seçin.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Standart</translation>
     </message>
@@ -7121,6 +7121,82 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Sembolik bağlantı</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Konum:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Dosya adı:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Dosya türü:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Üst klasör</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Yeni klasör oluştur</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Liste görünümü</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Ayrıntı görünümü</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Değiştirilme tarihi</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Seç</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Klasör:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Son konumlar</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Gizli dosyaları göster</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>At</translation>
     </message>
 </context>
 </TS>

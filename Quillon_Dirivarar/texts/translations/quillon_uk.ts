@@ -7054,7 +7054,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Автоматичний експорт «%1» не виконано: виберіть, що експортувати, у налаштуваннях автоматизації.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Стандартна</translation>
     </message>
@@ -7121,6 +7121,82 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Символьне посилання</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Шукати в:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Назва файлу:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Файли типу:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Батьківська тека</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Створити нову теку</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Нова тека</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Перегляд списком</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Докладний перегляд</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Дата зміни</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Комп’ютер</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Тека:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Нещодавні місця</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Показати приховані файли</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Відкинути</translation>
     </message>
 </context>
 </TS>

@@ -7054,7 +7054,7 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Xuất tự động của “%1” không chạy: hãy chọn nội dung cần xuất trong cài đặt tự động hóa.</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>Tiêu chuẩn</translation>
     </message>
@@ -7121,6 +7121,82 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>Liên kết tượng trưng</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Tìm trong:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Tên tệp:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Loại tệp:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Tiến</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Thư mục cha</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Tạo thư mục mới</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Thư mục mới</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Xem danh sách</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Xem chi tiết</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Ngày sửa đổi</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tất cả các tệp (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Máy tính</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Chọn</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Thư mục:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Vị trí gần đây</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Hiện tệp ẩn</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Hủy bỏ</translation>
     </message>
 </context>
 </TS>

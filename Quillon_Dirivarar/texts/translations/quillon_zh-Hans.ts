@@ -7054,7 +7054,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1”的自动导出未运行：请在其自动化设置中选择要导出的内容。</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>标准</translation>
     </message>
@@ -7121,6 +7121,82 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>符号链接</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>查找范围：</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>上级文件夹</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>新文件夹</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>列表视图</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>详细信息视图</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>计算机</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>最近位置</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>放弃</translation>
     </message>
 </context>
 </TS>

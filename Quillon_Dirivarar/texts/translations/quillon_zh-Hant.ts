@@ -7054,7 +7054,7 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇要匯出的內容。</translation>
     </message>
-    <message id="textBaseQuality">
+    <message id="textBase">
         <source>Base</source>
         <translation>標準</translation>
     </message>
@@ -7121,6 +7121,82 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textSymbolicLink">
         <source>Symbolic Link</source>
         <translation>符號連結</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>查詢範圍：</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>檔案名稱：</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>檔案類型：</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>往前</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>上層資料夾</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>建立新資料夾</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>新資料夾</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>清單檢視</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>詳細資料檢視</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>電腦</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>選擇</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>資料夾：</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>最近的位置</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>顯示隱藏檔案</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>捨棄</translation>
     </message>
 </context>
 </TS>

@@ -176,8 +176,9 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
 
     // The dictionary's samples read in the language.
     for (const RDict& entry : ObjectStore::objects<RDict>())
-        if (entry.is_as_translate)
+        if (entry.is_as_translate) {
             EXPECT_NE(entry.keyword, QStringLiteral("Hope to improve your productivity.")) << language.toStdString();
+        }
 
     // Every pane of the preferences, the languages and About among them.
     for (const PrefPane& pane : session().desktop().prefs().panes().panes()) {

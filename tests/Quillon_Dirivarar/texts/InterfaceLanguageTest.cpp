@@ -127,12 +127,14 @@ TEST(InterfaceLanguage, EveryTranslatedScriptHasAnInstalledFont) {
             << QFontDatabase::writingSystemName(script).toStdString();
 }
 
-// Qt's file dialog in each translated language: its Kind column names a folder
-// in the language (Qt's tables leave that out in all but German), and where Qt
-// has a table for the language, its own labels read in it too. Qt has none for
-// Norwegian Bokmål, Thai, Vietnamese and Indonesian.
+// Qt's file dialog and standard buttons in each translated language: its Kind
+// column names a folder and a drive in the language (Qt's tables leave them
+// out in all but German), its labels and buttons read in the language, from
+// Qt's table where there is one (European Portuguese borrows the Brazilian
+// one), else from the application's (Swedish, Norwegian Bokmål, Thai,
+// Vietnamese, Indonesian).
 TEST_F(InstallTest, QtsFileDialogSpeaksEachTranslatedLanguage) {
-    const QStringList withoutQtTable{"nb", "th", "vi", "id"};
+    const QStringList withoutQtTable{"sv", "nb", "th", "vi", "id"};
     for (const char* code : {"de", "fr", "ja", "es", "it", "nl", "pt-PT", "pl", "sv", "fi", "nb", "tr", "uk", "ko",
                              "zh-Hans", "zh-Hant", "th", "vi", "id"}) {
         const std::optional<MLang> language = interfaceLanguageFor(QString::fromLatin1(code));
@@ -140,10 +142,20 @@ TEST_F(InstallTest, QtsFileDialogSpeaksEachTranslatedLanguage) {
         InterfaceLanguage::install(*language, {});
         const QString folder =
             QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms");
-        EXPECT_NE(folder, "Folder") << code;
+        if (QLatin1String(code) != QLatin1String("de")) {
+            EXPECT_EQ(folder, MText::text(QStringLiteral("sysFolder"))) << code;
+            EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"),
+                      Texts::localizedText(QStringLiteral("textDrive")))
+                << code;
+        }
         EXPECT_NE(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"), "Drive") << code;
-        if (withoutQtTable.contains(QLatin1String(code)))
+        if (withoutQtTable.contains(QLatin1String(code))) {
+            EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                      Texts::localizedText(QStringLiteral("textLookIn")))
+                << code;
+            EXPECT_EQ(cancelButtonText(), MText::text(QStringLiteral("sysCancel"))) << code;
             continue;
+        }
         EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:") << code;
         EXPECT_NE(QCoreApplication::translate("QFileDialog", "Detail View"), "Detail View") << code;
         EXPECT_NE(cancelButtonText(), "Cancel") << code;

@@ -642,7 +642,8 @@ TEST_F(StreamControlOptionsTest, ANarrowColumnKeepsEveryRowsTitle) {
     ASSERT_TRUE(engine);
     // The name is whole, on lines that each fit.
     for (const QString& line : engine->text().split(u'\n'))
-        EXPECT_LE(engine->fontMetrics().horizontalAdvance(line), StreamControlOptionsView::maxEngineNameWidth) << line;
+        EXPECT_LE(engine->fontMetrics().horizontalAdvance(line), StreamControlOptionsView::maxEngineNameWidth)
+            << line.toStdString();
     EXPECT_EQ(engine->text().replace(u'\n', u' '), StreamOptionsRules::engineMenuText(TranscribeEngine::apple));
     EXPECT_EQ(engine->toolTip(), StreamOptionsRules::engineMenuText(TranscribeEngine::apple));
     int titles = 0;
