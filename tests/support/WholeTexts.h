@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 // The texts of a shown window that a person cannot read whole: a label or a
 // button narrower than its text needs, a wrapping label shorter than its
@@ -41,7 +44,15 @@ inline QStringList cutTexts(QWidget* window) {
         const QString tip = widget->toolTip();
         if (text.endsWith(QChar(0x2026)) && tip != text && tip.startsWith(text.chopped(1).trimmed()))
             note(widget, text, "cut short with an ellipsis");
-        const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        // Inside a scrolled view a widget may lie above or below what is in
+        // sight: only its sides count there.
+        QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(up)) {
+                inWindow.moveTop(0);
+                inWindow.setHeight(std::min(inWindow.height(), window->height()));
+                break;
+            }
         if (!window->rect().contains(inWindow)) {
             note(widget, text, "past the window's edge");
             continue;

@@ -116,8 +116,10 @@ protected:
                 texts << button->text();
             if (auto* label = qobject_cast<QLabel*>(widget))
                 texts << label->text();
-            check(where + u'/' + widget->objectName(), texts);
-            commands(where + u'/' + widget->objectName(), widget->actions());
+            const QString name =
+                where + u'/' + QLatin1String(widget->metaObject()->className()) + u'#' + widget->objectName();
+            check(name, texts);
+            commands(name, widget->actions());
         }
     }
 
