@@ -175,7 +175,7 @@ bool AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubt
     panel->setWindowTitle(Texts::textJavascriptProcessor());
     panel->setMinimumWidth(420);
     auto* layout = new QVBoxLayout(panel);
-    const QString name = script->menuName.isEmpty() ? script->id : script->menuName;
+    const QString name = script->displayName();
     auto* label = new QLabel(panel);
     label->setObjectName(QStringLiteral("autoScriptRunText"));
     label->setWordWrap(true);

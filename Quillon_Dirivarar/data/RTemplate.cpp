@@ -21,7 +21,21 @@ constexpr BuiltInName kBuiltInNames[] = {
     {"sys-4", "Text with speakers", &Texts::textTextWithSpeakers},
 };
 
+// The built-in row processors, as the bundled list (sysjs.json) names them.
+constexpr BuiltInName kBuiltInScriptNames[] = {
+    {"sys-1", "Trim filler words", &Texts::textTrimFillerWords},
+    {"sys-2", "Merge rows into sentences", &Texts::textMergeRowsIntoSentences},
+    {"sys-3", "Upper-case speaker names", &Texts::textUpperCaseSpeakerNames},
+};
+
 } // namespace
+
+QString jsProcessorName(const QString& id, const QString& menuName) {
+    for (const BuiltInName& builtIn : kBuiltInScriptNames)
+        if (id == QLatin1String(builtIn.id) && menuName == QLatin1String(builtIn.stored))
+            return builtIn.text();
+    return menuNameOrKey(menuName, id);
+}
 
 const RTemplate& RecordOps<RTemplate>::self() const {
     return static_cast<const RTemplate&>(*this);
@@ -43,7 +57,7 @@ const RJs& RecordOps<RJs>::self() const {
 }
 
 QString RecordOps<RJs>::displayName() const {
-    return menuNameOrKey(self().menuName, self().id);
+    return jsProcessorName(self().id, self().menuName);
 }
 
 QString RecordOps<RJs>::scopeLabel() const {

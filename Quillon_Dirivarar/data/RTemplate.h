@@ -44,6 +44,10 @@ QUILLON_RECORD(RTemplate, "RTemplate", RTEMPLATE_FIELDS, id)
 // every script context evaluates first. param1..param3, inputType and
 // outputType are stored only.
 struct RJs;
+// A row processor's name as menus show it: a built-in processor's name, while it
+// is still the one the bundled list stored, in the interface language; any
+// other name as stored; the key when the name is empty.
+QString jsProcessorName(const QString& id, const QString& menuName);
 template <> struct RecordOps<RJs> {
     QString displayName() const;
     // What the subtitle table's context menu writes after displayName: the rows

@@ -6,6 +6,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/Texts.h"
 #include "velkkit/UIDKit.h"
 
 namespace DictDBHelper {
@@ -34,8 +36,12 @@ void insertDemoDicts() {
         return d;
     };
     RDict sound = entry(QStringLiteral("[Sound]"), QString::fromUtf8("\U0001F3B6"));
-    RDict translation = entry(QStringLiteral("Hope to improve your productivity."),
-                              QString::fromUtf8("생산성을 향상시키시길 바랍니다."));
+    // The whole-row translation reads in the interface language, into Korean;
+    // a Korean interface gets the English sentence as the translation.
+    const QString korean = QString::fromUtf8("생산성을 향상시키시길 바랍니다.");
+    const bool koreanInterface = InterfaceLanguage::inForce() == storedCode(MLang::korean);
+    RDict translation = entry(Texts::textHopeToImproveYourProductivity(),
+                              koreanInterface ? QStringLiteral("Hope to improve your productivity.") : korean);
     translation.is_as_translate = true;
     RDict pattern = entry(QStringLiteral("(Kepler)-(\\d+\\[a-zA-Z])"), QStringLiteral("$0"));
     pattern.is_regex = true;

@@ -39,7 +39,7 @@ QString PrefAboutViewModel::versionText() {
 }
 
 QString PrefAboutViewModel::versionText(const QString& version, qint64 buildNumber) {
-    return QStringLiteral("V") + version + QStringLiteral(" Build ") + QString::number(buildNumber);
+    return QStringLiteral("V") + version + u' ' + Texts::textBuild() + u' ' + QString::number(buildNumber);
 }
 
 QString PrefAboutViewModel::feedHost() const {

@@ -67,7 +67,85 @@ Names names(MLang language) {
     return {"", ""};
 }
 
+// What Qt's translations leave out: the names its file dialog gives a folder,
+// a drive or a link in the Kind column in every language but German, and the
+// whole file dialog and the standard buttons in the languages Qt has no table
+// for (Swedish, Norwegian Bokmål, Thai, Vietnamese, Indonesian). These come
+// from the application's and the kit's tables. Installed before Qt's own
+// translation, so Qt's answer, where it has one, comes first.
+class QtGapsTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+        Q_UNUSED(disambiguation);
+        Q_UNUSED(n);
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* key;
+        } gaps[] = {
+            {"QAbstractFileIconProvider", "Folder", "sysFolder"},
+            {"QAbstractFileIconProvider", "File Folder", "sysFolder"},
+            {"QAbstractFileIconProvider", "File", "sysFile"},
+            {"QAbstractFileIconProvider", "Unknown", "sysUnknown"},
+            {"QAbstractFileIconProvider", "Drive", "textDrive"},
+            {"QAbstractFileIconProvider", "Shortcut", "textSymbolicLink"},
+            {"QAbstractFileIconProvider", "Alias", "textSymbolicLink"},
+            {"QFileDialog", "Look in:", "textLookIn"},
+            {"QFileDialog", "File &name:", "textFileName"},
+            {"QFileDialog", "Files of type:", "textFilesOfType"},
+            {"QFileDialog", "&Open", "sysOpen"},
+            {"QFileDialog", "Open", "sysOpen"},
+            {"QFileDialog", "&Save", "sysSave"},
+            {"QFileDialog", "&Choose", "textChoose"},
+            {"QFileDialog", "Back", "sysBack"},
+            {"QFileDialog", "Forward", "textForward"},
+            {"QFileDialog", "Parent Directory", "textParentDirectory"},
+            {"QFileDialog", "Create New Folder", "textCreateNewFolder"},
+            {"QFileDialog", "New Folder", "textNewFolder"},
+            {"QFileDialog", "&New Folder", "textNewFolder"},
+            {"QFileDialog", "List View", "textListView"},
+            {"QFileDialog", "Detail View", "textDetailView"},
+            {"QFileDialog", "All Files (*)", "textAllFiles"},
+            {"QFileDialog", "All files (*)", "textAllFiles"},
+            {"QFileDialog", "Directory:", "textDirectory"},
+            {"QFileDialog", "Recent Places", "textRecentPlaces"},
+            {"QFileDialog", "Save As", "textSaveAs"},
+            {"QFileDialog", "Show &hidden files", "textShowHiddenFiles"},
+            {"QFileDialog", "&Rename", "sysRename"},
+            {"QFileDialog", "&Delete", "sysDelete"},
+            {"QFileSystemModel", "Name", "sysName"},
+            {"QFileSystemModel", "Size", "sysSize"},
+            {"QFileSystemModel", "Type", "sysType"},
+            {"QFileSystemModel", "Kind", "sysType"},
+            {"QFileSystemModel", "Date Modified", "textDateModified"},
+            {"QFileSystemModel", "Computer", "textComputer"},
+            {"QFileSystemModel", "My Computer", "textComputer"},
+            {"QPlatformTheme", "OK", "sysOK"},
+            {"QPlatformTheme", "Save", "sysSave"},
+            {"QPlatformTheme", "Open", "sysOpen"},
+            {"QPlatformTheme", "Cancel", "sysCancel"},
+            {"QPlatformTheme", "Close", "sysClose"},
+            {"QPlatformTheme", "Apply", "sysApply"},
+            {"QPlatformTheme", "Reset", "sysReset"},
+            {"QPlatformTheme", "Help", "sysHelp"},
+            {"QPlatformTheme", "Discard", "textDiscard"},
+            {"QPlatformTheme", "&Yes", "sysYes"},
+            {"QPlatformTheme", "&No", "textNo"},
+            {"QPlatformTheme", "Ignore", "sysIgnore"},
+        };
+        for (const auto& gap : gaps)
+            if (qstrcmp(context, gap.context) == 0 && qstrcmp(source, gap.source) == 0) {
+                const QString key = QString::fromLatin1(gap.key);
+                return key.startsWith(QLatin1String("sys")) ? MText::text(key) : Texts::localizedText(key);
+            }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Qt's translation of its own dialogs, installed for the language in force.
+// Qt has no table of its own for European Portuguese: the Brazilian one reads
+// far better there than English.
 std::unique_ptr<QTranslator>& qtTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
@@ -76,6 +154,9 @@ std::unique_ptr<QTranslator>& qtTranslator() {
 void installQtTranslation(const QString& language) {
     if (!QCoreApplication::instance())
         return;
+    static QtGapsTranslator gaps;
+    static const bool gapsInstalled = QCoreApplication::installTranslator(&gaps);
+    Q_UNUSED(gapsInstalled);
     auto& installed = qtTranslator();
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());
@@ -84,9 +165,11 @@ void installQtTranslation(const QString& language) {
     if (language == QLatin1String(TextCatalogue::developmentLanguage))
         return;
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(translator.get()))
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const bool loaded =
+        translator->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
+        (language.startsWith(QLatin1String("pt")) && translator->load(QStringLiteral("qtbase_pt_BR"), folder));
+    if (loaded && QCoreApplication::installTranslator(translator.get()))
         installed = std::move(translator);
 }
 

@@ -217,3 +217,9 @@ QString canonicalLocaleId(const QString& id) {
     }
     return parts.join(QLatin1Char('_'));
 }
+
+QString localizedLanguageName(const QString& englishName) {
+    const QString key = QStringLiteral("sysLang_") + englishName;
+    const QString name = MText::text(key);
+    return name == key || name.isEmpty() ? englishName : name;
+}

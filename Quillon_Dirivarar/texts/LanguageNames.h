@@ -26,3 +26,8 @@ QString languageDisplayName(const QString& code, bool withFlag, bool showCode);
 // in upper case, joined by "_". "en-US", "en_us" and " EN-us " all give
 // "en_US"; "zh-hans-cn" gives "zh_Hans_CN"; an empty text stays empty.
 QString canonicalLocaleId(const QString& id);
+
+// A language's name in the interface language, given its English name (an
+// `RLang` record's desc): the kit's localised name, or the English name itself
+// for a language the kit does not name.
+QString localizedLanguageName(const QString& englishName);

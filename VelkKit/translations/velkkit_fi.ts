@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Leikkaa</translation>
+        <translation>Leikkaa osiin</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Couper</translation>
+        <translation>Découper</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Potong</translation>
+        <translation>Pangkas</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Taglia</translation>
+        <translation>Ritaglia</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

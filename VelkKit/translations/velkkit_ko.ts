@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>잘라내기</translation>
+        <translation>자르기</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Knippen</translation>
+        <translation>Versnijden</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Wytnij</translation>
+        <translation>Przytnij</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

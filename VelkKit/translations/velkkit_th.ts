@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>ตัด</translation>
+        <translation>ตัดแบ่ง</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

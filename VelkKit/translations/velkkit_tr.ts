@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Kes</translation>
+        <translation>Kırp</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Вирізати</translation>
+        <translation>Нарізати</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

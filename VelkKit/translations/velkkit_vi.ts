@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>Cắt</translation>
+        <translation>Cắt đoạn</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

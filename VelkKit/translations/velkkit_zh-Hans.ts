@@ -129,7 +129,7 @@
     </message>
     <message id="sysCut">
         <source>Cut</source>
-        <translation>剪切</translation>
+        <translation>切分</translation>
     </message>
     <message id="sysCopy">
         <source>Copy</source>

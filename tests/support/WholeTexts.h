@@ -2,14 +2,19 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
+
 // The texts of a shown window that a person cannot read whole: a label or a
 // button narrower than its text needs, a wrapping label shorter than its
-// lines, or either reaching past the window's edge. Each entry names the
-// widget's object name and its text.
+// lines, a text cut short with "…" whose tooltip has it whole, or either
+// reaching past the window's edge or sideways past a box it sits in (a
+// scrolled column's view among them). Each entry names the widget's object
+// name and its text.
 inline QStringList cutTexts(QWidget* window) {
     QStringList cut;
     const auto note = [&](QWidget* widget, const QString& text, const char* why) {
@@ -36,9 +41,29 @@ inline QStringList cutTexts(QWidget* window) {
         }
         if (tooSmall)
             note(widget, text, "cut");
-        const QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
-        if (!window->rect().contains(inWindow))
+        const QString tip = widget->toolTip();
+        if (text.endsWith(QChar(0x2026)) && tip != text && tip.startsWith(text.chopped(1).trimmed()))
+            note(widget, text, "cut short with an ellipsis");
+        // Inside a scrolled view a widget may lie above or below what is in
+        // sight: only its sides count there.
+        QRect inWindow(widget->mapTo(window, QPoint(0, 0)), widget->size());
+        for (QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+            if (qobject_cast<QAbstractScrollArea*>(up)) {
+                inWindow.moveTop(0);
+                inWindow.setHeight(std::min(inWindow.height(), window->height()));
+                break;
+            }
+        if (!window->rect().contains(inWindow)) {
             note(widget, text, "past the window's edge");
+            continue;
+        }
+        for (QWidget* box = widget->parentWidget(); box && box != window; box = box->parentWidget()) {
+            const int left = widget->mapTo(box, QPoint(0, 0)).x();
+            if (left < 0 || left + widget->width() > box->width()) {
+                note(widget, text, "past the right or left edge of the box it sits in");
+                break;
+            }
+        }
     }
     return cut;
 }

@@ -5,6 +5,7 @@
 #include "data/RModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "settings/SettingsKeys_Export.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ void BurnTrackLanguageRows::fillMenu(QMenu* menu, int track) {
     menu->clear();
     connect(menu->addAction(QString()), &QAction::triggered, this, [this, track] { choose(track, QString()); });
     for (const RLang& lang : offeredLanguages())
-        connect(menu->addAction(lang.desc), &QAction::triggered, this,
+        connect(menu->addAction(localizedLanguageName(lang.desc)), &QAction::triggered, this,
                 [this, track, code = lang.iso6392.value_or(QString())] { choose(track, code); });
 }
 

@@ -14,6 +14,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/MFileBook.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -81,6 +82,10 @@ BurnView::BurnView(std::shared_ptr<BurnViewModel> viewModel, TaskEditorViewModel
     buildRows(column);
     column->addStretch(1);
     scroll->setWidget(content);
+    // The form scrolls up and down only: the panel widens to its rows (a long
+    // layout name among them) rather than scrolling sideways.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keepAsWideAsItsContent(scroll);
     outer->addWidget(scroll, 1);
 
     BurnActionBar::Actions actions;
@@ -205,7 +210,7 @@ void BurnView::buildRows(QVBoxLayout* column) {
     add(formRow(QStringLiteral("volumeRow"), MText::sysVolume(), m_volume, this));
     m_quality = choicePicker(
         export_st_mp4_quality,
-        {{MText::sysLow(), 1}, {MText::sysBase(), 2}, {MText::sysMedium(), 3}, {MText::sysBest(), 4}}, nullptr);
+        {{MText::sysLow(), 1}, {Texts::textBase(), 2}, {MText::sysMedium(), 3}, {MText::sysBest(), 4}}, nullptr);
     add(formRow(QStringLiteral("qualityRow"), MText::sysQuality(), strip({m_quality}, nullptr), this));
     m_gifWidth = choicePicker(export_gif_scale_width,
                               {{QStringLiteral("240"), 240},

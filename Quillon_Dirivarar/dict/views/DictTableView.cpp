@@ -111,7 +111,9 @@ DictTableView::DictTableView(DictConfViewModel& vm, QWidget* parent) : QWidget(p
         if (section >= m_model->columnCount())
             return;
         if (const auto width = dictColumnWidth(m_model->columnAt(section))) {
-            const int clamped = std::clamp(size, width->minimum, width->maximum);
+            // Never narrower than its title (with the sort mark) needs, in any language.
+            const int title = m_table->horizontalHeader()->sectionSizeHint(section);
+            const int clamped = std::clamp(size, std::max(width->minimum, title), std::max(width->maximum, title));
             if (clamped != size)
                 m_table->horizontalHeader()->resizeSection(section, clamped);
         }
@@ -135,7 +137,7 @@ void DictTableView::configureColumns() {
                                           column == DictTableModel::Column::options ? m_optionsDelegate : nullptr);
         if (const auto width = dictColumnWidth(column)) {
             header->setSectionResizeMode(section, QHeaderView::Interactive);
-            header->resizeSection(section, width->initial);
+            header->resizeSection(section, std::max(width->initial, header->sectionSizeHint(section)));
         } else {
             header->setSectionResizeMode(section, QHeaderView::Stretch);
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RTask.h"
+#include "data/RTemplate.h"
 #include "vocab/PersistedEnums.h"
 #include "vocab/SettingsEnums.h"
 
@@ -34,8 +35,8 @@ struct ScriptEntry {
     QString menuName;
     qint64 mOrder = 0;
     RJsApplyWith applyWith = RJsApplyWith::all;
-    // The menu name, or the id when the menu name is empty.
-    QString displayName() const { return menuName.isEmpty() ? id : menuName; }
+    // The menu name as the interface shows it (jsProcessorName).
+    QString displayName() const { return jsProcessorName(id, menuName); }
 };
 
 namespace ToolsMenus {

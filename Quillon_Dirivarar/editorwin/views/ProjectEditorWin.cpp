@@ -170,9 +170,10 @@ void ProjectEditorWin::buildToolbar() {
             &ProjectEditorWin::showFloatingPreview);
     add(QStringLiteral("editorUpPreview"), Texts::textUpDownPreviewLayout(), Texts::textUpDownPreviewLayout(),
         QStringLiteral("rectangle.tophalf.filled"), &ProjectEditorWin::showHideUpPreview);
-    add(QStringLiteral("editorLeftPreview"), Texts::textLeftRightPreviewLayout(), Texts::textLeftRightPreviewLayout(),
+    // The two side layouts are two commands: each button names its own side.
+    add(QStringLiteral("editorLeftPreview"), Texts::textPreviewLeftOfTheTable(), Texts::textPreviewLeftOfTheTable(),
         QStringLiteral("square.lefthalf.filled"), &ProjectEditorWin::showHideLeftPreview);
-    add(QStringLiteral("editorRightPreview"), Texts::textLeftRightPreviewLayout(), Texts::textLeftRightPreviewLayout(),
+    add(QStringLiteral("editorRightPreview"), Texts::textPreviewRightOfTheTable(), Texts::textPreviewRightOfTheTable(),
         QStringLiteral("square.righthalf.filled"), &ProjectEditorWin::showHideRightPreview);
 }
 
@@ -263,9 +264,9 @@ bool ProjectEditorWin::eventFilter(QObject* watched, QEvent* event) {
         // editor is what its window shows. Each press once: Qt hands a key
         // the focus widget does not take on to its parents, and a key the
         // editor acts on and passes on (Ctrl+U) would act again at each.
-        const bool ours = focus ? watched == focus && (focus == this || isAncestorOf(focus)) &&
-                                      focus->window()->isActiveWindow()
-                                : watched == window() && window()->isActiveWindow();
+        const bool ours =
+            focus ? watched == focus && (focus == this || isAncestorOf(focus)) && focus->window()->isActiveWindow()
+                  : watched == window() && window()->isActiveWindow();
         if (ours) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const EditorKeyEvent editorKey{key->key(), key->modifiers(), focus && isTextInput(focus)};

@@ -7,6 +7,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "texts/LanguageNames.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
@@ -225,7 +226,7 @@ ModelCloudFilterOptionsView::ModelCloudFilterOptionsView(ModelConfCloudViewModel
     m_lang->addItem(Texts::textMultiLanguage(), QStringLiteral("multi"));
     for (const RLang& lang : ObjectStore::objects<RLang>(Query().where(QStringLiteral("whisper"), true)))
         if (lang.code != QLatin1String("auto"))
-            m_lang->addItem(lang.desc, lang.code);
+            m_lang->addItem(localizedLanguageName(lang.desc), lang.code);
     if (m_openPreferences) {
         m_lang->insertSeparator(m_lang->count());
         m_lang->addItem(QStringLiteral("+ ") + MText::sysLanguages(), QStringLiteral("+"));

@@ -52,9 +52,12 @@ QLabel* symbol(const QString& name, QWidget* parent) {
 }
 
 // A track's name; the stand-in for media whose tracks are not known yet reads
-// as the default in the interface language.
+// as the default in the interface language, also where it stands for the
+// chosen first track (it then carries that track's index).
 QString trackName(const AudioTrack& track, bool withLayout) {
-    return track.idx == AudioTrack::kPlaceholderIndex ? MText::sysDefault() : track.displayName(withLayout);
+    const bool standIn = track.idx == AudioTrack::kPlaceholderIndex ||
+                         (!track.codec && !track.title && track.lang == QLatin1String("Default"));
+    return standIn ? MText::sysDefault() : track.displayName(withLayout);
 }
 
 } // namespace

@@ -174,9 +174,9 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
     auto* form = new QFormLayout(rows);
 
     m_engineMenu = new QToolButton(rows);
-    // A long engine name is cut short in the narrow column; the tooltip has it whole.
+    // A long engine name takes two lines in the narrow column, whole.
     const QString engineName = EngineSelection::menuLabel(p.engine);
-    m_engineMenu->setText(m_engineMenu->fontMetrics().elidedText(engineName, Qt::ElideRight, 150));
+    m_engineMenu->setText(linesToFit(m_engineMenu->fontMetrics(), engineName, 130));
     m_engineMenu->setToolTip(engineName);
     m_engineMenu->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(m_engineMenu);
@@ -244,7 +244,11 @@ QWidget* ModelEngineSelectorView::buildEngineRows() {
     case TranscribeEngine::apple:
     case TranscribeEngine::deepgram:
         m_enginePicker = m_options.pickers ? m_options.pickers->make(p.engine, m_projectId, rows) : nullptr;
-        if (m_enginePicker)
+        // The system recognizer has no model to choose: its picker is the
+        // language row with a title of its own.
+        if (m_enginePicker && p.engine == TranscribeEngine::apple)
+            form->addRow(m_enginePicker);
+        else if (m_enginePicker)
             form->addRow(Texts::textModel(), m_enginePicker);
         break;
     case TranscribeEngine::openAIRealtimeAPI:

@@ -76,8 +76,9 @@ private:
     }
 };
 
-// The flag, the English name (in the accent colour while the language is
-// offered) and, outside an English locale, the localised name, side by side.
+// The flag and the language's name, in the accent colour while the language is
+// offered. Outside an English interface the name is the localised one alone: an
+// English name before it read as text left untranslated.
 class LanguageCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -94,11 +95,11 @@ public:
         QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
         painter->save();
         painter->setFont(option.font);
+        const QString localized = index.data(PrefLangTableModel::localizedNameRole).toString();
         const QList<QPair<QString, QColor>> parts{
             {index.data(PrefLangTableModel::flagRole).toString(), plain},
-            {index.data(PrefLangTableModel::descRole).toString(),
+            {localized.isEmpty() ? index.data(PrefLangTableModel::descRole).toString() : localized,
              accent.isValid() && !selected ? accent.value<QColor>() : plain},
-            {index.data(PrefLangTableModel::localizedNameRole).toString(), plain},
         };
         for (const auto& [text, colour] : parts) {
             if (text.isEmpty() || room.width() <= 0)

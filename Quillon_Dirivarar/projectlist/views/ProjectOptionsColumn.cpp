@@ -8,6 +8,7 @@
 #include "projectlist/TaskExportCommands.h"
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ConfigurationSection.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -250,6 +251,7 @@ void ProjectOptionsColumn::showSeveral() {
                 scroll->setFrameShape(QFrame::NoFrame);
                 scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
                 scroll->setWidget(panel);
+                keepAsWideAsItsContent(scroll);
                 m_stack->addWidget(scroll);
                 m_batch = scroll;
             }
@@ -288,6 +290,7 @@ void ProjectOptionsColumn::showProject(const QString& projectId) {
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             scroll->setWidget(options);
+            keepAsWideAsItsContent(scroll);
             // Below the name, above the actions.
             static_cast<QVBoxLayout*>(m_one->layout())->insertWidget(2, scroll, 2);
             m_options = scroll;

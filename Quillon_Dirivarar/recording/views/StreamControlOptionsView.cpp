@@ -2,7 +2,6 @@
 #include "recording/views/StreamControlOptionsView.h"
 
 #include "data/EnumDisplayTexts.h"
-#include "settings/SettingsEnumLabels.h"
 #include "data/RFile.h"
 #include "data/RModel.h"
 #include "editor/TaskEditorViewModel.h"
@@ -21,6 +20,7 @@
 #include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamRecordMicSelector.h"
+#include "settings/SettingsEnumLabels.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/AppPaths.h"
@@ -284,11 +284,11 @@ void StreamControlOptionsView::rebuild(const RProject& p) {
     if (m_sections.monitor && StreamOptionsRows::monitorSection)
         if (QWidget* monitor = StreamOptionsRows::monitorSection(*m_vm, m_editor, m_isInMainSidebar, m_content)) {
             const QString detail = StreamMonitorSection::headerDetail(p, collapsed(monitorCollapsedKey));
-            auto* section = new ConfigurationSection(
-                collapsedBinding(monitorCollapsedKey),
-                header(QStringLiteral("text.magnifyingglass"), MText::sysMonitor(),
-                       detail.isEmpty() ? std::nullopt : std::optional<QString>(detail)),
-                monitor, {}, m_content);
+            auto* section =
+                new ConfigurationSection(collapsedBinding(monitorCollapsedKey),
+                                         header(QStringLiteral("text.magnifyingglass"), MText::sysMonitor(),
+                                                detail.isEmpty() ? std::nullopt : std::optional<QString>(detail)),
+                                         monitor, {}, m_content);
             section->setObjectName(QStringLiteral("streamMonitorSection"));
             connect(section, &ConfigurationSection::collapsedChanged, this, &StreamControlOptionsView::scheduleRefresh);
             stack->addWidget(section);
@@ -435,8 +435,7 @@ QWidget* StreamControlOptionsView::sourceMenu(const RProject& p, QWidget* parent
     QMenu* menu = button->menu();
     auto* group = new QActionGroup(menu);
     for (RecordSource source : {RecordSource::app, RecordSource::mic, RecordSource::pureAudioApp}) {
-        QAction* choice = menu->addAction(MIcons::symbolIcon(StreamOptionsRules::sourceSymbol(source)),
-                                          label(source));
+        QAction* choice = menu->addAction(MIcons::symbolIcon(StreamOptionsRules::sourceSymbol(source)), label(source));
         choice->setCheckable(true);
         choice->setChecked(p.recordSource == source);
         group->addAction(choice);
@@ -542,9 +541,10 @@ bool StreamControlOptionsView::modelMissing(const RProject& p) const {
 
 QWidget* StreamControlOptionsView::engineMenu(const RProject& p, QWidget* parent) {
     QToolButton* button = menuButton(QStringLiteral("streamEngineMenu"), parent);
-    // Engine names run long in some languages; the row keeps its title.
+    // Engine names run long in some languages: the name takes two lines, whole,
+    // and the row keeps its title.
     const QString name = StreamOptionsRules::engineMenuText(p.engine);
-    button->setText(button->fontMetrics().elidedText(name, Qt::ElideRight, maxEngineNameWidth));
+    button->setText(linesToFit(button->fontMetrics(), name, maxEngineNameWidth));
     button->setToolTip(name);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     QMenu* menu = button->menu();
@@ -728,8 +728,7 @@ QWidget* StreamControlOptionsView::videoSection(const RProject& p, QWidget* pare
 
     QToolButton* quality = menuButton(QStringLiteral("streamVideoMenu"), form);
     quality->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    quality->setText(StreamOptionsRules::videoSizeText(p.recordVideoSize) + u' ' +
-                     label(p.recordVideoQuality));
+    quality->setText(StreamOptionsRules::videoSizeText(p.recordVideoSize) + u' ' + label(p.recordVideoQuality));
     quality->setEnabled(!m_vm->isDisableOptionForm);
     QMenu* menu = quality->menu();
     menu->addSection(Texts::textResolution());

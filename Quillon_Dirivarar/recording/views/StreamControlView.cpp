@@ -7,6 +7,7 @@
 #include "recording/RecordViewModel.h"
 #include "recording/views/StreamControlServices.h"
 #include "recording/views/StreamStartStopButtonView.h"
+#include "shared/ui/ConfigurationSection.h"
 
 #include <QEvent>
 #include <QScrollArea>
@@ -40,6 +41,7 @@ StreamControlView::StreamControlView(StreamControlServices& services, ProjectEdi
         }
     column->addStretch(1);
     m_scroll->setWidget(content);
+    keepAsWideAsItsContent(m_scroll);
     m_scroll->viewport()->installEventFilter(this);
     outer->addWidget(m_scroll, 1);
     // The start and stop row stays in sight below the scrolling options, in

@@ -13,7 +13,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -312,4 +316,77 @@ MFormLabel::MFormLabel(const QString& title, QWidget* content, QWidget* parent)
     if (!grows)
         row->addStretch(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+QString linesToFit(const QFontMetrics& metrics, const QString& text, int width) {
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    // The places a line may end: at a blank (dropped), and before an opening
+    // bracket, which names written without blanks (Japanese, Chinese) have.
+    struct Piece {
+        QString text;
+        bool afterBlank;
+    };
+    QList<Piece> pieces;
+    bool blank = false;
+    for (const QChar c : text) {
+        if (c == u' ') {
+            blank = true;
+            continue;
+        }
+        if (pieces.isEmpty() || blank || c == u'(' || c == QChar(0xFF08))
+            pieces.append({QString(), blank});
+        pieces.last().text += c;
+        blank = false;
+    }
+    QStringList lines;
+    for (const Piece& piece : pieces) {
+        const QString joined = lines.isEmpty()
+                                   ? QString()
+                                   : lines.last() + (piece.afterBlank ? QStringLiteral(" ") : QString()) + piece.text;
+        if (!lines.isEmpty() && metrics.horizontalAdvance(joined) <= width)
+            lines.last() = joined;
+        else
+            lines << piece.text;
+    }
+    return lines.join(u'\n');
+}
+
+namespace {
+
+class ContentWidthFollower : public QObject {
+public:
+    explicit ContentWidthFollower(QScrollArea* scroll) : QObject(scroll), m_scroll(scroll) {}
+
+    void fit() {
+        QWidget* content = m_scroll ? m_scroll->widget() : nullptr;
+        if (!content)
+            return;
+        const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+        const QMargins frame = m_scroll->contentsMargins();
+        m_scroll->setMinimumWidth(content->minimumSizeHint().width() + bar + frame.left() + frame.right());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // After the content's layout has taken the change in.
+        Q_UNUSED(watched);
+        if (event->type() == QEvent::LayoutRequest && m_scroll)
+            QTimer::singleShot(0, this, [this] { fit(); });
+        return false;
+    }
+
+private:
+    QPointer<QScrollArea> m_scroll;
+};
+
+} // namespace
+
+void keepAsWideAsItsContent(QScrollArea* scroll) {
+    auto* follower = new ContentWidthFollower(scroll);
+    // A change inside the content asks its parent, the view, to lay out again.
+    scroll->installEventFilter(follower);
+    scroll->viewport()->installEventFilter(follower);
+    if (QWidget* content = scroll->widget())
+        content->installEventFilter(follower);
+    follower->fit();
 }

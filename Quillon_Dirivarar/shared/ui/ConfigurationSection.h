@@ -3,9 +3,12 @@
 
 #include "shared/ui/ValueBinding.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QString>
 #include <QWidget>
+
+class QScrollArea;
 
 #include <functional>
 #include <optional>
@@ -79,6 +82,17 @@ private:
     QLabel* m_action = nullptr;
     QVariantAnimation* m_fade = nullptr;
 };
+
+// A column of sections in a scroll area that scrolls only up and down: the area
+// keeps at least the width its content needs, so the column widens rather than
+// cutting the sections at its right edge. Follows the content as it changes.
+void keepAsWideAsItsContent(QScrollArea* scroll);
+
+// A name for a narrow column's button, whole: broken at its blanks and before
+// an opening bracket into lines no wider than `width` where it is wider (a
+// longer piece keeps a line of its own), in place of one cut short with an
+// ellipsis.
+QString linesToFit(const QFontMetrics& metrics, const QString& text, int width);
 
 // The standard header label: a symbol in a 12-point column, the title, an
 // optional accessory, and an optional trailing detail. Texts are shown verbatim.

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Abschnitte</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Jeder Abschnitt enthält genau die Bilder seines Bereichs: Nur die Bilder von einem Schnitt bis zum nächsten Keyframe und einige vor seinem Ende werden kodiert, der Rest wird unverändert kopiert (Medien, die sich so nicht kopieren lassen, werden ganz neu kodiert).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Das Bild wurde als %1 kodiert: Für das Bild der Quelle ist kein Encoder installiert.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Kein Abschnitt ausgewählt. Wählen Sie zuerst die Abschnitte aus, die behalten werden sollen.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Die Datei ist gewachsen, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält nur einen Teil davon. Fügen Sie die Datei erneut hinzu, um ein Projekt mit der ganzen Datei zu erhalten.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Die Datei ist jetzt %1 groß.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Die Datei ist jetzt %1 lang, %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Die Datei hat sich geändert, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält, was die Datei vorher enthielt. Fügen Sie die Datei erneut hinzu, um ein Projekt der Datei in ihrem jetzigen Zustand zu erhalten.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Die Datei ist kürzer geworden, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält, was die Datei vorher enthielt. Fügen Sie die Datei erneut hinzu, um ein Projekt der Datei in ihrem jetzigen Zustand zu erhalten.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Beenden stoppt die laufende Aufnahme.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon wird gerade beendet, daher wurde nichts geöffnet. Starten Sie es erneut, sobald es beendet ist.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -1795,7 +1767,7 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Teilen</translation>
+        <translation>Aufteilen</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -6570,10 +6542,6 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Der Schlüsselbund hat das Passwort nicht gespeichert.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Der Schlüsselbund hat den Schlüssel nicht gespeichert; er ist nicht hinterlegt.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Automatisch nach Updates suchen</translation>
@@ -6741,18 +6709,6 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Der Export kann nicht über die Medien gespeichert werden, aus denen er entsteht („%1“). Wählen Sie einen anderen Namen.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Diese Dateien sind bereits vorhanden:
-%1
-Möchten Sie sie ersetzen?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Möchten Sie sie ersetzen?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (liest diese Datei nicht)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Gelesen als %1, bearbeitet</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Erneut lesen</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Die Zeilen von %1 wurden geändert, nachdem die Datei gelesen wurde. Erneutes Lesen als %2 erstellt die Zeilen neu; die geänderten Zeilen bleiben als Version „%3“ erhalten.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 kann nicht als %2 gelesen werden: Einige seiner Bytes ergeben darin keinen Text.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Gelesen als %1, wie gewählt.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht. „Mit Kodierung erneut öffnen“ im Menü des Projekts liest sie in einer anderen.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Mit Kodierung erneut öffnen…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Kein Zeichensatz liest jedes Byte dieser Datei, daher ist ihr Text nicht bekannt.</translation>
@@ -7125,6 +7049,226 @@ Möchten Sie sie ersetzen?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Der automatische Export von „%1“ wurde nicht ausgeführt: Wählen Sie in den Automatisierungseinstellungen, was exportiert werden soll.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>Build-Nr.</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Wir hoffen, Ihre Produktivität zu steigern.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Füllwörter entfernen</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Zeilen zu Sätzen zusammenführen</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Sprechernamen in Großbuchstaben</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Spalten</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Unübersetzte Zeilen</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Alle Zeilen übersetzen</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Vorherige Szene</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Nächste Szene</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Übersetzung anzeigen</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Wellenform-Einstellungen</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Vorschau links der Tabelle</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Vorschau rechts der Tabelle</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolischer Link</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Suchen in:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Dateitypen:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Neuen Ordner erstellen</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detailansicht</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Änderungsdatum</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Zuletzt besuchte Orte</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Versteckte Dateien anzeigen</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Jeder Abschnitt enthält genau die Bilder seines Bereichs: Nur die Bilder von einem Schnitt bis zum nächsten Keyframe und einige vor seinem Ende werden kodiert, der Rest wird unverändert kopiert (Medien, die sich so nicht kopieren lassen, werden ganz neu kodiert).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Das Bild wurde als %1 kodiert: Für das Bild der Quelle ist kein Encoder installiert.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Die Datei ist jetzt %1 groß.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Die Datei ist jetzt %1 lang, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Die Datei hat sich geändert, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält, was die Datei vorher enthielt. Fügen Sie die Datei erneut hinzu, um ein Projekt der Datei in ihrem jetzigen Zustand zu erhalten.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Die Datei ist kürzer geworden, nachdem dieses Projekt aus ihr erstellt wurde: Das Projekt enthält, was die Datei vorher enthielt. Fügen Sie die Datei erneut hinzu, um ein Projekt der Datei in ihrem jetzigen Zustand zu erhalten.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon wird gerade beendet, daher wurde nichts geöffnet. Starten Sie es erneut, sobald es beendet ist.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Der Schlüsselbund hat den Schlüssel nicht gespeichert; er ist nicht hinterlegt.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1“ ist bereits vorhanden. Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Diese Dateien sind bereits vorhanden:
+%1
+Möchten Sie sie ersetzen?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (liest diese Datei nicht)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Gelesen als %1, bearbeitet</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Erneut lesen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Die Zeilen von %1 wurden geändert, nachdem die Datei gelesen wurde. Erneutes Lesen als %2 erstellt die Zeilen neu; die geänderten Zeilen bleiben als Version „%3“ erhalten.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kann nicht als %2 gelesen werden: Einige seiner Bytes ergeben darin keinen Text.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Gelesen als %1, wie gewählt.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Gelesen als %1: Die Datei nennt ihre Kodierung nicht. „Mit Kodierung erneut öffnen“ im Menü des Projekts liest sie in einer anderen.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Mit Kodierung erneut öffnen…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

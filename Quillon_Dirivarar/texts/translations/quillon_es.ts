@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Fragmentos</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Cada fragmento contiene exactamente los fotogramas de su intervalo: solo se codifican los fotogramas desde un corte hasta el siguiente fotograma clave y unos pocos antes de su final; el resto se copia tal cual (los medios que no se pueden copiar así se codifican enteros).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>La imagen se ha codificado como %1: no hay instalado ningún codificador para la imagen de origen.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>No hay ningún fragmento marcado. Marca primero los fragmentos que quieres conservar.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>El archivo creció después de crear este proyecto: el proyecto solo contiene una parte. Vuelve a añadir el archivo para tener un proyecto completo.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>El archivo ocupa ahora %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>El archivo dura ahora %1 y ocupa %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>El archivo cambió después de crear este proyecto: el proyecto contiene lo que el archivo tenía antes. Vuelve a añadir el archivo para tener un proyecto del archivo tal como es ahora.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>El archivo se acortó después de crear este proyecto: el proyecto contiene lo que el archivo tenía antes. Vuelve a añadir el archivo para tener un proyecto del archivo tal como es ahora.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Salir detendrá la grabación en curso.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon se está cerrando, así que no se abrió nada. Vuelva a iniciarlo cuando haya terminado.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>El llavero no guardó la contraseña.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>El llavero no guardó la clave, así que no está almacenada.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Buscar actualizaciones automáticamente</translation>
@@ -6741,18 +6709,6 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>La exportación no se puede guardar sobre el medio del que sale («%1»). Elige otro nombre.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Estos archivos ya existen:
-%1
-¿Quieres reemplazarlos?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Do you want to replace them?</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Leído como %1: el archivo no indica su codificación.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (no lee este archivo)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Leído como %1, editado</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Leer de nuevo</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Las filas de %1 se cambiaron después de leer el archivo. Leerlo de nuevo como %2 crea sus filas de nuevo; las filas cambiadas se conservan como la versión «%3».</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 no se puede leer como %2: algunos de sus bytes no son texto en esa codificación.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Leído como %1, según lo elegido.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Leído como %1: el archivo no indica su codificación. «Reabrir con codificación» en el menú del proyecto lo lee en otra.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Reabrir con codificación…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Ningún juego de caracteres lee todos los bytes de este archivo, así que su texto no se conoce.</translation>
@@ -7125,6 +7049,226 @@ Do you want to replace them?</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>La exportación automática de «%1» no se ejecutó: elija qué exportar en sus ajustes de automatización.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Estándar</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>compilación</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Esperamos mejorar su productividad.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Quitar muletillas</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Unir filas en frases</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nombres de hablantes en mayúsculas</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Columnas</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Filas sin traducir</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traducir todas las filas</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Escena anterior</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Escena siguiente</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Mostrar traducción</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Ajustes de la forma de onda</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Vista previa a la izquierda de la tabla</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Vista previa a la derecha de la tabla</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Enlace simbólico</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nombre de archivo:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Archivos de tipo:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Crear carpeta nueva</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Carpeta nueva</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vista de detalles</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Lugares recientes</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Mostrar archivos ocultos</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Cada fragmento contiene exactamente los fotogramas de su intervalo: solo se codifican los fotogramas desde un corte hasta el siguiente fotograma clave y unos pocos antes de su final; el resto se copia tal cual (los medios que no se pueden copiar así se codifican enteros).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>La imagen se ha codificado como %1: no hay instalado ningún codificador para la imagen de origen.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>El archivo ocupa ahora %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>El archivo dura ahora %1 y ocupa %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>El archivo cambió después de crear este proyecto: el proyecto contiene lo que el archivo tenía antes. Vuelve a añadir el archivo para tener un proyecto del archivo tal como es ahora.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>El archivo se acortó después de crear este proyecto: el proyecto contiene lo que el archivo tenía antes. Vuelve a añadir el archivo para tener un proyecto del archivo tal como es ahora.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon se está cerrando, así que no se abrió nada. Vuelva a iniciarlo cuando haya terminado.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>El llavero no guardó la clave, así que no está almacenada.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» ya existe. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Estos archivos ya existen:
+%1
+¿Quieres reemplazarlos?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (no lee este archivo)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Leído como %1, editado</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Leer de nuevo</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Las filas de %1 se cambiaron después de leer el archivo. Leerlo de nuevo como %2 crea sus filas de nuevo; las filas cambiadas se conservan como la versión «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 no se puede leer como %2: algunos de sus bytes no son texto en esa codificación.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Leído como %1, según lo elegido.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Leído como %1: el archivo no indica su codificación. «Reabrir con codificación» en el menú del proyecto lo lee en otra.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Reabrir con codificación…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Palat</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Jokainen pala sisältää täsmälleen alueensa ruudut: vain ruudut leikkauskohdasta seuraavaan avainruutuun ja muutama ruutu ennen palan loppua koodataan, loput kopioidaan sellaisinaan (media, jota ei voi kopioida näin, koodataan kokonaan).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Kuva koodattiin muotoon %1: lähteen kuvalle ei ole asennettu kooderia.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Yhtään palaa ei ole valittu. Valitse ensin säilytettävät palat.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Tiedosto kasvoi sen jälkeen, kun projekti tehtiin siitä: projektissa on vain osa tiedostosta. Lisää tiedosto uudelleen saadaksesi projektin koko tiedostosta.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Tiedoston koko on nyt %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Tiedosto on nyt %1 pitkä, %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Tiedosto muuttui sen jälkeen, kun projekti tehtiin siitä: projektissa on se, mitä tiedostossa oli aiemmin. Lisää tiedosto uudelleen saadaksesi projektin tiedostosta sellaisena kuin se nyt on.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Tiedosto lyheni sen jälkeen, kun projekti tehtiin siitä: projektissa on se, mitä tiedostossa oli aiemmin. Lisää tiedosto uudelleen saadaksesi projektin tiedostosta sellaisena kuin se nyt on.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Lopettaminen pysäyttää käynnissä olevan tallennuksen.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon on sulkeutumassa, joten mitään ei avattu. Käynnistä se uudelleen, kun se on sulkeutunut.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -1795,7 +1767,7 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Jaa</translation>
+        <translation>Jaa osiin</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -6570,10 +6542,6 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Avainnippu ei säilyttänyt salasanaa.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Avainnippu ei säilyttänyt avainta, joten sitä ei ole tallennettu.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Tarkista päivitykset automaattisesti</translation>
@@ -6741,18 +6709,6 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Vientiä ei voi tallentaa sen lähdemedian päälle (”%1”). Valitse toinen nimi.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>”%1” on jo olemassa. Haluatko korvata sen?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Nämä tiedostot ovat jo olemassa:
-%1
-Haluatko korvata ne?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Haluatko korvata ne?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Luettu merkistönä %1: tiedosto ei kerro merkistöään.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (ei lue tätä tiedostoa)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Luettu merkistönä %1, muokattu</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Lue uudelleen</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Tiedoston %1 rivejä on muutettu sen lukemisen jälkeen. Uudelleen lukeminen merkistönä %2 tekee rivit uudestaan; muutetut rivit säilyvät versiona ”%3”.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>Tiedostoa %1 ei voi lukea merkistönä %2: osa sen tavuista ei ole siinä tekstiä.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Luettu merkistönä %1 valinnan mukaan.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Luettu merkistönä %1: tiedosto ei kerro merkistöään. Projektin valikon ”Avaa uudelleen merkistöllä” lukee sen toisella.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Avaa uudelleen merkistöllä…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Mikään merkistö ei lue tämän tiedoston jokaista tavua, joten sen tekstiä ei tunneta.</translation>
@@ -7125,6 +7049,226 @@ Haluatko korvata ne?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Tiedoston ”%1” automaattinen vienti ei käynnistynyt: valitse vietävät muodot sen automaatioasetuksista.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Vakio</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>koontiversio</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Toivottavasti tämä parantaa tuottavuuttasi.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Poista täytesanat</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Yhdistä rivit lauseiksi</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Puhujien nimet isoilla kirjaimilla</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Sarakkeet</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Kääntämättömät rivit</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Käännä kaikki rivit</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Edellinen kohtaus</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Seuraava kohtaus</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Näytä käännös</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Aaltomuodon asetukset</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Esikatselu taulukon vasemmalla</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Esikatselu taulukon oikealla</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Asema</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolinen linkki</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Kansio:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Tiedostonimi:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Tiedostotyyppi:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Eteenpäin</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Yläkansio</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Luo uusi kansio</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Uusi kansio</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Luettelonäkymä</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Yksityiskohtainen näkymä</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Muokattu</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Tietokone</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Valitse</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Kansio:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Viimeisimmät sijainnit</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Tallenna nimellä</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Näytä piilotiedostot</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Hylkää</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Jokainen pala sisältää täsmälleen alueensa ruudut: vain ruudut leikkauskohdasta seuraavaan avainruutuun ja muutama ruutu ennen palan loppua koodataan, loput kopioidaan sellaisinaan (media, jota ei voi kopioida näin, koodataan kokonaan).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Kuva koodattiin muotoon %1: lähteen kuvalle ei ole asennettu kooderia.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Tiedoston koko on nyt %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Tiedosto on nyt %1 pitkä, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tiedosto muuttui sen jälkeen, kun projekti tehtiin siitä: projektissa on se, mitä tiedostossa oli aiemmin. Lisää tiedosto uudelleen saadaksesi projektin tiedostosta sellaisena kuin se nyt on.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tiedosto lyheni sen jälkeen, kun projekti tehtiin siitä: projektissa on se, mitä tiedostossa oli aiemmin. Lisää tiedosto uudelleen saadaksesi projektin tiedostosta sellaisena kuin se nyt on.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon on sulkeutumassa, joten mitään ei avattu. Käynnistä se uudelleen, kun se on sulkeutunut.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Avainnippu ei säilyttänyt avainta, joten sitä ei ole tallennettu.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>”%1” on jo olemassa. Haluatko korvata sen?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Nämä tiedostot ovat jo olemassa:
+%1
+Haluatko korvata ne?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (ei lue tätä tiedostoa)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Luettu merkistönä %1, muokattu</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Lue uudelleen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Tiedoston %1 rivejä on muutettu sen lukemisen jälkeen. Uudelleen lukeminen merkistönä %2 tekee rivit uudestaan; muutetut rivit säilyvät versiona ”%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Tiedostoa %1 ei voi lukea merkistönä %2: osa sen tavuista ei ole siinä tekstiä.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Luettu merkistönä %1 valinnan mukaan.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Luettu merkistönä %1: tiedosto ei kerro merkistöään. Projektin valikon ”Avaa uudelleen merkistöllä” lukee sen toisella.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Avaa uudelleen merkistöllä…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Segments de découpe</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Chaque segment contient exactement les images de sa plage : seules les images d’une coupe jusqu’à l’image clé suivante, et quelques-unes avant sa fin, sont encodées ; le reste est copié tel quel (un média qui ne peut pas être copié ainsi est encodé en entier).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>L’image a été encodée en %1 : aucun encodeur n’est installé pour l’image de la source.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Aucun segment coché. Cochez d’abord les segments à garder.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Le fichier a grandi après la création de ce projet : le projet n’en contient qu’une partie. Ajoutez à nouveau le fichier pour un projet complet.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Le fichier pèse maintenant %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Le fichier dure maintenant %1 et pèse %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Le fichier a changé après la création de ce projet : le projet contient ce que le fichier contenait avant. Ajoutez à nouveau le fichier pour un projet du fichier tel qu’il est maintenant.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Le fichier a raccourci après la création de ce projet : le projet contient ce que le fichier contenait avant. Ajoutez à nouveau le fichier pour un projet du fichier tel qu’il est maintenant.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -769,7 +745,7 @@
     </message>
     <message id="textWrapLines">
         <source>Wrap Lines</source>
-        <translation>Couper les lignes</translation>
+        <translation>Renvoyer à la ligne</translation>
     </message>
     <message id="textAudioFilesThatCannotBeExtractedFromTextBased">
         <source>Audio files that cannot be extracted from text-based projects (SRT or FCPXML).</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Quitter arrêtera l’enregistrement en cours.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon est en train de quitter, rien n’a donc été ouvert. Relancez-le une fois qu’il s’est fermé.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6200,7 +6172,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     </message>
     <message id="textWrapByCharacters">
         <source>Wrap by Characters</source>
-        <translation>Couper par caractères</translation>
+        <translation>Renvoi à la ligne par caractères</translation>
     </message>
     <message id="textAdjustsLineBreaksWithinASubtitleBasedOnTheSp">
         <source>Adjusts line breaks within a subtitle based on the specified maximum characters per line.</source>
@@ -6212,7 +6184,7 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     </message>
     <message id="textWrapTranslateField">
         <source>Wrap Translate Field</source>
-        <translation>Couper le champ de traduction</translation>
+        <translation>Renvoyer à la ligne le champ de traduction</translation>
     </message>
     <message id="textMoveToBottom">
         <source>Move to Bottom</source>
@@ -6570,10 +6542,6 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Le trousseau n’a pas gardé le mot de passe.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Le trousseau n’a pas gardé la clé : elle n’est pas enregistrée.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Rechercher automatiquement les mises à jour</translation>
@@ -6741,18 +6709,6 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>L’export ne peut pas écraser le média dont il provient (« %1 »). Choisissez un autre nom.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Ces fichiers existent déjà :
-%1
-Voulez-vous les remplacer ?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Voulez-vous les remplacer ?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lu en %1 : le fichier n’indique pas son encodage.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (ne lit pas ce fichier)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Lu en %1, modifié</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Relire</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Les lignes de %1 ont été modifiées après la lecture du fichier. Le relire en %2 refait ses lignes ; les lignes modifiées restent dans la version « %3 ».</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 ne peut pas être lu en %2 : certains de ses octets n’y sont pas du texte.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Lu en %1, comme choisi.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Lu en %1 : le fichier n’indique pas son encodage. « Rouvrir avec l’encodage » dans le menu du projet le lit dans un autre.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Rouvrir avec l’encodage…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Aucun jeu de caractères ne lit tous les octets de ce fichier : son texte est inconnu.</translation>
@@ -7125,6 +7049,226 @@ Voulez-vous les remplacer ?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>L’export automatique de « %1 » n’a pas eu lieu : choisissez quoi exporter dans ses réglages d’automatisation.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>compilation</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>En espérant améliorer votre productivité.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Supprimer les mots de remplissage</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Fusionner les lignes en phrases</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Noms des intervenants en majuscules</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Colonnes</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Lignes non traduites</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traduire toutes les lignes</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Scène précédente</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Scène suivante</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Afficher la traduction</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Réglages de la forme d’onde</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Aperçu à gauche du tableau</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Aperçu à droite du tableau</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Lien symbolique</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Regarder dans :</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nom de fichier :</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Fichiers de type :</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Créer un nouveau dossier</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vue en liste</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vue détaillée</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Date de modification</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Emplacements récents</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Afficher les fichiers cachés</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Chaque segment contient exactement les images de sa plage : seules les images d’une coupe jusqu’à l’image clé suivante, et quelques-unes avant sa fin, sont encodées ; le reste est copié tel quel (un média qui ne peut pas être copié ainsi est encodé en entier).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>L’image a été encodée en %1 : aucun encodeur n’est installé pour l’image de la source.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Le fichier pèse maintenant %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Le fichier dure maintenant %1 et pèse %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Le fichier a changé après la création de ce projet : le projet contient ce que le fichier contenait avant. Ajoutez à nouveau le fichier pour un projet du fichier tel qu’il est maintenant.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Le fichier a raccourci après la création de ce projet : le projet contient ce que le fichier contenait avant. Ajoutez à nouveau le fichier pour un projet du fichier tel qu’il est maintenant.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon est en train de quitter, rien n’a donc été ouvert. Relancez-le une fois qu’il s’est fermé.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Le trousseau n’a pas gardé la clé : elle n’est pas enregistrée.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>« %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Ces fichiers existent déjà :
+%1
+Voulez-vous les remplacer ?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (ne lit pas ce fichier)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Lu en %1, modifié</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Relire</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Les lignes de %1 ont été modifiées après la lecture du fichier. Le relire en %2 refait ses lignes ; les lignes modifiées restent dans la version « %3 ».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 ne peut pas être lu en %2 : certains de ses octets n’y sont pas du texte.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Lu en %1, comme choisi.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Lu en %1 : le fichier n’indique pas son encodage. « Rouvrir avec l’encodage » dans le menu du projet le lit dans un autre.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Rouvrir avec l’encodage…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Potongan</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Setiap potongan berisi tepat bingkai dari rentangnya: hanya bingkai dari titik potong hingga keyframe berikutnya dan beberapa sebelum akhirnya yang dienkode, sisanya disalin apa adanya (media yang tidak dapat disalin seperti ini dienkode utuh).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Gambar dienkode sebagai %1: tidak ada encoder untuk gambar sumber yang terpasang.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Tidak ada potongan yang dicentang. Centang dulu potongan yang ingin disimpan.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>File bertambah besar setelah proyek ini dibuat darinya: proyek hanya berisi sebagiannya. Tambahkan file lagi untuk membuat proyek dari keseluruhannya.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Ukuran file sekarang %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>File sekarang berdurasi %1, %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>File berubah setelah proyek ini dibuat darinya: proyek berisi isi file sebelumnya. Tambahkan file lagi untuk membuat proyek dari file seperti sekarang.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>File menjadi lebih pendek setelah proyek ini dibuat darinya: proyek berisi isi file sebelumnya. Tambahkan file lagi untuk membuat proyek dari file seperti sekarang.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Keluar akan menghentikan perekaman yang sedang berjalan.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon sedang keluar, jadi tidak ada yang dibuka. Jalankan lagi setelah selesai ditutup.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Keychain tidak menyimpan kata sandi.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Keychain tidak menyimpan kunci, jadi kunci tidak tersimpan.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Periksa Pembaruan Otomatis</translation>
@@ -6741,18 +6709,6 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Ekspor tidak dapat disimpan menimpa media sumbernya (&quot;%1&quot;). Pilih nama lain.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>&quot;%1&quot; sudah ada. Apakah Anda ingin menggantinya?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>File berikut sudah ada:
-%1
-Apakah Anda ingin menggantinya?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Dibaca sebagai %1: file tidak menyebutkan enkodenya.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (tidak membaca file ini)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Dibaca sebagai %1, diedit</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Baca Ulang</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Baris dari %1 diubah setelah file dibaca. Membacanya lagi sebagai %2 membuat barisnya dari awal; baris yang diubah tetap ada sebagai versi “%3”.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 tidak dapat dibaca sebagai %2: sebagian byte-nya bukan teks dalam pengodean itu.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Dibaca sebagai %1, sesuai pilihan.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Dibaca sebagai %1: file tidak menyebutkan enkodenya. “Buka Ulang dengan Pengodean” di menu proyek membacanya dengan pengodean lain.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Buka Ulang dengan Pengodean…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Tidak ada set karakter yang membaca setiap byte file ini, jadi teksnya tidak diketahui.</translation>
@@ -7125,6 +7049,226 @@ Apakah Anda ingin menggantinya?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Ekspor otomatis “%1” tidak berjalan: pilih apa yang akan diekspor di pengaturan otomatisasinya.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standar</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>build</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Semoga meningkatkan produktivitas Anda.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Pangkas kata pengisi</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Gabungkan baris menjadi kalimat</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nama pembicara huruf kapital</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolom</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Baris belum diterjemahkan</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Terjemahkan semua baris</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Adegan sebelumnya</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Adegan berikutnya</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Tampilkan terjemahan</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Pengaturan bentuk gelombang</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Pratinjau di kiri tabel</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Pratinjau di kanan tabel</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Kandar</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Tautan simbolis</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Cari di:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nama berkas:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Berkas jenis:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Maju</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Folder induk</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Buat folder baru</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Folder baru</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Tampilan daftar</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Tampilan rinci</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Tanggal diubah</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Semua berkas (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Pilih</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Direktori:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Tempat terbaru</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Simpan sebagai</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Tidak</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Tampilkan berkas tersembunyi</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Buang</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Setiap potongan berisi tepat bingkai dari rentangnya: hanya bingkai dari titik potong hingga keyframe berikutnya dan beberapa sebelum akhirnya yang dienkode, sisanya disalin apa adanya (media yang tidak dapat disalin seperti ini dienkode utuh).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Gambar dienkode sebagai %1: tidak ada encoder untuk gambar sumber yang terpasang.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Ukuran file sekarang %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>File sekarang berdurasi %1, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>File berubah setelah proyek ini dibuat darinya: proyek berisi isi file sebelumnya. Tambahkan file lagi untuk membuat proyek dari file seperti sekarang.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>File menjadi lebih pendek setelah proyek ini dibuat darinya: proyek berisi isi file sebelumnya. Tambahkan file lagi untuk membuat proyek dari file seperti sekarang.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon sedang keluar, jadi tidak ada yang dibuka. Jalankan lagi setelah selesai ditutup.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Keychain tidak menyimpan kunci, jadi kunci tidak tersimpan.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; sudah ada. Apakah Anda ingin menggantinya?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>File berikut sudah ada:
+%1
+Apakah Anda ingin menggantinya?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (tidak membaca file ini)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Dibaca sebagai %1, diedit</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Baca Ulang</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Baris dari %1 diubah setelah file dibaca. Membacanya lagi sebagai %2 membuat barisnya dari awal; baris yang diubah tetap ada sebagai versi “%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 tidak dapat dibaca sebagai %2: sebagian byte-nya bukan teks dalam pengodean itu.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Dibaca sebagai %1, sesuai pilihan.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Dibaca sebagai %1: file tidak menyebutkan enkodenya. “Buka Ulang dengan Pengodean” di menu proyek membacanya dengan pengodean lain.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Buka Ulang dengan Pengodean…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

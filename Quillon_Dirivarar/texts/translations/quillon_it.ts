@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Spezzoni</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Ogni spezzone contiene esattamente i fotogrammi del suo intervallo: si codificano solo i fotogrammi da un taglio al fotogramma chiave successivo e pochi prima della sua fine, il resto viene copiato così com’è (i media che non si possono copiare così vengono codificati per intero).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>L’immagine è stata codificata in %1: non è installato alcun codificatore per l’immagine della sorgente.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Nessuno spezzone selezionato. Seleziona prima gli spezzoni da tenere.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Il file è cresciuto dopo che ne è stato creato questo progetto: il progetto ne contiene solo una parte. Aggiungi di nuovo il file per un progetto completo.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Il file ora occupa %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Il file ora dura %1 e occupa %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Il file è cambiato dopo che ne è stato creato questo progetto: il progetto contiene ciò che il file conteneva prima. Aggiungi di nuovo il file per un progetto del file com&apos;è ora.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Il file è diventato più corto dopo che ne è stato creato questo progetto: il progetto contiene ciò che il file conteneva prima. Aggiungi di nuovo il file per un progetto del file com&apos;è ora.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Uscire interromperà la registrazione in corso.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon si sta chiudendo, quindi non è stato aperto nulla. Avvialo di nuovo quando si sarà chiuso.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Il portachiavi non ha conservato la password.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Il portachiavi non ha conservato la chiave, quindi non è memorizzata.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Controllo automatico aggiornamenti</translation>
@@ -6741,18 +6709,6 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>L&apos;esportazione non può essere salvata sopra il media da cui è creata (&quot;%1&quot;). Scegli un altro nome.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>&quot;%1&quot; esiste già. Vuoi sostituirlo?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Questi file esistono già:
-%1
-Vuoi sostituirli?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Vuoi sostituirli?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Letto come %1: il file non indica la sua codifica.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (non legge questo file)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Letto come %1, modificato</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Rileggi</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Le righe di %1 sono state modificate dopo la lettura del file. Rileggerlo come %2 ne rifà le righe; le righe modificate restano come versione «%3».</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 non può essere letto come %2: alcuni dei suoi byte non sono testo in quella codifica.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Letto come %1, come scelto.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Letto come %1: il file non indica la sua codifica. «Riapri con codifica» nel menu del progetto lo legge in un&apos;altra.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Riapri con codifica…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Nessun set di caratteri legge ogni byte di questo file, quindi il suo testo non è noto.</translation>
@@ -7125,6 +7049,226 @@ Vuoi sostituirli?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>L’esportazione automatica di «%1» non è stata eseguita: scegli cosa esportare nelle sue impostazioni di automazione.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>build</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Speriamo di migliorare la tua produttività.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Rimuovi le parole riempitive</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Unisci le righe in frasi</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nomi degli speaker in maiuscolo</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Colonne</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Righe non tradotte</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traduci tutte le righe</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Scena precedente</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Scena successiva</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Mostra traduzione</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Impostazioni della forma d’onda</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Anteprima a sinistra della tabella</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Anteprima a destra della tabella</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Collegamento simbolico</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Cerca in:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nome file:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>File di tipo:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Crea nuova cartella</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vista elenco</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vista dettagli</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Data modifica</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Posizioni recenti</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Salva come</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Mostra file nascosti</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Ogni spezzone contiene esattamente i fotogrammi del suo intervallo: si codificano solo i fotogrammi da un taglio al fotogramma chiave successivo e pochi prima della sua fine, il resto viene copiato così com’è (i media che non si possono copiare così vengono codificati per intero).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>L’immagine è stata codificata in %1: non è installato alcun codificatore per l’immagine della sorgente.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Il file ora occupa %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Il file ora dura %1 e occupa %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Il file è cambiato dopo che ne è stato creato questo progetto: il progetto contiene ciò che il file conteneva prima. Aggiungi di nuovo il file per un progetto del file com&apos;è ora.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Il file è diventato più corto dopo che ne è stato creato questo progetto: il progetto contiene ciò che il file conteneva prima. Aggiungi di nuovo il file per un progetto del file com&apos;è ora.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon si sta chiudendo, quindi non è stato aperto nulla. Avvialo di nuovo quando si sarà chiuso.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Il portachiavi non ha conservato la chiave, quindi non è memorizzata.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; esiste già. Vuoi sostituirlo?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Questi file esistono già:
+%1
+Vuoi sostituirli?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (non legge questo file)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Letto come %1, modificato</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Rileggi</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Le righe di %1 sono state modificate dopo la lettura del file. Rileggerlo come %2 ne rifà le righe; le righe modificate restano come versione «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 non può essere letto come %2: alcuni dei suoi byte non sono testo in quella codifica.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Letto come %1, come scelto.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Letto come %1: il file non indica la sua codifica. «Riapri con codifica» nel menu del progetto lo legge in un&apos;altra.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Riapri con codifica…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>チャンク</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>各チャンクには範囲内のフレームが正確に入ります。エンコードされるのはカット位置から次のキーフレームまでと終わりの数フレームだけで、残りはそのままコピーされます（このようにコピーできないメディアは全体をエンコードします）。</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>映像は %1 でエンコードされました。元の映像のエンコーダーがインストールされていません。</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>チェックされたチャンクがありません。先に残すチャンクにチェックを入れてください。</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>このプロジェクトの作成後にファイルが大きくなりました。プロジェクトにはその一部しか含まれていません。全体のプロジェクトにするには、ファイルをもう一度追加してください。</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>ファイルの現在のサイズは %1 です。</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>ファイルの現在の長さは %1、サイズは %2 です。</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>このプロジェクトの作成後にファイルが変更されました。プロジェクトには以前のファイルの内容が含まれています。現在のファイルのプロジェクトにするには、ファイルをもう一度追加してください。</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>このプロジェクトの作成後にファイルが短くなりました。プロジェクトには以前のファイルの内容が含まれています。現在のファイルのプロジェクトにするには、ファイルをもう一度追加してください。</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1143,17 +1119,13 @@
         <source>Quit will stop the running recording.</source>
         <translation>終了すると実行中の録音が停止します。</translation>
     </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon は終了処理中のため、何も開きませんでした。終了してからもう一度起動してください。</translation>
-    </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
         <translation>メディアを初期状態にリセットしますか？</translation>
     </message>
     <message id="textCut">
         <source>Cut</source>
-        <translation>カット</translation>
+        <translation>切り取り</translation>
     </message>
     <message id="textSelectAll">
         <source>Select All</source>
@@ -6570,10 +6542,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>キーチェーンにパスワードが保存されませんでした。</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>キーチェーンにキーが保存されなかったため、キーは保存されていません。</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>アップデートを自動で確認</translation>
@@ -6741,18 +6709,6 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>書き出しを元のメディア（「%1」）に上書き保存することはできません。別の名前を選んでください。</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>「%1」はすでに存在します。置き換えますか？</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>次のファイルはすでに存在します:
-%1
-置き換えますか？</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Do you want to replace them?</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1 として読み込みました（ファイルにエンコーディングの指定がありません）。</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1（このファイルを読み込めません）</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>%1 として読み込み・編集済み</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>読み込み直す</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>ファイルの読み込み後に %1 の行が変更されています。%2 として読み込み直すと行が作り直されます。変更した行はバージョン「%3」として残ります。</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 は %2 として読み込めません：一部のバイトがそのエンコーディングの文字になりません。</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>選択したとおり %1 として読み込みました。</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>%1 として読み込みました（ファイルにエンコーディングの指定がありません）。プロジェクトのメニューの「エンコーディングを指定して開き直す」で別のエンコーディングで読み込めます。</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>エンコーディングを指定して開き直す…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>このファイルのすべてのバイトを読める文字コードがないため、テキストを読み取れません。</translation>
@@ -7125,6 +7049,226 @@ Do you want to replace them?</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>「%1」の自動書き出しは実行されませんでした。自動化の設定で書き出す形式を選んでください。</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>標準</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>ビルド</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>生産性の向上に役立ちますように。</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>フィラーを削除</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>行を文にまとめる</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>話者名を大文字にする</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>未翻訳の行</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>すべての行を翻訳</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>前のシーン</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>次のシーン</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>翻訳を表示</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>波形の設定</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>プレビューを表の左に</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>プレビューを表の右に</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>シンボリックリンク</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>場所:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>ファイル名:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>ファイルの種類:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>親フォルダ</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>新しいフォルダを作成</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>新しいフォルダ</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>一覧表示</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>詳細表示</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>更新日時</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>コンピュータ</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>選択</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>フォルダ:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>最近の場所</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>隠しファイルを表示</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>各チャンクには範囲内のフレームが正確に入ります。エンコードされるのはカット位置から次のキーフレームまでと終わりの数フレームだけで、残りはそのままコピーされます（このようにコピーできないメディアは全体をエンコードします）。</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>映像は %1 でエンコードされました。元の映像のエンコーダーがインストールされていません。</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>ファイルの現在のサイズは %1 です。</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>ファイルの現在の長さは %1、サイズは %2 です。</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>このプロジェクトの作成後にファイルが変更されました。プロジェクトには以前のファイルの内容が含まれています。現在のファイルのプロジェクトにするには、ファイルをもう一度追加してください。</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>このプロジェクトの作成後にファイルが短くなりました。プロジェクトには以前のファイルの内容が含まれています。現在のファイルのプロジェクトにするには、ファイルをもう一度追加してください。</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon は終了処理中のため、何も開きませんでした。終了してからもう一度起動してください。</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>キーチェーンにキーが保存されなかったため、キーは保存されていません。</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>「%1」はすでに存在します。置き換えますか？</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>次のファイルはすでに存在します:
+%1
+置き換えますか？</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1（このファイルを読み込めません）</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>%1 として読み込み・編集済み</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>読み込み直す</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>ファイルの読み込み後に %1 の行が変更されています。%2 として読み込み直すと行が作り直されます。変更した行はバージョン「%3」として残ります。</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 は %2 として読み込めません：一部のバイトがそのエンコーディングの文字になりません。</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>選択したとおり %1 として読み込みました。</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>%1 として読み込みました（ファイルにエンコーディングの指定がありません）。プロジェクトのメニューの「エンコーディングを指定して開き直す」で別のエンコーディングで読み込めます。</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>エンコーディングを指定して開き直す…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>조각</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>각 조각에는 해당 구간의 프레임이 정확히 들어갑니다. 컷에서 다음 키프레임까지와 끝부분의 몇 프레임만 인코딩되고 나머지는 그대로 복사됩니다(이렇게 복사할 수 없는 미디어는 전체를 인코딩합니다).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>영상이 %1(으)로 인코딩되었습니다. 원본 영상의 인코더가 설치되어 있지 않습니다.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>선택된 조각이 없습니다. 먼저 유지할 조각을 체크하세요.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>이 파일로 프로젝트를 만든 뒤 파일이 커졌습니다. 프로젝트에는 일부만 포함되어 있습니다. 전체를 담은 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>파일은 현재 크기 %1입니다.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>파일은 현재 길이 %1, 크기 %2입니다.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>이 파일로 프로젝트를 만든 뒤 파일이 바뀌었습니다. 프로젝트에는 이전 파일의 내용이 들어 있습니다. 지금 상태의 파일로 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>이 파일로 프로젝트를 만든 뒤 파일이 짧아졌습니다. 프로젝트에는 이전 파일의 내용이 들어 있습니다. 지금 상태의 파일로 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>종료하면 진행 중인 녹음이 중지됩니다.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon이 종료 중이므로 아무것도 열지 않았습니다. 종료된 후 다시 시작하세요.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>키체인에 비밀번호가 저장되지 않았습니다.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>키체인에 키가 저장되지 않아 키가 보관되지 않았습니다.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>업데이트 자동 확인</translation>
@@ -6741,18 +6709,6 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>원본 미디어(&quot;%1&quot;) 위에 내보내기를 저장할 수 없습니다. 다른 이름을 선택하세요.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>&quot;%1&quot;이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>다음 파일이 이미 있습니다:
-%1
-바꾸시겠습니까?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Do you want to replace them?</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1(으)로 읽었습니다. 파일에 인코딩이 지정되어 있지 않습니다.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (이 파일을 읽을 수 없음)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>%1(으)로 읽음, 편집됨</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>다시 읽기</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>파일을 읽은 뒤 %1의 행이 변경되었습니다. %2(으)로 다시 읽으면 행이 새로 만들어지며, 변경된 행은 &apos;%3&apos; 버전으로 남습니다.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1은(는) %2(으)로 읽을 수 없습니다: 일부 바이트가 해당 인코딩의 문자가 아닙니다.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>선택한 대로 %1(으)로 읽었습니다.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>%1(으)로 읽었습니다. 파일에 인코딩이 지정되어 있지 않습니다. 프로젝트 메뉴의 &apos;인코딩을 지정하여 다시 열기&apos;로 다른 인코딩으로 읽을 수 있습니다.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>인코딩을 지정하여 다시 열기…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>이 파일의 모든 바이트를 읽을 수 있는 문자 집합이 없어 텍스트를 알 수 없습니다.</translation>
@@ -7125,6 +7049,226 @@ Do you want to replace them?</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1”의 자동 내보내기가 실행되지 않았습니다. 자동화 설정에서 내보낼 항목을 선택하세요.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>표준</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>빌드</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>생산성을 향상시키시길 바랍니다.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>군말 제거</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>행을 문장으로 병합</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>화자 이름을 대문자로</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>열</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>번역되지 않은 행</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>모든 행 번역</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>이전 장면</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>다음 장면</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>번역 표시</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>파형 설정</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>표 왼쪽에 미리보기</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>표 오른쪽에 미리보기</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>심볼릭 링크</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>찾는 위치:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>파일 이름:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>파일 형식:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>상위 폴더</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>새 폴더 만들기</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>목록 보기</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>자세히 보기</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>수정한 날짜</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>모든 파일 (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>선택</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>폴더:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>최근 위치</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>숨김 파일 표시</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>각 조각에는 해당 구간의 프레임이 정확히 들어갑니다. 컷에서 다음 키프레임까지와 끝부분의 몇 프레임만 인코딩되고 나머지는 그대로 복사됩니다(이렇게 복사할 수 없는 미디어는 전체를 인코딩합니다).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>영상이 %1(으)로 인코딩되었습니다. 원본 영상의 인코더가 설치되어 있지 않습니다.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>파일은 현재 크기 %1입니다.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>파일은 현재 길이 %1, 크기 %2입니다.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>이 파일로 프로젝트를 만든 뒤 파일이 바뀌었습니다. 프로젝트에는 이전 파일의 내용이 들어 있습니다. 지금 상태의 파일로 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>이 파일로 프로젝트를 만든 뒤 파일이 짧아졌습니다. 프로젝트에는 이전 파일의 내용이 들어 있습니다. 지금 상태의 파일로 프로젝트를 만들려면 파일을 다시 추가하세요.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon이 종료 중이므로 아무것도 열지 않았습니다. 종료된 후 다시 시작하세요.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>키체인에 키가 저장되지 않아 키가 보관되지 않았습니다.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot;이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>다음 파일이 이미 있습니다:
+%1
+바꾸시겠습니까?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (이 파일을 읽을 수 없음)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>%1(으)로 읽음, 편집됨</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>다시 읽기</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>파일을 읽은 뒤 %1의 행이 변경되었습니다. %2(으)로 다시 읽으면 행이 새로 만들어지며, 변경된 행은 &apos;%3&apos; 버전으로 남습니다.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1은(는) %2(으)로 읽을 수 없습니다: 일부 바이트가 해당 인코딩의 문자가 아닙니다.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>선택한 대로 %1(으)로 읽었습니다.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>%1(으)로 읽었습니다. 파일에 인코딩이 지정되어 있지 않습니다. 프로젝트 메뉴의 &apos;인코딩을 지정하여 다시 열기&apos;로 다른 인코딩으로 읽을 수 있습니다.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>인코딩을 지정하여 다시 열기…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Stykker</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Hvert stykke inneholder nøyaktig bildene i sitt område: bare bildene fra et kutt til neste nøkkelbilde og noen få før slutten kodes, resten kopieres som det er (medier som ikke kan kopieres slik, kodes i sin helhet).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Bildet ble kodet som %1: ingen koder for kildens bilde er installert.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Ingen stykker er avkrysset. Kryss først av stykkene som skal beholdes.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Filen har vokst etter at prosjektet ble laget fra den: prosjektet inneholder bare en del av den. Legg til filen på nytt for et prosjekt med hele filen.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Filen er nå %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Filen er nå %1 lang, %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Filen er endret etter at prosjektet ble laget fra den: prosjektet inneholder det filen inneholdt før. Legg til filen på nytt for et prosjekt av filen slik den er nå.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Filen har blitt kortere etter at prosjektet ble laget fra den: prosjektet inneholder det filen inneholdt før. Legg til filen på nytt for et prosjekt av filen slik den er nå.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Avslutt stopper opptaket som pågår.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon avsluttes, så ingenting ble åpnet. Start det på nytt når det er avsluttet.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -1795,7 +1767,7 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Del</translation>
+        <translation>Del opp</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -6570,10 +6542,6 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Nøkkelringen beholdt ikke passordet.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Nøkkelringen beholdt ikke nøkkelen, så den er ikke lagret.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Se etter oppdateringer automatisk</translation>
@@ -6741,18 +6709,6 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Eksporten kan ikke lagres over mediet den lages fra («%1»). Velg et annet navn.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>«%1» finnes allerede. Vil du erstatte den?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Disse filene finnes allerede:
-%1
-Vil du erstatte dem?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Vil du erstatte dem?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lest som %1: filen oppgir ikke tegnkodingen sin.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (leser ikke denne filen)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Lest som %1, redigert</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Les på nytt</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Radene i %1 ble endret etter at filen ble lest. Å lese den på nytt som %2 lager radene på nytt; de endrede radene blir værende som versjonen «%3».</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 kan ikke leses som %2: noen av bytene er ikke tekst i den tegnkodingen.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Lest som %1, slik det ble valgt.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Lest som %1: filen oppgir ikke tegnkodingen sin. «Åpne på nytt med tegnkoding» i prosjektets meny leser den med en annen.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Åpne på nytt med tegnkoding…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Ingen tegnsett leser hver byte i denne filen, så teksten er ukjent.</translation>
@@ -7125,6 +7049,226 @@ Vil du erstatte dem?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiske eksporten av «%1» ble ikke kjørt: velg hva som skal eksporteres i automatiseringsinnstillingene.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>bygg</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Vi håper å øke produktiviteten din.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Fjern fyllord</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Slå sammen rader til setninger</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Talernavn med store bokstaver</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolonner</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Uoversatte rader</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Oversett alle rader</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Forrige scene</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Neste scene</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Vis oversettelse</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Bølgeforminnstillinger</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Forhåndsvisning til venstre for tabellen</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Forhåndsvisning til høyre for tabellen</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Stasjon</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolsk lenke</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Se i:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Filnavn:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Filer av typen:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Fremover</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Overordnet mappe</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Opprett ny mappe</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Ny mappe</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Listevisning</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detaljvisning</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Endret</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Datamaskin</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Velg</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Mappe:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Nylige steder</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nei</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Vis skjulte filer</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Forkast</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Hvert stykke inneholder nøyaktig bildene i sitt område: bare bildene fra et kutt til neste nøkkelbilde og noen få før slutten kodes, resten kopieres som det er (medier som ikke kan kopieres slik, kodes i sin helhet).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Bildet ble kodet som %1: ingen koder for kildens bilde er installert.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Filen er nå %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Filen er nå %1 lang, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen er endret etter at prosjektet ble laget fra den: prosjektet inneholder det filen inneholdt før. Legg til filen på nytt for et prosjekt av filen slik den er nå.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen har blitt kortere etter at prosjektet ble laget fra den: prosjektet inneholder det filen inneholdt før. Legg til filen på nytt for et prosjekt av filen slik den er nå.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon avsluttes, så ingenting ble åpnet. Start det på nytt når det er avsluttet.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Nøkkelringen beholdt ikke nøkkelen, så den er ikke lagret.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» finnes allerede. Vil du erstatte den?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Disse filene finnes allerede:
+%1
+Vil du erstatte dem?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (leser ikke denne filen)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Lest som %1, redigert</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Les på nytt</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Radene i %1 ble endret etter at filen ble lest. Å lese den på nytt som %2 lager radene på nytt; de endrede radene blir værende som versjonen «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kan ikke leses som %2: noen av bytene er ikke tekst i den tegnkodingen.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Lest som %1, slik det ble valgt.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Lest som %1: filen oppgir ikke tegnkodingen sin. «Åpne på nytt med tegnkoding» i prosjektets meny leser den med en annen.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Åpne på nytt med tegnkoding…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Fragmenten</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Elk fragment bevat precies de beelden van zijn bereik: alleen de beelden van een knip tot het volgende keyframe en enkele voor het einde worden gecodeerd, de rest wordt ongewijzigd gekopieerd (media die niet zo te kopiëren zijn, worden in hun geheel gecodeerd).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Het beeld is gecodeerd als %1: er is geen encoder voor het beeld van de bron geïnstalleerd.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Geen fragment aangevinkt. Vink eerst de fragmenten aan die je wilt houden.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Het bestand is gegroeid nadat dit project ervan is gemaakt: het project bevat slechts een deel ervan. Voeg het bestand opnieuw toe voor een project van het geheel.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Het bestand is nu %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Het bestand is nu %1 lang, %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Het bestand is gewijzigd nadat dit project ervan is gemaakt: het project bevat wat het bestand eerder bevatte. Voeg het bestand opnieuw toe voor een project van het bestand zoals het nu is.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Het bestand is korter geworden nadat dit project ervan is gemaakt: het project bevat wat het bestand eerder bevatte. Voeg het bestand opnieuw toe voor een project van het bestand zoals het nu is.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Stoppen beëindigt de lopende opname.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon wordt afgesloten, dus er is niets geopend. Start het opnieuw zodra het is afgesloten.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>De sleutelbos heeft het wachtwoord niet bewaard.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>De sleutelbos heeft de sleutel niet bewaard, dus die is niet opgeslagen.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Automatisch controleren op updates</translation>
@@ -6741,18 +6709,6 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>De export kan niet worden opgeslagen over de media waarvan hij is gemaakt (&quot;%1&quot;). Kies een andere naam.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>&quot;%1&quot; bestaat al. Wilt u het vervangen?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Deze bestanden bestaan al:
-%1
-Wilt u ze vervangen?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Wilt u ze vervangen?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Gelezen als %1: het bestand noemt zijn codering niet.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (leest dit bestand niet)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Gelezen als %1, bewerkt</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Opnieuw lezen</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>De rijen van %1 zijn gewijzigd nadat het bestand is gelezen. Opnieuw lezen als %2 maakt de rijen opnieuw; de gewijzigde rijen blijven bewaard als de versie ‘%3’.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 kan niet als %2 worden gelezen: sommige bytes zijn daarin geen tekst.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Gelezen als %1, zoals gekozen.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Gelezen als %1: het bestand noemt zijn codering niet. ‘Opnieuw openen met codering’ in het menu van het project leest het in een andere.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Opnieuw openen met codering…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Geen tekenset leest elke byte van dit bestand, dus de tekst is onbekend.</translation>
@@ -7125,6 +7049,226 @@ Wilt u ze vervangen?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>De automatische export van ‘%1’ is niet uitgevoerd: kies in de automatiseringsinstellingen wat er geëxporteerd wordt.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standaard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>build</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Hopelijk verbetert dit uw productiviteit.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Stopwoorden verwijderen</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Rijen samenvoegen tot zinnen</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Sprekersnamen in hoofdletters</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolommen</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Onvertaalde rijen</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Alle rijen vertalen</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Vorige scène</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Volgende scène</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Vertaling tonen</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Golfvorminstellingen</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Voorvertoning links van de tabel</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Voorvertoning rechts van de tabel</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolische koppeling</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Zoeken in:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Bestandsnaam:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Bestanden van type:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Bovenliggende map</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Nieuwe map maken</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Lijstweergave</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detailweergave</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Gewijzigd op</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alle bestanden (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Kiezen</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Map:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Recente locaties</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Opslaan als</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Verborgen bestanden tonen</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Elk fragment bevat precies de beelden van zijn bereik: alleen de beelden van een knip tot het volgende keyframe en enkele voor het einde worden gecodeerd, de rest wordt ongewijzigd gekopieerd (media die niet zo te kopiëren zijn, worden in hun geheel gecodeerd).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Het beeld is gecodeerd als %1: er is geen encoder voor het beeld van de bron geïnstalleerd.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Het bestand is nu %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Het bestand is nu %1 lang, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Het bestand is gewijzigd nadat dit project ervan is gemaakt: het project bevat wat het bestand eerder bevatte. Voeg het bestand opnieuw toe voor een project van het bestand zoals het nu is.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Het bestand is korter geworden nadat dit project ervan is gemaakt: het project bevat wat het bestand eerder bevatte. Voeg het bestand opnieuw toe voor een project van het bestand zoals het nu is.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon wordt afgesloten, dus er is niets geopend. Start het opnieuw zodra het is afgesloten.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>De sleutelbos heeft de sleutel niet bewaard, dus die is niet opgeslagen.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; bestaat al. Wilt u het vervangen?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Deze bestanden bestaan al:
+%1
+Wilt u ze vervangen?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (leest dit bestand niet)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Gelezen als %1, bewerkt</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Opnieuw lezen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>De rijen van %1 zijn gewijzigd nadat het bestand is gelezen. Opnieuw lezen als %2 maakt de rijen opnieuw; de gewijzigde rijen blijven bewaard als de versie ‘%3’.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kan niet als %2 worden gelezen: sommige bytes zijn daarin geen tekst.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Gelezen als %1, zoals gekozen.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Gelezen als %1: het bestand noemt zijn codering niet. ‘Opnieuw openen met codering’ in het menu van het project leest het in een andere.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Opnieuw openen met codering…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

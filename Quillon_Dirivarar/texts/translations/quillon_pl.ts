@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Fragmenty</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Każdy fragment zawiera dokładnie klatki swojego zakresu: kodowane są tylko klatki od cięcia do następnej klatki kluczowej i kilka przed jego końcem, reszta jest kopiowana bez zmian (multimedia, których nie da się tak skopiować, są kodowane w całości).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Obraz zakodowano jako %1: nie zainstalowano kodera dla obrazu źródła.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Nie zaznaczono żadnego fragmentu. Najpierw zaznacz fragmenty do zachowania.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Plik urósł po utworzeniu z niego projektu: projekt obejmuje tylko jego część. Dodaj plik ponownie, aby utworzyć projekt z całości.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Plik ma teraz rozmiar %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Plik ma teraz długość %1 i rozmiar %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Plik zmienił się po utworzeniu z niego projektu: projekt zawiera to, co plik zawierał wcześniej. Dodaj plik ponownie, aby utworzyć projekt z pliku w obecnej postaci.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Plik stał się krótszy po utworzeniu z niego projektu: projekt zawiera to, co plik zawierał wcześniej. Dodaj plik ponownie, aby utworzyć projekt z pliku w obecnej postaci.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Zakończenie zatrzyma trwające nagrywanie.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon jest zamykany, więc nic nie zostało otwarte. Uruchom go ponownie, gdy się zamknie.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The keychain did not keep the password.</source>
         <translation>Pęk kluczy nie zachował hasła.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Pęk kluczy nie zachował klucza, więc nie jest on zapisany.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Automatycznie sprawdzaj aktualizacje</translation>
@@ -6741,18 +6709,6 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Eksportu nie można zapisać w miejsce multimediów, z których powstaje („%1”). Wybierz inną nazwę.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>„%1” już istnieje. Czy chcesz go zastąpić?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Te pliki już istnieją:
-%1
-Czy chcesz je zastąpić?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Czy chcesz je zastąpić?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Odczytano jako %1: plik nie podaje swojego kodowania.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (nie odczytuje tego pliku)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Odczytano jako %1, edytowano</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Odczytaj ponownie</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Wiersze %1 zostały zmienione po odczytaniu pliku. Ponowne odczytanie jako %2 utworzy wiersze od nowa; zmienione wiersze pozostaną jako wersja „%3”.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>Nie można odczytać %1 jako %2: niektóre bajty nie są w tym kodowaniu tekstem.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Odczytano jako %1, zgodnie z wyborem.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Odczytano jako %1: plik nie podaje swojego kodowania. „Otwórz ponownie z kodowaniem” w menu projektu odczyta go w innym.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Otwórz ponownie z kodowaniem…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Żaden zestaw znaków nie odczytuje każdego bajtu tego pliku, więc jego tekst jest nieznany.</translation>
@@ -7125,6 +7049,226 @@ Czy chcesz je zastąpić?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Automatyczny eksport „%1” nie został wykonany: wybierz, co eksportować, w ustawieniach automatyzacji.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standardowa</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>kompilacja</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Mamy nadzieję, że zwiększymy Twoją produktywność.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Usuń wtrącenia</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Scal wiersze w zdania</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nazwy mówców wielkimi literami</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolumny</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Nieprzetłumaczone wiersze</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Przetłumacz wszystkie wiersze</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Poprzednia scena</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Następna scena</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Pokaż tłumaczenie</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Ustawienia przebiegu</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Podgląd z lewej strony tabeli</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Podgląd z prawej strony tabeli</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Dysk</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Dowiązanie symboliczne</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Szukaj w:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nazwa pliku:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Pliki typu:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Dalej</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Folder nadrzędny</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Utwórz nowy folder</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nowy folder</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Widok listy</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Widok szczegółów</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Data modyfikacji</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Komputer</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Wybierz</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Ostatnie miejsca</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Pokaż ukryte pliki</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Każdy fragment zawiera dokładnie klatki swojego zakresu: kodowane są tylko klatki od cięcia do następnej klatki kluczowej i kilka przed jego końcem, reszta jest kopiowana bez zmian (multimedia, których nie da się tak skopiować, są kodowane w całości).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Obraz zakodowano jako %1: nie zainstalowano kodera dla obrazu źródła.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Plik ma teraz rozmiar %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Plik ma teraz długość %1 i rozmiar %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Plik zmienił się po utworzeniu z niego projektu: projekt zawiera to, co plik zawierał wcześniej. Dodaj plik ponownie, aby utworzyć projekt z pliku w obecnej postaci.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Plik stał się krótszy po utworzeniu z niego projektu: projekt zawiera to, co plik zawierał wcześniej. Dodaj plik ponownie, aby utworzyć projekt z pliku w obecnej postaci.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon jest zamykany, więc nic nie zostało otwarte. Uruchom go ponownie, gdy się zamknie.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Pęk kluczy nie zachował klucza, więc nie jest on zapisany.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>„%1” już istnieje. Czy chcesz go zastąpić?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Te pliki już istnieją:
+%1
+Czy chcesz je zastąpić?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (nie odczytuje tego pliku)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Odczytano jako %1, edytowano</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Odczytaj ponownie</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Wiersze %1 zostały zmienione po odczytaniu pliku. Ponowne odczytanie jako %2 utworzy wiersze od nowa; zmienione wiersze pozostaną jako wersja „%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Nie można odczytać %1 jako %2: niektóre bajty nie są w tym kodowaniu tekstem.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Odczytano jako %1, zgodnie z wyborem.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Odczytano jako %1: plik nie podaje swojego kodowania. „Otwórz ponownie z kodowaniem” w menu projektu odczyta go w innym.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Otwórz ponownie z kodowaniem…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Fragmentos</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Cada fragmento contém exatamente os fotogramas do seu intervalo: só são codificados os fotogramas de um corte até ao fotograma-chave seguinte e alguns antes do seu fim; o resto é copiado tal como está (os ficheiros que não podem ser copiados assim são codificados por inteiro).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>A imagem foi codificada como %1: não está instalado nenhum codificador para a imagem de origem.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Nenhum fragmento assinalado. Assinale primeiro os fragmentos a manter.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>O ficheiro cresceu depois de este projeto ter sido criado a partir dele: o projeto contém apenas uma parte. Adicione o ficheiro novamente para um projeto completo.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>O ficheiro tem agora %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>O ficheiro tem agora %1 de duração e %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>O ficheiro mudou depois de este projeto ter sido criado a partir dele: o projeto contém o que o ficheiro continha antes. Adicione o ficheiro novamente para um projeto do ficheiro tal como está agora.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>O ficheiro ficou mais curto depois de este projeto ter sido criado a partir dele: o projeto contém o que o ficheiro continha antes. Adicione o ficheiro novamente para um projeto do ficheiro tal como está agora.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Sair irá parar a gravação em curso.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>O Quillon está a sair, por isso nada foi aberto. Inicie-o novamente quando tiver terminado.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>O porta-chaves não guardou a palavra-passe.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>O porta-chaves não guardou a chave, por isso não está armazenada.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Procurar atualizações automaticamente</translation>
@@ -6741,18 +6709,6 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>A exportação não pode ser guardada sobre o multimédia a partir do qual é feita (&quot;%1&quot;). Escolha outro nome.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>&quot;%1&quot; já existe. Pretende substituí-lo?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Estes ficheiros já existem:
-%1
-Pretende substituí-los?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Pretende substituí-los?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Lido como %1: o ficheiro não indica a sua codificação.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (não lê este ficheiro)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Lido como %1, editado</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Ler novamente</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>As linhas de %1 foram alteradas depois de o ficheiro ser lido. Lê-lo novamente como %2 refaz as linhas; as linhas alteradas ficam como a versão «%3».</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>Não é possível ler %1 como %2: alguns dos seus bytes não são texto nessa codificação.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Lido como %1, conforme escolhido.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Lido como %1: o ficheiro não indica a sua codificação. «Reabrir com codificação», no menu do projeto, lê-o noutra.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Reabrir com codificação…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Nenhum conjunto de caracteres lê todos os bytes deste ficheiro, por isso o texto é desconhecido.</translation>
@@ -7125,6 +7049,226 @@ Pretende substituí-los?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>A exportação automática de «%1» não foi executada: escolha o que exportar nas definições de automatização.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Padrão</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>compilação</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Esperamos melhorar a sua produtividade.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Remover palavras de preenchimento</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Unir linhas em frases</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Nomes dos oradores em maiúsculas</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Colunas</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Linhas por traduzir</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Traduzir todas as linhas</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Cena anterior</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Cena seguinte</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Mostrar tradução</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Definições da forma de onda</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Pré-visualização à esquerda da tabela</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Pré-visualização à direita da tabela</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Ligação simbólica</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Procurar em:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Nome do ficheiro:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Ficheiros do tipo:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Criar nova pasta</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Vista de detalhes</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Todos os ficheiros (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Escolher</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Locais recentes</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Mostrar ficheiros ocultos</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Cada fragmento contém exatamente os fotogramas do seu intervalo: só são codificados os fotogramas de um corte até ao fotograma-chave seguinte e alguns antes do seu fim; o resto é copiado tal como está (os ficheiros que não podem ser copiados assim são codificados por inteiro).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>A imagem foi codificada como %1: não está instalado nenhum codificador para a imagem de origem.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>O ficheiro tem agora %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>O ficheiro tem agora %1 de duração e %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>O ficheiro mudou depois de este projeto ter sido criado a partir dele: o projeto contém o que o ficheiro continha antes. Adicione o ficheiro novamente para um projeto do ficheiro tal como está agora.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>O ficheiro ficou mais curto depois de este projeto ter sido criado a partir dele: o projeto contém o que o ficheiro continha antes. Adicione o ficheiro novamente para um projeto do ficheiro tal como está agora.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>O Quillon está a sair, por isso nada foi aberto. Inicie-o novamente quando tiver terminado.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>O porta-chaves não guardou a chave, por isso não está armazenada.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; já existe. Pretende substituí-lo?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Estes ficheiros já existem:
+%1
+Pretende substituí-los?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (não lê este ficheiro)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Lido como %1, editado</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Ler novamente</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>As linhas de %1 foram alteradas depois de o ficheiro ser lido. Lê-lo novamente como %2 refaz as linhas; as linhas alteradas ficam como a versão «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Não é possível ler %1 como %2: alguns dos seus bytes não são texto nessa codificação.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Lido como %1, conforme escolhido.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Lido como %1: o ficheiro não indica a sua codificação. «Reabrir com codificação», no menu do projeto, lê-o noutra.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Reabrir com codificação…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Stycken</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Varje stycke innehåller exakt bildrutorna i sitt intervall: bara bildrutorna från ett klipp till nästa nyckelbildruta och några före slutet kodas, resten kopieras som det är (media som inte kan kopieras så kodas i sin helhet).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Bilden kodades som %1: ingen kodare för källans bild är installerad.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Inget stycke är bockat. Bocka först för de stycken som ska behållas.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Filen har vuxit sedan projektet skapades från den: projektet innehåller bara en del av den. Lägg till filen igen för ett projekt med hela filen.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Filen är nu %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Filen är nu %1 lång, %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Filen har ändrats sedan projektet skapades från den: projektet innehåller det som filen innehöll tidigare. Lägg till filen igen för ett projekt av filen som den är nu.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Filen har blivit kortare sedan projektet skapades från den: projektet innehåller det som filen innehöll tidigare. Lägg till filen igen för ett projekt av filen som den är nu.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Avsluta stoppar den pågående inspelningen.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon håller på att avslutas, så inget öppnades. Starta det igen när det har avslutats.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -1795,7 +1767,7 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     </message>
     <message id="textSplit">
         <source>Split</source>
-        <translation>Dela</translation>
+        <translation>Dela upp</translation>
     </message>
     <message id="textSplitContentByNewLineIt">
         <source>Split content by new line; it creates one row for each line, with the time shared out by text length.</source>
@@ -6570,10 +6542,6 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Nyckelringen behöll inte lösenordet.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Nyckelringen behöll inte nyckeln, så den är inte sparad.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Sök efter uppdateringar automatiskt</translation>
@@ -6741,18 +6709,6 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Exporten kan inte sparas över mediet den skapas från (&quot;%1&quot;). Välj ett annat namn.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>&quot;%1&quot; finns redan. Vill du ersätta den?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>De här filerna finns redan:
-%1
-Vill du ersätta dem?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Vill du ersätta dem?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Läst som %1: filen anger inte sin teckenkodning.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (läser inte den här filen)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Läst som %1, redigerad</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Läs igen</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Raderna i %1 ändrades efter att filen lästes. Att läsa den igen som %2 gör raderna på nytt; de ändrade raderna finns kvar som versionen ”%3”.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 kan inte läsas som %2: några av dess byte är ingen text i den teckenkodningen.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Läst som %1, enligt valet.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Läst som %1: filen anger inte sin teckenkodning. ”Öppna igen med teckenkodning” i projektets meny läser den i en annan.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Öppna igen med teckenkodning…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Ingen teckenuppsättning läser varje byte i den här filen, så texten är okänd.</translation>
@@ -7125,6 +7049,226 @@ Vill du ersätta dem?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Den automatiska exporten av ”%1” kördes inte: välj vad som ska exporteras i automatiseringsinställningarna.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standard</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>bygge</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Vi hoppas kunna öka din produktivitet.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Ta bort utfyllnadsord</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Slå ihop rader till meningar</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Talarnamn med versaler</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Kolumner</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Oöversatta rader</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Översätt alla rader</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Föregående scen</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Nästa scen</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Visa översättning</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Vågformsinställningar</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Förhandsvisning till vänster om tabellen</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Förhandsvisning till höger om tabellen</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Symbolisk länk</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Leta i:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Filnamn:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Filer av typen:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Överordnad mapp</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Skapa ny mapp</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Listvy</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Detaljvy</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Ändringsdatum</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Alla filer (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Välj</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Mapp:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Senaste platser</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Spara som</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Visa dolda filer</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Förkasta</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Varje stycke innehåller exakt bildrutorna i sitt intervall: bara bildrutorna från ett klipp till nästa nyckelbildruta och några före slutet kodas, resten kopieras som det är (media som inte kan kopieras så kodas i sin helhet).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Bilden kodades som %1: ingen kodare för källans bild är installerad.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Filen är nu %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Filen är nu %1 lång, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen har ändrats sedan projektet skapades från den: projektet innehåller det som filen innehöll tidigare. Lägg till filen igen för ett projekt av filen som den är nu.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Filen har blivit kortare sedan projektet skapades från den: projektet innehåller det som filen innehöll tidigare. Lägg till filen igen för ett projekt av filen som den är nu.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon håller på att avslutas, så inget öppnades. Starta det igen när det har avslutats.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Nyckelringen behöll inte nyckeln, så den är inte sparad.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>&quot;%1&quot; finns redan. Vill du ersätta den?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>De här filerna finns redan:
+%1
+Vill du ersätta dem?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (läser inte den här filen)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Läst som %1, redigerad</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Läs igen</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Raderna i %1 ändrades efter att filen lästes. Att läsa den igen som %2 gör raderna på nytt; de ändrade raderna finns kvar som versionen ”%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 kan inte läsas som %2: några av dess byte är ingen text i den teckenkodningen.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Läst som %1, enligt valet.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Läst som %1: filen anger inte sin teckenkodning. ”Öppna igen med teckenkodning” i projektets meny läser den i en annan.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Öppna igen med teckenkodning…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>ชิ้นส่วน</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>แต่ละชิ้นส่วนมีเฟรมของช่วงนั้นครบตรงทุกเฟรม: เข้ารหัสเฉพาะเฟรมตั้งแต่จุดตัดถึงคีย์เฟรมถัดไปและบางเฟรมก่อนท้าย ส่วนที่เหลือคัดลอกตามเดิม (สื่อที่คัดลอกแบบนี้ไม่ได้จะเข้ารหัสทั้งหมด)</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>ภาพถูกเข้ารหัสเป็น %1: ไม่ได้ติดตั้งตัวเข้ารหัสสำหรับภาพของต้นฉบับ</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>ไม่มีชิ้นส่วนที่ทำเครื่องหมายไว้ กรุณาทำเครื่องหมายชิ้นส่วนที่จะเก็บไว้ก่อน</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>ไฟล์ใหญ่ขึ้นหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเพียงบางส่วนของไฟล์ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์ที่ครอบคลุมทั้งหมด</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>ขณะนี้ไฟล์มีขนาด %1</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>ขณะนี้ไฟล์ยาว %1 ขนาด %2</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>ไฟล์เปลี่ยนไปหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเนื้อหาที่ไฟล์เคยมีก่อนหน้านี้ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์จากไฟล์ในสภาพปัจจุบัน</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>ไฟล์สั้นลงหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเนื้อหาที่ไฟล์เคยมีก่อนหน้านี้ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์จากไฟล์ในสภาพปัจจุบัน</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>การออกจะหยุดการบันทึกที่กำลังดำเนินอยู่</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon กำลังปิดตัวลง จึงไม่ได้เปิดสิ่งใด โปรดเริ่มอีกครั้งเมื่อปิดเสร็จแล้ว</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>พวงกุญแจไม่ได้เก็บรหัสผ่านไว้</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>พวงกุญแจไม่ได้เก็บคีย์ไว้ จึงไม่มีการบันทึกคีย์</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>ตรวจหาอัปเดตอัตโนมัติ</translation>
@@ -6741,18 +6709,6 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>บันทึกการส่งออกทับสื่อต้นทาง (&quot;%1&quot;) ไม่ได้ กรุณาเลือกชื่ออื่น</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>มี &quot;%1&quot; อยู่แล้ว ต้องการแทนที่หรือไม่</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>มีไฟล์เหล่านี้อยู่แล้ว:
-%1
-ต้องการแทนที่หรือไม่</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Do you want to replace them?</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (อ่านไฟล์นี้ไม่ได้)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>อ่านเป็น %1 แก้ไขแล้ว</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>อ่านอีกครั้ง</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>แถวของ %1 ถูกแก้ไขหลังจากอ่านไฟล์แล้ว การอ่านอีกครั้งเป็น %2 จะสร้างแถวใหม่ ส่วนแถวที่แก้ไขจะยังอยู่ในเวอร์ชัน &quot;%3&quot;</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>ไม่สามารถอ่าน %1 เป็น %2 ได้: บางไบต์ไม่ใช่ข้อความในการเข้ารหัสนั้น</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>อ่านเป็น %1 ตามที่เลือก</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส &quot;เปิดอีกครั้งด้วยการเข้ารหัส&quot; ในเมนูของโปรเจกต์จะอ่านด้วยการเข้ารหัสอื่น</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>เปิดอีกครั้งด้วยการเข้ารหัส…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>ไม่มีชุดอักขระใดอ่านได้ทุกไบต์ของไฟล์นี้ จึงไม่ทราบข้อความในไฟล์</translation>
@@ -7125,6 +7049,226 @@ Do you want to replace them?</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>การส่งออกอัตโนมัติของ “%1” ไม่ได้ทำงาน: เลือกสิ่งที่จะส่งออกในการตั้งค่าอัตโนมัติ</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>มาตรฐาน</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>บิลด์</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>หวังว่าจะช่วยเพิ่มประสิทธิภาพการทำงานของคุณ</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>ตัดคำฟุ่มเฟือย</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>รวมแถวเป็นประโยค</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>ชื่อผู้พูดเป็นตัวพิมพ์ใหญ่</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>คอลัมน์</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>แถวที่ยังไม่แปล</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>แปลทุกแถว</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>ฉากก่อนหน้า</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>ฉากถัดไป</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>แสดงคำแปล</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>การตั้งค่ารูปคลื่น</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>ตัวอย่างทางซ้ายของตาราง</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>ตัวอย่างทางขวาของตาราง</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>ไดรฟ์</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>ลิงก์สัญลักษณ์</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>มองหาใน:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>ชื่อไฟล์:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>ไฟล์ชนิด:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>ไปข้างหน้า</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>โฟลเดอร์แม่</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>สร้างโฟลเดอร์ใหม่</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>โฟลเดอร์ใหม่</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>มุมมองรายการ</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>มุมมองรายละเอียด</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>วันที่แก้ไข</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>คอมพิวเตอร์</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>เลือก</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>โฟลเดอร์:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>ตำแหน่งล่าสุด</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>บันทึกเป็น</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>ไม่</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>แสดงไฟล์ที่ซ่อน</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>ละทิ้ง</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>แต่ละชิ้นส่วนมีเฟรมของช่วงนั้นครบตรงทุกเฟรม: เข้ารหัสเฉพาะเฟรมตั้งแต่จุดตัดถึงคีย์เฟรมถัดไปและบางเฟรมก่อนท้าย ส่วนที่เหลือคัดลอกตามเดิม (สื่อที่คัดลอกแบบนี้ไม่ได้จะเข้ารหัสทั้งหมด)</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>ภาพถูกเข้ารหัสเป็น %1: ไม่ได้ติดตั้งตัวเข้ารหัสสำหรับภาพของต้นฉบับ</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>ขณะนี้ไฟล์มีขนาด %1</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>ขณะนี้ไฟล์ยาว %1 ขนาด %2</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>ไฟล์เปลี่ยนไปหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเนื้อหาที่ไฟล์เคยมีก่อนหน้านี้ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์จากไฟล์ในสภาพปัจจุบัน</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>ไฟล์สั้นลงหลังจากสร้างโปรเจกต์นี้: โปรเจกต์มีเนื้อหาที่ไฟล์เคยมีก่อนหน้านี้ เพิ่มไฟล์อีกครั้งเพื่อสร้างโปรเจกต์จากไฟล์ในสภาพปัจจุบัน</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon กำลังปิดตัวลง จึงไม่ได้เปิดสิ่งใด โปรดเริ่มอีกครั้งเมื่อปิดเสร็จแล้ว</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>พวงกุญแจไม่ได้เก็บคีย์ไว้ จึงไม่มีการบันทึกคีย์</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>มี &quot;%1&quot; อยู่แล้ว ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>มีไฟล์เหล่านี้อยู่แล้ว:
+%1
+ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (อ่านไฟล์นี้ไม่ได้)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>อ่านเป็น %1 แก้ไขแล้ว</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>อ่านอีกครั้ง</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>แถวของ %1 ถูกแก้ไขหลังจากอ่านไฟล์แล้ว การอ่านอีกครั้งเป็น %2 จะสร้างแถวใหม่ ส่วนแถวที่แก้ไขจะยังอยู่ในเวอร์ชัน &quot;%3&quot;</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>ไม่สามารถอ่าน %1 เป็น %2 ได้: บางไบต์ไม่ใช่ข้อความในการเข้ารหัสนั้น</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>อ่านเป็น %1 ตามที่เลือก</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>อ่านเป็น %1: ไฟล์ไม่ได้ระบุการเข้ารหัส &quot;เปิดอีกครั้งด้วยการเข้ารหัส&quot; ในเมนูของโปรเจกต์จะอ่านด้วยการเข้ารหัสอื่น</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>เปิดอีกครั้งด้วยการเข้ารหัส…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Parçalar</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Her parça aralığının karelerini tam olarak içerir: yalnızca bir kesimden sonraki anahtar kareye kadar olan kareler ve sonundan önceki birkaç kare kodlanır, gerisi olduğu gibi kopyalanır (böyle kopyalanamayan ortam bütünüyle kodlanır).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Görüntü %1 olarak kodlandı: kaynağın görüntüsü için kodlayıcı kurulu değil.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Hiçbir parça işaretli değil. Önce saklanacak parçaları işaretleyin.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Proje oluşturulduktan sonra dosya büyüdü: proje dosyanın yalnızca bir kısmını içeriyor. Tamamını kapsayan bir proje için dosyayı yeniden ekleyin.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Dosya şimdi %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Dosya şimdi %1 uzunluğunda, %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Proje oluşturulduktan sonra dosya değişti: proje dosyanın önceki içeriğini tutuyor. Dosyanın şimdiki hâli için bir proje istiyorsanız dosyayı yeniden ekleyin.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Proje oluşturulduktan sonra dosya kısaldı: proje dosyanın önceki içeriğini tutuyor. Dosyanın şimdiki hâli için bir proje istiyorsanız dosyayı yeniden ekleyin.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Çıkmak devam eden kaydı durdurur.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon kapanıyor, bu yüzden hiçbir şey açılmadı. Kapandıktan sonra yeniden başlatın.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Anahtar zinciri parolayı saklamadı.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Anahtar zinciri anahtarı saklamadı, bu yüzden anahtar kayıtlı değil.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Güncellemeleri otomatik denetle</translation>
@@ -6741,18 +6709,6 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Dışa aktarma, yapıldığı medyanın (“%1”) üzerine kaydedilemez. Başka bir ad seçin.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Bu dosyalar zaten var:
-%1
-Değiştirmek istiyor musunuz?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (bu dosyayı okumuyor)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>%1 olarak okundu, düzenlendi</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Yeniden Oku</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>%1 dosyasının satırları dosya okunduktan sonra değiştirildi. %2 olarak yeniden okumak satırları baştan oluşturur; değiştirilen satırlar &quot;%3&quot; sürümü olarak kalır.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1, %2 olarak okunamıyor: baytlarından bazıları bu kodlamada metin değil.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Seçildiği gibi %1 olarak okundu.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor. Projenin menüsündeki &quot;Kodlamayla Yeniden Aç&quot; onu başka bir kodlamayla okur.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Kodlamayla Yeniden Aç…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Hiçbir karakter kümesi bu dosyanın her baytını okuyamıyor, bu yüzden metni bilinmiyor.</translation>
@@ -7125,6 +7049,226 @@ Değiştirmek istiyor musunuz?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1” için otomatik dışa aktarma çalışmadı: otomasyon ayarlarından neyin dışa aktarılacağını seçin.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Standart</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>derleme</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Verimliliğinizi artırmayı umuyoruz.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Dolgu sözcüklerini kırp</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Satırları cümlelerde birleştir</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Konuşmacı adlarını büyük harf yap</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Sütunlar</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Çevrilmemiş satırlar</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Tüm satırları çevir</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Önceki sahne</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Sonraki sahne</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Çeviriyi göster</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Dalga biçimi ayarları</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Önizleme tablonun solunda</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Önizleme tablonun sağında</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Sembolik bağlantı</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Konum:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Dosya adı:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Dosya türü:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>İleri</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Üst klasör</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Yeni klasör oluştur</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Liste görünümü</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Ayrıntı görünümü</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Değiştirilme tarihi</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tüm dosyalar (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Seç</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Klasör:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Son konumlar</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Farklı kaydet</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Hayır</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Gizli dosyaları göster</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>At</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Her parça aralığının karelerini tam olarak içerir: yalnızca bir kesimden sonraki anahtar kareye kadar olan kareler ve sonundan önceki birkaç kare kodlanır, gerisi olduğu gibi kopyalanır (böyle kopyalanamayan ortam bütünüyle kodlanır).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Görüntü %1 olarak kodlandı: kaynağın görüntüsü için kodlayıcı kurulu değil.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Dosya şimdi %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Dosya şimdi %1 uzunluğunda, %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Proje oluşturulduktan sonra dosya değişti: proje dosyanın önceki içeriğini tutuyor. Dosyanın şimdiki hâli için bir proje istiyorsanız dosyayı yeniden ekleyin.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Proje oluşturulduktan sonra dosya kısaldı: proje dosyanın önceki içeriğini tutuyor. Dosyanın şimdiki hâli için bir proje istiyorsanız dosyayı yeniden ekleyin.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon kapanıyor, bu yüzden hiçbir şey açılmadı. Kapandıktan sonra yeniden başlatın.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Anahtar zinciri anahtarı saklamadı, bu yüzden anahtar kayıtlı değil.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Bu dosyalar zaten var:
+%1
+Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (bu dosyayı okumuyor)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>%1 olarak okundu, düzenlendi</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Yeniden Oku</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>%1 dosyasının satırları dosya okunduktan sonra değiştirildi. %2 olarak yeniden okumak satırları baştan oluşturur; değiştirilen satırlar &quot;%3&quot; sürümü olarak kalır.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1, %2 olarak okunamıyor: baytlarından bazıları bu kodlamada metin değil.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Seçildiği gibi %1 olarak okundu.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>%1 olarak okundu: dosya kodlamasını belirtmiyor. Projenin menüsündeki &quot;Kodlamayla Yeniden Aç&quot; onu başka bir kodlamayla okur.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Kodlamayla Yeniden Aç…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Фрагменти</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Кожен фрагмент містить точно кадри свого проміжку: кодуються лише кадри від розрізу до наступного ключового кадру та кілька перед його кінцем, решта копіюється без змін (медіа, які так скопіювати не можна, кодуються повністю).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Зображення закодовано як %1: кодувальник для зображення джерела не встановлено.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Не позначено жодного фрагмента. Спершу позначте фрагменти, які слід зберегти.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Файл збільшився після створення з нього проєкту: проєкт містить лише його частину. Додайте файл знову, щоб створити проєкт з усього файлу.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Тепер файл має розмір %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Тепер файл триває %1 і має розмір %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Файл змінився після створення з нього проєкту: проєкт містить те, що файл містив раніше. Додайте файл знову, щоб створити проєкт із файлу в теперішньому вигляді.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Файл став коротшим після створення з нього проєкту: проєкт містить те, що файл містив раніше. Додайте файл знову, щоб створити проєкт із файлу в теперішньому вигляді.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Вихід зупинить поточний запис.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon завершує роботу, тому нічого не відкрито. Запустіть його знову, коли він завершиться.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>Зв&apos;язка ключів не зберегла пароль.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Зв&apos;язка ключів не зберегла ключ, тож його не збережено.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Автоматично перевіряти оновлення</translation>
@@ -6741,18 +6709,6 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Експорт не можна зберегти поверх медіа, з якого його створено («%1»). Виберіть іншу назву.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>«%1» уже існує. Замінити його?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Ці файли вже існують:
-%1
-Замінити їх?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Do you want to replace them?</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Прочитано як %1: файл не вказує свого кодування.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (не читає цей файл)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Прочитано як %1, змінено</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Прочитати знову</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Рядки %1 змінено після того, як файл було прочитано. Повторне читання як %2 створить рядки заново; змінені рядки залишаться як версія «%3».</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>%1 не можна прочитати як %2: деякі його байти не є текстом у цьому кодуванні.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Прочитано як %1, як вибрано.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Прочитано як %1: файл не вказує свого кодування. «Відкрити знову з кодуванням» у меню проєкту прочитає його в іншому.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Відкрити знову з кодуванням…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Жоден набір символів не читає кожен байт цього файлу, тому його текст невідомий.</translation>
@@ -7125,6 +7049,226 @@ Do you want to replace them?</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Автоматичний експорт «%1» не виконано: виберіть, що експортувати, у налаштуваннях автоматизації.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Стандартна</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>збірка</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Сподіваємося підвищити вашу продуктивність.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Прибрати слова-паразити</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Об’єднати рядки в речення</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Імена мовців великими літерами</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Стовпці</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Неперекладені рядки</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Перекласти всі рядки</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Попередня сцена</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Наступна сцена</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Показати переклад</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Налаштування хвилі</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Перегляд ліворуч від таблиці</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Перегляд праворуч від таблиці</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Диск</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Символьне посилання</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Шукати в:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Назва файлу:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Файли типу:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Вперед</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Батьківська тека</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Створити нову теку</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Нова тека</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Перегляд списком</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Докладний перегляд</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Дата зміни</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Усі файли (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Комп’ютер</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Вибрати</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Тека:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Нещодавні місця</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Зберегти як</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Ні</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Показати приховані файли</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Відкинути</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Кожен фрагмент містить точно кадри свого проміжку: кодуються лише кадри від розрізу до наступного ключового кадру та кілька перед його кінцем, решта копіюється без змін (медіа, які так скопіювати не можна, кодуються повністю).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Зображення закодовано як %1: кодувальник для зображення джерела не встановлено.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Тепер файл має розмір %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Тепер файл триває %1 і має розмір %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Файл змінився після створення з нього проєкту: проєкт містить те, що файл містив раніше. Додайте файл знову, щоб створити проєкт із файлу в теперішньому вигляді.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Файл став коротшим після створення з нього проєкту: проєкт містить те, що файл містив раніше. Додайте файл знову, щоб створити проєкт із файлу в теперішньому вигляді.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon завершує роботу, тому нічого не відкрито. Запустіть його знову, коли він завершиться.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Зв&apos;язка ключів не зберегла ключ, тож його не збережено.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>«%1» уже існує. Замінити його?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Ці файли вже існують:
+%1
+Замінити їх?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (не читає цей файл)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Прочитано як %1, змінено</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Прочитати знову</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Рядки %1 змінено після того, як файл було прочитано. Повторне читання як %2 створить рядки заново; змінені рядки залишаться як версія «%3».</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>%1 не можна прочитати як %2: деякі його байти не є текстом у цьому кодуванні.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Прочитано як %1, як вибрано.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Прочитано як %1: файл не вказує свого кодування. «Відкрити знову з кодуванням» у меню проєкту прочитає його в іншому.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Відкрити знову з кодуванням…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

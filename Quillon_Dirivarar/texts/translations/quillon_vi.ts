@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>Khúc</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>Mỗi khúc chứa đúng các khung hình trong khoảng của nó: chỉ mã hóa các khung hình từ điểm cắt đến khung hình chính tiếp theo và vài khung hình trước khi kết thúc, phần còn lại được sao chép nguyên vẹn (phương tiện không thể sao chép như vậy sẽ được mã hóa toàn bộ).</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>Hình ảnh được mã hóa thành %1: chưa cài bộ mã hóa cho hình ảnh của nguồn.</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>Chưa chọn khúc nào. Hãy chọn các khúc cần giữ trước.</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>Tệp đã lớn hơn sau khi tạo dự án từ nó: dự án chỉ chứa một phần. Hãy thêm lại tệp để có dự án cho toàn bộ tệp.</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>Tệp hiện có dung lượng %1.</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>Tệp hiện dài %1, dung lượng %2.</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Tệp đã thay đổi sau khi tạo dự án từ nó: dự án chứa nội dung trước đây của tệp. Hãy thêm lại tệp để có dự án cho tệp như hiện tại.</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>Tệp đã ngắn hơn sau khi tạo dự án từ nó: dự án chứa nội dung trước đây của tệp. Hãy thêm lại tệp để có dự án cho tệp như hiện tại.</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Thoát sẽ dừng bản ghi đang chạy.</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon đang thoát nên không mở gì cả. Hãy khởi động lại sau khi nó đã thoát hẳn.</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The keychain did not keep the password.</source>
         <translation>Chuỗi khóa không giữ được mật khẩu.</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>Chuỗi khóa không giữ được khóa, nên khóa chưa được lưu.</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>Tự kiểm tra cập nhật</translation>
@@ -6741,18 +6709,6 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>Không thể lưu bản xuất đè lên phương tiện nguồn (“%1”). Hãy chọn tên khác.</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>“%1” đã tồn tại. Bạn có muốn thay thế không?</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>Các tệp này đã tồn tại:
-%1
-Bạn có muốn thay thế chúng không?</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó.</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1 (không đọc được tệp này)</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>Đã đọc theo %1, đã sửa</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>Đọc lại</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>Các hàng của %1 đã bị thay đổi sau khi đọc tệp. Đọc lại theo %2 sẽ tạo lại các hàng; các hàng đã thay đổi được giữ dưới dạng phiên bản “%3”.</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>Không thể đọc %1 theo %2: một số byte của nó không phải là văn bản trong bảng mã đó.</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>Đã đọc theo %1 như đã chọn.</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó. “Mở lại với bảng mã” trong menu của dự án sẽ đọc nó theo bảng mã khác.</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>Mở lại với bảng mã…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>Không bảng mã nào đọc được mọi byte của tệp này, nên không biết nội dung văn bản.</translation>
@@ -7125,6 +7049,226 @@ Bạn có muốn thay thế chúng không?</translation>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>Xuất tự động của “%1” không chạy: hãy chọn nội dung cần xuất trong cài đặt tự động hóa.</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>Tiêu chuẩn</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>bản dựng</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>Hy vọng giúp bạn làm việc hiệu quả hơn.</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>Bỏ từ đệm</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>Gộp các dòng thành câu</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>Viết hoa tên người nói</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>Cột</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>Dòng chưa dịch</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>Dịch tất cả các dòng</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>Cảnh trước</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>Cảnh tiếp theo</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>Hiện bản dịch</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>Cài đặt dạng sóng</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>Xem trước bên trái bảng</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>Xem trước bên phải bảng</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>Ổ đĩa</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>Liên kết tượng trưng</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>Tìm trong:</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>Tên tệp:</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>Loại tệp:</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>Tiến</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>Thư mục cha</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>Tạo thư mục mới</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>Thư mục mới</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>Xem danh sách</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>Xem chi tiết</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>Ngày sửa đổi</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>Tất cả các tệp (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>Máy tính</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>Chọn</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>Thư mục:</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>Vị trí gần đây</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>Lưu thành</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>Hiện tệp ẩn</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>Hủy bỏ</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>Mỗi khúc chứa đúng các khung hình trong khoảng của nó: chỉ mã hóa các khung hình từ điểm cắt đến khung hình chính tiếp theo và vài khung hình trước khi kết thúc, phần còn lại được sao chép nguyên vẹn (phương tiện không thể sao chép như vậy sẽ được mã hóa toàn bộ).</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>Hình ảnh được mã hóa thành %1: chưa cài bộ mã hóa cho hình ảnh của nguồn.</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>Tệp hiện có dung lượng %1.</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>Tệp hiện dài %1, dung lượng %2.</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tệp đã thay đổi sau khi tạo dự án từ nó: dự án chứa nội dung trước đây của tệp. Hãy thêm lại tệp để có dự án cho tệp như hiện tại.</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>Tệp đã ngắn hơn sau khi tạo dự án từ nó: dự án chứa nội dung trước đây của tệp. Hãy thêm lại tệp để có dự án cho tệp như hiện tại.</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon đang thoát nên không mở gì cả. Hãy khởi động lại sau khi nó đã thoát hẳn.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>Chuỗi khóa không giữ được khóa, nên khóa chưa được lưu.</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1” đã tồn tại. Bạn có muốn thay thế không?</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>Các tệp này đã tồn tại:
+%1
+Bạn có muốn thay thế chúng không?</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1 (không đọc được tệp này)</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>Đã đọc theo %1, đã sửa</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>Đọc lại</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>Các hàng của %1 đã bị thay đổi sau khi đọc tệp. Đọc lại theo %2 sẽ tạo lại các hàng; các hàng đã thay đổi được giữ dưới dạng phiên bản “%3”.</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>Không thể đọc %1 theo %2: một số byte của nó không phải là văn bản trong bảng mã đó.</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>Đã đọc theo %1 như đã chọn.</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>Đã đọc theo %1: tệp không ghi bảng mã của nó. “Mở lại với bảng mã” trong menu của dự án sẽ đọc nó theo bảng mã khác.</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>Mở lại với bảng mã…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>片段</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>每个片段正好包含其范围内的帧：只编码从剪切点到下一个关键帧的帧以及结尾前的少数几帧，其余部分原样复制（无法这样复制的媒体将整段编码）。</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>画面已编码为 %1：未安装源画面的编码器。</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>未勾选任何片段。请先勾选要保留的片段。</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>此项目创建后文件又变大了：项目只包含其中一部分。请重新添加该文件，以获得包含完整文件的项目。</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>文件现在大小为 %1。</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>文件现在时长 %1，大小 %2。</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>此项目创建后文件发生了变化：项目包含的是文件之前的内容。请重新添加该文件，以获得按文件当前内容建立的项目。</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>此项目创建后文件变短了：项目包含的是文件之前的内容。请重新添加该文件，以获得按文件当前内容建立的项目。</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>退出将停止正在进行的录制。</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon 正在退出，因此未打开任何内容。请在其退出后重新启动。</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>钥匙串未保存密码。</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>钥匙串未保存该密钥，因此密钥没有存储。</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>自动检查更新</translation>
@@ -6741,18 +6709,6 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>导出的文件不能覆盖其来源媒体（“%1”）。请选择其他名称。</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>“%1”已存在。要替换它吗？</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>以下文件已存在：
-%1
-要替换它们吗？</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Do you want to replace them?</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>已按 %1 读取：文件未注明其编码。</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1（无法读取此文件）</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>按 %1 读取，已编辑</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>重新读取</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>读取文件后，%1 的行已被修改。按 %2 重新读取会重新生成这些行；修改过的行会保留为版本“%3”。</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>无法按 %2 读取 %1：其中有些字节在该编码中不是文字。</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>已按所选的 %1 读取。</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>已按 %1 读取：文件未注明其编码。项目菜单中的“以指定编码重新打开”可按其他编码读取。</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>以指定编码重新打开…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>没有任何字符集能读取此文件的每个字节，因此无法得知其文本。</translation>
@@ -7125,6 +7049,226 @@ Do you want to replace them?</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>“%1”的自动导出未运行：请在其自动化设置中选择要导出的内容。</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>标准</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>构建版本</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>希望能提高您的工作效率。</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>删除填充词</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>将行合并为句子</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>说话人名称改为大写</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>未翻译的行</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>翻译所有行</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>上一场景</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>下一场景</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>显示翻译</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>波形设置</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>预览位于表格左侧</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>预览位于表格右侧</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>符号链接</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>查找范围：</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>文件名：</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>文件类型：</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>上级文件夹</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>新文件夹</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>列表视图</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>详细信息视图</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>计算机</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>最近位置</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>显示隐藏文件</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>每个片段正好包含其范围内的帧：只编码从剪切点到下一个关键帧的帧以及结尾前的少数几帧，其余部分原样复制（无法这样复制的媒体将整段编码）。</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>画面已编码为 %1：未安装源画面的编码器。</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>文件现在大小为 %1。</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>文件现在时长 %1，大小 %2。</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此项目创建后文件发生了变化：项目包含的是文件之前的内容。请重新添加该文件，以获得按文件当前内容建立的项目。</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此项目创建后文件变短了：项目包含的是文件之前的内容。请重新添加该文件，以获得按文件当前内容建立的项目。</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon 正在退出，因此未打开任何内容。请在其退出后重新启动。</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>钥匙串未保存该密钥，因此密钥没有存储。</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>“%1”已存在。要替换它吗？</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>以下文件已存在：
+%1
+要替换它们吗？</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1（无法读取此文件）</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>按 %1 读取，已编辑</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>重新读取</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>读取文件后，%1 的行已被修改。按 %2 重新读取会重新生成这些行；修改过的行会保留为版本“%3”。</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>无法按 %2 读取 %1：其中有些字节在该编码中不是文字。</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>已按所选的 %1 读取。</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>已按 %1 读取：文件未注明其编码。项目菜单中的“以指定编码重新打开”可按其他编码读取。</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>以指定编码重新打开…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

@@ -491,14 +491,6 @@
         <source>Chunks</source>
         <translation>片段</translation>
     </message>
-    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
-        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
-        <translation>每個片段正好包含其範圍內的影格：只編碼從剪切點到下一個關鍵影格的影格以及結尾前的少數幾格，其餘部分原樣複製（無法這樣複製的媒體將整段編碼）。</translation>
-    </message>
-    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
-        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
-        <translation>畫面已編碼為 %1：未安裝來源畫面的編碼器。</translation>
-    </message>
     <message id="textNoChunkIsCheckedCheckTheChu">
         <source>No chunk is checked. Check the chunks to keep first.</source>
         <translation>未勾選任何片段。請先勾選要保留的片段。</translation>
@@ -570,22 +562,6 @@
     <message id="textTheFileGrewAfterThisProjectWasMadeFromItTheP">
         <source>The file grew after this project was made from it: the project holds only part of it. Add the file again for a project of all of it.</source>
         <translation>此專案建立後檔案變大了：專案只包含其中一部分。請重新加入檔案，以建立涵蓋完整內容的專案。</translation>
-    </message>
-    <message id="textTheFileIsNow1">
-        <source>The file is now %1.</source>
-        <translation>檔案現在大小為 %1。</translation>
-    </message>
-    <message id="textTheFileIsNow1Long2">
-        <source>The file is now %1 long, %2.</source>
-        <translation>檔案現在長度為 %1，大小為 %2。</translation>
-    </message>
-    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
-        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>此專案建立後檔案有所變更：專案包含的是檔案之前的內容。請重新加入檔案，以建立依檔案目前內容的專案。</translation>
-    </message>
-    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
-        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
-        <translation>此專案建立後檔案變短了：專案包含的是檔案之前的內容。請重新加入檔案，以建立依檔案目前內容的專案。</translation>
     </message>
     <message id="textProjectNotExist">
         <source>Project does not exist.</source>
@@ -1142,10 +1118,6 @@
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>結束將停止進行中的錄製。</translation>
-    </message>
-    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
-        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
-        <translation>Quillon 正在結束，因此未開啟任何內容。請在其結束後重新啟動。</translation>
     </message>
     <message id="textResetTheMediaToInitStat">
         <source>Reset the media to init state?</source>
@@ -6570,10 +6542,6 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The keychain did not keep the password.</source>
         <translation>鑰匙圈未保存密碼。</translation>
     </message>
-    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
-        <source>The keychain did not keep the key, so it is not stored.</source>
-        <translation>鑰匙圈未保存該金鑰，因此金鑰沒有儲存。</translation>
-    </message>
     <message id="textAutoCheckForUpdates">
         <source>Auto Check for Updates</source>
         <translation>自動檢查更新</translation>
@@ -6741,18 +6709,6 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textTheExportCannotBeSavedOverTheMediaItIsMadeFr">
         <source>The export cannot be saved over the media it is made from (&quot;%1&quot;). Choose another name.</source>
         <translation>匯出無法覆蓋其來源媒體（「%1」）。請選擇其他名稱。</translation>
-    </message>
-    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
-        <source>“%1” already exists. Do you want to replace it?</source>
-        <translation>「%1」已存在。要取代它嗎？</translation>
-    </message>
-    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
-        <source>These files already exist:
-%1
-Do you want to replace them?</source>
-        <translation>以下檔案已存在：
-%1
-要取代它們嗎？</translation>
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
@@ -6962,38 +6918,6 @@ Do you want to replace them?</source>
         <source>Read as %1: the file does not name its encoding.</source>
         <translation>已按 %1 讀取：檔案未註明其編碼。</translation>
     </message>
-    <message id="text1DoesNotReadThisFile">
-        <source>%1 (does not read this file)</source>
-        <translation>%1（無法讀取此檔案）</translation>
-    </message>
-    <message id="textReadAs1Edited">
-        <source>Read as %1, edited</source>
-        <translation>按 %1 讀取，已編輯</translation>
-    </message>
-    <message id="textReadAgain">
-        <source>Read Again</source>
-        <translation>重新讀取</translation>
-    </message>
-    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
-        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
-        <translation>讀取檔案後，%1 的列已被修改。按 %2 重新讀取會重新產生這些列；修改過的列會保留為版本「%3」。</translation>
-    </message>
-    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
-        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
-        <translation>無法按 %2 讀取 %1：其中有些位元組在該編碼中不是文字。</translation>
-    </message>
-    <message id="textReadAs1AsChosen">
-        <source>Read as %1, as chosen.</source>
-        <translation>已按所選的 %1 讀取。</translation>
-    </message>
-    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
-        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
-        <translation>已按 %1 讀取：檔案未註明其編碼。專案選單中的「以指定編碼重新開啟」可按其他編碼讀取。</translation>
-    </message>
-    <message id="textReopenWithEncoding">
-        <source>Reopen with Encoding…</source>
-        <translation>以指定編碼重新開啟…</translation>
-    </message>
     <message id="textNoCharacterSetReadsEveryByteOfThisFileSoItsT">
         <source>No character set reads every byte of this file, so its text is not known.</source>
         <translation>沒有任何字元集能讀取此檔案的每個位元組，因此無法得知其文字。</translation>
@@ -7125,6 +7049,226 @@ Do you want to replace them?</source>
     <message id="textTheAutomaticExportOf1DidNotRunChooseWhatToEx">
         <source>The automatic export of “%1” did not run: choose what to export in its automation settings.</source>
         <translation>「%1」的自動匯出未執行：請在其自動化設定中選擇要匯出的內容。</translation>
+    </message>
+    <message id="textBase">
+        <source>Base</source>
+        <translation>標準</translation>
+    </message>
+    <message id="textBuild">
+        <source>Build</source>
+        <translation>組建</translation>
+    </message>
+    <message id="textHopeToImproveYourProductivity">
+        <source>Hope to improve your productivity.</source>
+        <translation>希望能提升您的工作效率。</translation>
+    </message>
+    <message id="textTrimFillerWords">
+        <source>Trim filler words</source>
+        <translation>刪除贅詞</translation>
+    </message>
+    <message id="textMergeRowsIntoSentences">
+        <source>Merge rows into sentences</source>
+        <translation>將列合併為句子</translation>
+    </message>
+    <message id="textUpperCaseSpeakerNames">
+        <source>Upper-case speaker names</source>
+        <translation>說話者名稱改為大寫</translation>
+    </message>
+    <message id="textColumns">
+        <source>Columns</source>
+        <translation>欄</translation>
+    </message>
+    <message id="textUntranslatedRows">
+        <source>Untranslated Rows</source>
+        <translation>未翻譯的列</translation>
+    </message>
+    <message id="textTranslateAllRows">
+        <source>Translate All Rows</source>
+        <translation>翻譯所有列</translation>
+    </message>
+    <message id="textPreviousScene">
+        <source>Previous Scene</source>
+        <translation>上一個場景</translation>
+    </message>
+    <message id="textNextScene">
+        <source>Next Scene</source>
+        <translation>下一個場景</translation>
+    </message>
+    <message id="textShowTranslation">
+        <source>Show Translation</source>
+        <translation>顯示翻譯</translation>
+    </message>
+    <message id="textWaveformSettings">
+        <source>Waveform Settings</source>
+        <translation>波形設定</translation>
+    </message>
+    <message id="textPreviewLeftOfTheTable">
+        <source>Preview Left of the Table</source>
+        <translation>預覽位於表格左側</translation>
+    </message>
+    <message id="textPreviewRightOfTheTable">
+        <source>Preview Right of the Table</source>
+        <translation>預覽位於表格右側</translation>
+    </message>
+    <message id="textDrive">
+        <source>Drive</source>
+        <translation>磁碟機</translation>
+    </message>
+    <message id="textSymbolicLink">
+        <source>Symbolic Link</source>
+        <translation>符號連結</translation>
+    </message>
+    <message id="textLookIn">
+        <source>Look in:</source>
+        <translation>查詢範圍：</translation>
+    </message>
+    <message id="textFileName">
+        <source>File name:</source>
+        <translation>檔案名稱：</translation>
+    </message>
+    <message id="textFilesOfType">
+        <source>Files of type:</source>
+        <translation>檔案類型：</translation>
+    </message>
+    <message id="textForward">
+        <source>Forward</source>
+        <translation>往前</translation>
+    </message>
+    <message id="textParentDirectory">
+        <source>Parent Directory</source>
+        <translation>上層資料夾</translation>
+    </message>
+    <message id="textCreateNewFolder">
+        <source>Create New Folder</source>
+        <translation>建立新資料夾</translation>
+    </message>
+    <message id="textNewFolder">
+        <source>New Folder</source>
+        <translation>新資料夾</translation>
+    </message>
+    <message id="textListView">
+        <source>List View</source>
+        <translation>清單檢視</translation>
+    </message>
+    <message id="textDetailView">
+        <source>Detail View</source>
+        <translation>詳細資料檢視</translation>
+    </message>
+    <message id="textDateModified">
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message id="textAllFiles">
+        <source>All Files (*)</source>
+        <translation>所有檔案 (*)</translation>
+    </message>
+    <message id="textComputer">
+        <source>Computer</source>
+        <translation>電腦</translation>
+    </message>
+    <message id="textChoose">
+        <source>Choose</source>
+        <translation>選擇</translation>
+    </message>
+    <message id="textDirectory">
+        <source>Directory:</source>
+        <translation>資料夾：</translation>
+    </message>
+    <message id="textRecentPlaces">
+        <source>Recent Places</source>
+        <translation>最近的位置</translation>
+    </message>
+    <message id="textSaveAs">
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message id="textNo">
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message id="textShowHiddenFiles">
+        <source>Show hidden files</source>
+        <translation>顯示隱藏檔案</translation>
+    </message>
+    <message id="textDiscard">
+        <source>Discard</source>
+        <translation>捨棄</translation>
+    </message>
+    <message id="textEachChunkHoldsExactlyTheFramesOfItsRange">
+        <source>Each chunk holds exactly the frames of its range: only the frames from a cut to the next key frame and a few before its end are encoded, the rest is copied as it is (media that cannot be copied so is encoded whole).</source>
+        <translation>每個片段正好包含其範圍內的影格：只編碼從剪切點到下一個關鍵影格的影格以及結尾前的少數幾格，其餘部分原樣複製（無法這樣複製的媒體將整段編碼）。</translation>
+    </message>
+    <message id="textThePictureWasEncodedAs1NoEncoderForTheSour">
+        <source>The picture was encoded as %1: no encoder for the source&apos;s picture is installed.</source>
+        <translation>畫面已編碼為 %1：未安裝來源畫面的編碼器。</translation>
+    </message>
+    <message id="textTheFileIsNow1">
+        <source>The file is now %1.</source>
+        <translation>檔案現在大小為 %1。</translation>
+    </message>
+    <message id="textTheFileIsNow1Long2">
+        <source>The file is now %1 long, %2.</source>
+        <translation>檔案現在長度為 %1，大小為 %2。</translation>
+    </message>
+    <message id="textTheFileChangedAfterThisProjectWasMadeFromItT">
+        <source>The file changed after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此專案建立後檔案有所變更：專案包含的是檔案之前的內容。請重新加入檔案，以建立依檔案目前內容的專案。</translation>
+    </message>
+    <message id="textTheFileBecameShorterAfterThisProjectWasMadeF">
+        <source>The file became shorter after this project was made from it: the project holds what the file held before. Add the file again for a project of it as it is now.</source>
+        <translation>此專案建立後檔案變短了：專案包含的是檔案之前的內容。請重新加入檔案，以建立依檔案目前內容的專案。</translation>
+    </message>
+    <message id="textQuillonIsQuittingSoNothingWasOpenedStartItAg">
+        <source>Quillon is quitting, so nothing was opened. Start it again once it has ended.</source>
+        <translation>Quillon 正在結束，因此未開啟任何內容。請在其結束後重新啟動。</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeySoItIsNotStored">
+        <source>The keychain did not keep the key, so it is not stored.</source>
+        <translation>鑰匙圈未保存該金鑰，因此金鑰沒有儲存。</translation>
+    </message>
+    <message id="text1AlreadyExistsDoYouWantToReplaceIt">
+        <source>“%1” already exists. Do you want to replace it?</source>
+        <translation>「%1」已存在。要取代它嗎？</translation>
+    </message>
+    <message id="textTheseFilesAlreadyExist1DoYouWantToReplaceThe">
+        <source>These files already exist:
+%1
+Do you want to replace them?</source>
+        <translation>以下檔案已存在：
+%1
+要取代它們嗎？</translation>
+    </message>
+    <message id="text1DoesNotReadThisFile">
+        <source>%1 (does not read this file)</source>
+        <translation>%1（無法讀取此檔案）</translation>
+    </message>
+    <message id="textReadAs1Edited">
+        <source>Read as %1, edited</source>
+        <translation>按 %1 讀取，已編輯</translation>
+    </message>
+    <message id="textReadAgain">
+        <source>Read Again</source>
+        <translation>重新讀取</translation>
+    </message>
+    <message id="textTheRowsOf1WereChangedAfterTheFileWasReadRead">
+        <source>The rows of %1 were changed after the file was read. Reading it again as %2 makes its rows anew; the changed rows stay as the version “%3”.</source>
+        <translation>讀取檔案後，%1 的列已被修改。按 %2 重新讀取會重新產生這些列；修改過的列會保留為版本「%3」。</translation>
+    </message>
+    <message id="text1CannotBeReadAs2SomeOfItsBytesAreNoTextInIt">
+        <source>%1 cannot be read as %2: some of its bytes are no text in it.</source>
+        <translation>無法按 %2 讀取 %1：其中有些位元組在該編碼中不是文字。</translation>
+    </message>
+    <message id="textReadAs1AsChosen">
+        <source>Read as %1, as chosen.</source>
+        <translation>已按所選的 %1 讀取。</translation>
+    </message>
+    <message id="textReadAs1TheFileDoesNotNameItsEncodingReopenWi">
+        <source>Read as %1: the file does not name its encoding. Reopen with Encoding in the project&apos;s menu reads it in another.</source>
+        <translation>已按 %1 讀取：檔案未註明其編碼。專案選單中的「以指定編碼重新開啟」可按其他編碼讀取。</translation>
+    </message>
+    <message id="textReopenWithEncoding">
+        <source>Reopen with Encoding…</source>
+        <translation>以指定編碼重新開啟…</translation>
     </message>
     <message id="textNothingWasReplacedNoShownRowHolds1">
         <source>Nothing was replaced: no shown row holds “%1”.</source>

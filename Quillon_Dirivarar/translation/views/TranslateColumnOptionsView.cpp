@@ -42,7 +42,7 @@ TranslateColumnOptionsView::TranslateColumnOptionsView(TaskEditorViewModel& edit
     row->setSpacing(4);
     m_display = new QToolButton(this);
     m_display->setObjectName(QStringLiteral("translateColumnsMenu"));
-    m_display->setAccessibleName(QStringLiteral("Columns"));
+    m_display->setAccessibleName(Texts::textColumns());
     m_display->setPopupMode(QToolButton::InstantPopup);
     m_display->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     MenuBarButtonModifier{false, true, false, false, false, false}.apply(m_display);
@@ -73,7 +73,7 @@ TranslateColumnOptionsView::TranslateColumnOptionsView(TaskEditorViewModel& edit
 
     m_filter = new QToolButton(this);
     m_filter->setObjectName(QStringLiteral("translateUntranslatedFilter"));
-    m_filter->setAccessibleName(QStringLiteral("Untranslated Rows"));
+    m_filter->setAccessibleName(Texts::textUntranslatedRows());
     m_filter->setToolTip(Texts::textFilterUntranslatedOrTra());
     MenuBarButtonModifier{}.apply(m_filter);
     connect(m_filter, &QToolButton::clicked, this, [this] { toggleFilter(); });

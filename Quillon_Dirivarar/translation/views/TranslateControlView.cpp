@@ -104,7 +104,7 @@ TranslateControlView::TranslateControlView(TaskEditorViewModel& editor, std::sha
     m_row->addWidget(m_hint);
     m_all = startButton(this, QStringLiteral("translateAllRows"), Texts::textTranslateAllTheTableRows());
     m_all->setIcon(MIcons::symbolIcon(QStringLiteral("a.circle")));
-    m_all->setAccessibleName(QStringLiteral("Translate All Rows"));
+    m_all->setAccessibleName(Texts::textTranslateAllRows());
     connect(m_all, &QToolButton::clicked, this, [this] { translateAll(); });
     m_row->addWidget(m_all);
     m_onDeviceText = new QLabel(Texts::textOnDeviceTranslationIsNotAvailableOnThisCompu(), this);

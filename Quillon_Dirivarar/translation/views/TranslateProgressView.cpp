@@ -8,6 +8,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
 
 #include <QFontDatabase>
@@ -74,7 +75,7 @@ TranslateProgressView::TranslateProgressView(std::shared_ptr<TranslateTaskViewMo
     m_stop->setAutoRaise(true);
     m_stop->setIcon(MIcons::symbolIcon(QStringLiteral("stop.fill")));
     m_stop->setText(QStringLiteral("■"));
-    m_stop->setAccessibleName(QStringLiteral("Stop"));
+    m_stop->setAccessibleName(MText::sysStop());
     m_stopSpinner = spinner(this, QStringLiteral("translateStopActivity"));
     for (QWidget* part :
          {static_cast<QWidget*>(m_counts), static_cast<QWidget*>(m_percent), static_cast<QWidget*>(m_stopping),

@@ -247,11 +247,11 @@ void WaveformToolbar::build() {
     scenes->addWidget(m_sceneCount);
     m_previousScene =
         iconButton(QStringLiteral("chevron.backward"), QStringLiteral("waveformPreviousScene"), m_sceneGroup);
-    m_previousScene->setAccessibleName(QStringLiteral("Previous Scene"));
+    m_previousScene->setAccessibleName(Texts::textPreviousScene());
     connect(m_previousScene, &QToolButton::clicked, this, [this] { m_waveform.jumpToScene(true, 0.3); });
     scenes->addWidget(m_previousScene);
     m_nextScene = iconButton(QStringLiteral("chevron.forward"), QStringLiteral("waveformNextScene"), m_sceneGroup);
-    m_nextScene->setAccessibleName(QStringLiteral("Next Scene"));
+    m_nextScene->setAccessibleName(Texts::textNextScene());
     connect(m_nextScene, &QToolButton::clicked, this, [this] { m_waveform.jumpToScene(false, 0.3); });
     scenes->addWidget(m_nextScene);
     scenes->addSpacing(20);
@@ -259,7 +259,7 @@ void WaveformToolbar::build() {
 
     // 6. Translation in the row boxes.
     m_translation = iconButton(MIcons::translateSymbolName(), QStringLiteral("waveformTranslation"), this);
-    m_translation->setAccessibleName(QStringLiteral("Show Translation"));
+    m_translation->setAccessibleName(Texts::textShowTranslation());
     connect(m_translation, &QToolButton::clicked, this, [this] {
         m_view.setShowTranslateText(!m_view.isShowTranslateText());
         refresh();
@@ -268,7 +268,7 @@ void WaveformToolbar::build() {
 
     // 7. Settings.
     m_settingsButton = iconButton(QStringLiteral("gearshape"), QStringLiteral("waveformSettings"), this);
-    m_settingsButton->setAccessibleName(QStringLiteral("Waveform Settings"));
+    m_settingsButton->setAccessibleName(Texts::textWaveformSettings());
     m_settingsButton->setPopupMode(QToolButton::InstantPopup);
     m_settingsButton->setStyleSheet(
         QStringLiteral("QToolButton { padding: 8px; border-radius: 15px; background: rgba(142, 142, 147, 26); }"

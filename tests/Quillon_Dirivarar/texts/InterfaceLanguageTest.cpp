@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,57 @@ TEST_F(InstallTest, PutsTheLanguageInForceForBothCataloguesAndQtsDialogs) {
 
     EXPECT_EQ(InterfaceLanguage::install(MLang::system, {"en-US"}), "en");
     EXPECT_EQ(cancelButtonText(), "Cancel") << "Qt's translation goes with English";
+}
+
+// Each script of the translated interfaces (and of the dictionary's Korean
+// sample) is drawn by an installed font rather than as empty boxes.
+TEST(InterfaceLanguage, EveryTranslatedScriptHasAnInstalledFont) {
+    for (const auto script :
+         {QFontDatabase::Korean, QFontDatabase::Thai, QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese,
+          QFontDatabase::TraditionalChinese, QFontDatabase::Cyrillic, QFontDatabase::Vietnamese})
+        EXPECT_FALSE(QFontDatabase::families(script).isEmpty())
+            << QFontDatabase::writingSystemName(script).toStdString();
+}
+
+// Qt's file dialog and standard buttons in each translated language: its Kind
+// column names a folder and a drive in the language (Qt's tables leave them
+// out in all but German), its labels and buttons read in the language, from
+// Qt's table where there is one (European Portuguese borrows the Brazilian
+// one), else from the application's (Swedish, Norwegian Bokmål, Thai,
+// Vietnamese, Indonesian).
+TEST_F(InstallTest, QtsFileDialogSpeaksEachTranslatedLanguage) {
+    const QStringList withoutQtTable{"sv", "nb", "th", "vi", "id"};
+    for (const char* code : {"de", "fr", "ja", "es", "it", "nl", "pt-PT", "pl", "sv", "fi", "nb", "tr", "uk", "ko",
+                             "zh-Hans", "zh-Hant", "th", "vi", "id"}) {
+        const std::optional<MLang> language = interfaceLanguageFor(QString::fromLatin1(code));
+        ASSERT_TRUE(language) << code;
+        InterfaceLanguage::install(*language, {});
+        const QString folder =
+            QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms");
+        if (QLatin1String(code) != QLatin1String("de")) {
+            EXPECT_EQ(folder, MText::text(QStringLiteral("sysFolder"))) << code;
+            EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"),
+                      Texts::localizedText(QStringLiteral("textDrive")))
+                << code;
+        }
+        EXPECT_NE(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"), "Drive") << code;
+        if (withoutQtTable.contains(QLatin1String(code))) {
+            EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"),
+                      Texts::localizedText(QStringLiteral("textLookIn")))
+                << code;
+            EXPECT_EQ(cancelButtonText(), MText::text(QStringLiteral("sysCancel"))) << code;
+            continue;
+        }
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:") << code;
+        EXPECT_NE(QCoreApplication::translate("QFileDialog", "Detail View"), "Detail View") << code;
+        EXPECT_NE(cancelButtonText(), "Cancel") << code;
+    }
+    InterfaceLanguage::install(MLang::japan, {});
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+              QString::fromUtf8("フォルダ"));
+    InterfaceLanguage::install(MLang::german, {});
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Verzeichnis")
+        << "Qt's own text comes first";
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "velkkit/MText.h"
 
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -202,6 +203,12 @@ TEST_F(ModelViewsTest, TheSystemRecognizerIsOfferedWithItsLocalePickerAndRunsWhe
     EXPECT_EQ(project(p.projectId).engine, TranscribeEngine::apple);
     ASSERT_TRUE(waitFor([&] { return view.enginePicker() != nullptr; }));
     EXPECT_EQ(view.languageSelector(), nullptr) << "the locale picker holds the language";
+    // The locale picker is a row of its own, with no "Model" title beside it
+    // (it has no model to choose), and the engine's name shows whole.
+    auto* form = view.enginePicker()->parentWidget()->findChild<QFormLayout*>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->labelForField(view.enginePicker()), nullptr);
+    EXPECT_EQ(view.engineMenu()->text().replace(u'\n', u' '), EngineSelection::menuLabel(TranscribeEngine::apple));
 
     // Started without a locale it asks for one; with one the system recognizer runs.
     global->startProject(project(p.projectId), true);

@@ -621,8 +621,8 @@ TEST_F(StreamControlOptionsTest, LongNamesKeepTheColumnNarrow) {
     EXPECT_LT(panel->sizeHint().width(), 400);
 }
 
-// In the main window's narrow column a long engine or device name is cut
-// short; every row keeps its title beside it.
+// In the main window's narrow column a long engine name takes two lines and a
+// device name is cut short; every row keeps its title beside it.
 TEST_F(StreamControlOptionsTest, ANarrowColumnKeepsEveryRowsTitle) {
     const RProject p = addProject("live-12", [](RProject& p) {
         p.recordSource = RecordSource::pureAudioApp;
@@ -640,7 +640,11 @@ TEST_F(StreamControlOptionsTest, ANarrowColumnKeepsEveryRowsTitle) {
     const auto release = qScopeGuard([&] { panel->setParent(nullptr); });
     auto* engine = panel->findChild<QToolButton*>(QStringLiteral("streamEngineMenu"));
     ASSERT_TRUE(engine);
-    EXPECT_LE(engine->fontMetrics().horizontalAdvance(engine->text()), StreamControlOptionsView::maxEngineNameWidth);
+    // The name is whole, on lines that each fit.
+    for (const QString& line : engine->text().split(u'\n'))
+        EXPECT_LE(engine->fontMetrics().horizontalAdvance(line), StreamControlOptionsView::maxEngineNameWidth)
+            << line.toStdString();
+    EXPECT_EQ(engine->text().replace(u'\n', u' '), StreamOptionsRules::engineMenuText(TranscribeEngine::apple));
     EXPECT_EQ(engine->toolTip(), StreamOptionsRules::engineMenuText(TranscribeEngine::apple));
     int titles = 0;
     for (MFormLabel* row : panel->findChildren<MFormLabel*>()) {

@@ -4,7 +4,10 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -81,6 +84,35 @@ TEST_F(ConfigurationSectionTest, BlockPaddingAndHeaderLabel) {
 
     MFormLabel row(QStringLiteral("Model"), new QLabel(QStringLiteral("base")));
     EXPECT_EQ(row.title(), QStringLiteral("Model"));
+}
+
+// A column's scroll area follows its content's width as the content grows and
+// shrinks, so nothing is cut at its right edge; a long name is broken at its
+// blanks into lines that fit, and kept whole.
+TEST_F(ConfigurationSectionTest, AColumnWidensToItsContentAndLongNamesTakeLines) {
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    scroll.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* wide = new QPushButton(QStringLiteral("short"), content);
+    column->addWidget(wide);
+    scroll.setWidget(content);
+    keepAsWideAsItsContent(&scroll);
+    scroll.resize(60, 200);
+    scroll.show();
+    wide->setText(QString(60, u'W'));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroll.minimumWidth() > content->minimumSizeHint().width() - 1; }));
+    EXPECT_GE(scroll.minimumWidth(), wide->sizeHint().width());
+    wide->setText(QStringLiteral("short"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scroll.minimumWidth() < 200; }));
+
+    const QFontMetrics metrics(wide->font());
+    EXPECT_EQ(linesToFit(metrics, QStringLiteral("Whisper"), 10), QStringLiteral("Whisper")) << "one word stays whole";
+    const QString name = QStringLiteral("System recognizer (pocketsphinx)");
+    const QString lines = linesToFit(metrics, name, metrics.horizontalAdvance(QStringLiteral("System recognizer")));
+    EXPECT_EQ(lines, QStringLiteral("System recognizer\n(pocketsphinx)"));
+    EXPECT_EQ(linesToFit(metrics, name, 1000), name);
 }
 
 } // namespace

@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The running application in one translated language (the process's LANGUAGE,
+// one process per language): the main window with a project's options column,
+// every pane of the preferences, a project's editor with its rows' menu, the
+// burn window and the export panel, and a live editor show no English text of
+// the application's tables and no text cut short, and no two different
+// commands of one window or menu read the same.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "support/WholeTexts.h"
+
+#include "app/AppDesktop.h"
+#include "app/AppEditorWin.h"
+#include "app/AppLiveEditor.h"
+#include "app/AppPrefs.h"
+#include "app/AppSession.h"
+#include "burn/views/BurnWin.h"
+#include "burn/views/QuickExportView.h"
+#include "data/RDict.h"
+#include "data/RProject.h"
+#include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/TableRightContextMenu.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "prefs/PrefPanes.h"
+#include "prefs/views/PrefWinNew.h"
+#include "recording/views/StreamProjectEditorWin.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/TextCatalogue.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QToolBar>
+#include <QWidget>
+
+namespace {
+
+// A shown text as it is compared: without its accelerator marks and its
+// trailing ellipsis or colon.
+QString plain(QString text) {
+    text.remove(u'&');
+    text = text.trimmed();
+    while (text.endsWith(QChar(0x2026)) || text.endsWith(u':') || text.endsWith(u'.'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+// The English wordings of the application's and the kit's tables that read
+// otherwise in the language in force, less those that are also a text of that
+// language (a word both languages spell alike).
+QSet<QString> englishLeftOver() {
+    QSet<QString> english;
+    QSet<QString> translated;
+    const auto gather = [&](const QString& name, const QStringList& keys, auto localized) {
+        TextCatalogue inEnglish(name);
+        inEnglish.useLanguage(QStringLiteral("en"));
+        for (const QString& key : keys) {
+            const QString wording = plain(inEnglish.text(key));
+            const QString text = plain(localized(key));
+            translated << text;
+            // One- and two-letter wordings and marks are no language.
+            if (wording != text && wording.size() > 2)
+                english << wording;
+        }
+    };
+    QStringList application;
+#define QUILLON_TEXT(key) application << QStringLiteral(#key);
+#include "texts/quillon_keys.inc"
+#undef QUILLON_TEXT
+    QStringList kit;
+#define VELK_TEXT(key) kit << QStringLiteral(#key);
+#include "velkkit/MText_Keys.inc"
+#undef VELK_TEXT
+    gather(QStringLiteral("quillon"), application, [](const QString& key) { return Texts::localizedText(key); });
+    gather(QStringLiteral("velkkit"), kit, [](const QString& key) { return MText::text(key); });
+    return english - translated;
+}
+
+class LanguageWalkLaunchTest : public AppSessionTest {
+protected:
+    void TearDown() override {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget != &session().mainWindow() && widget->isVisible() && !qobject_cast<QMenu*>(widget))
+                widget->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Reads the widget's texts, its actions' and its menus' (filled as they
+    // open); `cutsToo` also looks for texts cut short (only for a window on
+    // screen).
+    void walk(const QString& where, QWidget* root, bool cutsToo) {
+        ASSERT_NE(root, nullptr) << where.toStdString();
+        QApplication::processEvents();
+        if (cutsToo)
+            for (const QString& cut : cutTexts(root))
+                m_cut << where + QStringLiteral(": ") + cut;
+        QList<QPointer<QWidget>> widgets{root};
+        for (QWidget* widget : root->findChildren<QWidget*>())
+            widgets << widget;
+        for (const QPointer<QWidget>& widget : widgets) {
+            if (!widget || (widget != root && !widget->isVisibleTo(root) && !qobject_cast<QMenu*>(widget)))
+                continue;
+            QStringList texts{widget->toolTip(), widget->accessibleName()};
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                texts << button->text();
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            const QString name =
+                where + u'/' + QLatin1String(widget->metaObject()->className()) + u'#' + widget->objectName();
+            check(name, texts);
+            commands(name, widget->actions());
+        }
+    }
+
+    // The entries of one menu or toolbar: each read, and two entries of
+    // different commands (their names or, unnamed, their places) never read the same.
+    void commands(const QString& where, const QList<QAction*>& actions) {
+        QHash<QString, QString> byText;
+        for (QAction* action : actions) {
+            if (action->isSeparator() || !action->isVisible())
+                continue;
+            check(where + u'/' + action->text(), {action->text(), action->toolTip()});
+            const QString text = plain(action->text());
+            if (!text.isEmpty()) {
+                const QString id =
+                    action->objectName().isEmpty() ? QString::number(quintptr(action)) : action->objectName();
+                if (byText.contains(text) && byText.value(text) != id)
+                    m_same << where + QStringLiteral(": \"") + action->text() + QStringLiteral("\" twice");
+                byText.insert(text, id);
+            }
+            if (QMenu* sub = action->menu(); sub && !m_menus.contains(sub)) {
+                m_menus.insert(sub);
+                emit sub->aboutToShow();
+                commands(where + u'/' + action->text(), sub->actions());
+            }
+        }
+    }
+
+    void check(const QString& where, const QStringList& texts) {
+        for (const QString& text : texts) {
+            const QString shown = plain(text);
+            if (!shown.isEmpty() && m_english.contains(shown))
+                m_found << where + QStringLiteral(": ") + text;
+        }
+    }
+
+    QSet<QString> m_english = englishLeftOver();
+    QStringList m_found;
+    QStringList m_cut;
+    QStringList m_same;
+    QSet<QMenu*> m_menus;
+};
+
+TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandReadsItsOwn) {
+    const QString language = InterfaceLanguage::inForce();
+    ASSERT_NE(language, QStringLiteral("en")) << "started in a translated language";
+    ASSERT_GT(m_english.size(), 500);
+    MainWin& main = session().mainWindow();
+    main.resize(1400, 900);
+    const QString projectId = addTranscribedProject(QStringLiteral("walk"));
+
+    // The main window with the project's options column.
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({projectId});
+    QApplication::processEvents();
+    walk(QStringLiteral("main window"), &main, true);
+
+    // The dictionary's samples read in the language.
+    for (const RDict& entry : ObjectStore::objects<RDict>())
+        if (entry.is_as_translate) {
+            EXPECT_NE(entry.keyword, QStringLiteral("Hope to improve your productivity.")) << language.toStdString();
+        }
+
+    // Every pane of the preferences, the languages and About among them.
+    for (const PrefPane& pane : session().desktop().prefs().panes().panes()) {
+        session().desktop().prefs().open(pane.id);
+        QApplication::processEvents();
+        auto* prefs = qobject_cast<PrefWinNew*>(main.tabHost()->page(QStringLiteral("preferences")));
+        ASSERT_NE(prefs, nullptr) << pane.id.toStdString();
+        walk(QStringLiteral("preferences/") + pane.id, prefs, true);
+    }
+
+    // A project's editor with its toolbars, and the rows' menu.
+    const auto project = ObjectStore::object<RProject>(projectId);
+    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+    ASSERT_TRUE(project && task);
+    session().editors().open(*project, *task, false, std::nullopt);
+    ProjectEditorWin* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (editor = qobject_cast<ProjectEditorWin*>(main.tabHost()->page(projectId))) != nullptr; }, 30000));
+    QApplication::processEvents();
+    walk(QStringLiteral("editor"), editor, false);
+    TaskEditorViewModel* rows = editor->session().taskEditor();
+    ASSERT_NE(rows, nullptr);
+    rows->setStSelection({rows->subtitles().first().id});
+    QMenu rowsMenu;
+    TableRightContextMenu::fill(&rowsMenu, TableRightContextMenu::plan(*rows, ContextMenuEnvironment::read()));
+    walk(QStringLiteral("rows menu"), &rowsMenu, false);
+    commands(QStringLiteral("rows menu"), rowsMenu.actions());
+
+    // The burn window, and the inspector's export panel.
+    rows->isVideo = true;
+    rows->services().neighbours.openVideoExport(*rows, false);
+    QApplication::processEvents();
+    BurnWin* burn = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<BurnWin*>(widget); win && win->isVisible())
+            burn = win;
+    ASSERT_NE(burn, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(burn));
+    walk(QStringLiteral("burn window"), burn, true);
+    burn->close();
+    rows->inspectorView = InspectorViewObject::export_;
+    emit rows->changed();
+    QuickExportView* panel = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* found = qobject_cast<QuickExportView*>(widget); found && found->isVisible())
+                    panel = found;
+            return panel != nullptr;
+        },
+        15000));
+    walk(QStringLiteral("export panel"), panel, true);
+
+    // A live editor with its options column.
+    const qsizetype liveBefore = ObjectStore::count<RProject>();
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::count<RProject>() > liveBefore; }, 30000));
+    RProject live;
+    for (const RProject& p : ObjectStore::objects<RProject>())
+        if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
+            live = p;
+    StreamProjectEditorWin* liveEditor = session().liveEditor().open(live);
+    ASSERT_NE(liveEditor, nullptr);
+    QApplication::processEvents();
+    walk(QStringLiteral("live editor"), liveEditor, true);
+
+    EXPECT_TRUE(m_found.isEmpty()) << language.toStdString() << ": English texts on screen:\n  "
+                                   << m_found.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_cut.isEmpty()) << language.toStdString() << ": texts cut short:\n  "
+                                 << m_cut.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_same.isEmpty()) << language.toStdString() << ": different commands that read the same:\n  "
+                                  << m_same.join(QStringLiteral("\n  ")).toStdString();
+}
+
+} // namespace
