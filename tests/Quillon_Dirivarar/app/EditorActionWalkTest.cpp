@@ -126,7 +126,8 @@ const ActionTable& table() {
         // The window's toolbar.
         {"Window/Tabbed", {{E::window, E::mainWindow}, false, 1}},
         {"Window/Up / Down Preview Layout", {{E::setting, E::view}}},
-        {"Window/Left / Right Preview Layout", {{E::setting, E::view}}},
+        {"Window/Preview Left of the Table", {{E::setting, E::view}}},
+        {"Window/Preview Right of the Table", {{E::setting, E::view}}},
         // The top bar: its switches, buttons and menus.
         {"TopBar/Text", {{E::record, E::view}}},
         {"TopBar/Show only subtitle text, hiding timecodes and markers", {{E::record, E::view}}},
