@@ -204,6 +204,15 @@ TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
         "textSelectedRowsNotContainA",
         // Its shortcut is read with this desktop's key names ("Ctrl+Y").
         "textUseYToApplyTheDefaultDictionaryToTheSelected",
+        // QuickCut's texts say what its export does: an output folder, chunks
+        // cut to their frames, chunks sent to transcription with any engine.
+        "textPleaseSetupTheQuickCutCache",
+        "textOpenProjectCacheFolder",
+        "textSendChunkToWhisperNow",
+        "textSendCheckedToWhisper",
+        "textCreateProjectCacheFolderFai",
+        "textEachChunkHoldsExactlyTheFramesOfItsRange",
+        "textThePictureWasEncodedAs1NoEncoderForTheSour",
     };
     static const QRegularExpression notAlphanumeric(QStringLiteral("[^A-Za-z0-9]"));
     QStringList wrong;

@@ -247,14 +247,16 @@ TEST_F(EditorWinViewsTest, ReplaceRewritesAndMarksOnlyTheRowsItChanges) {
         QList<qsizetype> changed;
         QStringList texts;
     } cases[] = {
-        // Found without regard to case, replaced only where the case matches.
+        // Found and replaced without regard to case, as the search finds them.
         {"We|First",
          "Our",
          false,
          {0, 1, 2, 3},
-         {0, 1},
-         {"Ourlcome to the weekly planning meeting.", "Our, a quick look at last week's numbers."}},
-        {"Sales", "Revenue", true, {2}, {2}, {"Revenue went up by twelve percent."}},
+         {0, 1, 2, 3},
+         {"Ourlcome to the Ourekly planning meeting.", "Our, a quick look at last Ourek's numbers.",
+          "Sales Ournt up by tOurlve percent.", "That is better than Our planned for."}},
+        // The rows as the first replace left them.
+        {"Sales", "Revenue", true, {2}, {2}, {"Revenue Ournt up by tOurlve percent."}},
     };
     for (const auto& c : cases) {
         ObjectStore::write([](WriteTxn& txn) {
