@@ -9,6 +9,7 @@
 #include "exchange/DesktopNotifications.h"
 #include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineServices.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shell/views/MWinKit.h"
 #include "tools/views/BatchJsConfWin.h"
@@ -31,6 +32,7 @@ AppWatch::AppWatch(const MFileBook& fileBook, GlobalViewModel& global, AppExchan
         fileBook, m_log, std::move(port), [&global](const QList<QUrl>& files, const RProjectApppendParam& param) {
             return global.addProjects(files, {}, param);
         });
+    m_control->addedFileAlerts = &global.services().addedFiles;
     // A text file named like a video never becomes a project, nor does a
     // file whose media is not all there yet: each is read as media on the
     // watch thread first.

@@ -86,19 +86,18 @@ GlobalViewModel::~GlobalViewModel() = default;
 
 bool GlobalViewModel::checkAddedFile(const QUrl& url) {
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    if (!QFileInfo::exists(path)) {
-        m_services.port.showAlert(QString(), MText::sysCantAccessFile() + QLatin1Char(' ') + url.toString());
+    const auto refuse = [this, &path](const QString& reason, const QString& alone) {
+        if (!m_services.addedFiles.gatherFile(QFileInfo(path).fileName(), {reason}, alone))
+            m_services.port.showAlert(QString(), alone);
         return false;
-    }
-    if (isCloudFileNotDownloaded(path)) {
-        m_services.port.showAlert(QString(), Texts::textCloudFileNotDownloaded() + QStringLiteral("\n\n") +
-                                                 QFileInfo(path).fileName());
-        return false;
-    }
-    if (!m_services.fileBook.saveURL(url, QStringLiteral("doAddProject"))) {
-        m_services.port.showAlert(QString(), Texts::textCantGetFileAccessPermission());
-        return false;
-    }
+    };
+    if (!QFileInfo::exists(path))
+        return refuse(MText::sysCantAccessFile(), MText::sysCantAccessFile() + QLatin1Char(' ') + url.toString());
+    if (isCloudFileNotDownloaded(path))
+        return refuse(Texts::textCloudFileNotDownloaded(),
+                      Texts::textCloudFileNotDownloaded() + QStringLiteral("\n\n") + QFileInfo(path).fileName());
+    if (!m_services.fileBook.saveURL(url, QStringLiteral("doAddProject")))
+        return refuse(Texts::textCantGetFileAccessPermission(), Texts::textCantGetFileAccessPermission());
     return true;
 }
 
@@ -130,7 +129,9 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
         selection = QSet<QString>(ids.begin(), ids.end());
         emit changed();
     });
-    auto start = [this, added, appendParam] {
+    // What the files meet on their way from here to their start is told once.
+    m_services.addedFiles.begin(ids);
+    auto start = [this, added, appendParam, ids] {
         QList<RProject> current;
         for (const RProject& p : added) {
             const RProject now = ObjectStore::object<RProject>(p.projectId).value_or(p);
@@ -143,6 +144,7 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
             current.append(now);
         }
         autoStartProjects(current, appendParam);
+        m_services.addedFiles.end(ids);
     };
     if (m_services.prepareAddedProjects)
         m_services.prepareAddedProjects(added, std::move(start));
@@ -328,6 +330,11 @@ void GlobalViewModel::refreshModels() {
 
 // ---- The run queue ------------------------------------------------------------------
 
+void GlobalViewModel::refuseForModelChoice(const RProject& p) {
+    if (!m_services.addedFiles.gather(p.projectId, p.fileName, {Texts::textPleaseSelectProcessMode(), true}))
+        m_services.port.showAlert(QString(), Texts::textPleaseSelectProcessMode());
+}
+
 bool GlobalViewModel::checkModelBeforeStart(const RProject& p, bool fromUI) {
     PipelinePort& port = m_services.port;
     switch (p.engine) {
@@ -338,7 +345,9 @@ bool GlobalViewModel::checkModelBeforeStart(const RProject& p, bool fromUI) {
             const std::optional<QString> locale =
                 fromUI && offlineRecognizerLocale ? offlineRecognizerLocale() : std::optional<QString>();
             if (!locale) {
-                port.sheetAlert(Texts::textForFirstTimeRunTaskItNe(), [&port] { port.openModelPreferences(); });
+                if (!m_services.addedFiles.gather(p.projectId, p.fileName,
+                                                  {Texts::textForFirstTimeRunTaskItNe(), true, true}))
+                    port.sheetAlert(Texts::textForFirstTimeRunTaskItNe(), [&port] { port.openModelPreferences(); });
                 return false;
             }
             if (!port.confirmWarning(Texts::textForFirstTimeRunTaskItNe() + QStringLiteral("\n\n") +
@@ -364,7 +373,7 @@ bool GlobalViewModel::checkModelBeforeStart(const RProject& p, bool fromUI) {
             return false;
         }
         if (p.model.isNull()) {
-            port.showAlert(QString(), Texts::textPleaseSelectProcessMode());
+            refuseForModelChoice(p);
             return false;
         }
         break;
@@ -375,7 +384,7 @@ bool GlobalViewModel::checkModelBeforeStart(const RProject& p, bool fromUI) {
                              : p.engine == TranscribeEngine::parakeet ? p.modelParakeet
                                                                       : p.modelApple;
         if (!chosen || chosen->isEmpty()) {
-            port.showAlert(QString(), Texts::textPleaseSelectProcessMode());
+            refuseForModelChoice(p);
             return false;
         }
         break;
@@ -445,7 +454,8 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
         vm->start();
     } catch (const DomainError& error) {
         onProjectErrorOrCancel(*vm, true);
-        m_services.port.reportError(error, std::nullopt, true);
+        const bool gathered = m_services.addedFiles.gather(p.projectId, p.fileName, {error.localizedDescription()});
+        m_services.port.reportError(error, std::nullopt, !gathered);
     }
 }
 

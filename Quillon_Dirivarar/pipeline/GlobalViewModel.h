@@ -186,6 +186,8 @@ private:
     // A start the user asked for (fromUI) may be asked a question; an
     // automatic one only gets the alert.
     bool checkModelBeforeStart(const RProject& project, bool fromUI);
+    // The project names no model of its engine.
+    void refuseForModelChoice(const RProject& project);
     bool checkAddedFile(const QUrl& url);
     void interruptRun(const QString& projectId);
     void cutClipAndOffer(const RSubtitle& row);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/ProjectDBHelper.h"
+#include "pipeline/AddedFilesAlerts.h"
 #include "velkkit/WorkRunner.h"
 
 #include <QList>
@@ -33,4 +34,6 @@ struct PipelineServices {
     // extractions), then calls then on the main thread. Without it, then runs
     // at once.
     std::function<void(const QList<RProject>& projects, std::function<void()> then)> prepareAddedProjects;
+    // The alerts of files being added, told once for the files added together.
+    AddedFilesAlerts addedFiles{port};
 };

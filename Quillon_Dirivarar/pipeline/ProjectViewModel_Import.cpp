@@ -67,7 +67,8 @@ void ProjectViewModel::importSubtitleContent(const QUrl& url, ProjectFileKind ki
         });
         takeProject(freshProject());
         emit changed();
-        m_services.port.showAlert(QString(), message);
+        if (!m_services.addedFiles.gather(projectId, QFileInfo(path).fileName(), {failure}))
+            m_services.port.showAlert(QString(), message);
         return;
     }
     ObjectStore::write([&](WriteTxn& t) {
@@ -125,7 +126,8 @@ void ProjectViewModel::tellPreparationFailure(const QString& failure) {
     const RProject p = freshProject();
     if (p.state != ProjectState::audioExtractFail)
         return;
-    m_services.port.showAlert(QString(), p.fileName + QStringLiteral(": ") + failure);
+    if (!m_services.addedFiles.gather(projectId, p.fileName, {failure}))
+        m_services.port.showAlert(QString(), p.fileName + QStringLiteral(": ") + failure);
 }
 
 void ProjectViewModel::applyDetectedLanguage(const RProject& frozen) {

@@ -2,6 +2,7 @@
 #include "shell/ShellState.h"
 
 #include "pipeline/GlobalViewModel.h"
+#include "pipeline/PipelineServices.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
@@ -56,7 +57,9 @@ bool ShellState::refuseUnreadable(const QList<QUrl>& files) {
     for (const QUrl& url : files) {
         const QFileInfo info(url.toLocalFile());
         if (info.exists() && !info.isReadable()) {
-            m_port.showAlert(QString(), MText::sysCantAccessFile() + QLatin1Char(' ') + url.toString());
+            const QString alone = MText::sysCantAccessFile() + QLatin1Char(' ') + url.toString();
+            if (!m_global.services().addedFiles.gatherFile(info.fileName(), {MText::sysCantAccessFile()}, alone))
+                m_port.showAlert(QString(), alone);
             return true;
         }
     }
@@ -112,6 +115,8 @@ void ShellState::addFileProjects(const CollectedSelection& selection) {
         LogMan::app().info(QStringLiteral("found %1 web URLs to process").arg(selection.webURLs.size()));
         addWebAddresses(selection.webURLs);
     }
+    // Each folder of the selection is added on its own: what they refuse is told together.
+    const AddedFilesAlerts::Scope together(m_global.services().addedFiles);
     qsizetype addedCount = 0;
     std::optional<RProjectGroup> lastGroup;
     for (const DirectoryImport& directory : selection.directories) {

@@ -363,6 +363,10 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
     if (const auto stored = folder(batch.folderId))
         if (const auto preset = ObjectStore::resolve(stored->preset))
             param.preset = *preset;
+    // The files one by one after a refusal: what each meets is told with the others.
+    std::optional<AddedFilesAlerts::Scope> together;
+    if (addedFileAlerts)
+        together.emplace(*addedFileAlerts);
     auto add = [&](const QList<QUrl>& files) {
         const QList<RProject> made = m_addProjects ? m_addProjects(files, param) : QList<RProject>();
         QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[batch.folderId];

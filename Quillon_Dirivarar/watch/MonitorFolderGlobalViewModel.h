@@ -4,6 +4,7 @@
 #include "data/RMonitorFolder.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
+#include "pipeline/AddedFilesAlerts.h"
 #include "watch/MonitorFolderRunner.h"
 
 #include <QHash>
@@ -72,6 +73,9 @@ public:
     MonitorFolderRunner::Options runnerOptions;
     // Files handed to project creation per turn of the event loop.
     qsizetype handOverSlice = 25;
+    // Where the alerts of the files handed over are told together (lent by
+    // the launch); none: project creation tells each itself.
+    AddedFilesAlerts* addedFileAlerts = nullptr;
 
     // --- Published state (a change emits changed()) ---------------------------
     // The active folders in database order.

@@ -124,7 +124,6 @@ void StreamFileSideBarView::sync() {
     if (!m_isHovered)
         m_length->setForegroundRole(QPalette::PlaceholderText);
     m_mark->setVisible(m_file.marked);
-    fitToWidth();
     switch (m_file.state) {
     case RFileState::recording:
         m_status->setText(QStringLiteral(u"⏺ ") + Texts::textRecording());
@@ -143,12 +142,16 @@ void StreamFileSideBarView::sync() {
         m_status->setStyleSheet(hover);
         break;
     }
+    // The state's text sets how narrow the row can be.
+    updateGeometry();
+    fitToWidth();
 }
 
 QSize StreamFileSideBarView::minimumSizeHint() const {
     const QMargins margins = contentsMargins() + layout()->contentsMargins();
     const int spacing = std::max(0, layout()->spacing());
-    int width = margins.left() + margins.right() + m_icon->minimumWidth() + spacing + m_time->sizeHint().width();
+    int width = margins.left() + margins.right() + m_icon->minimumWidth() + spacing + m_time->sizeHint().width() +
+                spacing + m_status->sizeHint().width();
     if (m_file.marked)
         width += spacing + m_mark->sizeHint().width();
     return {width, QWidget::minimumSizeHint().height()};
@@ -163,10 +166,7 @@ void StreamFileSideBarView::fitToWidth() {
     const int spacing = std::max(0, layout()->spacing());
     const int base = minimumSizeHint().width();
     const bool lengthWanted = m_file.state == RFileState::inited;
-    const int length = lengthWanted ? spacing + m_length->sizeHint().width() : 0;
-    const int status = spacing + m_status->sizeHint().width();
-    m_length->setVisible(lengthWanted && base + length <= width());
-    m_status->setVisible(base + length + status <= width());
+    m_length->setVisible(lengthWanted && base + spacing + m_length->sizeHint().width() <= width());
 }
 
 void StreamFileSideBarView::click() {

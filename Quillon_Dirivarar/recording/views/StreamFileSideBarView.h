@@ -35,7 +35,8 @@ public:
     QLabel* markLabel() const { return m_mark; }
     // A single click: previews a finished file, refuses any other.
     void click();
-    // The time is always shown whole; the row asks for no more width.
+    // The time and the state or size are always shown whole; the row asks
+    // for no more width.
     QSize minimumSizeHint() const override;
 
 protected:
@@ -48,8 +49,8 @@ protected:
 private:
     void reload();
     void sync();
-    // In a narrow column the size, then the length give way; the time and
-    // the mark stay.
+    // In a narrow column the length gives way; the time, the mark and the
+    // state or size stay.
     void fitToWidth();
 
     RFile m_file;

@@ -7314,5 +7314,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Ihre Änderung wurde nicht gespeichert: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Diese Dateien wurden als Projekte hinzugefügt und warten darauf: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7313,5 +7313,9 @@ Do you want to replace them?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Your change was not saved: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>These files were added as projects and wait for it: %1</translation>
+    </message>
 </context>
 </TS>

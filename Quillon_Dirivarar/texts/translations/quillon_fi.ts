@@ -7314,5 +7314,9 @@ Haluatko korvata ne?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Muutostasi ei tallennettu: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Nämä tiedostot lisättiin projekteiksi, ja ne odottavat sitä: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Voulez-vous les remplacer ?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Votre modification n’a pas été enregistrée : %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Ces fichiers ont été ajoutés comme projets et attendent cela : %1</translation>
+    </message>
 </context>
 </TS>

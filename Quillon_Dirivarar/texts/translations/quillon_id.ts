@@ -7314,5 +7314,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Perubahan Anda tidak disimpan: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>File ini ditambahkan sebagai proyek dan menunggu hal itu: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Vuoi sostituirli?</translation>
         <source>Your change was not saved: %1</source>
         <translation>La tua modifica non è stata salvata: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Questi file sono stati aggiunti come progetti e lo attendono: %1</translation>
+    </message>
 </context>
 </TS>

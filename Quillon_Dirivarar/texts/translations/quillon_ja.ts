@@ -7314,5 +7314,9 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>変更を保存できませんでした：%1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>これらのファイルはプロジェクトとして追加され、その対応を待っています: %1</translation>
+    </message>
 </context>
 </TS>

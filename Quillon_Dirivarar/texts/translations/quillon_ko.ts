@@ -7314,5 +7314,9 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>변경 사항이 저장되지 않았습니다: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>이 파일들은 프로젝트로 추가되었으며 이를 기다리고 있습니다: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Vil du erstatte dem?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Endringen din ble ikke lagret: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Disse filene ble lagt til som prosjekter og venter på det: %1</translation>
+    </message>
 </context>
 </TS>

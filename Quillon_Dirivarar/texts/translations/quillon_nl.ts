@@ -7314,5 +7314,9 @@ Wilt u ze vervangen?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Je wijziging is niet opgeslagen: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Deze bestanden zijn als projecten toegevoegd en wachten daarop: %1</translation>
+    </message>
 </context>
 </TS>

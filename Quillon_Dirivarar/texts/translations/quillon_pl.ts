@@ -7314,5 +7314,9 @@ Czy chcesz je zastąpić?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Twoja zmiana nie została zapisana: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Te pliki dodano jako projekty i czekają na to: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Pretende substituí-los?</translation>
         <source>Your change was not saved: %1</source>
         <translation>A sua alteração não foi guardada: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Estes ficheiros foram adicionados como projetos e aguardam isso: %1</translation>
+    </message>
 </context>
 </TS>

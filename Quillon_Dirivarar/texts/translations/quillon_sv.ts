@@ -7314,5 +7314,9 @@ Vill du ersätta dem?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Din ändring sparades inte: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>De här filerna lades till som projekt och väntar på det: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>การเปลี่ยนแปลงของคุณไม่ได้บันทึก: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>ไฟล์เหล่านี้ถูกเพิ่มเป็นโปรเจกต์แล้วและกำลังรอสิ่งนี้: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Değişikliğiniz kaydedilmedi: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Bu dosyalar proje olarak eklendi ve bunu bekliyor: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Thay đổi của bạn chưa được lưu: %1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>Các tệp này đã được thêm thành dự án và đang chờ điều đó: %1</translation>
+    </message>
 </context>
 </TS>

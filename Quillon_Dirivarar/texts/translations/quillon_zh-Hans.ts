@@ -7314,5 +7314,9 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>您的更改未保存：%1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>这些文件已添加为项目，正在等待此项：%1</translation>
+    </message>
 </context>
 </TS>

@@ -7314,5 +7314,9 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>您的變更未儲存：%1</translation>
     </message>
+    <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
+        <source>These files were added as projects and wait for it: %1</source>
+        <translation>這些檔案已加入為專案，正在等待此項：%1</translation>
+    </message>
 </context>
 </TS>

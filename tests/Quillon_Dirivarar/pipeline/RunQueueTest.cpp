@@ -3,6 +3,7 @@
 
 #include "data/ProjectDBHelper.h"
 #include "data/RProjectGroup.h"
+#include "pipeline/AddedFilesAlerts.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Automation.h"
@@ -55,6 +56,87 @@ TEST_F(RunQueueTest, AutomaticStartOnlyWhenAskedOrFromAWatchedFolder) {
     ASSERT_EQ(port.errors.size(), 1);
     EXPECT_EQ(port.errors[0].code(), 4001);
     EXPECT_TRUE(port.events.contains("Monitor Folder New Project"));
+}
+
+// Files added together that cannot start are told once, the reason with the
+// files it holds back; the projects are made all the same. A lone file is
+// told as it always was.
+TEST_F(RunQueueTest, FilesAddedTogetherTellWhatHoldsThemBackOnce) {
+    RProjectApppendParam fromMonitor;
+    fromMonitor.isFromMonitor = true;
+    const auto add = [&](const QStringList& names) {
+        QList<QUrl> files;
+        for (const QString& name : names)
+            files.append(QUrl::fromLocalFile(makeWav(name, 0.1)));
+        const qsizetype made = global->addProjects(files, {}, fromMonitor).size();
+        clock.advance(0);
+        return made;
+    };
+    const QStringList five{"a.wav", "b.wav", "c.wav", "d.wav", "e.wav"};
+    ASSERT_EQ(add(five), 5);
+    EXPECT_EQ(port.sheets, QStringList{Texts::textForFirstTimeRunTaskItNe() + "\n" +
+                                       Texts::textTheseFilesWereAddedAsProjectsAndWaitForIt1().arg(
+                                           "a.wav, b.wav, c.wav, d.wav, e.wav")});
+    EXPECT_EQ(port.prefsOpened, 1);
+    EXPECT_TRUE(port.alerts.isEmpty());
+    EXPECT_EQ(global->projects.size(), 5);
+    EXPECT_TRUE(global->runningProjectMap.isEmpty());
+    EXPECT_TRUE(services.addedFiles.idle());
+
+    port.sheets.clear();
+    ASSERT_EQ(add({"lone.wav"}), 1);
+    EXPECT_EQ(port.sheets, QStringList{Texts::textForFirstTimeRunTaskItNe()});
+
+    // With a model the starts fail one after the other (no extracted audio):
+    // each is reported, one alert names them.
+    addModel();
+    SettingsStore::write(SettingsKey::latest_use_model, std::optional<QString>("ggml-tiny"));
+    port.sheets.clear();
+    port.errors.clear();
+    ASSERT_EQ(add({"f.wav", "g.wav", "h.wav"}), 3);
+    EXPECT_EQ(port.errors.size(), 3);
+    EXPECT_EQ(port.sheets, QStringList{Texts::textAudioFileNotExtract() + "\nf.wav, g.wav, h.wav"});
+    EXPECT_TRUE(port.alerts.isEmpty());
+}
+
+// An alert of added files still up holds the next: closing it opens the
+// models preferences and then shows what came meanwhile, once. A long list
+// names the first files and counts the rest.
+TEST_F(RunQueueTest, AnAlertOfAddedFilesStillUpHoldsTheNext) {
+    struct HeldPort : RecordingPort {
+        std::function<void()> close;
+        void sheetAlert(const QString& message, std::function<void()> onDismiss) override {
+            sheets << message;
+            close = std::move(onDismiss);
+        }
+    } held;
+    AddedFilesAlerts alerts(held);
+    const AddedFilesAlerts::Reason noModel{Texts::textForFirstTimeRunTaskItNe(), true, true};
+    alerts.begin({"a"});
+    EXPECT_TRUE(alerts.gather("a", "a.wav", noModel));
+    EXPECT_FALSE(alerts.gather("other", "other.wav", noModel)) << "not being added";
+    alerts.end({"a"});
+    ASSERT_EQ(held.sheets, QStringList{noModel.text});
+
+    QStringList ids;
+    for (int i = 0; i < 10; ++i)
+        ids.append(QString::number(i));
+    alerts.begin(ids);
+    for (const QString& id : ids)
+        alerts.gather(id, id + ".wav", noModel);
+    alerts.end(ids);
+    EXPECT_EQ(held.sheets.size(), 1) << "the first is still up";
+    EXPECT_FALSE(alerts.idle());
+
+    std::exchange(held.close, {})();
+    EXPECT_EQ(held.prefsOpened, 1);
+    ASSERT_EQ(held.sheets.size(), 2);
+    EXPECT_EQ(held.sheets[1],
+              noModel.text + "\n" +
+                  Texts::textTheseFilesWereAddedAsProjectsAndWaitForIt1().arg(
+                      "0.wav, 1.wav, 2.wav, 3.wav, 4.wav, 5.wav, 6.wav, 7.wav " + Texts::textAnd1More().arg(2)));
+    std::exchange(held.close, {})();
+    EXPECT_TRUE(alerts.idle());
 }
 
 TEST_F(RunQueueTest, ASecondStartWaitsAndRunsWhenTheFirstFinishes) {

@@ -475,9 +475,9 @@ TEST_F(RecordFilesTest, TableShowsFilesAndTheActionBarWithASelection) {
     EXPECT_EQ(view.actionBar()->findChildren<QToolButton*>().size(), 3);
 }
 
-// In a column narrower than the whole row, its time ("12 minutes ago") stays
-// whole: the size and then the length give way.
-TEST_F(RecordFilesTest, ANarrowFileRowKeepsItsTimeWhole) {
+// In a column narrower than the whole row, its time ("12 minutes ago") and
+// its size stay whole: the length gives way.
+TEST_F(RecordFilesTest, ANarrowFileRowKeepsItsTimeAndSizeWhole) {
     const RFile done = addFile(1, media.tone(QStringLiteral("tone.m4a"), 2, 48000, 2), 80000, false, [](RFile& f) {
         f.createTime = QDateTime::currentDateTime().addSecs(-12 * 60);
         f.fileSize = 1234567;
@@ -488,22 +488,27 @@ TEST_F(RecordFilesTest, ANarrowFileRowKeepsItsTimeWhole) {
     rows->addWidget(row);
     column.show();
     QLabel* time = row->timeLabel();
+    QLabel* size = row->statusLabel();
     ASSERT_TRUE(time->text().contains("12")) << time->text().toStdString();
+    ASSERT_EQ(size->text(), Int64::fileSizeText(1234567));
     struct Case {
         int width;
-        bool length, size;
+        bool length;
     };
     const int whole = row->minimumSizeHint().width();
-    for (const Case& c : {Case{600, true, true}, Case{whole + 8, false, false}, Case{whole, false, false}}) {
+    for (const Case& c : {Case{600, true}, Case{whole + 8, false}, Case{whole, false}}) {
         column.resize(c.width, 60);
         QCoreApplication::processEvents();
         SCOPED_TRACE(c.width);
-        EXPECT_GE(time->width(), time->sizeHint().width());
-        EXPECT_LE(time->geometry().right(), row->width());
+        for (QLabel* label : {time, size}) {
+            EXPECT_TRUE(label->isVisible()) << label->text().toStdString();
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_LE(label->geometry().right(), row->width()) << label->text().toStdString();
+        }
+        EXPECT_LT(time->geometry().right(), size->geometry().left());
         EXPECT_EQ(row->lengthLabel()->isVisible(), c.length);
-        EXPECT_EQ(row->statusLabel()->isVisible(), c.size);
     }
-    EXPECT_LT(whole, 200) << "the row asks only for its icon and time";
+    EXPECT_LT(whole, 240) << "the row asks only for its icon, time and size";
 }
 
 // While one file plays, a person selects another and presses Play: the

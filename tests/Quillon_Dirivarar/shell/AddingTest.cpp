@@ -65,6 +65,8 @@ TEST_F(AddingTest, ARefusedFolderLeavesItsEmptyGroupAndTheRestIsAdded) {
     selection.directories = {{QUrl::fromLocalFile(m_dir.filePath("vanished")), {gone}}};
     selection.files = {fine};
     shell->addFileProjects(selection);
+    // Told with what the added file meets on its way to its start.
+    clock.advance(0);
     ASSERT_EQ(port.alerts.size(), 1);
     EXPECT_TRUE(port.alerts[0].contains(gone.toString()));
     const auto vanished = groupNamed(kFolderPrefix + "vanished");
@@ -84,8 +86,11 @@ TEST_F(AddingTest, AnUnreadableFileRefusesItsListWithTheCannotAccessAlert) {
         GTEST_SKIP() << "permissions do not hold back this user";
     const QUrl fine = QUrl::fromLocalFile(makeWav("fine.wav", 0.1));
     shell->addLocations({QUrl::fromLocalFile(m_dir.filePath("locked")), fine});
-    ASSERT_EQ(shellPort.alerts.size(), 1);
-    EXPECT_EQ(shellPort.alerts[0], "|" + MText::sysCantAccessFile() + " " + QUrl::fromLocalFile(lockedFile).toString());
+    // Told with what the added file meets on its way to its start.
+    clock.advance(0);
+    EXPECT_TRUE(shellPort.alerts.isEmpty());
+    ASSERT_EQ(port.alerts.size(), 1);
+    EXPECT_EQ(port.alerts[0], "|" + MText::sysCantAccessFile() + " " + QUrl::fromLocalFile(lockedFile).toString());
     const auto locked = groupNamed(kFolderPrefix + "locked");
     ASSERT_TRUE(locked);
     EXPECT_TRUE(projectsIn(*locked).isEmpty());

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/AddedFilesAlerts.h"
+
+#include "pipeline/PipelinePort.h"
+#include "texts/Texts.h"
+
+#include <algorithm>
+
+struct AddedFilesAlerts::State {
+    PipelinePort* port = nullptr;
+    // The projects of the addings under way, and how many addings and scopes are open.
+    QSet<QString> adding;
+    int open = 0;
+    QList<Entry> pending;
+    QSet<QString> told;
+    // A gathered alert is up and has not been closed yet.
+    bool showing = false;
+};
+
+AddedFilesAlerts::AddedFilesAlerts(PipelinePort& port) : m_state(std::make_shared<State>()) {
+    m_state->port = &port;
+}
+
+void AddedFilesAlerts::begin(const QStringList& projectIds) {
+    for (const QString& id : projectIds)
+        m_state->adding.insert(id);
+    ++m_state->open;
+}
+
+void AddedFilesAlerts::end(const QStringList& projectIds) {
+    for (const QString& id : projectIds)
+        m_state->adding.remove(id);
+    m_state->open = std::max(0, m_state->open - 1);
+    showWhenDone();
+}
+
+AddedFilesAlerts::Scope::Scope(AddedFilesAlerts& alerts) : m_alerts(alerts) {
+    ++m_alerts.m_state->open;
+}
+
+AddedFilesAlerts::Scope::~Scope() {
+    m_alerts.m_state->open = std::max(0, m_alerts.m_state->open - 1);
+    m_alerts.showWhenDone();
+}
+
+bool AddedFilesAlerts::gather(const QString& projectId, const QString& fileName, const Reason& reason) {
+    State& s = *m_state;
+    if (!s.adding.contains(projectId))
+        return false;
+    // The first reason says why the project stopped; what follows from it
+    // (a start refused for the audio that was not extracted) adds nothing.
+    if (!s.told.contains(projectId)) {
+        s.told.insert(projectId);
+        s.pending.append({fileName, reason, {}});
+    }
+    return true;
+}
+
+bool AddedFilesAlerts::gatherFile(const QString& fileName, const Reason& reason, const QString& alone) {
+    if (m_state->open == 0)
+        return false;
+    m_state->pending.append({fileName, reason, alone});
+    return true;
+}
+
+bool AddedFilesAlerts::idle() const {
+    return m_state->open == 0 && m_state->pending.isEmpty() && !m_state->showing;
+}
+
+namespace {
+
+// Enough names to recognise the files by; the rest are counted.
+QString listed(const QStringList& names) {
+    constexpr qsizetype shown = 8;
+    if (names.size() <= shown)
+        return names.join(QStringLiteral(", "));
+    return names.first(shown).join(QStringLiteral(", ")) + u' ' + Texts::textAnd1More().arg(names.size() - shown);
+}
+
+} // namespace
+
+QString AddedFilesAlerts::text(const QList<Entry>& entries) {
+    if (entries.size() == 1) {
+        const Entry& only = entries.first();
+        if (!only.alone.isEmpty())
+            return only.alone;
+        return only.reason.waits || only.fileName.isEmpty() ? only.reason.text
+                                                            : only.fileName + QStringLiteral(": ") + only.reason.text;
+    }
+    QList<Reason> reasons;
+    QList<QStringList> files;
+    for (const Entry& entry : entries) {
+        qsizetype at = reasons.indexOf(entry.reason);
+        if (at < 0) {
+            at = reasons.size();
+            reasons.append(entry.reason);
+            files.append(QStringList());
+        }
+        files[at].append(entry.fileName);
+    }
+    QStringList paragraphs;
+    for (qsizetype i = 0; i < reasons.size(); ++i) {
+        const QString names = listed(files.at(i));
+        paragraphs.append(
+            reasons.at(i).text + u'\n' +
+            (reasons.at(i).waits ? Texts::textTheseFilesWereAddedAsProjectsAndWaitForIt1().arg(names) : names));
+    }
+    return paragraphs.join(QStringLiteral("\n\n"));
+}
+
+void AddedFilesAlerts::showWhenDone() {
+    if (m_state->open == 0 && !m_state->showing && !m_state->pending.isEmpty())
+        show(m_state);
+}
+
+void AddedFilesAlerts::show(const std::shared_ptr<State>& state) {
+    const QList<Entry> entries = std::exchange(state->pending, {});
+    state->told.clear();
+    const bool opensModels =
+        std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.reason.opensModelPreferences; });
+    if (entries.size() == 1 && !opensModels) {
+        state->port->showAlert(QString(), text(entries));
+        return;
+    }
+    state->showing = true;
+    const std::weak_ptr<State> weak = state;
+    state->port->sheetAlert(text(entries), [weak, opensModels] {
+        const std::shared_ptr<State> s = weak.lock();
+        if (!s)
+            return;
+        s->showing = false;
+        if (opensModels)
+            s->port->openModelPreferences();
+        if (s->open == 0 && !s->pending.isEmpty())
+            show(s);
+    });
+}
