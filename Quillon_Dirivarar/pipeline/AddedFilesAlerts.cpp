@@ -59,7 +59,11 @@ bool AddedFilesAlerts::gather(const QString& projectId, const QString& fileName,
 bool AddedFilesAlerts::gatherFile(const QString& fileName, const Reason& reason, const QString& alone) {
     if (m_state->open == 0)
         return false;
-    m_state->pending.append({fileName, reason, alone});
+    // A list refused for one file is tried again file by file: that file is
+    // refused twice and told once.
+    const auto same = [&](const Entry& e) { return e.fileName == fileName && e.reason == reason; };
+    if (std::none_of(m_state->pending.begin(), m_state->pending.end(), same))
+        m_state->pending.append({fileName, reason, alone});
     return true;
 }
 

@@ -137,6 +137,17 @@ TEST_F(RunQueueTest, AnAlertOfAddedFilesStillUpHoldsTheNext) {
                       "0.wav, 1.wav, 2.wav, 3.wav, 4.wav, 5.wav, 6.wav, 7.wav " + Texts::textAnd1More().arg(2)));
     std::exchange(held.close, {})();
     EXPECT_TRUE(alerts.idle());
+
+    // A list refused for one file, tried again file by file, refuses it
+    // twice: it is told once, as it always was.
+    {
+        const AddedFilesAlerts::Scope together(alerts);
+        const QString alone = MText::sysCantAccessFile() + " file:///gone.wav";
+        EXPECT_TRUE(alerts.gatherFile("gone.wav", {MText::sysCantAccessFile()}, alone));
+        EXPECT_TRUE(alerts.gatherFile("gone.wav", {MText::sysCantAccessFile()}, alone));
+        EXPECT_TRUE(held.alerts.isEmpty());
+    }
+    EXPECT_EQ(held.alerts, QStringList{"|" + MText::sysCantAccessFile() + " file:///gone.wav"});
 }
 
 TEST_F(RunQueueTest, ASecondStartWaitsAndRunsWhenTheFirstFinishes) {
