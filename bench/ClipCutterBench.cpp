@@ -120,7 +120,7 @@ void cutClip(benchmark::State& state, const CutBenchMedia& media) {
 
 int main(int argc, char** argv) {
     cutBenchCacheFolder();
-    g_dir = new QTemporaryDir;
+    g_dir = cutBenchFolder();
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
     const QList<CutBenchMedia> media = cutBenchMedia();

@@ -12,8 +12,10 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -126,6 +128,17 @@ inline QList<CutBenchMedia> cutBenchMedia() {
         if (auto media = describeCutMedia(path))
             all << *media;
     return all;
+}
+
+// The benchmark's own folder; kept, with its name printed, when
+// QUILLON_BENCH_KEEP is set (to play what was cut).
+inline QTemporaryDir* cutBenchFolder() {
+    auto* dir = new QTemporaryDir;
+    if (qEnvironmentVariableIsSet("QUILLON_BENCH_KEEP")) {
+        dir->setAutoRemove(false);
+        std::fprintf(stderr, "the cut files are kept in %s\n", qPrintable(dir->path()));
+    }
+    return dir;
 }
 
 // Milliseconds of one run of the work, timed once per name for the whole
