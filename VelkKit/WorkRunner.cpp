@@ -20,23 +20,32 @@ WorkRunner WorkRunner::withPriority(int priority) const {
     return runner;
 }
 
+std::function<void()> WorkRunner::wrapped(const WorkHandle& handle, std::function<void(const CancelToken&)> job) {
+    return [handle, job = std::move(job)] {
+        try {
+            if (job)
+                job(handle.token());
+        } catch (...) {
+            // The job's own boundary let it through; it ends here, not in the pool.
+            qWarning("A work job ended with an exception it did not catch");
+        }
+        handle.finish();
+    };
+}
+
 WorkHandle WorkRunner::start(std::function<void(const CancelToken&)> job) const {
     const WorkHandle handle = WorkHandle::make();
     // Registered before it can run, so that a shut-down never misses it.
     m_synchronizer->add(handle);
-    m_pool->start(
-        [handle, job = std::move(job)] {
-            try {
-                if (job)
-                    job(handle.token());
-            } catch (...) {
-                // The job's own boundary let it through; it ends here, not in the pool.
-                qWarning("A work job ended with an exception it did not catch");
-            }
-            handle.finish();
-        },
-        m_priority);
+    m_pool->start(wrapped(handle, std::move(job)), m_priority);
     return handle;
+}
+
+void WorkRunner::growPool(int threads) const {
+    // Calls that grow the pool at once each add and take back their own share.
+    static std::mutex mutex;
+    std::lock_guard lock(mutex);
+    m_pool->setMaxThreadCount(std::max(1, m_pool->maxThreadCount() + threads));
 }
 
 namespace {
@@ -91,16 +100,21 @@ void WorkRunner::sideBySide(int count, int width, const CancelToken& cancel,
     shared->count = count;
     const CancelCallback caller = cancel.onCancel([token = shared->token] { token.cancel(); });
     const int helpers = std::clamp(width, 1, count) - 1;
+    // The helpers run at once: the pool takes as many more threads while they last.
+    growPool(helpers);
     for (int h = 0; h < helpers; ++h)
         start([shared](const CancelToken& own) {
             const CancelCallback quit = own.onCancel([token = shared->token] { token.cancel(); });
             shared->work();
         });
     shared->work();
-    std::unique_lock lock(shared->mutex);
-    // The pieces are all taken: a helper that starts from now on has nothing to do.
-    shared->closed = true;
-    shared->idle.wait(lock, [&] { return shared->active == 0; });
+    {
+        std::unique_lock lock(shared->mutex);
+        // The pieces are all taken: a helper that starts from now on has nothing to do.
+        shared->closed = true;
+        shared->idle.wait(lock, [&] { return shared->active == 0; });
+    }
+    growPool(-helpers);
 }
 
 void WorkRunner::deliver(const QPointer<QObject>& context, bool hasContext, std::function<void()> call) {

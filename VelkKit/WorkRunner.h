@@ -74,15 +74,20 @@ public:
 
     // Runs piece(i, token) for every i from 0 to count - 1, up to `width` of
     // them at a time, and returns when all have returned. Called from work on
-    // this runner: the calling thread takes pieces itself while helpers
-    // started on the pool take the others, and it never waits for a helper
-    // the pool has not started yet, so a pool with no thread free only makes
-    // the call slower. The token each piece gets is cancelled with `cancel`
-    // and with the helpers' own work (a quit). Pieces catch their own errors.
+    // this runner: the calling thread takes pieces itself while helpers take
+    // the others, the pool allowed that many more threads while they last
+    // (the pieces run at once, as many as asked), and it never waits for a
+    // helper the pool has not started. The token
+    // each piece gets is cancelled with `cancel` and with the helpers' own
+    // work (a quit). Pieces catch their own errors.
     void sideBySide(int count, int width, const CancelToken& cancel,
                     const std::function<void(int index, const CancelToken& token)>& piece) const;
 
 private:
+    // Lets the pool run that many more threads at once (fewer when negative).
+    void growPool(int threads) const;
+    // The job as the pool runs it: the handle hears when it has finished.
+    static std::function<void()> wrapped(const WorkHandle& handle, std::function<void(const CancelToken&)> job);
     // Queues the call on the main thread, where it runs while the context
     // exists (always when there was none); at once when there is no
     // application object.

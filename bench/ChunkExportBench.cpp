@@ -61,13 +61,15 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
     QStringList revealed;
     QuickCutViewModel::ExportPort port;
     port.reveal = [&revealed](const QStringList& files) { revealed = files; };
+    // Each round writes over the chunks of the one before, as the copies do.
+    port.confirmReplace = [](const QString&) { return true; };
     session.setExportPort(port);
     if (!session.addMedia({media.path})) {
         state.SkipWithError("the media was refused");
         return;
     }
     while (session.wavState() == CutMediaWavState::extractingWav || session.wavState() == CutMediaWavState::notProcess)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     for (double share : {0.25, 0.5, 0.75})
         session.editor().addCutPoint(media.between(share));
     session.editor().setAllChunksProcess(true);
@@ -85,13 +87,14 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
             revealed.clear();
             session.exportChunks(std::nullopt, action);
             while (session.actionState() == ActionState::running)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (revealed.size() != (merge ? 1 : chunks))
                 state.SkipWithError("the session did not cut the chunks");
         };
         sides.round(bare, own);
     }
     sides.report(state, merge ? "merge" : "chunks");
+    sides.reportProcessorTime(state, merge ? "merge" : "chunks");
     const double encodeMs = timedOnce(media.label + "/encode", [&] {
         if (!runScript(encodes))
             state.SkipWithError("the re-encode failed");
@@ -104,7 +107,7 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
 
 int main(int argc, char** argv) {
     cutBenchCacheFolder();
-    g_dir = new QTemporaryDir;
+    g_dir = cutBenchFolder();
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
     const QList<CutBenchMedia> media = cutBenchMedia();

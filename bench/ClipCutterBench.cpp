@@ -99,13 +99,14 @@ void cutClip(benchmark::State& state, const CutBenchMedia& media) {
             port.revealed = false;
             model.exportClip();
             while (model.state() == CutClipViewModel::State::exporting)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (port.failed || !port.revealed)
                 state.SkipWithError("the clip cutter failed");
         };
         sides.round(bare, own);
     }
     sides.report(state, "clip");
+    sides.reportProcessorTime(state, "clip");
     const QString encodes = scriptText(runs, media.path, path(QStringLiteral("encoded.mp4")), true);
     const double encodeMs = timedOnce(media.label + "/encode", [&] {
         if (!runScript(encodes))
@@ -119,7 +120,7 @@ void cutClip(benchmark::State& state, const CutBenchMedia& media) {
 
 int main(int argc, char** argv) {
     cutBenchCacheFolder();
-    g_dir = new QTemporaryDir;
+    g_dir = cutBenchFolder();
     useOwnHome(g_dir->path().toUtf8());
     QCoreApplication app(argc, argv);
     const QList<CutBenchMedia> media = cutBenchMedia();

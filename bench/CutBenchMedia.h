@@ -12,13 +12,15 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 
 // The media the cutting benchmarks cut: what a camera and a phone make, made
-// once with the ffmpeg program and kept in a cache folder (making five minutes
+// once with the ffmpeg program and kept in a cache folder (making ten minutes
 // of 1080p at libx264's medium preset takes minutes on two processors), or
 // the one file QUILLON_BENCH_MEDIA names. Ranges are placed by the media's
 // length, each edge half-way between two key frames: neither on a key frame
@@ -94,7 +96,7 @@ inline bool makeCachedMedia(const QString& path, const QStringList& arguments) {
     return QFile::rename(partial, path);
 }
 
-// The media to cut: QUILLON_BENCH_MEDIA alone when set, else a camera's (five
+// The media to cut: QUILLON_BENCH_MEDIA alone when set, else a camera's (ten
 // minutes of 1920x1080 at 30 fps, libx264 medium with its default key-frame
 // interval and B-frames, AAC 48 kHz stereo) and a phone's (three minutes of
 // 1280x720 at 29.97 fps, a key frame every 2 s).
@@ -105,10 +107,10 @@ inline QList<CutBenchMedia> cutBenchMedia() {
     if (!given.isEmpty()) {
         paths << given;
     } else {
-        const QString camera = cutBenchCacheFolder() + QStringLiteral("/camera-1080p30-5min.mp4");
+        const QString camera = cutBenchCacheFolder() + QStringLiteral("/camera-1080p30-10min.mp4");
         const QString phone = cutBenchCacheFolder() + QStringLiteral("/phone-720p2997-3min.mp4");
-        if (makeCachedMedia(camera, {"-f",       "lavfi",  "-i",       "testsrc2=s=1920x1080:r=30:d=300",
-                                     "-f",       "lavfi",  "-i",       "sine=f=440:r=48000:d=300",
+        if (makeCachedMedia(camera, {"-f",       "lavfi",  "-i",       "testsrc2=s=1920x1080:r=30:d=600",
+                                     "-f",       "lavfi",  "-i",       "sine=f=440:r=48000:d=600",
                                      "-ac",      "2",      "-c:v",     "libx264",
                                      "-preset",  "medium", "-pix_fmt", "yuv420p",
                                      "-c:a",     "aac",    "-b:a",     "192k",
@@ -128,9 +130,23 @@ inline QList<CutBenchMedia> cutBenchMedia() {
     return all;
 }
 
+// The benchmark's own folder; kept, with its name printed, when
+// QUILLON_BENCH_KEEP is set (to play what was cut).
+inline QTemporaryDir* cutBenchFolder() {
+    auto* dir = new QTemporaryDir;
+    if (qEnvironmentVariableIsSet("QUILLON_BENCH_KEEP")) {
+        dir->setAutoRemove(false);
+        std::fprintf(stderr, "the cut files are kept in %s\n", qPrintable(dir->path()));
+    }
+    return dir;
+}
+
 // Milliseconds of one run of the work, timed once per name for the whole
-// program (an exact re-encode of minutes of video takes minutes).
+// program (an exact re-encode of minutes of video takes minutes). Not run at
+// all, 0, with QUILLON_BENCH_NO_REENCODE set: while our side is being tuned.
 template <class Work> double timedOnce(const std::string& name, Work&& work) {
+    if (qEnvironmentVariableIsSet("QUILLON_BENCH_NO_REENCODE"))
+        return 0;
     static std::map<std::string, double> times;
     if (const auto found = times.find(name); found != times.end())
         return found->second;

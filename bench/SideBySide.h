@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string>
 
+#include <sys/resource.h>
+
 // Times our way of doing a piece of work against the bare tool doing the same,
 // in one run. The order alternates each round, so a warm cache or a clock
 // change favours neither side.
@@ -16,11 +18,11 @@ class SideBySide {
 public:
     template <class Bare, class Own> void round(Bare&& bare, Own&& own) {
         if (m_bareFirst) {
-            time(bare, m_bareMs);
-            time(own, m_ownMs);
+            time(bare, m_bareMs, m_bareCpuMs);
+            time(own, m_ownMs, m_ownCpuMs);
         } else {
-            time(own, m_ownMs);
-            time(bare, m_bareMs);
+            time(own, m_ownMs, m_ownCpuMs);
+            time(bare, m_bareMs, m_bareCpuMs);
         }
         m_bareFirst = !m_bareFirst;
     }
@@ -34,20 +36,45 @@ public:
     // Our time of a round over another way's, timed apart (once, say, when
     // that way takes minutes): "<name>_ms" and "ratio_<name>".
     void reportAgainst(benchmark::State& state, const std::string& name, double otherMs) const {
+        if (otherMs <= 0)
+            return;
         state.counters[name + "_ms"] = otherMs;
         state.counters["ratio_" + name] = m_ownMs / double(state.iterations()) / otherMs;
     }
 
+    // The processor time a round of each side took (this process's threads
+    // and the programs it waited for), and ours over the bare one's: what the
+    // sides cost whatever else the machine runs beside them.
+    void reportProcessorTime(benchmark::State& state, const std::string& ownName) const {
+        state.counters["bare_cpu_ms"] = m_bareCpuMs / double(state.iterations());
+        state.counters[ownName + "_cpu_ms"] = m_ownCpuMs / double(state.iterations());
+        state.counters["ratio_cpu"] = m_ownCpuMs / m_bareCpuMs;
+    }
+
 private:
-    template <class Work> static void time(Work& work, double& totalMs) {
+    static double processorMs() {
+        double ms = 0;
+        for (const int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+            rusage usage{};
+            getrusage(who, &usage);
+            for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+                ms += double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3;
+        }
+        return ms;
+    }
+    template <class Work> static void time(Work& work, double& totalMs, double& totalCpuMs) {
+        const double cpu = processorMs();
         QElapsedTimer timer;
         timer.start();
         work();
         totalMs += double(timer.nsecsElapsed()) / 1e6;
+        totalCpuMs += processorMs() - cpu;
     }
 
     double m_bareMs = 0;
     double m_ownMs = 0;
+    double m_bareCpuMs = 0;
+    double m_ownCpuMs = 0;
     bool m_bareFirst = true;
 };
 

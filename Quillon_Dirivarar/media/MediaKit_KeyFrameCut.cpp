@@ -795,12 +795,12 @@ int processors() {
     return std::clamp(QThread::idealThreadCount(), 1, 16);
 }
 
-// Runs the pieces side by side through the runner, or one after another on
-// the calling thread without one.
-void runPieces(const WorkRunner* runner, int count, const CancelToken& cancel,
+// Runs the pieces side by side through the runner, up to width at once, or
+// one after another on the calling thread without one.
+void runPieces(const WorkRunner* runner, int count, int width, const CancelToken& cancel,
                const std::function<void(int, const CancelToken&)>& piece) {
     if (runner) {
-        runner->sideBySide(count, processors(), cancel, piece);
+        runner->sideBySide(count, width, cancel, piece);
         return;
     }
     for (int i = 0; i < count && !cancel.isCancelled(); ++i)
@@ -921,6 +921,7 @@ std::optional<QString> partsMismatch(const Job& job) {
 // One file a call writes from the parts of some of its jobs.
 struct Output {
     QList<int> jobs;
+    QList<int> after;   // the outputs it is written from, which come first
     double seconds = 0; // of the picture it copies
     // Writes the file; reports the seconds done. Why it failed, or nothing.
     std::function<std::optional<QString>(const CancelToken&, const std::function<void(double)>&)> write;
@@ -959,10 +960,15 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
     std::iota(outputOrder.begin(), outputOrder.end(), 0);
     std::stable_sort(outputOrder.begin(), outputOrder.end(), [&](int a, int b) { return lastGroup[a] < lastGroup[b]; });
 
-    // Each group's decoder and encoder take two threads at least: when fewer
-    // groups than processors are left, the last ones still use them all.
-    const int width = std::min<int>(processors(), int(groups.size()));
-    const int threads = std::max(2, processors() / std::max(1, width));
+    // All groups are encoded at once, each on its share of the processors
+    // (a thread of its own when there are more groups than processors: none
+    // is left to run alone at the end with processors idle); the outputs wait
+    // beside them for their edges. A long list of chunks is taken a few at a
+    // time.
+    const int edgeCount = int(groups.size());
+    const int atOnce = std::min<int>(edgeCount, 2 * processors());
+    const int width = std::min<int>(edgeCount + int(outputs.size()), atOnce + processors());
+    const int threads = std::max(1, processors() / std::max(1, atOnce));
     std::mutex mutex;
     std::condition_variable groupEnded;
     QList<bool> groupDone(groups.size(), false);
@@ -997,6 +1003,14 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
             LogMan::app().warning(
                 QStringLiteral("key-frame cut of %1 not possible: %2").arg(job.range.mediaPath, *why));
     };
+    const auto end = [&](Output& output, Output::State state, const QString& failure) {
+        {
+            std::lock_guard lock(mutex);
+            output.state = state;
+            output.failure = failure;
+        }
+        groupEnded.notify_all();
+    };
     const auto outputPiece = [&](int o, const CancelToken& token) {
         Output& output = outputs[o];
         {
@@ -1009,14 +1023,17 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
                     for (int g : groupsOfJob[j])
                         if (!groupDone[g])
                             return false;
+                for (int a : output.after)
+                    if (outputs[a].state == Output::State::waiting)
+                        return false;
                 return true;
             });
         }
-        if (token.isCancelled()) {
-            output.state = Output::State::failed;
-            output.failure = MText::sysCancel();
-            return;
-        }
+        if (token.isCancelled())
+            return end(output, Output::State::failed, MText::sysCancel());
+        for (int a : output.after)
+            if (outputs[a].state != Output::State::written)
+                return end(output, outputs[a].state, outputs[a].failure);
         for (int j : output.jobs) {
             std::optional<QString> why;
             for (int g : groupsOfJob[j])
@@ -1027,8 +1044,7 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
             if (why) {
                 LogMan::app().info(QStringLiteral("key-frame cut of ") + jobs[j].range.mediaPath +
                                    QStringLiteral(" not possible: ") + *why);
-                output.state = Output::State::unsuitable;
-                return;
+                return end(output, Output::State::unsuitable, QString());
             }
         }
         const auto failure = output.write(token, [&](double seconds) {
@@ -1036,16 +1052,15 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
             written[o] = std::min(seconds, output.seconds);
             report();
         });
-        output.state = failure ? Output::State::failed : Output::State::written;
-        output.failure = failure.value_or(QString());
+        end(output, failure ? Output::State::failed : Output::State::written, failure.value_or(QString()));
     };
-    const int edgeCount = int(groups.size());
-    runPieces(runner, edgeCount + int(outputs.size()), cancel, [&](int at, const CancelToken& token) {
-        if (at < edgeCount)
-            edgePiece(order[at], token);
-        else
-            outputPiece(outputOrder[at - edgeCount], token);
-    });
+    runPieces(runner, edgeCount + int(outputs.size()), std::max(1, width), cancel,
+              [&](int at, const CancelToken& token) {
+                  if (at < edgeCount)
+                      edgePiece(order[at], token);
+                  else
+                      outputPiece(outputOrder[at - edgeCount], token);
+              });
 }
 
 // Writes the job's concat list.
@@ -1183,16 +1198,20 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         placed.append({plan.firstFrame, plan.lastFrame + plan.frame - plan.firstFrame, at});
         at += placed.last().length;
     }
+    // The sound is copied beside the edges; the picture joined with it once both are done.
+    const QString ext = QFileInfo(output).suffix();
+    const QString sound = parts.filePath(QStringLiteral("sound.") + ext);
+    bool silent = false;
+    Output copied;
+    copied.write = [&](const CancelToken& token, const std::function<void(double)>&) {
+        return detail::copySound(mediaPath, tb.num, tb.den, placed, lead, sound, silent, token);
+    };
     Output joined;
     for (int j = 0; j < jobs.size(); ++j)
         joined.jobs << j;
+    joined.after = {0};
     joined.seconds = seconds - encoded;
     joined.write = [&](const CancelToken& token, const std::function<void(double)>& done) -> std::optional<QString> {
-        const QString ext = QFileInfo(output).suffix();
-        const QString sound = parts.filePath(QStringLiteral("sound.") + ext);
-        bool silent = false;
-        if (auto why = detail::copySound(mediaPath, tb.num, tb.den, placed, lead, sound, silent, token))
-            return *why;
         QString why;
         const QString list = parts.filePath(QStringLiteral("joined.txt"));
         QList<const Job*> all;
@@ -1230,16 +1249,16 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
             return why;
         return std::nullopt;
     };
-    QList<Output> outputs{joined};
+    QList<Output> outputs{copied, joined};
     runCut(jobs, outputs, runner, cancel, progress);
     LogMan::app().info(
         QStringLiteral("key-frame cut of %1 ranges into one file in %2 ms").arg(jobs.size()).arg(clock.elapsed()));
-    switch (outputs.first().state) {
+    switch (outputs.last().state) {
     case Output::State::written:
         return {KeyFrameCutEnd::cut, QString(), seconds, first.encodedAs};
     case Output::State::failed:
         QFile::remove(output);
-        return {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : outputs.first().failure, 0};
+        return {KeyFrameCutEnd::failed, cancel.isCancelled() ? MText::sysCancel() : outputs.last().failure, 0};
     default:
         QFile::remove(output);
         return {};

@@ -226,9 +226,10 @@ TEST_F(WorkRunnerTest, WaitingOffTheMainThreadBlocksUntilTheWorkEnds) {
     EXPECT_TRUE(waiter.get());
 }
 
-TEST_F(WorkRunnerTest, PiecesSideBySideRunTogetherOrOnTheCallerAlone) {
-    // Three pieces that each wait for all three to have begun: only side by side do they end.
-    m_pool.setMaxThreadCount(4);
+TEST_F(WorkRunnerTest, PiecesSideBySideRunTogetherWhateverThePoolsLimit) {
+    // Three pieces that each wait for all three to have begun: only side by
+    // side do they end, and they do on a pool of one thread, the caller's.
+    m_pool.setMaxThreadCount(1);
     std::mutex mutex;
     std::condition_variable changed;
     int begun = 0;
@@ -245,8 +246,7 @@ TEST_F(WorkRunnerTest, PiecesSideBySideRunTogetherOrOnTheCallerAlone) {
     together.waitForFinished();
     EXPECT_EQ(ended, 3);
 
-    // With the pool's one thread taken by the caller, the caller does every piece itself.
-    m_pool.setMaxThreadCount(1);
+    // Every piece runs once, however many helpers are asked for.
     QList<int> done;
     auto alone = m_runner.run(nullptr, [&](const CancelToken& cancel) {
         m_runner.sideBySide(5, 4, cancel, [&](int index, const CancelToken&) {

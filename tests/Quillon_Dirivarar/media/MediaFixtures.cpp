@@ -339,6 +339,15 @@ QStringList packetHashes(const QString& path, const QString& stream) {
     return hashes;
 }
 
+double streamDuration(const QString& path, const QString& stream) {
+    bool read = false;
+    const double seconds = MediaFixtures::ffprobe(path, {"-v", "error", "-select_streams", stream, "-show_entries",
+                                                         "stream=duration", "-of", "csv=p=0"})
+                               .trimmed()
+                               .toDouble(&read);
+    return read ? seconds : -1;
+}
+
 QString decodingComplaints(const QString& path) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-i", path, "-f", "null", "-"});

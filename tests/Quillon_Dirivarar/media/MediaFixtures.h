@@ -100,6 +100,8 @@ void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges
 // The MD5 of each packet of the file's stream (its first picture unless
 // said, "a:0" for its first sound) as it is stored.
 QStringList packetHashes(const QString& path, const QString& stream = QStringLiteral("v:0"));
+// The length (seconds) the container gives the stream ("v:0", "a:0"); -1 without one.
+double streamDuration(const QString& path, const QString& stream);
 // What ffmpeg says (at its error level) while it decodes the whole file;
 // empty for a file every decoder takes without a word.
 QString decodingComplaints(const QString& path);

@@ -240,6 +240,15 @@ TEST_F(CutClipExportTest, LongRunsHoldExactlyTheirFramesJoinedWithoutASeam) {
     EXPECT_EQ(model.state(), State::finished) << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
     expectShowsFrames(*port.answer, {{156, 941}, {1002, 1499}});
     EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 26.2 + 16.6, 2 * kCameraLikeFrame);
+    // The sound is the source's own packets, copied, and keeps with the picture.
+    const QStringList sound = packetHashes(*port.answer, "a:0"), source = packetHashes(cameraLikeVideo(), "a:0");
+    ASSERT_FALSE(sound.isEmpty());
+    const qsizetype first = source.indexOf(sound.first());
+    ASSERT_GE(first, 0);
+    const qsizetype firstRun = qsizetype(26.2 * 48000 / 1024) - 1;
+    EXPECT_EQ(sound.mid(0, firstRun), source.mid(first, firstRun));
+    EXPECT_NEAR(streamDuration(*port.answer, "a:0"), streamDuration(*port.answer, "v:0"), 0.025);
+    EXPECT_EQ(decodingComplaints(*port.answer), QString());
     EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
 }
 
