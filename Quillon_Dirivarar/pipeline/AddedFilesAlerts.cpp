@@ -4,6 +4,8 @@
 #include "pipeline/PipelinePort.h"
 #include "texts/Texts.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 struct AddedFilesAlerts::State {
@@ -15,7 +17,18 @@ struct AddedFilesAlerts::State {
     QSet<QString> told;
     // A gathered alert is up and has not been closed yet.
     bool showing = false;
+    // Bumped each time the gathered alerts show: a wait armed before is void.
+    int shown = 0;
 };
+
+namespace {
+
+// The longest a gathered alert waits for the addings under way: one of a long
+// video's may prepare for minutes, and what went wrong with a file dropped
+// meanwhile is told while the person still looks for it.
+constexpr int kLongestWaitMs = 3000;
+
+} // namespace
 
 AddedFilesAlerts::AddedFilesAlerts(PipelinePort& port) : m_state(std::make_shared<State>()) {
     m_state->port = &port;
@@ -52,6 +65,8 @@ bool AddedFilesAlerts::gather(const QString& projectId, const QString& fileName,
     if (!s.told.contains(projectId)) {
         s.told.insert(projectId);
         s.pending.append({fileName, reason, {}});
+        if (s.pending.size() == 1)
+            waitAtMost(m_state);
     }
     return true;
 }
@@ -62,9 +77,22 @@ bool AddedFilesAlerts::gatherFile(const QString& fileName, const Reason& reason,
     // A list refused for one file is tried again file by file: that file is
     // refused twice and told once.
     const auto same = [&](const Entry& e) { return e.fileName == fileName && e.reason == reason; };
-    if (std::none_of(m_state->pending.begin(), m_state->pending.end(), same))
+    if (std::none_of(m_state->pending.begin(), m_state->pending.end(), same)) {
         m_state->pending.append({fileName, reason, alone});
+        if (m_state->pending.size() == 1)
+            waitAtMost(m_state);
+    }
     return true;
+}
+
+void AddedFilesAlerts::waitAtMost(const std::shared_ptr<State>& state) {
+    const std::weak_ptr<State> weak = state;
+    QTimer::singleShot(kLongestWaitMs, [weak, shown = state->shown] {
+        const std::shared_ptr<State> s = weak.lock();
+        // An alert still up holds them until it is closed, which arms the wait again.
+        if (s && s->shown == shown && !s->showing && !s->pending.isEmpty())
+            show(s);
+    });
 }
 
 bool AddedFilesAlerts::idle() const {
@@ -119,6 +147,7 @@ void AddedFilesAlerts::showWhenDone() {
 
 void AddedFilesAlerts::show(const std::shared_ptr<State>& state) {
     const QList<Entry> entries = std::exchange(state->pending, {});
+    ++state->shown;
     state->told.clear();
     const bool opensModels =
         std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.reason.opensModelPreferences; });
@@ -135,7 +164,11 @@ void AddedFilesAlerts::show(const std::shared_ptr<State>& state) {
         s->showing = false;
         if (opensModels)
             s->port->openModelPreferences();
-        if (s->open == 0 && !s->pending.isEmpty())
+        if (s->pending.isEmpty())
+            return;
+        if (s->open == 0)
             show(s);
+        else
+            waitAtMost(s);
     });
 }

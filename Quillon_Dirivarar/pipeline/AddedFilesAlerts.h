@@ -18,7 +18,8 @@ class PipelinePort;
 // While any adding is under way its alerts are gathered; when the last one is
 // done they show as one alert that gives each reason once with the files it
 // concerns. Alerts gathered while that alert is still up wait until it is
-// closed and then show together, so they never stack. A lone alert shows
+// closed and then show together, so they never stack; none waits more than
+// a few seconds for an adding still under way. A lone alert shows
 // exactly as it would alone. Main thread; copies share one state.
 class AddedFilesAlerts {
 public:
@@ -76,6 +77,9 @@ private:
     struct State;
     void showWhenDone();
     static void show(const std::shared_ptr<State>& state);
+    // Shows what is gathered a few seconds after its first entry, if the
+    // addings under way have not ended by then.
+    static void waitAtMost(const std::shared_ptr<State>& state);
 
     std::shared_ptr<State> m_state;
 };

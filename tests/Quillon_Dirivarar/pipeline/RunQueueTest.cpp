@@ -12,6 +12,9 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QElapsedTimer>
+#include <QTest>
+
 namespace {
 
 using RunQueueTest = PipelineTest;
@@ -148,6 +151,25 @@ TEST_F(RunQueueTest, AnAlertOfAddedFilesStillUpHoldsTheNext) {
         EXPECT_TRUE(held.alerts.isEmpty());
     }
     EXPECT_EQ(held.alerts, QStringList{"|" + MText::sysCantAccessFile() + " file:///gone.wav"});
+
+    // An adding that prepares for minutes (a long video) holds what a file
+    // dropped meanwhile was refused for a few seconds at most, and its own
+    // end then has nothing more to tell.
+    held.alerts.clear();
+    alerts.begin({"long"});
+    {
+        const AddedFilesAlerts::Scope dropped(alerts);
+        EXPECT_TRUE(alerts.gatherFile("broken.wav", {MText::sysCantAccessFile()}, "broken.wav cannot be read"));
+    }
+    EXPECT_TRUE(held.alerts.isEmpty()) << "gathered with what the adding under way may tell";
+    QElapsedTimer waited;
+    waited.start();
+    QTRY_COMPARE_WITH_TIMEOUT(held.alerts, QStringList{"|broken.wav cannot be read"}, 20000);
+    EXPECT_GE(waited.elapsed(), 2000);
+    alerts.end({"long"});
+    EXPECT_EQ(held.alerts.size(), 1);
+    EXPECT_EQ(held.sheets.size(), 2);
+    EXPECT_TRUE(alerts.idle());
 }
 
 TEST_F(RunQueueTest, ASecondStartWaitsAndRunsWhenTheFirstFinishes) {
