@@ -101,16 +101,14 @@ TEST_F(ShownFailuresLaunchTest, HandedFilesThatCannotBecomeProjectsAreToldWithTh
     ModalCloser closer(true);
     session().open(
         {QUrl::fromLocalFile(vtt), QUrl::fromLocalFile(ass), QUrl::fromLocalFile(empty), QUrl::fromLocalFile(cut)});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().size() >= 3; }, 60000))
-        << closer.alertTexts().join(u'|').toStdString();
+    const auto told = [&] { return closer.alertTexts().join(u'|'); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told().contains(u"empty.srt") && told().contains(u"cut.mp4"); }, 60000))
+        << told().toStdString();
     QTest::qWait(300);
     const QStringList alerts = closer.alertTexts();
-    EXPECT_EQ(alerts.size(), 3) << alerts.join(u'|').toStdString();
     EXPECT_TRUE(alerts.contains(Texts::textNotAddedAsAProjectIsMadeOnlyFromAudioAndVide() + QStringLiteral("\n\n") +
                                 vtt + u'\n' + ass))
-        << alerts.join(u'|').toStdString();
-    EXPECT_TRUE(alerts.contains(QStringLiteral("empty.srt: The file is empty: it holds no subtitles.")))
-        << alerts.join(u'|').toStdString();
+        << told().toStdString();
 
     EXPECT_FALSE(projectOf(vtt));
     EXPECT_FALSE(projectOf(ass));
@@ -121,7 +119,19 @@ TEST_F(ShownFailuresLaunchTest, HandedFilesThatCannotBecomeProjectsAreToldWithTh
     ASSERT_TRUE(cutProject);
     EXPECT_EQ(cutProject->state, ProjectState::audioExtractFail);
     ASSERT_TRUE(cutProject->errMsg);
-    EXPECT_TRUE(alerts.contains(QStringLiteral("cut.mp4: ") + *cutProject->errMsg)) << alerts.join(u'|').toStdString();
+    // The two files that became projects are told together, each reason
+    // with its file (or one by one when their checks end seconds apart).
+    const QString emptyReason = QStringLiteral("The file is empty: it holds no subtitles.");
+    const QStringList together{alerts.filter(u"empty.srt").value(0), alerts.filter(u"cut.mp4").value(0)};
+    if (together[0] == together[1]) {
+        EXPECT_EQ(alerts.size(), 2) << told().toStdString();
+        EXPECT_EQ(together[0],
+                  emptyReason + QStringLiteral("\nempty.srt\n\n") + *cutProject->errMsg + QStringLiteral("\ncut.mp4"));
+    } else {
+        EXPECT_EQ(alerts.size(), 3) << told().toStdString();
+        EXPECT_EQ(together[0], QStringLiteral("empty.srt: ") + emptyReason);
+        EXPECT_EQ(together[1], QStringLiteral("cut.mp4: ") + *cutProject->errMsg);
+    }
     EXPECT_EQ(session().pipeline().global().sortedProjects().size(), before + 1);
 }
 
