@@ -212,14 +212,6 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     header->setContentsMargins(12, 0, 12, 0);
     header->addWidget(new LLMConnectSwitchView(chat, conf, this));
     header->addStretch();
-    m_progress = new QLabel(this);
-    m_progress->setObjectName(QStringLiteral("batchProgress"));
-    header->addWidget(m_progress);
-    m_stop = new QPushButton(Texts::textStop(), this);
-    m_stop->setObjectName(QStringLiteral("batchStop"));
-    connect(m_stop, &QPushButton::clicked, this, [this] { m_global.stopBatch(); });
-    header->addWidget(m_stop);
-    header->addStretch();
     m_confButton = new QToolButton(this);
     m_confButton->setObjectName(QStringLiteral("llmConfButton"));
     m_confButton->setText(QStringLiteral("🔨"));
@@ -230,6 +222,19 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     });
     header->addWidget(m_confButton);
     column->addLayout(header);
+    // A run's progress takes a line of its own under the model's name, so
+    // neither is squeezed; it wraps where the role's name runs long.
+    auto* running = new QHBoxLayout;
+    running->setContentsMargins(12, 0, 12, 0);
+    m_progress = new QLabel(this);
+    m_progress->setObjectName(QStringLiteral("batchProgress"));
+    m_progress->setWordWrap(true);
+    running->addWidget(m_progress, 1);
+    m_stop = new QPushButton(Texts::textStop(), this);
+    m_stop->setObjectName(QStringLiteral("batchStop"));
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_global.stopBatch(); });
+    running->addWidget(m_stop, 0, Qt::AlignTop);
+    column->addLayout(running);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -286,9 +291,13 @@ void QuickLLMView::reloadRoles() {
         rowColumn->setContentsMargins(6, 6, 6, 6);
         rowColumn->setSpacing(8);
         auto* title = new QHBoxLayout;
+        // A long name takes more lines rather than running under the buttons.
         auto* name = new QLabel(role.name, row);
+        name->setWordWrap(true);
         name->setMinimumWidth(0);
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QSizePolicy namePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        namePolicy.setHeightForWidth(true);
+        name->setSizePolicy(namePolicy);
         title->addWidget(name, 1);
         auto* run = new QPushButton(MText::sysRun(), row);
         run->setObjectName(QStringLiteral("run:") + role.roleKey);
