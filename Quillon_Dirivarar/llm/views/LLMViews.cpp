@@ -222,28 +222,33 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     });
     header->addWidget(m_confButton);
     column->addLayout(header);
-    // A run's progress takes a line of its own under the model's name, so
-    // neither is squeezed; it wraps where the role's name runs long.
-    auto* running = new QHBoxLayout;
-    running->setContentsMargins(12, 0, 12, 0);
-    m_progress = new QLabel(this);
-    m_progress->setObjectName(QStringLiteral("batchProgress"));
-    m_progress->setWordWrap(true);
-    running->addWidget(m_progress, 1);
-    m_stop = new QPushButton(Texts::textStop(), this);
-    m_stop->setObjectName(QStringLiteral("batchStop"));
-    connect(m_stop, &QPushButton::clicked, this, [this] { m_global.stopBatch(); });
-    running->addWidget(m_stop, 0, Qt::AlignTop);
-    column->addLayout(running);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listHolder = new QWidget(scroll);
-    m_list = new QVBoxLayout(m_listHolder);
-    m_list->setContentsMargins(10, 0, 10, 10);
+    auto* listColumn = new QVBoxLayout(m_listHolder);
+    listColumn->setContentsMargins(10, 0, 10, 10);
+    listColumn->setSpacing(16);
+    // A run's progress and its Stop take a line of their own above the roles,
+    // inside the scrolled list, so neither squeezes the model's name and the
+    // player above keeps its room while they show; a long name wraps there.
+    auto* running = new QHBoxLayout;
+    running->setContentsMargins(6, 0, 6, 0);
+    m_progress = new QLabel(m_listHolder);
+    m_progress->setObjectName(QStringLiteral("batchProgress"));
+    m_progress->setWordWrap(true);
+    running->addWidget(m_progress, 1);
+    m_stop = new QPushButton(Texts::textStop(), m_listHolder);
+    m_stop->setObjectName(QStringLiteral("batchStop"));
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_global.stopBatch(); });
+    running->addWidget(m_stop, 0, Qt::AlignTop);
+    listColumn->addLayout(running);
+    m_list = new QVBoxLayout;
+    m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(16);
+    listColumn->addLayout(m_list, 1);
     scroll->setWidget(m_listHolder);
     column->addWidget(scroll, 1);
     reloadRoles();
