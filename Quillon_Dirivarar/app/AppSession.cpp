@@ -640,9 +640,13 @@ void AppSession::open(const QList<QUrl>& locations) {
         return;
     }
     LogMan::app().info(QStringLiteral("Init from urls: [") + shown.join(QStringLiteral(", ")) + QLatin1Char(']'));
-    if (m_built)
+    if (m_built) {
+        // Handed by a later launch while an editor is in front: the new
+        // projects show in the list.
+        if (m_window)
+            m_window->showProjectList();
         m_shell->addLocations(locations);
-    else
+    } else
         m_waitingLocations.append(locations);
 }
 

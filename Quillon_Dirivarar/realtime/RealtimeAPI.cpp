@@ -36,7 +36,7 @@ QString RealtimeAPI::describeSocketFailure(QAbstractSocket::SocketError error, c
     // without a reason, most often of the key.
     if (!opened && error == QAbstractSocket::RemoteHostClosedError)
         return Texts::textTheRealtimeServiceClosedTheConnectionBeforeI();
-    return QStringLiteral("The connection to the realtime service failed: ") + socketText;
+    return Texts::textTheConnectionToTheRealtimeServiceFailed1().arg(socketText);
 }
 
 RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObject(parent) {
@@ -49,9 +49,8 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
     m_socket->setMaxAllowedIncomingMessageSize(kMaxIncomingMessageBytes);
     m_socket->setMaxAllowedIncomingFrameSize(kMaxIncomingMessageBytes);
     connect(m_socket, &QWebSocket::textMessageReceived, this, &RealtimeAPI::onText);
-    connect(m_socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray&) {
-        fail(QStringLiteral("The realtime service sent a message that is not text."));
-    });
+    connect(m_socket, &QWebSocket::binaryMessageReceived, this,
+            [this](const QByteArray&) { fail(Texts::textTheRealtimeServiceSentAMessageThatIsNotText()); });
     connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
             [this](QAbstractSocket::SocketError error) {
                 // The socket's own text names the failure, never a header.
@@ -64,7 +63,7 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
             fail(describeSocketFailure(m_socket->error(), m_socket->errorString(), false));
         // Without a close frame the connection was lost, not closed.
         if (m_socket->closeCode() == QWebSocketProtocol::CloseCodeAbnormalDisconnection)
-            fail(QStringLiteral("The connection to the realtime service was lost."));
+            fail(Texts::textTheConnectionToTheRealtimeServiceWasLost());
         if (!m_ended) {
             m_ended = true;
             LogMan::app().debug(
@@ -138,8 +137,7 @@ void RealtimeAPI::onText(const QString& message) {
         return;
     Decoded<ServerEvent> decoded = ServerEvent::decode(message.toUtf8());
     if (!decoded) {
-        fail(QStringLiteral("The realtime service sent a message that could not be read: ") +
-             decoded.error().debugDescription());
+        fail(Texts::textTheRealtimeServiceSentAMessageThatCouldNotBeRead1().arg(decoded.error().debugDescription()));
         return;
     }
     const ServerEvent& event = decoded.value();
@@ -149,19 +147,19 @@ void RealtimeAPI::onText(const QString& message) {
 
 std::optional<QString> RealtimeAPI::sendEvent(const ClientEvent& event) {
     if (m_ended || !m_socket)
-        return QStringLiteral("The connection to the realtime service has ended.");
+        return Texts::textTheConnectionToTheRealtimeServiceHasEnded();
     const Encoded encoded = event.encode();
     if (!encoded)
-        return QStringLiteral("The event could not be written: ") + encoded.error().debugDescription();
+        return Texts::textTheEventCouldNotBeWritten1().arg(encoded.error().debugDescription());
     const QString text = QString::fromUtf8(encoded.text());
     if (m_socket->state() != QAbstractSocket::ConnectedState) {
         if (m_socket->state() == QAbstractSocket::UnconnectedState)
-            return QStringLiteral("The connection to the realtime service is not open.");
+            return Texts::textTheConnectionToTheRealtimeServiceIsNotOpen();
         m_pending.append(text);
         return std::nullopt;
     }
     if (m_socket->sendTextMessage(text) != text.toUtf8().size() && m_socket->state() != QAbstractSocket::ConnectedState)
-        return QStringLiteral("The connection to the realtime service is not open.");
+        return Texts::textTheConnectionToTheRealtimeServiceIsNotOpen();
     return std::nullopt;
 }
 

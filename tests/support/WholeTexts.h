@@ -3,14 +3,18 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLabel>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
 
 // The texts of a shown window that a person cannot read whole: a label or a
-// button narrower than its text needs, a wrapping label shorter than its
+// button narrower than its text needs, a picker whose shown item is wider than
+// the room its style leaves beside the arrow, a wrapping label shorter than its
 // lines, a text cut short with "…" whose tooltip has it whole, or either
 // reaching past the window's edge or sideways past a box it sits in (a
 // scrolled column's view among them). Each entry names the widget's object
@@ -36,6 +40,20 @@ inline QStringList cutTexts(QWidget* window) {
             if (text.isEmpty())
                 continue;
             tooSmall = button->sizeHint().width() > button->width();
+        } else if (auto* picker = qobject_cast<QComboBox*>(widget)) {
+            text = picker->currentText();
+            if (text.isEmpty() || picker->isEditable())
+                continue;
+            QStyleOptionComboBox option;
+            option.initFrom(picker);
+            option.frame = picker->hasFrame();
+            option.currentText = text;
+            const QRect field =
+                picker->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, picker);
+            int room = field.width() - 2;
+            if (!picker->itemIcon(picker->currentIndex()).isNull())
+                room -= picker->iconSize().width() + 4;
+            tooSmall = picker->fontMetrics().horizontalAdvance(text) > room;
         } else {
             continue;
         }

@@ -50,8 +50,14 @@ BatchSetModelView::BatchSetModelView(const QList<RProject>& projects, Hooks hook
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     column->addWidget(buildHeader(int(projects.size())));
-    if (QWidget* settings = buildSettingsSection())
-        column->addWidget(settings);
+    // The first project's settings sit as far in from the column's edges as a
+    // single project's do, so their boxes are not cut at the window's edge.
+    if (QWidget* settings = buildSettingsSection()) {
+        auto* inset = new QVBoxLayout;
+        inset->setContentsMargins(20, 0, 20, 0);
+        inset->addWidget(settings);
+        column->addLayout(inset);
+    }
     column->addWidget(buildButtonRow());
     if (m_kind.isAllUrls && m_kind.isAllUrlsHasUnDownladed)
         column->addWidget(buildURLSection());

@@ -212,14 +212,6 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     header->setContentsMargins(12, 0, 12, 0);
     header->addWidget(new LLMConnectSwitchView(chat, conf, this));
     header->addStretch();
-    m_progress = new QLabel(this);
-    m_progress->setObjectName(QStringLiteral("batchProgress"));
-    header->addWidget(m_progress);
-    m_stop = new QPushButton(Texts::textStop(), this);
-    m_stop->setObjectName(QStringLiteral("batchStop"));
-    connect(m_stop, &QPushButton::clicked, this, [this] { m_global.stopBatch(); });
-    header->addWidget(m_stop);
-    header->addStretch();
     m_confButton = new QToolButton(this);
     m_confButton->setObjectName(QStringLiteral("llmConfButton"));
     m_confButton->setText(QStringLiteral("🔨"));
@@ -236,9 +228,27 @@ QuickLLMView::QuickLLMView(LLMGlobalVM& global, LLMConfViewModel& conf, LLMChatV
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_listHolder = new QWidget(scroll);
-    m_list = new QVBoxLayout(m_listHolder);
-    m_list->setContentsMargins(10, 0, 10, 10);
+    auto* listColumn = new QVBoxLayout(m_listHolder);
+    listColumn->setContentsMargins(10, 0, 10, 10);
+    listColumn->setSpacing(16);
+    // A run's progress and its Stop take a line of their own above the roles,
+    // inside the scrolled list, so neither squeezes the model's name and the
+    // player above keeps its room while they show; a long name wraps there.
+    auto* running = new QHBoxLayout;
+    running->setContentsMargins(6, 0, 6, 0);
+    m_progress = new QLabel(m_listHolder);
+    m_progress->setObjectName(QStringLiteral("batchProgress"));
+    m_progress->setWordWrap(true);
+    running->addWidget(m_progress, 1);
+    m_stop = new QPushButton(Texts::textStop(), m_listHolder);
+    m_stop->setObjectName(QStringLiteral("batchStop"));
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_global.stopBatch(); });
+    running->addWidget(m_stop, 0, Qt::AlignTop);
+    listColumn->addLayout(running);
+    m_list = new QVBoxLayout;
+    m_list->setContentsMargins(0, 0, 0, 0);
     m_list->setSpacing(16);
+    listColumn->addLayout(m_list, 1);
     scroll->setWidget(m_listHolder);
     column->addWidget(scroll, 1);
     reloadRoles();
@@ -286,9 +296,13 @@ void QuickLLMView::reloadRoles() {
         rowColumn->setContentsMargins(6, 6, 6, 6);
         rowColumn->setSpacing(8);
         auto* title = new QHBoxLayout;
+        // A long name takes more lines rather than running under the buttons.
         auto* name = new QLabel(role.name, row);
+        name->setWordWrap(true);
         name->setMinimumWidth(0);
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        QSizePolicy namePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        namePolicy.setHeightForWidth(true);
+        name->setSizePolicy(namePolicy);
         title->addWidget(name, 1);
         auto* run = new QPushButton(MText::sysRun(), row);
         run->setObjectName(QStringLiteral("run:") + role.roleKey);

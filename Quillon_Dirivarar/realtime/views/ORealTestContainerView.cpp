@@ -355,7 +355,7 @@ void ORealTestContainerView::sendDemo(bool demoB) {
                 vm->setSendingDemoA(false);
         });
     };
-    const QString ended = QStringLiteral("The connection to the realtime service has ended.");
+    const QString ended = Texts::textTheConnectionToTheRealtimeServiceHasEnded();
     if (!conversation) {
         alert(ended);
         reset();

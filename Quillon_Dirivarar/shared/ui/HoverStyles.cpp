@@ -13,6 +13,8 @@
 #include <QStyleOption>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 namespace {
 
 const char* const hInsetProperty = "quillonPlateHInset";
@@ -88,7 +90,7 @@ public:
         if ((type == CT_PushButton || type == CT_ToolButton || type == CT_ComboBox) && widget) {
             QSize label = contents;
             if (type == CT_ComboBox)
-                label += QSize(pixelMetric(PM_MenuButtonIndicator, option, widget) + 4, 0);
+                label += QSize(comboLabelChrome(option, widget), 0);
             if (type == CT_ToolButton)
                 label = QProxyStyle::sizeFromContents(type, option, contents, widget) - QSize(6, 6);
             label = label.expandedTo(
@@ -99,6 +101,21 @@ public:
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
     }
 
+private:
+    // The width a picker needs beyond its text: the label is drawn in the
+    // edit field the style leaves beside the arrow, one pixel in from each
+    // side, so the widest item reads whole when the picker sizes to it.
+    int comboLabelChrome(const QStyleOption* option, const QWidget* widget) const {
+        const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (!box)
+            return pixelMetric(PM_MenuButtonIndicator, option, widget) + 4;
+        QStyleOptionComboBox probe(*box);
+        probe.rect = QRect(0, 0, 1000, std::max(box->rect.height(), 20));
+        const QRect field = subControlRect(CC_ComboBox, &probe, SC_ComboBoxEditField, widget);
+        return probe.rect.width() - field.width() + 2;
+    }
+
+public:
     static FlatControlStyle* shared() {
         static QPointer<FlatControlStyle> style;
         if (!style)

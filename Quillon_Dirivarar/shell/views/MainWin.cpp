@@ -521,8 +521,10 @@ void MainWin::chooseAndAddMediaFiles() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QList<QUrl> chosen = dialog.chosen();
-    if (!chosen.isEmpty())
-        m_shell.addFileProjects(collectImportableFiles(chosen, supportedImportContentTypes()));
+    if (chosen.isEmpty())
+        return;
+    showProjectList();
+    m_shell.addFileProjects(collectImportableFiles(chosen, supportedImportContentTypes()));
 }
 
 void MainWin::bringToFront() {
@@ -549,6 +551,7 @@ void MainWin::dropEvent(QDropEvent* event) {
     if (urls.isEmpty())
         return;
     event->acceptProposedAction();
+    showProjectList();
     m_shell.addLocations(urls);
 }
 
@@ -590,6 +593,8 @@ void MainWin::addClipboardLocations() {
             else if (!url.scheme().isEmpty())
                 urls.append(url);
         }
-    if (!urls.isEmpty())
-        m_shell.addLocations(urls);
+    if (urls.isEmpty())
+        return;
+    showProjectList();
+    m_shell.addLocations(urls);
 }

@@ -92,6 +92,9 @@ public:
     void updateEditActions();
     // Whether the project list is the tab in front.
     bool projectListInFront() const;
+    // Brings the project list's tab to the front; false when it was there
+    // already. Whatever makes projects calls it, so they show where they land.
+    bool showProjectList();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,8 +104,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Brings the project list's tab to the front; false when it was there already.
-    bool showProjectList();
     enum EditCommand { undo, redo, cut, copy, paste, del, selectAll, editCommandCount };
     void buildMenus();
     void pasteLocations();

@@ -7026,6 +7026,34 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Der Echtzeitdienst hat die Verbindung geschlossen, bevor sie offen war. Prüfen Sie Schlüssel und Adresse in den Echtzeit-Einstellungen.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Die Verbindung zum Echtzeitdienst ist fehlgeschlagen: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Der Echtzeitdienst hat eine Nachricht gesendet, die kein Text ist.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Die Verbindung zum Echtzeitdienst ist abgerissen.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Der Echtzeitdienst hat eine Nachricht gesendet, die nicht gelesen werden konnte: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Die Verbindung zum Echtzeitdienst ist beendet.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Das Ereignis konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Die Verbindung zum Echtzeitdienst ist nicht offen.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Fenster mit 200 Pixeln Höhe oder weniger sind nicht aufgeführt (%1).</translation>

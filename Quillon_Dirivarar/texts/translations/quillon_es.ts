@@ -7026,6 +7026,34 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>El servicio en tiempo real cerró la conexión antes de abrirla. Revise la clave y la dirección en los ajustes de tiempo real.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>La conexión con el servicio en tiempo real falló: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>El servicio en tiempo real envió un mensaje que no es texto.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Se perdió la conexión con el servicio en tiempo real.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>El servicio en tiempo real envió un mensaje que no se pudo leer: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>La conexión con el servicio en tiempo real ha terminado.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>No se pudo escribir el evento: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>La conexión con el servicio en tiempo real no está abierta.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>No se muestran las ventanas de 200 píxeles de alto o menos (%1).</translation>

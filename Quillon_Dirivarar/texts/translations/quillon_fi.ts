@@ -7026,6 +7026,34 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Reaaliaikapalvelu sulki yhteyden ennen kuin se avautui. Tarkista avain ja osoite reaaliaika-asetuksista.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Yhteys reaaliaikapalveluun epäonnistui: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Reaaliaikapalvelu lähetti viestin, joka ei ole tekstiä.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Yhteys reaaliaikapalveluun katkesi.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Reaaliaikapalvelu lähetti viestin, jota ei voitu lukea: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Yhteys reaaliaikapalveluun on päättynyt.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Tapahtumaa ei voitu kirjoittaa: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Yhteys reaaliaikapalveluun ei ole auki.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Enintään 200 pikselin korkuisia ikkunoita ei näytetä (%1).</translation>

@@ -7026,6 +7026,34 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Layanan waktu nyata menutup koneksi sebelum terbuka. Periksa kunci dan alamat di pengaturan waktu nyata.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Koneksi ke layanan waktu nyata gagal: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Layanan waktu nyata mengirim pesan yang bukan teks.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Koneksi ke layanan waktu nyata terputus.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Layanan waktu nyata mengirim pesan yang tidak dapat dibaca: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Koneksi ke layanan waktu nyata telah berakhir.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Peristiwa tidak dapat ditulis: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Koneksi ke layanan waktu nyata tidak terbuka.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Jendela setinggi 200 piksel atau kurang tidak dicantumkan (%1).</translation>

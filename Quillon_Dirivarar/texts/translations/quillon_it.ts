@@ -7026,6 +7026,34 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Il servizio in tempo reale ha chiuso la connessione prima che si aprisse. Controlla la chiave e l’indirizzo nelle impostazioni del tempo reale.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>La connessione al servizio in tempo reale non è riuscita: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Il servizio in tempo reale ha inviato un messaggio che non è testo.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>La connessione al servizio in tempo reale si è interrotta.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Il servizio in tempo reale ha inviato un messaggio che non è stato possibile leggere: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>La connessione al servizio in tempo reale è terminata.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Impossibile scrivere l’evento: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>La connessione al servizio in tempo reale non è aperta.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Le finestre alte 200 pixel o meno non sono elencate (%1).</translation>

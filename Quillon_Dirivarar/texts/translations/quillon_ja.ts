@@ -7026,6 +7026,34 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>リアルタイムサービスが接続を開く前に閉じました。リアルタイム設定のキーとアドレスを確認してください。</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>リアルタイムサービスへの接続に失敗しました：%1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>リアルタイムサービスがテキストではないメッセージを送信しました。</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>リアルタイムサービスとの接続が切れました。</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>リアルタイムサービスが読み取れないメッセージを送信しました：%1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>リアルタイムサービスとの接続は終了しています。</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>イベントを書き込めませんでした：%1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>リアルタイムサービスとの接続が開いていません。</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>高さ 200 ピクセル以下のウィンドウは一覧にありません（%1）。</translation>

@@ -7026,6 +7026,34 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>실시간 서비스가 연결이 열리기 전에 닫았습니다. 실시간 설정에서 키와 주소를 확인하세요.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>실시간 서비스 연결에 실패했습니다: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>실시간 서비스가 텍스트가 아닌 메시지를 보냈습니다.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>실시간 서비스와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>실시간 서비스가 읽을 수 없는 메시지를 보냈습니다: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>실시간 서비스와의 연결이 종료되었습니다.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>이벤트를 기록할 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>실시간 서비스와의 연결이 열려 있지 않습니다.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>높이가 200픽셀 이하인 창은 목록에 없습니다(%1).</translation>

@@ -7026,6 +7026,34 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Sanntidstjenesten lukket tilkoblingen før den ble åpnet. Sjekk nøkkelen og adressen i sanntidsinnstillingene.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Tilkoblingen til sanntidstjenesten mislyktes: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Sanntidstjenesten sendte en melding som ikke er tekst.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Tilkoblingen til sanntidstjenesten ble brutt.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Sanntidstjenesten sendte en melding som ikke kunne leses: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Tilkoblingen til sanntidstjenesten er avsluttet.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Hendelsen kunne ikke skrives: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Tilkoblingen til sanntidstjenesten er ikke åpen.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Vinduer som er 200 piksler høye eller mindre, vises ikke (%1).</translation>

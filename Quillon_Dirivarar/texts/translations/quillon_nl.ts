@@ -7026,6 +7026,34 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>De realtimedienst heeft de verbinding gesloten voordat die open was. Controleer de sleutel en het adres in de realtime-instellingen.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>De verbinding met de realtimedienst is mislukt: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>De realtimedienst heeft een bericht gestuurd dat geen tekst is.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>De verbinding met de realtimedienst is verbroken.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>De realtimedienst heeft een bericht gestuurd dat niet kon worden gelezen: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>De verbinding met de realtimedienst is beëindigd.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>De gebeurtenis kon niet worden geschreven: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>De verbinding met de realtimedienst is niet open.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Vensters van 200 pixels hoog of minder staan niet in de lijst (%1).</translation>

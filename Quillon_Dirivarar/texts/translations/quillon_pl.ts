@@ -7026,6 +7026,34 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Usługa czasu rzeczywistego zamknęła połączenie, zanim zostało otwarte. Sprawdź klucz i adres w ustawieniach czasu rzeczywistego.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Połączenie z usługą czasu rzeczywistego nie powiodło się: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Usługa czasu rzeczywistego wysłała wiadomość, która nie jest tekstem.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Połączenie z usługą czasu rzeczywistego zostało utracone.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Usługa czasu rzeczywistego wysłała wiadomość, której nie można odczytać: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Połączenie z usługą czasu rzeczywistego zostało zakończone.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Nie można zapisać zdarzenia: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Połączenie z usługą czasu rzeczywistego nie jest otwarte.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Okna o wysokości 200 pikseli lub mniejszej nie są wymienione (%1).</translation>

@@ -7026,6 +7026,34 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Realtidstjänsten stängde anslutningen innan den öppnades. Kontrollera nyckeln och adressen i realtidsinställningarna.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Anslutningen till realtidstjänsten misslyckades: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Realtidstjänsten skickade ett meddelande som inte är text.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Anslutningen till realtidstjänsten bröts.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Realtidstjänsten skickade ett meddelande som inte kunde läsas: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Anslutningen till realtidstjänsten har avslutats.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Händelsen kunde inte skrivas: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Anslutningen till realtidstjänsten är inte öppen.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Fönster som är 200 pixlar höga eller lägre listas inte (%1).</translation>

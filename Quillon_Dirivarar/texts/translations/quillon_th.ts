@@ -7026,6 +7026,34 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>บริการแบบเรียลไทม์ปิดการเชื่อมต่อก่อนที่จะเปิด ตรวจสอบคีย์และที่อยู่ในการตั้งค่าเรียลไทม์</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>การเชื่อมต่อกับบริการแบบเรียลไทม์ล้มเหลว: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>บริการแบบเรียลไทม์ส่งข้อความที่ไม่ใช่ข้อความตัวอักษร</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>การเชื่อมต่อกับบริการแบบเรียลไทม์ขาดหาย</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>บริการแบบเรียลไทม์ส่งข้อความที่อ่านไม่ได้: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>การเชื่อมต่อกับบริการแบบเรียลไทม์สิ้นสุดแล้ว</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>เขียนเหตุการณ์ไม่ได้: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>การเชื่อมต่อกับบริการแบบเรียลไทม์ไม่ได้เปิดอยู่</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>ไม่แสดงหน้าต่างที่สูง 200 พิกเซลหรือน้อยกว่า (%1)</translation>

@@ -7026,6 +7026,34 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Gerçek zamanlı hizmet bağlantıyı açılmadan kapattı. Gerçek zamanlı ayarlardaki anahtarı ve adresi denetleyin.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Gerçek zamanlı hizmete bağlantı başarısız oldu: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Gerçek zamanlı hizmet metin olmayan bir ileti gönderdi.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Gerçek zamanlı hizmetle bağlantı koptu.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Gerçek zamanlı hizmet okunamayan bir ileti gönderdi: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Gerçek zamanlı hizmetle bağlantı sona erdi.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Olay yazılamadı: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Gerçek zamanlı hizmetle bağlantı açık değil.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Yüksekliği 200 piksel veya daha az olan pencereler listelenmez (%1).</translation>

@@ -7026,6 +7026,34 @@ Can be lowered to stop runaway repetitions.</source>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Служба реального часу закрила з’єднання, перш ніж воно відкрилося. Перевірте ключ і адресу в налаштуваннях реального часу.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Не вдалося з’єднатися зі службою реального часу: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Служба реального часу надіслала повідомлення, яке не є текстом.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>З’єднання зі службою реального часу втрачено.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Служба реального часу надіслала повідомлення, яке не вдалося прочитати: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>З’єднання зі службою реального часу завершено.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Не вдалося записати подію: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>З’єднання зі службою реального часу не відкрите.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Вікна заввишки 200 пікселів або менше не показано в списку (%1).</translation>

@@ -7026,6 +7026,34 @@ Có thể giảm để chặn lặp vô tận.</translation>
         <source>The realtime service closed the connection before it opened. Check the key and the address in the realtime settings.</source>
         <translation>Dịch vụ thời gian thực đã đóng kết nối trước khi mở. Hãy kiểm tra khóa và địa chỉ trong cài đặt thời gian thực.</translation>
     </message>
+    <message id="textTheConnectionToTheRealtimeServiceFailed1">
+        <source>The connection to the realtime service failed: %1</source>
+        <translation>Kết nối tới dịch vụ thời gian thực thất bại: %1</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatIsNotText">
+        <source>The realtime service sent a message that is not text.</source>
+        <translation>Dịch vụ thời gian thực đã gửi một thông điệp không phải văn bản.</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceWasLost">
+        <source>The connection to the realtime service was lost.</source>
+        <translation>Đã mất kết nối tới dịch vụ thời gian thực.</translation>
+    </message>
+    <message id="textTheRealtimeServiceSentAMessageThatCouldNotBeRead1">
+        <source>The realtime service sent a message that could not be read: %1</source>
+        <translation>Dịch vụ thời gian thực đã gửi một thông điệp không đọc được: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceHasEnded">
+        <source>The connection to the realtime service has ended.</source>
+        <translation>Kết nối tới dịch vụ thời gian thực đã kết thúc.</translation>
+    </message>
+    <message id="textTheEventCouldNotBeWritten1">
+        <source>The event could not be written: %1</source>
+        <translation>Không thể ghi sự kiện: %1</translation>
+    </message>
+    <message id="textTheConnectionToTheRealtimeServiceIsNotOpen">
+        <source>The connection to the realtime service is not open.</source>
+        <translation>Kết nối tới dịch vụ thời gian thực chưa mở.</translation>
+    </message>
     <message id="textWindows200PixelsHighOrLessAreNotListed1">
         <source>Windows 200 pixels high or less are not listed (%1).</source>
         <translation>Các cửa sổ cao 200 pixel trở xuống không được liệt kê (%1).</translation>

@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -33,6 +34,11 @@ protected:
         return batch && batch->isVisibleTo(column()) ? batch->findChild<BatchSetModelView*>() : nullptr;
     }
     static RProject stored(const QString& id) { return *ObjectStore::object<RProject>(id); }
+    // How far a widget sits in from the column's left and right edges.
+    static std::pair<int, int> inset(const QWidget* widget) {
+        const int left = widget->mapTo(column(), QPoint(0, 0)).x();
+        return {left, column()->width() - left - widget->width()};
+    }
 
     // The demo projects of the first launch go through the run queue before
     // the test chooses its own selection.
@@ -50,6 +56,8 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
     ASSERT_TRUE(ids.contains(first));
     auto* selector = panel->findChild<ModelEngineSelectorView*>();
     ASSERT_NE(selector, nullptr);
+    QApplication::processEvents();
+    const std::pair<int, int> batchInset = inset(selector);
 
     // The choices of the selector are stored on the first project at once.
     const QList<TranscribeEngine> engines = selector->engineChoices();
@@ -98,6 +106,19 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
     session().shell().setSelection({ids.last()});
     ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 30000));
     EXPECT_EQ(column()->shownProjectId(), ids.last());
+
+    // The batch panel's settings sit as far in from the column's edges as the
+    // single project's, the scroll bar aside, so their boxes are never cut there.
+    QApplication::processEvents();
+    const ModelEngineSelectorView* single = nullptr;
+    for (const ModelEngineSelectorView* shown : column()->findChildren<ModelEngineSelectorView*>())
+        if (shown->isVisibleTo(column()))
+            single = shown;
+    ASSERT_NE(single, nullptr);
+    const std::pair<int, int> singleInset = inset(single);
+    const int scrollBar = column()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    EXPECT_EQ(batchInset.first, singleInset.first);
+    EXPECT_GE(batchInset.second, singleInset.second - scrollBar);
 }
 
 TEST_F(BatchModelLaunchTest, OnlineProjectsNotDownloadedShowTheFormatSection) {

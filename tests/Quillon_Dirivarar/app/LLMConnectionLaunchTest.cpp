@@ -28,6 +28,7 @@
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
 #include "stubs/LLMStubs.h"
+#include "support/WholeTexts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -397,6 +398,9 @@ TEST_F(LLMConnectionLaunchTest, AStopInTheLLMTabEndsARunWhoseServiceStoppedAnswe
         << opened.panel->progressLabel()->text().toStdString();
     ASSERT_TRUE(stop->isVisibleTo(opened.panel));
     EXPECT_EQ(stop->text(), Texts::textStop());
+    // The model's name, the run's progress and the roles' names read whole beside the Stop button.
+    QApplication::processEvents();
+    EXPECT_TRUE(cutTexts(opened.panel).isEmpty()) << cutTexts(opened.panel).join(u'\n').toStdString();
 
     stop->click();
     EXPECT_TRUE(batchEnded());

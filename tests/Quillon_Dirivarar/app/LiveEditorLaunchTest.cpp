@@ -33,6 +33,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "shell/views/MediaOpenDialog.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -594,6 +596,35 @@ TEST_F(LiveEditorTest, ToolbarCommandsOfTheProjectListBringItForwardFromAnotherT
         EXPECT_TRUE(host()->currentKey().isEmpty()) << id;
         EXPECT_TRUE(SettingsStore::read(shown)) << id;
     }
+
+    // Files chosen with Add Media, or handed by a later launch, become projects
+    // in the list, which comes forward with them.
+    const auto fileProjects = [] {
+        qsizetype count = 0;
+        for (const RProject& p : ObjectStore::objects<RProject>())
+            if (p.fileKind != ProjectFileKind::stream && p.state != ProjectState::deleted)
+                ++count;
+        return count;
+    };
+    const QString chosen = makeTone(QStringLiteral("chosen-from-a-tab.wav"));
+    frontTab();
+    qsizetype files = fileProjects();
+    QTimer::singleShot(0, &session().mainWindow(), [&] {
+        auto* dialog = qobject_cast<MediaOpenDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->selectFile(chosen);
+        dialog->accept();
+    });
+    session().mainWindow().chooseAndAddMediaFiles();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileProjects() == files + 1; }, 30000));
+    EXPECT_TRUE(host()->currentKey().isEmpty()) << host()->currentKey().toStdString();
+
+    frontTab();
+    files = fileProjects();
+    session().open({QUrl::fromLocalFile(makeTone(QStringLiteral("handed-by-a-later-launch.wav")))});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileProjects() == files + 1; }, 30000));
+    EXPECT_TRUE(host()->currentKey().isEmpty()) << host()->currentKey().toStdString();
 }
 
 } // namespace

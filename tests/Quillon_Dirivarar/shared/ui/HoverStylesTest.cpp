@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -71,6 +72,33 @@ TEST_F(HoverStylesTest, PlateLookColoursAndMinimumSize) {
     QWidget row;
     HoverBorderModifier::neutral().apply(&row);
     EXPECT_EQ(row.contentsMargins(), QMargins(6, 4, 6, 4));
+}
+
+// A flat picker sized to its items draws its widest item whole in the room the
+// style leaves beside the arrow, in either theme.
+struct OpenPicker : QComboBox {
+    using QComboBox::initStyleOption;
+};
+
+TEST_F(HoverStylesTest, AFlatPickerSizedToItsItemsShowsTheWidestWhole) {
+    for (const bool light : {false, true})
+        for (const QString& widest : {QStringLiteral("Meistgenutzt"), QStringLiteral("よく使う言語"),
+                                      QStringLiteral("Les plus utilisées"), QStringLiteral("W")}) {
+            setThemeLight(light);
+            OpenPicker picker;
+            picker.setSizeAdjustPolicy(QComboBox::AdjustToContents);
+            picker.addItems({QStringLiteral("Asia"), widest});
+            picker.setCurrentIndex(1);
+            MenuBarPickerModifier{}.apply(&picker);
+            picker.show();
+            picker.resize(picker.sizeHint());
+            QStyleOptionComboBox option;
+            picker.initStyleOption(&option);
+            const QRect field =
+                picker.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &picker);
+            EXPECT_GE(field.width() - 2, picker.fontMetrics().horizontalAdvance(widest))
+                << widest.toStdString() << " light " << light;
+        }
 }
 
 class MenuBarModifiersTest : public UiTest {};
