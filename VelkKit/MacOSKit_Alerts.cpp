@@ -150,8 +150,10 @@ void showAlert(const QString& title, const QString& message) {
 }
 
 void sheetAlert(const QString& text, std::function<void(int)> completion) {
-    if (QWidget* window = keyWindow())
-        sheet(window, AlertStyle::informational, QString(), text, std::move(completion));
+    // Without a window in front (a panel that never takes the keys asked,
+    // or the asking window has closed) the alert stands alone: what the
+    // person is told is never dropped.
+    sheet(keyWindow(), AlertStyle::informational, QString(), text, std::move(completion));
 }
 
 void sheetNotice(const QString& text, std::function<void(int)> completion) {

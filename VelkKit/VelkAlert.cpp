@@ -119,7 +119,7 @@ int VelkAlert::runModal() {
 
 void VelkAlert::beginSheet(QWidget* window, std::function<void(int)> completion) {
     setParent(window, Qt::Dialog);
-    setWindowModality(Qt::WindowModal);
+    setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(this, &QDialog::finished, this, [completion = std::move(completion)](int response) {
         if (completion)

@@ -54,8 +54,9 @@ public:
     int runModal();
     static void setQuitting(bool quitting);
     static bool isQuitting();
-    // Shows the alert modal to the window only and returns at once; the
-    // completion runs on the main thread with the answer, then the alert goes.
+    // Shows the alert modal to the window only (without one, to the whole
+    // application) and returns at once; the completion runs on the main
+    // thread with the answer, then the alert goes.
     void beginSheet(QWidget* window, std::function<void(int)> completion);
 
     void reject() override;

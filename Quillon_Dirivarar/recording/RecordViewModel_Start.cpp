@@ -197,8 +197,12 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
         break;
     case TranscribeEngine::openAIRealtimeAPI:
         if (!SettingsStore::read(SettingsKey::openai_realtime_active)) {
-            // Once the sheet is dismissed, the window where a connection turns the engine on.
-            port.sheetAlert(Texts::textPleaseUseSettingButtonToActivateOpenaiRealti(),
+            // A test that failed says why the engine is still off; without
+            // one, the person is sent to make it. Once the sheet is
+            // dismissed, the window where a connection turns the engine on.
+            const QString refusal = SettingsStore::read(SettingsKey::openai_realtime_last_refusal);
+            port.sheetAlert(refusal.isEmpty() ? Texts::textPleaseUseSettingButtonToActivateOpenaiRealti()
+                                              : Texts::textTheLastTestOfTheRealtimeServiceFailed1CheckI().arg(refusal),
                             [target = &port] { target->openRealtimeSettings(); });
             answer(false);
             return;

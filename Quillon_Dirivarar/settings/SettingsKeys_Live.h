@@ -69,5 +69,6 @@ SETTINGS_KEY(QString, openai_realtime_azure_apiversion, QStringLiteral("2024-10-
 SETTINGS_CREDENTIAL(openai_realtime_azure_apikey)
 SETTINGS_KEY(QString, openai_realtime_system_prompt, QString())
 SETTINGS_KEY(bool, openai_realtime_active, false)
+SETTINGS_KEY(QString, openai_realtime_last_refusal, QString())
 SETTINGS_KEY(bool, openai_realtime_simple, false)
 } // namespace SettingsKey

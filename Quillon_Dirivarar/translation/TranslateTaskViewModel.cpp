@@ -210,12 +210,36 @@ void TranslateTaskViewModel::rowFailed(TranslateSaveToColumn column, const RSubt
     finishRowWrite(row.id, [column, reason](RSubtitle& stored) { writeFailure(column, stored, reason); });
 }
 
-void TranslateTaskViewModel::reportFailedRows(qint64 count, const QString& firstReason, bool configuration,
-                                              bool silent) {
-    if (count <= 0)
+bool TranslateTaskViewModel::hasEarlierTranslation(TranslateSaveToColumn column, const RSubtitle& row) {
+    switch (column) {
+    case TranslateSaveToColumn::memo:
+        return !row.memo.isEmpty();
+    case TranslateSaveToColumn::text1:
+        return !row.text1.isEmpty();
+    case TranslateSaveToColumn::text:
+        break;
+    }
+    return true;
+}
+
+QString TranslateTaskViewModel::failedRowsMessage(const FailedRows& failed) {
+    const QString reason = failed.firstReason.isEmpty() ? Texts::textUnknownReason() : failed.firstReason;
+    if (failed.column == TranslateSaveToColumn::text)
+        return Texts::textRowsNotTranslated1TheyKeepTheirEarlierTextTh().arg(failed.count).arg(reason);
+    if (failed.keepingTranslation >= failed.count)
+        return Texts::textRowsNotTranslated1TheyKeepTheirEarlierTransl().arg(failed.count).arg(reason);
+    if (failed.keepingTranslation <= 0)
+        return Texts::textRowsNotTranslated1TheyStayUntranslatedTheFir().arg(failed.count).arg(reason);
+    return Texts::textRowsNotTranslated1ThoseThatHadATranslationKe()
+        .arg(failed.count)
+        .arg(failed.keepingTranslation)
+        .arg(reason);
+}
+
+void TranslateTaskViewModel::reportFailedRows(const FailedRows& failed, bool configuration, bool silent) {
+    if (failed.count <= 0)
         return;
-    const QString message = Texts::textRowsNotTranslated1TheyKeepTheirEarlierTextTh().arg(count).arg(
-        firstReason.isEmpty() ? Texts::textUnknownReason() : firstReason);
+    const QString message = failedRowsMessage(failed);
     LogMan::app().error(message);
     // The background road goes on by itself: a notice, unless the settings
     // keep every run from translating.

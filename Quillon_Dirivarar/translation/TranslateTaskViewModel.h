@@ -115,6 +115,10 @@ public:
     // translation of the row takes that flag away, and no other.
     static bool isFailureMark(const QString& warnMsg);
     static void clearFailureMark(RSubtitle& row);
+    // Whether the row holds a translation in the column a run writes to,
+    // which a failure leaves there. A translation into the text always finds
+    // the row's text, which stays.
+    static bool hasEarlierTranslation(TranslateSaveToColumn column, const RSubtitle& row);
     // Counts the row, updates the progress and writes into the row as stored
     // now; a row deleted meanwhile is counted and skipped.
     void rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text);
@@ -179,10 +183,20 @@ signals:
 private:
     friend class TranslationRun;
     void runEnded(const Done& completion);
-    // The one message of a run whose rows failed: their number and the first
-    // reason, as an alert, or as a toast for a silent run whose failure is
-    // not the configuration's. Logged as well.
-    void reportFailedRows(qint64 count, const QString& firstReason, bool configuration, bool silent);
+    // The rows of a run that failed: how many, how many of them keep an
+    // earlier translation, the column written to and the first reason.
+    struct FailedRows {
+        qint64 count = 0;
+        qint64 keepingTranslation = 0;
+        TranslateSaveToColumn column = TranslateSaveToColumn::text1;
+        QString firstReason;
+    };
+    // What the person is told of them: their number, what became of them and
+    // the first reason.
+    static QString failedRowsMessage(const FailedRows& failed);
+    // The one message of a run whose rows failed, as an alert, or as a toast
+    // for a silent run whose failure is not the configuration's. Logged as well.
+    void reportFailedRows(const FailedRows& failed, bool configuration, bool silent);
     // Counts the progress and, given a row id, queues a change of that row
     // as stored when it is written. Answers that arrive together are written
     // together on the next turn of the event loop, with the progress, in one

@@ -115,6 +115,8 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
 void TranslationRun::failRow(const RSubtitle& row, const TranslateFailure& failure) {
     if (m_failedRows++ == 0)
         m_firstReason = failure.message;
+    if (TranslateTaskViewModel::hasEarlierTranslation(m_setup.column, row))
+        ++m_failedRowsKeepingTranslation;
     m_model->rowFailed(m_setup.column, row, failure.message);
 }
 
@@ -194,10 +196,12 @@ void TranslationRun::end() {
     Done completion = std::move(m_completion);
     const bool silent = model->isSlient();
     const qint64 failed = m_failedRows;
+    const qint64 keeping = m_failedRowsKeepingTranslation;
+    const TranslateSaveToColumn column = m_setup.column;
     const QString firstReason = m_firstReason;
     const bool configuration = m_configurationFailure.has_value();
     deleteLater();
     model->runEnded(completion);
     // Said once the run is over, so its progress is gone from the bar.
-    model->reportFailedRows(failed, firstReason, configuration, silent);
+    model->reportFailedRows({failed, keeping, column, firstReason}, configuration, silent);
 }

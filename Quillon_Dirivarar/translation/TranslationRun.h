@@ -94,6 +94,8 @@ private:
 
     // The failures of the run, over all its passes.
     qint64 m_failedRows = 0;
+    // Of the failed rows, those that hold an earlier translation, which they keep.
+    qint64 m_failedRowsKeepingTranslation = 0;
     QString m_firstReason;
     int m_failuresInARow = 0;
     std::optional<TranslateFailure> m_configurationFailure;

@@ -96,11 +96,23 @@ private:
     std::function<void()> m_send;
 };
 
-QString missingKeyRefusal() {
+QString realtimeKey() {
     const bool azure = SettingsStore::read(SettingsKey::openai_realtime_server) == ORealTimeAPIServer::azure;
-    const QString key = azure ? SettingsStore::read(SettingsKey::openai_realtime_azure_apikey)
-                              : SettingsStore::read(SettingsKey::openai_realtime_api_token);
-    return key.trimmed().isEmpty() ? Texts::textPleaseEnterTheKeyOfTheRealtimeService() : QString();
+    return azure ? SettingsStore::read(SettingsKey::openai_realtime_azure_apikey)
+                 : SettingsStore::read(SettingsKey::openai_realtime_api_token);
+}
+
+QString missingKeyRefusal() {
+    return realtimeKey().trimmed().isEmpty() ? Texts::textPleaseEnterTheKeyOfTheRealtimeService() : QString();
+}
+
+// The reason a test got, kept for the recording start to name while the
+// engine is off. A service's own words could repeat the key: it is not kept.
+void keepRefusal(QString reason) {
+    const QString key = realtimeKey().trimmed();
+    if (key.size() >= 4)
+        reason.replace(key, QStringLiteral("…"));
+    SettingsStore::write(SettingsKey::openai_realtime_last_refusal, reason);
 }
 
 } // namespace
@@ -192,8 +204,8 @@ ORealTestContainerView::ORealTestContainerView(ORealTestViewModel& vm, QWidget* 
     m_message->setObjectName(QStringLiteral("realtimeMessage"));
     m_message->setPlaceholderText(MText::sysChat());
     m_message->setFixedHeight(40);
-    m_message->installEventFilter(
-        new ReturnSends(m_message, [this] { return !m_conversation.isNull(); }, [this] { sendMessage(); }));
+    m_message->installEventFilter(new ReturnSends(
+        m_message, [this] { return !m_conversation.isNull(); }, [this] { sendMessage(); }));
     connect(m_message, &QLineEdit::textChanged, this, &ORealTestContainerView::refresh);
     m_send = new QPushButton(Texts::textSend(), this);
     m_send->setAutoDefault(false);
@@ -284,6 +296,7 @@ void ORealTestContainerView::endIfFailed(Conversation* conversation) {
 
 void ORealTestContainerView::endAfterFailure(const QString& reason) {
     m_refusal = reason;
+    keepRefusal(reason);
     if (!m_vm.connectMark()) {
         dropConversation();
         refresh();
@@ -296,6 +309,7 @@ void ORealTestContainerView::endAfterFailure(const QString& reason) {
 void ORealTestContainerView::connectionSucceeded(Conversation* conversation) {
     m_connectLimit.stop();
     SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_last_refusal, QString());
     if (SettingsStore::read(SettingsKey::openai_realtime_system_prompt).isEmpty())
         return;
     QPointer<Conversation> guard(conversation);

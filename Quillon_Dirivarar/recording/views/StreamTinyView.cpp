@@ -82,8 +82,11 @@ void showRowsInSight(QScrollArea* scroll, TinyRowsColumn* rows) {
 }
 
 // The caption layer's content at the viewport's width, its layout's height
-// and no less than the viewport; the rows in sight built.
-void layoutCaptions(QScrollArea* scroll, TinyRowsColumn* rows) {
+// and no less than the viewport; the rows in sight built. It reaches a
+// viewport below `reach` (by default where the captions are scrolled to), so
+// a place aimed at stays where it is: a scroll clamped to a shorter layer
+// would cut the row at the top again.
+void layoutCaptions(QScrollArea* scroll, TinyRowsColumn* rows, std::optional<int> reach = std::nullopt) {
     const QSize viewport = scroll->viewport()->size();
     if (viewport.width() <= 0)
         return;
@@ -91,7 +94,8 @@ void layoutCaptions(QScrollArea* scroll, TinyRowsColumn* rows) {
     QLayout* column = content->layout();
     const int height =
         column->hasHeightForWidth() ? column->totalHeightForWidth(viewport.width()) : column->totalSizeHint().height();
-    content->resize(viewport.width(), qMax(viewport.height(), height));
+    const int top = qMax(0, reach.value_or(scroll->verticalScrollBar()->value()));
+    content->resize(viewport.width(), std::max({viewport.height(), height, top + viewport.height()}));
     column->activate();
     showRowsInSight(scroll, rows);
 }
@@ -102,14 +106,36 @@ void scrollCaptionsTo(QScrollArea* scroll, TinyRowsColumn* rows, int value) {
     showRowsInSight(scroll, rows);
 }
 
+// The row the top of the captions would cut, scrolled to `value`: none when
+// the top falls between rows or on a row's first line.
+std::optional<int> rowCutAtTop(TinyRowsColumn* rows, int value) {
+    const int inColumn = value - rows->y();
+    for (int i = 0; i < rows->rowCount(); ++i) {
+        const int top = rows->rowTop(i);
+        if (top >= inColumn)
+            return std::nullopt;
+        if (inColumn < top + rows->rowHeight(i))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// Where the captions are scrolled to show the newest row. The top of the
+// panel never cuts a row: one it would cut goes out of sight, and the next
+// row shows from its first line.
 int newestScrollTarget(QScrollArea* scroll, TinyRowsColumn* rows, QWidget* mark) {
     const bool hasRows = rows->rowCount() > 0 && !SettingsStore::read(SettingsKey::tiny_stream_win_reversed);
     const int lastTop = hasRows ? rows->y() + rows->rowTop(rows->rowCount() - 1) : 0;
     if (SettingsStore::read(SettingsKey::tiny_float_auto_scroll_top))
         return hasRows ? lastTop : scroll->verticalScrollBar()->value();
-    const int centred = mark->y() - scroll->viewport()->height() / 2;
+    const int centred = qMax(0, mark->y() - scroll->viewport()->height() / 2);
+    if (!hasRows)
+        return centred;
     // A newest row taller than half the panel is shown from its first line.
-    return hasRows ? qMin(centred, lastTop) : centred;
+    const int target = qMin(centred, lastTop);
+    if (const std::optional<int> cut = rowCutAtTop(rows, target))
+        return rows->y() + rows->rowTop(*cut + 1);
+    return target;
 }
 
 } // namespace
@@ -849,22 +875,28 @@ void StreamTinyView::requestScrollToNewest() {
     const bool newestAbove = mark && m_rows->rowCount() > 0 &&
                              m_rows->mapToGlobal(QPoint(0, m_rows->rowTop(m_rows->rowCount() - 1))).y() <
                                  m_scroll->viewport()->mapToGlobal(QPoint(0, 0)).y();
-    if (!newestAbove && !shouldScroll(mark, container))
+    // Rows that grew (a larger font, a narrower window) can leave the top of
+    // the panel across a row: that scrolls too.
+    const bool cutAtTop = mark && rowCutAtTop(m_rows, scrollValue()).has_value();
+    if (!newestAbove && !cutAtTop && !shouldScroll(mark, container))
         return;
     m_scrollPending = true;
     QTimer::singleShot(0, this, [this] { scrollToNewest(); });
 }
 
 void StreamTinyView::aimAtNewest(QScrollArea* scroll, TinyRowsColumn* rows, QWidget* mark) {
-    layoutCaptions(scroll, rows);
+    const auto aim = [&] {
+        layoutCaptions(scroll, rows, 0);
+        const int target = newestScrollTarget(scroll, rows, mark);
+        layoutCaptions(scroll, rows, target);
+        scrollCaptionsTo(scroll, rows, target);
+    };
     const int total = rows->sizeHint().height();
-    scrollCaptionsTo(scroll, rows, newestScrollTarget(scroll, rows, mark));
+    aim();
     // The rows built at the new place took other heights than their texts
     // gave: aim once more at where that moved the newest row.
-    if (rows->sizeHint().height() != total) {
-        layoutCaptions(scroll, rows);
-        scrollCaptionsTo(scroll, rows, newestScrollTarget(scroll, rows, mark));
-    }
+    if (rows->sizeHint().height() != total)
+        aim();
 }
 
 void StreamTinyView::scrollToNewest() {

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Zeilen nicht übersetzt: %1. Sie behalten ihren bisherigen Text. Der erste Grund: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Zeilen nicht übersetzt: %1. Sie behalten ihre bisherige Übersetzung. Der erste Grund: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Zeilen nicht übersetzt: %1. Sie bleiben unübersetzt. Der erste Grund: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Zeilen nicht übersetzt: %1. Zeilen mit einer Übersetzung behalten sie (%2), die übrigen bleiben unübersetzt. Der erste Grund: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Kopieren</translation>
@@ -2940,6 +2952,12 @@ Kann gesenkt werden, um ausufernde Wiederholungen zu stoppen.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Bitte aktivieren Sie die OpenAI Realtime API zuerst über die Einstellungsschaltfläche.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Der letzte Test des Echtzeitdienstes ist fehlgeschlagen: %1
+Prüfen Sie Adresse und Schlüssel im Testfenster, das sich jetzt öffnet, und verbinden Sie sich dort einmal; starten Sie dann erneut.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Rows not translated: %1. They keep their earlier text. The first reason: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Rows not translated: %1. They keep their earlier translation. The first reason: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Rows not translated: %1. They stay untranslated. The first reason: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Copy</translation>
@@ -2940,6 +2952,12 @@ Can be lowered to stop runaway repetitions.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Please use setting button to activate OpenAI Realtime API first.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

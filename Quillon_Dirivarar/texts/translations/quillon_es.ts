@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Filas sin traducir: %1. Conservan su texto anterior. El primer motivo: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Filas sin traducir: %1. Conservan su traducción anterior. El primer motivo: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Filas sin traducir: %1. Siguen sin traducir. El primer motivo: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Filas sin traducir: %1. Las que tenían una traducción la conservan (%2); las demás siguen sin traducir. El primer motivo: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -2940,6 +2952,12 @@ Bajarlo puede frenar repeticiones descontroladas.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Activa primero OpenAI Realtime API con el botón de ajustes.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>La última prueba del servicio en tiempo real falló: %1
+Revisa su dirección y su clave en la ventana de prueba que se abre ahora y conéctate allí una vez; después vuelve a empezar.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

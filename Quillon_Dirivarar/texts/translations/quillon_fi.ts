@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Kääntämättä jääneet rivit: %1. Niiden aiempi teksti säilyy. Ensimmäinen syy: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Kääntämättä jääneet rivit: %1. Niiden aiempi käännös säilyy. Ensimmäinen syy: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Kääntämättä jääneet rivit: %1. Ne jäävät kääntämättä. Ensimmäinen syy: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Kääntämättä jääneet rivit: %1. Rivit, joilla oli käännös, säilyttävät sen (%2); muut jäävät kääntämättä. Ensimmäinen syy: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Kopioi</translation>
@@ -2940,6 +2952,12 @@ Laskemalla voi pysäyttää karkaavat toistot.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Aktivoi OpenAI Realtime API ensin asetuspainikkeella.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Reaaliaikapalvelun viimeisin testi epäonnistui: %1
+Tarkista palvelun osoite ja avain nyt avautuvassa testi-ikkunassa ja yhdistä siellä kerran; aloita sitten uudelleen.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Lignes non traduites : %1. Elles gardent leur texte précédent. Première raison : %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Lignes non traduites : %1. Elles gardent leur traduction précédente. Première raison : %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Lignes non traduites : %1. Elles restent non traduites. Première raison : %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Lignes non traduites : %1. Celles qui avaient une traduction la gardent (%2) ; les autres restent non traduites. Première raison : %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Copier</translation>
@@ -2940,6 +2952,12 @@ Le réduire peut stopper les répétitions incontrôlées.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Activez d’abord OpenAI Realtime API avec le bouton des réglages.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Le dernier test du service en temps réel a échoué : %1
+Vérifiez son adresse et sa clé dans la fenêtre de test qui s’ouvre maintenant et connectez-vous-y une fois ; puis démarrez à nouveau.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

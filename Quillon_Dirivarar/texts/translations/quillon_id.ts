@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Baris tidak diterjemahkan: %1. Baris tersebut mempertahankan teks sebelumnya. Alasan pertama: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Baris tidak diterjemahkan: %1. Baris tersebut mempertahankan terjemahan sebelumnya. Alasan pertama: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Baris tidak diterjemahkan: %1. Baris tersebut tetap belum diterjemahkan. Alasan pertama: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Baris tidak diterjemahkan: %1. Baris yang sudah memiliki terjemahan mempertahankannya (%2); sisanya tetap belum diterjemahkan. Alasan pertama: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Salin</translation>
@@ -2940,6 +2952,12 @@ Dapat diturunkan untuk menghentikan pengulangan tak terkendali.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Aktifkan OpenAI Realtime API dengan tombol pengaturan terlebih dahulu.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Uji terakhir layanan waktu nyata gagal: %1
+Periksa alamat dan kuncinya di jendela uji yang terbuka sekarang, lalu sambungkan sekali di sana; kemudian mulai lagi.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Righe non tradotte: %1. Mantengono il testo precedente. Primo motivo: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Righe non tradotte: %1. Mantengono la traduzione precedente. Primo motivo: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Righe non tradotte: %1. Restano senza traduzione. Primo motivo: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Righe non tradotte: %1. Quelle che avevano una traduzione la mantengono (%2); le altre restano senza traduzione. Primo motivo: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Copia</translation>
@@ -2940,6 +2952,12 @@ Si può ridurre per fermare le ripetizioni incontrollate.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Attiva prima OpenAI Realtime API con il pulsante delle impostazioni.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>L&apos;ultimo test del servizio in tempo reale non è riuscito: %1
+Controlla indirizzo e chiave nella finestra di test che si apre ora e connettiti lì una volta; poi avvia di nuovo.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

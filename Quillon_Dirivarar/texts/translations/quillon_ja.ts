@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>翻訳されなかった行：%1。これらの行は元のテキストのままです。最初の理由：%2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>翻訳されなかった行：%1。これらの行は以前の翻訳のままです。最初の理由：%2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>翻訳されなかった行：%1。これらの行は未翻訳のままです。最初の理由：%2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>翻訳されなかった行：%1。翻訳があった行（%2 行）はその翻訳のまま、残りは未翻訳のままです。最初の理由：%3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>コピー</translation>
@@ -2940,6 +2952,12 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>先に設定ボタンで OpenAI Realtime API を有効にしてください。</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>リアルタイムサービスの前回のテストは失敗しました：%1
+これから開くテストウィンドウでアドレスとキーを確認し、そこで一度接続してから、もう一度開始してください。</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>번역되지 않은 행: %1. 이 행들은 이전 텍스트를 유지합니다. 첫 번째 원인: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>번역되지 않은 행: %1. 이 행들은 이전 번역을 유지합니다. 첫 번째 원인: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>번역되지 않은 행: %1. 이 행들은 번역되지 않은 채로 남습니다. 첫 번째 원인: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>번역되지 않은 행: %1. 번역이 있던 행은 그 번역을 유지하고(%2), 나머지는 번역되지 않은 채로 남습니다. 첫 번째 원인: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>복사</translation>
@@ -2940,6 +2952,12 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>먼저 설정 버튼으로 OpenAI Realtime API를 활성화하세요.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>실시간 서비스의 마지막 테스트가 실패했습니다: %1
+지금 열리는 테스트 창에서 주소와 키를 확인하고 그곳에서 한 번 연결한 뒤 다시 시작하세요.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

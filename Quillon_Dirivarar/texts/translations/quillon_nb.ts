@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Rader som ikke ble oversatt: %1. De beholder den tidligere teksten. Første årsak: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Rader som ikke ble oversatt: %1. De beholder den tidligere oversettelsen. Første årsak: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Rader som ikke ble oversatt: %1. De forblir uoversatt. Første årsak: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Rader som ikke ble oversatt: %1. De som hadde en oversettelse, beholder den (%2); de andre forblir uoversatt. Første årsak: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Kopier</translation>
@@ -2940,6 +2952,12 @@ Kan senkes for å stoppe løpske gjentakelser.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Aktiver først OpenAI Realtime API med innstillingsknappen.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Den siste testen av sanntidstjenesten mislyktes: %1
+Sjekk adressen og nøkkelen i testvinduet som åpnes nå, og koble til der én gang; start deretter på nytt.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Rijen niet vertaald: %1. Ze behouden hun eerdere tekst. De eerste reden: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Rijen niet vertaald: %1. Ze behouden hun eerdere vertaling. De eerste reden: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Rijen niet vertaald: %1. Ze blijven onvertaald. De eerste reden: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Rijen niet vertaald: %1. Rijen die een vertaling hadden, behouden die (%2); de andere blijven onvertaald. De eerste reden: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Kopiëren</translation>
@@ -2940,6 +2952,12 @@ Kan lager om op hol geslagen herhalingen te stoppen.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Activeer eerst de OpenAI Realtime API met de instellingenknop.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>De laatste test van de realtimedienst is mislukt: %1
+Controleer het adres en de sleutel in het testvenster dat nu opent en maak daar één keer verbinding; start daarna opnieuw.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

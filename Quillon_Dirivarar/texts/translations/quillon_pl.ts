@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Nieprzetłumaczone wiersze: %1. Zachowują wcześniejszy tekst. Pierwsza przyczyna: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Nieprzetłumaczone wiersze: %1. Zachowują wcześniejsze tłumaczenie. Pierwsza przyczyna: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Nieprzetłumaczone wiersze: %1. Pozostają nieprzetłumaczone. Pierwsza przyczyna: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Nieprzetłumaczone wiersze: %1. Te, które miały tłumaczenie, zachowują je (%2); pozostałe pozostają nieprzetłumaczone. Pierwsza przyczyna: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Kopiuj</translation>
@@ -2940,6 +2952,12 @@ Można ją zmniejszyć, aby przerwać niekończące się powtórzenia.</translat
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Najpierw aktywuj OpenAI Realtime API przyciskiem ustawień.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Ostatni test usługi czasu rzeczywistego nie powiódł się: %1
+Sprawdź jej adres i klucz w oknie testu, które się teraz otworzy, i połącz się tam raz; potem rozpocznij ponownie.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Linhas não traduzidas: %1. Mantêm o texto anterior. O primeiro motivo: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Linhas não traduzidas: %1. Mantêm a tradução anterior. O primeiro motivo: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Linhas não traduzidas: %1. Continuam por traduzir. O primeiro motivo: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Linhas não traduzidas: %1. As que tinham uma tradução mantêm-na (%2); as restantes continuam por traduzir. O primeiro motivo: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Copiar</translation>
@@ -2940,6 +2952,12 @@ Pode ser reduzido para parar repetições descontroladas.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Ative primeiro a OpenAI Realtime API com o botão de definições.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>O último teste do serviço em tempo real falhou: %1
+Verifique o endereço e a chave na janela de teste que se abre agora e ligue-se lá uma vez; depois inicie novamente.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Rader som inte översattes: %1. De behåller sin tidigare text. Första orsaken: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Rader som inte översattes: %1. De behåller sin tidigare översättning. Första orsaken: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Rader som inte översattes: %1. De förblir oöversatta. Första orsaken: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Rader som inte översattes: %1. De som hade en översättning behåller den (%2); de övriga förblir oöversatta. Första orsaken: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Kopiera</translation>
@@ -2940,6 +2952,12 @@ Kan sänkas för att stoppa skenande upprepningar.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Aktivera först OpenAI Realtime API med inställningsknappen.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Det senaste testet av realtidstjänsten misslyckades: %1
+Kontrollera adressen och nyckeln i testfönstret som öppnas nu och anslut där en gång; starta sedan igen.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>แถวที่ไม่ได้แปล: %1 แถวเหล่านี้คงข้อความเดิมไว้ สาเหตุแรก: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>แถวที่ไม่ได้แปล: %1 แถวเหล่านี้คงคำแปลเดิมไว้ สาเหตุแรก: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>แถวที่ไม่ได้แปล: %1 แถวเหล่านี้ยังไม่ได้แปล สาเหตุแรก: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>แถวที่ไม่ได้แปล: %1 แถวที่มีคำแปลอยู่แล้วคงคำแปลนั้นไว้ (%2) ส่วนที่เหลือยังไม่ได้แปล สาเหตุแรก: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>คัดลอก</translation>
@@ -2940,6 +2952,12 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>กรุณาเปิดใช้ OpenAI Realtime API ด้วยปุ่มตั้งค่าก่อน</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>การทดสอบบริการแบบเรียลไทม์ครั้งล่าสุดล้มเหลว: %1
+ตรวจสอบที่อยู่และคีย์ในหน้าต่างทดสอบที่เปิดขึ้นตอนนี้ แล้วเชื่อมต่อที่นั่นหนึ่งครั้ง จากนั้นเริ่มใหม่อีกครั้ง</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Çevrilmeyen satırlar: %1. Önceki metinlerini korurlar. İlk neden: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Çevrilmeyen satırlar: %1. Önceki çevirilerini korurlar. İlk neden: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Çevrilmeyen satırlar: %1. Çevrilmemiş olarak kalırlar. İlk neden: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Çevrilmeyen satırlar: %1. Çevirisi olanlar çevirilerini korur (%2); diğerleri çevrilmemiş olarak kalır. İlk neden: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Kopyala</translation>
@@ -2940,6 +2952,12 @@ Kontrolden çıkan tekrarları durdurmak için düşürülebilir.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Lütfen önce ayar düğmesiyle OpenAI Realtime API&apos;yi etkinleştirin.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Gerçek zamanlı hizmetin son testi başarısız oldu: %1
+Şimdi açılan test penceresinde adresini ve anahtarını denetleyin ve orada bir kez bağlanın; ardından yeniden başlatın.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

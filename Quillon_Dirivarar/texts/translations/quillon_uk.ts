@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Неперекладені рядки: %1. Вони зберігають попередній текст. Перша причина: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Неперекладені рядки: %1. Вони зберігають попередній переклад. Перша причина: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Неперекладені рядки: %1. Вони залишаються неперекладеними. Перша причина: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Неперекладені рядки: %1. Ті, що мали переклад, зберігають його (%2); решта залишаються неперекладеними. Перша причина: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Копіювати</translation>
@@ -2940,6 +2952,12 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Спершу активуйте OpenAI Realtime API кнопкою налаштувань.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Останній тест служби реального часу не вдався: %1
+Перевірте її адресу та ключ у вікні тесту, яке зараз відкриється, і під&apos;єднайтеся там один раз; потім почніть знову.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

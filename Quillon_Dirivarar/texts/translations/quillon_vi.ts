@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>Các hàng chưa dịch: %1. Chúng giữ nguyên văn bản cũ. Lý do đầu tiên: %2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>Các hàng chưa dịch: %1. Chúng giữ nguyên bản dịch cũ. Lý do đầu tiên: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>Các hàng chưa dịch: %1. Chúng vẫn chưa được dịch. Lý do đầu tiên: %2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>Các hàng chưa dịch: %1. Những hàng đã có bản dịch giữ nguyên bản dịch đó (%2); các hàng còn lại vẫn chưa được dịch. Lý do đầu tiên: %3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>Sao chép</translation>
@@ -2940,6 +2952,12 @@ Có thể giảm để chặn lặp vô tận.</translation>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>Hãy kích hoạt OpenAI Realtime API bằng nút cài đặt trước.</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>Lần kiểm tra gần nhất của dịch vụ thời gian thực đã thất bại: %1
+Hãy kiểm tra địa chỉ và khóa trong cửa sổ kiểm tra mở ra ngay bây giờ, kết nối ở đó một lần, rồi bắt đầu lại.</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>未翻译的行：%1。这些行保留原有文本。首个原因：%2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>未翻译的行：%1。这些行保留原有译文。首个原因：%2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>未翻译的行：%1。这些行仍未翻译。首个原因：%2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>未翻译的行：%1。原有译文的行保留译文（%2 行），其余仍未翻译。首个原因：%3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>复制</translation>
@@ -2940,6 +2952,12 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>请先使用设置按钮激活 OpenAI Realtime API。</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>实时服务的上次测试失败：%1
+请在现在打开的测试窗口中检查其地址和密钥，并在那里连接一次，然后重新开始。</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

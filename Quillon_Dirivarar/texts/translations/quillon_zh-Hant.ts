@@ -211,6 +211,18 @@
         <source>Rows not translated: %1. They keep their earlier text. The first reason: %2</source>
         <translation>未翻譯的列：%1。這些列保留原本的文字。第一個原因：%2</translation>
     </message>
+    <message id="textRowsNotTranslated1TheyKeepTheirEarlierTransl">
+        <source>Rows not translated: %1. They keep their earlier translation. The first reason: %2</source>
+        <translation>未翻譯的列：%1。這些列保留原本的譯文。第一個原因：%2</translation>
+    </message>
+    <message id="textRowsNotTranslated1TheyStayUntranslatedTheFir">
+        <source>Rows not translated: %1. They stay untranslated. The first reason: %2</source>
+        <translation>未翻譯的列：%1。這些列仍未翻譯。第一個原因：%2</translation>
+    </message>
+    <message id="textRowsNotTranslated1ThoseThatHadATranslationKe">
+        <source>Rows not translated: %1. Those that had a translation keep it (%2); the others stay untranslated. The first reason: %3</source>
+        <translation>未翻譯的列：%1。原有譯文的列保留譯文（%2 列），其餘仍未翻譯。第一個原因：%3</translation>
+    </message>
     <message id="textCopy">
         <source>Copy</source>
         <translation>拷貝</translation>
@@ -2940,6 +2952,12 @@ Can be lowered to stop runaway repetitions.</source>
     <message id="textPleaseUseSettingButtonToActivateOpenaiRealti">
         <source>Please use setting button to activate OpenAI Realtime API first.</source>
         <translation>請先使用設定按鈕啟用 OpenAI Realtime API。</translation>
+    </message>
+    <message id="textTheLastTestOfTheRealtimeServiceFailed1CheckI">
+        <source>The last test of the realtime service failed: %1
+Check its address and key in the test window that opens now, and connect there once; then start again.</source>
+        <translation>即時服務的上次測試失敗：%1
+請在現在開啟的測試視窗中檢查其位址和金鑰，並在那裡連線一次，然後重新開始。</translation>
     </message>
     <message id="textStreamIsStoppingPleaseWait">
         <source>Stream is stopping, please wait</source>

@@ -22,6 +22,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "realtime/views/ORealSettingsView.h"
+#include "realtime/views/ORealTestContainerView.h"
 #include "realtime/views/ORealTestWin.h"
 #include "recognizers/PocketsphinxModels.h"
 #include "recording/RecordSessionRegistry.h"
@@ -37,10 +39,12 @@
 #include "recording/views/StreamTinyView.h"
 #include "recording/views/TinyWinRowView.h"
 #include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Translation.h"
 #include "shared/AppPaths.h"
 #include "shell/ShellState.h"
 #include "shell/views/MainWin.h"
 #include "support/DamagedRecognizerModel.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
@@ -755,6 +759,7 @@ QList<ORealTestWin*> realtimeTestWindows() {
 // the live options opens one more window on each press.
 TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
     SettingsStore::write(SettingsKey::openai_realtime_active, false);
+    SettingsStore::write(SettingsKey::openai_realtime_last_refusal, QString());
     const qsizetype before = liveProjects().size();
     session().shell().createNamedLiveProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
@@ -787,6 +792,120 @@ TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
     for (ORealTestWin* window : realtimeTestWindows())
         window->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return realtimeTestWindows().isEmpty(); }, 30000));
+}
+
+// A start after a test that failed names the reason that test got and says
+// what to do, whichever way the service failed; before any test the start
+// sends the person to make one, and a test that connects forgets the reason.
+TEST_F(AppSessionTest, ARealtimeStartAfterAFailedTestNamesItsReason) {
+    LoopbackHttpServer http;
+    ASSERT_TRUE(http.listen());
+    http.setRoute("/refused", LoopbackHttpServer::Reply{401, {}, "unauthorized"});
+    http.setRoute("/broken", LoopbackHttpServer::Reply{500, {}, "Internal Server Error"});
+    QUrl down;
+    {
+        RealtimeStubServer gone;
+        ASSERT_TRUE(gone.listen());
+        down = gone.url();
+    }
+    SettingsStore::write(SettingsKey::openai_realtime_active, false);
+    SettingsStore::write(SettingsKey::openai_realtime_last_refusal, QString());
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    const auto vm = newLiveSession(session(), [](RProject& p) {
+        p.engine = TranscribeEngine::openAIRealtimeAPI;
+        p.recordSource = RecordSource::pureAudioApp;
+        p.recordTranscribe = true;
+    });
+    ASSERT_TRUE(vm);
+    // The start's sheet, answered: its text, and the test window it opens.
+    const auto start = [&](QString* said) -> ORealTestWin* {
+        ModalCloser closer(true);
+        vm->startStream();
+        const bool opened = QTest::qWaitFor([&] { return !realtimeTestWindows().isEmpty(); }, 30000);
+        *said = closer.alertTexts().join(u'|');
+        return opened ? realtimeTestWindows().first() : nullptr;
+    };
+    const auto closeAll = [] {
+        for (ORealTestWin* window : realtimeTestWindows())
+            window->close();
+        return QTest::qWaitFor([] { return realtimeTestWindows().isEmpty(); }, 30000);
+    };
+    const QString loopback = QStringLiteral("ws://127.0.0.1:%1").arg(http.port());
+    struct Case {
+        QString address;
+        QString reasonHas;
+    };
+    const QList<Case> cases{
+        {loopback + "/refused", "401"}, {loopback + "/broken", "500"}, {down.toString(), "Connection refused"}};
+    QString said;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, c.address);
+        ORealTestWin* window = start(&said);
+        ASSERT_TRUE(window) << said.toStdString();
+        if (&c == &cases.first()) {
+            EXPECT_EQ(said, Texts::textPleaseUseSettingButtonToActivateOpenaiRealti()) << "no test was made yet";
+        }
+        QTest::mouseClick(window->content()->settingsView()->connectButton(), Qt::LeftButton);
+        QLabel* error = window->content()->errorLine();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return error->isVisible() &&
+                       window->content()->settingsView()->connectButton()->text() == MText::sysConnect();
+            },
+            30000));
+        const QString reason = error->text();
+        EXPECT_TRUE(reason.contains(c.reasonHas)) << reason.toStdString();
+        ASSERT_TRUE(closeAll());
+
+        ASSERT_TRUE(start(&said));
+        EXPECT_EQ(said, Texts::textTheLastTestOfTheRealtimeServiceFailed1CheckI().arg(reason));
+        EXPECT_FALSE(said.contains("tok"));
+        EXPECT_NE(vm->streamState(), StreamState::capturing);
+        ASSERT_TRUE(closeAll());
+    }
+
+    RealtimeStubServer stub;
+    ASSERT_TRUE(stub.listen());
+    stub.onConnect({RealtimeStubServer::sessionCreated()});
+    SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+    ORealTestWin* window = start(&said);
+    ASSERT_TRUE(window);
+    QTest::mouseClick(window->content()->settingsView()->connectButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->content()->connectedLine()->isVisible(); }, 30000));
+    EXPECT_TRUE(SettingsStore::read(SettingsKey::openai_realtime_active));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::openai_realtime_last_refusal), QString());
+    ASSERT_TRUE(closeAll());
+    SettingsStore::write(SettingsKey::openai_realtime_active, false);
+}
+
+// A live row the translation service does not translate (it answers 500):
+// the notice says the row stays untranslated, as it had no translation.
+TEST_F(AppSessionTest, ALiveRowTheServiceFailsToTranslateIsSaidToStayUntranslated) {
+    LoopbackHttpServer libre;
+    ASSERT_TRUE(libre.listen());
+    libre.setRoute("/translate", LoopbackHttpServer::Reply{
+                                     500, {{"Content-Type", "text/html"}}, "<html>Internal Server Error</html>"});
+    SettingsStore::write(SettingsKey::libretranslate_host, libre.baseUrl().toString());
+    SettingsStore::write(SettingsKey::libretranslate_threads_sleep, 0.0);
+    const auto vm = newLiveSession(session(), [](RProject& p) {
+        p.engine = TranscribeEngine::importFromMedia;
+        p.recordSource = RecordSource::pureAudioApp;
+        p.recordAutoTranslate = true;
+        p.autoTransEngine = TransEngine::libreTranslate;
+        p.autoTransFrom = QStringLiteral("en");
+        p.autoTransTo = QStringLiteral("de");
+    });
+    ASSERT_TRUE(vm);
+    ASSERT_TRUE(session().liveEditor().open(vm->project));
+    const RSubtitle row =
+        vm->saveStreamSubtitle(0, QStringLiteral("Good morning, everyone"), 0.0, 1.5, true, false, std::nullopt, false);
+    const QString lead = QStringLiteral("Rows not translated: 1. They stay untranslated. The first reason: ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText().startsWith(lead); }, 30000))
+        << session().shell().toastText().toStdString();
+    EXPECT_TRUE(session().shell().toastText().contains("500")) << session().shell().toastText().toStdString();
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(row.id)->text1, QString());
+    EXPECT_EQ(libre.requests().size(), 1);
 }
 
 namespace {

@@ -143,7 +143,7 @@ TEST_F(TranslationLaunchTest, RefusedRequestKeepsEveryTranslationAndSaysItOnce) 
     EXPECT_EQ(m_alerts.seen().size(), 1) << m_alerts.seen().join(", ").toStdString();
     ASSERT_EQ(m_alerts.alertTexts().size(), 1);
     EXPECT_TRUE(m_alerts.alertTexts().first().startsWith(
-        QStringLiteral("Rows not translated: 2. They keep their earlier text. The first reason: ")))
+        QStringLiteral("Rows not translated: 2. They keep their earlier translation. The first reason: ")))
         << m_alerts.alertTexts().first().toStdString();
     EXPECT_TRUE(m_alerts.alertTexts().first().contains(QStringLiteral("HTTP 403")))
         << m_alerts.alertTexts().first().toStdString();

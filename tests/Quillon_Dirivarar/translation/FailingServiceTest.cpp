@@ -145,7 +145,7 @@ TEST_F(FailingServiceTest, FailedRowsKeepTheirTranslationAndTheRunSaysSoOnce) {
         }
         ASSERT_EQ(port.alerts.size(), 1) << port.alerts.join(" | ").toStdString();
         EXPECT_EQ(port.alerts.first(),
-                  QStringLiteral("Rows not translated: 4. They keep their earlier text. The first reason: ") +
+                  QStringLiteral("Rows not translated: 4. They keep their earlier translation. The first reason: ") +
                       firstReason);
         EXPECT_TRUE(port.toasts.isEmpty());
 
@@ -207,8 +207,9 @@ TEST_F(FailingServiceTest, SomeRowsFailOthersAreTranslatedAndOtherWarningsStay) 
     EXPECT_EQ(stored(rows[3].id).text1, QString());
     EXPECT_TRUE(stored(rows[3].id).warn);
     ASSERT_EQ(port.alerts.size(), 1);
-    EXPECT_EQ(port.alerts.first(), QStringLiteral("Rows not translated: 2. They keep their earlier text. The first "
-                                                  "reason: LibreTranslate: Slowdown: 30 per 1 minute"));
+    EXPECT_EQ(port.alerts.first(), QStringLiteral("Rows not translated: 2. Those that had a translation keep it (1); the "
+                                                  "others stay untranslated. The first reason: LibreTranslate: "
+                                                  "Slowdown: 30 per 1 minute"));
     ASSERT_EQ(arrivals.size(), 4);
     EXPECT_GE(arrivals[2] - arrivals[1], qint64(kPauseSeconds * 1000)) << "the pause after a failure is kept";
 }

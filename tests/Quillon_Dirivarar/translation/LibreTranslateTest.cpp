@@ -142,8 +142,8 @@ TEST_F(LibreTranslateTest, EngineRunsThroughTheSilentRoad) {
     EXPECT_TRUE(stored(rows[1].id).warn);
     EXPECT_EQ(stored(rows[2].id).text1, QStringLiteral("[fr] Goodbye"));
     // The background road says it with a toast.
-    EXPECT_EQ(port.toasts, QStringList{QStringLiteral("Rows not translated: 1. They keep their earlier text. The first "
-                                                      "reason: LibreTranslate: Too many request limits violation")});
+    EXPECT_EQ(port.toasts, QStringList{QStringLiteral("Rows not translated: 1. They keep their earlier translation. The "
+                                                      "first reason: LibreTranslate: Too many request limits violation")});
     EXPECT_TRUE(port.alerts.isEmpty());
 
     // No address: one alert, the preferences, and the task still ends.

@@ -201,8 +201,57 @@ TEST_F(TranslationTest, FailuresDeletedAndEmptyRows) {
     EXPECT_FALSE(ObjectStore::object<RSubtitle>(rows[1].id));
     EXPECT_EQ(stored(rows[2].id).text1, QString());
     EXPECT_EQ(stored(rows[3].id).text1, QStringLiteral("T:good"));
-    EXPECT_EQ(port.alerts, QStringList{QStringLiteral(
-                               "Rows not translated: 1. They keep their earlier text. The first reason: refused")});
+    EXPECT_EQ(port.alerts,
+              QStringList{QStringLiteral(
+                  "Rows not translated: 1. They keep their earlier translation. The first reason: refused")});
+}
+
+// What the failure message says the rows keep, by the column the run writes
+// to: a row with a translation there keeps it, one without stays
+// untranslated; a run into the text leaves every row its text.
+TEST_F(TranslationTest, TheFailureMessageSaysWhatTheFailedRowsKeep) {
+    const QList<RSubtitle> rows = addRows(
+        {{1, 0, 900, QStringLiteral("one"), {}, QStringLiteral("eins")}, {2, 1000, 1900, QStringLiteral("two")}});
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RSubtitle>(rows[0].id, [](RSubtitle& r) { r.memo = "note"; }); });
+    struct Case {
+        TranslateSaveToColumn column;
+        QList<qint64> failing;
+        QString said;
+    };
+    const QString reason = QStringLiteral(" The first reason: refused");
+    const QList<Case> cases{
+        {TranslateSaveToColumn::text1,
+         {rows[0].id, rows[1].id},
+         "Rows not translated: 2. Those that had a translation keep it (1); the others stay untranslated." + reason},
+        {TranslateSaveToColumn::memo,
+         {rows[0].id},
+         "Rows not translated: 1. They keep their earlier translation." + reason},
+        {TranslateSaveToColumn::memo, {rows[1].id}, "Rows not translated: 1. They stay untranslated." + reason},
+        {TranslateSaveToColumn::text,
+         {rows[0].id, rows[1].id},
+         "Rows not translated: 2. They keep their earlier text." + reason},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said.toStdString());
+        port.alerts.clear();
+        FakeEngine engine;
+        engine.delayMs = 0;
+        engine.answerFor = [](const QString&) {
+            return TranslateOutcome(TranslateFailure{QStringLiteral("refused"), false});
+        };
+        QList<RSubtitle> failing;
+        for (const qint64 id : c.failing)
+            failing << stored(id);
+        const auto model = hub.taskViewModel(project.projectId, nullptr);
+        int completions = 0;
+        EngineSetup setup{engine.translator(), 2, 0};
+        setup.column = c.column;
+        model->runLoop(model->enqueueRows(failing, false), setup, {}, [&] { ++completions; });
+        ASSERT_TRUE(waitFor([&] { return completions == 1; }));
+        EXPECT_EQ(port.alerts, QStringList{c.said});
+        EXPECT_EQ(stored(rows[0].id).text1, QStringLiteral("eins"));
+        EXPECT_EQ(stored(rows[0].id).memo, QStringLiteral("note"));
+    }
 }
 
 TEST_F(TranslationTest, AFailureKeepsThePauseBeforeTheNextRowButNotAfterTheLast) {
@@ -231,7 +280,7 @@ TEST_F(TranslationTest, AFailureKeepsThePauseBeforeTheNextRowButNotAfterTheLast)
     single.answerNext();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(port.alerts, QStringList{QStringLiteral(
-                               "Rows not translated: 1. They keep their earlier text. The first reason: HTTP 500")});
+                               "Rows not translated: 1. They stay untranslated. The first reason: HTTP 500")});
     model->interrupt();
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(port.alerts.size(), 2) << "an interrupted run still says what failed";
@@ -251,8 +300,8 @@ TEST_F(TranslationTest, MissingConfigurationIsSaidOncePerRunAndAskedOnce) {
                    [&] { ++completions; });
     ASSERT_TRUE(waitFor([&] { return completions == 1; }));
     EXPECT_EQ(engine.requests, 1);
-    EXPECT_EQ(port.alerts, QStringList{QStringLiteral(
-                               "Rows not translated: 3. They keep their earlier text. The first reason: no key")});
+    EXPECT_EQ(port.alerts,
+              QStringList{QStringLiteral("Rows not translated: 3. They stay untranslated. The first reason: no key")});
     EXPECT_EQ(stored(rows[2].id).text1, QString());
     EXPECT_EQ(stored(rows[2].id).warnMsg, QStringLiteral("Not translated: no key"));
 }

@@ -17,6 +17,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/ui/UiColors.h"
+#include "shell/SubtitleSizes.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -24,6 +25,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -578,6 +580,60 @@ TEST_F(StreamTinyViewTest, TheNewestCaptionIsWholeOnOpeningAndAfterFontOrWidthCh
             QTest::qWait(30);
         }
         EXPECT_TRUE(waitFor(whole, 3000)) << "after stepping the size down:" << shown();
+    }
+}
+
+// Every caption in sight shows whole at every size of the font ladder, in a
+// panel of its own size and in one that covers a screen: the top of the
+// captions never cuts a row, and a row taller than the panel shows from its
+// first line.
+TEST_F(StreamTinyViewTest, EveryCaptionInSightIsWholeAtEveryFontSizeInItsFrameAndFullScreen) {
+    const RProject p = addLiveProject("ladder", [](RProject& p) {
+        p.recordAutoScroll = true;
+        p.recordTranscribe = true;
+    });
+    const auto vm = session(project("ladder"));
+    vm->tinyViewSessionRows.clear();
+    for (int i = 1; i <= 3; ++i)
+        vm->tinyViewSessionRows.append(addRow(
+            p, QStringLiteral("Line %1 of the weekly call, where we go over the plans for the next quarter").arg(i)));
+    const auto view = tinyView(*vm);
+    const TinyRowsColumn* rows = view->rowsColumn();
+    QWidget* viewport = view->scrollArea()->viewport();
+    const qint64 newest = vm->tinyViewSessionRows.last().id;
+    // The rows in sight that are cut, as "id top..bottom"; settled once the
+    // rows have the size's font and the newest is in sight.
+    const auto cutRows = [&](qint64 size, bool& settled) {
+        QStringList cut;
+        settled = rows->builtRows().contains(newest);
+        for (TinyWinRowView* row : rows->builtRows()) {
+            const QRect frame(row->mapTo(viewport, QPoint()),
+                              row->size() - QSize(0, row->layout()->contentsMargins().bottom()));
+            const bool inSight = row->isVisible() && frame.intersects(viewport->rect());
+            if (row->sourceLabel()->font().pointSize() != size || (row->rowId() == newest && !inSight))
+                settled = false;
+            const bool tallFromItsTop = frame.height() > viewport->height() && frame.top() >= 0;
+            if (inSight && !viewport->rect().contains(frame) && !tallFromItsTop)
+                cut << QStringLiteral("%1 %2..%3").arg(row->rowId()).arg(frame.top()).arg(frame.bottom());
+        }
+        return cut.join(QStringLiteral(", "));
+    };
+    for (const QSize panel : {QSize(500, 220), QSize(1600, 1000)}) {
+        view->resize(panel);
+        for (const qint64 size : SubtitleSizes::fontSizes) {
+            SCOPED_TRACE(QStringLiteral("%1x%2 at %3").arg(panel.width()).arg(panel.height()).arg(size).toStdString());
+            SettingsStore::write(SettingsKey::st_font_size_tiny, size);
+            bool settled = false;
+            QString cut;
+            EXPECT_TRUE(waitFor(
+                [&] {
+                    cut = cutRows(size, settled);
+                    return settled && cut.isEmpty();
+                },
+                3000))
+                << (settled ? "cut: " : "the newest row is not in sight; cut: ") << cut.toStdString() << " in "
+                << viewport->height();
+        }
     }
 }
 
