@@ -628,3 +628,26 @@ TEST_F(LiveEditorTest, ToolbarCommandsOfTheProjectListBringItForwardFromAnotherT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LiveEditorTest, TheTinyPanelStaysTinyWhenItsFontSizeChanges) {
+    const RProject project = newLiveProject([](RProject&) {});
+    AppLiveEditor::OpenRequest request;
+    request.tiny = true;
+    request.asTab = false;
+    StreamProjectEditorWin* win = session().liveEditor().open(project, request);
+    ASSERT_NE(win, nullptr);
+    settle();
+    ASSERT_TRUE(win->isFloatingPanel());
+    const QSize before = win->size();
+    for (const qint64 size : {40, 18, 72}) {
+        SettingsStore::write(SettingsKey::st_font_size_tiny, size);
+        settle();
+        EXPECT_TRUE(win->isFloatingPanel()) << size;
+        EXPECT_TRUE(qobject_cast<StreamTinyView*>(win->editorView()->tinyView())) << size;
+        EXPECT_LT(win->width(), 1000) << size << " was " << before.width();
+    }
+}
+
+} // namespace
