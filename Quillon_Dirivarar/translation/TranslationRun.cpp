@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/TranslationRun.h"
 
+#include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "translation/TranslatePort.h"
 #include "translation/TranslateTaskViewModel.h"
@@ -115,7 +116,10 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
 void TranslationRun::failRow(const RSubtitle& row, const TranslateFailure& failure) {
     if (m_failedRows++ == 0)
         m_firstReason = failure.message;
-    if (TranslateTaskViewModel::hasEarlierTranslation(m_setup.column, row))
+    // What the row holds now, not when the run took it: a translation
+    // stored since then is the one it keeps.
+    if (TranslateTaskViewModel::hasEarlierTranslation(m_setup.column,
+                                                      ObjectStore::object<RSubtitle>(row.id).value_or(row)))
         ++m_failedRowsKeepingTranslation;
     m_model->rowFailed(m_setup.column, row, failure.message);
 }
