@@ -74,6 +74,9 @@ struct Ask {
 };
 
 std::atomic<qint64> g_staleUntil{0};
+// The person was told the keyring does not answer, and it has not answered
+// since: while it stays silent they are not told again every few seconds.
+std::atomic<bool> g_silenceTold{false};
 std::function<void()>& noAnswerNotice() {
     static std::function<void()> notice;
     return notice;
@@ -97,9 +100,9 @@ bool serviceAnswers() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return true;
-    const QDBusMessage ping =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                                       QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping"));
     const QDBusMessage reply = bus.call(ping, QDBus::Block, kAnswerMs);
     if (reply.type() != QDBusMessage::ErrorMessage)
         return true;
@@ -145,6 +148,8 @@ Answer ask(const MakeJob& make, const Interpret& interpret) {
                 return answer(pending, {Outcome::noAnswer, {}});
             if (!serviceAnswers()) {
                 g_staleUntil = nowMs() + kStaleMs;
+                if (g_silenceTold.exchange(true))
+                    return answer(pending, {Outcome::noAnswer, {}});
                 QMetaObject::invokeMethod(
                     qApp,
                     [] {
@@ -154,6 +159,7 @@ Answer ask(const MakeJob& make, const Interpret& interpret) {
                     Qt::QueuedConnection);
                 return answer(pending, {Outcome::noAnswer, {}});
             }
+            g_silenceTold = false;
             QKeychain::Job* job = make(host);
             job->setAutoDelete(true);
             QObject::connect(job, &QKeychain::Job::finished, host,
@@ -231,7 +237,9 @@ bool SecretServiceStore::write(const QString& name, const QString& value) {
                    job->setTextData(value);
                    return job;
                },
-               [](const QKeychain::Job& job) { return Answer{outcomeOf(job), {}}; })
+               [](const QKeychain::Job& job) {
+                   return Answer{outcomeOf(job), {}};
+               })
                .outcome == Outcome::done;
 }
 
@@ -247,7 +255,9 @@ bool SecretServiceStore::remove(const QString& name) {
                                     job->setKey(name);
                                     return job;
                                 },
-                                [](const QKeychain::Job& job) { return Answer{outcomeOf(job), {}}; })
+                                [](const QKeychain::Job& job) {
+                                    return Answer{outcomeOf(job), {}};
+                                })
                                 .outcome;
     return outcome == Outcome::done || outcome == Outcome::missing;
 }

@@ -37,7 +37,8 @@ template <class Call> WindowDuringCall callWithALiveWindow(Call call, qint64& el
     // Queued as the window system's input is: it arrives only where the
     // waiting loop takes input.
     QTimer::singleShot(300, &field, [&] {
-        QApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        QApplication::postEvent(&field,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
     });
     QTimer::singleShot(900, &field, [&] {
         if (!returned)
@@ -58,7 +59,8 @@ TEST(StaleSecretService, AReadWaitsBesideTheWindowAndEndsWithTheNotice) {
 
     std::optional<QString> value = QStringLiteral("unset");
     qint64 elapsed = 0;
-    const WindowDuringCall seen = callWithALiveWindow([&] { value = store.read(QStringLiteral("deepl_api_key")); }, elapsed);
+    const WindowDuringCall seen =
+        callWithALiveWindow([&] { value = store.read(QStringLiteral("deepl_api_key")); }, elapsed);
     EXPECT_EQ(value, std::nullopt);
     // The service gets a few seconds to answer the ping, not the bus's timeout
     // (25 s a call); a loaded machine gets room.
@@ -75,6 +77,13 @@ TEST(StaleSecretService, AReadWaitsBesideTheWindowAndEndsWithTheNotice) {
     EXPECT_FALSE(store.remove(QStringLiteral("deepl_api_key")));
     EXPECT_LT(clock.elapsed(), 2000);
     QTest::qWait(200);
+    EXPECT_EQ(notices, 1);
+
+    // Asked again once the keyring had its time to come back, and still
+    // silent: nothing new to tell, so no second alert over the first.
+    QTest::qWait(10500);
+    EXPECT_EQ(store.read(QStringLiteral("deepl_api_key")), std::nullopt);
+    QTest::qWait(300);
     EXPECT_EQ(notices, 1);
     Keychain::setNoAnswerNotice({});
 }
