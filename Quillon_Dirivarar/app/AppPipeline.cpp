@@ -45,14 +45,7 @@ void AppPipelinePort::showAlert(const QString& title, const QString& message) {
 
 void AppPipelinePort::sheetAlert(const QString& message, std::function<void()> onDismiss) {
     // With no window of ours in front (the program behind another while a
-    // watched folder adds files) a sheet has nothing to hang on: the alert
-    // stands on its own rather than being lost.
-    if (!MacOSKit::askingWindow()) {
-        MacOSKit::showAlert(QString(), message);
-        if (onDismiss)
-            onDismiss();
-        return;
-    }
+    // watched folder adds files) the kit's sheet stands on its own.
     MacOSKit::sheetAlert(message, [onDismiss = std::move(onDismiss)](int) {
         if (onDismiss)
             onDismiss();
