@@ -7,7 +7,6 @@
 #include "support/TestWork.h"
 
 #include "media/FFmpegSession.h"
-#include "media/LibavProbe.h"
 #include "media/MediaKit.h"
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QCSessionFolder.h"
@@ -127,16 +126,6 @@ TEST_F(ChunkFilesTest, AwkwardNamesAreCutAndMergedIntact) {
     }
 }
 
-// The length of the file's first stream of the kind, as its container tells it.
-double streamSeconds(const QString& path, const QString& kind) {
-    const auto probed = LibavProbe::probe(path);
-    if (probed.media)
-        for (const auto& stream : probed.media->streams)
-            if (stream.codecType == kind)
-                return stream.durationSeconds.value_or(-1);
-    return -1;
-}
-
 TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddle) {
     // A minute as a camera makes it: a key frame every 8.33 s, B-frames. The
     // ranges start and end between key frames, end on one, start on one, and
@@ -173,14 +162,14 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
         EXPECT_GE(copied, cases[i].copied - 6) << i;
         EXPECT_LE(copied, cases[i].copied) << i;
         // The sound runs with the picture, to within an audio packet at the end.
-        EXPECT_NEAR(streamSeconds(file, "audio"), streamSeconds(file, "video"), 0.025) << i;
+        EXPECT_NEAR(streamDuration(file, "a:0"), streamDuration(file, "v:0"), 0.025) << i;
     }
     // Joined, the ranges follow one another with nothing doubled or missing at the seams.
     const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
     ASSERT_NO_THROW(
         QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path, cut.files[2].path}, merged, out.path()));
     expectShowsFrames(merged, {{156, 941}, {1002, 1499}, {1250, 1766}});
-    EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.05);
+    EXPECT_NEAR(streamDuration(merged, "a:0"), streamDuration(merged, "v:0"), 0.05);
 }
 
 TEST_F(ChunkFilesTest, MergedChunksGoStraightIntoOneFileWithTheSourcesOwnSound) {
@@ -209,7 +198,7 @@ TEST_F(ChunkFilesTest, MergedChunksGoStraightIntoOneFileWithTheSourcesOwnSound) 
     const qsizetype together = qsizetype(14.8 * 48000 / 1024) - 1; // both chunks that meet
     EXPECT_EQ(sound.mid(0, together), sourceSound.mid(first, together));
     EXPECT_TRUE(sourceSound.contains(sound.last()));
-    EXPECT_NEAR(streamSeconds(merged, "audio"), streamSeconds(merged, "video"), 0.025);
+    EXPECT_NEAR(streamDuration(merged, "a:0"), streamDuration(merged, "v:0"), 0.025);
     // Its parameter sets travel with it: a decoder takes it all without a word.
     EXPECT_EQ(decodingComplaints(merged), QString());
 }
@@ -269,7 +258,7 @@ TEST_F(ChunkFilesTest, HevcChunksCutOnFrameTimesHoldExactlyTheirFramesAndStayHev
     for (qsizetype i = 0; i < cut.files.size(); ++i) {
         expectShowsFrames(cut.files[i].path, {frames[i]});
         EXPECT_EQ(pictureCodec(cut.files[i].path), "hevc") << i;
-        EXPECT_NEAR(streamSeconds(cut.files[i].path, "audio"), streamSeconds(cut.files[i].path, "video"), 0.025) << i;
+        EXPECT_NEAR(streamDuration(cut.files[i].path, "a:0"), streamDuration(cut.files[i].path, "v:0"), 0.025) << i;
     }
     const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
     ASSERT_TRUE(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 12.0));
