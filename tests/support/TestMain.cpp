@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/keychain/Keychain.h"
+#include "support/HangReport.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     testing::InitGoogleTest(&argc, argv);
+    HangReport::install();
     return RUN_ALL_TESTS();
 }
