@@ -15,6 +15,8 @@
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <mpv/client.h>
@@ -155,6 +157,23 @@ mpv_handle* MPVController::started() const {
     return m_mpv;
 }
 
+QString MPVController::soundOutputs(const QProcessEnvironment& environment) {
+    // Where libpipewire looks for its server: a remote named outright is
+    // left to it.
+    if (environment.contains(QStringLiteral("PIPEWIRE_REMOTE")))
+        return {};
+    for (const char* folder : {"PIPEWIRE_RUNTIME_DIR", "XDG_RUNTIME_DIR", "USERPROFILE"}) {
+        const QString path = environment.value(QString::fromLatin1(folder));
+        if (path.isEmpty())
+            continue;
+        if (QFileInfo(QDir(path).filePath(QStringLiteral("pipewire-0"))).exists())
+            return {};
+    }
+    if (QFileInfo(QStringLiteral("/run/pipewire/pipewire-0")).exists())
+        return {};
+    return QStringLiteral("pulse,alsa,jack");
+}
+
 void MPVController::mpvInit() {
     m_start = {};
     if (!mpvLibrary().load()) {
@@ -174,8 +193,10 @@ void MPVController::mpvInit() {
         reportIfError(mpv_set_option_string(m_mpv, name, value.toUtf8().constData()));
     };
     option(MpvName::vo, m_options.vo);
-    if (!m_options.ao.isEmpty())
-        option(MpvName::ao, m_options.ao);
+    if (const QString ao = m_options.ao.isEmpty() ? soundOutputs(QProcessEnvironment::systemEnvironment())
+                                                  : m_options.ao;
+        !ao.isEmpty())
+        option(MpvName::ao, ao);
     // Without a sound device (none installed, or the sound server down) mpv
     // would drop the audio track: the media never finished loading and offered
     // no tracks. It plays on silently instead, at the media's own pace.

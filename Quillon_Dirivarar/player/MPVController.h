@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class QProcessEnvironment;
 struct mpv_handle;
 struct mpv_event;
 struct mpv_render_context;
@@ -49,6 +50,13 @@ public:
 
     explicit MPVController(MpvLaunchOptions options);
     ~MPVController() override;
+
+    // The sound outputs mpv tries when the launch names none: its own order
+    // (empty) while a PipeWire server is there to answer, else the others
+    // only. libmpv's PipeWire output can deadlock while it starts and fails
+    // to reach a server, which stopped the whole player (and the main thread
+    // waiting on it) where none runs. environment is the process's.
+    static QString soundOutputs(const QProcessEnvironment& environment);
 
     // Creates and initialises mpv with the options and preferences, observes
     // the player's properties and installs the wake-up callback. Once.

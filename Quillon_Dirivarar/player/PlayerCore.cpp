@@ -54,6 +54,12 @@ void PlayerCore::startMPV() {
     m_mpv->mpvInit();
     m_info.subEncoding = m_mpv->subEncoding();
     const QString wanted = SettingsStore::read(MPreference::audioDevice);
+    // Listing the devices starts every sound output mpv has; with none
+    // chosen there is nothing to look for.
+    if (wanted.isEmpty() || wanted == QLatin1String("auto")) {
+        m_mpv->setString(MpvName::audioDevice, QStringLiteral("auto"));
+        return;
+    }
     for (const QVariantMap& device : getAudioDevices()) {
         const QVariant name = device.value(QStringLiteral("name"));
         if (!name.isValid())

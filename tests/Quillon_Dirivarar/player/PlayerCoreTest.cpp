@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <mpv/client.h>
 
@@ -422,4 +425,40 @@ TEST_F(PlayerTest, ACoreAskedForDuringTheTerminationStartsNoMpvAndReportsNothing
     ASSERT_TRUE(waitFor([&] { return pool->allShutdown(); }));
     EXPECT_TRUE(late.isShutdown);
     EXPECT_EQ(refusals.size(), 1) << "nothing is reported while the program ends";
+}
+
+// Without a PipeWire server to answer, mpv is not sent to its PipeWire output
+// at all (libmpv's can deadlock while it fails to connect); with one, or with
+// a server named outright, mpv keeps its own order.
+TEST(SoundOutputsTest, PipeWireIsTriedOnlyWhereItsServerIsThere) {
+    if (QFileInfo::exists(QStringLiteral("/run/pipewire/pipewire-0")))
+        GTEST_SKIP() << "this machine runs a system-wide PipeWire";
+    QTemporaryDir empty, serving;
+    writeFile(QDir(serving.path()).filePath(QStringLiteral("pipewire-0")), {});
+    const struct {
+        const char* name;
+        QString value;
+        QString outputs;
+    } cases[] = {
+        {nullptr, {}, QStringLiteral("pulse,alsa,jack")},
+        {"XDG_RUNTIME_DIR", empty.path(), QStringLiteral("pulse,alsa,jack")},
+        {"XDG_RUNTIME_DIR", serving.path(), QString()},
+        {"PIPEWIRE_RUNTIME_DIR", serving.path(), QString()},
+        {"PIPEWIRE_REMOTE", QStringLiteral("elsewhere"), QString()},
+    };
+    for (const auto& c : cases) {
+        QProcessEnvironment environment;
+        if (c.name)
+            environment.insert(QString::fromLatin1(c.name), c.value);
+        EXPECT_EQ(MPVController::soundOutputs(environment), c.outputs) << (c.name ? c.name : "nothing set");
+    }
+}
+
+TEST_F(PlayerTest, APlayerOfTheLaunchLeavesOutPipeWireWhereNoServerRuns) {
+    if (MPVController::soundOutputs(QProcessEnvironment::systemEnvironment()).isEmpty())
+        GTEST_SKIP() << "a PipeWire server answers here";
+    MpvLaunchOptions options = launchOptions();
+    options.ao.clear(); // the launch's own choice
+    PlayerPool launched(options, *sleepPreventer);
+    EXPECT_EQ(launched.firstPlayerCore().mpv().getString(MpvName::ao), QStringLiteral("pulse,alsa,jack"));
 }
