@@ -232,7 +232,11 @@ void MPlayerViewModel::setInitState(MPlayerInitState state) {
 void MPlayerViewModel::updatePlayState(bool isPaused) {
     if (m_player.isFirstTimeInitPlayer && isPaused) {
         m_player.isFirstTimeInitPlayer = false;
-        m_player.seekToSeconds(0);
+        // The first pause of a new player stands at the start, unless a seek
+        // was asked before it was heard of: the pause the load sets comes as
+        // an event, after a resume or a seek made at once.
+        if (!m_player.seekedSinceLoad)
+            m_player.seekToSeconds(0);
     }
     const MPlayState state = isPaused ? MPlayState::paused : MPlayState::playing;
     if (state == m_playState)

@@ -164,6 +164,7 @@ double PlayerCore::clampedSeekPercent(double percent, bool durationKnown) {
 
 void PlayerCore::seekToPercent(double percent, bool forceExact) {
     percent = clampedSeekPercent(percent, m_info.videoDuration && m_info.videoDuration->second() > 0);
+    seekedSinceLoad = true;
     m_exactSeekTarget.reset();
     m_standsOnSeekTarget = false;
     const bool exact = forceExact || SettingsStore::read(MPreference::useExactSeek).value_or(false);
@@ -174,6 +175,7 @@ void PlayerCore::seekToPercent(double percent, bool forceExact) {
 }
 
 void PlayerCore::seekToSeconds(double seconds) {
+    seekedSinceLoad = true;
     m_exactSeekTarget = seconds;
     m_standsOnSeekTarget = false;
     m_mpv->command(MpvName::seek, {QString::number(seconds, 'g', 17), QString::fromLatin1(MpvName::seekAbsoluteExact)});
@@ -272,6 +274,7 @@ void PlayerCore::fileStarted(const QString& path) {
 
 void PlayerCore::fileLoaded() {
     invalidateSyncUITimer();
+    seekedSinceLoad = false;
     m_exactSeekTarget.reset();
     m_standsOnSeekTarget = false;
     triedUsingExactSeekForCurrentFile = false;

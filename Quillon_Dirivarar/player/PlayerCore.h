@@ -99,6 +99,8 @@ public:
     QObject* mPlayerViewModel = nullptr;
     bool isLinkedDisplayLayer = false;
     bool isFirstTimeInitPlayer = true;
+    // A seek was asked since the file loaded (a resume, the person's).
+    bool seekedSinceLoad = false;
     bool isShuttingDown = false;
     bool isShutdown = false;
     bool isStopping = false;

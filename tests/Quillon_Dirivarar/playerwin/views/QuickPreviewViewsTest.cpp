@@ -162,6 +162,21 @@ TEST_F(QuickPreviewTest, CloseSavesStopsAndReleasesOnceAndTheNextResumes) {
 
 // A project whose editor shows its video in the floating preview: the quick
 // preview opens no floating preview of its own.
+// The pause a load sets is heard as an event, so a resume or a seek made as
+// the file loads can come before it: the first pause then leaves the player
+// where it was sent instead of taking it back to the start.
+TEST_F(QuickPreviewTest, AFirstPauseHeardAfterASeekLeavesThePlayerWhereItWasSent) {
+    makeBundle();
+    bundle->showQuickPreviewWin();
+    playTo(1.5);
+    MPlayerViewModel& player = *bundle->playerViewModel();
+    player.player().isFirstTimeInitPlayer = true; // its first pause not heard yet
+    player.updatePlayState(true);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return player.current().second() < 0.5; }, 1500))
+        << "the player went back to " << player.current().second();
+    bundle->closeQuickPreview(true);
+}
+
 TEST_F(QuickPreviewTest, AStoredFloatingPreviewIsNotOpenedByTheQuickPreview) {
     updateProject([](RProject& p) { p.floatingWin = true; });
     makeBundle();
