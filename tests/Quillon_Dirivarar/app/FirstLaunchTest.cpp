@@ -116,6 +116,16 @@ protected:
         session().open({QUrl::fromLocalFile(path)});
         EXPECT_TRUE(QTest::qWaitFor([&] { return !project().projectId.isEmpty(); }, 30000));
         const QString id = project().projectId;
+        // Its sound extracted before the case (and its media) ends: a file
+        // gone while it is still prepared is told in an alert, which would
+        // wait in front of the next case.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto wav = project().audioWavPath();
+                return wav && QFileInfo(*wav).size() > 0;
+            },
+            60000))
+            << "the sound of " << path.toStdString() << " was not extracted";
         window().tabHost()->setCurrentIndex(0);
         session().shell().setProjectOptionsSidebarShow(true);
         (void)QTest::qWaitFor([&] { return session().shell().global().selection.contains(id); }, 2000);
