@@ -342,7 +342,7 @@ protected:
         window.showNormal();
         window.raise();
         window.activateWindow();
-        (void)QTest::qWaitForWindowActive(&window, 2000);
+        (void)QTest::qWaitForWindowActive(&window, 10000);
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (widget != &window && widget->isVisible() && !qobject_cast<QMenu*>(widget))
                 widget->close();
@@ -355,9 +355,15 @@ protected:
         // (the list's keys and commands act only while it is in front).
         session().search().model().setShowSearchResult(false);
         window.tabHost()->setCurrentIndex(0);
-        // The keyboard focus in the project table, where a person works.
+        // The keyboard focus in the project table, where a person works (on
+        // a loaded machine the window's activation can come later and move it).
         if (auto* table = session().projectArea()->listView()->findChild<QAbstractItemView*>())
-            table->setFocus();
+            (void)QTest::qWaitFor(
+                [table] {
+                    table->setFocus();
+                    return QApplication::focusWidget() == table;
+                },
+                10000);
         QApplication::processEvents();
     }
 
