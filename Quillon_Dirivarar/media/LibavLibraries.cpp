@@ -9,12 +9,14 @@
 #pragma GCC visibility push(hidden)
 extern "C" {
 #include <libavcodec/avcodec.h>
+#include <libavcodec/bsf.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/dict.h>
 #include <libavutil/frame.h>
 #include <libavutil/log.h>
 #include <libavutil/mathematics.h>
+#include <libavutil/mem.h>
 #include <libavutil/pixdesc.h>
 #include <libavutil/samplefmt.h>
 #include <libswresample/swresample.h>
@@ -44,6 +46,9 @@ LIBAV(int, av_channel_layout_index_from_channel, (const AVChannelLayout* layout,
 LIBAV(void, av_channel_layout_uninit, (AVChannelLayout * layout), (layout))
 LIBAV(int, av_dict_copy, (AVDictionary * *target, const AVDictionary* source, int flags), (target, source, flags))
 LIBAV(void, av_dict_free, (AVDictionary * *dictionary), (dictionary))
+LIBAV(int, av_compare_ts, (int64_t a, AVRational aBase, int64_t b, AVRational bBase), (a, aBase, b, bBase))
+LIBAV(void, av_dynarray_add, (void* array, int* count, void* element), (array, count, element))
+LIBAV(void*, av_mallocz, (size_t size), (size))
 LIBAV(int, av_dict_set, (AVDictionary * *dictionary, const char* key, const char* value, int flags),
       (dictionary, key, value, flags))
 LIBAV(AVDictionaryEntry*, av_dict_get,
@@ -75,6 +80,12 @@ LIBAV(int, av_samples_get_buffer_size,
 LIBAV(int, av_strerror, (int code, char* buffer, size_t size), (code, buffer, size))
 
 // libavcodec
+LIBAV(int, av_bsf_alloc, (const AVBitStreamFilter* filter, AVBSFContext** context), (filter, context))
+LIBAV(void, av_bsf_free, (AVBSFContext * *context), (context))
+LIBAV(const AVBitStreamFilter*, av_bsf_get_by_name, (const char* name), (name))
+LIBAV(int, av_bsf_init, (AVBSFContext * context), (context))
+LIBAV(int, av_bsf_receive_packet, (AVBSFContext * context, AVPacket* packet), (context, packet))
+LIBAV(int, av_bsf_send_packet, (AVBSFContext * context, AVPacket* packet), (context, packet))
 LIBAV(AVCodecContext*, avcodec_alloc_context3, (const AVCodec* codec), (codec))
 LIBAV(const AVCodecDescriptor*, avcodec_descriptor_get, (enum AVCodecID id), (id))
 LIBAV(const AVCodec*, avcodec_find_decoder, (enum AVCodecID id), (id))
@@ -99,6 +110,7 @@ LIBAV(void, av_packet_rescale_ts, (AVPacket * packet, AVRational from, AVRationa
 LIBAV(void, av_packet_unref, (AVPacket * packet), (packet))
 
 // libavformat
+LIBAV(enum AVCodecID, av_codec_get_id, (const struct AVCodecTag* const* tags, unsigned int tag), (tags, tag))
 LIBAV(int, av_find_best_stream,
       (AVFormatContext * context, enum AVMediaType type, int wanted, int related, const AVCodec** decoder, int flags),
       (context, type, wanted, related, decoder, flags))

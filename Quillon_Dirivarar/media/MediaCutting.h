@@ -92,12 +92,10 @@ struct KeyFrameRange {
 // all the ranges' pictures together, from any of those threads. When a run
 // fails, every range it held fails. Blocks its (background) calling thread.
 // The parts live in a temporary folder of the call's own, removed when it
-// returns; started sees each ffmpeg session before it runs (to be cancelled
-// through it).
+// returns; the token cancels the whole.
 QList<KeyFrameCutOutcome>
 cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner, const CancelToken& cancel = {},
-               const KeyFrameCutProgress& progress = {},
-               const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+               const KeyFrameCutProgress& progress = {});
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {
     QString from;
@@ -113,13 +111,11 @@ struct ClipRange {
 // thread.
 KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<ClipRange>& ranges, const QString& output,
                                         const WorkRunner* runner, const CancelToken& cancel = {},
-                                        const KeyFrameCutProgress& progress = {},
-                                        const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+                                        const KeyFrameCutProgress& progress = {});
 // One range, on the calling thread.
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
                                   const QString& output, const CancelToken& cancel = {},
-                                  const KeyFrameCutProgress& progress = {},
-                                  const std::function<void(const std::shared_ptr<FFmpegSession>&)>& started = {});
+                                  const KeyFrameCutProgress& progress = {});
 
 enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };
 

@@ -205,7 +205,6 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     const QStringList joinable =
         multi ? QStringList{QStringLiteral("-avoid_negative_ts"), QStringLiteral("make_zero")} : QStringList();
     const auto cancelled = [&] { return job.stateThread() == CutClipState::cancelling || cancel.isCancelled(); };
-    const auto keepSession = [&job](const std::shared_ptr<FFmpegSession>& session) { job.setSession(session); };
     const auto reportSeconds = [&](double seconds) { job.reportProgress(qint64(seconds * 1000)); };
     bool valid = true;
     for (const ClipRange& range : ranges)
@@ -214,7 +213,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     // it: their edges encoded, the rest and the sound copied.
     if (encoding && multi && valid) {
         const auto joined =
-            cutJoinedAtKeyFrames(mediaPath, ranges, extractVideoFile, runner, cancel, reportSeconds, keepSession);
+            cutJoinedAtKeyFrames(mediaPath, ranges, extractVideoFile, runner, cancel, reportSeconds);
         if (joined.end == KeyFrameCutEnd::cut && !cancelled()) {
             if (!joined.encodedAs.isEmpty())
                 job.noteEncodedAs(joined.encodedAs);
@@ -244,7 +243,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
                 asked.append({mediaPath, ranges[i].from, ranges[i].to, outputs[i]});
                 rangeOf << i;
             }
-        const auto outcomes = cutAtKeyFrames(asked, runner, cancel, reportSeconds, keepSession);
+        const auto outcomes = cutAtKeyFrames(asked, runner, cancel, reportSeconds);
         for (qsizetype k = 0; k < outcomes.size(); ++k) {
             if (outcomes[k].end == KeyFrameCutEnd::cut && !cancelled()) {
                 cut[rangeOf[k]] = true;

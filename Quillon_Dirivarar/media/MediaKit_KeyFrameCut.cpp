@@ -14,7 +14,7 @@
 #include "media/EdgeEncoder.h"
 #include "media/MediaCutting.h"
 #include "media/MediaInput.h"
-#include "media/MediaJoin.h"
+#include "media/PictureJoin.h"
 #include "media/MediaKit_p.h"
 #include "media/SoundCopy.h"
 
@@ -96,10 +96,6 @@ struct Plan {
     bool head() const { return !headFrames.isEmpty(); }
     bool tail() const { return !tailFrames.isEmpty(); }
 };
-
-QString secondsText(qint64 ticks, AVRational tb) {
-    return QString::number(double(ticks) * tb.num / tb.den, 'f', 6);
-}
 
 bool supportedPixelFormat(const QString& format) {
     static const QStringList formats{"yuv420p",  "yuvj420p",    "yuv422p",     "yuvj422p",   "yuv444p",
@@ -701,93 +697,32 @@ struct Job {
     QString encodedAs; // the codec the picture is encoded in, when not the source's
     QString head;
     QString tail;
-    QString list;
+    QString sound;
     double from = 0;
     double seconds = 0;        // the picture's length in the output
     double encodedSeconds = 0; // of it encoded
-    qint64 half = 0;
-    QStringList timescale;
 };
 
-QString quotedForList(const QString& path) {
-    QString escaped = path;
-    return u'\'' + escaped.replace(u'\'', QStringLiteral("'\\''")) + u'\'';
-}
-
-// One file of a concat list: what it shows and for how long (stream ticks).
-struct JoinEntry {
-    QStringList lines;
-    qint64 span = 0;
-    bool copy = false;
-};
-
-// The concat list entries of a job's parts, each placed after the one before
-// by its exact length.
-QList<JoinEntry> joinEntries(const Job& job) {
+// The pieces of a job's picture, its first frame placed at `at` (ticks of
+// the source's picture): the head, the source's own packets from the first
+// key frame to where the copy ends, and the tail.
+QList<detail::PicturePiece> picturePieces(const Job& job, qint64 at) {
     const Plan& plan = job.source.plan;
-    const AVRational tb = job.source.facts.timeBase;
-    QList<JoinEntry> entries;
+    QList<detail::PicturePiece> pieces;
     if (plan.head())
-        entries.append({{QStringLiteral("file ") + quotedForList(job.head)}, plan.firstKey - plan.firstFrame, false});
+        pieces.append({job.head, std::nullopt, std::nullopt, at});
     if (plan.whole)
-        return entries;
-    JoinEntry copy{{QStringLiteral("file ") + quotedForList(job.range.mediaPath),
-                    QStringLiteral("inpoint ") + secondsText(plan.firstKey + job.half, tb)},
-                   plan.copyEnd - plan.firstKey,
-                   true};
-    // The copy ends before the packet of the frame after it: the out-point goes by decoding time.
-    if (plan.copyEndDts)
-        copy.lines << QStringLiteral("outpoint ") +
-                          (plan.lastCopiedDts
-                               ? secondsText((*plan.copyEndDts + *plan.lastCopiedDts + 1) / 2, tb)
-                               : QString::number((double(*plan.copyEndDts) - 0.5) * tb.num / tb.den, 'f', 9));
-    entries.append(copy);
+        return pieces;
+    pieces.append({job.range.mediaPath, plan.firstKey, plan.copyEndDts, at - plan.firstFrame});
     if (plan.tail())
-        entries.append(
-            {{QStringLiteral("file ") + quotedForList(job.tail)}, plan.lastFrame + plan.frame - plan.copyEnd, false});
-    return entries;
+        pieces.append({job.tail, std::nullopt, std::nullopt, at + plan.copyEnd - plan.firstFrame});
+    return pieces;
 }
 
-// The concat list of the jobs' parts, one range after another. Only the
-// picture is joined (matched by its stream id); the source's other streams
-// stay out of the join and of the times it starts at. A copy's in-point lies
-// half a frame past its key frame, so that the seek lands on that key frame
-// whatever the container seeks by; its times are counted from the in-point,
-// so the part before it is given half a frame more and the copy half a frame
-// less.
-QString joinList(const QList<const Job*>& jobs) {
-    const Job& first = *jobs.first();
-    const AVRational tb = first.source.facts.timeBase;
-    QList<JoinEntry> entries;
-    for (const Job* job : jobs)
-        entries << joinEntries(*job);
-    QStringList lines{QStringLiteral("stream"),
-                      QStringLiteral("exact_stream_id ") + QString::number(first.source.facts.streamId)};
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const bool copyNext = i + 1 < entries.size() && entries[i + 1].copy;
-        const qint64 duration = entries[i].span - (entries[i].copy ? first.half : 0) + (copyNext ? first.half : 0);
-        lines << entries[i].lines << QStringLiteral("duration ") + secondsText(duration, tb);
-    }
-    return lines.join(u'\n') + u'\n';
-}
-
-using Started = std::function<void(const std::shared_ptr<FFmpegSession>&)>;
-
-// Runs one ffmpeg on the calling thread; the failure text names the target.
-bool runOne(const QStringList& arguments, const CancelToken& cancel, const std::function<void(double ms)>& statistics,
-            const Started& started, const QString& target, QString& failure) {
-    std::shared_ptr<FFmpegSession> ran;
-    const auto code = detail::runSession(
-        arguments, cancel, statistics,
-        [&ran](const std::shared_ptr<FFmpegSession>& session) {
-            ran = session;
-            return resumeWithFFmpegResult(session);
-        },
-        started);
-    if (FFmpegSession::isSuccess(code) && !cancel.isCancelled())
-        return true;
-    failure = ran ? runFailureText(*ran, target) : QString();
-    return false;
+// Where a job's first frame lies after its asked start (ticks).
+qint64 leadOf(const Job& job) {
+    const AVRational tb = job.source.facts.timeBase;
+    return job.source.plan.firstFrame - job.source.facts.startRaw - qint64(std::llround(job.from * tb.den / tb.num));
 }
 
 // The processors the work may take.
@@ -852,13 +787,10 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         const AVRational tb = job.source.facts.timeBase;
         job.head = parts.filePath(QStringLiteral("head%1.").arg(i) + ext);
         job.tail = parts.filePath(QStringLiteral("tail%1.").arg(i) + ext);
-        job.list = parts.filePath(QStringLiteral("parts%1.txt").arg(i));
+        job.sound = parts.filePath(QStringLiteral("sound%1.").arg(i) + ext);
         job.from = *from;
-        job.half = plan.frame / 2;
         job.seconds = double(plan.lastFrame + plan.frame - plan.firstFrame) * tb.num / tb.den;
         job.encodedSeconds = double(plan.headFrames.size() + plan.tailFrames.size()) * plan.frame * tb.num / tb.den;
-        if (isMp4Family(range.output))
-            job.timescale << QStringLiteral("-video_track_timescale") << QString::number(tb.den / std::max(1, tb.num));
         jobs.append(job);
     }
     return jobs;
@@ -1063,34 +995,10 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
               });
 }
 
-// Writes the job's concat list.
-bool writeList(const QString& path, const QList<const Job*>& jobs, QString& failure) {
-    QFile listFile(path);
-    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(joinList(jobs).toUtf8()) < 0) {
-        failure = listFile.errorString();
-        return false;
-    }
-    listFile.close();
-    return true;
-}
-
-// The input of a job's picture: its parts' list, moved to where its first
-// frame lies after the asked start (ffmpeg starts each input at nothing).
-QStringList pictureInput(const Job& job, const QString& list) {
-    const AVRational tb = job.source.facts.timeBase;
-    const qint64 lead =
-        job.source.plan.firstFrame - job.source.facts.startRaw - qint64(std::llround(job.from * tb.den / tb.num));
-    QStringList inputs{QStringLiteral("-f"), QStringLiteral("concat"), QStringLiteral("-safe"), QStringLiteral("0")};
-    if (lead != 0)
-        inputs << QStringLiteral("-itsoffset") << secondsText(lead, tb);
-    return inputs << QStringLiteral("-i") << list;
-}
-
 } // namespace
 
 QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner,
-                                         const CancelToken& cancel, const KeyFrameCutProgress& progress,
-                                         const Started& started) {
+                                         const CancelToken& cancel, const KeyFrameCutProgress& progress) {
     QList<KeyFrameCutOutcome> outcomes(ranges.size());
     QElapsedTimer clock;
     clock.start();
@@ -1099,47 +1007,41 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
     if (jobs.isEmpty() || cancel.isCancelled())
         return outcomes;
     const qint64 planned = clock.restart();
-    // Each range joined on its own: the picture from the list of its parts,
-    // the sound and subtitles copied from the source, starting at the asked
-    // start, so the two keep their places.
+    // Each range joined on its own: the picture from its parts, the sound and
+    // subtitles copied from the source from the asked start, so the two keep
+    // their places, and the media's description and its chapters over the range.
     QList<Output> outputs;
     for (int j = 0; j < jobs.size(); ++j) {
         const Job& job = jobs[j];
         Output output;
         output.jobs = {j};
         output.seconds = job.seconds - job.encodedSeconds;
-        output.write = [&job, &started](const CancelToken& token,
-                                        const std::function<void(double)>& done) -> std::optional<QString> {
-            QString why;
-            if (!writeList(job.list, {&job}, why))
-                return why;
-            const QStringList arguments = QStringList{QStringLiteral("-hide_banner"), QStringLiteral("-y")} +
-                                          pictureInput(job, job.list) +
-                                          QStringList{QStringLiteral("-ss"),
-                                                      job.range.from,
-                                                      QStringLiteral("-to"),
-                                                      job.range.to,
-                                                      QStringLiteral("-i"),
-                                                      job.range.mediaPath,
-                                                      QStringLiteral("-map"),
-                                                      QStringLiteral("0:v:0"),
-                                                      QStringLiteral("-map"),
-                                                      QStringLiteral("1:a?"),
-                                                      QStringLiteral("-map"),
-                                                      QStringLiteral("1:s?"),
-                                                      QStringLiteral("-map_metadata"),
-                                                      QStringLiteral("1"),
-                                                      QStringLiteral("-map_chapters"),
-                                                      QStringLiteral("1"),
-                                                      QStringLiteral("-c"),
-                                                      QStringLiteral("copy")} +
-                                          job.timescale + QStringList{job.range.output};
-            LogMan::app().trace(QStringLiteral("key-frame cut, join: ") + commandText(arguments));
+        output.write = [&job](const CancelToken& token,
+                              const std::function<void(double)>& done) -> std::optional<QString> {
+            const Plan& plan = job.source.plan;
+            const AVRational tb = job.source.facts.timeBase;
+            const qint64 lead = leadOf(job);
+            bool silent = false;
+            const QList<detail::PlacedRange> placed{{plan.firstFrame, plan.lastFrame + plan.frame - plan.firstFrame, lead}};
+            if (auto why = detail::copySound(job.range.mediaPath, tb.num, tb.den, placed, lead, job.sound, silent, token))
+                return outputFailedText(targetOfPartial(job.range.output), *why);
+            detail::PictureJoin join;
+            join.pieces = picturePieces(job, lead);
+            join.timeBaseNum = tb.num;
+            join.timeBaseDen = tb.den;
+            join.pictureOf = job.range.mediaPath;
+            join.sound = silent ? QString() : job.sound;
+            join.metadataOf = job.range.mediaPath;
+            join.chapters = detail::ChapterRange{job.range.mediaPath, job.from, *secondsOf(job.range.to)};
+            join.output = job.range.output;
+            join.target = targetOfPartial(job.range.output);
+            join.seconds = job.seconds;
             const double copied = job.seconds - job.encodedSeconds;
-            const auto statistics = [&](double ms) { done(std::min(ms / 1000.0, job.seconds) * copied / job.seconds); };
-            if (!runOne(arguments, token, statistics, started, targetOfPartial(job.range.output), why))
-                return why;
-            return std::nullopt;
+            const auto failure = detail::joinPicture(join, token, [&](double seconds) {
+                done(std::min(seconds, job.seconds) * copied / job.seconds);
+            });
+            QFile::remove(job.sound);
+            return failure;
         };
         outputs.append(output);
     }
@@ -1165,7 +1067,7 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
 
 KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<ClipRange>& ranges, const QString& output,
                                         const WorkRunner* runner, const CancelToken& cancel,
-                                        const KeyFrameCutProgress& progress, const Started& started) {
+                                        const KeyFrameCutProgress& progress) {
     QElapsedTimer clock;
     clock.start();
     QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
@@ -1189,8 +1091,7 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
     const Job& first = jobs.first();
     const AVRational tb = first.source.facts.timeBase;
     // The first picture where it lies after the asked start; each range's right after the one before.
-    const qint64 lead =
-        first.source.plan.firstFrame - first.source.facts.startRaw - qint64(std::llround(first.from * tb.den / tb.num));
+    const qint64 lead = leadOf(first);
     QList<detail::PlacedRange> placed;
     qint64 at = lead;
     for (const Job& job : jobs) {
@@ -1203,8 +1104,10 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
     const QString sound = parts.filePath(QStringLiteral("sound.") + ext);
     bool silent = false;
     Output copied;
-    copied.write = [&](const CancelToken& token, const std::function<void(double)>&) {
-        return detail::copySound(mediaPath, tb.num, tb.den, placed, lead, sound, silent, token);
+    copied.write = [&](const CancelToken& token, const std::function<void(double)>&) -> std::optional<QString> {
+        if (auto why = detail::copySound(mediaPath, tb.num, tb.den, placed, lead, sound, silent, token))
+            return outputFailedText(targetOfPartial(output), *why);
+        return std::nullopt;
     };
     Output joined;
     for (int j = 0; j < jobs.size(); ++j)
@@ -1212,42 +1115,20 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
     joined.after = {0};
     joined.seconds = seconds - encoded;
     joined.write = [&](const CancelToken& token, const std::function<void(double)>& done) -> std::optional<QString> {
-        QString why;
-        const QString list = parts.filePath(QStringLiteral("joined.txt"));
-        QList<const Job*> all;
-        for (const Job& job : jobs)
-            all << &job;
-        if (!writeList(list, all, why))
-            return why;
-        // The times as they were placed: the picture moved to its first
-        // frame's place (a list that opens with a copy shows it half a frame early).
-        const qint64 shift = lead + (first.source.plan.head() ? 0 : first.half);
-        QStringList arguments{QStringLiteral("-hide_banner"),
-                              QStringLiteral("-y"),
-                              QStringLiteral("-copyts"),
-                              QStringLiteral("-f"),
-                              QStringLiteral("concat"),
-                              QStringLiteral("-safe"),
-                              QStringLiteral("0"),
-                              QStringLiteral("-itsoffset"),
-                              secondsText(shift, tb),
-                              QStringLiteral("-i"),
-                              list};
-        if (!silent)
-            arguments << QStringLiteral("-i") << sound;
-        arguments << QStringLiteral("-map") << QStringLiteral("0:v:0");
-        if (!silent)
-            arguments << QStringLiteral("-map") << QStringLiteral("1");
-        arguments << QStringLiteral("-map_metadata") << (silent ? QStringLiteral("-1") : QStringLiteral("1"))
-                  << QStringLiteral("-map_chapters") << QStringLiteral("-1") << QStringLiteral("-c")
-                  << QStringLiteral("copy") << first.timescale << output;
-        LogMan::app().trace(QStringLiteral("key-frame cut, joined: ") + commandText(arguments));
-        const auto statistics = [&](double ms) {
-            done(std::min(ms / 1000.0, seconds) * (seconds - encoded) / seconds);
-        };
-        if (!runOne(arguments, token, statistics, started, targetOfPartial(output), why))
-            return why;
-        return std::nullopt;
+        detail::PictureJoin join;
+        for (int j = 0; j < jobs.size(); ++j)
+            join.pieces << picturePieces(jobs[j], placed[j].at);
+        join.timeBaseNum = tb.num;
+        join.timeBaseDen = tb.den;
+        join.pictureOf = mediaPath;
+        join.sound = silent ? QString() : sound;
+        join.metadataOf = silent ? QString() : mediaPath;
+        join.output = output;
+        join.target = targetOfPartial(output);
+        join.seconds = seconds;
+        return detail::joinPicture(join, token, [&](double written) {
+            done(std::min(written, seconds) * (seconds - encoded) / seconds);
+        });
     };
     QList<Output> outputs{copied, joined};
     runCut(jobs, outputs, runner, cancel, progress);
@@ -1266,10 +1147,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
 }
 
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
-                                  const QString& output, const CancelToken& cancel, const KeyFrameCutProgress& progress,
-                                  const Started& started) {
-    return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, nullptr, cancel, progress, started)
-        .first();
+                                  const QString& output, const CancelToken& cancel, const KeyFrameCutProgress& progress) {
+    return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, nullptr, cancel, progress).first();
 }
 
 } // namespace MediaKit

@@ -239,13 +239,14 @@ TEST(MediaCuttingTest, ClipSequences) {
     skipped.ranges = {{"00:00:01.000", "00:00:01.000"}};
     EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutVideoSequence(skipped, video, media.path("s.mp4")); }), 4009);
 
-    // A cancel stops the job: the second range is never cut.
+    // A cancel stops the job (its ranges are cut and joined in-process: no ffmpeg runs).
     FakeClipJob cancelled;
     cancelled.cancelOnProgress = true;
     cancelled.ranges = two.ranges;
     EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutVideoSequence(cancelled, video, media.path("c.mp4")); }), 4009);
     EXPECT_EQ(cancelled.state, MediaKit::CutClipState::cancelled);
-    EXPECT_EQ(cancelled.sessions, 1);
+    EXPECT_EQ(cancelled.sessions, 0);
+    EXPECT_FALSE(QFileInfo::exists(media.path("c.mp4")));
 
     FakeClipJob missing;
     EXPECT_EQ(mediaErrorCode([&] { MediaKit::cutVideoSequence(missing, media.path("gone.mp4"), media.path("m.mp4")); }),

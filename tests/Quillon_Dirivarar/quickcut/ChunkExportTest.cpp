@@ -7,6 +7,7 @@
 #include "support/TestWork.h"
 
 #include "media/FFmpegSession.h"
+#include "media/MediaCutting.h"
 #include "media/MediaKit.h"
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QCSessionFolder.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -203,6 +205,37 @@ TEST_F(ChunkFilesTest, MergedChunksGoStraightIntoOneFileWithTheSourcesOwnSound) 
     EXPECT_EQ(decodingComplaints(merged), QString());
 }
 
+TEST_F(ChunkFilesTest, ACancelWhileThePartsAreJoinedLeavesNoFileAndNoPart) {
+    // A chunk and two ranges into one file, cancelled once the copy of their
+    // middles is under way (the edges are a few seconds of each).
+    const QString source = cameraLikeVideo();
+    QTemporaryDir parts;
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(parts.path()));
+    for (const bool joined : {false, true}) {
+        const CancelToken cancel;
+        const QString output = QDir(out.path()).filePath(joined ? "joined.mp4" : "chunk.mp4");
+        double reached = 0;
+        const auto progress = [&](double seconds) {
+            reached = std::max(reached, seconds);
+            if (seconds > 12)
+                cancel.cancel();
+        };
+        const auto outcome =
+            joined ? MediaKit::cutJoinedAtKeyFrames(source, {{"00:00:05.200", "00:00:31.400"}, {"00:00:33.400", "00:00:50.000"}},
+                                                    output, nullptr, cancel, progress)
+                   : MediaKit::cutAtKeyFrames(source, "00:00:05.200", "00:00:31.400", output, cancel, progress);
+        EXPECT_EQ(outcome.end, MediaKit::KeyFrameCutEnd::failed) << joined;
+        EXPECT_GT(reached, 12) << joined;
+        EXPECT_FALSE(QFileInfo::exists(output)) << joined;
+        EXPECT_TRUE(QDir(parts.path()).isEmpty()) << joined;
+    }
+    if (tmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+}
+
 TEST_F(ChunkFilesTest, EncodedFramesStayAbove42DbOfTheSource) {
     // A camera's picture with its sensor noise, key frames where x264 puts them.
     const QString source = media.make(
@@ -304,7 +337,9 @@ TEST_F(ChunkFilesTest, WebmChunkIsEncodedForItsOwnContainer) {
                                                      "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus"});
     const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 10.5, 15, 4.5}});
     ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
-    EXPECT_NEAR(exportedDuration(cut.files[0].path), 4.5, kCameraLikeFrame);
+    // The sound begins with its packet that holds the chunk's start (20 ms of
+    // Opus), which Matroska, holding no edit list, keeps before the picture.
+    EXPECT_NEAR(exportedDuration(cut.files[0].path), 4.5, kCameraLikeFrame + 0.02);
     EXPECT_NEAR(shownFrameNumber(cut.files[0].path), 315, 1);
 }
 
@@ -379,8 +414,9 @@ protected:
         };
         return p;
     }
-    void openClip(int seconds, const QList<double>& cuts) {
-        openMedia(media.make("talk.mp4", {"-f", "lavfi", "-i",
+    // A clip in MPEG-TS, which the key-frame cut does not take, is cut by ffmpeg.
+    void openClip(int seconds, const QList<double>& cuts, const QString& name = QStringLiteral("talk.mp4")) {
+        openMedia(media.make(name, {"-f", "lavfi", "-i",
                                           QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds), "-f",
                                           "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
                                           "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"}),
@@ -518,7 +554,7 @@ TEST_F(ChunkSessionTest, VanishedSourceIsAnAlertAndNoRun) {
 }
 
 TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
-    openClip(4, {2});
+    openClip(4, {2}, QStringLiteral("talk.ts"));
     const QString standIn = media.script("ffmpeg-fails", "echo 'No space left on device' >&2\nexit 1\n");
     FFmpegSession::setProgramPaths(standIn, "ffprobe");
     QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
@@ -532,7 +568,7 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
 }
 
 TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
-    openClip(6, {2, 4});
+    openClip(6, {2, 4}, QStringLiteral("talk.ts"));
     // The run that joins the chunks hangs.
     const QString standIn = media.script("ffmpeg-slow", "for a in \"$@\"; do\n"
                                                         "case \"$a\" in concat) exec sleep 30;; esac\n"
@@ -546,7 +582,9 @@ TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
     session.reset();
     EXPECT_FALSE(processRuns(hanging));
     for (const QString& name : exportFolderEntries(dir))
-        EXPECT_TRUE(name == "audio.wav" || name == "README.md" || name == "chunks.txt") << name.toStdString();
+        // The join's list stays, as after a merge that ended.
+        EXPECT_TRUE(name == "audio.wav" || name == "README.md" || name == "chunks.txt" || name == "merge.txt")
+            << name.toStdString();
     EXPECT_TRUE(revealed.isEmpty());
 }
 

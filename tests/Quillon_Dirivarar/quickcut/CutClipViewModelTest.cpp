@@ -157,8 +157,9 @@ protected:
     }
 
     // Every frame a key frame, so that stream-copied ranges start where asked.
-    QString video(double seconds = 20) {
-        return media.make(QStringLiteral("source.mp4"),
+    // In MPEG-TS, which the key-frame cut does not take, the ranges are cut and joined by ffmpeg.
+    QString video(double seconds = 20, const QString& name = QStringLiteral("source.mp4")) {
+        return media.make(name,
                           {"-f", "lavfi", "-i", QStringLiteral("testsrc=s=160x120:r=10:d=%1").arg(seconds), "-f",
                            "lavfi", "-i", QStringLiteral("sine=d=%1").arg(seconds), "-c:v", "libx264", "-g", "1",
                            "-c:a", "aac"});
@@ -282,7 +283,7 @@ TEST_F(CutClipExportTest, ABadRangeIsRefusedBeforeAnythingIsAsked) {
 }
 
 TEST_F(CutClipExportTest, ACancelDuringTheJoinLeavesNothing) {
-    const QString source = video();
+    const QString source = video(20, QStringLiteral("source.ts"));
     // The ffmpeg that joins the runs hangs until it is ended.
     const QString standIn = media.script(QStringLiteral("ffmpeg-slow"),
                                          "case \"$*\" in *concat*) exec sleep 30;; esac\nexec ffmpeg \"$@\"");
@@ -308,7 +309,7 @@ TEST_F(CutClipExportTest, ACancelDuringTheJoinLeavesNothing) {
 }
 
 TEST_F(CutClipExportTest, AFailingJoinLeavesTheChosenFileAsItWas) {
-    const QString source = video(6);
+    const QString source = video(6, QStringLiteral("source.ts"));
     const QString standIn =
         media.script(QStringLiteral("ffmpeg-nojoin"), "case \"$*\" in *concat*) exit 1;; esac\nexec ffmpeg \"$@\"");
     FFmpegSession::setProgramPaths(standIn, QStringLiteral("ffprobe"));

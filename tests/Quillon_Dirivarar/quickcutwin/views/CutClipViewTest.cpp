@@ -57,8 +57,17 @@ protected:
         return s;
     }
 
-    // The ffmpeg that joins the runs hangs until it is ended.
+    // The ffmpeg that joins the runs hangs until it is ended; the project's
+    // media is MPEG-TS, whose ranges the key-frame cut does not take, so
+    // they are cut and joined by ffmpeg.
     void slowJoin() {
+        project.fileName = QStringLiteral("source.ts");
+        project.fileUrl =
+            QUrl::fromLocalFile(media.make(QStringLiteral("source.ts"),
+                                           {"-f", "lavfi", "-i", "testsrc=s=160x120:r=10:d=10", "-f", "lavfi", "-i",
+                                            "sine=d=10", "-c:v", "libx264", "-g", "1", "-c:a", "aac"}))
+                .toString();
+        ObjectStore::write([&](WriteTxn& t) { t.put(project); });
         FFmpegSession::setProgramPaths(media.script(QStringLiteral("ffmpeg-slow"),
                                                     "case \"$*\" in *concat*) exec sleep 30;; esac\n"
                                                     "exec ffmpeg \"$@\""),
@@ -143,7 +152,7 @@ TEST_F(CutClipViewTest, TheWindowStaysOnTopAndClosingItEndsItsExport) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return win.isNull(); }, 30000));
     EXPECT_FALSE(processRuns(hanging));
     EXPECT_TRUE(alerts.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(media.path(QStringLiteral("source_00.00.00.000-00.00.06.000.mp4"))));
+    EXPECT_FALSE(QFileInfo::exists(media.path(QStringLiteral("source_00.00.00.000-00.00.06.000.ts"))));
 }
 
 } // namespace

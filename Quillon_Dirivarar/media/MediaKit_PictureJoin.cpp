@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A cut's picture joined in-process. The pieces are read one after another,
+// each from its own file, and written as they come; the sound file's packets
+// go between them by their decoding times, so the muxer holds little.
+#include "media/LibavPointers.h"
+#include "media/MediaInput.h"
+#include "media/MediaKit.h"
+#include "media/PictureJoin.h"
+
+#include "velkkit/MText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+extern "C" {
+#include <libavcodec/bsf.h>
+#include <libavformat/avformat.h>
+#include <libavutil/dict.h>
+}
+
+namespace MediaKit::detail {
+namespace {
+
+using LibavPointers::Packet;
+
+struct BsfFree {
+    void operator()(AVBSFContext* bsf) const { av_bsf_free(&bsf); }
+};
+using Bsf = std::unique_ptr<AVBSFContext, BsfFree>;
+
+bool isMp4Family(const QString& path) {
+    static const QStringList family{"mp4", "m4v", "mov"};
+    return family.contains(QFileInfo(path).suffix().toLower());
+}
+
+// H.264 whose units follow their lengths (MP4's and Matroska's) is given its
+// parameter sets in the stream, as the concat demuxer does.
+bool needsAnnexB(const AVCodecParameters* par) {
+    return par->codec_id == AV_CODEC_ID_H264 && par->extradata_size > 0 && par->extradata[0] == 1;
+}
+
+// The tag the source gives a stream, where the output's format knows it for
+// the same codec (as a stream copy keeps it); else the format's own.
+unsigned keptTag(const AVOutputFormat* format, const AVCodecParameters* par) {
+    if (!par->codec_tag || !format->codec_tag)
+        return par->codec_tag;
+    return av_codec_get_id(format->codec_tag, par->codec_tag) == par->codec_id ? par->codec_tag : 0;
+}
+
+// The writer of the joined file and what it has written.
+class Joiner {
+public:
+    Joiner(const PictureJoin& join, const CancelToken& cancel) : m_join(join), m_cancel(cancel) {}
+    ~Joiner() { close(false); }
+    Joiner(const Joiner&) = delete;
+    Joiner& operator=(const Joiner&) = delete;
+
+    std::optional<QString> run(const std::function<void(double)>& progress);
+
+private:
+    // Why, as the person is told it.
+    QString failure(const QString& reason) const { return outputFailedText(m_join.target, reason); }
+    QString failure(const char* what, int code) const {
+        return failure(QString::fromLatin1(what) + QStringLiteral(": ") + libavErrorText(code));
+    }
+    MediaInput* opened(const QString& path, QString& why);
+    std::optional<QString> begin();
+    std::optional<QString> openPiece();
+    std::optional<QString> nextPicture(AVPacket* out, bool& ended);
+    std::optional<QString> stamp(AVPacket* packet);
+    std::optional<QString> nextSound(AVPacket* out, bool& ended);
+    void close(bool keep);
+
+    const PictureJoin& m_join;
+    const CancelToken& m_cancel;
+    const AVRational m_base{m_join.timeBaseNum, m_join.timeBaseDen};
+    QHash<QString, std::shared_ptr<MediaInput>> m_inputs;
+    AVFormatContext* m_output = nullptr;
+    bool m_headerWritten = false;
+    // The picture: the piece being read, its filter and where it ends.
+    qsizetype m_piece = -1;
+    MediaInput* m_pieceInput = nullptr;
+    Bsf m_bsf;
+    bool m_pieceBegun = false;
+    bool m_pieceDrained = false; // its end was handed to the filter
+    bool m_pieceDone = false;
+    // The sound file and its streams' places in the output.
+    MediaInput* m_sound = nullptr;
+    QList<int> m_soundStream;
+};
+
+MediaInput* Joiner::opened(const QString& path, QString& why) {
+    if (const auto found = m_inputs.constFind(path); found != m_inputs.constEnd())
+        return found->get();
+    OpenedMedia media = tryOpenMediaInput(path, m_cancel);
+    if (!media.input) {
+        why = media.error;
+        return nullptr;
+    }
+    auto input = std::make_shared<MediaInput>(std::move(media.input));
+    m_inputs.insert(path, input);
+    return input.get();
+}
+
+std::optional<QString> Joiner::begin() {
+    QString why;
+    const PicturePiece& first = m_join.pieces.first();
+    MediaInput* firstInput = opened(first.path, why);
+    if (!firstInput || (*firstInput)->nb_streams < 1)
+        return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
+    const QByteArray name = QFile::encodeName(m_join.output);
+    int code = avformat_alloc_output_context2(&m_output, nullptr, nullptr, name.constData());
+    if (code < 0 || !m_output)
+        return failure("cannot make the file", code);
+
+    // The picture as its first piece is, its parameter sets as the filter puts them.
+    AVStream* picture = avformat_new_stream(m_output, nullptr);
+    const AVCodecParameters* firstPar = (*firstInput)->streams[0]->codecpar;
+    if (!picture || avcodec_parameters_copy(picture->codecpar, firstPar) < 0)
+        return failure(QStringLiteral("cannot describe the picture"));
+    if (needsAnnexB(firstPar)) {
+        const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
+        AVBSFContext* bsf = nullptr;
+        if (!filter || av_bsf_alloc(filter, &bsf) < 0)
+            return failure(QStringLiteral("cannot make the parameter sets' filter"));
+        Bsf owned(bsf);
+        avcodec_parameters_copy(bsf->par_in, firstPar);
+        bsf->time_base_in = (*firstInput)->streams[0]->time_base;
+        if ((code = av_bsf_init(bsf)) < 0 || (code = avcodec_parameters_copy(picture->codecpar, bsf->par_out)) < 0)
+            return failure("cannot make the parameter sets' filter", code);
+    }
+    picture->codecpar->codec_tag = keptTag(m_output->oformat, firstPar);
+    picture->time_base = m_base;
+    if (MediaInput* source = m_join.pictureOf.isEmpty() ? nullptr : opened(m_join.pictureOf, why)) {
+        const AVStream* own = (*source)->streams[0];
+        av_dict_copy(&picture->metadata, own->metadata, 0);
+        picture->disposition = own->disposition;
+        if (own->avg_frame_rate.num > 0)
+            picture->avg_frame_rate = own->avg_frame_rate;
+        picture->codecpar->sample_aspect_ratio = own->codecpar->sample_aspect_ratio;
+        picture->sample_aspect_ratio = own->sample_aspect_ratio;
+    }
+
+    if (!m_join.sound.isEmpty()) {
+        m_sound = opened(m_join.sound, why);
+        if (!m_sound)
+            return failure(why);
+        for (unsigned i = 0; i < (*m_sound)->nb_streams; ++i) {
+            const AVStream* in = (*m_sound)->streams[i];
+            AVStream* out = avformat_new_stream(m_output, nullptr);
+            if (!out || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0)
+                return failure(QStringLiteral("cannot describe the sound"));
+            out->codecpar->codec_tag = keptTag(m_output->oformat, in->codecpar);
+            out->time_base = in->time_base;
+            out->disposition = in->disposition;
+            av_dict_copy(&out->metadata, in->metadata, 0);
+            m_soundStream << out->index;
+        }
+    }
+    if (!m_join.metadataOf.isEmpty())
+        if (MediaInput* of = opened(m_join.metadataOf, why))
+            av_dict_copy(&m_output->metadata, (*of)->metadata, 0);
+    if (m_join.chapters)
+        if (MediaInput* of = opened(m_join.chapters->path, why)) {
+            // Those over the range, from its start, ending with it at the latest.
+            for (unsigned i = 0; i < (*of)->nb_chapters; ++i) {
+                const AVChapter* in = (*of)->chapters[i];
+                const AVRational tb = in->time_base;
+                const auto ticks = [&](double s) { return qint64(std::llround(s * tb.den / tb.num)); };
+                const qint64 from = ticks(m_join.chapters->from), to = ticks(m_join.chapters->to);
+                if (in->end <= from || in->start >= to)
+                    continue;
+                auto* out = static_cast<AVChapter*>(av_mallocz(sizeof(AVChapter)));
+                if (!out)
+                    return failure(QStringLiteral("cannot copy the chapters"));
+                out->id = in->id;
+                out->time_base = tb;
+                out->start = std::max<qint64>(0, in->start - from);
+                out->end = std::min<qint64>(to, in->end) - from;
+                av_dict_copy(&out->metadata, in->metadata, 0);
+                av_dynarray_add(&m_output->chapters, reinterpret_cast<int*>(&m_output->nb_chapters), out);
+                if (!m_output->chapters)
+                    return failure(QStringLiteral("cannot copy the chapters"));
+            }
+        }
+
+    code = avio_open(&m_output->pb, name.constData(), AVIO_FLAG_WRITE);
+    if (code < 0)
+        return failure(QStringLiteral("cannot write the file: ") + libavErrorText(code));
+    AVDictionary* muxing = nullptr;
+    if (isMp4Family(m_join.output))
+        av_dict_set(&muxing, "video_track_timescale", QByteArray::number(m_base.den / std::max(1, m_base.num)).constData(), 0);
+    code = avformat_write_header(m_output, &muxing);
+    av_dict_free(&muxing);
+    if (code < 0)
+        return failure(libavErrorText(code));
+    m_headerWritten = true;
+    return std::nullopt;
+}
+
+std::optional<QString> Joiner::nextPicture(AVPacket* out, bool& ended) {
+    while (true) {
+        if (m_bsf) {
+            const int got = av_bsf_receive_packet(m_bsf.get(), out);
+            if (got == 0)
+                return stamp(out);
+            if (got == AVERROR_EOF)
+                m_pieceDone = true;
+            else if (got != AVERROR(EAGAIN))
+                return failure("the picture's parameter sets", got);
+        }
+        if (m_pieceInput == nullptr || m_pieceDone) {
+            m_bsf.reset();
+            if (++m_piece >= m_join.pieces.size()) {
+                ended = true;
+                return std::nullopt;
+            }
+            if (auto why = openPiece())
+                return why;
+            continue;
+        }
+        if (m_pieceDrained)
+            continue; // the filter gives what it still holds
+        AVFormatContext* context = m_pieceInput->get();
+        m_pieceInput->guard().restart();
+        const int read = av_read_frame(context, out);
+        const PicturePiece& piece = m_join.pieces[m_piece];
+        bool end = read == AVERROR_EOF;
+        if (read < 0 && !end)
+            return failure(m_pieceInput->guard().stop() != ReadStop::none ? m_pieceInput->guard().stopText()
+                                                                          : QStringLiteral("cannot read ") +
+                                                                                QFileInfo(piece.path).fileName() +
+                                                                                QStringLiteral(": ") +
+                                                                                libavErrorText(read));
+        if (!end) {
+            if (out->stream_index != 0) {
+                av_packet_unref(out);
+                continue;
+            }
+            const AVRational tb = context->streams[0]->time_base;
+            const qint64 pts = out->pts == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : av_rescale_q(out->pts, tb, m_base);
+            const qint64 dts = out->dts == AV_NOPTS_VALUE ? pts : av_rescale_q(out->dts, tb, m_base);
+            if (!m_pieceBegun && (out->flags & AV_PKT_FLAG_KEY) && piece.keyPts && pts == *piece.keyPts)
+                m_pieceBegun = true;
+            if (!m_pieceBegun) {
+                av_packet_unref(out);
+                continue;
+            }
+            end = piece.endDts && dts != AV_NOPTS_VALUE && dts >= *piece.endDts;
+            if (end)
+                av_packet_unref(out);
+        }
+        if (end) {
+            if (!m_pieceBegun)
+                return failure(QStringLiteral("the key frame of a part was not found"));
+            if (!m_bsf) {
+                m_pieceDone = true;
+                continue;
+            }
+            m_pieceDrained = true;
+            av_bsf_send_packet(m_bsf.get(), nullptr);
+            continue;
+        }
+        if (!m_bsf)
+            return stamp(out);
+        if (const int sent = av_bsf_send_packet(m_bsf.get(), out); sent < 0) {
+            av_packet_unref(out);
+            return failure("the picture's parameter sets", sent);
+        }
+    }
+}
+
+std::optional<QString> Joiner::openPiece() {
+    const PicturePiece& piece = m_join.pieces[m_piece];
+    QString why;
+    m_pieceInput = opened(piece.path, why);
+    if (!m_pieceInput || (*m_pieceInput)->nb_streams < 1)
+        return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
+    AVFormatContext* context = m_pieceInput->get();
+    for (unsigned i = 1; i < context->nb_streams; ++i)
+        context->streams[i]->discard = AVDISCARD_ALL;
+    context->streams[0]->discard = AVDISCARD_DEFAULT;
+    const AVStream* st = context->streams[0];
+    m_pieceDone = false;
+    m_pieceDrained = false;
+    m_pieceBegun = !piece.keyPts;
+    m_pieceInput->guard().restart();
+    const qint64 seek = piece.keyPts ? av_rescale_q(*piece.keyPts, m_base, st->time_base) : INT64_MIN / 2;
+    if (const int code = av_seek_frame(context, 0, seek, AVSEEK_FLAG_BACKWARD); code < 0 && piece.keyPts)
+        return failure("cannot seek in the source", code);
+    if (needsAnnexB(st->codecpar)) {
+        const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
+        AVBSFContext* bsf = nullptr;
+        if (!filter || av_bsf_alloc(filter, &bsf) < 0)
+            return failure(QStringLiteral("cannot make the parameter sets' filter"));
+        m_bsf.reset(bsf);
+        avcodec_parameters_copy(bsf->par_in, st->codecpar);
+        bsf->time_base_in = st->time_base;
+        if (const int code = av_bsf_init(bsf); code < 0)
+            return failure("cannot make the parameter sets' filter", code);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Joiner::stamp(AVPacket* packet) {
+    const AVRational tb = m_pieceInput->get()->streams[0]->time_base;
+    const qint64 shift = m_join.pieces[m_piece].shift;
+    if (packet->pts != AV_NOPTS_VALUE)
+        packet->pts = av_rescale_q(packet->pts, tb, m_base) + shift;
+    if (packet->dts != AV_NOPTS_VALUE)
+        packet->dts = av_rescale_q(packet->dts, tb, m_base) + shift;
+    packet->duration = av_rescale_q(packet->duration, tb, m_base);
+    packet->stream_index = 0;
+    packet->pos = -1;
+    return std::nullopt;
+}
+
+std::optional<QString> Joiner::nextSound(AVPacket* out, bool& ended) {
+    while (true) {
+        m_sound->guard().restart();
+        const int read = av_read_frame(m_sound->get(), out);
+        if (read == AVERROR_EOF) {
+            ended = true;
+            return std::nullopt;
+        }
+        if (read < 0)
+            return failure(QStringLiteral("cannot read the sound: ") + libavErrorText(read));
+        if (out->stream_index < 0 || out->stream_index >= m_soundStream.size()) {
+            av_packet_unref(out);
+            continue;
+        }
+        out->pos = -1;
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> Joiner::run(const std::function<void(double)>& progress) {
+    if (m_join.pieces.isEmpty())
+        return failure(QStringLiteral("nothing to join"));
+    if (auto why = begin())
+        return why;
+    Packet picture(av_packet_alloc()), sound(av_packet_alloc());
+    bool pictureEnded = false, soundEnded = m_sound == nullptr;
+    bool havePicture = false, haveSound = false;
+    std::optional<qint64> firstShown;
+    while (true) {
+        if (m_cancel.isCancelled())
+            return MText::sysCancel();
+        if (!havePicture && !pictureEnded) {
+            if (auto why = nextPicture(picture.get(), pictureEnded))
+                return why;
+            havePicture = !pictureEnded;
+        }
+        if (!haveSound && !soundEnded) {
+            if (auto why = nextSound(sound.get(), soundEnded))
+                return why;
+            haveSound = !soundEnded;
+        }
+        if (!havePicture && !haveSound)
+            break;
+        const auto when = [](const AVPacket* p) { return p->dts != AV_NOPTS_VALUE ? p->dts : p->pts; };
+        const bool takePicture =
+            havePicture && (!haveSound || when(sound.get()) == AV_NOPTS_VALUE ||
+                            av_compare_ts(when(picture.get()), m_base, when(sound.get()),
+                                          (*m_sound)->streams[sound->stream_index]->time_base) <= 0);
+        AVPacket* packet = takePicture ? picture.get() : sound.get();
+        if (takePicture) {
+            havePicture = false;
+            if (progress && packet->pts != AV_NOPTS_VALUE) {
+                if (!firstShown)
+                    firstShown = packet->pts;
+                progress(std::clamp(double(packet->pts - *firstShown) * m_base.num / m_base.den, 0.0,
+                                    m_join.seconds));
+            }
+        } else {
+            haveSound = false;
+            const AVRational from = (*m_sound)->streams[packet->stream_index]->time_base;
+            packet->stream_index = m_soundStream[packet->stream_index];
+            av_packet_rescale_ts(packet, from, m_output->streams[packet->stream_index]->time_base);
+        }
+        if (takePicture)
+            av_packet_rescale_ts(packet, m_base, m_output->streams[0]->time_base);
+        if (const int written = av_interleaved_write_frame(m_output, packet); written < 0)
+            return failure(libavErrorText(written));
+    }
+    if (const int trailer = av_write_trailer(m_output); trailer < 0)
+        return failure(libavErrorText(trailer));
+    if (m_output->pb->error < 0)
+        return failure(libavErrorText(m_output->pb->error));
+    if (const int closed = avio_closep(&m_output->pb); closed < 0)
+        return failure(libavErrorText(closed));
+    close(true);
+    return std::nullopt;
+}
+
+void Joiner::close(bool keep) {
+    m_bsf.reset();
+    if (!m_output)
+        return;
+    if (m_output->pb)
+        avio_closep(&m_output->pb);
+    avformat_free_context(m_output);
+    m_output = nullptr;
+    if (!keep)
+        QFile::remove(m_join.output);
+}
+
+} // namespace
+
+std::optional<QString> joinPicture(const PictureJoin& join, const CancelToken& cancel,
+                                   const std::function<void(double seconds)>& progress) {
+    Joiner joiner(join, cancel);
+    return joiner.run(progress);
+}
+
+} // namespace MediaKit::detail

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "velkkit/CancelToken.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The pieces of a cut's picture (its encoded edges and the copied packets of
+// the source between them) joined in-process into one file, with the sound
+// and subtitles of another file beside them. What a join by ffmpeg's concat
+// demuxer writes, without a program started for each file: each H.264 piece
+// from MP4 or Matroska passes through its own h264_mp4toannexb, so that every
+// key frame carries its own piece's parameter sets in the stream, and the
+// joined stream is described as its first piece is. Used by
+// MediaKit::cutAtKeyFrames and MediaKit::cutJoinedAtKeyFrames.
+namespace MediaKit::detail {
+
+// The packets of a file's first stream in decoding order, from the key frame
+// shown at keyPts (or the file's first) to the packet before the one decoded
+// at endDts (or the file's end), each moved by shift. Times in the ticks of
+// the joined picture.
+struct PicturePiece {
+    QString path;
+    std::optional<qint64> keyPts;
+    std::optional<qint64> endDts;
+    qint64 shift = 0;
+};
+
+// Chapters of a file that lie over a range of it, moved to start with it.
+struct ChapterRange {
+    QString path;
+    double from = 0;
+    double to = 0;
+};
+
+struct PictureJoin {
+    QList<PicturePiece> pieces;
+    int timeBaseNum = 1; // of the picture's times, the source's own
+    int timeBaseDen = 1;
+    // The file whose picture stream describes the joined one (its language,
+    // its handler, its disposition): the source.
+    QString pictureOf;
+    // A file whose every stream is copied as it stands, its times already
+    // those of the joined file; none when empty.
+    QString sound;
+    // The file whose own metadata the joined file takes; none when empty.
+    QString metadataOf;
+    std::optional<ChapterRange> chapters;
+    QString output;       // its format by its name
+    QString target;       // the name the person knows it by, for the failure text
+    double seconds = 0;   // how long the joined picture lasts, for the progress
+};
+
+// Writes the join; progress gets the seconds of the picture written. Why it
+// failed (the target's name and the reason), or nothing; a failed or
+// cancelled join leaves no file.
+std::optional<QString> joinPicture(const PictureJoin& join, const CancelToken& cancel,
+                                   const std::function<void(double seconds)>& progress = {});
+
+} // namespace MediaKit::detail
