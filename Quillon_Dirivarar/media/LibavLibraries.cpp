@@ -104,6 +104,7 @@ LIBAV(int, avcodec_receive_frame, (AVCodecContext * context, AVFrame* frame), (c
 LIBAV(int, avcodec_receive_packet, (AVCodecContext * context, AVPacket* packet), (context, packet))
 LIBAV(int, avcodec_send_frame, (AVCodecContext * context, const AVFrame* frame), (context, frame))
 LIBAV(int, avcodec_send_packet, (AVCodecContext * context, const AVPacket* packet), (context, packet))
+LIBAV(int, av_grow_packet, (AVPacket * packet, int size), (packet, size))
 LIBAV(AVPacket*, av_packet_alloc, (void), ())
 LIBAV(void, av_packet_free, (AVPacket * *packet), (packet))
 LIBAV(void, av_packet_rescale_ts, (AVPacket * packet, AVRational from, AVRational to), (packet, from, to))

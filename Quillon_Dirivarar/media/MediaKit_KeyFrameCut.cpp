@@ -165,25 +165,14 @@ std::optional<unsigned> expGolomb(const QByteArray& bytes, qsizetype& bit) {
 // stream's configuration record), so the edges take one of their own.
 int freeParameterSetId(const QByteArray& record) {
     QSet<unsigned> used{0};
-    if (record.size() > 6 && record[0] == 1) {
-        qsizetype at = 5;
-        for (int kind = 0; kind < 2 && at < record.size(); ++kind) {
-            const int count = kind == 0 ? (quint8(record[at]) & 0x1f) : quint8(record[at]);
-            ++at;
-            for (int i = 0; i < count && at + 2 <= record.size(); ++i) {
-                const int length = (quint8(record[at]) << 8) | quint8(record[at + 1]);
-                at += 2;
-                const QByteArray unit = record.mid(at, length);
-                at += length;
-                // A sequence set's number follows its profile, constraints and level; a picture set's comes first.
-                qsizetype bit = kind == 0 ? 32 : 8;
-                if (const auto id = expGolomb(unit, bit))
-                    used << *id;
-                if (kind == 1)
-                    if (const auto sps = expGolomb(unit, bit))
-                        used << *sps;
-            }
-        }
+    for (const detail::ParameterSet& set : detail::parameterSets(record)) {
+        // A sequence set's number follows its profile, constraints and level; a picture set's comes first.
+        qsizetype bit = set.picture ? 8 : 32;
+        if (const auto id = expGolomb(set.unit, bit))
+            used << *id;
+        if (set.picture)
+            if (const auto sps = expGolomb(set.unit, bit))
+                used << *sps;
     }
     for (int id = 0; id < 32; ++id)
         if (!used.contains(unsigned(id)))

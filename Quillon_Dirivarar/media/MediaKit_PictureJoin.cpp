@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 extern "C" {
@@ -42,6 +43,44 @@ bool isMp4Family(const QString& path) {
 // parameter sets in the stream, as the concat demuxer does.
 bool needsAnnexB(const AVCodecParameters* par) {
     return par->codec_id == AV_CODEC_ID_H264 && par->extradata_size > 0 && par->extradata[0] == 1;
+}
+
+// The length size of the units of H.264 in MP4 or Matroska, 0 for any other.
+int lengthSize(const AVCodecParameters* par) {
+    return needsAnnexB(par) && par->extradata_size > 5 ? (par->extradata[4] & 3) + 1 : 0;
+}
+
+// The parameter sets of an MP4 or Matroska H.264 stream, each after its
+// length as the stream's packets hold their units.
+QByteArray parameterSetUnits(const AVCodecParameters* par, int size) {
+    QByteArray units;
+    for (const ParameterSet& set :
+         parameterSets(QByteArray(reinterpret_cast<const char*>(par->extradata), par->extradata_size))) {
+        for (int b = size - 1; b >= 0; --b)
+            units.append(char((set.unit.size() >> (8 * b)) & 0xff));
+        units.append(set.unit);
+    }
+    return units;
+}
+
+// Where a key frame's parameter sets go, as h264_mp4toannexb puts them:
+// before its first IDR slice, when the packet carries none of its own.
+std::optional<int> parameterSetPlace(const AVPacket& packet, int size) {
+    std::optional<int> idr;
+    for (int at = 0; at + size < packet.size;) {
+        qint64 length = 0;
+        for (int i = 0; i < size; ++i)
+            length = (length << 8) | packet.data[at + i];
+        if (length <= 0 || at + size + length > packet.size)
+            return std::nullopt;
+        const int type = packet.data[at + size] & 0x1f;
+        if (type == 7 || type == 8)
+            return std::nullopt;
+        if (type == 5 && !idr)
+            idr = at;
+        at += size + int(length);
+    }
+    return idr;
 }
 
 // The tag the source gives a stream, where the output's format knows it for
@@ -86,6 +125,8 @@ private:
     qsizetype m_piece = -1;
     MediaInput* m_pieceInput = nullptr;
     Bsf m_bsf;
+    int m_lengthSize = 0;     // of every piece's units, when their packets go on as they are
+    QByteArray m_parameterSets; // the piece's, for its key frames
     bool m_pieceBegun = false;
     bool m_pieceDrained = false; // its end was handed to the filter
     bool m_pieceDone = false;
@@ -123,7 +164,19 @@ std::optional<QString> Joiner::begin() {
     const AVCodecParameters* firstPar = (*firstInput)->streams[0]->codecpar;
     if (!picture || avcodec_parameters_copy(picture->codecpar, firstPar) < 0)
         return failure(QStringLiteral("cannot describe the picture"));
-    if (needsAnnexB(firstPar)) {
+    // Every piece of H.264 whose units follow lengths of one size: their
+    // packets go on as they are, each key frame given its piece's parameter
+    // sets; else each piece passes through the filter and the muxer turns
+    // the stream back, as a join by ffmpeg does.
+    m_lengthSize = lengthSize(firstPar);
+    for (const PicturePiece& piece : m_join.pieces) {
+        MediaInput* input = opened(piece.path, why);
+        if (!input || (*input)->nb_streams < 1)
+            return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
+        if (lengthSize((*input)->streams[0]->codecpar) != m_lengthSize)
+            m_lengthSize = 0;
+    }
+    if (needsAnnexB(firstPar) && m_lengthSize == 0) {
         const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
         AVBSFContext* bsf = nullptr;
         if (!filter || av_bsf_alloc(filter, &bsf) < 0)
@@ -293,7 +346,8 @@ std::optional<QString> Joiner::openPiece() {
     const qint64 seek = piece.keyPts ? av_rescale_q(*piece.keyPts, m_base, st->time_base) : INT64_MIN / 2;
     if (const int code = av_seek_frame(context, 0, seek, AVSEEK_FLAG_BACKWARD); code < 0 && piece.keyPts)
         return failure("cannot seek in the source", code);
-    if (needsAnnexB(st->codecpar)) {
+    m_parameterSets = m_lengthSize > 0 ? parameterSetUnits(st->codecpar, m_lengthSize) : QByteArray();
+    if (needsAnnexB(st->codecpar) && m_lengthSize == 0) {
         const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
         AVBSFContext* bsf = nullptr;
         if (!filter || av_bsf_alloc(filter, &bsf) < 0)
@@ -308,6 +362,14 @@ std::optional<QString> Joiner::openPiece() {
 }
 
 std::optional<QString> Joiner::stamp(AVPacket* packet) {
+    if (!m_parameterSets.isEmpty() && (packet->flags & AV_PKT_FLAG_KEY))
+        if (const auto at = parameterSetPlace(*packet, m_lengthSize)) {
+            const int size = packet->size, added = int(m_parameterSets.size());
+            if (av_grow_packet(packet, added) < 0)
+                return failure(libavErrorText(AVERROR(ENOMEM)));
+            std::memmove(packet->data + *at + added, packet->data + *at, size_t(size - *at));
+            std::memcpy(packet->data + *at, m_parameterSets.constData(), size_t(added));
+        }
     const AVRational tb = m_pieceInput->get()->streams[0]->time_base;
     const qint64 shift = m_join.pieces[m_piece].shift;
     if (packet->pts != AV_NOPTS_VALUE)
@@ -411,6 +473,26 @@ void Joiner::close(bool keep) {
 }
 
 } // namespace
+
+QList<ParameterSet> parameterSets(const QByteArray& record) {
+    QList<ParameterSet> sets;
+    if (record.size() < 7 || record[0] != 1)
+        return sets;
+    qsizetype at = 5;
+    for (int kind = 0; kind < 2 && at < record.size(); ++kind) {
+        const int count = kind == 0 ? (quint8(record[at]) & 0x1f) : quint8(record[at]);
+        ++at;
+        for (int i = 0; i < count && at + 2 <= record.size(); ++i) {
+            const int length = (quint8(record[at]) << 8) | quint8(record[at + 1]);
+            at += 2;
+            if (at + length > record.size())
+                return {};
+            sets.append({kind == 1, record.mid(at, length)});
+            at += length;
+        }
+    }
+    return sets;
+}
 
 std::optional<QString> joinPicture(const PictureJoin& join, const CancelToken& cancel,
                                    const std::function<void(double seconds)>& progress) {

@@ -3,6 +3,7 @@
 
 #include "velkkit/CancelToken.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -54,6 +55,14 @@ struct PictureJoin {
     QString target;       // the name the person knows it by, for the failure text
     double seconds = 0;   // how long the joined picture lasts, for the progress
 };
+
+// The sequence and picture parameter sets of an MP4 or Matroska H.264
+// stream's configuration record, in its order; none when it is not one.
+struct ParameterSet {
+    bool picture = false;
+    QByteArray unit;
+};
+QList<ParameterSet> parameterSets(const QByteArray& record);
 
 // Writes the join; progress gets the seconds of the picture written. Why it
 // failed (the target's name and the reason), or nothing; a failed or
