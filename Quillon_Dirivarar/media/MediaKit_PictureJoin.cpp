@@ -7,7 +7,10 @@
 #include "media/MediaKit.h"
 #include "media/PictureJoin.h"
 
+#include "shared/LogMan.h"
 #include "velkkit/MText.h"
+
+#include <QElapsedTimer>
 
 #include <QFile>
 #include <QFileInfo>
@@ -410,6 +413,7 @@ std::optional<QString> Joiner::run(const std::function<void(double)>& progress) 
     bool pictureEnded = false, soundEnded = m_sound == nullptr;
     bool havePicture = false, haveSound = false;
     std::optional<qint64> firstShown;
+    double told = 0;
     while (true) {
         if (m_cancel.isCancelled())
             return MText::sysCancel();
@@ -433,11 +437,16 @@ std::optional<QString> Joiner::run(const std::function<void(double)>& progress) 
         AVPacket* packet = takePicture ? picture.get() : sound.get();
         if (takePicture) {
             havePicture = false;
+            // Told a second of the picture at a time: a packet's worth would keep the listener busy.
             if (progress && packet->pts != AV_NOPTS_VALUE) {
                 if (!firstShown)
                     firstShown = packet->pts;
-                progress(std::clamp(double(packet->pts - *firstShown) * m_base.num / m_base.den, 0.0,
-                                    m_join.seconds));
+                const double seconds =
+                    std::clamp(double(packet->pts - *firstShown) * m_base.num / m_base.den, 0.0, m_join.seconds);
+                if (seconds >= told + 1) {
+                    told = seconds;
+                    progress(seconds);
+                }
             }
         } else {
             haveSound = false;
@@ -457,6 +466,8 @@ std::optional<QString> Joiner::run(const std::function<void(double)>& progress) 
     if (const int closed = avio_closep(&m_output->pb); closed < 0)
         return failure(libavErrorText(closed));
     close(true);
+    if (progress)
+        progress(m_join.seconds);
     return std::nullopt;
 }
 
@@ -496,8 +507,12 @@ QList<ParameterSet> parameterSets(const QByteArray& record) {
 
 std::optional<QString> joinPicture(const PictureJoin& join, const CancelToken& cancel,
                                    const std::function<void(double seconds)>& progress) {
+    QElapsedTimer clock;
+    clock.start();
     Joiner joiner(join, cancel);
-    return joiner.run(progress);
+    auto failure = joiner.run(progress);
+    LogMan::app().info(QStringLiteral("joined %1 pieces of a picture in %2 ms").arg(join.pieces.size()).arg(clock.elapsed()));
+    return failure;
 }
 
 } // namespace MediaKit::detail
