@@ -6,11 +6,11 @@
 // own packets. The copy runs as far in decoding order as the packets hold
 // exactly the frames shown up to a point, so the tail is at most the last
 // frames a B-frame group shows before the range's end. The parts are joined
-// by ffmpeg's concat demuxer, which gives each part's key frames their own
-// parameter sets in the stream, and the audio is copied over the whole range
-// in the same run, so it has no seam of its own. The edges of all ranges of
-// one call are encoded side by side, one decoding for the edges that follow
-// the same key frame, and so are the joins.
+// in-process (PictureJoin.h), each part's key frames given their own
+// parameter sets in the stream, with the sound copied over the whole range
+// beside them (SoundCopy.h), so it has no seam of its own. The edges of all
+// ranges of one call are encoded side by side, one decoding for the edges
+// that follow the same key frame, and so are the joins.
 #include "media/EdgeEncoder.h"
 #include "media/MediaCutting.h"
 #include "media/MediaInput.h"
