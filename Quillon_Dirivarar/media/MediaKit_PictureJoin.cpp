@@ -123,7 +123,6 @@ private:
     const AVRational m_base{m_join.timeBaseNum, m_join.timeBaseDen};
     QHash<QString, std::shared_ptr<MediaInput>> m_inputs;
     AVFormatContext* m_output = nullptr;
-    bool m_headerWritten = false;
     // The picture: the piece being read, its filter and where it ends.
     qsizetype m_piece = -1;
     MediaInput* m_pieceInput = nullptr;
@@ -255,7 +254,6 @@ std::optional<QString> Joiner::begin() {
     av_dict_free(&muxing);
     if (code < 0)
         return failure(libavErrorText(code));
-    m_headerWritten = true;
     return std::nullopt;
 }
 
