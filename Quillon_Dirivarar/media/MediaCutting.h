@@ -93,9 +93,8 @@ struct KeyFrameRange {
 // fails, every range it held fails. Blocks its (background) calling thread.
 // The parts live in a temporary folder of the call's own, removed when it
 // returns; the token cancels the whole.
-QList<KeyFrameCutOutcome>
-cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner, const CancelToken& cancel = {},
-               const KeyFrameCutProgress& progress = {});
+QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, const WorkRunner* runner,
+                                         const CancelToken& cancel = {}, const KeyFrameCutProgress& progress = {});
 // One range of a clip export: texts "%02d:%02d:%02d.%03d".
 struct ClipRange {
     QString from;

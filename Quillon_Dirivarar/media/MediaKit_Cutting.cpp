@@ -212,8 +212,7 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
     // A video's ranges go straight into the one file where the source allows
     // it: their edges encoded, the rest and the sound copied.
     if (encoding && multi && valid) {
-        const auto joined =
-            cutJoinedAtKeyFrames(mediaPath, ranges, extractVideoFile, runner, cancel, reportSeconds);
+        const auto joined = cutJoinedAtKeyFrames(mediaPath, ranges, extractVideoFile, runner, cancel, reportSeconds);
         if (joined.end == KeyFrameCutEnd::cut && !cancelled()) {
             if (!joined.encodedAs.isEmpty())
                 job.noteEncodedAs(joined.encodedAs);

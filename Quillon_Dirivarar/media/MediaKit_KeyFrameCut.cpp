@@ -14,8 +14,8 @@
 #include "media/EdgeEncoder.h"
 #include "media/MediaCutting.h"
 #include "media/MediaInput.h"
-#include "media/PictureJoin.h"
 #include "media/MediaKit_p.h"
+#include "media/PictureJoin.h"
 #include "media/SoundCopy.h"
 
 #include "shared/LogMan.h"
@@ -1011,8 +1011,10 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             const AVRational tb = job.source.facts.timeBase;
             const qint64 lead = leadOf(job);
             bool silent = false;
-            const QList<detail::PlacedRange> placed{{plan.firstFrame, plan.lastFrame + plan.frame - plan.firstFrame, lead}};
-            if (auto why = detail::copySound(job.range.mediaPath, tb.num, tb.den, placed, lead, job.sound, silent, token))
+            const QList<detail::PlacedRange> placed{
+                {plan.firstFrame, plan.lastFrame + plan.frame - plan.firstFrame, lead}};
+            if (auto why =
+                    detail::copySound(job.range.mediaPath, tb.num, tb.den, placed, lead, job.sound, silent, token))
                 return outputFailedText(targetOfPartial(job.range.output), *why);
             detail::PictureJoin join;
             join.pieces = picturePieces(job, lead);
@@ -1026,9 +1028,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             join.target = targetOfPartial(job.range.output);
             join.seconds = job.seconds;
             const double copied = job.seconds - job.encodedSeconds;
-            const auto failure = detail::joinPicture(join, token, [&](double seconds) {
-                done(std::min(seconds, job.seconds) * copied / job.seconds);
-            });
+            const auto failure = detail::joinPicture(
+                join, token, [&](double seconds) { done(std::min(seconds, job.seconds) * copied / job.seconds); });
             QFile::remove(job.sound);
             return failure;
         };
@@ -1115,9 +1116,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         join.output = output;
         join.target = targetOfPartial(output);
         join.seconds = seconds;
-        return detail::joinPicture(join, token, [&](double written) {
-            done(std::min(written, seconds) * (seconds - encoded) / seconds);
-        });
+        return detail::joinPicture(
+            join, token, [&](double written) { done(std::min(written, seconds) * (seconds - encoded) / seconds); });
     };
     QList<Output> outputs{copied, joined};
     runCut(jobs, outputs, runner, cancel, progress);
@@ -1136,7 +1136,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
 }
 
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
-                                  const QString& output, const CancelToken& cancel, const KeyFrameCutProgress& progress) {
+                                  const QString& output, const CancelToken& cancel,
+                                  const KeyFrameCutProgress& progress) {
     return cutAtKeyFrames(QList<KeyFrameRange>{{mediaPath, from, to, output}}, nullptr, cancel, progress).first();
 }
 

@@ -37,11 +37,6 @@ struct BsfFree {
 };
 using Bsf = std::unique_ptr<AVBSFContext, BsfFree>;
 
-bool isMp4Family(const QString& path) {
-    static const QStringList family{"mp4", "m4v", "mov"};
-    return family.contains(QFileInfo(path).suffix().toLower());
-}
-
 // H.264 whose units follow their lengths (MP4's and Matroska's) is given its
 // parameter sets in the stream, as the concat demuxer does.
 bool needsAnnexB(const AVCodecParameters* par) {
@@ -127,7 +122,7 @@ private:
     qsizetype m_piece = -1;
     MediaInput* m_pieceInput = nullptr;
     Bsf m_bsf;
-    int m_lengthSize = 0;     // of every piece's units, when their packets go on as they are
+    int m_lengthSize = 0;       // of every piece's units, when their packets go on as they are
     QByteArray m_parameterSets; // the piece's, for its key frames
     bool m_pieceBegun = false;
     bool m_pieceDrained = false; // its end was handed to the filter
@@ -248,8 +243,9 @@ std::optional<QString> Joiner::begin() {
     if (code < 0)
         return failure(QStringLiteral("cannot write the file: ") + libavErrorText(code));
     AVDictionary* muxing = nullptr;
-    if (isMp4Family(m_join.output))
-        av_dict_set(&muxing, "video_track_timescale", QByteArray::number(m_base.den / std::max(1, m_base.num)).constData(), 0);
+    // MP4's and MOV's track keeps the source's ticks (another format's muxer leaves the option).
+    const QByteArray ticks = QByteArray::number(m_base.den / std::max(1, m_base.num));
+    av_dict_set(&muxing, "video_track_timescale", ticks.constData(), 0);
     code = avformat_write_header(m_output, &muxing);
     av_dict_free(&muxing);
     if (code < 0)
@@ -285,12 +281,13 @@ std::optional<QString> Joiner::nextPicture(AVPacket* out, bool& ended) {
         const int read = av_read_frame(context, out);
         const PicturePiece& piece = m_join.pieces[m_piece];
         bool end = read == AVERROR_EOF;
-        if (read < 0 && !end)
-            return failure(m_pieceInput->guard().stop() != ReadStop::none ? m_pieceInput->guard().stopText()
-                                                                          : QStringLiteral("cannot read ") +
-                                                                                QFileInfo(piece.path).fileName() +
-                                                                                QStringLiteral(": ") +
-                                                                                libavErrorText(read));
+        if (read < 0 && !end) {
+            const QString why =
+                m_pieceInput->guard().stop() != ReadStop::none
+                    ? m_pieceInput->guard().stopText()
+                    : QStringLiteral("cannot read %1: %2").arg(QFileInfo(piece.path).fileName(), libavErrorText(read));
+            return failure(why);
+        }
         if (!end) {
             if (out->stream_index != 0) {
                 av_packet_unref(out);
@@ -509,7 +506,8 @@ std::optional<QString> joinPicture(const PictureJoin& join, const CancelToken& c
     clock.start();
     Joiner joiner(join, cancel);
     auto failure = joiner.run(progress);
-    LogMan::app().info(QStringLiteral("joined %1 pieces of a picture in %2 ms").arg(join.pieces.size()).arg(clock.elapsed()));
+    LogMan::app().info(
+        QStringLiteral("joined %1 pieces of a picture in %2 ms").arg(join.pieces.size()).arg(clock.elapsed()));
     return failure;
 }
 

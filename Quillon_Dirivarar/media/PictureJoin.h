@@ -51,9 +51,9 @@ struct PictureJoin {
     // The file whose own metadata the joined file takes; none when empty.
     QString metadataOf;
     std::optional<ChapterRange> chapters;
-    QString output;       // its format by its name
-    QString target;       // the name the person knows it by, for the failure text
-    double seconds = 0;   // how long the joined picture lasts, for the progress
+    QString output;     // its format by its name
+    QString target;     // the name the person knows it by, for the failure text
+    double seconds = 0; // how long the joined picture lasts, for the progress
 };
 
 // The sequence and picture parameter sets of an MP4 or Matroska H.264

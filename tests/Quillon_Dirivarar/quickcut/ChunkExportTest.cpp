@@ -222,9 +222,11 @@ TEST_F(ChunkFilesTest, ACancelWhileThePartsAreJoinedLeavesNoFileAndNoPart) {
                 cancel.cancel();
         };
         const auto outcome =
-            joined ? MediaKit::cutJoinedAtKeyFrames(source, {{"00:00:05.200", "00:00:31.400"}, {"00:00:33.400", "00:00:50.000"}},
-                                                    output, nullptr, cancel, progress)
-                   : MediaKit::cutAtKeyFrames(source, "00:00:05.200", "00:00:31.400", output, cancel, progress);
+            joined
+                ? MediaKit::cutJoinedAtKeyFrames(source,
+                                                 {{"00:00:05.200", "00:00:31.400"}, {"00:00:33.400", "00:00:50.000"}},
+                                                 output, nullptr, cancel, progress)
+                : MediaKit::cutAtKeyFrames(source, "00:00:05.200", "00:00:31.400", output, cancel, progress);
         EXPECT_EQ(outcome.end, MediaKit::KeyFrameCutEnd::failed) << joined;
         EXPECT_GT(reached, 12) << joined;
         EXPECT_FALSE(QFileInfo::exists(output)) << joined;
@@ -417,9 +419,9 @@ protected:
     // A clip in MPEG-TS, which the key-frame cut does not take, is cut by ffmpeg.
     void openClip(int seconds, const QList<double>& cuts, const QString& name = QStringLiteral("talk.mp4")) {
         openMedia(media.make(name, {"-f", "lavfi", "-i",
-                                          QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds), "-f",
-                                          "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
-                                          "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"}),
+                                    QStringLiteral("testsrc=size=160x120:rate=25:duration=%1").arg(seconds), "-f",
+                                    "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+                                    "-shortest", "-c:v", "libx264", "-g", "25", "-c:a", "aac"}),
                   cuts);
     }
     void openMedia(const QString& path, const QList<double>& cuts) {

@@ -159,10 +159,9 @@ protected:
     // Every frame a key frame, so that stream-copied ranges start where asked.
     // In MPEG-TS, which the key-frame cut does not take, the ranges are cut and joined by ffmpeg.
     QString video(double seconds = 20, const QString& name = QStringLiteral("source.mp4")) {
-        return media.make(name,
-                          {"-f", "lavfi", "-i", QStringLiteral("testsrc=s=160x120:r=10:d=%1").arg(seconds), "-f",
-                           "lavfi", "-i", QStringLiteral("sine=d=%1").arg(seconds), "-c:v", "libx264", "-g", "1",
-                           "-c:a", "aac"});
+        return media.make(name, {"-f", "lavfi", "-i", QStringLiteral("testsrc=s=160x120:r=10:d=%1").arg(seconds), "-f",
+                                 "lavfi", "-i", QStringLiteral("sine=d=%1").arg(seconds), "-c:v", "libx264", "-g", "1",
+                                 "-c:a", "aac"});
     }
 
     bool waitForEnd(const CutClipViewModel& model, int ms = 60000) {
