@@ -823,38 +823,40 @@ QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<QList<int>>& j
     return groups;
 }
 
-// Why a job's encoded parts cannot join its source's copy; none when they can.
-std::optional<QString> partsMismatch(const Job& job) {
-    for (const QString& part :
-         {job.source.plan.head() ? job.head : QString(), job.source.plan.tail() ? job.tail : QString()}) {
-        if (part.isEmpty())
-            continue;
-        if (!QFileInfo::exists(part))
-            return QStringLiteral("its edge was not encoded");
-        if (job.source.plan.whole)
-            continue;
-        if (const auto mismatch = partMismatch(part, job.source.facts))
-            return QStringLiteral("the encoder's part differs: ") + *mismatch;
-    }
+// Why an encoded part of the job cannot join its source's copy; none when it can.
+std::optional<QString> partRefusal(const Job& job, const QString& part) {
+    if (!QFileInfo::exists(part))
+        return QStringLiteral("its edge was not encoded");
+    if (job.source.plan.whole)
+        return std::nullopt;
+    if (const auto mismatch = partMismatch(part, job.source.facts))
+        return QStringLiteral("the encoder's part differs: ") + *mismatch;
     return std::nullopt;
 }
+
+// Waits until the part at a path can be read: why it never can, or nothing.
+using AwaitPart = std::function<std::optional<QString>(const QString& path)>;
 
 // One file a call writes from the parts of some of its jobs.
 struct Output {
     QList<int> jobs;
     QList<int> after;   // the outputs it is written from, which come first
     double seconds = 0; // of the picture it copies
-    // Writes the file; reports the seconds done. Why it failed, or nothing.
-    std::function<std::optional<QString>(const CancelToken&, const std::function<void(double)>&)> write;
+    // Writes the file, waiting for each encoded part when it comes to it, and
+    // reports the seconds done; sets refused when a part could not join.
+    // Why it failed, or nothing.
+    std::function<std::optional<QString>(const CancelToken&, const std::function<void(double)>&, const AwaitPart&,
+                                         bool& refused)>
+        write;
     enum class State { waiting, written, unsuitable, failed };
     State state = State::waiting;
     QString failure;
 };
 
-// Encodes the edges of all jobs and writes every output as soon as the edges
-// of its jobs are done, all side by side (the costliest edges first, then the
-// outputs in the order their edges end), so that writing the first files
-// overlaps encoding the last edges. An output whose edges could not be made,
+// Encodes the edges of all jobs and writes every output beside them, all side
+// by side (the costliest edges first, then the outputs in the order their
+// edges end): an output waits for an encoded part only when its join comes to
+// it, so that the copies before it are written while the edges still encode. An output whose edges could not be made,
 // or not like the source's stream, is left unsuitable (to be encoded whole).
 // progress gets the seconds done: the edges' frames, then the outputs'.
 void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* runner, const CancelToken& cancel,
@@ -932,18 +934,23 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
         }
         groupEnded.notify_all();
     };
+    QHash<QString, int> groupOfPart;
+    QHash<QString, int> jobOfPart;
+    for (int g = 0; g < groups.size(); ++g)
+        for (const detail::Edge& edge : groups[g].edges)
+            groupOfPart.insert(edge.output, g);
+    for (int j = 0; j < jobs.size(); ++j) {
+        jobOfPart.insert(jobs[j].head, j);
+        jobOfPart.insert(jobs[j].tail, j);
+    }
     const auto outputPiece = [&](int o, const CancelToken& token) {
         Output& output = outputs[o];
+        const CancelCallback wake = token.onCancel([&] { groupEnded.notify_all(); });
         {
-            const CancelCallback wake = token.onCancel([&] { groupEnded.notify_all(); });
             std::unique_lock lock(mutex);
             groupEnded.wait(lock, [&] {
                 if (token.isCancelled())
                     return true;
-                for (int j : output.jobs)
-                    for (int g : groupsOfJob[j])
-                        if (!groupDone[g])
-                            return false;
                 for (int a : output.after)
                     if (outputs[a].state == Output::State::waiting)
                         return false;
@@ -955,24 +962,38 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
         for (int a : output.after)
             if (outputs[a].state != Output::State::written)
                 return end(output, outputs[a].state, outputs[a].failure);
-        for (int j : output.jobs) {
-            std::optional<QString> why;
-            for (int g : groupsOfJob[j])
-                if (!why && groupFailure[g])
-                    why = *groupFailure[g];
-            if (!why)
-                why = partsMismatch(jobs[j]);
-            if (why) {
-                LogMan::app().info(QStringLiteral("key-frame cut of ") + jobs[j].range.mediaPath +
-                                   QStringLiteral(" not possible: ") + *why);
-                return end(output, Output::State::unsuitable, QString());
+        const AwaitPart await = [&](const QString& path) -> std::optional<QString> {
+            const auto group = groupOfPart.constFind(path);
+            if (group == groupOfPart.constEnd())
+                return std::nullopt;
+            std::optional<QString> failed;
+            {
+                std::unique_lock lock(mutex);
+                groupEnded.wait(lock, [&] { return token.isCancelled() || groupDone[*group]; });
+                if (token.isCancelled())
+                    return MText::sysCancel();
+                failed = groupFailure[*group];
             }
-        }
-        const auto failure = output.write(token, [&](double seconds) {
-            std::lock_guard lock(mutex);
-            written[o] = std::min(seconds, output.seconds);
-            report();
-        });
+            const Job& job = jobs[jobOfPart.value(path)];
+            const auto why = failed ? failed : partRefusal(job, path);
+            if (why)
+                LogMan::app().info(QStringLiteral("key-frame cut of ") + job.range.mediaPath +
+                                   QStringLiteral(" not possible: ") + *why);
+            return why;
+        };
+        bool refused = false;
+        const auto failure = output.write(
+            token,
+            [&](double seconds) {
+                std::lock_guard lock(mutex);
+                written[o] = std::min(seconds, output.seconds);
+                report();
+            },
+            await, refused);
+        if (token.isCancelled())
+            return end(output, Output::State::failed, MText::sysCancel());
+        if (refused)
+            return end(output, Output::State::unsuitable, QString());
         end(output, failure ? Output::State::failed : Output::State::written, failure.value_or(QString()));
     };
     runPieces(runner, edgeCount + int(outputs.size()), std::max(1, width), cancel,
@@ -1005,8 +1026,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
         Output output;
         output.jobs = {j};
         output.seconds = job.seconds - job.encodedSeconds;
-        output.write = [&job](const CancelToken& token,
-                              const std::function<void(double)>& done) -> std::optional<QString> {
+        output.write = [&job](const CancelToken& token, const std::function<void(double)>& done, const AwaitPart& await,
+                              bool& refused) -> std::optional<QString> {
             const Plan& plan = job.source.plan;
             const AVRational tb = job.source.facts.timeBase;
             const qint64 lead = leadOf(job);
@@ -1027,6 +1048,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             join.output = job.range.output;
             join.target = targetOfPartial(job.range.output);
             join.seconds = job.seconds;
+            join.awaitPart = await;
+            join.partRefused = &refused;
             const double copied = job.seconds - job.encodedSeconds;
             const auto failure = detail::joinPicture(
                 join, token, [&](double seconds) { done(std::min(seconds, job.seconds) * copied / job.seconds); });
@@ -1094,7 +1117,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
     const QString sound = parts.filePath(QStringLiteral("sound.") + ext);
     bool silent = false;
     Output copied;
-    copied.write = [&](const CancelToken& token, const std::function<void(double)>&) -> std::optional<QString> {
+    copied.write = [&](const CancelToken& token, const std::function<void(double)>&, const AwaitPart&,
+                       bool&) -> std::optional<QString> {
         if (auto why = detail::copySound(mediaPath, tb.num, tb.den, placed, lead, sound, silent, token))
             return outputFailedText(targetOfPartial(output), *why);
         return std::nullopt;
@@ -1104,7 +1128,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         joined.jobs << j;
     joined.after = {0};
     joined.seconds = seconds - encoded;
-    joined.write = [&](const CancelToken& token, const std::function<void(double)>& done) -> std::optional<QString> {
+    joined.write = [&](const CancelToken& token, const std::function<void(double)>& done, const AwaitPart& await,
+                       bool& refused) -> std::optional<QString> {
         detail::PictureJoin join;
         for (int j = 0; j < jobs.size(); ++j)
             join.pieces << picturePieces(jobs[j], placed[j].at);
@@ -1116,6 +1141,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         join.output = output;
         join.target = targetOfPartial(output);
         join.seconds = seconds;
+        join.awaitPart = await;
+        join.partRefused = &refused;
         return detail::joinPicture(
             join, token, [&](double written) { done(std::min(written, seconds) * (seconds - encoded) / seconds); });
     };

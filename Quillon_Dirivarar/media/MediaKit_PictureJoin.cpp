@@ -106,6 +106,10 @@ private:
         return failure(QString::fromLatin1(what) + QStringLiteral(": ") + libavErrorText(code));
     }
     MediaInput* opened(const QString& path, QString& why);
+    void refuse() const {
+        if (m_join.partRefused)
+            *m_join.partRefused = true;
+    }
     std::optional<QString> begin();
     std::optional<QString> openPiece();
     std::optional<QString> nextPicture(AVPacket* out, bool& ended);
@@ -135,6 +139,12 @@ private:
 MediaInput* Joiner::opened(const QString& path, QString& why) {
     if (const auto found = m_inputs.constFind(path); found != m_inputs.constEnd())
         return found->get();
+    if (m_join.awaitPart)
+        if (const auto missing = m_join.awaitPart(path)) {
+            why = *missing;
+            refuse();
+            return nullptr;
+        }
     OpenedMedia media = tryOpenMediaInput(path, m_cancel);
     if (!media.input) {
         why = media.error;
@@ -165,8 +175,13 @@ std::optional<QString> Joiner::begin() {
     // packets go on as they are, each key frame given its piece's parameter
     // sets; else each piece passes through the filter and the muxer turns
     // the stream back, as a join by ffmpeg does.
+    // Parts still being encoded are told apart as they come: an encoder's are
+    // H.264 whose units follow lengths of four bytes, as MP4's and Matroska's
+    // writers make them.
     m_lengthSize = lengthSize(firstPar);
     for (const PicturePiece& piece : m_join.pieces) {
+        if (piece.path != m_join.pictureOf)
+            continue;
         MediaInput* input = opened(piece.path, why);
         if (!input || (*input)->nb_streams < 1)
             return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
@@ -333,6 +348,10 @@ std::optional<QString> Joiner::openPiece() {
     if (!m_pieceInput || (*m_pieceInput)->nb_streams < 1)
         return failure(why.isEmpty() ? QStringLiteral("a part has no picture") : why);
     AVFormatContext* context = m_pieceInput->get();
+    if (m_lengthSize > 0 && lengthSize(context->streams[0]->codecpar) != m_lengthSize) {
+        refuse();
+        return failure(QStringLiteral("the parts' units differ"));
+    }
     for (unsigned i = 1; i < context->nb_streams; ++i)
         context->streams[i]->discard = AVDISCARD_ALL;
     context->streams[0]->discard = AVDISCARD_DEFAULT;

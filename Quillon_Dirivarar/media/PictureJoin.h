@@ -54,6 +54,13 @@ struct PictureJoin {
     QString output;     // its format by its name
     QString target;     // the name the person knows it by, for the failure text
     double seconds = 0; // how long the joined picture lasts, for the progress
+    // Waits until the part at the path can be read (the source at once),
+    // before the join first opens it: why it never can, or nothing. So the
+    // join may begin while later parts are still being encoded.
+    std::function<std::optional<QString>(const QString& path)> awaitPart;
+    // Set when a part could not be had or cannot join the others: the
+    // range is then to be encoded whole.
+    bool* partRefused = nullptr;
 };
 
 // The sequence and picture parameter sets of an MP4 or Matroska H.264
