@@ -238,6 +238,32 @@ TEST_F(ChunkFilesTest, ACancelWhileThePartsAreJoinedLeavesNoFileAndNoPart) {
         qputenv("TMPDIR", tmp);
 }
 
+TEST_F(ChunkFilesTest, PartsThatCannotBeWrittenLeaveTheChunkToBeEncodedWhole) {
+    // The cut's parts go to a full temporary folder: the chunk is encoded
+    // whole by ffmpeg instead, exact all the same, and nothing is left there.
+    SmallDisk disk(QStringLiteral("64k"));
+    SKIP_UNLESS_MOUNTED(disk);
+    QFile filler(disk.path(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'x')) == 4096) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+    filler.close();
+    const QString source = cameraLikeVideo();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path(QString())));
+    const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 41.666, 50.49, 8.824}}, {}, {}, 60.0);
+    if (tmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    EXPECT_TRUE(cut.errors.isEmpty());
+    expectShowsFrames(cut.files[0].path, {{1250, 1514}});
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
+}
+
 TEST_F(ChunkFilesTest, EncodedFramesStayAbove42DbOfTheSource) {
     // A camera's picture with its sensor noise, key frames where x264 puts them.
     const QString source = media.make(
