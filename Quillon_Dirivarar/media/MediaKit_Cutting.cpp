@@ -141,18 +141,22 @@ std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const
     // reliably. So the whole range is encoded anew: ffmpeg decodes from the
     // earlier key frame and drops what lies before the start, exact to the
     // frame, and trims the decoded audio to the sample. Size, frame rate and
-    // pixel format stay the source's (ffmpeg keeps what the encoder can write).
+    // pixel format stay the source's (ffmpeg keeps what the encoder can write),
+    // and so do the frames' times: at a constant rate out, the time from the
+    // asked start to the first frame would be filled by that frame twice.
     if (QFileInfo(outputPath).suffix().compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0)
-        return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
-                           QStringLiteral("realtime"), QStringLiteral("-cpu-used"),  QStringLiteral("8"),
-                           QStringLiteral("-row-mt"),  QStringLiteral("1"),          QStringLiteral("-crf"),
-                           QStringLiteral("30"),       QStringLiteral("-b:v"),       QStringLiteral("0"),
-                           QStringLiteral("-c:a"),     QStringLiteral("libopus"),    QStringLiteral("-b:a"),
-                           QStringLiteral("160k"),     QStringLiteral("-c:s"),       QStringLiteral("copy")};
-    return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
-                       QStringLiteral("veryfast"), QStringLiteral("-crf"),    QStringLiteral("18"),
-                       QStringLiteral("-c:a"),     QStringLiteral("aac"),     QStringLiteral("-b:a"),
-                       QStringLiteral("192k"),     QStringLiteral("-c:s"),    QStringLiteral("copy")};
+        return QStringList{QStringLiteral("-c:v"),      QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
+                           QStringLiteral("realtime"),  QStringLiteral("-cpu-used"),  QStringLiteral("8"),
+                           QStringLiteral("-row-mt"),   QStringLiteral("1"),          QStringLiteral("-crf"),
+                           QStringLiteral("30"),        QStringLiteral("-b:v"),       QStringLiteral("0"),
+                           QStringLiteral("-c:a"),      QStringLiteral("libopus"),    QStringLiteral("-b:a"),
+                           QStringLiteral("160k"),      QStringLiteral("-c:s"),       QStringLiteral("copy"),
+                           QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
+    return QStringList{QStringLiteral("-c:v"),      QStringLiteral("libx264"),    QStringLiteral("-preset"),
+                       QStringLiteral("veryfast"),  QStringLiteral("-crf"),       QStringLiteral("18"),
+                       QStringLiteral("-c:a"),      QStringLiteral("aac"),        QStringLiteral("-b:a"),
+                       QStringLiteral("192k"),      QStringLiteral("-c:s"),       QStringLiteral("copy"),
+                       QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
 }
 
 QString numberedFilePath(const QString& path, qint64 n) {

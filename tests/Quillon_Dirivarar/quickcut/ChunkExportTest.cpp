@@ -238,8 +238,8 @@ TEST_F(ChunkFilesTest, ACancelWhileThePartsAreJoinedLeavesNoFileAndNoPart) {
         qputenv("TMPDIR", tmp);
 }
 
-TEST_F(ChunkFilesTest, PartsThatCannotBeWrittenLeaveTheChunkToBeEncodedWhole) {
-    // The cut's parts go to a full temporary folder: the chunk is encoded
+TEST_F(ChunkFilesTest, PartsThatCannotBeWrittenLeaveTheChunksToBeEncodedWholeAndExact) {
+    // The cut's parts go to a full temporary folder: the chunks are encoded
     // whole by ffmpeg instead, exact all the same, and nothing is left there.
     SmallDisk disk(QStringLiteral("64k"));
     SKIP_UNLESS_MOUNTED(disk);
@@ -253,14 +253,17 @@ TEST_F(ChunkFilesTest, PartsThatCannotBeWrittenLeaveTheChunkToBeEncodedWhole) {
     const QString source = cameraLikeVideo();
     const QByteArray tmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(disk.path(QString())));
-    const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 41.666, 50.49, 8.824}}, {}, {}, 60.0);
+    // The second chunk's asked start lies most of a frame before its first frame.
+    const auto cut =
+        QCChunkExport::cutChunks(source, out.path(), {{0, 41.666, 50.49, 8.824}, {1, 52.21, 55.01, 2.8}}, {}, {}, 60.0);
     if (tmp.isEmpty())
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", tmp);
-    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
     EXPECT_TRUE(cut.errors.isEmpty());
     expectShowsFrames(cut.files[0].path, {{1250, 1514}});
+    expectShowsFrames(cut.files[1].path, {{1567, 1650}});
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
 }
 
