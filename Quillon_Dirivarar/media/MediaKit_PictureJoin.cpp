@@ -43,6 +43,19 @@ bool needsAnnexB(const AVCodecParameters* par) {
     return par->codec_id == AV_CODEC_ID_H264 && par->extradata_size > 0 && par->extradata[0] == 1;
 }
 
+// h264_mp4toannexb for the stream, ready; empty when it cannot be made.
+Bsf annexBFilter(const AVStream* stream) {
+    const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
+    AVBSFContext* made = nullptr;
+    if (!filter || av_bsf_alloc(filter, &made) < 0)
+        return {};
+    Bsf bsf(made);
+    bsf->time_base_in = stream->time_base;
+    if (avcodec_parameters_copy(bsf->par_in, stream->codecpar) < 0 || av_bsf_init(made) < 0)
+        return {};
+    return bsf;
+}
+
 // The length size of the units of H.264 in MP4 or Matroska, 0 for any other.
 int lengthSize(const AVCodecParameters* par) {
     return needsAnnexB(par) && par->extradata_size > 5 ? (par->extradata[4] & 3) + 1 : 0;
@@ -189,15 +202,9 @@ std::optional<QString> Joiner::begin() {
             m_lengthSize = 0;
     }
     if (needsAnnexB(firstPar) && m_lengthSize == 0) {
-        const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
-        AVBSFContext* bsf = nullptr;
-        if (!filter || av_bsf_alloc(filter, &bsf) < 0)
+        const Bsf first = annexBFilter((*firstInput)->streams[0]);
+        if (!first || (code = avcodec_parameters_copy(picture->codecpar, first->par_out)) < 0)
             return failure(QStringLiteral("cannot make the parameter sets' filter"));
-        Bsf owned(bsf);
-        avcodec_parameters_copy(bsf->par_in, firstPar);
-        bsf->time_base_in = (*firstInput)->streams[0]->time_base;
-        if ((code = av_bsf_init(bsf)) < 0 || (code = avcodec_parameters_copy(picture->codecpar, bsf->par_out)) < 0)
-            return failure("cannot make the parameter sets' filter", code);
     }
     picture->codecpar->codec_tag = keptTag(m_output->oformat, firstPar);
     picture->time_base = m_base;
@@ -365,15 +372,9 @@ std::optional<QString> Joiner::openPiece() {
         return failure("cannot seek in the source", code);
     m_parameterSets = m_lengthSize > 0 ? parameterSetUnits(st->codecpar, m_lengthSize) : QByteArray();
     if (needsAnnexB(st->codecpar) && m_lengthSize == 0) {
-        const AVBitStreamFilter* filter = av_bsf_get_by_name("h264_mp4toannexb");
-        AVBSFContext* bsf = nullptr;
-        if (!filter || av_bsf_alloc(filter, &bsf) < 0)
+        m_bsf = annexBFilter(st);
+        if (!m_bsf)
             return failure(QStringLiteral("cannot make the parameter sets' filter"));
-        m_bsf.reset(bsf);
-        avcodec_parameters_copy(bsf->par_in, st->codecpar);
-        bsf->time_base_in = st->time_base;
-        if (const int code = av_bsf_init(bsf); code < 0)
-            return failure("cannot make the parameter sets' filter", code);
     }
     return std::nullopt;
 }
