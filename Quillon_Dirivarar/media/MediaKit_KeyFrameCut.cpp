@@ -207,9 +207,10 @@ detail::EdgeEncoding pictureOf(const VideoFacts& facts) {
 }
 
 // How the edges of an H.264 source are encoded, to join its copied packets:
-// libx264 at its fastest preset with a low rate factor (an edge is a few
-// seconds at most, so speed matters more than its size, and at that rate it
-// stays well above 42 dB against the decoded source), the source's level and
+// libx264 at its fastest preset with a low constant quantizer (an edge is a
+// few seconds at most, so speed matters more than its size, and at that
+// quantizer it stays well above 42 dB against the decoded source even where
+// the source is noisy), the source's level and
 // the tool that marks its profile (the fastest preset's tools are
 // baseline's, and a stream whose edges declare a lower profile than the rest
 // may be given to a decoder that cannot play the rest), and parameter sets
@@ -232,8 +233,12 @@ std::optional<detail::EdgeEncoding> edgeEncoding(const VideoFacts& facts) {
     const int bufferSize = x264Option(facts.x264Options, QStringLiteral("vbv_bufsize"));
     if (maxRate > 0 && bufferSize > 0)
         parameters += QStringLiteral(":vbv-maxrate=%1:vbv-bufsize=%2").arg(maxRate).arg(bufferSize);
+    // A constant quantizer spares x264 the estimate of each frame's cost that
+    // a rate factor needs, a quarter of its time on 1080p. A source made to a
+    // buffer's limits keeps them, which x264 honours only with a rate factor.
+    const bool buffered = maxRate > 0 && bufferSize > 0;
     e.options = {{"preset", "ultrafast"},
-                 {"crf", "16"},
+                 {buffered ? "crf" : "qp", "16"},
                  {"profile", profile->toLatin1()},
                  {"x264-params", parameters.toLatin1()}};
     return e;
@@ -644,13 +649,12 @@ std::optional<Source> planWhole(const QString& mediaPath, double from, double to
 }
 
 // The facts of a part encoded here, for the check that it joins the source.
-std::optional<QString> partMismatch(const QString& part, const VideoFacts& source) {
-    OpenedMedia opened = tryOpenMediaInput(part);
-    if (!opened.input || opened.input->nb_streams < 1)
-        return QStringLiteral("cannot open the encoded part");
-    if (opened.input->streams[0]->id != source.streamId)
-        return QStringLiteral("stream id %1").arg(opened.input->streams[0]->id);
-    const AVCodecParameters* par = opened.input->streams[0]->codecpar;
+std::optional<QString> partMismatch(const AVFormatContext& part, const VideoFacts& source) {
+    if (part.nb_streams < 1)
+        return QStringLiteral("the encoded part has no picture");
+    if (part.streams[0]->id != source.streamId)
+        return QStringLiteral("stream id %1").arg(part.streams[0]->id);
+    const AVCodecParameters* par = part.streams[0]->codecpar;
     const char* pixel = av_get_pix_fmt_name(AVPixelFormat(par->format));
     if (par->codec_id != AV_CODEC_ID_H264 || par->width != source.width || par->height != source.height ||
         (pixel ? QString::fromLatin1(pixel) : QString()) != source.pixelFormat ||
@@ -731,12 +735,18 @@ void runPieces(const WorkRunner* runner, int count, int width, const CancelToken
         piece(i, cancel);
 }
 
-// Plans every range that can be cut at key frames into a job of its own;
-// the others are left out (their outcomes stay unsuitable).
-QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& parts, const CancelToken& cancel,
-                    QList<KeyFrameCutOutcome>& outcomes) {
-    QList<Job> jobs;
-    for (qsizetype i = 0; i < ranges.size(); ++i) {
+// Plans every range that can be cut at key frames into a job of its own, the
+// ranges side by side (each reads its own stretches of the source); the
+// others are left out (their outcomes stay unsuitable).
+QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& parts, const WorkRunner* runner,
+                    const CancelToken& cancel, QList<KeyFrameCutOutcome>& outcomes) {
+    struct Planned {
+        std::optional<Source> source;
+        std::optional<detail::EdgeEncoding> encoding;
+        QString encodedAs;
+    };
+    QList<Planned> planned(ranges.size());
+    runPieces(runner, int(ranges.size()), processors(), cancel, [&](int i, const CancelToken& token) {
         const KeyFrameRange& range = ranges[i];
         const auto from = secondsOf(range.from), to = secondsOf(range.to);
         // A line break in the media's name would end its entry in the join's
@@ -746,38 +756,42 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
         if (!from || !to || *to <= *from || !listable || !(suitableContainer(range.output) || webm) ||
             ext.compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
-            continue;
+            return;
         // At key frames where the source allows, else encoded whole, frame by frame.
-        auto source = planCut(range.mediaPath, *from, *to, cancel);
-        std::optional<detail::EdgeEncoding> encoding;
-        QString encodedAs;
-        if (source) {
-            encoding = edgeEncoding(source->facts);
-            if (!encoding)
+        Planned& plan = planned[i];
+        plan.source = planCut(range.mediaPath, *from, *to, token);
+        if (plan.source) {
+            plan.encoding = edgeEncoding(plan.source->facts);
+            if (!plan.encoding)
                 LogMan::app().info(QStringLiteral("key-frame cut of ") + range.mediaPath +
                                    QStringLiteral(" not possible: libx264 cannot make its profile"));
         }
-        if (!encoding && !cancel.isCancelled()) {
-            source = planWhole(range.mediaPath, *from, *to, cancel);
-            if (source)
-                encoding = wholeEncoding(source->facts, ext, encodedAs);
+        if (!plan.encoding && !token.isCancelled()) {
+            plan.source = planWhole(range.mediaPath, *from, *to, token);
+            if (plan.source)
+                plan.encoding = wholeEncoding(plan.source->facts, ext, plan.encodedAs);
         }
-        if (cancel.isCancelled())
-            break;
-        if (!source || !encoding)
+    });
+    QList<Job> jobs;
+    if (cancel.isCancelled())
+        return jobs;
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        const KeyFrameRange& range = ranges[i];
+        if (!planned[i].source || !planned[i].encoding)
             continue;
         if (!parts.isValid()) {
             outcomes[i] = {KeyFrameCutEnd::failed, parts.errorString(), 0};
             continue;
         }
-        Job job{i, range, *source, *encoding};
-        job.encodedAs = encodedAs;
+        Job job{i, range, *planned[i].source, *planned[i].encoding};
+        job.encodedAs = planned[i].encodedAs;
         const Plan& plan = job.source.plan;
         const AVRational tb = job.source.facts.timeBase;
+        const QString ext = QFileInfo(range.output).suffix();
         job.head = parts.filePath(QStringLiteral("head%1.").arg(i) + ext);
         job.tail = parts.filePath(QStringLiteral("tail%1.").arg(i) + ext);
         job.sound = parts.filePath(QStringLiteral("sound%1.").arg(i) + ext);
-        job.from = *from;
+        job.from = *secondsOf(range.from);
         job.seconds = double(plan.lastFrame + plan.frame - plan.firstFrame) * tb.num / tb.den;
         job.encodedSeconds = double(plan.headFrames.size() + plan.tailFrames.size()) * plan.frame * tb.num / tb.den;
         jobs.append(job);
@@ -823,10 +837,8 @@ QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<QList<int>>& j
     return groups;
 }
 
-// Why an encoded part of the job cannot join its source's copy; none when it can.
-std::optional<QString> partRefusal(const Job& job, const QString& part) {
-    if (!QFileInfo::exists(part))
-        return QStringLiteral("its edge was not encoded");
+// Why an encoded part of the job, opened, cannot join its source's copy; none when it can.
+std::optional<QString> partRefusal(const Job& job, const AVFormatContext& part) {
     if (job.source.plan.whole)
         return std::nullopt;
     if (const auto mismatch = partMismatch(part, job.source.facts))
@@ -834,8 +846,12 @@ std::optional<QString> partRefusal(const Job& job, const QString& part) {
     return std::nullopt;
 }
 
-// Waits until the part at a path can be read: why it never can, or nothing.
-using AwaitPart = std::function<std::optional<QString>(const QString& path)>;
+// Waits until the part at a path can be read, and checks it once the join
+// opened it: why it never can or cannot join, or nothing.
+struct AwaitPart {
+    std::function<std::optional<QString>(const QString& path)> ready;
+    std::function<std::optional<QString>(const QString& path, const AVFormatContext& part)> fits;
+};
 
 // One file a call writes from the parts of some of its jobs.
 struct Output {
@@ -962,7 +978,14 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
         for (int a : output.after)
             if (outputs[a].state != Output::State::written)
                 return end(output, outputs[a].state, outputs[a].failure);
-        const AwaitPart await = [&](const QString& path) -> std::optional<QString> {
+        const auto notPossible = [&](const QString& path, const std::optional<QString>& why) {
+            if (why)
+                LogMan::app().info(QStringLiteral("key-frame cut of ") + jobs[jobOfPart.value(path)].range.mediaPath +
+                                   QStringLiteral(" not possible: ") + *why);
+            return why;
+        };
+        AwaitPart await;
+        await.ready = [&](const QString& path) -> std::optional<QString> {
             const auto group = groupOfPart.constFind(path);
             if (group == groupOfPart.constEnd())
                 return std::nullopt;
@@ -974,12 +997,14 @@ void runCut(const QList<Job>& jobs, QList<Output>& outputs, const WorkRunner* ru
                     return MText::sysCancel();
                 failed = groupFailure[*group];
             }
-            const Job& job = jobs[jobOfPart.value(path)];
-            const auto why = failed ? failed : partRefusal(job, path);
-            if (why)
-                LogMan::app().info(QStringLiteral("key-frame cut of ") + job.range.mediaPath +
-                                   QStringLiteral(" not possible: ") + *why);
-            return why;
+            if (!failed && !QFileInfo::exists(path))
+                failed = QStringLiteral("its edge was not encoded");
+            return notPossible(path, failed);
+        };
+        await.fits = [&](const QString& path, const AVFormatContext& part) -> std::optional<QString> {
+            if (!jobOfPart.contains(path))
+                return std::nullopt;
+            return notPossible(path, partRefusal(jobs[jobOfPart.value(path)], part));
         };
         bool refused = false;
         const auto failure = output.write(
@@ -1013,7 +1038,7 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
     QElapsedTimer clock;
     clock.start();
     QTemporaryDir parts(QDir(QDir::tempPath()).filePath(QStringLiteral("cut-XXXXXX")));
-    const QList<Job> jobs = planJobs(ranges, parts, cancel, outcomes);
+    const QList<Job> jobs = planJobs(ranges, parts, runner, cancel, outcomes);
     if (jobs.isEmpty() || cancel.isCancelled())
         return outcomes;
     const qint64 planned = clock.restart();
@@ -1048,7 +1073,8 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             join.output = job.range.output;
             join.target = targetOfPartial(job.range.output);
             join.seconds = job.seconds;
-            join.awaitPart = await;
+            join.awaitPart = await.ready;
+            join.partFits = await.fits;
             join.partRefused = &refused;
             const double copied = job.seconds - job.encodedSeconds;
             const auto failure = detail::joinPicture(
@@ -1088,7 +1114,7 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
     for (const ClipRange& range : ranges)
         asked.append({mediaPath, range.from, range.to, output});
     QList<KeyFrameCutOutcome> planned(asked.size());
-    const QList<Job> jobs = planJobs(asked, parts, cancel, planned);
+    const QList<Job> jobs = planJobs(asked, parts, runner, cancel, planned);
     if (cancel.isCancelled())
         return {KeyFrameCutEnd::failed, MText::sysCancel(), 0};
     if (jobs.isEmpty() || jobs.size() != asked.size())
@@ -1141,7 +1167,8 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         join.output = output;
         join.target = targetOfPartial(output);
         join.seconds = seconds;
-        join.awaitPart = await;
+        join.awaitPart = await.ready;
+        join.partFits = await.fits;
         join.partRefused = &refused;
         return detail::joinPicture(
             join, token, [&](double written) { done(std::min(written, seconds) * (seconds - encoded) / seconds); });

@@ -163,6 +163,12 @@ MediaInput* Joiner::opened(const QString& path, QString& why) {
         why = media.error;
         return nullptr;
     }
+    if (m_join.partFits && path != m_join.pictureOf)
+        if (const auto misfit = m_join.partFits(path, *media.input.get())) {
+            why = *misfit;
+            refuse();
+            return nullptr;
+        }
     auto input = std::make_shared<MediaInput>(std::move(media.input));
     m_inputs.insert(path, input);
     return input.get();

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+struct AVFormatContext;
+
 // The pieces of a cut's picture (its encoded edges and the copied packets of
 // the source between them) joined in-process into one file, with the sound
 // and subtitles of another file beside them. What a join by ffmpeg's concat
@@ -58,6 +60,9 @@ struct PictureJoin {
     // before the join first opens it: why it never can, or nothing. So the
     // join may begin while later parts are still being encoded.
     std::function<std::optional<QString>(const QString& path)> awaitPart;
+    // Checks a part as the join opened it (the source is not asked): why it
+    // cannot join the others, or nothing.
+    std::function<std::optional<QString>(const QString& path, const AVFormatContext& part)> partFits;
     // Set when a part could not be had or cannot join the others: the
     // range is then to be encoded whole.
     bool* partRefused = nullptr;
