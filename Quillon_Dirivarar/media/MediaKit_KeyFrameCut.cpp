@@ -741,6 +741,7 @@ void runPieces(const WorkRunner* runner, int count, int width, const CancelToken
 QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& parts, const WorkRunner* runner,
                     const CancelToken& cancel, QList<KeyFrameCutOutcome>& outcomes) {
     struct Planned {
+        double from = 0;
         std::optional<Source> source;
         std::optional<detail::EdgeEncoding> encoding;
         QString encodedAs;
@@ -759,6 +760,7 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
             return;
         // At key frames where the source allows, else encoded whole, frame by frame.
         Planned& plan = planned[i];
+        plan.from = *from;
         plan.source = planCut(range.mediaPath, *from, *to, token);
         if (plan.source) {
             plan.encoding = edgeEncoding(plan.source->facts);
@@ -791,7 +793,7 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         job.head = parts.filePath(QStringLiteral("head%1.").arg(i) + ext);
         job.tail = parts.filePath(QStringLiteral("tail%1.").arg(i) + ext);
         job.sound = parts.filePath(QStringLiteral("sound%1.").arg(i) + ext);
-        job.from = *secondsOf(range.from);
+        job.from = planned[i].from;
         job.seconds = double(plan.lastFrame + plan.frame - plan.firstFrame) * tb.num / tb.den;
         job.encodedSeconds = double(plan.headFrames.size() + plan.tailFrames.size()) * plan.frame * tb.num / tb.den;
         jobs.append(job);
