@@ -750,12 +750,9 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
     runPieces(runner, int(ranges.size()), processors(), cancel, [&](int i, const CancelToken& token) {
         const KeyFrameRange& range = ranges[i];
         const auto from = secondsOf(range.from), to = secondsOf(range.to);
-        // A line break in the media's name would end its entry in the join's
-        // list early and let the rest read as a directive.
-        const bool listable = !range.mediaPath.contains(u'\n') && !range.mediaPath.contains(u'\r');
         const QString ext = QFileInfo(range.output).suffix();
         const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
-        if (!from || !to || *to <= *from || !listable || !(suitableContainer(range.output) || webm) ||
+        if (!from || !to || *to <= *from || !(suitableContainer(range.output) || webm) ||
             ext.compare(QFileInfo(range.mediaPath).suffix(), Qt::CaseInsensitive) != 0)
             return;
         // At key frames where the source allows, else encoded whole, frame by frame.

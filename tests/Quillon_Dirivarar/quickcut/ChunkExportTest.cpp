@@ -174,6 +174,24 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
     EXPECT_NEAR(streamDuration(merged, "a:0"), streamDuration(merged, "v:0"), 0.05);
 }
 
+TEST_F(ChunkFilesTest, AMediaNameWithALineBreakIsStillCutAtKeyFrames) {
+    // The join opens its files by name, with no list in between: such a name
+    // is copied between its edges like any other, not encoded whole.
+    const QString named = QDir(out.path()).filePath(QStringLiteral("two\nlines.mp4"));
+    ASSERT_TRUE(QFile::copy(cameraLikeVideo(), named));
+    const QString folder = QDir(out.path()).filePath(QStringLiteral("chunks"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto cut = QCChunkExport::cutChunks(named, folder, {{0, 33.4, 50.0, 16.6}}, {}, {}, 60.0);
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    expectShowsFrames(cut.files[0].path, {{1002, 1499}});
+    const QStringList sourcePackets = packetHashes(named);
+    const QSet<QString> stored(sourcePackets.begin(), sourcePackets.end());
+    int copied = 0;
+    for (const QString& hash : packetHashes(cut.files[0].path))
+        copied += stored.contains(hash) ? 1 : 0;
+    EXPECT_GE(copied, 250 - 6);
+}
+
 TEST_F(ChunkFilesTest, MergedChunksGoStraightIntoOneFileWithTheSourcesOwnSound) {
     // Two chunks that meet at 12.5 s and one after a gap, none on a key frame
     // (250, 500, 750 and 1000 are).
