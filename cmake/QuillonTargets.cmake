@@ -8,18 +8,27 @@ endfunction()
 # build and shared by every target (a copy per target cost about 150 MB of disk
 # and a compile each). The headers depend on no module macro, so one build of
 # them fits every target; -Winvalid-pch reports a target it would not fit.
+set(QUILLON_PCH_HEADERS
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime>
+    <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QByteArray> <QtCore/QHash>
+    <functional> <memory> <optional> <string> <vector>)
 function(quillon_pch target)
     if(NOT TARGET quillon_pch_host)
         add_library(quillon_pch_host OBJECT "${PROJECT_SOURCE_DIR}/cmake/PchHost.cpp")
         quillon_warnings(quillon_pch_host)
         target_link_libraries(quillon_pch_host PRIVATE Qt6::Core)
-        target_precompile_headers(quillon_pch_host PRIVATE
-            <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QVariant> <QtCore/QDateTime>
-            <QtCore/QDir> <QtCore/QFileInfo> <QtCore/QByteArray> <QtCore/QHash>
-            <functional> <memory> <optional> <string> <vector>)
+        target_precompile_headers(quillon_pch_host PRIVATE ${QUILLON_PCH_HEADERS})
     endif()
     target_precompile_headers(${target} REUSE_FROM quillon_pch_host)
     target_compile_options(${target} PRIVATE -Winvalid-pch)
+endfunction()
+
+# A test or benchmark program's moc file is nearly always empty (its classes
+# are moc'd into their own files): reading a precompiled header of a hundred
+# megabytes and more would be all its compile costs, about a second each.
+function(quillon_moc_without_pch target)
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+        PROPERTIES GENERATED ON SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # Compiles a target's sources in batches of eight, each batch one translation

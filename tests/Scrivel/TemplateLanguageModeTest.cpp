@@ -13,8 +13,8 @@ namespace {
 using namespace Scrivel;
 using State = TemplateLineState;
 
-struct Text {
-    explicit Text(const QString& text)
+struct TemplateText {
+    explicit TemplateText(const QString& text)
         : view(std::make_shared<StringView>(text)), lines(std::make_shared<LineManager>(view)),
           mode(std::make_shared<TemplateInternalLanguageMode>(view, lines)) {
         lines->rebuildLines();
@@ -26,7 +26,7 @@ struct Text {
     }
     // The rows whose entry state differs from a fresh scan of the text now.
     QList<qint64> statesUnlikeAFreshScan() const {
-        Text fresh(view->string());
+        TemplateText fresh(view->string());
         QList<qint64> rows;
         for (qint64 row = 0; row < lines->lineCount(); ++row)
             if (mode->entryState(row) != fresh.mode->entryState(row))
@@ -86,7 +86,7 @@ TEST(TemplateLanguageModeTest, CapturesOfALineAsTheEngineReadsTheDelimiters) {
 }
 
 TEST(TemplateLanguageModeTest, TheHighlighterColoursTagsByTheTheme) {
-    Text text(QStringLiteral("<ul>\n{% for st in subtitles %}\n"));
+    TemplateText text(QStringLiteral("<ul>\n{% for st in subtitles %}\n"));
     const auto highlighter = text.mode->makeLineHighlighter();
     const std::shared_ptr<const Theme> tomorrow = makeEditorTheme(3);
     highlighter->styles = captureStyles(tomorrow);
@@ -105,7 +105,7 @@ TEST(TemplateLanguageModeTest, TypingInALargeTemplateRescansOnlyTheTypedLine) {
     QString content;
     for (int i = 0; i < 5000; ++i)
         content += QStringLiteral("{% for st in subtitles %}\n<p>{{ st.text|escXML }}</p>\n{% endfor %}\n");
-    Text text(content);
+    TemplateText text(content);
     ASSERT_EQ(text.mode->wholeTextScans(), 1u);
     const qint64 middle = LineManager::location(text.lines->line(7501)) + 5;
     for (int i = 0; i < 20; ++i) {
@@ -119,7 +119,7 @@ TEST(TemplateLanguageModeTest, TypingInALargeTemplateRescansOnlyTheTypedLine) {
 }
 
 TEST(TemplateLanguageModeTest, AnOpenedCommentRecoloursTheLinesUpToItsEnd) {
-    Text text(QStringLiteral("a\n{{ x }}\nb #} c\n{{ y }}\nd\n"));
+    TemplateText text(QStringLiteral("a\n{{ x }}\nb #} c\n{{ y }}\nd\n"));
     const LineChangeSet opened = text.edit({0, 0}, QStringLiteral("{#"));
     EXPECT_EQ(text.rows(opened), (QList<qint64>{1, 2})) << "the lines that start inside the comment now";
     EXPECT_EQ(text.mode->entryState(3), State::text) << "the comment ends at #}";
@@ -130,7 +130,7 @@ TEST(TemplateLanguageModeTest, AnOpenedCommentRecoloursTheLinesUpToItsEnd) {
 }
 
 TEST(TemplateLanguageModeTest, EditsAcrossLinesKeepEveryLinesStateAsAFreshScan) {
-    Text text(QStringLiteral("{% for st\n  in rows %}\n{{ st.text }}\n{# one\ntwo #}\nend\n"));
+    TemplateText text(QStringLiteral("{% for st\n  in rows %}\n{{ st.text }}\n{# one\ntwo #}\nend\n"));
     struct Edit {
         Utf16Range range;
         const char* text;

@@ -8,7 +8,7 @@
 
 namespace {
 
-RSubtitle row(qint64 id, qint64 t0, qint64 t1) {
+RSubtitle pyannoteRow(qint64 id, qint64 t0, qint64 t1) {
     RSubtitle r;
     r.id = id;
     r.t0 = t0;
@@ -77,14 +77,14 @@ TEST(PyannoteKit, OnlyUsableResultLinesBecomeSegments) {
 
 TEST(PyannoteKit, OverlapIsMeasuredOverTheUnionOfBothSpans) {
     PyannoteKit::ApplyState state;
-    PyannoteKit::applySegment(segment(0, 99, "A"), {row(1, 0, 99), row(2, 1000, 2000)}, state);
+    PyannoteKit::applySegment(segment(0, 99, "A"), {pyannoteRow(1, 0, 99), pyannoteRow(2, 1000, 2000)}, state);
     ASSERT_TRUE(state.bestOverlap.contains(1));
     EXPECT_NEAR(state.bestOverlap.value(1), 98.0, 0.05);
     EXPECT_FALSE(state.bestOverlap.contains(2));
 
     // Touching at one instant is no overlap; a row of no length never takes a label.
     PyannoteKit::ApplyState touching;
-    PyannoteKit::applySegment(segment(1000, 2000, "A"), {row(1, 2000, 3000), row(2, 1500, 1500)}, touching);
+    PyannoteKit::applySegment(segment(1000, 2000, "A"), {pyannoteRow(1, 2000, 3000), pyannoteRow(2, 1500, 1500)}, touching);
     EXPECT_TRUE(touching.writes.isEmpty());
     EXPECT_TRUE(touching.speakers.isEmpty());
 }
@@ -105,7 +105,7 @@ TEST(PyannoteKit, BetterOrEqualOverlapsTakeTheRowOver) {
     for (const Case& c : cases) {
         PyannoteKit::ApplyState state;
         for (const auto& s : c.segments)
-            PyannoteKit::applySegment(s, {row(7, 0, 999)}, state);
+            PyannoteKit::applySegment(s, {pyannoteRow(7, 0, 999)}, state);
         EXPECT_EQ(state.writes.value(7), c.speaker) << c.name;
         EXPECT_EQ(PyannoteKit::sortedLabels(state.speakers.keys()), c.labels) << c.name;
     }
@@ -115,8 +115,8 @@ TEST(PyannoteKit, TheWalkEndsAtTheSecondRowWithoutOverlap) {
     // Rows 1 to 7 a second apart; row 8, listed last, lies inside the segment.
     QList<RSubtitle> rows;
     for (int i = 1; i <= 7; ++i)
-        rows << row(i, i * 1000, i * 1000 + 900);
-    rows << row(8, 3500, 3600);
+        rows << pyannoteRow(i, i * 1000, i * 1000 + 900);
+    rows << pyannoteRow(8, 3500, 3600);
     PyannoteKit::ApplyState state;
     PyannoteKit::applySegment(segment(3000, 4900, "A"), rows, state);
     EXPECT_EQ(QSet<qint64>(state.writes.keyBegin(), state.writes.keyEnd()), (QSet<qint64>{3, 4}))

@@ -47,7 +47,7 @@ void closeClipWindows() {
     QTest::qWait(50);
 }
 
-TaskEditorViewModel* shownEditor() {
+TaskEditorViewModel* cutterShownEditor() {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* win = qobject_cast<ProjectEditorWin*>(widget))
             return win->session().taskEditor();
@@ -84,8 +84,8 @@ TEST_F(ClipCutterLaunchTest, TheEditorsEntriesOpenTheClipWindowForTheSelectedRun
         t.put(row);
     });
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 30000));
-    TaskEditorViewModel& editor = *shownEditor();
+    ASSERT_TRUE(QTest::qWaitFor([] { return cutterShownEditor() != nullptr; }, 30000));
+    TaskEditorViewModel& editor = *cutterShownEditor();
     editor.reloadRecords();
     ASSERT_EQ(editor.sortedRows().size(), 3);
     const QList<RSubtitle> rows = editor.sortedRows();

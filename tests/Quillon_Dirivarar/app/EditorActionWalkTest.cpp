@@ -51,7 +51,7 @@ using E = Effect;
 // The entries, by their path of English texts, in the order the editor shows
 // them.
 // The editor the walk opened.
-TaskEditorViewModel* shownEditor() {
+TaskEditorViewModel* walkShownEditor() {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* win = qobject_cast<ProjectEditorWin*>(widget))
             return win->session().taskEditor();
@@ -62,7 +62,7 @@ TaskEditorViewModel* shownEditor() {
 // two rows and a row of two speakers' dashes, each with a speaker; every row
 // chosen.
 void rowsToWorkOn() {
-    TaskEditorViewModel* vm = shownEditor();
+    TaskEditorViewModel* vm = walkShownEditor();
     if (!vm)
         return;
     // An earlier merge splits its rows one a turn after its first effect; a
@@ -111,7 +111,7 @@ void putSrtOnClipboard() {
 // Another engine and no languages on the project, so that each choice of the
 // translation chooser is a change.
 void clearTranslationChoice() {
-    if (TaskEditorViewModel* vm = shownEditor())
+    if (TaskEditorViewModel* vm = walkShownEditor())
         ObjectStore::write([&](WriteTxn& txn) {
             txn.modify<RProject>(vm->project().projectId, [](RProject& p) {
                 p.autoTransEngine = TransEngine::deepl;
@@ -121,7 +121,7 @@ void clearTranslationChoice() {
         });
 }
 
-const ActionTable& table() {
+const ActionTable& editorActionTable() {
     static const ActionTable entries{
         // The window's toolbar.
         {"Window/Tabbed", {{E::window, E::mainWindow}, false, 1}},
@@ -590,7 +590,7 @@ protected:
 TEST_F(EditorActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy) {
     m_project = addTranscribedProject(QStringLiteral("editorwalk"));
     // The walker answers the alerts opening the editor may show.
-    ActionWalker walker(table(), {[this] { restore(); }, [this] { return state(); }});
+    ActionWalker walker(editorActionTable(), {[this] { restore(); }, [this] { return state(); }});
     m_task = m_project + QStringLiteral("-task");
     addRows(4);
     openEditor();

@@ -69,7 +69,7 @@ std::string focusReport() {
            ", modal " + (modal ? modal->metaObject()->className() : "none");
 }
 
-ProjectEditorWin* shownEditorWin() {
+ProjectEditorWin* firstVideoEditorWin() {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* win = qobject_cast<ProjectEditorWin*>(widget); win && win->isVisible())
             return win;
@@ -132,8 +132,8 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
     ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
     QTest::qWait(60);
     ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 15000)) << "the editor opened";
-    ProjectEditorWin* editorWin = shownEditorWin();
+    ASSERT_TRUE(QTest::qWaitFor([] { return firstVideoEditorWin() != nullptr; }, 15000)) << "the editor opened";
+    ProjectEditorWin* editorWin = firstVideoEditorWin();
     EXPECT_EQ(editorWin->window(), &main) << "in the main window's tab";
     MPlayerViewModel* player = editorWin->session().projectEditor().player();
     ASSERT_TRUE(player);

@@ -34,7 +34,7 @@
 
 namespace {
 
-ProjectEditorWin* shownEditorWin() {
+ProjectEditorWin* previewEditorWin() {
     for (QWidget* widget : QApplication::allWidgets())
         if (auto* win = qobject_cast<ProjectEditorWin*>(widget))
             return win;
@@ -64,8 +64,8 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
     ASSERT_TRUE(project && task);
     session().editors().open(*project, *task, false, std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditorWin() != nullptr; }, 30000));
-    ProjectEditorWin* editorWin = shownEditorWin();
+    ASSERT_TRUE(QTest::qWaitFor([] { return previewEditorWin() != nullptr; }, 30000));
+    ProjectEditorWin* editorWin = previewEditorWin();
     ProjectEditorViewModel& projectEditor = editorWin->session().projectEditor();
     MPlayerViewModel* player = projectEditor.player();
     ASSERT_TRUE(player);

@@ -35,7 +35,7 @@
 
 namespace {
 
-QList<RProject> liveProjects() {
+QList<RProject> optionsLiveProjects() {
     QList<RProject> out;
     for (const RProject& p : ObjectStore::objects<RProject>())
         if (p.fileKind == ProjectFileKind::stream && p.state != ProjectState::deleted)
@@ -57,11 +57,11 @@ QAction* featureEntry(QWidget* options, const QString& name) {
 TEST_F(AppSessionTest, ALiveProjectsOptionsColumnShowsItsLiveOptions) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     session().shell().setProjectOptionsSidebarShow(true);
-    const qsizetype before = liveProjects().size();
+    const qsizetype before = optionsLiveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return optionsLiveProjects().size() == before + 1; }, 30000));
     QTest::qWait(100);
-    const RProject project = liveProjects().last();
+    const RProject project = optionsLiveProjects().last();
     session().shell().setSelection({project.projectId});
     ProjectOptionsColumn* column = session().projectArea()->optionsColumn();
     StreamControlOptionsView* options = nullptr;
@@ -90,12 +90,12 @@ TEST_F(AppSessionTest, ALiveProjectsOptionsColumnShowsItsLiveOptions) {
 }
 
 TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
-    const qsizetype before = liveProjects().size();
+    const qsizetype before = optionsLiveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return optionsLiveProjects().size() == before + 1; }, 30000));
     PresetStore& store = session().pipeline().presets();
     const RProjectPreset preset =
-        *store.createPreset(liveProjects().last().projectId, QStringLiteral("Live desk"), true);
+        *store.createPreset(optionsLiveProjects().last().projectId, QStringLiteral("Live desk"), true);
 
     session().desktop().prefs().open(PrefPaneId::presets);
     PrefPresetView* pane = nullptr;
@@ -148,10 +148,10 @@ TEST_F(AppSessionTest, ALivePresetIsEditedInTheLiveOptionsAndEveryCloseSaves) {
 // whose language is English while no panel shows it: the language becomes
 // "auto", since Parakeet detects it.
 TEST_F(AppSessionTest, AParakeetPresetAppliedToALiveProjectDetectsTheLanguage) {
-    const qsizetype before = liveProjects().size();
+    const qsizetype before = optionsLiveProjects().size();
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
-    const QString source = liveProjects().last().projectId;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return optionsLiveProjects().size() == before + 1; }, 30000));
+    const QString source = optionsLiveProjects().last().projectId;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(source, [](RProject& p) {
             p.engine = TranscribeEngine::parakeet;
@@ -161,8 +161,8 @@ TEST_F(AppSessionTest, AParakeetPresetAppliedToALiveProjectDetectsTheLanguage) {
     PresetStore& store = session().pipeline().presets();
     const RProjectPreset preset = *store.createPreset(source, QStringLiteral("Parakeet desk"), true);
     session().shell().createNamedLiveProject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 2; }, 30000));
-    const QString target = liveProjects().last().projectId;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return optionsLiveProjects().size() == before + 2; }, 30000));
+    const QString target = optionsLiveProjects().last().projectId;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(target, [](RProject& p) {
             p.engine = TranscribeEngine::localWhisper;

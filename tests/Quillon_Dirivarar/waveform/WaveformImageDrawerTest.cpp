@@ -36,7 +36,7 @@ Configuration filled(QSizeF size, double scale, std::optional<Damping> damping =
                          0.95, false);
 }
 
-bool failsWithTheOneError(const std::function<void()>& request) {
+bool drawerFailsWithTheOneError(const std::function<void()>& request) {
     try {
         request();
     } catch (const DomainError& error) {
@@ -212,6 +212,6 @@ TEST(WaveformImageDrawer, AFileImageFailsWithTheOneError) {
         {"a cancelled request", path, filled(QSizeF(50, 20), 2), cancelled},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(failsWithTheOneError([&] { drawer.waveformImage(c.path, c.configuration, renderer, c.cancel); }))
+        EXPECT_TRUE(drawerFailsWithTheOneError([&] { drawer.waveformImage(c.path, c.configuration, renderer, c.cancel); }))
             << c.what;
 }

@@ -60,7 +60,7 @@ public:
     void openSplitWindow(TaskEditorViewModel&, const RSubtitle&) override {}
 };
 
-class QuietProjectPort : public ProjectEditorPort {
+class OptionsQuietProjectPort : public ProjectEditorPort {
 public:
     void showCriticalError(const QString&) override {}
     void trackEvent(const QString&, bool) override {}
@@ -340,7 +340,7 @@ protected:
 
     PromptingEditorPort editorPort;
     EditorNeighbours editorNeighbours;
-    QuietProjectPort projectPort;
+    OptionsQuietProjectPort projectPort;
     std::unique_ptr<StreamControlServices> views;
     std::shared_ptr<RecordViewModel> vm;
     std::unique_ptr<StreamControlOptionsView> panel;
