@@ -7,9 +7,11 @@
 #include "velkkit/DomainError.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -112,12 +114,64 @@ MediaFixtures::MediaFixtures() {
     EXPECT_TRUE(m_dir.isValid());
 }
 
-QString MediaFixtures::make(const QString& name, const QStringList& arguments) const {
-    const QString out = path(name);
+namespace {
+
+// ctest runs every test in a process of its own, so a file made "once per
+// test program" would be made again for each test. A file ffmpeg makes from
+// its own sources alone (the arguments name no file) is therefore made once
+// for the build's whole test run, kept under a name digested from the
+// arguments and the ffmpeg program, and copied into each test's folder, so a
+// test still owns its file. Empty when the file is not to be kept.
+QString keptMediaPath(const QStringList& arguments, const QString& out) {
+    for (const QString& argument : arguments)
+        if (argument.startsWith(u'/'))
+            return {};
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    const QFileInfo programInfo(program);
+    if (program.isEmpty())
+        return {};
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(programInfo.canonicalFilePath().toUtf8());
+    digest.addData(QByteArray::number(programInfo.size()));
+    digest.addData(QByteArray::number(programInfo.lastModified().toMSecsSinceEpoch()));
+    for (const QString& argument : arguments) {
+        digest.addData(argument.toUtf8());
+        digest.addData(QByteArrayView("\0", 1));
+    }
+    const QString suffix = QFileInfo(out).suffix();
+    return QStringLiteral(QUILLON_TEST_MEDIA_DIR "/") + QString::fromLatin1(digest.result().toHex().left(32)) +
+           (suffix.isEmpty() ? QString() : u'.' + suffix);
+}
+
+// Runs ffmpeg (quiet, overwriting) with the arguments and the output path
+// last, or copies the file an earlier test made with the same arguments.
+void makeWithFfmpeg(const QStringList& arguments, const QString& out, int timeoutMs) {
+    const QString kept = keptMediaPath(arguments, out);
+    if (!kept.isEmpty() && QFileInfo(kept).isFile()) {
+        QFile::remove(out);
+        if (QFile::copy(kept, out))
+            return;
+    }
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + arguments + QStringList{out});
-    EXPECT_TRUE(ffmpeg.waitForFinished(60000));
+    const bool finished = ffmpeg.waitForFinished(timeoutMs);
+    EXPECT_TRUE(finished);
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    if (kept.isEmpty() || !finished || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+        return;
+    // Written beside its place and renamed into it, so a test running
+    // meanwhile finds the whole file or none.
+    QDir().mkpath(QFileInfo(kept).path());
+    const QString part = kept + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
+    if (!QFile::copy(out, part) || !QFile::rename(part, kept))
+        QFile::remove(part);
+}
+
+} // namespace
+
+QString MediaFixtures::make(const QString& name, const QStringList& arguments) const {
+    const QString out = path(name);
+    makeWithFfmpeg(arguments, out, 60000);
     return out;
 }
 
@@ -207,37 +261,30 @@ QString numberedVideo(const QString& name, const QStringList& encoder, int secon
     QDir().mkpath(folder);
     const QString out = folder + u'/' + name;
     // The strip: luma counts the seconds (3 a second), blue chroma the frames within one (7 a frame).
-    QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"),
-                 QStringList{"-nostdin",
-                             "-v",
-                             "error",
-                             "-y",
-                             "-f",
-                             "lavfi",
-                             "-i",
-                             QStringLiteral("testsrc2=s=320x200:r=30:d=%1").arg(seconds),
-                             "-f",
-                             "lavfi",
-                             "-i",
-                             QStringLiteral("nullsrc=s=320x40:r=30:d=%1,format=yuv420p,geq=lum='16+3*floor(N/30)':"
-                                            "cb='16+7*mod(N,30)':cr=128")
-                                 .arg(seconds),
-                             "-f",
-                             "lavfi",
-                             "-i",
-                             QStringLiteral("sine=f=440:r=48000:d=%1").arg(seconds),
-                             "-filter_complex",
-                             "[0:v][1:v]vstack,format=yuv420p[v]",
-                             "-map",
-                             "[v]",
-                             "-map",
-                             "2:a",
-                             "-ac",
-                             "2"} +
-                     codec + encoder + QStringList{"-c:a", "aac", "-ar", "48000", out});
-    EXPECT_TRUE(ffmpeg.waitForFinished(120000));
-    EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
+    makeWithFfmpeg(QStringList{"-f",
+                               "lavfi",
+                               "-i",
+                               QStringLiteral("testsrc2=s=320x200:r=30:d=%1").arg(seconds),
+                               "-f",
+                               "lavfi",
+                               "-i",
+                               QStringLiteral("nullsrc=s=320x40:r=30:d=%1,format=yuv420p,geq=lum='16+3*floor(N/30)':"
+                                              "cb='16+7*mod(N,30)':cr=128")
+                                   .arg(seconds),
+                               "-f",
+                               "lavfi",
+                               "-i",
+                               QStringLiteral("sine=f=440:r=48000:d=%1").arg(seconds),
+                               "-filter_complex",
+                               "[0:v][1:v]vstack,format=yuv420p[v]",
+                               "-map",
+                               "[v]",
+                               "-map",
+                               "2:a",
+                               "-ac",
+                               "2"} +
+                       codec + encoder + QStringList{"-c:a", "aac", "-ar", "48000"},
+                   out, 120000);
     return out;
 }
 
