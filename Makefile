@@ -17,8 +17,13 @@ build: configure
 run: build
 	@$(BUILD_DIR)/Quillon_Dirivarar/quillon
 
+# The tests spend about a third of their time waiting on the programs,
+# windows and servers they start: one test more than there are cores keeps
+# every core busy.
+TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
+
 test: build
-	@ctest --preset $(PRESET) -j $(JOBS)
+	@ctest --preset $(PRESET) -j $(TEST_JOBS)
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
