@@ -26,7 +26,7 @@
 #include <exception>
 
 namespace {
-constexpr int kIconSize = 18;
+constexpr int kAppIconSize = 18;
 }
 
 RecordAppSelectorView::RecordAppSelectorView(RecordViewModel& recordViewModel, QWidget* parent)
@@ -39,7 +39,7 @@ RecordAppSelectorView::RecordAppSelectorView(RecordViewModel& recordViewModel, Q
     m_button->setObjectName(QStringLiteral("recordAppMenu"));
     m_button->setPopupMode(QToolButton::InstantPopup);
     m_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_button->setIconSize(QSize(kIconSize, kIconSize));
+    m_button->setIconSize(QSize(kAppIconSize, kAppIconSize));
     m_button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MenuBarButtonModifier{.isMenu = true}.apply(m_button);
     m_menu = new QMenu(m_button);
@@ -102,10 +102,10 @@ void RecordAppSelectorView::rebuild() {
 
     m_dimmed = false;
     if (vm.selectedApp) {
-        m_button->setIcon(appIconOf(vm.selectedApp->bundleIdentifier, kIconSize));
+        m_button->setIcon(appIconOf(vm.selectedApp->bundleIdentifier, kAppIconSize));
         m_button->setText(shortAppName(vm.selectedApp->name));
     } else if (!project.recordAppId.isEmpty()) {
-        m_button->setIcon(appIconOf(project.recordAppId, kIconSize));
+        m_button->setIcon(appIconOf(project.recordAppId, kAppIconSize));
         m_button->setText(project.recordAppName.isEmpty() ? QStringLiteral(" ") : shortAppName(project.recordAppName));
         m_dimmed = true;
     } else {
@@ -133,7 +133,7 @@ void RecordAppSelectorView::rebuild() {
     connect(all, &QAction::triggered, this, [this] { choose(std::nullopt); });
     m_menu->addSeparator();
     for (const CaptureApp& app : vm.availableApps) {
-        QAction* item = m_menu->addAction(appIconOf(app.bundleIdentifier, kIconSize), shortAppName(app.name));
+        QAction* item = m_menu->addAction(appIconOf(app.bundleIdentifier, kAppIconSize), shortAppName(app.name));
         item->setData(app.bundleIdentifier);
         item->setCheckable(true);
         item->setChecked(vm.selectedApp == app);

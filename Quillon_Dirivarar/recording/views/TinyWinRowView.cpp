@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kMarkSize = 12;
 
-void setTextColor(QWidget* widget, const QColor& color) {
+void setRowTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
@@ -270,13 +270,13 @@ void TinyWinRowView::refresh() {
     m_source->setFont(
         CustomFontSizeModifier{sourceFontSize(), SettingsStore::read(SettingsKey::custom_font_streamtiny_text)}.font());
     m_source->setText(ShownText::forParagraph(m_st.text));
-    setTextColor(m_source, sourceTextColor());
+    setRowTextColor(m_source, sourceTextColor());
     m_source->setVisible(showSource && !m_editText);
 
     QFont small = font();
     small.setPointSizeF(8);
     m_merge->setFont(small);
-    setTextColor(m_merge, UiColors::tertiaryLabel());
+    setRowTextColor(m_merge, UiColors::tertiaryLabel());
     m_merge->setText(mergeGroupText(m_st.mergeGroupLen));
     m_merge->setVisible(showSource && !m_editText && m_st.mergeGroupFirst);
 
@@ -284,15 +284,15 @@ void TinyWinRowView::refresh() {
     m_sourceEditor->setFont(editorFont);
     m_translationEditor->setFont(editorFont);
     // The editors draw in the row's colours over the panel's own background.
-    setTextColor(m_sourceEditor, sourceTextColor());
-    setTextColor(m_translationEditor, translationTextColor());
+    setRowTextColor(m_sourceEditor, sourceTextColor());
+    setRowTextColor(m_translationEditor, translationTextColor());
     m_sourceEditor->setVisible(showSource && m_editText);
 
     m_translation->setFont(
         CustomFontSizeModifier{translationFontSize(), SettingsStore::read(SettingsKey::custom_font_streamtiny_text1)}
             .font());
     m_translation->setText(ShownText::forParagraph(m_st.text1));
-    setTextColor(m_translation, translationTextColor());
+    setRowTextColor(m_translation, translationTextColor());
     m_translation->setVisible(showTranslation && !m_editText1 && !m_st.text1.isEmpty());
     m_translationEditor->setVisible(showTranslation && m_editText1);
     refreshMark();
