@@ -5,6 +5,7 @@
 #include "velkkit/BookmarkManager.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/KitSettingsKeys.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
 #include <QFile>
@@ -229,15 +230,13 @@ bool readData(const QString& path) {
 }
 
 bool canRead(const QString& text) {
-    QString address = text;
-    if (!address.startsWith(QLatin1String("file://")) && address.startsWith(QLatin1Char('/'))) {
+    if (!text.startsWith(QLatin1String("file://")) && text.startsWith(QLatin1Char('/')))
         print(QStringLiteral("file path not start with file:// will be false"));
-        address.prepend(QStringLiteral("file://"));
-    }
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile())
+    // A path or an address, spaces and all, never parsed strictly.
+    const auto url = String::storedUrl(text);
+    if (!url || !url->isLocalFile())
         return false;
-    return readBytes(url.toLocalFile()).has_value();
+    return readBytes(url->toLocalFile()).has_value();
 }
 
 } // namespace FileKit

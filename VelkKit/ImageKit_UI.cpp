@@ -5,6 +5,7 @@
 #include "velkkit/BookmarkManager.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
+#include "velkkit/StringExt.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -91,7 +92,7 @@ QPixmap fromFile(const std::optional<QString>& path) {
 }
 
 QPixmap fromURLString(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
+    const QUrl url = String::storedUrl(text).value_or(QUrl());
     if (!url.isValid() || !url.isLocalFile())
         return {};
     const QString path = url.toLocalFile();

@@ -63,6 +63,13 @@ QString urlQueryEncoded(const QString& text);
 // The text unchanged when it holds a malformed escape or the bytes are not UTF-8.
 QString percentDecoded(const QString& text);
 std::optional<QUrl> url(const QString& text);
+// The text a location is kept under in records and settings: its fully encoded
+// address ("file:///home/a/My%20Videos/a%20b.mp4"), the one form every writer uses.
+QString storedAddress(const QUrl& url);
+// A kept location read back: an absolute path, an encoded address, or the
+// decoded form earlier versions kept ("file:///home/a/My Videos/a b.mp4").
+// None for an empty text or one that is no address.
+std::optional<QUrl> storedUrl(const QString& text);
 // Opens the address with the desktop's default application, from any thread.
 // Only what MacOSKit::openURL accepts (web and mail addresses) is opened; an
 // invalid text does nothing.

@@ -178,6 +178,23 @@ std::optional<QUrl> url(const QString& text) {
     return parsed;
 }
 
+QString storedAddress(const QUrl& url) {
+    return url.toString(QUrl::FullyEncoded);
+}
+
+std::optional<QUrl> storedUrl(const QString& text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    if (text.startsWith(u'/'))
+        return QUrl::fromLocalFile(text);
+    // Tolerant: a space or a letter outside ASCII as the decoded form holds
+    // them is taken as its encoding, which the encoded form reads the same.
+    QUrl parsed(text, QUrl::TolerantMode);
+    if (!parsed.isValid() || parsed.scheme().isEmpty())
+        return std::nullopt;
+    return parsed;
+}
+
 void openAsURL(const QString& text) {
     if (!url(text))
         return;

@@ -169,7 +169,8 @@ QUrl appendingSuffix(const QUrl& url, const QString& suffix) {
         const qsizetype at = text.lastIndexOf(QLatin1Char('.') + extension);
         stem = text.left(at);
     }
-    return QUrl(stem + QLatin1Char('_') + suffix + QLatin1Char('.') + extension, QUrl::StrictMode);
+    // Tolerant: a kept address may hold spaces as earlier versions wrote them.
+    return QUrl(stem + QLatin1Char('_') + suffix + QLatin1Char('.') + extension, QUrl::TolerantMode);
 }
 
 QString absoluteString(const QString& path) {

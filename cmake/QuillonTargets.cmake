@@ -54,7 +54,14 @@ function(quillon_unity target)
         get_filename_component(file "${file}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
         list(APPEND skip "${file}")
     endforeach()
-    set_property(TARGET ${target} PROPERTY QUILLON_UNITY_SKIP "${skip}")
+    # Asked for twice (every test program is, and some name files to skip
+    # again): the skips add up, the batches are made once.
+    set_property(TARGET ${target} APPEND PROPERTY QUILLON_UNITY_SKIP "${skip}")
+    get_target_property(requested ${target} QUILLON_UNITY_REQUESTED)
+    if(requested)
+        return()
+    endif()
+    set_property(TARGET ${target} PROPERTY QUILLON_UNITY_REQUESTED ON)
     cmake_language(EVAL CODE "cmake_language(DEFER CALL quillon_unity_batches [[${target}]])")
 endfunction()
 

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <utility>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -272,9 +273,30 @@ public:
     }
 
     [[noreturn]] void fail(Kind kind, const QString& what) const {
+        lastCause = causeOf(sqlite3_extended_errcode(db));
         throw ObjectStoreError(
-            kind, QStringLiteral("%1: %2 (%3)").arg(state->config.path, what, QString::fromUtf8(sqlite3_errmsg(db))));
+            kind, QStringLiteral("%1: %2 (%3)").arg(state->config.path, what, QString::fromUtf8(sqlite3_errmsg(db))),
+            lastCause);
     }
+
+    static ObjectStoreError::Cause causeOf(int extendedCode) {
+        switch (extendedCode & 0xff) {
+        case SQLITE_FULL:
+            return ObjectStoreError::Cause::diskFull;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return ObjectStoreError::Cause::readOnly;
+        case SQLITE_IOERR:
+            return ObjectStoreError::Cause::ioError;
+        default:
+            return ObjectStoreError::Cause::other;
+        }
+    }
+
+    // The cause of the last failed statement, for the failure of the
+    // transaction around it.
+    mutable ObjectStoreError::Cause lastCause = ObjectStoreError::Cause::other;
 
     // Statements differ with the length of IN lists and the like: keep the
     // cache from growing without bound.
@@ -1163,6 +1185,9 @@ std::optional<SqlValue> maxValue(const ClassSchema& schema, const QString& field
     return v;
 }
 
+// A cause every commit fails with, or -1: see ObjectStore::refuseCommits.
+std::atomic<int> g_refusedCause{-1};
+
 bool inWrite() {
     return t_connection && t_connection->writeDepth > 0;
 }
@@ -1189,10 +1214,19 @@ void endWrite(bool commit, bool notify) {
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
         if (commit)
-            throw ObjectStoreError(Kind::sqlFailed, QStringLiteral("%1: the write was rolled back: a write inside "
-                                                                   "it failed")
-                                                        .arg(c.state->config.path));
+            throw ObjectStoreError(Kind::sqlFailed,
+                                   QStringLiteral("%1: the write was rolled back: a write inside it failed")
+                                       .arg(c.state->config.path),
+                                   std::exchange(c.lastCause, ObjectStoreError::Cause::other));
         return;
+    }
+    if (const int refused = g_refusedCause.load(std::memory_order_relaxed); refused >= 0) {
+        c.pending.take();
+        if (!sqlite3_get_autocommit(c.db))
+            c.exec(QStringLiteral("ROLLBACK"));
+        throw ObjectStoreError(Kind::sqlFailed,
+                               QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
+                               ObjectStoreError::Cause(refused));
     }
     try {
         c.exec(QStringLiteral("COMMIT"));
@@ -1204,7 +1238,7 @@ void endWrite(bool commit, bool notify) {
         c.pending.take();
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
-        throw ObjectStoreError(error.kind(), why);
+        throw ObjectStoreError(error.kind(), why, error.cause());
     }
     auto changes = c.pending.take();
     if (notify)
@@ -1483,6 +1517,10 @@ bool isOpen() {
 void closeThreadConnection() {
     if (!ObjectStoreDetail::inWrite())
         t_connection.reset();
+}
+
+void refuseCommits(std::optional<ObjectStoreError::Cause> cause) {
+    ObjectStoreDetail::g_refusedCause.store(cause ? int(*cause) : -1, std::memory_order_relaxed);
 }
 
 qint64 storedSchemaVersion() {

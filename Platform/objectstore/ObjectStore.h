@@ -317,6 +317,10 @@ bool isOpen();
 qint64 storedSchemaVersion();
 // Closes the calling thread's connection; the next access opens it again.
 void closeThreadConnection();
+// From now on every commit fails (rolled back) with the cause given, as on a
+// disk that is full or has become read-only, on every thread; none lets them
+// through again. For the drills that check what a person is told then.
+void refuseCommits(std::optional<ObjectStoreError::Cause> cause);
 
 // Runs fn(WriteTxn&) in one write transaction and returns what fn returns.
 template <class F> auto write(F&& fn, Notify notify = Notify::yes) -> std::invoke_result_t<F, WriteTxn&> {

@@ -21,11 +21,23 @@ public:
         badValue,      // a stored value cannot be read as its field's kind (unknown enum code)
     };
 
-    ObjectStoreError(Kind kind, const QString& message) : std::runtime_error(message.toStdString()), m_kind(kind) {}
+    // What the file system or the database engine gave as the cause, for the
+    // words a person reads (the message is for the log).
+    enum class Cause {
+        other,
+        diskFull, // no room left on the disk (or the file reached its size limit)
+        readOnly, // the file or its folder cannot be written
+        ioError,  // the disk failed to read or write
+    };
+
+    ObjectStoreError(Kind kind, const QString& message, Cause cause = Cause::other)
+        : std::runtime_error(message.toStdString()), m_kind(kind), m_cause(cause) {}
 
     Kind kind() const { return m_kind; }
+    Cause cause() const { return m_cause; }
     QString message() const { return QString::fromStdString(what()); }
 
 private:
     Kind m_kind;
+    Cause m_cause;
 };

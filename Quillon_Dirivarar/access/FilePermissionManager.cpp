@@ -5,6 +5,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "velkkit/StringExt.h"
 
 #include <QFile>
 #include <QUuid>
@@ -70,10 +71,10 @@ QList<FixFileItem> FilePermissionManager::checkWatchedFolders() const {
     for (const FixMonitorFolder& record : m_services.monitorFolders()) {
         if (!record.enable)
             continue;
-        const QUrl url(record.folderUrl, QUrl::StrictMode);
-        if (record.folderUrl.isEmpty() || !url.isValid())
+        const auto url = String::storedUrl(record.folderUrl);
+        if (!url)
             continue;
-        checkFolderPermission(url, items, FixFileItemFrom::monitorAutoAddFolder, record);
+        checkFolderPermission(*url, items, FixFileItemFrom::monitorAutoAddFolder, record);
     }
     if (const auto wavFolder = SettingsStore::read(SettingsKey::auto_wav_folder))
         checkFolderPermission(*wavFolder, items, FixFileItemFrom::autoWavMonitor, std::nullopt);

@@ -47,8 +47,10 @@
 #include "models/ModelDBHelper.h"
 #include "models/views/ModelEngineSelectorView.h"
 #include "pipeline/GlobalViewModel.h"
+#include "platform/app/GuardedApplication.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/keychain/Keychain.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SettingsWriteHold.h"
 #include "prefs/PrefPanes.h"
@@ -70,6 +72,8 @@
 #include "settings/SettingsLaunch.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "shared/StoreFailure.h"
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/UiColors.h"
 #include "shell/DoneSound.h"
@@ -139,6 +143,16 @@ AppSession::AppSession() : m_work(std::make_unique<AppWork>()) {
     // desktop session, ends the program: no window can refuse it. Watched
     // after the connection above, so the windows close with their settings held.
     ProgramQuit::watch();
+    // A write to the program's own store that fails (a full disk, a data
+    // folder that cannot be written) ends only the action that wrote: the
+    // person reads what was not kept, once, and the program stays.
+    GuardedApplication::setHandler([](const std::exception& error) {
+        const auto* store = dynamic_cast<const ObjectStoreError*>(&error);
+        if (!store)
+            return false;
+        StoreFailure::tell(*store);
+        return true;
+    });
 }
 
 void AppSession::closeWindowsAndShutDown() {
@@ -239,6 +253,15 @@ bool AppSession::prepare() {
         shutDown();
         return false;
     }
+    if (database.emptied) {
+        m_firstRun = true;
+        MErr::report(database.message, std::nullopt, true);
+    }
+    // A data folder that takes no file (mounted read-only) opened for
+    // reading: said at the start, before anything is edited for nothing.
+    if (const QString data = VelkApp::containerDataPath(); !StoreFailure::folderTakesWrites(data))
+        MErr::report(Texts::textQuillonsDataFolderCannotBeWrittenSoNoChangeW().arg(QDir::toNativeSeparators(data)),
+                     std::nullopt, true);
     return true;
 }
 
@@ -398,6 +421,18 @@ void AppSession::build(bool showWindow) {
     // The project editors, as pages of the main window's tab host.
     m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());
     m_editors->neighbours().scriptNetwork = &m_network->manager();
+    // The file repair window's Continue opens the editor as the row would; its
+    // Skip opens the editor without the media (rows, times, text and exports
+    // work; the player says the media is missing).
+    FilePermissionServices& repair = m_services->filePermissions;
+    repair.openProjectEditor = [&shell](const FixProject& p) { shell.doMainActionToProject(p.projectId); };
+    repair.isEditorTabOpen = [&window](const FixProject& p) { return window.tabHost()->page(p.projectId) != nullptr; };
+    repair.openEditorWindow = [this](const FixProject& p) {
+        const auto project = ObjectStore::object<RProject>(p.projectId);
+        const auto task = p.latestTaskId ? ObjectStore::object<RTask>(*p.latestTaskId) : std::nullopt;
+        if (project && task)
+            m_editors->open(*project, *task, false, std::nullopt);
+    };
     // The live editors: over the editors' services and the sessions of the
     // registry; their sidebar shows the quick roles, chat and kits of the
     // editors' inspector.

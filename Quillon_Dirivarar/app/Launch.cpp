@@ -4,20 +4,26 @@
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
 #include "app/QuitRequests.h"
+#include "platform/app/GuardedApplication.h"
 #include "platform/settings/SettingsWriteHold.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shared/StoreFailure.h"
 #include "shell/SingleInstance.h"
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/ProgramQuit.h"
+#include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLockFile>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
@@ -48,13 +54,19 @@ QStringList itemsOf(const CommandLine::OpenRequest& request) {
     return items;
 }
 
-// Tells the user why the launch ends, and keeps the program until the alert
-// is closed: a launch never ends without a word.
-int endWithAlert(QApplication& app, const QString& message) {
-    if (!message.isEmpty())
-        MErr::report(message, std::nullopt, true);
-    QApplication::setQuitOnLastWindowClosed(true);
-    app.exec();
+// Tells the person why the launch ends, in a window of its own, and ends
+// when it is closed or a quit is asked for: a launch never ends without a
+// word, nor stays with no window. The session's shut-down has begun, which
+// drops alerts queued from then on, so this one is not queued.
+int endWithAlert(const QString& message) {
+    const QString text = message.isEmpty() ? Texts::textQuillonCouldNotStart() : message;
+    LogMan::app().error(QStringLiteral("the launch ends: ") + text);
+    std::fprintf(stderr, "quillon: %s\n", qPrintable(text));
+    if (ProgramQuit::hasBegun())
+        return 1;
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
+    MacOSKit::applyAlertAppearance(&box);
+    box.exec();
     return 1;
 }
 
@@ -88,6 +100,41 @@ void startQuitDeadline() {
     });
 }
 
+// A later launch that finds the data folder taken waits this long for the
+// program that holds it to listen (it may still be starting) or to end.
+constexpr auto kDataFolderWait = std::chrono::seconds(60);
+
+// What became of this launch's claim on the data folder.
+enum class Claim { held, handedOver, refused };
+
+// One program per data folder: the lock is taken before the database opens
+// and held until the program ends, so that two launches a moment apart (a
+// launcher that starts one program per file) never both open the database.
+// The later one hands its request over once the first listens, and ends; a
+// lock whose program is gone (killed) is taken over. A folder that takes no
+// lock file (read-only, full) is left to the start's own checks.
+Claim claimDataFolder(QLockFile& lock, const QString& instanceName, const QStringList& items, int& exitCode) {
+    lock.setStaleLockTime(0); // stale only when its program is gone
+    const QDeadlineTimer deadline(kDataFolderWait);
+    while (!lock.tryLock(200)) {
+        if (lock.error() != QLockFile::LockFailedError)
+            return Claim::held;
+        switch (SingleInstance::handOver(instanceName, items, 500)) {
+        case SingleInstance::HandOver::taken:
+            exitCode = 0;
+            return Claim::handedOver;
+        case SingleInstance::HandOver::quitting:
+            exitCode = tellTheRunningProgramQuits();
+            return Claim::handedOver;
+        case SingleInstance::HandOver::noAnswer:
+            break;
+        }
+        if (deadline.hasExpired())
+            return Claim::refused;
+    }
+    return Claim::held;
+}
+
 } // namespace
 
 void prepareApplicationAttributes() {
@@ -101,7 +148,7 @@ int runApplication(int argc, char** argv) {
     if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv))
         return *exitCode;
     prepareApplicationAttributes();
-    QApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(BuildInfo::displayName));
     QApplication::setApplicationVersion(QString::fromLatin1(BuildInfo::version));
     QApplication::setDesktopFileName(QString::fromLatin1(BuildInfo::bundleId));
@@ -128,14 +175,38 @@ int runApplication(int argc, char** argv) {
         break;
     }
 
+    QDir().mkpath(VelkApp::containerDataPath());
+    QLockFile dataLock(QDir(VelkApp::containerDataPath()).filePath(QStringLiteral(".running.lock")));
+    int handedOverExit = 0;
+    switch (claimDataFolder(dataLock, instanceName, itemsOf(*request), handedOverExit)) {
+    case Claim::held:
+        break;
+    case Claim::handedOver:
+        return handedOverExit;
+    case Claim::refused:
+        InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
+        return endWithAlert(Texts::textAnotherQuillonIsUsingThisDataAndDoesNotAnswe().arg(
+            QDir::toNativeSeparators(VelkApp::containerDataPath())));
+    }
+
     // The first image read (the toolbar's extension icon) loads every image
     // format plugin and their libraries; loaded on a worker while the
     // database opens, they no longer hold up the window.
     const std::jthread imagePlugins([] { QImageReader::supportedImageFormats(); });
 
     AppSession session;
-    if (!session.prepare())
-        return endWithAlert(app, session.stopReason());
+    bool prepared = false;
+    try {
+        prepared = session.prepare();
+    } catch (const std::exception& error) {
+        // A store or file that fails before the window exists (a full disk at
+        // the first start): the launch ends with the reason.
+        LogMan::app().error(QString::fromUtf8(error.what()));
+        session.closeWindowsAndShutDown();
+        return endWithAlert(Texts::textQuillonCouldNotStart1().arg(StoreFailure::reason(error)));
+    }
+    if (!prepared)
+        return endWithAlert(session.stopReason());
 
     // Requests of later launches: the window comes to the front, and what
     // they name waits until the project list exists.

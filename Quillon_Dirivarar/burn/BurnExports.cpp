@@ -19,6 +19,7 @@
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,7 +158,7 @@ RProject withSubtitlePicture(const RProject& project, const CancelToken& cancel)
     if (QString failure; !MediaKit::makeMaskVideo(target, seconds, cancel, &failure))
         throw error(cannotReachMedia, Texts::textMakingVideoMask() + u'\n' + failure);
     RProject pictured = project;
-    pictured.videoUrl = QUrl::fromLocalFile(target).toString();
+    pictured.videoUrl = String::storedAddress(QUrl::fromLocalFile(target));
     pictured.isPreviewMaskAudio = true;
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(project.projectId, [&](RProject& stored) {

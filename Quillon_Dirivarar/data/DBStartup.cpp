@@ -97,11 +97,12 @@ bool openDatabase(const MDBHelper& database) {
         if (error.kind() != ObjectStoreError::Kind::damaged)
             throw;
         LogMan::app().error(error.message());
+        // Logged and reported here; the launch tells the person in its own
+        // window, as it ends (an alert queued now would come after the quit).
         MErr::report(DomainError(QStringLiteral("MDBHelper"), damagedDatabaseErrorCode,
-                                 QStringLiteral("The database file is damaged and was left as it is: %1\n"
-                                                "Restore it from a backup or move it aside, then start again.")
+                                 QStringLiteral("The database file is damaged and was left as it is: %1")
                                      .arg(QDir::toNativeSeparators(database.path()))),
-                     std::nullopt, true);
+                     std::nullopt, false);
         return false;
     }
     return true;

@@ -42,8 +42,8 @@ inline constexpr qint64 damagedDatabaseErrorCode = 4020;
 // build-version guard, opening the file, the upgrade runner and, on a first
 // start, the demo projects. False when the data belongs to a newer build (the
 // database has then not been opened) or when the file is damaged inside: it
-// is then left byte for byte as it was, and the error reporter tells the user
-// its path in an alert. The launch ends on false.
+// is then left byte for byte as it was, and the error reporter logs its path;
+// the launch ends on false and tells the person why.
 bool prepareDatabase(const MDBHelper& database, const Contributions& contributions, qint64 runningBuild);
 bool prepareDatabase(const MDBHelper& database, const Contributions& contributions);
 

@@ -128,7 +128,7 @@ RProject insertFileProject(const NewProjectServices& services, const QUrl& file,
         p.fileName = source->fileName;
     else
         p.fileName = file.fileName();
-    p.fileUrl = file.toString();
+    p.fileUrl = String::storedAddress(file);
     p.fileSize = fileSizeOf(file);
     if (params) {
         if (params->fromSid)
@@ -259,7 +259,7 @@ bool addSystemProject(const QString& projectId) {
     RProject p;
     p.projectId = projectId;
     const QUrl file = assetFile(sampleRecording.name, sampleRecording.ext);
-    p.fileUrl = file.toString();
+    p.fileUrl = String::storedAddress(file);
     p.fileName = file.fileName();
     p.fileSize = fileSizeOf(file);
     p.type = ProjectType::system;
@@ -308,7 +308,7 @@ void addDemoProjects(const std::function<void(const QStringList& projectIds)>& p
         p.engine = TranscribeEngine::localWhisper;
         p.projectId = id;
         const QUrl file = assetFile(demo.media.name, demo.media.ext);
-        p.fileUrl = file.toString();
+        p.fileUrl = String::storedAddress(file);
         p.fileName = (id == QLatin1String("demo-1") ? QStringLiteral("✨") : QString()) + file.fileName();
         p.fileSize = fileSizeOf(file);
         p.autoTransEngine = setting(SettingsKey::latest_auto_trans_engine);

@@ -35,9 +35,7 @@ QString ensuredFolder(const QString& path) {
 
 // A stored address text: an absolute path or a URL text.
 std::optional<QUrl> addressOf(const QString& text) {
-    if (text.startsWith(QLatin1Char('/')))
-        return QUrl::fromLocalFile(text);
-    return String::url(text);
+    return String::storedUrl(text);
 }
 
 void report(const QString& message) {

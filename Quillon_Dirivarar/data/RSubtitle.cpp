@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -70,14 +71,16 @@ qint64 RecordOps<RSubtitle>::nextOid(const QString& taskId) {
 QString RecordOps<RSubtitle>::timeRangeText() const {
     return rangeOf(self().t0, self().t1, TimeForm::srt, u" - ");
 }
+// The time lines files are written with: a row that ends before it starts
+// ends where it starts there, since players drop such a cue.
 QString RecordOps<RSubtitle>::srtTimeLine() const {
-    return rangeOf(self().t0, self().t1, TimeForm::srt, u" --> ");
+    return rangeOf(self().t0, std::max(self().t0, self().t1), TimeForm::srt, u" --> ");
 }
 QString RecordOps<RSubtitle>::clockRangeText() const {
     return rangeOf(self().t0, self().t1, TimeForm::clock, u" - ");
 }
 QString RecordOps<RSubtitle>::assTimeRange() const {
-    return rangeOf(self().t0, self().t1, TimeForm::hundredthsPoint, u",");
+    return rangeOf(self().t0, std::max(self().t0, self().t1), TimeForm::hundredthsPoint, u",");
 }
 
 QString RecordOps<RSubtitle>::startTimeSrtText() const {

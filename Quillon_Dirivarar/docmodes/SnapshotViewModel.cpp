@@ -8,6 +8,7 @@
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "shared/TextFileDecoding.h"
 #include "subtitles/SubtitlesCoder.h"
 #include "texts/Texts.h"
@@ -62,7 +63,7 @@ std::optional<RTask> SnapshotViewModel::createSnapshot() {
     try {
         copy = ProjectKit::createSnapshot(source, snapshotName, false, m_editor->services().clock.now());
     } catch (const ObjectStoreError& error) {
-        showError(error.message());
+        showError(StoreFailure::sentence(error));
         return std::nullopt;
     }
     loadSnapshots();
@@ -91,7 +92,7 @@ std::optional<RTask> SnapshotViewModel::createEmptySnapshot() {
     try {
         ObjectStore::write([&](WriteTxn& txn) { txn.add(copy); });
     } catch (const ObjectStoreError& error) {
-        showError(error.message());
+        showError(StoreFailure::sentence(error));
         return std::nullopt;
     }
     m_editor->switchTask(copy);
@@ -133,7 +134,7 @@ void SnapshotViewModel::rename(const RTask& task, const QString& name) {
         ObjectStore::write(
             [&](WriteTxn& txn) { txn.setFields<RTask>(task.taskId, {WriteTxn::assign(&RTask::snapshotName, name)}); });
     } catch (const ObjectStoreError& error) {
-        showError(error.message());
+        showError(StoreFailure::sentence(error));
     }
 }
 
@@ -173,7 +174,7 @@ std::optional<RTask> SnapshotViewModel::importSnapshot(const QString& path) {
         showError(fileName + QStringLiteral(": ") + error.localizedDescription());
         return std::nullopt;
     } catch (const ObjectStoreError& error) {
-        showError(error.message());
+        showError(StoreFailure::sentence(error));
         return std::nullopt;
     }
     loadSnapshots();

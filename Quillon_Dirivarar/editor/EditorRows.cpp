@@ -2,6 +2,8 @@
 #include "editor/EditorRows.h"
 
 #include "platform/objectstore/ObjectStoreError.h"
+#include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 
 #include <QSet>
 
@@ -135,6 +137,7 @@ void EditorRows::take(const RecordChange& change) {
             emit rowsUpdated();
         }
     } catch (const ObjectStoreError& error) {
-        emit rowsFailed(error.message());
+        LogMan::app().error(error.message());
+        emit rowsFailed(StoreFailure::sentence(error));
     }
 }

@@ -17,6 +17,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
 #include "velkkit/DomainError.h"
@@ -64,7 +65,7 @@ void TaskEditorViewModel::quickBackup() {
         return;
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("quick backup failed: ") + error.message());
-        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(error.message()));
+        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(StoreFailure::reason(error)));
         return;
     }
     raiseToast(QStringLiteral("🎉 ") + Texts::textQuickBackupSuccess() + QStringLiteral(" - ") + name);
@@ -78,7 +79,7 @@ std::optional<RTask> TaskEditorViewModel::createSnapshot(const std::optional<QSt
         snapshot = ProjectKit::createSnapshot(m_task, used, true, now());
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("snapshot failed: ") + error.message());
-        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(error.message()));
+        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(StoreFailure::reason(error)));
         return std::nullopt;
     }
     if (withToast)

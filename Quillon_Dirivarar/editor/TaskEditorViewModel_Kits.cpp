@@ -14,6 +14,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "velkkit/DomainError.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void TaskEditorViewModel::pasteOtherAppFormatA() {
     try {
         pasted = PastedTimecodeKit::store(m_project, m_task, lines);
     } catch (const ObjectStoreError& error) {
-        raiseToast(error.message());
+        raiseToast(StoreFailure::sentence(error));
         return;
     }
     const RTask task = pasted.task;

@@ -7,6 +7,7 @@
 #include "data/LLMRTables.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 
 // --- Rows for the LLM views -----------------------------------------------------------------------
@@ -33,7 +34,7 @@ void TaskEditorViewModel::setSpeakerForSelectedRows(const QString& name) {
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("set speaker failed: ") + error.message());
-        m_services.port.showAlert(QString(), error.message());
+        m_services.port.showAlert(QString(), StoreFailure::sentence(error));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
 
@@ -89,9 +90,9 @@ QList<RTemplate> orderedMenuTemplates(QList<RTemplate> templates) {
 }
 
 QString tildeAbbreviatedPath(const QString& address, const QString& home) {
-    QString path = address;
-    if (path.startsWith(QStringLiteral("file://")))
-        path = path.mid(7);
+    // The folder is kept as an encoded address; the menu names its path.
+    const auto url = String::storedUrl(address);
+    QString path = url && url->isLocalFile() ? url->toLocalFile() : address;
     QString base = home;
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');

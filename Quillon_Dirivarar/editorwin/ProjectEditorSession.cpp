@@ -12,6 +12,7 @@
 #include "player/PlayerCore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "velkkit/VelkApp.h"
 
 #include <QFileInfo>
@@ -167,7 +168,13 @@ void ProjectEditorSession::close() {
         if (m_services.interruptTranslation(*m_taskEditor))
             LogMan::app().info(QStringLiteral("project has translate task running. auto close"));
         emit closeStep(QStringLiteral("translation"));
-        m_taskEditor->saveEditorLayout();
+        // A closing editor never fails on its store (a full disk): the layout
+        // is then not kept, and the person is told.
+        try {
+            m_taskEditor->saveEditorLayout();
+        } catch (const ObjectStoreError& error) {
+            StoreFailure::tell(error);
+        }
         emit closeStep(QStringLiteral("layout"));
     }
     m_projectEditor->releaseResources();

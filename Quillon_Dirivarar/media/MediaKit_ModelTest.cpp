@@ -13,6 +13,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/NumberText.h"
 #include "velkkit/UIDKit.h"
+#include "velkkit/StringExt.h"
 
 #include <whisper.h>
 
@@ -74,7 +75,7 @@ public:
     void markAudioExtracted(const QString& wavPath) override {
         change([&](RProject& p) {
             p.state = ProjectState::waitExec;
-            p.audioUrl = QUrl::fromLocalFile(wavPath).toString();
+            p.audioUrl = String::storedAddress(QUrl::fromLocalFile(wavPath));
             p.audioUrlFileSize = QFileInfo(wavPath).size();
             p.errMsg.reset();
         });

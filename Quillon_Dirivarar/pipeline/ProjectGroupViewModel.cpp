@@ -103,7 +103,9 @@ void ProjectGroupViewModel::selectionChanged() {
 }
 
 void ProjectGroupViewModel::initSystemGroups() {
-    if (SettingsStore::read(SettingsKey::projectgroup_system_added))
+    // Made again when the database holds none (a file emptied since), whatever
+    // the setting remembers.
+    if (SettingsStore::read(SettingsKey::projectgroup_system_added) && ObjectStore::count<RProjectGroup>() > 0)
         return;
     if (ObjectStore::object<RProjectGroup>(kDefaultGroup)) {
         LogMan::app().debug(QStringLiteral("system group already inited."));

@@ -249,4 +249,6 @@ private:
     std::shared_ptr<RunEvents> m_events;
     QSet<qint64> m_chunksAwaitingFirstRow;
     bool m_abandoned = false;
+    // The store refused the run's rows: the run is being stopped and writes no more.
+    bool m_storeRefused = false;
 };

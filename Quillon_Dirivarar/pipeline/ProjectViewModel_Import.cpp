@@ -10,6 +10,7 @@
 #include "subtitles/FCPXMLKit.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/StringExt.h"
 
 #include <QFileInfo>
 
@@ -98,7 +99,7 @@ void ProjectViewModel::onAudioExtracted(const QString& wavPath) {
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>(projectId, [&](RProject& stored) {
             setProjectStateUnlessDeleted(stored, detect ? ProjectState::audioLangDetecting : ProjectState::waitExec);
-            stored.audioUrl = QUrl::fromLocalFile(wavPath).toString();
+            stored.audioUrl = String::storedAddress(QUrl::fromLocalFile(wavPath));
             stored.audioUrlFileSize = QFileInfo(wavPath).size();
         });
     });

@@ -6,11 +6,13 @@
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/WhisperCppRun.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 
 #include <QDir>
@@ -284,10 +286,22 @@ void ProjectViewModel::handleRunEvents() {
                !std::holds_alternative<CleanEvent>(events.at(stop)))
             ++stop;
         if (stop > at) {
-            if (m_abandoned)
+            if (m_abandoned || m_storeRefused) {
                 at = stop;
-            else
-                ObjectStore::write([&](WriteTxn&) { handleRunProgress(events, at, stop); }, ObjectStore::Notify::yes);
+            } else {
+                try {
+                    ObjectStore::write([&](WriteTxn&) { handleRunProgress(events, at, stop); },
+                                       ObjectStore::Notify::yes);
+                } catch (const ObjectStoreError& error) {
+                    // The store takes no rows (a full disk): the run stops
+                    // rather than go on for nothing, the person is told once,
+                    // and its end still hands the project back to the queue.
+                    at = stop;
+                    m_storeRefused = true;
+                    StoreFailure::tell(error);
+                    cancelRun();
+                }
+            }
         }
         if (at < events.size())
             handleRunEnding(events[at++]);
@@ -377,16 +391,23 @@ void ProjectViewModel::completeRun(bool failed) {
     currentTaskPreProcessingState = TaskPreProcessingState::normal;
     currentTaskState = TaskProcessingState::normal;
     LogMan::app().info(QStringLiteral("task cleaned"));
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(projectId, [&](RProject& stored) {
-            setProjectStateUnlessDeleted(stored, ProjectState::waitExec);
-            if (const auto latest = stored.latestTask.key())
-                t.modify<RTask>(*latest, [](RTask& task) {
-                    if (task.state != TaskState::deleted)
-                        pauseCutShortRun(task);
-                });
+    m_storeRefused = false;
+    try {
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& stored) {
+                setProjectStateUnlessDeleted(stored, ProjectState::waitExec);
+                if (const auto latest = stored.latestTask.key())
+                    t.modify<RTask>(*latest, [](RTask& task) {
+                        if (task.state != TaskState::deleted)
+                            pauseCutShortRun(task);
+                    });
+            });
         });
-    });
+    } catch (const ObjectStoreError& error) {
+        // Left marked running: the next launch makes it wait again, as
+        // after a run cut off. The queue goes on meanwhile.
+        StoreFailure::tell(error);
+    }
     project = freshProject();
     emit changed();
     emit runStopped(this, failed);

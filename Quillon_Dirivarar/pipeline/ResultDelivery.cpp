@@ -15,6 +15,7 @@
 #include "velkkit/DateKit.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/StringExt.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,12 +39,12 @@ std::function<void(RSendMailState)> deliverMailResult(const QString& projectId) 
 // the reason logged at the given level) when it cannot be reached.
 std::optional<QString> exportFolder(const RProject& p, const MFileBook& fileBook, bool asError) {
     const auto log = [asError](const QString& line) { asError ? LogMan::app().error(line) : LogMan::app().info(line); };
-    const QUrl address(p.autoExportFolder, QUrl::StrictMode);
-    if (p.autoExportFolder.isEmpty() || !address.isValid()) {
+    const auto address = String::storedUrl(p.autoExportFolder);
+    if (!address) {
         log(QStringLiteral("export folder not an validate url format"));
         return std::nullopt;
     }
-    const auto resolved = fileBook.restoreURL(address, false);
+    const auto resolved = fileBook.restoreURL(*address, false);
     if (!resolved) {
         log(QStringLiteral("export folder access fail ") + p.autoExportFolder);
         return std::nullopt;
@@ -174,10 +175,10 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void(
     }
     const auto folder = exportFolder(p, vm.services().fileBook, true);
     if (!folder) {
-        const bool chosen = !p.autoExportFolder.isEmpty() && QUrl(p.autoExportFolder, QUrl::StrictMode).isValid();
+        const auto chosen = String::storedUrl(p.autoExportFolder);
         port.showAlert(QString(),
                        chosen ? Texts::textTheAutomaticExportOf1DidNotRunItsExportFolde().arg(
-                                    p.fileName, QUrl(p.autoExportFolder).toDisplayString(QUrl::PreferLocalFile))
+                                    p.fileName, chosen->toDisplayString(QUrl::PreferLocalFile))
                               : Texts::textTheAutomaticExportOf1DidNotRunChooseAnExport().arg(p.fileName));
         return finish();
     }
@@ -187,9 +188,8 @@ void ResultDelivery::autoExportResults(ProjectViewModel& vm, std::function<void(
                         *folder);
     QString target = *folder;
     if (p.autoExportSameLoc) {
-        const QUrl media(p.fileUrl, QUrl::StrictMode);
-        if (!p.fileUrl.isEmpty() && media.isValid()) {
-            const QUrl mediaFolder = media.adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
+        if (const auto media = String::storedUrl(p.fileUrl)) {
+            const QUrl mediaFolder = media->adjusted(QUrl::RemoveFilename | QUrl::StripTrailingSlash);
             if (!mediaFolder.isLocalFile()) {
                 LogMan::app().error(QStringLiteral("export folder access fail ") + mediaFolder.toString());
                 return finish();

@@ -8,6 +8,7 @@
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
+#include "shared/StoreFailure.h"
 #include "shared/TextFileDecoding.h"
 #include "shell/ShellPort.h"
 #include "shell/ShellState.h"
@@ -201,7 +202,7 @@ void ProjectMenuCommands::reopenWithEncoding(const RProject& listed) {
         port.showErrorAlert(fileName + QStringLiteral(": ") + error.localizedDescription());
         return;
     } catch (const ObjectStoreError& error) {
-        port.showErrorAlert(fileName + QStringLiteral(": ") + error.message());
+        port.showErrorAlert(fileName + QStringLiteral(": ") + StoreFailure::reason(error));
         return;
     }
     m_shell.global().reloadProjects();

@@ -152,10 +152,10 @@ std::optional<QString> RecordFileListVM::filePath(const RFile& file) {
     const QString& text = file.url;
     if (text.startsWith(u'/'))
         return QDir::cleanPath(text);
-    const QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile() || url.toLocalFile().isEmpty())
+    const auto url = String::storedUrl(text);
+    if (!url || !url->isLocalFile() || url->toLocalFile().isEmpty())
         return std::nullopt;
-    return QDir::cleanPath(url.toLocalFile());
+    return QDir::cleanPath(url->toLocalFile());
 }
 
 QStringList RecordFileListVM::fileURLs(const QList<RFile>& files) {

@@ -5,6 +5,7 @@
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
 #include "velkkit/Hashes.h"
+#include "velkkit/StringExt.h"
 #include "velkkit/VelkApp.h"
 
 #include <QFileInfo>
@@ -170,13 +171,17 @@ bool MFileBook::saveURL(const QUrl& url, const QString& callFrom) const {
 }
 
 std::optional<QUrl> MFileBook::restoreURL(const QString& text) const {
-    if (VelkApp::isOutsideSandbox()) {
-        const QUrl url(text, QUrl::StrictMode);
-        if (!url.isValid() || text.isEmpty())
-            return std::nullopt;
+    const auto url = String::storedUrl(text);
+    if (!url)
+        return std::nullopt;
+    if (VelkApp::isOutsideSandbox())
         return url;
-    }
-    return restore(text, false, false);
+    // Entries are kept under the text as it was stored, and under the encoded
+    // form whichever form the record holds.
+    if (const auto restored = restore(text, false, false))
+        return restored;
+    const QString encoded = addressText(*url);
+    return encoded == text ? std::nullopt : restore(encoded, false, false);
 }
 
 std::optional<QUrl> MFileBook::restoreURL(const QUrl& url, bool skipSave) const {

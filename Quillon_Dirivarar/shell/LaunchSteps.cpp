@@ -10,9 +10,11 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace LaunchSteps {
 
@@ -32,14 +34,28 @@ DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Cont
     // The guard writes only when it accepts, so asking it first changes nothing.
     if (!AppSafeKit::checkDatabaseBuildVersion(runningBuild))
         return {DatabaseOutcome::Kind::newerBuild, Texts::textThisDataWasLastUsedByANewer().arg(where)};
+    // An empty file holds nothing to keep: the database is made anew in it,
+    // with what a first start makes (the groups, the samples).
+    const QFileInfo file(database.path());
+    const bool emptied = file.exists() && file.size() == 0 && !isFirstRun();
+    if (emptied) {
+        LogMan::app().warn(QStringLiteral("the database file is empty; starting as a first start: ") + where);
+        SettingsStore::write(SettingsKey::firstTimeStart, true);
+    }
     try {
         if (!DBStartup::prepareDatabase(database, contributions, runningBuild))
-            // Damaged inside: the database service has told the user already.
-            return {DatabaseOutcome::Kind::damaged, QString()};
+            // Damaged inside: the file is left as it was.
+            return {DatabaseOutcome::Kind::damaged, Texts::textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res().arg(where)};
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(error.message());
-        return {DatabaseOutcome::Kind::unopenable, Texts::textTheDatabaseFileCannotBeOpen().arg(where, error.message())};
+        // A full or read-only disk in the person's words; what else keeps a
+        // file from opening (not a database, a newer version) as the store says it.
+        const QString why =
+            error.cause() == ObjectStoreError::Cause::other ? error.message() : StoreFailure::reason(error);
+        return {DatabaseOutcome::Kind::unopenable, Texts::textTheDatabaseFileCannotBeOpen().arg(where, why)};
     }
+    if (emptied)
+        return {DatabaseOutcome::Kind::ready, Texts::textTheDatabaseFileWasEmptySoTheEarlierProjectsW().arg(where), true};
     return {};
 }
 

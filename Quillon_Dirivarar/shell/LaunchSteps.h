@@ -23,6 +23,10 @@ struct DatabaseOutcome {
     enum class Kind { ready, newerBuild, damaged, unopenable };
     Kind kind = Kind::ready;
     QString message;
+    // The file was there but empty (0 bytes: emptied by a tool or a failed
+    // copy): the start went on as a first start does, and `message` says
+    // that the earlier projects were not found.
+    bool emptied = false;
     bool ready() const { return kind == Kind::ready; }
 };
 DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Contributions& contributions,

@@ -10,6 +10,7 @@
 #include "shared/MFileBook.h"
 #include "shell/ShellPort.h"
 #include "texts/Texts.h"
+#include "velkkit/StringExt.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -142,9 +143,10 @@ bool ShellState::checkFilePermission(const RProject& project) {
         return true;
     }
     LogMan::app().trace(QStringLiteral("check file fail: ") + stored);
-    const QUrl url(stored, QUrl::StrictMode);
-    if (!url.isValid() || url.isEmpty())
+    const auto parsed = String::storedUrl(stored);
+    if (!parsed || parsed->isEmpty())
         return false;
+    const QUrl url = *parsed;
     if (present(book.restoreURL(url, false)))
         return true;
     FixFileItem item;

@@ -144,7 +144,7 @@ void ShellState::runMaskVideoJob(const QString& projectId, const QString& output
             const bool made = result.succeeded() && *result.value && !result.cancelled;
             modifyProject(projectId, [&](RProject& p) {
                 if (made) {
-                    p.videoUrl = QUrl::fromLocalFile(output).toString();
+                    p.videoUrl = String::storedAddress(QUrl::fromLocalFile(output));
                     p.isPreviewMaskAudio = true;
                     alsoWhenMade(p);
                 }

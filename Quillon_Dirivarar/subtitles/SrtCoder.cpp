@@ -200,8 +200,8 @@ public:
         const QStringView t = SubtitleLines::trimSpaces(line);
         if (t.isEmpty()) {
             if (m_phase == Phase::text) {
-                if (m_text.isEmpty())
-                    throw SubTitlesError::missingText(i);
+                // A cue without text (its time line followed by a blank one)
+                // is common in real files: it is kept as an empty cue.
                 finishCue();
                 m_phase = Phase::index;
             } else if (m_phase == Phase::time) {
@@ -420,7 +420,7 @@ QByteArray utf8Text(const Subtitles& subtitles) {
         *p++ = '\n';
         p = putClock(p, cue.startTime);
         p = std::copy_n(" --> ", 5, p);
-        p = putClock(p, cue.endTime);
+        p = putClock(p, cue.endTime.timeInSeconds < cue.startTime.timeInSeconds ? cue.startTime : cue.endTime);
         *p++ = '\n';
         p = encoder.appendToBuffer(p, cue.text);
         *p++ = '\n';

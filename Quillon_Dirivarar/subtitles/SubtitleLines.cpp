@@ -167,7 +167,9 @@ void SubtitleLines::appendTimeLine(QString& out, const Subtitles::Time& start, c
                                    QChar separator, QLatin1String between) {
     appendClock(out, start, separator);
     out.append(between);
-    appendClock(out, end, separator);
+    // A cue that ends before it starts is written ending where it starts:
+    // players drop it otherwise.
+    appendClock(out, end.timeInSeconds < start.timeInSeconds ? start : end, separator);
     out.append(QLatin1Char('\n'));
 }
 

@@ -18,6 +18,7 @@
 #include "velkkit/FileKit.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/StringExt.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -61,9 +62,9 @@ std::optional<QString> noteTemplate(const QString& folder, TemplateExportPort& p
 
 // The file the note attaches: a video's extracted audio, else the media itself.
 std::optional<QString> attachedMedia(const RProject& project, const MFileBook& fileBook) {
-    const QUrl address(project.fileUrl, QUrl::StrictMode);
+    const auto address = String::storedUrl(project.fileUrl);
     std::optional<QString> path;
-    if (!project.fileUrl.isEmpty() && address.isValid() && Utility::isVideoFile(address)) {
+    if (address && Utility::isVideoFile(*address)) {
         path = project.audioWavPath();
     } else if (const auto media = project.getPermissionURL(fileBook); media && media->isLocalFile()) {
         path = media->toLocalFile();
@@ -129,7 +130,8 @@ void writeNote(const NoteExport::Request& request, const QList<RSubtitle>& rows,
         return;
     }
     port.openFolderSelecting(request.folder, note);
-    SettingsStore::write(SettingsKey::latest_export_obsidian_folder, QUrl::fromLocalFile(request.folder).toString());
+    SettingsStore::write(SettingsKey::latest_export_obsidian_folder,
+                         String::storedAddress(QUrl::fromLocalFile(request.folder)));
     port.track(QStringLiteral("export Obsidian"), {}, false);
 }
 
@@ -224,7 +226,7 @@ void exportNoteToLastFolder(Request request, const Port& port, const MFileBook& 
             done();
         return;
     }
-    const QUrl address(last);
+    const QUrl address = String::storedUrl(last).value_or(QUrl());
     const QString folder = address.isLocalFile() ? address.toLocalFile() : last;
     if (!QFileInfo(folder).isDir()) {
         port->showAlert(MText::sysCantAccessFile());

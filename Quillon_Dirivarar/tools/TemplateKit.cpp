@@ -51,12 +51,7 @@ void setAddressKeys(Template::Dict& context, const QUrl& address) {
 }
 
 std::optional<QUrl> parsedAddress(const QString& text) {
-    if (text.isEmpty())
-        return std::nullopt;
-    const QUrl address(text, QUrl::StrictMode);
-    if (!address.isValid() || address.isRelative())
-        return std::nullopt;
-    return address;
+    return String::storedUrl(text);
 }
 
 Template::Value recordValue(std::shared_ptr<const Template::Record> record) {

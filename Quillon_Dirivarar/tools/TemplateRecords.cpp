@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include <QHash>
 #include <QTextBoundaryFinder>
 
@@ -279,18 +281,21 @@ TSubtitle TSubtitle::make(const RSubtitle& row, qint64 index, const TSubtitle* p
     s.memo = row.memo;
     s.idx = index;
     s.idx1 = index + 1;
+    // A row that ends before it starts (times typed or imported so) is
+    // written as ending where it starts: players drop such a cue.
+    const qint64 t1 = std::max(row.t0, row.t1);
     s.t0 = row.t0;
-    s.t1 = row.t1;
-    s.td = row.tlen;
+    s.t1 = t1;
+    s.td = t1 == row.t1 ? row.tlen : 0;
     s.speaker = row.speaker;
     s.speakers = row.speaker.isEmpty() ? QString() : row.speaker + QStringLiteral(": ");
     s.t0s = row.t0 / 1000;
     s.t0ss = double(row.t0) / 1000.0;
-    s.t1s = row.t1 / 1000;
-    s.t1ss = double(row.t1) / 1000.0;
-    s.tds = TemplateNumbers::roundedThousandths(row.tlen);
+    s.t1s = t1 / 1000;
+    s.t1ss = double(t1) / 1000.0;
+    s.tds = TemplateNumbers::roundedThousandths(s.td);
     s.tds1 = s.tds == 0 ? 1 : s.tds;
-    s.tdss = double(row.tlen) / 1000.0;
+    s.tdss = double(s.td) / 1000.0;
     s.marked = row.marked == 1;
     s.isNewSpeaker = !previous || !sameSpeaker(previous->speaker, row.speaker);
     s.isHasThumbnail = row.thumbnail;

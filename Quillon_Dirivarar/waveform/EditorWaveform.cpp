@@ -9,6 +9,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "waveform/BackgroundMusic.h"
@@ -187,7 +188,7 @@ void EditorWaveform::writeStretch(const RSubtitle& row, qint64 t0, qint64 t1) {
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("stretching a row failed: ") + error.message());
-        m_editor.services().port.showAlert(QString(), error.message());
+        m_editor.services().port.showAlert(QString(), StoreFailure::sentence(error));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "media/MediaAnalysis.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "velkkit/DomainError.h"
 #include "waveform/WaveformTrace.h"
 
@@ -40,7 +41,7 @@ std::optional<double> EditorWaveform::dropEdge(qint64 rowId, bool isStart, qint6
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("writing a dragged row edge failed: ") + error.message());
-        m_editor.services().port.showAlert(QString(), error.message());
+        m_editor.services().port.showAlert(QString(), StoreFailure::sentence(error));
         return std::nullopt;
     }
     if (!written) {
@@ -156,7 +157,7 @@ void EditorWaveform::applySceneCuts(const QList<double>& scenes, const QString& 
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("storing the scene cuts failed: ") + error.message());
-        m_editor.services().port.showAlert(QString(), error.message());
+        m_editor.services().port.showAlert(QString(), StoreFailure::sentence(error));
     }
     m_editor.reloadRecords();
     emit m_editor.changed();

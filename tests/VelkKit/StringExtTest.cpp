@@ -206,6 +206,25 @@ TEST(StringWeb, UrlParsing) {
         EXPECT_FALSE(String::url(QString::fromUtf8(invalid)).has_value()) << invalid;
 }
 
+// A kept location reads back to the same file whichever form wrote it: the
+// encoded address, the decoded one earlier versions kept, or a plain path.
+TEST(StringWeb, StoredLocationsReadBackToTheirFile) {
+    const QString path = QStringLiteral("/home/ann/My Videos/Team meeting it's \u00FC \u7A7A #1 100%.mp4");
+    const QUrl file = QUrl::fromLocalFile(path);
+    const QString encoded = String::storedAddress(file);
+    EXPECT_FALSE(encoded.contains(u' ')) << encoded.toStdString();
+    for (const QString& kept : {encoded, file.toString(), path}) {
+        const auto read = String::storedUrl(kept);
+        ASSERT_TRUE(read) << kept.toStdString();
+        EXPECT_EQ(read->toLocalFile(), path) << kept.toStdString();
+        EXPECT_EQ(String::storedAddress(*read), encoded) << kept.toStdString();
+    }
+    EXPECT_EQ(String::storedUrl(QStringLiteral("https://example.com/a b"))->toString(QUrl::FullyEncoded),
+              QStringLiteral("https://example.com/a%20b"));
+    for (const char* none : {"", "no scheme here", "http://exa mple.com/"})
+        EXPECT_FALSE(String::storedUrl(QString::fromUtf8(none))) << none;
+}
+
 TEST(StringWeb, OpenAsURLOpensOnlyWebAndMailAddresses) {
     OpenedUrls opened;
     for (const char* text : {"https://example.org/a?b=1", "mailto:support@example.org", "http://example.org",

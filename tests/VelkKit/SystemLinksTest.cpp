@@ -119,7 +119,7 @@ TEST(SystemFacts, NotificationCarriesTheImageOnlyWhenItExists) {
     ASSERT_EQ(withImage.size(), 8);
     EXPECT_EQ(withImage[3], QStringLiteral("Done"));
     EXPECT_EQ(withImage[4], QStringLiteral("talk.mp4"));
-    EXPECT_EQ(withImage[6].toMap().value(QStringLiteral("image-path")), QUrl::fromLocalFile(image).toString());
+    EXPECT_EQ(withImage[6].toMap().value(QStringLiteral("image-path")), QUrl::fromLocalFile(image).toString(QUrl::FullyEncoded));
     const QVariantList missing =
         MacOSKit::notificationArguments(QStringLiteral("Done"), QString(), dir.filePath(QStringLiteral("gone.png")));
     EXPECT_TRUE(missing[6].toMap().isEmpty());

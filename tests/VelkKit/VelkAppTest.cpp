@@ -214,7 +214,7 @@ TEST(VelkAppAssets, CopyOnceThenKeepTheCopyAndReportMissingResources) {
     testing::internal::CaptureStdout();
     VelkApp::copyAssetFile("jfk", "wav");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "\"Asset files already exist " + QUrl::fromLocalFile(target).toString().toStdString() + "\"\n");
+              "\"Asset files already exist " + QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded).toStdString() + "\"\n");
     EXPECT_EQ(readFile(target), "first");
 
     testing::internal::CaptureStdout();
@@ -225,7 +225,7 @@ TEST(VelkAppAssets, CopyOnceThenKeepTheCopyAndReportMissingResources) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(VelkApp::assetFileURL("Demo-Earth", "flac"), dataRoot() + "/assetFiles/Demo-Earth.flac");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "\"assetFolder : \" " + QUrl::fromLocalFile(dataRoot() + "/assetFiles/").toString().toStdString() + "\n");
+              "\"assetFolder : \" " + QUrl::fromLocalFile(dataRoot() + "/assetFiles/").toString(QUrl::FullyEncoded).toStdString() + "\n");
     Bundle::setResourcesPath(QString());
 }
 

@@ -33,7 +33,11 @@ std::optional<std::string> compareReadBack(const QString& extension, const Subti
         const Subtitles::Cue& a = written.cues[i];
         const Subtitles::Cue& b = read.cues[i];
         const std::string at = " of cue " + std::to_string(i);
-        if (!sameTime(a.startTime, b.startTime) || !sameTime(a.endTime, b.endTime))
+        // A cue that ends before it starts is written ending where it starts.
+        // (The model's own JSON keeps the times as they are.)
+        const bool backwards = extension != kJson && a.endTime.timeInSeconds < a.startTime.timeInSeconds;
+        const Subtitles::Time& end = backwards ? a.startTime : a.endTime;
+        if (!sameTime(a.startTime, b.startTime) || !sameTime(end, b.endTime))
             return "times changed" + at + ": " + a.startTime.text().toStdString() + " became " +
                    b.startTime.text().toStdString();
         if (a.text != b.text)
@@ -57,7 +61,7 @@ std::optional<std::string> checkDocument(const QString& extension, const Subtitl
     }
     if (extension == QLatin1String("sub"))
         return std::nullopt; // read only
-    // SRT reads a cue without text at the very end, which it cannot write back.
+    // SRT reads a cue without text (files often hold one) and keeps it empty.
     for (const Subtitles::Cue& cue : doc.cues) {
         if (cue.text.isEmpty())
             return extension == QLatin1String("srt") ? std::nullopt

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QDir>
 #include <QTemporaryDir>
 
 // A private message bus for one test, ended with it.
@@ -49,7 +51,12 @@ public:
 private:
     QString log(const QString& program) const;
 
-    QTemporaryDir m_dir;
+    // In the short runtime folder (a test's own), as a sound server's lies in
+    // /run/user/<uid>: its sockets' paths are read from module arguments and
+    // have a length limit.
+    QTemporaryDir m_dir{(qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") ? QDir::tempPath()
+                                                                       : qEnvironmentVariable("XDG_RUNTIME_DIR")) +
+                        QStringLiteral("/sound-XXXXXX")};
     QProcess m_daemon;
     QProcess m_manager;
     QByteArray m_previousRuntimeDir;

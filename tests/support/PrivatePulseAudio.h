@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+
 #include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -73,7 +75,12 @@ private:
     QProcess* play(const QStringList& command);
     bool startPipeWire();
 
-    QTemporaryDir m_dir;
+    // In the short runtime folder (a test's own), as a sound server's lies in
+    // /run/user/<uid>: its sockets' paths are read from module arguments and
+    // have a length limit.
+    QTemporaryDir m_dir{(qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") ? QDir::tempPath()
+                                                                       : qEnvironmentVariable("XDG_RUNTIME_DIR")) +
+                        QStringLiteral("/sound-XXXXXX")};
     QString m_socket;
     std::unique_ptr<QProcess> m_daemon;
     // PipeWire's message bus, its daemon with the session manager, and its

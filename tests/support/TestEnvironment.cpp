@@ -10,27 +10,42 @@
 
 namespace TestEnvironment {
 namespace {
-// Removed with its contents when the test program ends.
+// Removed with their contents when the test program ends.
 std::unique_ptr<QTemporaryDir> g_home;
+std::unique_ptr<QTemporaryDir> g_runtime;
+
+void setPath(const char* name, const QString& path) {
+    setenv(name, path.toUtf8().constData(), 1);
+}
 } // namespace
 
 void isolate() {
     // A program a test starts (and may kill) makes its home inside the test's,
     // which goes with the test's when that ends.
     const QString parent = qEnvironmentVariable("QUILLON_TEST_HOME");
-    const QString root = !parent.isEmpty() && QDir(parent).exists() ? parent : QDir::tempPath();
-    g_home = std::make_unique<QTemporaryDir>(root + QStringLiteral("/quillon-test-XXXXXX"));
-    const QByteArray home = g_home->path().toUtf8();
-    setenv("QUILLON_TEST_HOME", home.constData(), 1);
-    setenv("HOME", home.constData(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
-    setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/.cache").constData(), 1);
-    setenv("XDG_STATE_HOME", (home + "/.local/state").constData(), 1);
-    setenv("XDG_RUNTIME_DIR", (home + "/.runtime").constData(), 1);
-    QDir().mkpath(QString::fromUtf8(home + "/.runtime"));
-    QFile::setPermissions(QString::fromUtf8(home + "/.runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const bool nested = !parent.isEmpty() && QDir(parent).exists();
+    const QString root = nested ? parent : QDir::tempPath();
+    const QString parentRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString runtimeRoot = nested && QDir(parentRuntime).exists() ? parentRuntime : QDir::tempPath();
+    // Named as a person's folders are: a space, an apostrophe and letters
+    // outside ASCII, so every test that touches a file meets such a path.
+    g_home = std::make_unique<QTemporaryDir>(root + QStringLiteral("/Quillon tests \u00FC \u7A7A it's-XXXXXX"));
+    const QString home = g_home->path();
+    setPath("QUILLON_TEST_HOME", home);
+    setPath("HOME", home);
+    setPath("XDG_CONFIG_HOME", home + "/.config");
+    setPath("XDG_DATA_HOME", home + "/.local/share");
+    setPath("XDG_CACHE_HOME", home + "/.cache");
+    setPath("XDG_STATE_HOME", home + "/.local/state");
+    // Temporary folders and files of the test and of the programs it starts
+    // (QTemporaryDir, QTemporaryFile, mktemp) lie under the same name.
+    QDir().mkpath(home + "/tmp");
+    setPath("TMPDIR", home + "/tmp");
+    // The runtime folder is short and plain, as /run/user/<uid> is: the
+    // sockets in it have a path limit of 107 bytes.
+    g_runtime = std::make_unique<QTemporaryDir>(runtimeRoot + QStringLiteral("/quillon-run-XXXXXX"));
+    QFile::setPermissions(g_runtime->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setPath("XDG_RUNTIME_DIR", g_runtime->path());
     unsetenv("APP_SANDBOX_CONTAINER_ID");
     // The screen is recorded through X11 (under xvfb-run) unless a test asks
     // for the desktop's screen-sharing service: never the real desktop's.
@@ -40,5 +55,9 @@ void isolate() {
 
 QString home() {
     return g_home ? g_home->path() : QString();
+}
+
+QString runtime() {
+    return g_runtime ? g_runtime->path() : QString();
 }
 } // namespace TestEnvironment

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/app/GuardedApplication.h"
 #include "platform/keychain/Keychain.h"
 #include "support/HangReport.h"
 #include "support/TestEnvironment.h"
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     Keychain::setStore(std::make_shared<MemorySecretStore>());
-    QApplication app(argc, argv);
+    // As the program's: an exception out of an event handler goes to the
+    // handler the session sets.
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillon"));
     testing::InitGoogleTest(&argc, argv);
     HangReport::install();

@@ -355,6 +355,14 @@ void SubtitleTableView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+QModelIndex SubtitleTableView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) {
+    // The rows come in pages as the view scrolls; the end of the table is the
+    // last of them all.
+    if (cursorAction == MoveEnd && (modifiers & Qt::ControlModifier))
+        m_model->fetchUpTo(m_model->totalRows() - 1);
+    return QTableView::moveCursor(cursorAction, modifiers);
+}
+
 void SubtitleTableView::showDetails(qint64 rowId, STMarkIcon::Kind kind, const QPoint& at) {
     const auto row = m_editor.row(rowId);
     if (!row)

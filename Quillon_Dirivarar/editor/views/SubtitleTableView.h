@@ -62,6 +62,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl+End goes to the last row of the editor, not of the rows fetched so far.
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void resizeEvent(QResizeEvent* event) override;
     // The viewport changes height without the table (a scroll bar comes or goes).
     bool viewportEvent(QEvent* event) override;

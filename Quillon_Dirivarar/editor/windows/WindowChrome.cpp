@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStoreError.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/StoreFailure.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "texts/Texts.h"
@@ -140,7 +141,7 @@ bool storeOrReport(TaskEditorViewModel* editor, const std::function<void()>& ste
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("row edit not stored: ") + error.message());
         if (editor)
-            editor->raiseToast(QStringLiteral("⚠️ ") + error.message());
+            editor->raiseToast(QStringLiteral("⚠️ ") + StoreFailure::sentence(error));
         return false;
     }
 }

@@ -6400,6 +6400,62 @@ Prüfen Sie Adresse und Schlüssel im Testfenster, das sich jetzt öffnet, und v
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Diese Daten wurden zuletzt von einer neueren Version von Quillon verwendet, die diese Version womöglich nicht richtig liest. Es wurde nichts geändert. Starten Sie die neuere Version erneut oder verschieben Sie die Daten: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Die Datenbankdatei ist beschädigt und wurde unverändert gelassen: %1
+
+Stellen Sie sie aus einer Sicherung wieder her oder verschieben Sie sie, und starten Sie Quillon dann erneut.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon konnte nicht starten.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon konnte nicht starten: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>Die Änderung wurde nicht gespeichert: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>der Datenträger mit den Daten von Quillon ist voll</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>in den Datenordner von Quillon kann nicht geschrieben werden</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>der Datenträger mit den Daten von Quillon konnte nicht lesen oder schreiben</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>die Daten von Quillon konnten nicht geschrieben werden</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>In den Datenordner von Quillon kann nicht geschrieben werden, daher wird keine Änderung gespeichert: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Ein anderes Quillon verwendet diese Daten und antwortet nicht, daher wurde dieses nicht gestartet: %1
+
+Beenden Sie das andere oder warten Sie, bis es gestartet ist, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Die Datenbankdatei war leer, daher wurden die früheren Projekte nicht gefunden; Quillon wurde wie beim ersten Start gestartet: %1
+
+Wenn Sie eine Sicherung der Datei haben, beenden Sie Quillon und stellen Sie sie wieder her.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

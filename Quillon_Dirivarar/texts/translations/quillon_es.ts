@@ -6400,6 +6400,62 @@ Revisa su dirección y su clave en la ventana de prueba que se abre ahora y con�
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Estos datos los usó por última vez una versión más reciente de Quillon, que esta versión quizá no lea bien. No se ha cambiado nada. Vuelve a abrir la versión más reciente o aparta los datos: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>El archivo de la base de datos está dañado y se ha dejado como estaba: %1
+
+Restáurelo desde una copia de seguridad o muévalo a otro lugar y vuelva a iniciar Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon no se ha podido iniciar.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon no se ha podido iniciar: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>El cambio no se ha guardado: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>el disco que contiene los datos de Quillon está lleno</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta de datos de Quillon</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>el disco que contiene los datos de Quillon no ha podido leer o escribir</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>no se han podido escribir los datos de Quillon</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>No se puede escribir en la carpeta de datos de Quillon, así que no se guardará ningún cambio: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Otro Quillon está usando estos datos y no responde, así que este no se ha iniciado: %1
+
+Cierre el otro o espere a que termine de iniciarse y vuelva a intentarlo.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>El archivo de la base de datos estaba vacío, así que no se encontraron los proyectos anteriores; Quillon se ha iniciado como la primera vez: %1
+
+Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Tarkista palvelun osoite ja avain nyt avautuvassa testi-ikkunassa ja yhdistä si
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Näitä tietoja käytti viimeksi Quillonin uudempi versio, jota tämä versio ei ehkä lue oikein. Mitään ei muutettu. Käynnistä uudempi versio uudelleen tai siirrä tiedot syrjään: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Tietokantatiedosto on vioittunut, ja se jätettiin ennalleen: %1
+
+Palauta se varmuuskopiosta tai siirrä se sivuun ja käynnistä Quillon sitten uudelleen.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillonia ei voitu käynnistää.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillonia ei voitu käynnistää: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>Muutosta ei tallennettu: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>Quillonin tietoja sisältävä levy on täynnä</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>Quillonin datakansioon ei voi kirjoittaa</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>Quillonin tietoja sisältävän levyn luku tai kirjoitus epäonnistui</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>Quillonin tietoja ei voitu kirjoittaa</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Quillonin datakansioon ei voi kirjoittaa, joten muutoksia ei tallenneta: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Toinen Quillon käyttää näitä tietoja eikä vastaa, joten tätä ei käynnistetty: %1
+
+Lopeta toinen tai odota, kunnes se on käynnistynyt, ja yritä sitten uudelleen.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Tietokantatiedosto oli tyhjä, joten aiempia projekteja ei löytynyt; Quillon käynnistyi kuin ensimmäisellä kerralla: %1
+
+Jos sinulla on tiedostosta varmuuskopio, lopeta Quillon ja palauta se.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Vérifiez son adresse et sa clé dans la fenêtre de test qui s’ouvre maintena
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Ces données ont été utilisées en dernier par une version plus récente de Quillon, que cette version pourrait mal lire. Rien n’a été modifié. Relancez la version plus récente, ou mettez les données de côté : %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Le fichier de base de données est endommagé et a été laissé tel quel : %1
+
+Restaurez-le depuis une sauvegarde ou déplacez-le, puis relancez Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon n&apos;a pas pu démarrer : %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>La modification n&apos;a pas été enregistrée : %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>le disque qui contient les données de Quillon est plein</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>le dossier de données de Quillon n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>le disque qui contient les données de Quillon n&apos;a pas pu lire ou écrire</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>les données de Quillon n&apos;ont pas pu être écrites</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Le dossier de données de Quillon n&apos;est pas accessible en écriture : aucune modification ne sera conservée : %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Un autre Quillon utilise ces données et ne répond pas ; celui-ci n&apos;a donc pas démarré : %1
+
+Quittez l&apos;autre ou attendez qu&apos;il ait démarré, puis réessayez.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Le fichier de base de données était vide : les projets précédents n&apos;ont pas été trouvés et Quillon a démarré comme au premier lancement : %1
+
+Si vous avez une sauvegarde du fichier, quittez Quillon et remettez-la en place.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

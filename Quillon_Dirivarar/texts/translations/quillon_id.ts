@@ -6400,6 +6400,62 @@ Periksa alamat dan kuncinya di jendela uji yang terbuka sekarang, lalu sambungka
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Data ini terakhir dipakai oleh versi Quillon yang lebih baru, yang mungkin tidak dapat dibaca dengan benar oleh versi ini. Tidak ada yang diubah. Jalankan lagi versi yang lebih baru, atau pindahkan data ke tempat lain: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Berkas basis data rusak dan dibiarkan seperti adanya: %1
+
+Pulihkan dari cadangan atau pindahkan ke tempat lain, lalu jalankan Quillon lagi.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon tidak dapat dijalankan.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon tidak dapat dijalankan: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>Perubahan tidak disimpan: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>disk yang menyimpan data Quillon penuh</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>folder data Quillon tidak dapat ditulisi</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>disk yang menyimpan data Quillon gagal membaca atau menulis</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>data Quillon tidak dapat ditulis</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Folder data Quillon tidak dapat ditulisi, jadi tidak ada perubahan yang akan disimpan: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Quillon lain sedang memakai data ini dan tidak menjawab, jadi yang ini tidak dijalankan: %1
+
+Tutup yang lain atau tunggu hingga selesai dijalankan, lalu coba lagi.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Berkas basis data kosong, jadi proyek-proyek sebelumnya tidak ditemukan; Quillon dijalankan seperti pada awal pertama: %1
+
+Jika Anda punya cadangan berkas itu, tutup Quillon dan kembalikan cadangannya.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

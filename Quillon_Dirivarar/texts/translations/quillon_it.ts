@@ -6400,6 +6400,62 @@ Controlla indirizzo e chiave nella finestra di test che si apre ora e connettiti
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Questi dati sono stati usati l&apos;ultima volta da una versione più recente di Quillon, che questa versione potrebbe non leggere correttamente. Non è stato modificato nulla. Riavvia la versione più recente, oppure sposta altrove i dati: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Il file del database è danneggiato ed è stato lasciato com&apos;era: %1
+
+Ripristinalo da un backup o spostalo altrove, poi avvia di nuovo Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Impossibile avviare Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Impossibile avviare Quillon: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>La modifica non è stata salvata: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>il disco che contiene i dati di Quillon è pieno</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>non è possibile scrivere nella cartella dei dati di Quillon</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>il disco che contiene i dati di Quillon non è riuscito a leggere o scrivere</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>non è stato possibile scrivere i dati di Quillon</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Non è possibile scrivere nella cartella dei dati di Quillon, quindi nessuna modifica verrà conservata: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Un altro Quillon sta usando questi dati e non risponde, quindi questo non è stato avviato: %1
+
+Chiudi l&apos;altro o attendi che si sia avviato, poi riprova.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Il file del database era vuoto, quindi i progetti precedenti non sono stati trovati; Quillon si è avviato come al primo avvio: %1
+
+Se hai un backup del file, chiudi Quillon e rimettilo al suo posto.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Check its address and key in the test window that opens now, and connect there o
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>このデータは新しいバージョンの Quillon で最後に使われたため、このバージョンでは正しく読み込めない可能性があります。何も変更していません。新しいバージョンをもう一度起動するか、データを別の場所に移してください：%1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>データベースファイルが破損しているため、そのままにしてあります: %1
+
+バックアップから復元するか別の場所に移してから、Quillon をもう一度起動してください。</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon を起動できませんでした。</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon を起動できませんでした: %1。</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>変更は保存されませんでした: %1。</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>Quillon のデータがあるディスクがいっぱいです</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>Quillon のデータフォルダーに書き込めません</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>Quillon のデータがあるディスクで読み書きに失敗しました</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>Quillon のデータを書き込めませんでした</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Quillon のデータフォルダーに書き込めないため、変更は保存されません: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>別の Quillon がこのデータを使用中で応答しないため、こちらは起動しませんでした: %1
+
+もう一方を終了するか、起動が終わるまで待ってから、もう一度お試しください。</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>データベースファイルが空だったため、以前のプロジェクトは見つかりませんでした。Quillon は初回起動と同じように起動しました: %1
+
+ファイルのバックアップがある場合は、Quillon を終了して元に戻してください。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Check its address and key in the test window that opens now, and connect there o
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>이 데이터는 최근 더 새로운 버전의 Quillon에서 사용되어 이 버전에서는 올바르게 읽지 못할 수 있습니다. 아무것도 변경하지 않았습니다. 새 버전을 다시 실행하거나 데이터를 다른 곳으로 옮기세요: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>데이터베이스 파일이 손상되어 그대로 두었습니다: %1
+
+백업에서 복원하거나 다른 곳으로 옮긴 다음 Quillon을 다시 시작하세요.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon을 시작할 수 없습니다.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon을 시작할 수 없습니다: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>변경 사항이 저장되지 않았습니다: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>Quillon 데이터가 있는 디스크가 가득 찼습니다</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>Quillon 데이터 폴더에 쓸 수 없습니다</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>Quillon 데이터가 있는 디스크에서 읽기 또는 쓰기에 실패했습니다</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>Quillon 데이터를 쓸 수 없습니다</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Quillon 데이터 폴더에 쓸 수 없으므로 변경 사항이 저장되지 않습니다: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>다른 Quillon이 이 데이터를 사용 중이며 응답하지 않아 이 Quillon은 시작되지 않았습니다: %1
+
+다른 Quillon을 종료하거나 시작이 끝날 때까지 기다린 다음 다시 시도하세요.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>데이터베이스 파일이 비어 있어 이전 프로젝트를 찾지 못했습니다. Quillon은 처음 시작할 때처럼 시작되었습니다: %1
+
+파일의 백업이 있으면 Quillon을 종료하고 백업을 되돌려 놓으세요.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Sjekk adressen og nøkkelen i testvinduet som åpnes nå, og koble til der én g
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Disse dataene ble sist brukt av en nyere versjon av Quillon, som denne versjonen kanskje ikke leser riktig. Ingenting er endret. Start den nyere versjonen igjen, eller flytt dataene til side: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Databasefilen er skadet og ble latt være som den var: %1
+
+Gjenopprett den fra en sikkerhetskopi eller flytt den bort, og start Quillon på nytt.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon kunne ikke starte.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon kunne ikke starte: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>Endringen ble ikke lagret: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>disken med Quillons data er full</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>det går ikke å skrive til Quillons datamappe</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>disken med Quillons data klarte ikke å lese eller skrive</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>Quillons data kunne ikke skrives</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Det går ikke å skrive til Quillons datamappe, så ingen endringer blir lagret: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>En annen Quillon bruker disse dataene og svarer ikke, så denne ble ikke startet: %1
+
+Avslutt den andre eller vent til den har startet, og prøv igjen.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Databasefilen var tom, så de tidligere prosjektene ble ikke funnet; Quillon startet som ved første oppstart: %1
+
+Hvis du har en sikkerhetskopi av filen, avslutt Quillon og legg den tilbake.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

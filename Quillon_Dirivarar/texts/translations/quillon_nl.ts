@@ -6400,6 +6400,62 @@ Controleer het adres en de sleutel in het testvenster dat nu opent en maak daar 
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Deze gegevens zijn het laatst gebruikt door een nieuwere versie van Quillon, die deze versie mogelijk niet goed leest. Er is niets gewijzigd. Start de nieuwere versie opnieuw, of zet de gegevens opzij: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Het databasebestand is beschadigd en is ongewijzigd gelaten: %1
+
+Zet het terug uit een back-up of verplaats het, en start Quillon daarna opnieuw.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon kon niet starten.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon kon niet starten: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>De wijziging is niet opgeslagen: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>de schijf met de gegevens van Quillon is vol</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>er kan niet in de gegevensmap van Quillon worden geschreven</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>de schijf met de gegevens van Quillon kon niet lezen of schrijven</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>de gegevens van Quillon konden niet worden geschreven</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Er kan niet in de gegevensmap van Quillon worden geschreven, dus er wordt geen wijziging bewaard: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Een andere Quillon gebruikt deze gegevens en reageert niet, dus deze is niet gestart: %1
+
+Sluit de andere af of wacht tot die gestart is, en probeer het dan opnieuw.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Het databasebestand was leeg, dus de eerdere projecten zijn niet gevonden; Quillon is gestart zoals bij de eerste keer: %1
+
+Als u een back-up van het bestand hebt, sluit Quillon dan af en zet die terug.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Sprawdź jej adres i klucz w oknie testu, które się teraz otworzy, i połącz 
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Te dane były ostatnio używane przez nowszą wersję Quillon, której dane ta wersja może odczytać niepoprawnie. Niczego nie zmieniono. Uruchom ponownie nowszą wersję lub przenieś dane w inne miejsce: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Plik bazy danych jest uszkodzony i pozostawiono go bez zmian: %1
+
+Przywróć go z kopii zapasowej lub przenieś w inne miejsce, a potem uruchom Quillon ponownie.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Nie udało się uruchomić Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Nie udało się uruchomić Quillon: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>Zmiana nie została zapisana: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>dysk z danymi Quillon jest pełny</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>nie można zapisywać w folderze danych Quillon</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>dysk z danymi Quillon nie mógł odczytać ani zapisać danych</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>nie udało się zapisać danych Quillon</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Nie można zapisywać w folderze danych Quillon, więc żadna zmiana nie zostanie zachowana: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Inny Quillon używa tych danych i nie odpowiada, więc ten nie został uruchomiony: %1
+
+Zakończ tamten lub poczekaj, aż się uruchomi, a potem spróbuj ponownie.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Plik bazy danych był pusty, więc nie znaleziono wcześniejszych projektów; Quillon uruchomił się jak przy pierwszym uruchomieniu: %1
+
+Jeśli masz kopię zapasową pliku, zakończ Quillon i przywróć ją.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Verifique o endereço e a chave na janela de teste que se abre agora e ligue-se 
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Estes dados foram usados pela última vez por uma versão mais recente do Quillon, que esta versão pode não ler corretamente. Nada foi alterado. Inicie novamente a versão mais recente ou mova os dados para outro lado: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>O ficheiro da base de dados está danificado e foi deixado como estava: %1
+
+Restaure-o a partir de uma cópia de segurança ou mova-o para outro lado e inicie novamente o Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Não foi possível iniciar o Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Não foi possível iniciar o Quillon: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>A alteração não foi guardada: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>o disco que contém os dados do Quillon está cheio</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>não é possível escrever na pasta de dados do Quillon</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>o disco que contém os dados do Quillon não conseguiu ler ou escrever</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>não foi possível escrever os dados do Quillon</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Não é possível escrever na pasta de dados do Quillon, por isso nenhuma alteração será guardada: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Outro Quillon está a usar estes dados e não responde, por isso este não foi iniciado: %1
+
+Feche o outro ou aguarde até que tenha iniciado e tente novamente.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>O ficheiro da base de dados estava vazio, por isso os projetos anteriores não foram encontrados; o Quillon iniciou como no primeiro arranque: %1
+
+Se tiver uma cópia de segurança do ficheiro, feche o Quillon e reponha-a.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

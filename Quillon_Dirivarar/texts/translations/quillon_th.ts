@@ -6400,6 +6400,62 @@ Check its address and key in the test window that opens now, and connect there o
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>ข้อมูลนี้ถูกใช้ล่าสุดโดย Quillon เวอร์ชันที่ใหม่กว่า ซึ่งเวอร์ชันนี้อาจอ่านได้ไม่ถูกต้อง ไม่มีการเปลี่ยนแปลงใด ๆ กรุณาเปิดเวอร์ชันที่ใหม่กว่าอีกครั้ง หรือย้ายข้อมูลไปไว้ที่อื่น: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>ไฟล์ฐานข้อมูลเสียหายและถูกปล่อยไว้ตามเดิม: %1
+
+กู้คืนจากข้อมูลสำรองหรือย้ายไปไว้ที่อื่น แล้วเริ่ม Quillon อีกครั้ง</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>ไม่สามารถเริ่ม Quillon ได้</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>ไม่สามารถเริ่ม Quillon ได้: %1</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>การเปลี่ยนแปลงไม่ได้ถูกบันทึก: %1</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>ดิสก์ที่เก็บข้อมูลของ Quillon เต็ม</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ข้อมูลของ Quillon ได้</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>ดิสก์ที่เก็บข้อมูลของ Quillon อ่านหรือเขียนไม่สำเร็จ</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>ไม่สามารถเขียนข้อมูลของ Quillon ได้</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>ไม่สามารถเขียนลงในโฟลเดอร์ข้อมูลของ Quillon ได้ การเปลี่ยนแปลงจึงจะไม่ถูกเก็บไว้: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Quillon อีกตัวกำลังใช้ข้อมูลนี้และไม่ตอบสนอง ตัวนี้จึงไม่ได้เริ่มทำงาน: %1
+
+ปิดอีกตัวหนึ่ง หรือรอจนกว่าจะเริ่มทำงานเสร็จ แล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>ไฟล์ฐานข้อมูลว่างเปล่า จึงไม่พบโปรเจกต์ก่อนหน้า Quillon เริ่มทำงานเหมือนการเริ่มครั้งแรก: %1
+
+หากคุณมีข้อมูลสำรองของไฟล์ ให้ปิด Quillon แล้วนำไฟล์สำรองกลับมาวาง</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

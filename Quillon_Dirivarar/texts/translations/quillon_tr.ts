@@ -6400,6 +6400,62 @@ Check its address and key in the test window that opens now, and connect there o
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Bu veriler en son Quillon&apos;un daha yeni bir sürümü tarafından kullanıldı; bu sürüm onları doğru okuyamayabilir. Hiçbir şey değiştirilmedi. Daha yeni sürümü yeniden başlatın veya verileri başka bir yere taşıyın: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Veritabanı dosyası hasarlı ve olduğu gibi bırakıldı: %1
+
+Bir yedekten geri yükleyin veya başka bir yere taşıyın, ardından Quillon&apos;u yeniden başlatın.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon başlatılamadı.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon başlatılamadı: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>Değişiklik kaydedilmedi: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>Quillon verilerinin bulunduğu disk dolu</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>Quillon&apos;un veri klasörüne yazılamıyor</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>Quillon verilerinin bulunduğu disk okuyamadı veya yazamadı</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>Quillon&apos;un verileri yazılamadı</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Quillon&apos;un veri klasörüne yazılamıyor, bu yüzden hiçbir değişiklik saklanmayacak: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Başka bir Quillon bu verileri kullanıyor ve yanıt vermiyor, bu yüzden bu başlatılmadı: %1
+
+Diğerini kapatın veya başlamasını bekleyin, sonra yeniden deneyin.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Veritabanı dosyası boştu, bu yüzden önceki projeler bulunamadı; Quillon ilk açılıştaki gibi başlatıldı: %1
+
+Dosyanın bir yedeği varsa Quillon&apos;u kapatıp yedeği geri koyun.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Hãy kiểm tra địa chỉ và khóa trong cửa sổ kiểm tra mở ra ngay 
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>Dữ liệu này được dùng gần nhất bởi một phiên bản Quillon mới hơn, phiên bản này có thể đọc không chính xác. Không có gì bị thay đổi. Hãy chạy lại phiên bản mới hơn, hoặc chuyển dữ liệu sang chỗ khác: %1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>Tệp cơ sở dữ liệu bị hỏng và được giữ nguyên: %1
+
+Hãy khôi phục tệp từ bản sao lưu hoặc chuyển nó sang chỗ khác, rồi khởi động lại Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Không thể khởi động Quillon.</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Không thể khởi động Quillon: %1.</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>Thay đổi chưa được lưu: %1.</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>ổ đĩa chứa dữ liệu của Quillon đã đầy</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>không thể ghi vào thư mục dữ liệu của Quillon</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>ổ đĩa chứa dữ liệu của Quillon không đọc hoặc ghi được</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>không thể ghi dữ liệu của Quillon</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>Không thể ghi vào thư mục dữ liệu của Quillon nên mọi thay đổi sẽ không được giữ lại: %1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>Một Quillon khác đang dùng dữ liệu này và không phản hồi, nên Quillon này chưa khởi động: %1
+
+Hãy thoát Quillon kia hoặc đợi nó khởi động xong, rồi thử lại.</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>Tệp cơ sở dữ liệu trống nên không tìm thấy các dự án trước đây; Quillon đã khởi động như lần đầu: %1
+
+Nếu bạn có bản sao lưu của tệp, hãy thoát Quillon và đặt lại bản sao lưu.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6400,6 +6400,62 @@ Check its address and key in the test window that opens now, and connect there o
         <source>This data was last used by a newer version of Quillon, which this version may not read correctly. Nothing was changed. Start the newer version again, or move the data aside: %1</source>
         <translation>这些数据上次由更新版本的 Quillon 使用，此版本可能无法正确读取。未做任何更改。请重新启动新版本，或将数据移到别处：%1</translation>
     </message>
+    <message id="textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res">
+        <source>The database file is damaged and was left as it is: %1
+
+Restore it from a backup or move it aside, then start Quillon again.</source>
+        <translation>数据库文件已损坏，已保持原样：%1
+
+请从备份恢复它或将其移到别处，然后再次启动 Quillon。</translation>
+    </message>
+    <message id="textQuillonCouldNotStart">
+        <source>Quillon could not start.</source>
+        <translation>Quillon 无法启动。</translation>
+    </message>
+    <message id="textQuillonCouldNotStart1">
+        <source>Quillon could not start: %1.</source>
+        <translation>Quillon 无法启动：%1。</translation>
+    </message>
+    <message id="textTheChangeWasNotSaved1">
+        <source>The change was not saved: %1.</source>
+        <translation>更改未保存：%1。</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataIsFull">
+        <source>the disk holding Quillon&apos;s data is full</source>
+        <translation>存放 Quillon 数据的磁盘已满</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWritten">
+        <source>Quillon&apos;s data folder cannot be written</source>
+        <translation>无法写入 Quillon 的数据文件夹</translation>
+    </message>
+    <message id="textTheDiskHoldingQuillonsDataFailedToReadOrWrite">
+        <source>the disk holding Quillon&apos;s data failed to read or write</source>
+        <translation>存放 Quillon 数据的磁盘读写失败</translation>
+    </message>
+    <message id="textQuillonsDataCouldNotBeWritten">
+        <source>Quillon&apos;s data could not be written</source>
+        <translation>无法写入 Quillon 的数据</translation>
+    </message>
+    <message id="textQuillonsDataFolderCannotBeWrittenSoNoChangeW">
+        <source>Quillon&apos;s data folder cannot be written, so no change will be kept: %1</source>
+        <translation>无法写入 Quillon 的数据文件夹，因此不会保存任何更改：%1</translation>
+    </message>
+    <message id="textAnotherQuillonIsUsingThisDataAndDoesNotAnswe">
+        <source>Another Quillon is using this data and does not answer, so this one did not start: %1
+
+Quit the other one, or wait until it has started, then try again.</source>
+        <translation>另一个 Quillon 正在使用这些数据且没有响应，因此此 Quillon 未启动：%1
+
+请退出另一个，或等它启动完成后再试一次。</translation>
+    </message>
+    <message id="textTheDatabaseFileWasEmptySoTheEarlierProjectsW">
+        <source>The database file was empty, so the earlier projects were not found; Quillon started as on its first start: %1
+
+If you have a backup of the file, quit Quillon and put it back.</source>
+        <translation>数据库文件为空，因此未找到以前的项目；Quillon 已按首次启动的方式启动：%1
+
+如果您有该文件的备份，请退出 Quillon 并将其放回。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

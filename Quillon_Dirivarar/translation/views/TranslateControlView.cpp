@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "texts/Texts.h"
@@ -50,11 +51,16 @@ TranslateControlView::TranslateControlView(TaskEditorViewModel& editor, std::sha
         const QString projectTarget = editor.project().autoTransTo;
         const QString target =
             projectTarget.isEmpty() ? SettingsStore::read(SettingsKey::latest_auto_trans_to) : projectTarget;
-        ObjectStore::write([&](WriteTxn& txn) {
-            txn.setFields<RTask>(task->taskId,
-                                 {WriteTxn::assign(&RTask::langTranslate, std::optional<QString>(target))});
-        });
-        editor.reloadRecords();
+        // Not kept on a store that takes no write: the task keeps asking.
+        try {
+            ObjectStore::write([&](WriteTxn& txn) {
+                txn.setFields<RTask>(task->taskId,
+                                     {WriteTxn::assign(&RTask::langTranslate, std::optional<QString>(target))});
+            });
+            editor.reloadRecords();
+        } catch (const ObjectStoreError& error) {
+            StoreFailure::tell(error);
+        }
     }
 
     m_row = new QHBoxLayout(this);

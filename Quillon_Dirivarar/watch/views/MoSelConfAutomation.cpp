@@ -16,6 +16,7 @@
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkIcons.h"
 #include "watch/AutomationRules.h"
+#include "velkkit/StringExt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -334,8 +335,8 @@ QWidget* MoSelConfAutomation::exportFolderRow(QWidget* parent) {
     const QString checkName = QFileInfo(p.fileName).completeBaseName();
 
     auto* first = new QHBoxLayout;
-    const QUrl folder(p.autoExportFolder, QUrl::StrictMode);
-    const bool hasFolder = !p.autoExportFolder.isEmpty() && folder.isValid() && folder.isLocalFile();
+    const QUrl folder = String::storedUrl(p.autoExportFolder).value_or(QUrl());
+    const bool hasFolder = folder.isValid() && folder.isLocalFile();
     if (hasFolder) {
         first->addWidget(new FinderFolderLinkView(folder.toLocalFile(), box));
         if (!finished && m_hooks.writePermissionIndicator)
@@ -368,7 +369,7 @@ QWidget* MoSelConfAutomation::exportFolderRow(QWidget* parent) {
     connect(sameLoc, &QCheckBox::toggled, this,
             [id](bool on) { writeProject(id, [on](RProject& r) { r.autoExportSameLoc = on; }); });
     second->addWidget(sameLoc);
-    const QUrl media(p.fileUrl, QUrl::StrictMode);
+    const QUrl media = String::storedUrl(p.fileUrl).value_or(QUrl());
     const QString source = media.isValid() && media.isLocalFile() ? QFileInfo(media.toLocalFile()).path() : QString();
     if (p.autoExportSameLoc && hasFolder && !source.isEmpty() && QFileInfo(source).isDir() && !finished &&
         m_hooks.writePermissionIndicator)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QShortcut>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -85,7 +86,9 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         ++handedToDesktop;
         return true;
     });
-    activate(entry);
+    // Through the event loop, as a click or a key comes: what the entry's
+    // handler lets escape meets the application's own boundary.
+    QTimer::singleShot(0, entry, [entry] { activate(entry); });
     // Work that runs in the background shows its effect a little later, and
     // a quicker side effect (the table redrawing the rows the preparation
     // added) must not end the wait before it: wait for an expected effect,
@@ -103,6 +106,7 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         10000);
     QTest::qWait(50);
     DesktopGate::setHandlerForTesting({});
+    m_alerts << m_closer.alertTexts();
     if (!m_closer.seen().isEmpty())
         effects.insert(Effect::dialog);
     if (handedToDesktop > 0)

@@ -63,6 +63,8 @@ public:
     void expectEveryEntryAccountedFor(int least) const;
 
     const QSet<QString>& walked() const { return m_walked; }
+    // The text of every alert the walk's entries raised, in order.
+    const QStringList& alerts() const { return m_alerts; }
 
 private:
     const Expected* expectedFor(const QString& name) const;
@@ -77,4 +79,5 @@ private:
     QStringList m_silent;
     QStringList m_unexplained;
     QSet<QString> m_walked;
+    QStringList m_alerts;
 };

@@ -36,7 +36,7 @@
 
 namespace {
 
-const char* fakeYtDlp = R"SH(#!/bin/sh
+const char* fakeViewsYtDlp = R"SH(#!/bin/sh
 info=0
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -84,7 +84,7 @@ TEST_F(DownloadViewsLaunchTest, TypedAddressesBecomeProjectsWithTheirPanel) {
     QTemporaryDir tools;
     QFile script(tools.filePath(QStringLiteral("yt-dlp")));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(fakeYtDlp);
+    script.write(fakeViewsYtDlp);
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     SettingsStore::write(SettingsKey::plugin_downloader_mode, YTDLPMode::custom);

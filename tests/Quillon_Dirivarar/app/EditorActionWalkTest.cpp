@@ -27,6 +27,7 @@
 #include "playerwin/views/MPlayerControlBox.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "translation/views/TranslateControlView.h"
 #include "velkkit/VelkApp.h"
 
@@ -37,6 +38,7 @@
 #include <QHash>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -601,6 +603,69 @@ TEST_F(EditorActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSa
     for (const char* name : {"Translate/Translate", "Translate/Translate All Rows", "Translate/Columns/Original Field",
                              "Translate/Chooser/Disable Translation"})
         EXPECT_TRUE(walker.walked().contains(QString::fromUtf8(name))) << name;
+}
+
+// The same walk on a store that takes no write, as on a full disk: no entry
+// ends the program, the editor opens and stays, and what was not kept is said
+// in plain words, without the statement that failed.
+TEST_F(EditorActionWalkTest, OnAStoreThatTakesNoWriteNoEntryEndsTheProgramAndItSaysWhy) {
+    m_project = addTranscribedProject(QStringLiteral("fullwalk"));
+    m_task = m_project + QStringLiteral("-task");
+    addRows(4);
+    const auto refuse = [] { ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull); };
+    const auto allow = [] { ObjectStore::refuseCommits(std::nullopt); };
+    struct Allow {
+        ~Allow() { ObjectStore::refuseCommits(std::nullopt); }
+    } allowAtTheEnd;
+    refuse();
+    // Opened as its button opens it: from the event loop.
+    const auto project = ObjectStore::object<RProject>(m_project);
+    const auto task = ObjectStore::object<RTask>(m_task);
+    ASSERT_TRUE(project && task);
+    QTimer::singleShot(0, qApp, [&] { session().editors().open(*project, *task, false, std::nullopt); });
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000)) << "the editor opens on a full disk";
+    allow();
+    followPlayer();
+    // The walk's own work between entries (tidying, opening the menus again,
+    // taking the state) writes as the test, not as a person: the entries,
+    // triggered from the event loop, meet the refusal.
+    ActionTable table = editorActionTable();
+    for (auto& [name, expected] : table)
+        if (expected.prepare)
+            expected.prepare = [prepare = expected.prepare, allow, refuse] {
+                allow();
+                prepare();
+                refuse();
+            };
+    ActionWalker walker(table, {[&] {
+                                                  allow();
+                                                  restore();
+                                                  refuse();
+                                              },
+                                              [&] {
+                                                  allow();
+                                                  const WorldState taken = state();
+                                                  refuse();
+                                                  return taken;
+                                              }});
+    QList<Source> walked = sources();
+    for (Source& source : walked)
+        source.collect = [collect = source.collect, allow, refuse] {
+            allow();
+            Found found = collect();
+            refuse();
+            return found;
+        };
+    refuse();
+    walker.walk(walked);
+    allow();
+    EXPECT_GE(walker.walked().size(), 20);
+    const QString told = Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+    EXPECT_TRUE(walker.alerts().contains(told)) << walker.alerts().join(QStringLiteral(" | ")).toStdString();
+    for (const QString& alert : walker.alerts())
+        for (const char* words : {"UPDATE ", "INSERT ", "SELECT ", "COMMIT", "DELETE FROM", "default.sqlite", "SQL"})
+            EXPECT_FALSE(alert.contains(QLatin1String(words))) << alert.toStdString();
+    ASSERT_NE(editor(), nullptr) << "the editor is still there";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
+#include "access/FilePermissionFixWin.h"
 #include "app/AppEditorWin.h"
 #include "data/REditorHistory.h"
 #include "data/RProject.h"
@@ -46,11 +47,14 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 
@@ -145,6 +149,23 @@ protected:
 
     QList<RSubtitle> rows() const { return editor()->sortedRows(); }
     static RSubtitle stored(qint64 id) { return ObjectStore::object<RSubtitle>(id).value_or(RSubtitle{}); }
+
+    // A subtitle file added as a person adds it, once its project holds the rows.
+    std::optional<RProject> addedSubtitleFile(const QString& path) {
+        session().shell().addLocations({QUrl::fromLocalFile(path)});
+        const QString name = QFileInfo(path).fileName();
+        std::optional<RProject> project;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (const RProject& p :
+                     ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), name)))
+                    if (p.state == ProjectState::finished && p.latestTask.key())
+                        project = p;
+                return project.has_value();
+            },
+            60000);
+        return project;
+    }
 
     QPoint cellCentre(qint64 rowId) const { return table()->visualRect(table()->indexOfRow(rowId)).center(); }
 
@@ -678,17 +699,8 @@ TEST_F(EditorTableTest, TheEditorOfATenMillionCharacterLineOpensAtOnceAndKeepsTh
     file.write("1\n00:00:01,000 --> 00:00:04,000\n" + line.toUtf8() +
                "\n\n2\n00:00:05,000 --> 00:00:06,000\nSecond cue\n\n3\n00:00:07,000 --> 00:00:08,000\nThird cue\n");
     file.close();
-    session().shell().addLocations({QUrl::fromLocalFile(file.fileName())});
-    std::optional<RProject> project;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const RProject& p : ObjectStore::objects<RProject>(
-                     Query().where(QStringLiteral("fileName"), QStringLiteral("ten-million.srt"))))
-                if (p.state == ProjectState::finished && p.latestTask.key())
-                    project = p;
-            return project.has_value();
-        },
-        60000));
+    const std::optional<RProject> project = addedSubtitleFile(file.fileName());
+    ASSERT_TRUE(project);
     m_project = project->projectId;
 
     // Far below the minutes it took, on a loaded machine too; the speed
@@ -733,6 +745,98 @@ TEST_F(EditorTableTest, TheEditorOfATenMillionCharacterLineOpensAtOnceAndKeepsTh
     EXPECT_EQ(stored(shown.at(0).id).text, QStringLiteral("> ") + line);
     editor()->inspectorView = InspectorViewObject::base;
     emit editor()->changed();
+}
+
+// Media whose path holds a space, an apostrophe and letters outside ASCII
+// open in the editor as a double click on their row opens it, whichever form
+// the record keeps the location in: the encoded one, or the decoded one
+// earlier versions wrote.
+TEST_F(EditorTableTest, MediaOfEveryNameOpenInTheEditorFromTheirRow) {
+    for (const QString& name : {QStringLiteral("Team meeting"), QStringLiteral("it's \u00FC \u7A7A"),
+                                QStringLiteral("vid\u00E9o")}) {
+        for (const bool encoded : {true, false}) {
+            SCOPED_TRACE((name + (encoded ? QStringLiteral(" encoded") : QStringLiteral(" decoded"))).toStdString());
+            m_project = addTranscribedProject(name + (encoded ? QStringLiteral(" e") : QStringLiteral(" d")));
+            const RProject added = *ObjectStore::object<RProject>(m_project);
+            EXPECT_TRUE(added.fileUrl.contains(u' ')) << "the fixture keeps the decoded form";
+            if (encoded)
+                ObjectStore::write([&](WriteTxn& txn) {
+                    txn.modify<RProject>(m_project, [](RProject& p) {
+                        p.fileUrl = QUrl(p.fileUrl).toString(QUrl::FullyEncoded);
+                    });
+                });
+            session().shell().doMainActionToProject(m_project);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
+            EXPECT_EQ(editor()->project().projectId, m_project);
+            session().mainWindow().tabHost()->closePage(m_project);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, 5000));
+        }
+    }
+}
+
+// A project whose media was moved away (an unplugged drive): a double click
+// on its row opens the file repair window, and its Skip opens the editor
+// without the media, every row there.
+TEST_F(EditorTableTest, SkipInTheRepairWindowOpensTheEditorWithoutItsMedia) {
+    m_project = addTranscribedProject(QStringLiteral("moved away"));
+    const RProject added = *ObjectStore::object<RProject>(m_project);
+    ASSERT_TRUE(QFile::remove(QUrl(added.fileUrl).toLocalFile()));
+    session().shell().doMainActionToProject(m_project);
+    QPushButton* skip = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (qobject_cast<FilePermissionFixWin*>(top) && top->isVisible())
+                    skip = top->findChild<QPushButton*>(QStringLiteral("skipButton"));
+            return skip != nullptr;
+        },
+        10000));
+    skip->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000)) << "Skip opens the editor";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }, 10000)) << rows().size();
+    session().mainWindow().tabHost()->closePage(m_project);
+}
+
+// A subtitle file as people have them: a name with a space, thousands of
+// cues, one of them without text. It becomes a project whose editor opens
+// with every cue (the empty one kept as an empty row), and Ctrl+End and
+// Ctrl+Home reach its last and first row, not the last one fetched so far.
+TEST_F(EditorTableTest, AFileOfManyCuesOpensWholeAndCtrlEndReachesItsLastRow) {
+    constexpr int cues = 3000;
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Team meeting subs.srt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 0; i < cues; ++i) {
+        const QTime start = QTime(0, 0).addMSecs(i * 2000);
+        file.write(QStringLiteral("%1\n%2 --> %3\n%4\n\n")
+                       .arg(i + 1)
+                       .arg(start.toString(QStringLiteral("HH:mm:ss,zzz")),
+                            start.addMSecs(1500).toString(QStringLiteral("HH:mm:ss,zzz")),
+                            i == 17 ? QString() : QStringLiteral("Cue %1").arg(i + 1))
+                       .toUtf8());
+    }
+    file.close();
+    const std::optional<RProject> project = addedSubtitleFile(file.fileName());
+    ASSERT_TRUE(project);
+    m_project = project->projectId;
+    // Opened as a double click on its row opens it.
+    session().shell().doMainActionToProject(m_project);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table() && table()->isVisible(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows().size() == cues; }, 20000)) << rows().size();
+    EXPECT_EQ(rows().at(17).text, QString());
+    EXPECT_EQ(rows().at(18).text, QStringLiteral("Cue 19"));
+
+    SubtitleTableModel& model = *table()->tableModel();
+    EXPECT_LT(model.rowCount(), cues) << "the table fetches its rows page by page";
+    table()->setFocus();
+    QTest::keyClick(table(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(table()->currentIndex().row(), cues - 1);
+    EXPECT_EQ(model.rowCount(), cues);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return table()->viewport()->rect().intersects(table()->visualRect(table()->currentIndex())); }, 5000))
+        << "the last row is in sight";
+    QTest::keyClick(table(), Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(table()->currentIndex().row(), 0);
 }
 
 // The keys the editor's words name, as this desktop's menus name them, do

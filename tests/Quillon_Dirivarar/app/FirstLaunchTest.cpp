@@ -109,7 +109,7 @@ protected:
     // Opened as a file handed to the program (a drop, the file manager's
     // "Open with"), then chosen in the list as a new project is.
     static QString addMedia(const QString& path) {
-        const QString address = QUrl::fromLocalFile(path).toString();
+        const QString address = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
         const auto project = [&] {
             return ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileUrl"), address)).value(0);
         };

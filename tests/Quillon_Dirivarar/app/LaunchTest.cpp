@@ -97,7 +97,42 @@ TEST(Launch, FilesOfALaterLaunchBecomeProjectsOfTheFirst) {
     QTest::qWait(500);
     EXPECT_EQ(program.run({"--quit"}), 0);
     ASSERT_TRUE(first->waitForFinished(20000));
-    EXPECT_TRUE(databaseContents(program.database()).contains(QUrl::fromLocalFile(wav).toString()));
+    EXPECT_TRUE(databaseContents(program.database()).contains(QUrl::fromLocalFile(wav).toString(QUrl::FullyEncoded)));
+}
+
+// Two launches a moment apart (a launcher that starts one program per file)
+// become one program: the later one waits for the first to listen, hands its
+// file over and ends, whenever it came. No crash is noted.
+TEST(Launch, TwoLaunchesAMomentApartBecomeOneProgram) {
+    MediaFixtures media;
+    const QString first = media.tone("first one.wav", 1.0, 16000);
+    const QString second = media.tone("second one.wav", 1.0, 16000);
+    for (const int apartMs : {0, 50, 100, 200}) {
+        SCOPED_TRACE(apartMs);
+        Program program;
+        QProcess* a = program.launch({first});
+        QTest::qWait(apartMs);
+        QProcess* b = program.launch({second});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return a->state() == QProcess::NotRunning || b->state() ==
+                                                 QProcess::NotRunning; }, 60000));
+        QProcess* later = a->state() == QProcess::NotRunning ? a : b;
+        QProcess* running = later == a ? b : a;
+        EXPECT_EQ(later->exitCode(), 0) << later->readAllStandardError().constData();
+        EXPECT_EQ(running->state(), QProcess::Running);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.listens(); }, 30000));
+        // Both files reach the one program.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QString contents = databaseContents(program.database());
+                return contents.contains(QStringLiteral("first one.wav")) &&
+                       contents.contains(QStringLiteral("second one.wav"));
+            },
+            30000));
+        EXPECT_EQ(program.run({"--quit"}), 0);
+        ASSERT_TRUE(running->waitForFinished(20000));
+        EXPECT_FALSE(program.filesUnder(QStringLiteral("config")).contains(QStringLiteral("Crash on")));
+        EXPECT_EQ(program.logs().count(QStringLiteral("another program listens")), 0);
+    }
 }
 
 TEST(Launch, ADamagedDatabaseIsKeptAndTheUserToldWhereItIs) {

@@ -12,9 +12,6 @@
 #include <gtest/gtest.h>
 
 LaunchedProgram::LaunchedProgram(Screen screen) {
-    QDir().mkpath(m_home.filePath("runtime"));
-    QFile::setPermissions(m_home.filePath("runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_env = QProcessEnvironment::systemEnvironment();
     if (screen == Screen::offscreen) {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -29,7 +26,7 @@ LaunchedProgram::LaunchedProgram(Screen screen) {
     m_env.insert("XDG_DATA_HOME", m_home.filePath("data"));
     m_env.insert("XDG_CACHE_HOME", m_home.filePath("cache"));
     m_env.insert("XDG_STATE_HOME", m_home.filePath("state"));
-    m_env.insert("XDG_RUNTIME_DIR", m_home.filePath("runtime"));
+    m_env.insert("XDG_RUNTIME_DIR", m_runtime.path());
 }
 
 LaunchedProgram::~LaunchedProgram() {
@@ -67,7 +64,7 @@ bool LaunchedProgram::listens() const {
 }
 
 QString LaunchedProgram::socketPath() const {
-    return m_home.filePath("runtime/") + QLatin1String(BuildInfo::bundleId) + QStringLiteral(".instance");
+    return m_runtime.filePath(QLatin1String(BuildInfo::bundleId) + QStringLiteral(".instance"));
 }
 
 QString LaunchedProgram::database() const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "support/TestEnvironment.h"
+
 #include <QList>
 #include <QProcessEnvironment>
 #include <QString>
@@ -40,6 +42,9 @@ public:
 
 private:
     QTemporaryDir m_home;
+    // Short and plain beside the home, as /run/user/<uid> is: a socket's
+    // path has a limit.
+    QTemporaryDir m_runtime{TestEnvironment::runtime() + QStringLiteral("/p-XXXXXX")};
     QProcessEnvironment m_env;
     QList<QProcess*> m_running;
 };

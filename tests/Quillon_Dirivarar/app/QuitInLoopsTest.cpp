@@ -237,7 +237,7 @@ TEST_F(QuitRefusalTest, OnceTheQuitBeganALaterLaunchsFilesMakeNoProject) {
 
     EXPECT_EQ(whileServing([&] { return SingleInstance::handOver(name, {before}); }), SingleInstance::HandOver::taken);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return databaseContents(database()).contains(QUrl::fromLocalFile(before).toString()); }, 30000));
+        [&] { return databaseContents(database()).contains(QUrl::fromLocalFile(before).toString(QUrl::FullyEncoded)); }, 30000));
 
     ProgramQuit::begin();
     EXPECT_EQ(whileServing([&] { return SingleInstance::handOver(name, {during}); }),
@@ -247,7 +247,7 @@ TEST_F(QuitRefusalTest, OnceTheQuitBeganALaterLaunchsFilesMakeNoProject) {
     // Whatever was queued meanwhile has run.
     QTest::qWait(0);
     const QString stored = databaseContents(database());
-    EXPECT_FALSE(stored.contains(QUrl::fromLocalFile(during).toString()));
+    EXPECT_FALSE(stored.contains(QUrl::fromLocalFile(during).toString(QUrl::FullyEncoded)));
     EXPECT_FALSE(stored.contains(QUrl::fromLocalFile(during2).toString()));
     ProgramQuit::reset();
 }

@@ -8,12 +8,19 @@
 #include "Quillon_Dirivarar/app/LaunchedProgram.h"
 #include "support/PrivateWindowManager.h"
 
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "texts/Texts.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLocalServer>
+#include <QMap>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -140,6 +147,122 @@ TEST_F(QuitLaunchTest, ALaterLaunchWhileTheProgramQuitsSaysSoAndOpensNothing) {
     EXPECT_TRUE(QString::fromLocal8Bit(later->readAllStandardError())
                     .contains(Texts::textQuillonIsQuittingSoNothingWasOpenedStartItAg()));
     EXPECT_TRUE(program.database().isEmpty()) << "the later launch made no program of its own";
+}
+
+// The bytes of every file under the folder, by path, to see that nothing changed.
+QMap<QString, QByteArray> contentsUnder(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString path = it.next();
+        if (path.endsWith(QLatin1String(".log")) || path.contains(QLatin1String("/logs/")))
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(path, file.readAll());
+    }
+    return files;
+}
+
+// A start that cannot go on (its database damaged, written by a newer
+// version, its settings marked by a newer build, its data folder full at the
+// first start) says why in a window of its own within moments, and ends when
+// the person answers it. Nothing of the data is changed.
+TEST_F(QuitLaunchTest, AStartThatCannotGoOnSaysWhyInAWindowAndEndsAfterIt) {
+    enum class Spoil { truncated, randomBytes, newerSchema, newerSettings, fullAtFirstStart };
+    const struct {
+        const char* name;
+        Spoil spoil;
+    } cases[] = {
+        {"database cut short", Spoil::truncated},
+        {"80 KB of random bytes inside the database", Spoil::randomBytes},
+        {"database of a newer version", Spoil::newerSchema},
+        {"settings of a newer build", Spoil::newerSettings},
+        {"data folder full at the first start", Spoil::fullAtFirstStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchedProgram program(LaunchedProgram::Screen::x11);
+        std::unique_ptr<SmallDisk> full;
+        QString database;
+        QString expected;
+        if (c.spoil == Spoil::fullAtFirstStart) {
+            const QString data = program.home() + QStringLiteral("/data/Quillon");
+            QDir().mkpath(data);
+            full = std::make_unique<SmallDisk>(QStringLiteral("48k"), data, SmallDisk::Access::writable);
+            if (!full->mounted())
+                GTEST_SKIP() << "cannot mount a small tmpfs: " << full->failure().toStdString();
+            QFile filler(full->path(QStringLiteral("filler")));
+            ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+            while (filler.write(QByteArray(4096, 'x')) > 0 && filler.flush()) {
+            }
+            expected = Texts::textTheDiskHoldingQuillonsDataIsFull();
+        } else {
+            program.launchAndQuit();
+            database = program.database();
+            ASSERT_FALSE(database.isEmpty());
+            QFile::remove(database + "-wal");
+            QFile::remove(database + "-shm");
+            QFile file(database);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            switch (c.spoil) {
+            case Spoil::truncated:
+                ASSERT_TRUE(file.resize(file.size() / 2));
+                break;
+            case Spoil::randomBytes: {
+                QByteArray noise(80 * 1024, Qt::Uninitialized);
+                QRandomGenerator generator(7);
+                for (char& byte : noise)
+                    byte = char(generator.bounded(256));
+                file.seek(4096);
+                file.write(noise);
+                break;
+            }
+            case Spoil::newerSchema: {
+                // The header's user version (big-endian, at byte 60).
+                file.seek(60);
+                file.write(QByteArray::fromHex("0000270f")); // 9999
+                break;
+            }
+            case Spoil::newerSettings: {
+                QSettings settings(program.home() + QStringLiteral("/config/Quillon/Quillon.conf"),
+                                   QSettings::IniFormat);
+                settings.setValue(QStringLiteral("app_data_build_version"), qint64(999999999));
+                settings.sync();
+                expected = Texts::textThisDataWasLastUsedByANewer().arg(QDir::toNativeSeparators(database));
+                break;
+            }
+            case Spoil::fullAtFirstStart:
+                break;
+            }
+            file.close();
+            if (expected.isEmpty())
+                expected = QDir::toNativeSeparators(database);
+        }
+        const auto before = contentsUnder(program.home() + QStringLiteral("/data"));
+
+        QProcess* launched = program.launch();
+        const qint64 pid = launched->processId();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs(pid) == 1; }, 30000))
+            << launched->readAllStandardError().constData();
+        EXPECT_FALSE(program.listens());
+        EXPECT_EQ(launched->state(), QProcess::Running) << "it waits for the person";
+        // The person answers the alert.
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+        ASSERT_TRUE(launched->waitForFinished(15000)) << "the program stays after its alert";
+        EXPECT_EQ(launched->exitCode(), 1);
+        const QString told = QString::fromLocal8Bit(launched->readAllStandardError());
+        EXPECT_TRUE(told.contains(expected)) << told.toStdString();
+        EXPECT_FALSE(told.contains(QLatin1String("SELECT")) || told.contains(QLatin1String("INSERT")) ||
+                     told.contains(QLatin1String("COMMIT")))
+            << told.toStdString();
+        const auto after = contentsUnder(program.home() + QStringLiteral("/data"));
+        if (c.spoil != Spoil::fullAtFirstStart) {
+            EXPECT_EQ(after.value(database), before.value(database)) << "the database is left as it was";
+        }
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        }
+    }
 }
 
 } // namespace

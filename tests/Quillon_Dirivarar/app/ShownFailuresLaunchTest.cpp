@@ -59,7 +59,7 @@ QStringList shownToasts() {
 }
 
 std::optional<RProject> projectOf(const QString& path) {
-    return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString()));
+    return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)));
 }
 
 class ShownFailuresLaunchTest : public AppSessionTest {

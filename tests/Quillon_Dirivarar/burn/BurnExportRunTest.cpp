@@ -202,7 +202,7 @@ TEST_F(BurnExportRunTest, ASubtitleFileProjectGetsItsBlackVideoWhenAnExportNeeds
     EXPECT_EQ(m_vm.stateThread(), HardExportState::finished) << m_vm.failureText().value_or("").toStdString();
     const RProject stored = *ObjectStore::object<RProject>(project.projectId);
     const QString picture = QDir(stored.projectFolder()).filePath("srt.mp4");
-    EXPECT_EQ(stored.videoUrl, QUrl::fromLocalFile(picture).toString());
+    EXPECT_EQ(stored.videoUrl, QUrl::fromLocalFile(picture).toString(QUrl::FullyEncoded));
     EXPECT_TRUE(stored.isPreviewMaskAudio);
     EXPECT_TRUE(QFileInfo(picture).size() > 0);
     EXPECT_TRUE(QFileInfo(output).size() > 0);

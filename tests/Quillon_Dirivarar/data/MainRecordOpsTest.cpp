@@ -84,6 +84,11 @@ TEST(RSubtitleTimeTexts, SplitTimesIntoTheirFixedForms) {
     EXPECT_EQ(r.timeRangeText(), QStringLiteral("00:00:01,500 - 00:01:02,500"));
     EXPECT_EQ(r.assTimeRange(), QStringLiteral("0:00:01.50,0:01:02.50"));
     EXPECT_EQ(r.clockRangeText(), QStringLiteral("00:00:01 - 00:01:02"));
+    // Files get no cue that ends before it starts; the editor shows the row as it is.
+    const RSubtitle backwards = timed(5000, 4000);
+    EXPECT_EQ(backwards.srtTimeLine(), QStringLiteral("00:00:05,000 --> 00:00:05,000"));
+    EXPECT_EQ(backwards.assTimeRange(), QStringLiteral("0:00:05.00,0:00:05.00"));
+    EXPECT_EQ(backwards.timeRangeText(), QStringLiteral("00:00:05,000 - 00:00:04,000"));
 
     const RSubtitle late = timed(7384567, 0);
     EXPECT_EQ(late.thumbnailFileName(), QStringLiteral("02_03_04_567.png"));

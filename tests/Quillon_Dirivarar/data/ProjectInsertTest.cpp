@@ -194,7 +194,7 @@ TEST_F(DBServiceTest, SourceFieldsPerKind) {
     params.isFromMonitor = true;
     const RProject f = ProjectDBHelper::insertFileProject({}, QUrl::fromLocalFile(media.fileName()), params);
     EXPECT_EQ(f.fileName, QStringLiteral("talk.wav"));
-    EXPECT_EQ(f.fileUrl, QUrl::fromLocalFile(media.fileName()).toString());
+    EXPECT_EQ(f.fileUrl, QUrl::fromLocalFile(media.fileName()).toString(QUrl::FullyEncoded));
     EXPECT_EQ(f.fileSize, 1234);
     EXPECT_EQ(f.fromSid, 42);
     EXPECT_EQ(f.fromPid, QStringLiteral("rec-project"));

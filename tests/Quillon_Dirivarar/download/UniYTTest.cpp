@@ -25,6 +25,11 @@ using namespace OnlineMedia;
 
 namespace {
 
+// A path to stand inside '…' of a shell line: its own quotes closed and reopened.
+QString inSingleQuotes(QString path) {
+    return path.replace(QLatin1Char('\''), QLatin1String("'\\''"));
+}
+
 // A stand-in for yt-dlp: writes its arguments, one a line, beside itself,
 // then runs the test's shell lines.
 class FakeYtDlp {
@@ -343,7 +348,7 @@ TEST_F(UniYTTest, DownloadReportsPartsAndTheFile) {
                                   "printf '[download] 100%% of 2.00MiB'; sleep 0.2; echo ' in 00:01'\n"
                                   "echo '[download] 100%% of 1.00MiB'\n"
                                   "echo x > '%1/Clip.mp4'\necho '%1/Clip.mp4'")
-                       .arg(out.path()),
+                       .arg(inSingleQuotes(out.path())),
                    true);
     YTDownloadTask task;
     task.url = QStringLiteral("http://127.0.0.1/v");
@@ -376,7 +381,7 @@ TEST_F(UniYTTest, AnOwnContainerIsProbedBeforeTheDownload) {
     QTemporaryDir out;
     FakeYtDlp fake(QStringLiteral("case \" $* \" in *\" --simulate \"*) echo mkv; exit 0;; esac\n"
                                   "echo x > '%1/Clip.mkv'\necho '%1/Clip.mkv'")
-                       .arg(out.path()),
+                       .arg(inSingleQuotes(out.path())),
                    true);
     YTDownloadTask task;
     task.url = QStringLiteral("http://127.0.0.1/v");

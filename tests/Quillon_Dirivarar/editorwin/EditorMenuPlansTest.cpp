@@ -132,7 +132,10 @@ TEST(ExportMenuPlan, FoldersShowAbbreviated) {
     } cases[] = {{"file:///home/ann/notes", "~/notes"},
                  {"/home/ann/a/b", "~/a/b"},
                  {"file:///srv/notes", "/srv/notes"},
-                 {"/home/annie/x", "/home/annie/x"}};
+                 {"/home/annie/x", "/home/annie/x"},
+                 // Kept encoded, and as earlier versions kept it: the menu shows the path.
+                 {"file:///home/ann/My%20Notes/it's%20%C3%BC%20%E7%A9%BA", "~/My Notes/it's \xC3\xBC \xE7\xA9\xBA"},
+                 {"file:///home/ann/My Notes", "~/My Notes"}};
     for (const auto& c : cases)
         EXPECT_EQ(tildeAbbreviatedPath(QString::fromUtf8(c.address), QStringLiteral("/home/ann")),
                   QString::fromUtf8(c.shown));

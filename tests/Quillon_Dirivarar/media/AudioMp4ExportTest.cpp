@@ -212,14 +212,14 @@ TEST_F(AudioMp4ExportTest, ExportsReplacesRevealsAndRefusesASecondRun) {
     EXPECT_EQ(m_questions, QStringList{OutputTarget::replaceQuestion({target})});
     EXPECT_EQ(stored().exportState, Texts::textExporting());
     EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_audiomp4_folder),
-              QUrl::fromLocalFile(out.path()).toString());
+              QUrl::fromLocalFile(out.path()).toString(QUrl::FullyEncoded));
     // A second start while the first runs is refused with the ongoing-export message.
     EXPECT_EQ(exportAndWait(out.path()), std::nullopt);
     spin([&] { return outcome.has_value(); });
     ASSERT_EQ(outcome, true);
     EXPECT_EQ(m_refusals, QStringList{Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp()});
     EXPECT_FALSE(stored().exportState.has_value());
-    EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString()});
+    EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded)});
     EXPECT_TRUE(QFileInfo::exists(m_project.defaultExportSrtPath()));
 
     const QString streams = MediaFixtures::ffprobe(

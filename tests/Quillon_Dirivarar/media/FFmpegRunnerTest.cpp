@@ -118,7 +118,7 @@ TEST(FFmpegRunnerTest, AFailedWriteInTheLogFailsARunThatExitedWithZero) {
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
         log.write(c.log);
         log.close();
-        FFmpegSession::setProgramPaths(media.script("ffmpeg", "cat '" + log.fileName().toUtf8() + "' >&2\nexit 0"),
+        FFmpegSession::setProgramPaths(media.script("ffmpeg", "cat " + MediaFixtures::shellWord(log.fileName()) + " >&2\nexit 0"),
                                        "ffprobe");
         const auto session = FFmpegSession::execute({"-i", "in.mp4", "out.mp4"});
         FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");

@@ -175,6 +175,10 @@ QString MediaFixtures::make(const QString& name, const QStringList& arguments) c
     return out;
 }
 
+QByteArray MediaFixtures::shellWord(const QString& path) {
+    return "'" + path.toUtf8().replace("'", "'\\''") + "'";
+}
+
 QString MediaFixtures::script(const QString& name, const QByteArray& body) const {
     const QString file = path(name);
     QFile script(file);

@@ -62,6 +62,8 @@ public:
 
     // An executable shell script of the body, to stand in for ffmpeg.
     QString script(const QString& name, const QByteArray& body) const;
+    // A path as one word of a shell script: in single quotes, its own quotes kept.
+    static QByteArray shellWord(const QString& path);
 
     // What the ffprobe program prints for the arguments ("-i path" first).
     static QString ffprobe(const QString& path, const QStringList& options);

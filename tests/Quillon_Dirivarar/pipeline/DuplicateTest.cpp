@@ -132,7 +132,7 @@ TEST_F(DuplicateTest, ACopyKeepsItsSourcesNameAndSettings) {
         SCOPED_TRACE(source.projectId.toStdString());
         EXPECT_EQ(copy.fileName, source.fileName);
         if (!isLive) {
-            EXPECT_EQ(copy.fileUrl, media.fileUrl);
+            EXPECT_EQ(QUrl(copy.fileUrl).toLocalFile(), QUrl(media.fileUrl).toLocalFile());
         }
         EXPECT_EQ(copy.model.key(), std::optional<QString>(other.modelKey));
         expectSettingsOf(copy, source, fresh);

@@ -9,7 +9,7 @@ namespace {
 
 using namespace QuickPreviewRules;
 
-constexpr double kAr = 0.5625;
+constexpr double kQuickAr = 0.5625;
 constexpr double kPortrait = 1.7777777777777777;
 const QRectF kScreen(0, 0, 1440, 900);
 
@@ -25,20 +25,20 @@ TEST(QuickPreviewRules, FirstRectangleIsCentredAtTheVideosAspect) {
         QRectF expected;
     };
     const Case cases[] = {
-        {kAr, kScreen, {360, 217.5, 720, 465}},
+        {kQuickAr, kScreen, {360, 217.5, 720, 465}},
         // A portrait video: the height decides.
         {kPortrait, kScreen, {509.0625, 45, 421.875, 810}},
         // No video size yet: the 16:9 default.
         {0, kScreen, {360, 217.5, 720, 465}},
         {-1, kScreen, {360, 217.5, 720, 465}},
         // No screen: as on a 1440 x 900 one.
-        {kAr, std::nullopt, {360, 217.5, 720, 465}},
+        {kQuickAr, std::nullopt, {360, 217.5, 720, 465}},
         // Half a small screen is raised to 500, half a large one lowered to 1000.
-        {kAr, QRectF(0, 0, 800, 1000), {150, 329.375, 500, 341.25}},
-        {kAr, QRectF(100, 50, 2560, 1400), {880, 438.75, 1000, 622.5}},
+        {kQuickAr, QRectF(0, 0, 800, 1000), {150, 329.375, 500, 341.25}},
+        {kQuickAr, QRectF(100, 50, 2560, 1400), {880, 438.75, 1000, 622.5}},
         // A screen smaller than the smallest window: the window is taller than
         // allowed, so the height decides, and then the width limit.
-        {kAr, QRectF(0, 0, 400, 300), {40, 30, 320, 240}},
+        {kQuickAr, QRectF(0, 0, 400, 300), {40, 30, 320, 240}},
     };
     for (const Case& c : cases) {
         const QRectF rect = initialRect(c.ar, c.screen);
@@ -49,7 +49,7 @@ TEST(QuickPreviewRules, FirstRectangleIsCentredAtTheVideosAspect) {
 }
 
 TEST(QuickPreviewRules, SizeLimitsFollowTheAspectAndTheScreen) {
-    const auto limits = sizeLimits(kAr, kScreen);
+    const auto limits = sizeLimits(kQuickAr, kScreen);
     ASSERT_TRUE(limits);
     expectSize(limits->minimum, {300, 228.75}, "minimum");
     expectSize(limits->maximum, {1368, 829.5}, "maximum");
@@ -68,13 +68,13 @@ TEST(QuickPreviewRules, ResizeKeepsTheAspectWithinTheScreen) {
         QSizeF expected;
     };
     const Case cases[] = {
-        {{300, 150}, kAr, {350, 196.875}},
-        {{800, 600}, kAr, {800, 450}},
-        {{1600, 1000}, kAr, {1368, 769.5}},
+        {{300, 150}, kQuickAr, {350, 196.875}},
+        {{800, 600}, kQuickAr, {800, 450}},
+        {{1600, 1000}, kQuickAr, {1368, 769.5}},
         // Tall enough for the width, too low for the minimum height.
-        {{400, 100}, kAr, {350, 196.875}},
+        {{400, 100}, kQuickAr, {350, 196.875}},
         // The height follows the width, whatever was proposed.
-        {{800, 200}, kAr, {800, 450}},
+        {{800, 200}, kQuickAr, {800, 450}},
         // A portrait video too tall for the screen: the screen's height.
         {{600, 1200}, kPortrait, {855 / kPortrait, 855}},
         // No aspect: only the smallest size.
@@ -87,31 +87,31 @@ TEST(QuickPreviewRules, ResizeKeepsTheAspectWithinTheScreen) {
         expectSize(windowWillResize({c.proposed, c.ar, 0, false, false, kScreen}), c.expected,
                    std::to_string(c.proposed.width()) + "x" + std::to_string(c.proposed.height()));
     // The title's height inside the frame counts above the video.
-    expectSize(windowWillResize({{800, 600}, kAr, 28, false, false, kScreen}), {800, 478}, "with a title");
+    expectSize(windowWillResize({{800, 600}, kQuickAr, 28, false, false, kScreen}), {800, 478}, "with a title");
 }
 
 TEST(QuickPreviewRules, FullScreenAndTransitionsPassEveryProposal) {
     for (const bool full : {true, false}) {
         const bool transitioning = !full;
-        expectSize(windowWillResize({{100, 50}, kAr, 0, full, transitioning, kScreen}), {100, 50}, "below minimum");
-        expectSize(windowWillResize({{1440, 900}, kAr, 0, full, transitioning, kScreen}), {1440, 900}, "screen");
+        expectSize(windowWillResize({{100, 50}, kQuickAr, 0, full, transitioning, kScreen}), {100, 50}, "below minimum");
+        expectSize(windowWillResize({{1440, 900}, kQuickAr, 0, full, transitioning, kScreen}), {1440, 900}, "screen");
     }
 }
 
 TEST(QuickPreviewRules, TheRefitAfterOpeningChangesOnlyWhatTheRuleChanges) {
     // A stored frame that no longer fits the aspect keeps its top edge.
-    const auto restored = adjustAfterLoad(QRectF(100, 80, 800, 600), kAr, 0, false, kScreen);
+    const auto restored = adjustAfterLoad(QRectF(100, 80, 800, 600), kQuickAr, 0, false, kScreen);
     ASSERT_TRUE(restored);
     EXPECT_EQ(*restored, QRectF(100, 80, 800, 450));
     // A new one is centred.
-    const auto fresh = adjustAfterLoad(QRectF(100, 80, 800, 600), kAr, 0, true, kScreen);
+    const auto fresh = adjustAfterLoad(QRectF(100, 80, 800, 600), kQuickAr, 0, true, kScreen);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(*fresh, QRectF(320, 225, 800, 450));
     // A point or less is left alone; without an aspect nothing is done.
-    EXPECT_FALSE(adjustAfterLoad(QRectF(0, 0, 800, 451), kAr, 0, false, kScreen));
+    EXPECT_FALSE(adjustAfterLoad(QRectF(0, 0, 800, 451), kQuickAr, 0, false, kScreen));
     EXPECT_FALSE(adjustAfterLoad(QRectF(0, 0, 800, 600), 0, 0, true, kScreen));
     // No screen: centred in its own frame.
-    const auto alone = adjustAfterLoad(QRectF(0, 0, 800, 600), kAr, 0, true, std::nullopt);
+    const auto alone = adjustAfterLoad(QRectF(0, 0, 800, 600), kQuickAr, 0, true, std::nullopt);
     ASSERT_TRUE(alone);
     EXPECT_EQ(*alone, QRectF(0, 75, 800, 450));
 }
@@ -121,8 +121,8 @@ TEST(QuickPreviewRules, ThePlayerFillsTheContentOutsideFullScreen) {
     EXPECT_FALSE(contentPlayerSize({800, 300}, true, false)) << "the window sizes it in full screen";
     EXPECT_FALSE(contentPlayerSize({800, 300}, false, true)) << "left alone during a transition";
     // In full screen the window letterboxes or pillarboxes it.
-    expectSize(fullScreenPlayerSize({1600, 1000}, kAr), {1600, 900}, "letterbox");
-    expectSize(fullScreenPlayerSize({1600, 800}, kAr), {800 / kAr, 800}, "pillarbox");
+    expectSize(fullScreenPlayerSize({1600, 1000}, kQuickAr), {1600, 900}, "letterbox");
+    expectSize(fullScreenPlayerSize({1600, 800}, kQuickAr), {800 / kQuickAr, 800}, "pillarbox");
     expectSize(fullScreenPlayerSize({1600, 1000}, 0), {1600, 1000}, "no aspect: all of it");
 }
 

@@ -46,7 +46,7 @@ TEST_F(AddingTest, EachFolderBecomesAGroupAndLooseFilesStayLoose) {
     EXPECT_EQ(first->kProjectCount, 2);
     EXPECT_EQ(projectsIn(*second).size(), 1);
     EXPECT_GT(second->kOrder, first->kOrder) << "a new group comes before the others";
-    const auto looseProject = ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), loose.toString()));
+    const auto looseProject = ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), loose.toString(QUrl::FullyEncoded)));
     ASSERT_TRUE(looseProject);
     EXPECT_TRUE(looseProject->group.isNull());
 
@@ -73,7 +73,7 @@ TEST_F(AddingTest, ARefusedFolderLeavesItsEmptyGroupAndTheRestIsAdded) {
     ASSERT_TRUE(vanished);
     EXPECT_TRUE(projectsIn(*vanished).isEmpty());
     ASSERT_EQ(ProjectDBHelper::allProjects().size(), 1);
-    EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString());
+    EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString(QUrl::FullyEncoded));
     // Only folders that yielded projects are highlighted.
     EXPECT_FALSE(SettingsStore::read(SettingsKey::projectgroup_hightlight_groupid));
 }
@@ -95,7 +95,7 @@ TEST_F(AddingTest, AnUnreadableFileRefusesItsListWithTheCannotAccessAlert) {
     ASSERT_TRUE(locked);
     EXPECT_TRUE(projectsIn(*locked).isEmpty());
     ASSERT_EQ(ProjectDBHelper::allProjects().size(), 1);
-    EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString());
+    EXPECT_EQ(ProjectDBHelper::allProjects()[0].fileUrl, fine.toString(QUrl::FullyEncoded));
 }
 
 TEST_F(AddingTest, WithoutADownloaderWebAddressesAreRefusedAndFilesStillAdded) {
@@ -114,7 +114,7 @@ TEST_F(AddingTest, WithoutADownloaderWebAddressesAreRefusedAndFilesStillAdded) {
     EXPECT_FALSE(alert.contains("secret"));
     const QList<RProject> listed = ProjectDBHelper::allProjects();
     ASSERT_EQ(listed.size(), 1);
-    EXPECT_EQ(listed[0].fileUrl, file.toString());
+    EXPECT_EQ(listed[0].fileUrl, file.toString(QUrl::FullyEncoded));
     EXPECT_EQ(ObjectStore::count<RProjectGroup>(), 0);
 }
 

@@ -160,7 +160,7 @@ TEST_F(MediaJobsTest, ABlackVideoIsRecordedForAudioOnlyMedia) {
     ASSERT_TRUE(waitFor([&] { return !project("p").isAddingVideoStream; }, 30000));
     const RProject after = project("p");
     EXPECT_EQ(done, 1);
-    EXPECT_EQ(after.videoUrl, QUrl::fromLocalFile(inFolder("p", "audio.mp4")).toString());
+    EXPECT_EQ(after.videoUrl, QUrl::fromLocalFile(inFolder("p", "audio.mp4")).toString(QUrl::FullyEncoded));
     EXPECT_TRUE(after.isPreviewMaskAudio);
     EXPECT_FALSE(after.isNoVideoStream);
     EXPECT_EQ(after.stateMsg, std::nullopt);
@@ -190,7 +190,7 @@ TEST_F(MediaJobsTest, ASubtitleFilesBlackVideoLastsAsLongAsItsCuesOrStopsWhenCan
         const RProject after = project(c.id);
         EXPECT_EQ(done, 1);
         const QString video = inFolder(c.id, "srt.mp4");
-        EXPECT_EQ(after.videoUrl, QUrl::fromLocalFile(video).toString());
+        EXPECT_EQ(after.videoUrl, QUrl::fromLocalFile(video).toString(QUrl::FullyEncoded));
         EXPECT_TRUE(after.isPreviewMaskAudio);
         EXPECT_EQ(after.stateMsg, std::nullopt);
         QProcess probe;

@@ -84,7 +84,7 @@ TEST(DoneSoundTest, PlaysTheCompleteSoundWhenThePlayerIsInstalledAndIsSilentWith
     const QString program = dir.filePath("sound-player");
     QFile script(program);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(out).toUtf8());
+    script.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\n").arg(QString(out).replace(u'\'', QLatin1String("'\\''"))).toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 

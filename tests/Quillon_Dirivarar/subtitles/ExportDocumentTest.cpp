@@ -88,7 +88,9 @@ protected:
     }
     void TearDown() override { DesktopGate::setHandlerForTesting({}); }
 
-    QString revealed(const QString& name) const { return QUrl::fromLocalFile(m_dir.filePath(name)).toString(); }
+    QString revealed(const QString& name) const {
+        return QUrl::fromLocalFile(m_dir.filePath(name)).toString(QUrl::FullyEncoded);
+    }
 
     QTemporaryDir m_dir;
     QStringList m_revealed;

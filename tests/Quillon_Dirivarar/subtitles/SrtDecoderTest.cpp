@@ -145,7 +145,11 @@ TEST(SrtDecoder, EdgesOfTheWalkOverTheText) {
          Cues{{1, 1000, 2000, ""}}},
         {"text ends after the index", QStringLiteral("1\n"), SubTitlesError::invalidTime(-1)},
         {"blank line after the time line", QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\n \n"),
-         SubTitlesError::missingText(2)},
+         Cues{{1, 1000, 2000, ""}}},
+        {"a cue without text among others",
+         QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\n\n"
+                        "3\n00:00:05,000 --> 00:00:06,000\nC\n"),
+         Cues{{1, 1000, 2000, "A"}, {2, 3000, 4000, ""}, {3, 5000, 6000, "C"}}},
         {"trailing blank lines and spaces", QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nA\n\n\n  \n\t"),
          Cues{{1, 1000, 2000, "A"}}},
         {"trailing text after the last cue", QStringLiteral("1\n00:00:01,000 --> 00:00:02,000\nA\n\nThe End"),

@@ -51,6 +51,17 @@ TEST(SubtitleCoders, WrittenLayouts) {
               "11\n00:00:00,002 --> 00:00:00,003\nc\n");
 }
 
+// A cue that ends before it starts is written ending where it starts, in
+// text and in bytes: players drop it otherwise.
+TEST(SubtitleCoders, ACueEndingBeforeItStartsIsWrittenEndingAtItsStart) {
+    const Subtitles backwards({cue(2000, 1500, "Hi")});
+    EXPECT_EQ(Subtitles::Coder::encode(backwards, "srt"), "1\n00:00:02,000 --> 00:00:02,000\nHi\n");
+    EXPECT_EQ(Subtitles::Coder::data(backwards, "srt", TextEncoding::utf8),
+              QByteArray("1\n00:00:02,000 --> 00:00:02,000\nHi\n"));
+    EXPECT_EQ(Subtitles::Coder::encode(backwards, "vtt"), "WEBVTT\n\n\n00:00:02.000 --> 00:00:02.000\nHi\n\n");
+    EXPECT_EQ(Subtitles::Coder::encode(backwards, "sbv"), "00:00:02.000,00:00:02.000\nHi\n\n");
+}
+
 TEST(SubtitleCoders, SrtReadsWhatItsReadersMeetInTheWild) {
     // BOM, CRLF and lone CR line ends, runs of blank lines, padded text lines,
     // coordinates after the time range, one-digit start minutes.
@@ -147,7 +158,6 @@ TEST(SubtitleCoders, BrokenFilesFailWithTheCaseAndTheLine) {
         DomainError expected;
     };
     const Case cases[] = {
-        {"srt", "1\n00:00:01,000 --> 00:00:02,000\n\n", SubTitlesError::missingText(2)},
         {"srt", "1\n\n", SubTitlesError::invalidFile()},
         {"srt", "one\n", SubTitlesError::invalidPosition(1)},
         {"srt", "1\n00:00:01.000 --> 00:00:02.000\nx", SubTitlesError::invalidTime(1)},

@@ -68,7 +68,7 @@ TEST_F(NoteExportTest, AFirstExportWritesTheExampleTheAttachmentAndTheNoteThenSt
     EXPECT_TRUE(note.contains("![[talk.wav]]")) << note.toStdString();
     EXPECT_TRUE(note.contains("hello") && note.contains("world"));
     EXPECT_EQ(port->opened, QStringList{notes + "|" + QDir(notes).filePath("talk.md")});
-    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_obsidian_folder), QUrl::fromLocalFile(notes).toString());
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_obsidian_folder), QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded));
     EXPECT_EQ(port->events, QStringList{"export Obsidian"});
 
     // The user's own folder template is used next, under stamped names.

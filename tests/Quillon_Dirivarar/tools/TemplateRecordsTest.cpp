@@ -55,14 +55,18 @@ TEST(TemplateRecordsTest, DurationsRoundHalvesAwayAndNeverGiveZeroSecondsInTds1)
         qint64 tds;
         qint64 tds1;
         double tdss;
-    } cases[] = {{0, 0, 1, 0}, {400, 0, 1, 0.4}, {1500, 2, 2, 1.5}, {2500, 3, 3, 2.5}, {-1500, -2, -2, -1.5}};
+    } cases[] = {{0, 0, 1, 0}, {400, 0, 1, 0.4}, {1500, 2, 2, 1.5}, {2500, 3, 3, 2.5},
+                 // A row that ends before it starts is written ending at its start.
+                 {-1500, 0, 1, 0}};
     for (const auto& c : cases) {
         RSubtitle r = row(10000, 10000 + c.length);
         const TSubtitle s = TSubtitle::make(r, 0, nullptr);
         EXPECT_EQ(s.tds, c.tds) << c.length;
         EXPECT_EQ(s.tds1, c.tds1) << c.length;
         EXPECT_EQ(s.tdss, c.tdss) << c.length;
-        EXPECT_EQ(s.td, c.length);
+        EXPECT_EQ(s.td, std::max<qint64>(0, c.length));
+        EXPECT_EQ(s.t1, std::max<qint64>(10000, r.t1)) << c.length;
+        EXPECT_EQ(field(s, "t1f6"), c.length < 0 ? field(s, "t0f6") : field(s, "t1f6")) << c.length;
     }
 }
 

@@ -275,8 +275,8 @@ TEST_F(EditorWaveformTest, BackgroundRemovalChangesTheValuesInMemoryOrWarns) {
 class SlowFFmpegTest : public EditorWaveformTest {
 protected:
     SlowFFmpegTest()
-        : fake(fixtures.script("ffmpeg", "if [ -f '" + fixtures.path("go").toLocal8Bit() + "' ]; then exec " +
-                                             realFFmpeg().toLocal8Bit() + " \"$@\"; fi\nexec sleep 30")),
+        : fake(fixtures.script("ffmpeg", "if [ -f " + MediaFixtures::shellWord(fixtures.path("go")) + " ]; then exec " +
+                                             MediaFixtures::shellWord(realFFmpeg()) + " \"$@\"; fi\nexec sleep 30")),
           wav(made(QDir(project.projectFolder()).filePath("audio.wav"))),
           path(fixtures.path({}) + ':' + qEnvironmentVariable("PATH")) {}
     // Made with the real ffmpeg, before the stand-in comes first on the path.

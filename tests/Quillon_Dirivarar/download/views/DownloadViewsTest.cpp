@@ -25,6 +25,7 @@
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "support/LoopbackHttpServer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -309,10 +310,13 @@ TEST_F(DownloadViewsTest, AGroupsFolderChoiceChangesOnlyThatGroup) {
     EXPECT_EQ(SettingsStore::read(SettingsKey::plugin_downloader_save_folder_sub_type), RSaveToSubFolderType::mmdd);
     view.setSubFolderType(RSaveToSubFolderType::none);
     view.chooseBaseFolder();
-    EXPECT_EQ(ObjectStore::object<RProjectGroup>(QStringLiteral("ga"))->saveToFolder, next);
+    // Kept and shown with "~" for the home folder (the test's temporary folders lie in its home).
+    const QString home = QDir::homePath() + QLatin1Char('/');
+    const QString kept = next.startsWith(home) ? QStringLiteral("~/") + next.mid(home.size()) : next;
+    EXPECT_EQ(ObjectStore::object<RProjectGroup>(QStringLiteral("ga"))->saveToFolder, kept);
     EXPECT_EQ(ObjectStore::object<RProjectGroup>(QStringLiteral("gb"))->saveToFolder, b.saveToFolder);
     EXPECT_EQ(SettingsStore::read(SettingsKey::plugin_downloader_save_folder), base);
-    EXPECT_EQ(view.destinationText(), next);
+    EXPECT_EQ(view.destinationText(), kept);
     view.setSubFolderType(RSaveToSubFolderType::yyyy_mm);
     EXPECT_EQ(ObjectStore::object<RProjectGroup>(QStringLiteral("ga"))->subFolderType, RSaveToSubFolderType::yyyy_mm);
     // The next project of the group goes there.
@@ -320,7 +324,7 @@ TEST_F(DownloadViewsTest, AGroupsFolderChoiceChangesOnlyThatGroup) {
     const auto created = urlProjects->addURLProject(QUrl(QStringLiteral("https://video.example/watch?v=g")));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->urlSaveFolder,
-              next + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy/MM")));
+              kept + QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyy/MM")));
     // Group B keeps its folder and its own scheme.
     groups.selectGroup(*ObjectStore::object<RProjectGroup>(QStringLiteral("gb")));
     EXPECT_EQ(view.destinationText(), b.saveToFolder.value());

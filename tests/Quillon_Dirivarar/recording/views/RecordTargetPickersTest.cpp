@@ -208,7 +208,8 @@ TEST_F(RecordTargetPickersTest, TheToolbarRowListsTheProgramsOnceAtATime) {
 
 TEST_F(RecordTargetPickersTest, ARememberedProgramThatIsNotRunningShowsDimmedAndStarts) {
     const QString launched = QDir::home().filePath("launched");
-    writeEntry("org.example.Notes", "touch " + launched);
+    // Quoted as the desktop entry format asks of a path with spaces.
+    writeEntry("org.example.Notes", "touch \"" + launched + "\"");
     content.content.applications = {player};
     open(addLiveProject("gone", [](RProject& r) {
         r.recordSource = RecordSource::app;

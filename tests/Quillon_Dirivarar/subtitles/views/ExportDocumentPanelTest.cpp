@@ -74,7 +74,7 @@ TEST_F(ExportDocumentPanelTest, AcceptedSavesCancelledDoesNothingFailuresAreShow
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "Hello");
-    EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(saved).toString()});
+    EXPECT_EQ(m_revealed, QStringList{QUrl::fromLocalFile(saved).toString(QUrl::FullyEncoded)});
 
     choose(m_dir.filePath(QStringLiteral("cancelled.txt")), false);
     EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("cancelled.txt"))));

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class ObjectStoreError;
+
+// What a person reads when the program's own store refused a write (a full
+// disk, a read-only data folder, a failing disk): the reason in plain words,
+// never the statement or the engine's message, which go to the log.
+namespace StoreFailure {
+
+// The reason alone, to go after a colon: "the disk holding Quillon's data is
+// full". Any other error gives its own text.
+QString reason(const std::exception& error);
+
+// The whole sentence of a change that was not kept: "The change was not
+// saved: the disk holding Quillon's data is full."
+QString sentence(const ObjectStoreError& error);
+
+// Logs the error and tells the person the sentence in an alert: once while
+// that alert waits to be read, however many writes fail meanwhile. Any thread.
+void tell(const ObjectStoreError& error);
+
+// Whether the folder of the store's file takes a new file; checked at the
+// start, where a read-only data folder is told before anything is edited.
+bool folderTakesWrites(const QString& folder);
+
+} // namespace StoreFailure
