@@ -5,11 +5,11 @@
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QMetaObject>
 #include <QTemporaryFile>
 
@@ -25,23 +25,13 @@ std::atomic<bool> g_open{false};
 void present(const QString& text) {
     if (g_open.exchange(true))
         return;
-    QWidget* window = MacOSKit::askingWindow();
-    auto* box = new QMessageBox(QMessageBox::Warning, QString(), text, QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(box, &QObject::destroyed, [] { g_open = false; });
-    MacOSKit::applyAlertAppearance(box);
-    if (window) {
-        box->setWindowModality(Qt::WindowModal);
-        box->open();
-        return;
-    }
-    // A quit never waits on a box nobody is left to answer.
-    if (VelkAlert::isQuitting()) {
-        delete box;
-        return;
-    }
-    box->setWindowModality(Qt::ApplicationModal);
-    box->exec();
+    // The kit's alert, as every other alert of the program; over the window
+    // that asks, to it alone.
+    auto* alert = new VelkAlert(MacOSKit::askingWindow());
+    alert->setAlertStyle(AlertStyle::warning);
+    alert->setMessageText(text);
+    alert->addButton(velkTextOK());
+    alert->beginSheet(MacOSKit::askingWindow(), [](int) { g_open = false; });
 }
 
 } // namespace

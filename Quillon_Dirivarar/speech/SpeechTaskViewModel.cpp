@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/StoreFailure.h"
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
@@ -135,7 +136,7 @@ void SpeechTaskViewModel::generateSpeechForSelection(TaskEditorViewModel& editor
             });
         } catch (const std::exception& error) {
             if (m_services.showError)
-                m_services.showError(QString::fromUtf8(error.what()));
+                m_services.showError(StoreFailure::reason(error));
             return;
         }
         editor.reloadRecords();
@@ -189,7 +190,7 @@ void SpeechTaskViewModel::startKokoroSpeech(TaskEditorViewModel& editor, const Q
             return;
         } catch (const std::exception& error) {
             if (m_services.showError)
-                m_services.showError(QString::fromUtf8(error.what()));
+                m_services.showError(StoreFailure::reason(error));
             return;
         }
         if (m_services.fileBook)

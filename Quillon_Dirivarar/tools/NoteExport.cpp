@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/NoteExport.h"
 
+#include "shared/StoreFailure.h"
 #include "tools/TemplateDBHelper.h"
 #include "tools/TemplateExport.h"
 #include "tools/TemplateKit.h"
@@ -120,7 +121,7 @@ void writeNote(const NoteExport::Request& request, const QList<RSubtitle>& rows,
     } catch (const Template::Error& error) {
         // An empty note would pass for a written one: the reason is shown instead.
         LogMan::app().error(QString::fromUtf8(error.what()));
-        port.showError(QString::fromUtf8(error.what()));
+        port.showError(StoreFailure::reason(error));
         return;
     }
     try {

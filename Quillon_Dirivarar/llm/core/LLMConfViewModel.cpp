@@ -10,6 +10,7 @@
 #include "llm/core/OnDeviceModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -111,7 +112,7 @@ void LLMConfViewModel::editConnection(const QString& connectKey, bool invalidate
             });
         });
     } catch (const std::exception& e) {
-        m_services.global.port().showError(QString::fromUtf8(e.what()));
+        m_services.global.port().showError(StoreFailure::reason(e));
         return;
     }
     if (changed)
@@ -192,7 +193,7 @@ void LLMConfViewModel::deleteSelectedConnections() {
                                             [](RLLMChannel& stored) { stored.connect = Link<RLLMConnect>(); });
         });
     } catch (const std::exception& e) {
-        m_services.global.port().showError(QString::fromUtf8(e.what()));
+        m_services.global.port().showError(StoreFailure::reason(e));
         return;
     }
     for (const RLLMConnect& connect : doomed)

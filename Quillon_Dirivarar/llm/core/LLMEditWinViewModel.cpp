@@ -7,6 +7,7 @@
 #include "llm/core/LLMPort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 
 #include <algorithm>
@@ -222,7 +223,7 @@ void LLMEditWinViewModel::runTest(const RLLMRole& given) {
                 txn.modify<RTask>(task.taskId, [](RTask& stored) { stored.llmResponse.clear(); });
             });
         } catch (const std::exception& failed) {
-            port.showError(QString::fromUtf8(failed.what()));
+            port.showError(StoreFailure::reason(failed));
             return;
         }
     }
@@ -246,7 +247,7 @@ void LLMEditWinViewModel::writeSampleSpeakers() {
             }
         });
     } catch (const std::exception& failed) {
-        m_global.port().showError(QString::fromUtf8(failed.what()));
+        m_global.port().showError(StoreFailure::reason(failed));
     }
 }
 
@@ -276,7 +277,7 @@ bool LLMEditWinViewModel::editRole(const std::function<void(RLLMRole&)>& change)
         ObjectStore::write([&](WriteTxn& txn) { txn.modify<RLLMRole>(m_role.roleKey, change); });
     } catch (const std::exception& failed) {
         LogMan::app().error(QStringLiteral("storing a role edit failed: ") + QString::fromUtf8(failed.what()));
-        m_global.port().showError(QString::fromUtf8(failed.what()));
+        m_global.port().showError(StoreFailure::reason(failed));
         return false;
     }
     reloadRole();

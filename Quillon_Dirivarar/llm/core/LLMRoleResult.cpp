@@ -10,6 +10,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "subtitles/SubtitlesCoder.h"
 #include "texts/Texts.h"
 #include "velkkit/UIDKit.h"
@@ -195,7 +196,7 @@ void applySrtcReply(LLMGlobalVM& global, const LLMRoleTarget& target, const QStr
         });
     } catch (const std::exception& e) {
         LogMan::app().error(QStringLiteral("storing the SRT task failed: ") + QString::fromUtf8(e.what()));
-        global.port().showError(QString::fromUtf8(e.what()));
+        global.port().showError(StoreFailure::reason(e));
         global.finishRun();
         return;
     }

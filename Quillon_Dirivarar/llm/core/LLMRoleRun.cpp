@@ -6,6 +6,7 @@
 #include "llm/core/LLMPort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 
@@ -175,7 +176,7 @@ void LLMGlobalVM::sendRoleMessage(const QString& message, const RLLMRole& role, 
     } catch (const std::exception& e) {
         // Nothing to ask the service about: the run goes on as if it had failed.
         LogMan::app().error(QStringLiteral("storing a role message failed: ") + QString::fromUtf8(e.what()));
-        m_port.showError(QString::fromUtf8(e.what()));
+        m_port.showError(StoreFailure::reason(e));
         if (completion)
             completion();
         return;

@@ -8,6 +8,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_LLM.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -41,7 +42,7 @@ void writeTask(const QString& taskId, const std::function<void(RTask&)>& change)
     try {
         ObjectStore::write([&](WriteTxn& txn) { txn.modify<RTask>(taskId, change); });
     } catch (const std::exception& failed) {
-        MacOSKit::showError(QString::fromUtf8(failed.what()));
+        MacOSKit::showError(StoreFailure::reason(failed));
     }
 }
 
@@ -103,7 +104,7 @@ LLMProjectMemoView::LLMProjectMemoView(const QString& projectId, QWidget* parent
                     txn.modify<RProject>(projectId, [&](RProject& project) { project.memo = text; });
                 });
             } catch (const std::exception& failed) {
-                MacOSKit::showError(QString::fromUtf8(failed.what()));
+                MacOSKit::showError(StoreFailure::reason(failed));
             }
         },
         this);

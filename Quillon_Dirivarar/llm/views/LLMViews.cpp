@@ -10,6 +10,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/OutputTarget.h"
+#include "shared/StoreFailure.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shell/ShareManager.h"
 #include "texts/Texts.h"
@@ -155,7 +156,7 @@ void TextWindow::appendToMemo() {
                                  [&](RProject& project) { project.memo = project.memo + u'\n' + addition; });
         });
     } catch (const std::exception& e) {
-        MacOSKit::showError(QString::fromUtf8(e.what()));
+        MacOSKit::showError(StoreFailure::reason(e));
         return;
     }
     close();

@@ -10,6 +10,7 @@
 #include "recording/views/AppIconViews.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "velkkit/DateKit.h"
 #include "velkkit/MText.h"
@@ -221,7 +222,7 @@ QMenu* StreamFileSideBarView::makeContextMenu(QWidget* parent) {
         } catch (const std::exception& e) {
             LogMan::app().error(QStringLiteral("the mark of a recording could not be stored: ") +
                                 QString::fromUtf8(e.what()));
-            MacOSKit::showError(QString::fromUtf8(e.what()));
+            MacOSKit::showError(StoreFailure::reason(e));
         }
     });
     menu->addSeparator();
