@@ -19,12 +19,12 @@
 #include "vocab/BuildInfo.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImageReader>
-#include <QLockFile>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
 

@@ -66,7 +66,9 @@ TEST(TemplateRecordsTest, DurationsRoundHalvesAwayAndNeverGiveZeroSecondsInTds1)
         EXPECT_EQ(s.tdss, c.tdss) << c.length;
         EXPECT_EQ(s.td, std::max<qint64>(0, c.length));
         EXPECT_EQ(s.t1, std::max<qint64>(10000, r.t1)) << c.length;
-        EXPECT_EQ(field(s, "t1f6"), c.length < 0 ? field(s, "t0f6") : field(s, "t1f6")) << c.length;
+        if (c.length < 0) {
+            EXPECT_EQ(field(s, "t1f6"), field(s, "t0f6"));
+        }
     }
 }
 
