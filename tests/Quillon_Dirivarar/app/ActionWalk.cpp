@@ -80,6 +80,8 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         QApplication::processEvents();
     }
     const WorldState before = m_hooks.takeState();
+    // The alerts since the last entry began, also one that came after its turn.
+    m_alerts << m_closer.alertTexts();
     m_closer.restart(expected.confirm);
     int handedToDesktop = 0;
     DesktopGate::setHandlerForTesting([&handedToDesktop](DesktopGate::Request, const QStringList&) {
@@ -106,7 +108,6 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         10000);
     QTest::qWait(50);
     DesktopGate::setHandlerForTesting({});
-    m_alerts << m_closer.alertTexts();
     if (!m_closer.seen().isEmpty())
         effects.insert(Effect::dialog);
     if (handedToDesktop > 0)
@@ -175,6 +176,10 @@ void ActionWalker::walk(const QList<Source>& sources) {
     for (const auto& [source, name] : walkLast)
         walkOne(source, name);
     m_hooks.restore();
+    // What the last entry raised, after its turn too.
+    (void)QTest::qWaitFor([this] { return QApplication::activeModalWidget() == nullptr; }, 2000);
+    m_alerts << m_closer.alertTexts();
+    m_closer.restart(false);
 }
 
 void ActionWalker::expectEveryEntryAccountedFor(int least) const {

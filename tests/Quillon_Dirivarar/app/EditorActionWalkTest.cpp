@@ -661,8 +661,9 @@ TEST_F(EditorActionWalkTest, OnAStoreThatTakesNoWriteNoEntryEndsTheProgramAndItS
     allow();
     EXPECT_GE(walker.walked().size(), 20);
     const QString told = Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
-    EXPECT_TRUE(walker.alerts().contains(told)) << walker.alerts().join(QStringLiteral(" | ")).toStdString();
-    for (const QString& alert : walker.alerts())
+    const QStringList& alerts = walker.alerts();
+    EXPECT_TRUE(alerts.contains(told)) << alerts.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& alert : alerts)
         for (const char* words : {"UPDATE ", "INSERT ", "SELECT ", "COMMIT", "DELETE FROM", "default.sqlite", "SQL"})
             EXPECT_FALSE(alert.contains(QLatin1String(words))) << alert.toStdString();
     ASSERT_NE(editor(), nullptr) << "the editor is still there";
