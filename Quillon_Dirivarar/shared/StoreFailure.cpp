@@ -23,7 +23,8 @@ namespace {
 std::atomic<bool> g_open{false};
 
 void present(const QString& text) {
-    if (g_open.exchange(true))
+    // Once the program quits nobody is left to answer it; the log has it.
+    if (VelkAlert::isQuitting() || g_open.exchange(true))
         return;
     // The kit's alert, as every other alert of the program; over the window
     // that asks, to it alone.

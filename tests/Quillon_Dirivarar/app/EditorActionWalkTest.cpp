@@ -659,6 +659,8 @@ TEST_F(EditorActionWalkTest, OnAStoreThatTakesNoWriteNoEntryEndsTheProgramAndItS
     refuse();
     walker.walk(walked);
     allow();
+    // The last alerts answered before the editor goes.
+    (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
     EXPECT_GE(walker.walked().size(), 20);
     const QString told = Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
     const QStringList& alerts = walker.alerts();
