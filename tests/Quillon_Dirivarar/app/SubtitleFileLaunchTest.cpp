@@ -441,6 +441,9 @@ TEST_F(SubtitleFileLaunchTest, AGuessedEncodingIsChosenAgainFromTheProjectsMenuA
     });
     answers.alertButton = Texts::textReadAgain();
     answers.chooseEncoding = pick("ISO-8859-2");
+    // The menu acts on the rows chosen, as a right click on this project's
+    // row chooses it (the list may have chosen another meanwhile).
+    session().shell().setSelection({project.projectId});
     commands.run(*reopenEntry());
     const QString version = Texts::textReadAs1Edited().arg("Windows-1250");
     ASSERT_EQ(answers.alerts.size(), 1);
