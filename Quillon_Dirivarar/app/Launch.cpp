@@ -8,7 +8,6 @@
 #include "platform/settings/SettingsWriteHold.h"
 #include "settings/InterfaceLanguageLaunch.h"
 #include "shared/LogMan.h"
-#include "shared/MErr.h"
 #include "shared/StoreFailure.h"
 #include "shell/SingleInstance.h"
 #include "texts/Texts.h"
