@@ -5,11 +5,22 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
+class QNetworkReply;
+
 // The application's one network access manager. The launch code makes it on
 // the main thread and lends its manager to every HTTP client, which makes its
 // requests on that thread; clients never make managers of their own, so
 // connections, the disk cache and the proxy choice are shared. Making it also
 // switches Qt to the desktop's proxy settings, a process-wide choice.
+//
+// The request policy every client keeps: a redirect is followed only to the
+// same scheme, host and port (a request carrying a key or a person's text
+// never goes to an address nobody typed); downloads of files that move to
+// other hosts say so on their own request. A reply is read only as far as
+// its call can use it (replyLimit); the typed address's path is kept and the
+// service's endpoint appended to it (withEndpoint).
 class NetworkAccess {
 public:
     // Replies that allow caching are kept in the cache folder; an empty folder
@@ -25,6 +36,32 @@ public:
     // this computer (http, ws to localhost or a loopback address). Every client
     // that sends one asks here before it sends anything.
     static bool mayCarryCredential(const QUrl& url);
+
+    // What a service's answer to one call may weigh: a translation, a chat
+    // turn, a transcript. Downloads of files set no limit.
+    static constexpr qint64 kServiceReplyBytes = 8 * 1024 * 1024;
+    // Ends the reply once more than maxBytes have come or are announced; it
+    // then finishes with OperationCanceledError and tooLarge() is true.
+    static void limitReply(QNetworkReply* reply, qint64 maxBytes = kServiceReplyBytes);
+    static bool tooLarge(const QNetworkReply* reply);
+    // The address a redirect pointed to that the policy did not follow.
+    static std::optional<QUrl> refusedRedirect(const QNetworkReply* reply);
+    // Why a reply came to nothing, in words for the person: a refused
+    // redirect with its address, a reply too large, a cut connection, or the
+    // transport's own message. Empty when the reply came whole.
+    static QString transportProblem(const QNetworkReply* reply);
+    // The typed address with the endpoint's path after its own path
+    // ("http://h/libre/" and "/translate": "http://h/libre/translate"). A
+    // typed path that already ends with the endpoint is kept as typed.
+    static QUrl withEndpoint(QUrl address, const QString& endpoint);
+    // The body as text in the character set its Content-Type names (UTF-8
+    // when it names none); none for a set this program cannot read.
+    static std::optional<QString> decodedBody(const QByteArray& body, const QByteArray& contentType);
+    // The body as UTF-8 for a JSON reader, from the declared character set.
+    static QByteArray utf8Body(const QByteArray& body, const QByteArray& contentType);
+    // The seconds a 429 or 503 asks to wait (Retry-After in seconds or as an
+    // HTTP date), none when it asks nothing readable.
+    static std::optional<int> retryAfterSeconds(const QByteArray& value);
 
 private:
     QNetworkAccessManager m_manager;

@@ -2,6 +2,7 @@
 #include "velkkit/VelkAlert.h"
 
 #include "velkkit/MText.h"
+#include "velkkit/TextHead.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -15,7 +16,8 @@
 
 namespace {
 std::atomic<bool> g_quitting{false};
-}
+constexpr int kMaxTextWidth = 560;
+} // namespace
 
 VelkAlert::VelkAlert(QWidget* parent)
     : QDialog(parent), m_icon(new QLabel(this)), m_message(new QLabel(this)), m_informative(new QLabel(this)),
@@ -30,6 +32,9 @@ VelkAlert::VelkAlert(QWidget* parent)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setTextFormat(Qt::PlainText);
+        // A word wider than this (an address, a reply of one long run) is
+        // clipped rather than widening the alert past the screen.
+        label->setMaximumWidth(kMaxTextWidth);
     }
     m_icon->setAlignment(Qt::AlignTop);
     m_texts->addWidget(m_message);
@@ -46,13 +51,14 @@ VelkAlert::VelkAlert(QWidget* parent)
 }
 
 void VelkAlert::setMessageText(const QString& text) {
-    m_message->setText(text);
+    // No alert taller than the screen, whatever a service or a file said.
+    m_message->setText(TextHead::forMessage(text));
 }
 QString VelkAlert::messageText() const {
     return m_message->text();
 }
 void VelkAlert::setInformativeText(const QString& text) {
-    m_informative->setText(text);
+    m_informative->setText(TextHead::forMessage(text));
 }
 QString VelkAlert::informativeText() const {
     return m_informative->text();

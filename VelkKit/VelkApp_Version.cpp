@@ -172,6 +172,7 @@ QNetworkReply* checkVersion(QNetworkAccessManager& network, VersionCheckCompleti
     request.setTransferTimeout(kLookupTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkReply* reply = network.get(request);
     QObject::connect(reply, &QNetworkReply::finished, reply,

@@ -284,4 +284,50 @@ void setStore(std::shared_ptr<SecretStore> store) {
 void setNoAnswerNotice(std::function<void()> notice) {
     noAnswerNotice() = std::move(notice);
 }
+
+namespace {
+QMutex g_sessionMutex;
+QHash<QString, QString>& session() {
+    static QHash<QString, QString> values;
+    return values;
+}
+} // namespace
+
+std::optional<QString> read(const QString& name) {
+    {
+        QMutexLocker lock(&g_sessionMutex);
+        if (const auto it = session().constFind(name); it != session().constEnd())
+            return *it;
+    }
+    return store()->read(name);
+}
+
+bool write(const QString& name, const QString& value) {
+    if (value.isEmpty())
+        return remove(name);
+    const bool kept = store()->write(name, value);
+    QMutexLocker lock(&g_sessionMutex);
+    if (kept)
+        session().remove(name);
+    else
+        session().insert(name, value);
+    return kept;
+}
+
+bool remove(const QString& name) {
+    const bool removed = store()->remove(name);
+    QMutexLocker lock(&g_sessionMutex);
+    session().remove(name);
+    return removed;
+}
+
+bool keptForSessionOnly(const QString& name) {
+    QMutexLocker lock(&g_sessionMutex);
+    return session().contains(name);
+}
+
+void forgetSessionValues() {
+    QMutexLocker lock(&g_sessionMutex);
+    session().clear();
+}
 } // namespace Keychain

@@ -59,4 +59,17 @@ void setStore(std::shared_ptr<SecretStore> store);
 // Called on the main thread when the Secret Service stops answering (once each
 // time it is found not answering).
 void setNoAnswerNotice(std::function<void()> notice);
+
+// Through the store in use, with this session's memory beside it: a value the
+// store refuses (no keyring runs, its unlock was declined) is kept in this
+// process's memory only, so that it works until the program ends, and the
+// write answers false, so that the person is told it will be asked for again.
+// A later write the store takes forgets the session's copy.
+std::optional<QString> read(const QString& name);
+bool write(const QString& name, const QString& value);
+bool remove(const QString& name);
+// Whether the value of name lives in this session's memory only.
+bool keptForSessionOnly(const QString& name);
+// Forgets the session's values, as the next start of the program does.
+void forgetSessionValues();
 } // namespace Keychain

@@ -37,16 +37,15 @@ const SettingsObservation& SettingsObservation::tieToLifetime(QObject* owner) co
 namespace SettingsStore::detail {
 
 QString readCredential(const QString& name) {
-    return Keychain::store()->read(name).value_or(QString());
+    return Keychain::read(name).value_or(QString());
 }
 
 bool writeCredential(const QString& name, const QString& value) {
     auto& defaults = UserDefaults::standard();
-    const auto store = Keychain::store();
-    const QString oldValue = store->read(name).value_or(QString());
+    const QString oldValue = Keychain::read(name).value_or(QString());
     defaults.announceWillChange(name, oldValue);
-    const bool stored = value.isEmpty() ? store->remove(name) : store->write(name, value);
-    defaults.announceDidChange(name, oldValue, store->read(name).value_or(QString()));
+    const bool stored = value.isEmpty() ? Keychain::remove(name) : Keychain::write(name, value);
+    defaults.announceDidChange(name, oldValue, Keychain::read(name).value_or(QString()));
     return stored;
 }
 

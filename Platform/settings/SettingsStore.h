@@ -80,7 +80,8 @@ inline QString read(const SettingsCredentialKey& key) {
     return detail::readCredential(key.name());
 }
 // False when the keychain refused the value (no Secret Service running, or
-// the user declined): the caller tells the user, since the value is not kept.
+// the user declined): the value is then kept for this session only (see
+// Keychain::write), and the caller tells the person it will be asked again.
 inline bool write(const SettingsCredentialKey& key, const QString& value) {
     return detail::writeCredential(key.name(), value);
 }

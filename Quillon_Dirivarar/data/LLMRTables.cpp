@@ -17,14 +17,13 @@ const RLLMConnect& RecordOps<RLLMConnect>::self() const {
 
 QString RecordOps<RLLMConnect>::loadApiKey() {
     RLLMConnect& connect = self();
-    auto store = Keychain::store();
-    if (auto key = store->read(connect.connectKey))
+    if (auto key = Keychain::read(connect.connectKey))
         return *key;
 
     const QString legacy = connect.apiKey.text;
     if (legacy.isEmpty())
         return {};
-    if (!store->write(connect.connectKey, legacy)) {
+    if (!Keychain::write(connect.connectKey, legacy)) {
         // Left in the record: a later call moves it once the keychain accepts it.
         LogMan::app().error(QStringLiteral("LLM connection %1: keychain refused the API key").arg(connect.connectKey));
         return legacy;
@@ -42,9 +41,9 @@ QString RecordOps<RLLMConnect>::loadApiKey() {
 }
 
 bool RecordOps<RLLMConnect>::saveApiKey(const QString& key) const {
-    auto store = Keychain::store();
     const QString& account = self().connectKey;
-    const bool ok = key.isEmpty() ? store->remove(account) || !store->read(account) : store->write(account, key);
+    const bool ok =
+        key.isEmpty() ? Keychain::remove(account) || !Keychain::read(account) : Keychain::write(account, key);
     if (!ok)
         LogMan::app().error(QStringLiteral("LLM connection %1: keychain refused the API key").arg(account));
     return ok;

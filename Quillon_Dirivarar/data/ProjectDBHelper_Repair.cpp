@@ -74,6 +74,14 @@ QString interruptedRunNote() {
     return Texts::textTheLastRunWasCutOffWhenTheProgramEndedStartI();
 }
 
+QString interruptedReadingNote() {
+    return Texts::textReadingThisFileWasCutOffWhenTheProgramEndedP();
+}
+
+QString interruptedQueueNote() {
+    return Texts::textThisProjectWasWaitingInTheRunQueueWhenThePro();
+}
+
 void fixProjectStates() {
     const Query interrupted = Query().whereAny({
         Query::cond(QStringLiteral("state"), Op::in,
@@ -88,12 +96,45 @@ void fixProjectStates() {
         Query::cond(QStringLiteral("extraState"), Op::notNull),
         Query::cond(QStringLiteral("exportState"), Op::notNull),
     });
+    // A subtitle file whose import the program's end cut off: its rows went
+    // to a task the project was not yet given (a reset project's tasks are
+    // deleted, so it is not taken for one).
+    const Query unlinked = Query()
+                               .where(QStringLiteral("state"), Op::eq, ProjectState::inited)
+                               .where(QStringLiteral("type"), Op::eq, ProjectType::user)
+                               .where(QStringLiteral("latestTask"), Op::isNull);
+    QList<RProject> cutImports;
+    for (const RProject& p : ObjectStore::objects<RProject>(unlinked))
+        if (p.fileKind != ProjectFileKind::url && !p.stateMsg &&
+            ObjectStore::count<RTask>(Query()
+                                          .where(QStringLiteral("project"), Op::eq, p.projectId)
+                                          .where(QStringLiteral("state"), Op::ne, TaskState::deleted)) > 0)
+            cutImports.append(p);
+    write([&](WriteTxn& t) {
+        for (const RProject& p : cutImports) {
+            // Its half-read rows go; reading the file again makes them anew.
+            for (RTask task :
+                 ObjectStore::objects<RTask>(Query().where(QStringLiteral("project"), Op::eq, p.projectId))) {
+                task.state = TaskState::deleted;
+                t.update(task);
+            }
+            t.modify<RProject>(p.projectId, [](RProject& stored) { stored.stateMsg = interruptedReadingNote(); });
+        }
+    });
+
     write([&](WriteTxn& t) {
         for (RProject p : ObjectStore::objects<RProject>(interrupted)) {
-            // An extraction starts over from the media; a run that was under way
-            // waits for the user, as after a cancelled run, with its task paused.
-            if (p.state == ProjectState::audioExtracting || p.state == ProjectState::videoExtracting)
+            // An extraction starts over from the media, its row saying it was
+            // cut off (its button reads the file again); a run that was under
+            // way waits for the user, as after a cancelled run, with its task
+            // paused.
+            if (p.state == ProjectState::audioExtracting || p.state == ProjectState::videoExtracting) {
                 p.state = ProjectState::inited;
+                if (!p.stateMsg && p.type == ProjectType::user)
+                    p.stateMsg = interruptedReadingNote();
+            }
+            if (p.state == ProjectState::queued && !p.stateMsg)
+                p.stateMsg = interruptedQueueNote();
             if (p.state == ProjectState::queued || p.state == ProjectState::audioLangDetecting ||
                 p.state == ProjectState::running)
                 p.state = ProjectState::waitExec;

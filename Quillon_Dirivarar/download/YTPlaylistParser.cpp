@@ -131,6 +131,8 @@ void YTPlaylistParser::fetchPlaylist(const QString& url, Done done) {
     QNetworkRequest request(page);
     request.setTransferTimeout(timeoutMs);
     request.setRawHeader("User-Agent", pageAgent);
+    // A public page: the site may send it on to another of its hosts.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = m_network.get(request);
     connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply] { firstPageArrived(reply); });
 }

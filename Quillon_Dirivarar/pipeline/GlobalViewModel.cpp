@@ -426,8 +426,9 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
     if (!checkModelBeforeStart(p, fromUI))
         return;
-    // The run that was cut off is run again, now or from the queue.
-    if (p.stateMsg == ProjectDBHelper::interruptedRunNote())
+    // The run that was cut off, or that waited in the queue, is run again,
+    // now or from the queue.
+    if (p.stateMsg == ProjectDBHelper::interruptedRunNote() || p.stateMsg == ProjectDBHelper::interruptedQueueNote())
         ObjectStore::write(
             [&](WriteTxn& t) { t.modify<RProject>(p.projectId, [](RProject& stored) { stored.stateMsg.reset(); }); });
     if (!runningProjectMap.isEmpty() && !completion) {

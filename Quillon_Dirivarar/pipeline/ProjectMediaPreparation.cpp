@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pipeline/ProjectMediaPreparation.h"
 
+#include "data/ProjectDBHelper.h"
+
 #include "media/MediaChapters.h"
 #include "pipeline/ProjectViewModel.h"
 #include "pipeline/SnapshotTask.h"
@@ -89,6 +91,11 @@ void ProjectMediaPreparation::changeProject(std::function<void(RProject&)> chang
 
 void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
     m_cancel = cancel;
+    // Read again: what the last launch said about its cut-off reading goes.
+    changeProject([](RProject& p) {
+        if (p.stateMsg == ProjectDBHelper::interruptedReadingNote())
+            p.stateMsg.reset();
+    });
     const QString fileUrl = m_frozen.fileUrl;
     if (const auto kind = subtitleFileKind(fileUrl)) {
         onMain([vm = m_vm, url = QUrl(fileUrl), kind = *kind] { vm->importSubtitleContent(url, kind); });

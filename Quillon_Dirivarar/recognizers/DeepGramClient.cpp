@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -78,6 +79,7 @@ namespace {
 
 constexpr int kUploadTimeoutMs = 1800 * 1000;
 constexpr int kAccountTimeoutMs = 30 * 1000;
+constexpr qint64 kTranscriptReplyBytes = 64 * 1024 * 1024;
 
 void recordRemoteError(const QString& taskId, const QString& message) {
     ObjectStore::write([&](WriteTxn& t) {
@@ -161,10 +163,14 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
     }
     QNetworkRequest request(url);
     request.setRawHeader("Authorization", "Token " + key.toUtf8());
+    // The key goes nowhere but to the address typed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("audio/wav"));
     request.setTransferTimeout(kUploadTimeoutMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     QNetworkReply* reply = m_network.post(request, file);
+    // A transcript with every word's time: large for hours of speech, never this large.
+    NetworkAccess::limitReply(reply, kTranscriptReplyBytes);
     file->setParent(reply);
     connect(reply, &QNetworkReply::uploadProgress, this, [taskId](qint64 sent, qint64 total) {
         if (total <= 0)
@@ -182,8 +188,8 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
-        if (!status.isValid()) {
-            const QString message = reply->errorString();
+        if (!status.isValid() || NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply)) {
+            const QString message = QStringLiteral("Deepgram: ") + NetworkAccess::transportProblem(reply);
             LogMan::app().error(message);
             recordRemoteError(taskId, message);
             done(Reply{{}, DomainError::text(message)});
@@ -224,14 +230,16 @@ void DeepGramClient::getJson(const QByteArray& path, std::function<void(QByteArr
     QNetworkRequest request(url);
     request.setRawHeader("accept", "application/json");
     request.setRawHeader("Authorization", "Token " + key.toUtf8());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     request.setTransferTimeout(kAccountTimeoutMs);
     QNetworkReply* reply = m_network.get(request);
+    NetworkAccess::limitReply(reply);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
-        if (!status.isValid()) {
-            done({}, DomainError::text(reply->errorString()));
+        if (!status.isValid() || NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply)) {
+            done({}, DomainError::text(QStringLiteral("Deepgram: ") + NetworkAccess::transportProblem(reply)));
             return;
         }
         if (!parse(body)) {

@@ -7,6 +7,7 @@
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/TextHead.h"
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
@@ -92,7 +93,8 @@ void showAlert(const QString& message) {
         return;
     // Above the window that asks, also one that stays on top of the others.
     QWidget* window = MacOSKit::askingWindow();
-    auto* box = new QMessageBox(QMessageBox::Information, QString(), message, QMessageBox::Ok, window);
+    auto* box =
+        new QMessageBox(QMessageBox::Information, QString(), TextHead::forMessage(message), QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (window) {
         box->setWindowModality(Qt::WindowModal);

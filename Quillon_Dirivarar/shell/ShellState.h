@@ -153,6 +153,10 @@ public:
     void openProjectFromNotification(const QString& projectId);
     // True when the media file can be used now; else the repair window may open.
     bool checkFilePermission(const RProject& project);
+    // A media file that is no longer the one the project was made from (its
+    // size differs) is named with its new length, its size and length kept and
+    // the rows past its new end marked. The words to show, if any.
+    std::optional<QString> takeChangedMedia(const RProject& project);
     // Moves the selected waiting projects into the run queue (queued ones out
     // of it) and starts the most urgent when nothing runs.
     void batchStart();

@@ -4,10 +4,13 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineServices.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/StoreFailure.h"
+#include "shell/MediaChange.h"
 #include "shell/ShellPort.h"
 #include "texts/Texts.h"
 #include "velkkit/StringExt.h"
@@ -103,10 +106,14 @@ void ShellState::openProjectEditor(const RProject& project, const std::optional<
         return;
     if (!forceNew && !checkFilePermission(p))
         return;
+    // Before the editor reads its rows, so that it shows their marks.
+    const std::optional<QString> mediaChange = takeChangedMedia(p);
     // A project that never ran opens with an empty task, ready for rows.
     if (!chosen)
         chosen = m_global.createEmptyTaskForEditor(p);
-    m_port.openProjectEditor(p, *chosen, forceNew, separateWindow);
+    m_port.openProjectEditor(ObjectStore::object<RProject>(p.projectId).value_or(p), *chosen, forceNew, separateWindow);
+    if (mediaChange)
+        m_port.showAlert(QString(), *mediaChange);
     SettingsStore::write(SettingsKey::latest_open_project_id, std::optional<QString>(p.projectId));
 }
 
@@ -156,6 +163,27 @@ bool ShellState::checkFilePermission(const RProject& project) {
     item.project = fixProjectOf(project);
     m_port.openFilePermissionFix({item});
     return false;
+}
+
+std::optional<QString> ShellState::takeChangedMedia(const RProject& project) {
+    const auto url = String::storedUrl(project.fileUrl);
+    if (!url || !url->isLocalFile())
+        return std::nullopt;
+    const auto change = MediaChanges::check(project, url->toLocalFile());
+    if (!change)
+        return std::nullopt;
+    LogMan::app().info(QStringLiteral("media changed since the project was made: %1 (%2 -> %3 bytes)")
+                           .arg(url->toLocalFile())
+                           .arg(change->storedSize)
+                           .arg(change->size));
+    try {
+        const QString told = MediaChanges::take(project, *change);
+        m_global.reloadProjects();
+        return told;
+    } catch (const ObjectStoreError& error) {
+        StoreFailure::tell(error);
+        return std::nullopt;
+    }
 }
 
 void ShellState::batchStart() {

@@ -29,12 +29,13 @@ void ShellState::quickPlayProjectVideo(const RProject& project) {
         m_port.showAlert(QString(), Texts::textProjectNotExist());
         return;
     }
+    const std::optional<QString> mediaChange = takeChangedMedia(*stored);
     if (!m_hooks.makeQuickPlayer) {
         LogMan::app().info(QStringLiteral("the quick preview window is not available: ") + stored->fileName);
         return;
     }
     try {
-        m_quickPlayer = m_hooks.makeQuickPlayer(*stored);
+        m_quickPlayer = m_hooks.makeQuickPlayer(ObjectStore::object<RProject>(stored->projectId).value_or(*stored));
     } catch (const DomainError& error) {
         // An empty text: the reason has been told already.
         if (!error.localizedDescription().isEmpty())
@@ -45,6 +46,9 @@ void ShellState::quickPlayProjectVideo(const RProject& project) {
         return;
     emit changed();
     m_quickPlayer->showQuickPreviewWindow();
+    // Over the window it concerns.
+    if (mediaChange)
+        m_port.showAlert(QString(), *mediaChange);
 }
 
 void ShellState::releaseQuickPlayerViewModels(const QuickPlayer* player) {

@@ -116,8 +116,7 @@ CancelRequest translate(const BingConfig& config, const QString& text, const QSt
     if (!config.region.isEmpty())
         request.setRawHeader("Ocp-Apim-Subscription-Region", config.region.toUtf8());
     request.setRawHeader("Content-type", "application/json");
-    return ServiceRequest::send(network, request, "POST", requestBody(text), kTimeoutMs,
-                                [reply](const ServiceRequest::Reply& answer) { reply(readReply(answer)); });
+    return ServiceRequest::send(network, request, "POST", requestBody(text), kTimeoutMs, readReply, std::move(reply));
 }
 
 RowTranslator rowTranslator(const BingConfig& config, const QString& from, const QString& to,

@@ -145,8 +145,9 @@ CancelRequest DeepLClient::translate(const QString& target, const QString& text,
                                                               : QByteArrayLiteral("application/x-www-form-urlencoded"));
     const QByteArray body = local ? localBody(target, text) : formBody(target, text);
     const DeepLHostType type = deeplHostType;
-    return ServiceRequest::send(network, request, "POST", body, kTimeoutMs,
-                                [type, reply](const ServiceRequest::Reply& answer) { reply(readReply(type, answer)); });
+    return ServiceRequest::send(
+        network, request, "POST", body, kTimeoutMs,
+        [type](const ServiceRequest::Reply& answer) { return readReply(type, answer); }, std::move(reply));
 }
 
 RowTranslator DeepLClient::rowTranslator(const QString& target, QNetworkAccessManager& network) const {

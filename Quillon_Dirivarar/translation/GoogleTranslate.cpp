@@ -72,15 +72,17 @@ CancelRequest translate(const QUrl& base, const QString& text, const QString& to
         return {};
     }
     return ServiceRequest::send(
-        network, QNetworkRequest(*url), "GET", {}, kTimeoutMs, [reply](const ServiceRequest::Reply& answer) {
+        network, QNetworkRequest(*url), "GET", {}, kTimeoutMs,
+        [](const ServiceRequest::Reply& answer) -> TranslateOutcome {
             if (!answer.transportError.isEmpty())
-                return reply(ServiceRequest::failure(QStringLiteral("Google: ") + answer.transportError));
+                return ServiceRequest::failure(QStringLiteral("Google: ") + answer.transportError);
             if (const std::optional<QString> translated = readPage(answer.body))
-                return reply(*translated);
-            reply(ServiceRequest::failure(
+                return *translated;
+            return ServiceRequest::failure(
                 QStringLiteral("Google: the page holds no translation (HTTP %1; a consent page or a changed layout)")
-                    .arg(answer.status)));
-        });
+                    .arg(answer.status));
+        },
+        std::move(reply));
 }
 
 RowTranslator rowTranslator(const QUrl& base, const QString& to, QNetworkAccessManager& network) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/LibreTranslator.h"
 
+#include "translation/ServiceRequest.h"
 #include "velkkit/NetworkAccess.h"
 
 #include <QJsonDocument>
@@ -31,7 +32,7 @@ std::optional<QUrl> LibreTranslator::makeURL(const QString& url, const QString& 
         return std::nullopt;
     if (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https"))
         return std::nullopt;
-    address.setPath(path);
+    address = NetworkAccess::withEndpoint(address, path);
     if (!address.isValid())
         return std::nullopt;
     return address;
@@ -47,9 +48,10 @@ QByteArray LibreTranslator::requestBody(const QString& text, const QString& sour
 }
 
 TranslateOutcome LibreTranslator::readReply(const QByteArray& body, int httpStatus, const QString& transportError) {
+    // A reply cut off, too large or sent elsewhere is no answer, whatever came of it.
+    if (!transportError.isEmpty())
+        return libreFailure(transportError);
     if (body.isEmpty()) {
-        if (!transportError.isEmpty())
-            return libreFailure(transportError);
         return libreFailure(QStringLiteral("the server sent an empty reply (HTTP %1)").arg(httpStatus));
     }
     QJsonParseError parseError;
@@ -60,9 +62,8 @@ TranslateOutcome LibreTranslator::readReply(const QByteArray& body, int httpStat
     const QJsonValue translated = object.value(QStringLiteral("translatedText"));
     if (translated.isString())
         return translated.toString();
-    const QJsonValue error = object.value(QStringLiteral("error"));
-    if (error.isString() && !error.toString().isEmpty())
-        return libreFailure(error.toString());
+    if (const QString said = ServiceRequest::serviceMessage(body); !said.isEmpty())
+        return libreFailure(said);
     return libreFailure(QStringLiteral("the reply has no \"translatedText\" (HTTP %1)").arg(httpStatus));
 }
 
@@ -82,26 +83,12 @@ CancelRequest LibreTranslator::translate(const QString& text, const QString& sou
     }
     QNetworkRequest request(*address);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    request.setTransferTimeout(kLibreTimeoutMs);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    QNetworkReply* pending = m_network->post(request, requestBody(text, source, target, m_apiKey));
-    const QPointer<QNetworkReply> guard(pending);
-    auto done = std::make_shared<TranslateReply>(std::move(reply));
-    QObject::connect(pending, &QNetworkReply::finished, pending, [pending, done] {
-        pending->deleteLater();
-        if (!*done)
-            return;
-        const TranslateReply deliver = std::move(*done);
-        *done = nullptr;
-        const int status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString transport = pending->error() == QNetworkReply::NoError ? QString() : pending->errorString();
-        deliver(readReply(pending->readAll(), status, transport));
-    });
-    return [guard, done] {
-        *done = nullptr;
-        if (guard)
-            guard->abort();
-    };
+    return ServiceRequest::send(
+        *m_network, request, "POST", requestBody(text, source, target, m_apiKey), kLibreTimeoutMs,
+        [](const ServiceRequest::Reply& answer) {
+            return readReply(answer.body, answer.status, answer.transportError);
+        },
+        std::move(reply));
 }
 
 RowTranslator LibreTranslator::rowTranslator(const QString& source, const QString& target) const {

@@ -20,9 +20,10 @@ public:
 
     const QString& url() const { return m_url; }
 
-    // The request address: the configured address with its path replaced
-    // by the given one; scheme, user, host, port, query and fragment stay.
-    // None when the address cannot be used.
+    // The request address: the configured address with the given path after
+    // its own (a server behind a proxy's path), unless the configured path
+    // already ends with it; scheme, user, host, port, query and fragment
+    // stay. None when the address cannot be used.
     static std::optional<QUrl> makeURL(const QString& url, const QString& path);
     // The body: "q", "source", "target", and "api_key" only with a key.
     static QByteArray requestBody(const QString& text, const QString& source, const QString& target,

@@ -21,17 +21,31 @@ namespace ServiceRequest {
 struct Reply {
     // 0 when no HTTP reply came (see transportError).
     int status = 0;
+    // In UTF-8, from the character set the reply declares.
     QByteArray body;
-    // Why no reply came (refused, timed out, cut short); empty when one came.
+    // Why the reply came to nothing (refused, timed out, cut off, too large,
+    // sent on to another address); empty when it came whole.
     QString transportError;
 };
 using Handler = std::function<void(const Reply&)>;
+// Reads a reply into the engine's outcome; runs on a worker thread, so it
+// touches nothing but the reply.
+using Parser = std::function<TranslateOutcome(const Reply&)>;
 
 // Sends the request with the verb ("GET", "POST") and body; a time-out of
-// timeoutMs, never a cached answer. The handler is called once, later, unless
-// the returned call ended the request first.
+// timeoutMs, never a cached answer, redirects only to the same scheme, host
+// and port, a reply read up to the network layer's service limit. A 429 or
+// 503 that asks to wait (Retry-After, up to kLongestRetryWaitSeconds) is
+// sent once more after the wait. The handler is called once, later, on the
+// main thread, unless the returned call ended the request first.
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Handler handler);
+// The same, the reply read by parse off the main thread and its outcome
+// handed to reply on the main thread.
+CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
+                   const QByteArray& body, int timeoutMs, Parser parse, TranslateReply reply);
+
+inline constexpr int kLongestRetryWaitSeconds = 30;
 
 // Appends name=value with every character of the value that is not
 // unreserved percent-encoded, so "+", "&", "=", "#" and "%" arrive as
@@ -51,5 +65,10 @@ TranslateFailure failure(const QString& message);
 // What the reply is when it is not what was asked: the transport's reason,
 // else the status.
 QString replyProblem(const Reply& reply);
+
+// The service's own words in an error object of its reply ({"error":
+// {"message": ...}}, {"error": "..."}, {"message": ...}, {"detail": ...}),
+// cut to a line; empty when it has none.
+QString serviceMessage(const QByteArray& body);
 
 } // namespace ServiceRequest

@@ -197,9 +197,30 @@ template <class F> bool writeStoredRow(qint64 id, F&& change) {
 
 } // namespace
 
+bool TranslateTaskViewModel::editedSince(TranslateSaveToColumn column, const RSubtitle& asked,
+                                         const RSubtitle& stored) {
+    if (stored.text != asked.text)
+        return true;
+    switch (column) {
+    case TranslateSaveToColumn::memo:
+        return stored.memo != asked.memo;
+    case TranslateSaveToColumn::text1:
+        return stored.text1 != asked.text1;
+    case TranslateSaveToColumn::text:
+        break;
+    }
+    return false;
+}
+
 void TranslateTaskViewModel::rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text) {
     ++m_finishedRows;
-    finishRowWrite(row.id, [column, text](RSubtitle& stored) {
+    finishRowWrite(row.id, [column, text, asked = row](RSubtitle& stored) {
+        // Typed while the request was out: the person's text stays, and the
+        // answer, made for what the row held before, is dropped.
+        if (editedSince(column, asked, stored)) {
+            LogMan::app().info(QStringLiteral("a late translation was dropped: the row was edited meanwhile"));
+            return;
+        }
         writeTranslation(column, stored, text);
         clearFailureMark(stored);
     });

@@ -119,8 +119,12 @@ public:
     // which a failure leaves there. A translation into the text always finds
     // the row's text, which stays.
     static bool hasEarlierTranslation(TranslateSaveToColumn column, const RSubtitle& row);
+    // Whether the row's text, or what the column holds, changed since the
+    // request was made from asked: a person's edit a late answer keeps.
+    static bool editedSince(TranslateSaveToColumn column, const RSubtitle& asked, const RSubtitle& stored);
     // Counts the row, updates the progress and writes into the row as stored
-    // now; a row deleted meanwhile is counted and skipped.
+    // now; a row deleted meanwhile is counted and skipped, and one edited
+    // since the request (editedSince) keeps the edit.
     void rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text);
     void rowFailed(TranslateSaveToColumn column, const RSubtitle& row, const QString& reason);
     void storeDictResult(const RSubtitle& row, const DictReplaceResult& outcome);

@@ -3,6 +3,7 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "translation/ServiceRequest.h"
 #include "translation/TranslatePort.h"
 #include "translation/TranslateTaskViewModel.h"
 
@@ -49,7 +50,11 @@ void TranslationRun::fill() {
     m_filling = false;
 }
 
-void TranslationRun::startRow(const RSubtitle& row) {
+void TranslationRun::startRow(const RSubtitle& given) {
+    // The row as it stands now, not when the run took it: an edit made while
+    // earlier rows were out is what is sent, and what a late answer is
+    // checked against.
+    const RSubtitle row = given.id > 0 ? ObjectStore::object<RSubtitle>(given.id).value_or(given) : given;
     const int id = ++m_slotCounter;
     m_slots.emplace(id, Slot{row, {}, {}});
     const TranslateSaveToColumn column = m_setup.column;
@@ -95,13 +100,35 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
     slot->second.cancelRequest = nullptr;
     const RSubtitle row = slot->second.row;
     if (const QString* text = std::get_if<QString>(&outcome)) {
+        if (const std::optional<QString> problem = answerProblem(row.text, *text)) {
+            // Not written over what the row holds: told as a failure.
+            onFailedReply(id, row, ServiceRequest::failure(*problem));
+            return;
+        }
         LogMan::app().debug(QStringLiteral("Trans : ") + *text);
         m_failuresInARow = 0;
         m_model->rowTranslated(m_setup.column, row, *text);
         pauseThenFree(id, m_setup.pauseSeconds);
         return;
     }
-    const TranslateFailure& failure = std::get<TranslateFailure>(outcome);
+    onFailedReply(id, row, std::get<TranslateFailure>(outcome));
+}
+
+std::optional<QString> TranslationRun::answerProblem(const QString& source, const QString& answer) {
+    if (source.trimmed().isEmpty())
+        return std::nullopt;
+    if (answer.trimmed().isEmpty())
+        return QStringLiteral("the service answered with an empty text");
+    // A translation may be longer than its text, never by this much: a
+    // reply gone wrong (a page, a repeated answer) that would bury the row.
+    if (answer.size() > kMaxAnswerGrowth * source.size() + kAnswerSlack)
+        return QStringLiteral("the service's answer is %1 characters long, for a text of %2")
+            .arg(answer.size())
+            .arg(source.size());
+    return std::nullopt;
+}
+
+void TranslationRun::onFailedReply(int id, const RSubtitle& row, const TranslateFailure& failure) {
     if (failure.configuration && !m_configurationFailure)
         m_configurationFailure = failure;
     ++m_failuresInARow;

@@ -282,3 +282,23 @@ TEST(Alerts, ResponseNames) {
 }
 
 } // namespace
+
+// A service's 50 MB reply, or any text beyond a screen, in an alert: the
+// alert shows its head, ending in an ellipsis, and stays smaller than a
+// screen, so that its buttons can be reached.
+TEST(Alerts, AMessageBeyondAScreenIsCutToItsHead) {
+    const QString huge = QStringLiteral("🎉 Test complete: Hello world -> [DE] ") + QString(5 * 1024 * 1024, u'x');
+    VelkAlert alert;
+    alert.setMessageText(huge);
+    alert.setInformativeText(QString(200, u'\n') + QStringLiteral("end"));
+    EXPECT_TRUE(huge.startsWith(alert.messageText().chopped(1)));
+    EXPECT_TRUE(alert.messageText().endsWith(QChar(0x2026)));
+    EXPECT_LE(alert.messageText().size(), 1501);
+    EXPECT_LE(alert.informativeText().count(u'\n'), 20);
+    alert.addButton(velkTextOK());
+    EXPECT_LT(alert.sizeHint().height(), 1000);
+    EXPECT_LT(alert.sizeHint().width(), 1600);
+    // A text that fits is shown whole.
+    alert.setMessageText(QStringLiteral("short"));
+    EXPECT_EQ(alert.messageText(), QStringLiteral("short"));
+}

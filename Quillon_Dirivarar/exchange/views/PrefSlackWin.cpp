@@ -85,7 +85,7 @@ PrefSlackView::PrefSlackView(NotifyKit& notify, PrefSlackViewModel&, QWidget* pa
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->document()->setDocumentMargin(10);
     // Stored at every change; the keychain keeps it, never the settings file.
-    auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), column);
+    auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil(), column);
     refused->setObjectName(QStringLiteral("slackWebhookRefused"));
     refused->setWordWrap(true);
     UiColors::setThemedTextColor(refused, &UiColors::systemRed);

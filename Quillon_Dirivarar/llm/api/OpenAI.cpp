@@ -40,9 +40,19 @@ QUrl OpenAI::makeURL(const QString& path) const {
         QString apiPath = path;
         apiPath.remove(QStringLiteral("/v1"));
         url.setPath(url.path() + apiPath);
-    } else {
-        url.setPath(path);
+        return url;
     }
+    // The typed path stays (a gateway's or a proxy's prefix) and the API path
+    // goes after it; "/v1" typed already is not doubled. Ollama's own "/api"
+    // serves no OpenAI path: its compatible paths are at the root.
+    QString base = url.path();
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    if (base.compare(QLatin1String("/api"), Qt::CaseInsensitive) == 0)
+        base.clear();
+    if (base.endsWith(QLatin1String("/v1"), Qt::CaseInsensitive) && path.startsWith(QLatin1String("/v1")))
+        base.chop(3);
+    url.setPath(base + path);
     return url;
 }
 

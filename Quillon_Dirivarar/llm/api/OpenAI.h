@@ -97,9 +97,11 @@ public:
 
     // The request URL of an API path ("/v1/..."): a bare host gets https and
     // the path as it is; a base URL keeps its scheme, user, port and query,
-    // and under the path rule (no_v1, or an Azure host) its own path with the
-    // API path after it, every "/v1" removed. An address that cannot be formed
-    // is returned invalid, and the request using it fails without being sent.
+    // and its own path with the API path after it (under the path rule,
+    // no_v1 or an Azure host, every "/v1" removed; else a typed "/v1" not
+    // doubled, and Ollama's own "/api" left out). An address that cannot be
+    // formed is returned invalid, and the request using it fails without
+    // being sent.
     QUrl makeURL(const QString& path) const;
 
     void completions(const CompletionsQuery& query, OpenAICompletion<CompletionsResult> completion) override;

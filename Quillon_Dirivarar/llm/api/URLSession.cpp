@@ -2,6 +2,7 @@
 #include "llm/api/URLSession.h"
 
 #include "llm/api/APIError.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QMetaObject>
 #include <QNetworkAccessManager>
@@ -74,6 +75,10 @@ std::optional<DomainError> transportError(QNetworkReply* reply, double timeoutIn
     const QNetworkReply::NetworkError error = reply->error();
     if (error == QNetworkReply::NoError)
         return std::nullopt;
+    // Ended for its size, or sent on to an address nobody typed: said with
+    // what it was, before the status counts.
+    if (NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply))
+        return OpenAIErrors::transport(int(error), NetworkAccess::transportProblem(reply));
     if (isStatusError(error) && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return std::nullopt;
     // The client never cancels a request itself: a cancelled transfer is the time-out.
@@ -81,14 +86,15 @@ std::optional<DomainError> transportError(QNetworkReply* reply, double timeoutIn
         return OpenAIErrors::transport(
             QNetworkReply::TimeoutError,
             QStringLiteral("The request timed out: no data arrived for %1 seconds.").arg(timeoutInterval));
-    return OpenAIErrors::transport(int(error), reply->errorString());
+    return OpenAIErrors::transport(int(error), NetworkAccess::transportProblem(reply));
 }
 
 QNetworkReply* send(QNetworkAccessManager& manager, const HTTPRequest& request) {
     const QNetworkRequest out = networkRequest(request);
-    if (request.body)
-        return manager.sendCustomRequest(out, request.method, *request.body);
-    return manager.sendCustomRequest(out, request.method);
+    QNetworkReply* reply = request.body ? manager.sendCustomRequest(out, request.method, *request.body)
+                                        : manager.sendCustomRequest(out, request.method);
+    NetworkAccess::limitReply(reply);
+    return reply;
 }
 
 // Runs the work on the manager's thread: now when the caller is on it.

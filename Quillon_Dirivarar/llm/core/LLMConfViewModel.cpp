@@ -68,9 +68,8 @@ void LLMConfViewModel::loadConnections() {
 }
 
 void LLMConfViewModel::loadRoles() {
-    m_roles = ObjectStore::objects<RLLMRole>(Query()
-                                                 .where(QStringLiteral("state"), Query::Op::ne, RLLMRoleState::deleted)
-                                                 .orderBy(QStringLiteral("name")));
+    m_roles = ObjectStore::objects<RLLMRole>(
+        Query().where(QStringLiteral("state"), Query::Op::ne, RLLMRoleState::deleted).orderBy(QStringLiteral("name")));
     emit rolesChanged();
 }
 
@@ -144,13 +143,13 @@ bool LLMConfViewModel::setApiKey(const QString& key, const QString& apiKey) {
         return false;
     if (connect->loadApiKey() == apiKey)
         return true;
-    if (!connect->saveApiKey(apiKey)) {
+    // Refused by the keychain, the key is still used for this session.
+    const bool kept = connect->saveApiKey(apiKey);
+    if (!kept)
         m_services.global.port().showError(connect->name + QStringLiteral(": ") +
-                                           Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
-        return false;
-    }
+                                           Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil());
     editConnection(key, false, [](RLLMConnect& c) { c.validated = false; });
-    return true;
+    return kept;
 }
 
 void LLMConfViewModel::duplicateSelectedConnections() {
@@ -167,7 +166,7 @@ void LLMConfViewModel::duplicateSelectedConnections() {
         if (!apiKey.isEmpty() && !copy.saveApiKey(apiKey)) {
             LogMan::app().warning(QStringLiteral("the keychain refused the key of a copied connection"));
             m_services.global.port().showError(copy.name + QStringLiteral(": ") +
-                                               Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
+                                               Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil());
         }
         copies.insert(copy.connectKey);
     }
@@ -213,8 +212,10 @@ void LLMConfViewModel::testConnection(const RLLMConnect& connect) {
     emit testingChanged();
     LLMPort& port = m_services.global.port();
     QPointer<LLMConfViewModel> self(this);
-    const auto finished = [self](bool success, const QString& message) {
-        if (self)
+    // A test stopped by the person answers nothing when its reply comes.
+    const quint64 run = ++m_testRun;
+    const auto finished = [self, run](bool success, const QString& message) {
+        if (self && self->m_testRun == run)
             self->connectionTestFinished(success, message);
     };
     switch (connect.proto) {
@@ -256,10 +257,17 @@ void LLMConfViewModel::testConnection(const RLLMConnect& connect) {
         return;
     }
     LLMAIHelper::testConnection(connect, m_services.network, this,
-                                [self](bool success, const std::optional<QString>& message) {
-                                    if (self)
+                                [self, run](bool success, const std::optional<QString>& message) {
+                                    if (self && self->m_testRun == run)
                                         self->connectionTestFinished(success, message);
                                 });
+}
+
+void LLMConfViewModel::stopConnectionTest() {
+    if (!m_isTesting)
+        return;
+    ++m_testRun;
+    clearTesting();
 }
 
 void LLMConfViewModel::connectionTestFinished(bool, const std::optional<QString>& message) {

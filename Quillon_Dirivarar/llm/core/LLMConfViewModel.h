@@ -82,6 +82,8 @@ public:
     void deleteSelectedConnections();
     // Starts the test; the outcome arrives at connectionTestFinished.
     void testConnection(const RLLMConnect& connect);
+    // Stops the test under way: its outcome, when it comes, is dropped.
+    void stopConnectionTest();
     void connectionTestFinished(bool success, const std::optional<QString>& message);
 
     // --- roles
@@ -117,6 +119,7 @@ private:
     QSet<QString> m_selectionConnect;
     QSet<QString> m_selectionRole;
     bool m_isTesting = false;
+    quint64 m_testRun = 0;
     std::optional<QString> m_testingConnectID;
 };
 

@@ -3,6 +3,8 @@
 
 #include "llm/core/LLMPort.h"
 
+#include "velkkit/NetworkAccess.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -93,14 +95,15 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
     request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = m_network.post(request, QByteArray::fromStdString(body.dump()));
+    NetworkAccess::limitReply(reply);
     QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done] {
         reply->deleteLater();
         if (!guard)
             return;
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray bytes = reply->readAll();
-        if (!statusAttribute.isValid()) {
-            done(failure(requestError, QStringLiteral("Request error: ") + reply->errorString()));
+        if (!statusAttribute.isValid() || NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply)) {
+            done(failure(requestError, QStringLiteral("Request error: ") + NetworkAccess::transportProblem(reply)));
             return;
         }
         done(readReply(statusAttribute.toInt(), bytes));

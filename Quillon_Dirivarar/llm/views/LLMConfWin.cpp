@@ -222,6 +222,12 @@ void LLMConfView::reloadConnections() {
         auto* button = new QPushButton(MText::sysTest(), cell);
         button->setObjectName(QStringLiteral("test:") + key);
         QObject::connect(button, &QPushButton::clicked, this, [this, key] {
+            // The running test's own button stops it: a server that never
+            // answers holds nobody for the connection's whole time-out.
+            if (m_conf.isTesting() && m_conf.testingConnectID() == key) {
+                m_conf.stopConnectionTest();
+                return;
+            }
             if (const auto stored = ObjectStore::object<RLLMConnect>(key))
                 m_conf.testConnection(*stored);
         });
@@ -245,9 +251,9 @@ QPushButton* LLMConfView::testButton(const QString& connectKey) const {
 void LLMConfView::refreshTestButtons() {
     for (const RLLMConnect& connect : m_conf.connects()) {
         if (QPushButton* button = testButton(connect.connectKey)) {
-            button->setEnabled(!m_conf.isTesting());
             const bool running = m_conf.isTesting() && m_conf.testingConnectID() == connect.connectKey;
-            button->setText(running ? QStringLiteral("…") : MText::sysTest());
+            button->setEnabled(!m_conf.isTesting() || running);
+            button->setText(running ? MText::sysStop() : MText::sysTest());
         }
         if (auto* mark = m_table->findChild<QLabel*>(QStringLiteral("validated:") + connect.connectKey))
             mark->setVisible(connect.validated);

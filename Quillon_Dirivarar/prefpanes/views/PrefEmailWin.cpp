@@ -111,7 +111,7 @@ PrefEmailView::PrefEmailView(PrefEmailViewModel& viewModel, QWidget* parent) : Q
     m_password = new QLineEdit(form);
     m_password->setObjectName(QStringLiteral("smtpPass"));
     rows->addRow(MText::sysPassword(), m_password);
-    m_passwordWarning = new QLabel(Texts::textTheKeychainDidNotKeepThePassword(), form);
+    m_passwordWarning = new QLabel(Texts::textTheKeychainDidNotKeepThePasswordItIsUsedUnti(), form);
     m_passwordWarning->setWordWrap(true);
     UiColors::setThemedTextColor(m_passwordWarning, &UiColors::systemRed);
     rows->addRow(QString(), m_passwordWarning);

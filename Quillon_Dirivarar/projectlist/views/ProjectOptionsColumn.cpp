@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projectlist/views/ProjectOptionsColumn.h"
 
+#include "data/ProjectDBHelper.h"
 #include "data/RTask.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -90,6 +91,9 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     m_open->setToolTip(Texts::textPreviewConvertResultOrE());
     m_leaveQueue = new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), QString(), m_one);
     m_leaveQueue->setToolTip(Texts::textExitFromRunQueue());
+    m_readAgain =
+        new QPushButton(MIcons::symbolIcon(QStringLiteral("arrow.clockwise")), Texts::textReadTheFileAgain(), m_one);
+    m_readAgain->setObjectName(QStringLiteral("projectReadAgain"));
     // The project's media in the quick preview window.
     m_play = new QToolButton(m_one);
     m_play->setObjectName(QStringLiteral("projectQuickPlay"));
@@ -120,7 +124,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
                                     return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
                                 }});
     actions->addStretch();
-    for (QPushButton* b : {m_start, m_stop, m_open, m_leaveQueue})
+    for (QPushButton* b : {m_start, m_stop, m_open, m_leaveQueue, m_readAgain})
         actions->addWidget(b);
     actions->addWidget(m_export);
     actions->addWidget(m_exportProgress);
@@ -147,6 +151,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
         if (const auto p = ObjectStore::object<RProject>(m_projectId))
             m_shell.quickPlayProjectVideo(*p);
     });
+    connect(m_readAgain, &QPushButton::clicked, this, [this] { m_shell.doMainActionToProject(m_projectId); });
     connect(m_leaveQueue, &QPushButton::clicked, this,
             [this] { ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(m_projectId, markProjectWaitExec); }); });
 
@@ -320,6 +325,8 @@ void ProjectOptionsColumn::refreshProject() {
     m_open->setVisible((subtitleFile && task) || (media && task && task->state != TaskState::preProcessing &&
                                                   (!restricted || task->state == TaskState::finished)));
     m_leaveQueue->setVisible(p->state == ProjectState::queued);
+    m_readAgain->setVisible(p->state == ProjectState::inited && !task &&
+                            p->stateMsg == ProjectDBHelper::interruptedReadingNote());
     m_export->setVisible(task.has_value() && !p->exportState);
     m_exportProgress->setVisible(task.has_value() && p->exportState.has_value());
     m_exportProgress->setText(p->exportState.value_or(QString()));

@@ -73,6 +73,8 @@ private:
     QPushButton* m_stop = nullptr;
     QPushButton* m_open = nullptr;
     QPushButton* m_leaveQueue = nullptr;
+    // A file whose reading the program's end cut off: read it from the start.
+    QPushButton* m_readAgain = nullptr;
     QToolButton* m_play = nullptr;
     // The task's export menu, or the progress of the export that runs.
     QToolButton* m_export = nullptr;

@@ -127,7 +127,7 @@ ORealSettingsView::ORealSettingsView(ORealTestViewModel& vm, QWidget* parent) : 
     kindRow->addWidget(m_simple);
     m_form->addRow(Texts::textActiveServer(), kinds);
 
-    m_keyRefused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), form);
+    m_keyRefused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil(), form);
     m_keyRefused->setObjectName(QStringLiteral("realtimeKeyRefused"));
     m_keyRefused->setWordWrap(true);
     m_keyRefused->hide();

@@ -19,7 +19,7 @@
 
 DeepgramConfView::DeepgramConfView(QNetworkAccessManager& network, QUrl host, ShowMessage showMessage, QWidget* parent)
     : QWidget(parent), m_network(network), m_host(std::move(host)), m_showMessage(std::move(showMessage)),
-      m_key(new QLineEdit), m_refused(new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored())),
+      m_key(new QLineEdit), m_refused(new QLabel(Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil())),
       m_check(new QPushButton(MText::sysTest())) {
     if (!m_showMessage)
         m_showMessage = [](const QString& message) { MacOSKit::showAlert(QString(), message); };

@@ -6,6 +6,7 @@
 #include "shared/ui/ToastParts.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/Colours.h"
+#include "velkkit/TextHead.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
@@ -37,7 +38,7 @@ QFont scaledFont(double factor, bool bold = false) {
 
 QLabel* makeText(const QString& text, const QFont& font, const std::optional<QColor>& color, double opacity,
                  Qt::Alignment alignment) {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(TextHead::forMessage(text));
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->setAlignment(alignment);

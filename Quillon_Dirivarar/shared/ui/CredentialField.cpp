@@ -3,6 +3,7 @@
 
 #include "platform/settings/SettingsStore.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,13 +19,11 @@ CredentialField::CredentialField(QLineEdit* field, QLabel* refusedNotice, const 
     field->setText(stored);
     if (m_notice)
         m_notice->hide();
-    if (when == Commit::eachEdit)
-        connect(field, &QLineEdit::textEdited, this, &CredentialField::commit);
-    else
-        connect(field, &QLineEdit::editingFinished, this, [this] {
-            if (m_field && m_text() != m_stored)
-                commit(m_text());
-        });
+    (void)when;
+    connect(field, &QLineEdit::editingFinished, this, [this] {
+        if (m_field && m_text() != m_stored)
+            commit(m_text());
+    });
 }
 
 CredentialField::CredentialField(QPlainTextEdit* field, QLabel* refusedNotice, const QString& stored, Store store)
@@ -34,11 +33,15 @@ CredentialField::CredentialField(QPlainTextEdit* field, QLabel* refusedNotice, c
     field->setPlainText(stored);
     if (m_notice)
         m_notice->hide();
-    // textChanged also tells of the field's own settings of its text.
-    connect(field, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_showing && m_field)
-            commit(m_text());
-    });
+    // Stored once the editor is left, as a line field is.
+    field->installEventFilter(this);
+}
+
+bool CredentialField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_field && (event->type() == QEvent::FocusOut || event->type() == QEvent::Hide) &&
+        m_text() != m_stored && !m_showing)
+        commit(m_text());
+    return QObject::eventFilter(watched, event);
 }
 
 CredentialField* CredentialField::forSetting(QLineEdit* field, QLabel* refusedNotice, const SettingsCredentialKey& key,
@@ -92,19 +95,18 @@ void CredentialField::commit(const QString& value) {
     m_storing = true;
     bool kept = true;
     const QPointer<CredentialField> self(this);
-    while (m_pending && kept) {
+    while (m_pending) {
         const QString next = *std::exchange(m_pending, std::nullopt);
         kept = m_store(next);
         // The store may have rebuilt the view that held the field.
         if (!self)
             return;
-        if (kept)
-            m_stored = next;
+        // Refused, it is kept for this session: it works, and the notice
+        // says it will be asked for again.
+        m_stored = next;
     }
     m_pending.reset();
     m_storing = false;
-    if (!kept)
-        showText(m_stored);
     if (m_notice)
         m_notice->setVisible(!kept);
     emit storeAnswered(kept);

@@ -15,26 +15,27 @@ class QWidget;
 class SettingsCredentialKey;
 
 // A field over a secret the keychain keeps (an API key, a password), masked,
-// showing a key only when one is stored. Each edit (or, for a field that
-// stores on finishing, the finished text) goes to the keychain; an edit made
-// while the keychain is asked (a locked keyring asks for its own password
-// meanwhile) follows once it answered, so edits are never stored out of
-// order. When the keychain refuses, the field goes back to what it holds and
-// the refusal notice shows until a store succeeds: neither the field nor the
-// notice ever shows a key as kept that is not.
+// showing a key only when one is stored. The finished text goes to the
+// keychain once the typing is done (Return, or the field left), never a key
+// stroke at a time: a locked keyring asks for its own password then, and its
+// window would take the rest of the key's typing. An edit made while the
+// keychain is asked follows once it answered, so edits are never stored out
+// of order. When the keychain refuses, the key is kept for this session only
+// (it works until the program ends) and the notice says it will be asked
+// for again, until a store succeeds.
 class CredentialField : public QObject {
     Q_OBJECT
 public:
     // Stores the value; false when the keychain refused it.
     using Store = std::function<bool(const QString& value)>;
-    enum class Commit { eachEdit, whenFinished };
+    enum class Commit { whenFinished };
 
     // stored: what the keychain holds now, shown in the field. The notice may
     // be null (the store then tells the person itself).
     CredentialField(QLineEdit* field, QLabel* refusedNotice, const QString& stored, Store store,
-                    Commit when = Commit::eachEdit);
+                    Commit when = Commit::whenFinished);
     // A text editor over a secret that is not masked (a web hook's address),
-    // stored at each change.
+    // stored when the editor is left.
     CredentialField(QPlainTextEdit* field, QLabel* refusedNotice, const QString& stored, Store store);
 
     // A field over a credential setting, kept in step with changes made
@@ -51,6 +52,9 @@ public:
 signals:
     // After each store: whether the keychain kept the value.
     void storeAnswered(bool kept);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static Store storeOf(const SettingsCredentialKey& key, std::function<QString(const QString&)> normalise);

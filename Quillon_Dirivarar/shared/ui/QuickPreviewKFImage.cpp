@@ -71,6 +71,8 @@ void RemoteImageCache::load(const QUrl& url, QObject* context, std::function<voi
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     request.setTransferTimeout(30000);
+    // A picture carries no key: it may come from wherever its address sends it.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = m_network.get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, key, finish] {
         reply->deleteLater();

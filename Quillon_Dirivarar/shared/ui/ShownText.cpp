@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/ShownText.h"
 
+#include "velkkit/TextHead.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -19,20 +21,7 @@ constexpr qsizetype kFieldLineChars = 20000;
 } // namespace
 
 QString head(const QString& text, qsizetype maxChars, qsizetype maxLines) {
-    qsizetype end = std::min(text.size(), std::max<qsizetype>(maxChars, 0));
-    if (maxLines > 0) {
-        qsizetype breaks = 0;
-        for (qsizetype i = 0; i < end; ++i)
-            if (text.at(i) == u'\n' && ++breaks == maxLines) {
-                end = i;
-                break;
-            }
-    }
-    if (end == text.size())
-        return text;
-    if (end > 0 && text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end) + kEllipsis;
+    return TextHead::head(text, maxChars, maxLines);
 }
 
 QString forBox(const QString& text, const QFontMetrics& metrics, int width, int lines) {

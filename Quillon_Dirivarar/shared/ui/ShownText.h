@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "velkkit/TextHead.h"
+
 #include <QString>
 
 class QFontMetrics;
@@ -14,7 +16,7 @@ class QFontMetrics;
 // an ellipsis so that the person sees there is more.
 namespace ShownText {
 
-inline constexpr QChar kEllipsis = QChar(0x2026);
+inline constexpr QChar kEllipsis = TextHead::kEllipsis;
 
 // The text up to maxChars characters and, when maxLines is positive, before
 // its maxLines-th line break; a cut text gets the ellipsis in place of the

@@ -63,6 +63,11 @@ QWidget* MWinKit::open(Window window) {
             present(existing);
             return existing;
         }
+    if (isSingle(window))
+        if (QWidget* existing = m_single.value(window); existing && existing->isVisible()) {
+            present(existing);
+            return existing;
+        }
     const Factory factory = m_factories.value(window);
     QWidget* made = factory ? factory() : nullptr;
     // Entries lead here only for windows with a factory (see knows()); a
@@ -76,6 +81,8 @@ QWidget* MWinKit::open(Window window) {
     } else if (!made->parent()) {
         made->setAttribute(Qt::WA_DeleteOnClose, true);
     }
+    if (isSingle(window))
+        m_single.insert(window, made);
     present(made);
     return made;
 }

@@ -81,10 +81,14 @@ private:
         return window == Window::preferences || window == Window::llmConf || window == Window::dictionary ||
                window == Window::search;
     }
+    // One at a time, made anew once closed: a second one over the same
+    // settings would lose what is typed into the one underneath.
+    static bool isSingle(Window window) { return window == Window::realtimeTest; }
     void present(QWidget* window);
 
     QHash<Window, Factory> m_factories;
     QHash<Window, QPointer<QWidget>> m_kept;
+    QHash<Window, QPointer<QWidget>> m_single;
     QPointer<EditorTabHost> m_tabHost;
     std::function<void(const QString&)> m_selectModelTab;
     std::function<void(const QList<RSubtitle>&)> m_receiveDictRows;

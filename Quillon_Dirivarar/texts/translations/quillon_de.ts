@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Wenn Sie eine Sicherung der Datei haben, beenden Sie Quillon und stellen Sie sie wieder her.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Die Mediendatei „%1“ hat sich geändert, seit ihr Projekt angelegt wurde: Sie dauert jetzt %2, zuvor %3. Die Zeilen, die nach %2 enden, sind markiert.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Die Mediendatei „%1“ ist nicht die, aus der ihr Projekt angelegt wurde: Sie ist jetzt %2 groß, zuvor %3, und ihre Dauer lässt sich nicht lesen.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Diese Zeile endet nach dem Ende der Mediendatei, die jetzt %1 dauert.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Das Einlesen dieser Datei wurde beim Beenden des Programms abgebrochen. Klicken Sie auf „Datei erneut einlesen“, um sie von vorn einzulesen.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Dieses Projekt wartete beim Beenden des Programms in der Warteschlange. Starten Sie es, um es auszuführen.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Datei erneut einlesen</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Der Schlüsselbund hat den Schlüssel nicht gespeichert: Er wird verwendet, bis Quillon beendet wird, und beim nächsten Start erneut abgefragt.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Der Schlüsselbund hat das Passwort nicht gespeichert: Es wird verwendet, bis Quillon beendet wird, und beim nächsten Start erneut abgefragt.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>El archivo multimedia «%1» ha cambiado desde que se creó su proyecto: ahora dura %2, antes duraba %3. Las filas que terminan después de %2 están marcadas.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>El archivo multimedia «%1» no es el que se usó para crear su proyecto: ahora ocupa %2, antes %3, y no se puede leer su duración.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Esta fila termina después del final del archivo, que ahora dura %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>La lectura de este archivo se interrumpió cuando se cerró el programa. Pulse «Volver a leer el archivo» para leerlo desde el principio.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Este proyecto esperaba en la cola de ejecución cuando se cerró el programa. Inícielo para ejecutarlo.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Volver a leer el archivo</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>El llavero no guardó la clave: se usa hasta que se cierre Quillon y se volverá a pedir en el próximo inicio.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>El llavero no guardó la contraseña: se usa hasta que se cierre Quillon y se volverá a pedir en el próximo inicio.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Jos sinulla on tiedostosta varmuuskopio, lopeta Quillon ja palauta se.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Mediatiedosto ”%1” on muuttunut projektin luomisen jälkeen: sen kesto on nyt %2, aiemmin %3. Rivit, jotka päättyvät kohdan %2 jälkeen, on merkitty.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Mediatiedosto ”%1” ei ole se, josta projekti luotiin: sen koko on nyt %2, aiemmin %3, eikä sen kestoa voi lukea.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Tämä rivi päättyy median jälkeen; media kestää nyt %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Tämän tiedoston lukeminen keskeytyi, kun ohjelma päättyi. Lue se alusta painamalla ”Lue tiedosto uudelleen”.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Tämä projekti odotti ajojonossa, kun ohjelma päättyi. Käynnistä se ajaaksesi sen.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Lue tiedosto uudelleen</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Avainnippu ei säilyttänyt avainta: sitä käytetään, kunnes Quillon suljetaan, ja se kysytään uudelleen seuraavalla käynnistyskerralla.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Avainnippu ei säilyttänyt salasanaa: sitä käytetään, kunnes Quillon suljetaan, ja se kysytään uudelleen seuraavalla käynnistyskerralla.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Si vous avez une sauvegarde du fichier, quittez Quillon et remettez-la en place.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Le fichier média « %1 » a changé depuis la création de son projet : il dure maintenant %2, contre %3 auparavant. Les lignes qui se terminent après %2 sont marquées.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Le fichier média « %1 » n&apos;est plus celui à partir duquel son projet a été créé : il fait maintenant %2, contre %3 auparavant, et sa durée ne peut pas être lue.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Cette ligne se termine après la fin du média, qui dure maintenant %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>La lecture de ce fichier a été interrompue à la fermeture du programme. Cliquez sur « Relire le fichier » pour le relire depuis le début.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Ce projet attendait dans la file d&apos;exécution à la fermeture du programme. Démarrez-le pour l&apos;exécuter.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Relire le fichier</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Le trousseau n&apos;a pas conservé la clé : elle est utilisée jusqu&apos;à la fermeture de Quillon et sera redemandée au prochain démarrage.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Le trousseau n&apos;a pas conservé le mot de passe : il est utilisé jusqu&apos;à la fermeture de Quillon et sera redemandé au prochain démarrage.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

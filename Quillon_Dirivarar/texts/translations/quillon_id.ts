@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Jika Anda punya cadangan berkas itu, tutup Quillon dan kembalikan cadangannya.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Berkas media “%1” telah berubah sejak proyeknya dibuat: kini berdurasi %2, sebelumnya %3. Baris yang berakhir setelah %2 telah ditandai.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Berkas media “%1” bukan berkas yang dipakai untuk membuat proyeknya: kini %2, sebelumnya %3, dan durasinya tidak dapat dibaca.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Baris ini berakhir setelah media selesai; media kini berdurasi %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Pembacaan berkas ini terputus saat program berakhir. Tekan “Baca Ulang Berkas” untuk membacanya dari awal.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Proyek ini sedang menunggu di antrean saat program berakhir. Mulai untuk menjalankannya.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Baca Ulang Berkas</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Gantungan kunci tidak menyimpan kunci: kunci dipakai hingga Quillon ditutup dan akan diminta lagi saat mulai berikutnya.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Gantungan kunci tidak menyimpan kata sandi: kata sandi dipakai hingga Quillon ditutup dan akan diminta lagi saat mulai berikutnya.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Se hai un backup del file, chiudi Quillon e rimettilo al suo posto.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Il file multimediale «%1» è cambiato da quando è stato creato il suo progetto: ora dura %2, prima durava %3. Le righe che finiscono dopo %2 sono contrassegnate.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Il file multimediale «%1» non è quello da cui è stato creato il suo progetto: ora occupa %2, prima %3, e non se ne può leggere la durata.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Questa riga finisce dopo la fine del file, che ora dura %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>La lettura di questo file si è interrotta alla chiusura del programma. Premi «Rileggi il file» per leggerlo dall&apos;inizio.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Questo progetto era in attesa nella coda di esecuzione alla chiusura del programma. Avvialo per eseguirlo.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Rileggi il file</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Il portachiavi non ha conservato la chiave: viene usata fino alla chiusura di Quillon e verrà richiesta di nuovo al prossimo avvio.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Il portachiavi non ha conservato la password: viene usata fino alla chiusura di Quillon e verrà richiesta di nuovo al prossimo avvio.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 ファイルのバックアップがある場合は、Quillon を終了して元に戻してください。</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>メディアファイル「%1」はプロジェクト作成後に変更されました: 現在の長さは %2 です（以前は %3）。%2 より後に終わる行に印が付いています。</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>メディアファイル「%1」はプロジェクト作成時のファイルではありません: 現在のサイズは %2 です（以前は %3）。長さを読み取れません。</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>この行はメディアの終わりより後に終わります。メディアの現在の長さは %1 です。</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>プログラムの終了により、このファイルの読み込みが途中で止まりました。「ファイルを読み直す」を押すと最初から読み込みます。</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>このプロジェクトはプログラムの終了時に実行待ちでした。実行するには開始してください。</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>ファイルを読み直す</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>キーチェーンはキーを保存しませんでした。Quillon を終了するまで使われ、次回の起動時に再度入力を求められます。</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>キーチェーンはパスワードを保存しませんでした。Quillon を終了するまで使われ、次回の起動時に再度入力を求められます。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

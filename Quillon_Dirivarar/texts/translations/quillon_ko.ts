@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 파일의 백업이 있으면 Quillon을 종료하고 백업을 되돌려 놓으세요.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>미디어 파일 “%1”이(가) 프로젝트를 만든 뒤 바뀌었습니다. 지금 길이는 %2이며 이전에는 %3이었습니다. %2 이후에 끝나는 행에 표시했습니다.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>미디어 파일 “%1”은(는) 프로젝트를 만든 파일이 아닙니다. 지금 크기는 %2이며 이전에는 %3이었고, 길이를 읽을 수 없습니다.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>이 행은 미디어가 끝난 뒤에 끝납니다. 미디어의 지금 길이는 %1입니다.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>프로그램이 끝날 때 이 파일 읽기가 중단되었습니다. 처음부터 읽으려면 “파일 다시 읽기”를 누르세요.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>프로그램이 끝날 때 이 프로젝트는 실행 대기열에서 기다리고 있었습니다. 실행하려면 시작하세요.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>파일 다시 읽기</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>키체인이 키를 보관하지 않았습니다. Quillon을 종료할 때까지 사용되며 다음 시작 때 다시 묻습니다.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>키체인이 암호를 보관하지 않았습니다. Quillon을 종료할 때까지 사용되며 다음 시작 때 다시 묻습니다.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Hvis du har en sikkerhetskopi av filen, avslutt Quillon og legg den tilbake.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Mediefilen «%1» er endret siden prosjektet ble laget: den varer nå %2, før %3. Radene som slutter etter %2, er merket.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Mediefilen «%1» er ikke den prosjektet ble laget fra: den er nå %2, før %3, og lengden kan ikke leses.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Denne raden slutter etter at mediet er slutt; mediet varer nå %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Innlesingen av denne filen ble avbrutt da programmet ble avsluttet. Trykk «Les inn filen på nytt» for å lese den fra begynnelsen.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Dette prosjektet ventet i køen da programmet ble avsluttet. Start det for å kjøre det.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Les inn filen på nytt</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Nøkkelringen lagret ikke nøkkelen: den brukes til Quillon avsluttes, og du blir spurt om den igjen ved neste oppstart.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Nøkkelringen lagret ikke passordet: det brukes til Quillon avsluttes, og du blir spurt om det igjen ved neste oppstart.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Als u een back-up van het bestand hebt, sluit Quillon dan af en zet die terug.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Het mediabestand ‘%1’ is gewijzigd sinds het project is gemaakt: het duurt nu %2, eerder %3. De rijen die na %2 eindigen zijn gemarkeerd.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Het mediabestand ‘%1’ is niet het bestand waarvan het project is gemaakt: het is nu %2, eerder %3, en de duur kan niet worden gelezen.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Deze rij eindigt na het einde van de media, die nu %1 duurt.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Het inlezen van dit bestand werd afgebroken toen het programma stopte. Klik op ‘Bestand opnieuw inlezen’ om het vanaf het begin in te lezen.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Dit project wachtte in de wachtrij toen het programma stopte. Start het om het uit te voeren.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Bestand opnieuw inlezen</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>De sleutelhanger heeft de sleutel niet bewaard: hij wordt gebruikt tot Quillon stopt en bij de volgende start opnieuw gevraagd.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>De sleutelhanger heeft het wachtwoord niet bewaard: het wordt gebruikt tot Quillon stopt en bij de volgende start opnieuw gevraagd.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

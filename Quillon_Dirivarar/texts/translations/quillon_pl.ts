@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Jeśli masz kopię zapasową pliku, zakończ Quillon i przywróć ją.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Plik multimedialny „%1” zmienił się od utworzenia projektu: trwa teraz %2, wcześniej %3. Wiersze kończące się po %2 są oznaczone.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Plik multimedialny „%1” nie jest tym, z którego utworzono projekt: ma teraz %2, wcześniej %3, a jego długości nie da się odczytać.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Ten wiersz kończy się po końcu pliku, który trwa teraz %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Wczytywanie tego pliku zostało przerwane, gdy program się zakończył. Naciśnij „Wczytaj plik ponownie”, aby wczytać go od początku.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Ten projekt czekał w kolejce, gdy program się zakończył. Uruchom go, aby go wykonać.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Wczytaj plik ponownie</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Pęk kluczy nie zachował klucza: jest używany do zamknięcia Quillon i zostanie ponownie zażądany przy następnym uruchomieniu.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Pęk kluczy nie zachował hasła: jest używane do zamknięcia Quillon i zostanie ponownie zażądane przy następnym uruchomieniu.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

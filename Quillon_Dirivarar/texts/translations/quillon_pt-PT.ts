@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Se tiver uma cópia de segurança do ficheiro, feche o Quillon e reponha-a.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>O ficheiro multimédia «%1» mudou desde que o seu projeto foi criado: agora dura %2, antes durava %3. As linhas que terminam depois de %2 estão marcadas.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>O ficheiro multimédia «%1» não é aquele a partir do qual o projeto foi criado: agora tem %2, antes tinha %3, e não é possível ler a sua duração.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Esta linha termina depois do fim do ficheiro, que agora dura %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>A leitura deste ficheiro foi interrompida quando o programa terminou. Prima «Ler o ficheiro de novo» para o ler desde o início.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Este projeto estava à espera na fila de execução quando o programa terminou. Inicie-o para o executar.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Ler o ficheiro de novo</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>O porta-chaves não guardou a chave: é usada até o Quillon terminar e será pedida de novo no próximo arranque.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>O porta-chaves não guardou a palavra-passe: é usada até o Quillon terminar e será pedida de novo no próximo arranque.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Om du har en säkerhetskopia av filen, avsluta Quillon och lägg tillbaka den.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Mediefilen ”%1” har ändrats sedan projektet skapades: den är nu %2 lång, tidigare %3. Raderna som slutar efter %2 är markerade.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Mediefilen ”%1” är inte den som projektet skapades från: den är nu %2, tidigare %3, och dess längd kan inte läsas.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Den här raden slutar efter mediets slut; mediet är nu %1 långt.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Inläsningen av den här filen avbröts när programmet avslutades. Tryck på ”Läs in filen igen” för att läsa in den från början.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Det här projektet väntade i körkön när programmet avslutades. Starta det för att köra det.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Läs in filen igen</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Nyckelringen sparade inte nyckeln: den används tills Quillon avslutas och efterfrågas igen vid nästa start.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Nyckelringen sparade inte lösenordet: det används tills Quillon avslutas och efterfrågas igen vid nästa start.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

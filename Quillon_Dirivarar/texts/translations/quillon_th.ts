@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 หากคุณมีข้อมูลสำรองของไฟล์ ให้ปิด Quillon แล้วนำไฟล์สำรองกลับมาวาง</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>ไฟล์สื่อ “%1” เปลี่ยนไปตั้งแต่สร้างโปรเจกต์: ตอนนี้ยาว %2 เดิมยาว %3 แถวที่จบหลัง %2 ถูกทำเครื่องหมายไว้</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>ไฟล์สื่อ “%1” ไม่ใช่ไฟล์ที่ใช้สร้างโปรเจกต์: ตอนนี้ขนาด %2 เดิม %3 และอ่านความยาวไม่ได้</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>แถวนี้จบหลังจากสื่อจบแล้ว ซึ่งตอนนี้ยาว %1</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>การอ่านไฟล์นี้ถูกตัดกลางคันเมื่อโปรแกรมปิดลง กด “อ่านไฟล์อีกครั้ง” เพื่ออ่านตั้งแต่ต้น</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>โปรเจกต์นี้รออยู่ในคิวเมื่อโปรแกรมปิดลง เริ่มเพื่อเรียกใช้</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>อ่านไฟล์อีกครั้ง</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>พวงกุญแจไม่ได้เก็บคีย์ไว้: จะใช้ได้จนกว่าจะปิด Quillon และจะถามอีกครั้งเมื่อเริ่มครั้งถัดไป</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>พวงกุญแจไม่ได้เก็บรหัสผ่านไว้: จะใช้ได้จนกว่าจะปิด Quillon และจะถามอีกครั้งเมื่อเริ่มครั้งถัดไป</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

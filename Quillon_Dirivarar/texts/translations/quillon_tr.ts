@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Dosyanın bir yedeği varsa Quillon&apos;u kapatıp yedeği geri koyun.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>“%1” medya dosyası projesi oluşturulduktan sonra değişti: artık %2 sürüyor, önceden %3 sürüyordu. %2 sonrasında biten satırlar işaretlendi.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>“%1” medya dosyası projenin oluşturulduğu dosya değil: artık %2, önceden %3 idi ve süresi okunamıyor.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Bu satır, artık %1 süren medyanın sonundan sonra bitiyor.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Program kapandığında bu dosyanın okunması yarıda kaldı. Baştan okumak için “Dosyayı Yeniden Oku” düğmesine basın.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Program kapandığında bu proje çalıştırma kuyruğunda bekliyordu. Çalıştırmak için başlatın.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Dosyayı Yeniden Oku</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Anahtar zinciri anahtarı saklamadı: Quillon kapanana kadar kullanılır ve bir sonraki başlatmada yeniden sorulur.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Anahtar zinciri parolayı saklamadı: Quillon kapanana kadar kullanılır ve bir sonraki başlatmada yeniden sorulur.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Якщо у вас є резервна копія файлу, закрийте Quillon і поверніть її.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Медіафайл «%1» змінився після створення проєкту: тепер він триває %2, раніше %3. Рядки, що закінчуються після %2, позначено.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Медіафайл «%1» не той, з якого створено проєкт: тепер він має %2, раніше %3, і його тривалість не вдається прочитати.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Цей рядок закінчується після кінця медіа, яке тепер триває %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Читання цього файлу перервалося, коли програма завершилася. Натисніть «Прочитати файл знову», щоб прочитати його з початку.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Цей проєкт чекав у черзі, коли програма завершилася. Запустіть його, щоб виконати.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Прочитати файл знову</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Сховище ключів не зберегло ключ: він використовується, доки Quillon не завершить роботу, і буде запитаний знову під час наступного запуску.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Сховище ключів не зберегло пароль: він використовується, доки Quillon не завершить роботу, і буде запитаний знову під час наступного запуску.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6456,6 +6456,38 @@ If you have a backup of the file, quit Quillon and put it back.</source>
 
 Nếu bạn có bản sao lưu của tệp, hãy thoát Quillon và đặt lại bản sao lưu.</translation>
     </message>
+    <message id="textTheMediaFile1HasChangedSinceItsProjectWasMad">
+        <source>The media file “%1” has changed since its project was made: it now lasts %2, where it lasted %3. The rows that end after %2 are marked.</source>
+        <translation>Tệp phương tiện “%1” đã thay đổi kể từ khi dự án được tạo: hiện dài %2, trước đây dài %3. Các dòng kết thúc sau %2 đã được đánh dấu.</translation>
+    </message>
+    <message id="textTheMediaFile1IsNotTheOneItsProjectWasMadeFro">
+        <source>The media file “%1” is not the one its project was made from: it is now %2, where it was %3, and its length cannot be read.</source>
+        <translation>Tệp phương tiện “%1” không còn là tệp đã dùng để tạo dự án: hiện có dung lượng %2, trước đây %3, và không đọc được độ dài.</translation>
+    </message>
+    <message id="textThisRowEndsAfterTheMediaWhichNowLasts1">
+        <source>This row ends after the media, which now lasts %1.</source>
+        <translation>Dòng này kết thúc sau khi phương tiện đã hết; phương tiện hiện dài %1.</translation>
+    </message>
+    <message id="textReadingThisFileWasCutOffWhenTheProgramEndedP">
+        <source>Reading this file was cut off when the program ended. Press “Read the File Again” to read it from the start.</source>
+        <translation>Việc đọc tệp này bị ngắt khi chương trình kết thúc. Nhấn “Đọc lại tệp” để đọc lại từ đầu.</translation>
+    </message>
+    <message id="textThisProjectWasWaitingInTheRunQueueWhenThePro">
+        <source>This project was waiting in the run queue when the program ended. Start it to run it.</source>
+        <translation>Dự án này đang chờ trong hàng đợi khi chương trình kết thúc. Hãy bắt đầu để chạy nó.</translation>
+    </message>
+    <message id="textReadTheFileAgain">
+        <source>Read the File Again</source>
+        <translation>Đọc lại tệp</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil">
+        <source>The keychain did not keep the key: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Chuỗi khóa không lưu khóa: khóa được dùng cho đến khi thoát Quillon và sẽ được hỏi lại ở lần khởi động sau.</translation>
+    </message>
+    <message id="textTheKeychainDidNotKeepThePasswordItIsUsedUnti">
+        <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
+        <translation>Chuỗi khóa không lưu mật khẩu: mật khẩu được dùng cho đến khi thoát Quillon và sẽ được hỏi lại ở lần khởi động sau.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

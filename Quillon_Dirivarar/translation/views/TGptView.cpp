@@ -460,7 +460,7 @@ QLineEdit* TGptView::addSecret(QWidget* form, const QString& label, const Settin
                                const QString& help) {
     auto* line = new QLineEdit(form);
     line->setObjectName(key.name());
-    auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), form);
+    auto* refused = new QLabel(Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil(), form);
     refused->setObjectName(key.name() + QStringLiteral("_refused"));
     refused->setWordWrap(true);
     UiColors::setThemedTextColor(refused, &UiColors::systemRed);

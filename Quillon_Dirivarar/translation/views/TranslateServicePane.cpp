@@ -114,7 +114,7 @@ QLineEdit* TranslateServicePane::addKeyRow(const QString& label, const SettingsC
     row->addWidget(line, 1);
     (into ? into : m_fields)->addLayout(row);
     // Said only when the keychain refuses a key; the key itself is never shown.
-    auto* refused = hintLabel(Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored(), this);
+    auto* refused = hintLabel(Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil(), this);
     refused->setObjectName(key.name() + QStringLiteral("_refused"));
     UiColors::setThemedTextColor(refused, &UiColors::systemRed);
     (into ? into : m_fields)->addWidget(refused);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/keychain/Keychain.h"
 #include "platform/settings/SettingsKey.h"
+#include "platform/settings/SettingsStore.h"
 #include "shared/ui/CredentialField.h"
 
 #include <QApplication>
@@ -88,9 +89,9 @@ TEST(StaleSecretService, AReadWaitsBesideTheWindowAndEndsWithTheNotice) {
     Keychain::setNoAnswerNotice({});
 }
 
-// A key typed while the keyring does not answer: the field shows no key (it
-// is not stored) and says the keychain did not keep it.
-TEST(StaleSecretService, AKeyTypedWhileTheKeyringDoesNotAnswerIsNotShownAsKept) {
+// A key typed while the keyring does not answer: it is used for this session
+// (in memory only), and the field says the keychain did not keep it.
+TEST(StaleSecretService, AKeyTypedWhileTheKeyringDoesNotAnswerIsUsedForTheSession) {
     const auto kept = Keychain::store();
     Keychain::setStore(std::make_shared<SecretServiceStore>(QStringLiteral("Quillon-test")));
     static const SettingsCredentialKey key("deepl_key");
@@ -102,8 +103,12 @@ TEST(StaleSecretService, AKeyTypedWhileTheKeyringDoesNotAnswerIsNotShownAsKept) 
     EXPECT_EQ(field->text(), QString());
     EXPECT_EQ(field->echoMode(), QLineEdit::Password);
     QTest::keyClicks(field, QStringLiteral("sk-typed"));
-    EXPECT_EQ(field->text(), QString()) << "no dots for a key the keychain did not keep";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(field->text(), QStringLiteral("sk-typed"));
     EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(SettingsStore::read(key), QStringLiteral("sk-typed"));
+    EXPECT_TRUE(Keychain::keptForSessionOnly(QStringLiteral("deepl_key")));
+    Keychain::forgetSessionValues();
     Keychain::setStore(kept);
 }
 

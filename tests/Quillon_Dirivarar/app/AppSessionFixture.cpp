@@ -98,6 +98,10 @@ QString AppSessionTest::makeTone(const QString& name) {
     return media()->tone(name, 3.0, 16000, 1);
 }
 
+QString AppSessionTest::makeTone(const QString& name, double seconds) {
+    return media()->tone(name, seconds);
+}
+
 QString AppSessionTest::addTranscribedProject(const QString& name) {
     const QString media_ = media()->tone(name + QStringLiteral(".m4a"), 3.0);
     const QString wav = media()->tone(name + QStringLiteral(".wav"), 3.0, 16000, 1);

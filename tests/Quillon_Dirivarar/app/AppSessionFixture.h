@@ -28,6 +28,8 @@ class AppSessionTest : public testing::Test {
 public:
     // Three seconds of tone in a 16 kHz mono WAV file of that name.
     static QString makeTone(const QString& name);
+    // A tone of that length, its kind by the name's ending (".m4a", ".wav").
+    static QString makeTone(const QString& name, double seconds);
 
 protected:
     static void SetUpTestSuite();

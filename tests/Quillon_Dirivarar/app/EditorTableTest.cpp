@@ -752,8 +752,8 @@ TEST_F(EditorTableTest, TheEditorOfATenMillionCharacterLineOpensAtOnceAndKeepsTh
 // the record keeps the location in: the encoded one, or the decoded one
 // earlier versions wrote.
 TEST_F(EditorTableTest, MediaOfEveryNameOpenInTheEditorFromTheirRow) {
-    for (const QString& name : {QStringLiteral("Team meeting"), QStringLiteral("it's \u00FC \u7A7A"),
-                                QStringLiteral("vid\u00E9o")}) {
+    for (const QString& name :
+         {QStringLiteral("Team meeting"), QStringLiteral("it's \u00FC \u7A7A"), QStringLiteral("vid\u00E9o")}) {
         for (const bool encoded : {true, false}) {
             SCOPED_TRACE((name + (encoded ? QStringLiteral(" encoded") : QStringLiteral(" decoded"))).toStdString());
             m_project = addTranscribedProject(name + (encoded ? QStringLiteral(" e") : QStringLiteral(" d")));
@@ -761,9 +761,8 @@ TEST_F(EditorTableTest, MediaOfEveryNameOpenInTheEditorFromTheirRow) {
             EXPECT_TRUE(added.fileUrl.contains(u' ')) << "the fixture keeps the decoded form";
             if (encoded)
                 ObjectStore::write([&](WriteTxn& txn) {
-                    txn.modify<RProject>(m_project, [](RProject& p) {
-                        p.fileUrl = QUrl(p.fileUrl).toString(QUrl::FullyEncoded);
-                    });
+                    txn.modify<RProject>(m_project,
+                                         [](RProject& p) { p.fileUrl = QUrl(p.fileUrl).toString(QUrl::FullyEncoded); });
                 });
             session().shell().doMainActionToProject(m_project);
             ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
@@ -794,6 +793,61 @@ TEST_F(EditorTableTest, SkipInTheRepairWindowOpensTheEditorWithoutItsMedia) {
     skip->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000)) << "Skip opens the editor";
     ASSERT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }, 10000)) << rows().size();
+    session().mainWindow().tabHost()->closePage(m_project);
+}
+
+// A media file exported again under the same name, shorter than the rows: its
+// editor opens under the rows and says the file changed, with its new length;
+// the row past the new end is marked, and the project keeps the new size and
+// length. The next opening says nothing more.
+TEST_F(EditorTableTest, MediaReplacedByAShorterFileIsNamedAndTheRowsPastItsEndMarked) {
+    m_project = addTranscribedProject(QStringLiteral("Team cut it's \u00FC"));
+    const RProject added = *ObjectStore::object<RProject>(m_project);
+    const QString path = QUrl(added.fileUrl).toLocalFile();
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RProject>(m_project, [&](RProject& p) { p.fileSize = QFileInfo(path).size(); });
+    });
+    // The rows end at 0.9 s and 1.9 s; the new cut lasts 1.5 s.
+    const QString shorter = makeTone(QStringLiteral("shorter cut.m4a"), 1.5);
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(shorter, path));
+    m_alerts.restart(true);
+    session().shell().doMainActionToProject(m_project);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !m_alerts.alertTexts().isEmpty(); }, 10000));
+    const QString changedWords = Texts::textTheMediaFile1HasChangedSinceItsProjectWasMad().section(u'%', 0, 0);
+    // What the earlier tests' players still had to say may come first.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::any_of(m_alerts.alertTexts().begin(), m_alerts.alertTexts().end(),
+                               [&](const QString& alert) { return alert.startsWith(changedWords); });
+        },
+        10000))
+        << m_alerts.alertTexts().join(u'|').toStdString();
+    const QString told = *std::find_if(m_alerts.alertTexts().begin(), m_alerts.alertTexts().end(),
+                                       [&](const QString& alert) { return alert.startsWith(changedWords); });
+    EXPECT_TRUE(told.contains(QLatin1String("0:00:01.5"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("0:00:03.0"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(added.fileName)) << told.toStdString();
+    const RProject kept = *ObjectStore::object<RProject>(m_project);
+    EXPECT_EQ(kept.fileSize, QFileInfo(path).size());
+    EXPECT_NEAR(double(kept.audioLen), 1500, 100);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return rows().size() == 2; }, 10000));
+    for (const RSubtitle& row : rows()) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(row.warn, row.t1 > 1500);
+        if (row.warn) {
+            EXPECT_TRUE(row.warnMsg.contains(QLatin1String("0:00:01.5"))) << row.warnMsg.toStdString();
+        }
+    }
+    session().mainWindow().tabHost()->closePage(m_project);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window() == nullptr; }, 5000));
+    m_alerts.restart(true);
+    session().shell().doMainActionToProject(m_project);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000));
+    QTest::qWait(300);
+    for (const QString& alert : m_alerts.alertTexts())
+        EXPECT_FALSE(alert.startsWith(changedWords)) << "said once: " << alert.toStdString();
     session().mainWindow().tabHost()->closePage(m_project);
 }
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every key field of the windows the launch opens, over a keychain that keeps
-// nothing new (a keyring whose unlock prompt was cancelled): a field shows a
-// key only when one is stored, and a store the keychain refuses is said under
-// the field or in an alert while the field shows what the keychain holds.
+// Every key field of the windows the launch opens. Over a keychain that keeps
+// nothing new (none runs, or its unlock prompt was cancelled) a typed key is
+// used for the session and the field says it will be asked for again; over a
+// keyring that prompts for its own password at the first store, the whole
+// key is typed into the field before the keyring is asked, and the whole key
+// is kept and sent.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppDesktop.h"
@@ -26,12 +28,15 @@
 #include "translation/views/TranslateServicePanes.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +71,17 @@ QString textOf(QWidget* field) {
     return qobject_cast<QPlainTextEdit*>(field)->toPlainText();
 }
 
+// Types into the field, and finishes the typing as a person does: Return in
+// a line, the editor left otherwise.
+void finishTyping(QWidget* field) {
+    if (qobject_cast<QLineEdit*>(field)) {
+        QTest::keyClick(field, Qt::Key_Return);
+        return;
+    }
+    QFocusEvent left(QEvent::FocusOut);
+    QApplication::sendEvent(field, &left);
+}
+
 void typeInto(QWidget* field, const QString& text) {
     field->setFocus();
     if (auto* line = qobject_cast<QLineEdit*>(field))
@@ -74,6 +90,68 @@ void typeInto(QWidget* field, const QString& text) {
         qobject_cast<QPlainTextEdit*>(field)->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+    finishTyping(field);
+}
+
+// A keyring that asks for its own password at its first store, as a keyring
+// made anew does: a window of its own that takes the keyboard while the store
+// waits for it, as the desktop's does.
+const QString kPromptTitle = QStringLiteral("Choose password for new keyring");
+
+class PromptingKeyring final : public SecretStore {
+public:
+    std::optional<QString> read(const QString& name) override { return m_kept.read(name); }
+    bool write(const QString& name, const QString& value) override {
+        if (!m_unlocked) {
+            QWidget prompt;
+            prompt.setWindowTitle(kPromptTitle);
+            auto* password = new QLineEdit(&prompt);
+            prompt.show();
+            prompt.activateWindow();
+            password->setFocus();
+            QEventLoop wait;
+            QTimer::singleShot(800, &wait, &QEventLoop::quit);
+            wait.exec();
+            typedIntoPrompt += password->text();
+            m_unlocked = true;
+        }
+        return m_kept.write(name, value);
+    }
+    bool remove(const QString& name) override { return m_kept.remove(name); }
+    QString typedIntoPrompt;
+
+private:
+    MemorySecretStore m_kept;
+    bool m_unlocked = false;
+};
+
+// Types as a person does, a key every few milliseconds from the event loop,
+// and finishes the typing; while the keyring's window is open, the keys go
+// to it, as the window that has the keyboard then.
+void typeLikeAPerson(QWidget* field, const QString& text) {
+    field->setFocus();
+    qobject_cast<QLineEdit*>(field) ? qobject_cast<QLineEdit*>(field)->selectAll()
+                                    : qobject_cast<QPlainTextEdit*>(field)->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    const auto keyboard = [field]() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->windowTitle() == kPromptTitle)
+                if (auto* password = top->findChild<QLineEdit*>())
+                    return password;
+        return field;
+    };
+    int sent = 0;
+    for (int i = 0; i <= text.size(); ++i)
+        QTimer::singleShot(30 * (i + 1), field, [&, i] {
+            QWidget* target = keyboard();
+            if (i == text.size())
+                target == field ? finishTyping(field) : QTest::keyClick(target, Qt::Key_Return);
+            else
+                QTest::keyClick(target, text.at(i).toLatin1());
+            ++sent;
+        });
+    (void)QTest::qWaitFor([&] { return sent == text.size() + 1; }, 20000);
+    QTest::qWait(50);
 }
 
 class KeyFieldsLaunchTest : public AppSessionTest {
@@ -87,6 +165,9 @@ protected:
         QApplication::processEvents();
     }
 
+    // The key fields of the windows the launch opens, each with its notice.
+    static QList<KeyField> keyFields(QPointer<QWidget> mail, QPointer<QWidget> slack, QPointer<QWidget> realtime);
+
     static QWidget* translationPane(const QString& section) {
         session().desktop().prefs().open(QStringLiteral("prefTranslate"));
         QCoreApplication::processEvents();
@@ -98,7 +179,7 @@ protected:
 
 } // namespace
 
-TEST_F(KeyFieldsLaunchTest, AKeyTheKeychainRefusesIsSaidAndNotShownAsKept) {
+TEST_F(KeyFieldsLaunchTest, AKeyTheKeychainRefusesIsUsedForTheSessionAndSaidSo) {
     SettingsStore::write(SettingsKey::translate_engine_enable_deepl, true);
     SettingsStore::write(SettingsKey::translate_engine_enable_gpt3, true);
     MWinKit& windows = session().desktop().windows();
@@ -107,6 +188,44 @@ TEST_F(KeyFieldsLaunchTest, AKeyTheKeychainRefusesIsSaidAndNotShownAsKept) {
     QPointer<QWidget> realtime = windows.open(MWinKit::Window::realtimeTest);
     ASSERT_TRUE(qobject_cast<PrefEmailWin*>(mail) && qobject_cast<PrefSlackWin*>(slack) &&
                 qobject_cast<ORealTestWin*>(realtime));
+    const QList<KeyField> fields = keyFields(mail, slack, realtime);
+    for (const KeyField& f : fields) {
+        SCOPED_TRACE(f.what);
+        const auto [field, notice] = f.find();
+        ASSERT_TRUE(field && notice);
+        if (auto* line = qobject_cast<QLineEdit*>(field)) {
+            EXPECT_EQ(line->echoMode(), QLineEdit::Password);
+        }
+        // Nothing stored: the keychain refuses what is typed; the key is used
+        // for this session, and the field says it will be asked for again.
+        typeInto(field, QString());
+        ASSERT_TRUE(keptUnder(f.item).isEmpty());
+        {
+            Refusing refusing;
+            typeInto(field, QStringLiteral("sk-typed"));
+            EXPECT_EQ(textOf(field), QStringLiteral("sk-typed"));
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_EQ(notice->text(), f.item == QStringLiteral("smtp_pass")
+                                          ? Texts::textTheKeychainDidNotKeepThePasswordItIsUsedUnti()
+                                          : Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil());
+            EXPECT_EQ(keptUnder(f.item), QString());
+            EXPECT_EQ(Keychain::read(f.item), QStringLiteral("sk-typed")) << "used for this session";
+            EXPECT_TRUE(Keychain::keptForSessionOnly(f.item));
+        }
+        // Kept once the keychain takes it, and the notice goes.
+        typeInto(field, QStringLiteral("sk-kept"));
+        EXPECT_FALSE(notice->isVisible());
+        EXPECT_EQ(keptUnder(f.item), QStringLiteral("sk-kept"));
+        EXPECT_FALSE(Keychain::keptForSessionOnly(f.item));
+        typeInto(field, QString());
+        EXPECT_EQ(keptUnder(f.item), QString());
+        EXPECT_EQ(Keychain::read(f.item), std::nullopt);
+    }
+    SettingsStore::write(SettingsKey::translate_engine_enable_gpt3, false);
+}
+
+QList<KeyField> KeyFieldsLaunchTest::keyFields(QPointer<QWidget> mail, QPointer<QWidget> slack,
+                                               QPointer<QWidget> realtime) {
     const auto realtimeSettings = [realtime] {
         return qobject_cast<ORealTestWin*>(realtime)->content()->settingsView();
     };
@@ -119,7 +238,7 @@ TEST_F(KeyFieldsLaunchTest, AKeyTheKeychainRefusesIsSaidAndNotShownAsKept) {
             return {pane->findChild<QLineEdit*>(name), pane->findChild<QLabel*>(name + QStringLiteral("_refused"))};
         };
     };
-    const QList<KeyField> fields{
+    return {
         {"DeepL key", QStringLiteral("deepl_key"), inTranslationPane("translate_engine_enable_deepl", "deepl_key")},
         {"LLM slot token", QStringLiteral("gpt_token_3"),
          inTranslationPane("translate_engine_enable_gpt3", "gpt_token_3")},
@@ -138,47 +257,43 @@ TEST_F(KeyFieldsLaunchTest, AKeyTheKeychainRefusesIsSaidAndNotShownAsKept) {
              return {realtimeSettings()->tokenField(), realtimeSettings()->keyRefused()};
          }},
     };
-    for (const KeyField& f : fields) {
+}
+
+// A keyring that asks for its own password at the first store (a keyring made
+// anew): typed key by key as a person types, every key field keeps the whole
+// key, the keyring's window takes none of it, and what the clients read is
+// the whole key.
+TEST_F(KeyFieldsLaunchTest, AKeyringThatPromptsTakesTheWholeKeyOnceItIsTyped) {
+    SettingsStore::write(SettingsKey::translate_engine_enable_deepl, true);
+    SettingsStore::write(SettingsKey::translate_engine_enable_gpt3, true);
+    const std::shared_ptr<SecretStore> before = Keychain::store();
+    MWinKit& windows = session().desktop().windows();
+    QPointer<QWidget> mail = windows.showEmailSettings();
+    QPointer<QWidget> slack = windows.showSlackSettings();
+    QPointer<QWidget> realtime = windows.open(MWinKit::Window::realtimeTest);
+    for (const KeyField& f : keyFields(mail, slack, realtime)) {
         SCOPED_TRACE(f.what);
+        auto keyring = std::make_shared<PromptingKeyring>();
+        Keychain::setStore(keyring);
         const auto [field, notice] = f.find();
         ASSERT_TRUE(field && notice);
-        if (auto* line = qobject_cast<QLineEdit*>(field)) {
-            EXPECT_EQ(line->echoMode(), QLineEdit::Password);
-        }
-        // Nothing stored: the keychain refuses what is typed, the field stays
-        // empty and says so.
-        typeInto(field, QString());
-        ASSERT_TRUE(keptUnder(f.item).isEmpty());
-        {
-            Refusing refusing;
-            typeInto(field, QStringLiteral("sk-typed"));
-            EXPECT_EQ(textOf(field), QString()) << "no dots for a key that is not stored";
-            EXPECT_TRUE(notice->isVisible());
-            EXPECT_EQ(notice->text(), f.item == QStringLiteral("smtp_pass")
-                                          ? Texts::textTheKeychainDidNotKeepThePassword()
-                                          : Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
-            EXPECT_EQ(keptUnder(f.item), QString());
-        }
-        // Kept once the keychain takes it; a refused change leaves the kept key shown.
-        typeInto(field, QStringLiteral("sk-kept"));
+        const QString key = QStringLiteral("HUNTER-SECRET-KEY-0123456789");
+        typeLikeAPerson(field, key);
+        (void)QTest::qWaitFor([&] { return keyring->read(f.item).has_value(); }, 5000);
+        EXPECT_EQ(keyring->read(f.item), key) << "the whole key is kept";
+        EXPECT_EQ(keyring->typedIntoPrompt, QString()) << "nothing of the key went into the keyring's window";
+        EXPECT_EQ(textOf(field), key);
+        EXPECT_EQ(Keychain::read(f.item), key);
         EXPECT_FALSE(notice->isVisible());
-        EXPECT_EQ(keptUnder(f.item), QStringLiteral("sk-kept"));
-        {
-            Refusing refusing;
-            typeInto(field, QStringLiteral("sk-other"));
-            EXPECT_EQ(textOf(field), QStringLiteral("sk-kept"));
-            EXPECT_TRUE(notice->isVisible());
-        }
-        EXPECT_EQ(keptUnder(f.item), QStringLiteral("sk-kept"));
         typeInto(field, QString());
-        EXPECT_EQ(keptUnder(f.item), QString());
     }
+    Keychain::setStore(before);
     SettingsStore::write(SettingsKey::translate_engine_enable_gpt3, false);
 }
 
 // An LLM connection's key is stored when its field is left; a refusal is an
-// alert naming the connection, and the field goes back to the key kept.
-TEST_F(KeyFieldsLaunchTest, AnLLMConnectionsRefusedKeyIsSaidAndTheFieldShowsTheKeptOne) {
+// alert naming the connection, and the key is used for this session.
+TEST_F(KeyFieldsLaunchTest, AnLLMConnectionsRefusedKeyIsSaidAndUsedForTheSession) {
     RLLMConnect connection;
     connection.connectKey = QStringLiteral("keys-test");
     connection.name = QStringLiteral("Office LLM");
@@ -203,11 +318,12 @@ TEST_F(KeyFieldsLaunchTest, AnLLMConnectionsRefusedKeyIsSaidAndTheFieldShowsTheK
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 15000));
     }
     EXPECT_EQ(closer.alertTexts(),
-              QStringList{QStringLiteral("Office LLM: ") + Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored()});
-    EXPECT_EQ(connection.loadApiKey(), QStringLiteral("sk-kept"));
+              QStringList{QStringLiteral("Office LLM: ") + Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil()});
+    EXPECT_EQ(connection.loadApiKey(), QStringLiteral("sk-typed")) << "used for this session";
+    EXPECT_EQ(keptUnder(connection.connectKey), QStringLiteral("sk-kept"));
     field = win->view()->connectionTable()->findChild<QLineEdit*>("apiKey:keys-test");
     ASSERT_TRUE(field);
-    EXPECT_EQ(field->text(), QStringLiteral("sk-kept"));
+    EXPECT_EQ(field->text(), QStringLiteral("sk-typed"));
     connection.saveApiKey(QString());
     ObjectStore::write([&](WriteTxn& t) { t.remove<RLLMConnect>(connection.connectKey); });
 }

@@ -8,6 +8,7 @@
 #include "app/AppDesktop.h"
 #include "app/AppPrefs.h"
 #include "platform/settings/SettingsStore.h"
+#include "platform/settings/UserDefaults.h"
 #include "prefs/PrefViewModel.h"
 #include "prefs/views/PrefDownload.h"
 #include "prefs/views/PrefGeneralView.h"
@@ -24,7 +25,6 @@
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
 #include "texts/Texts.h"
-#include "platform/settings/UserDefaults.h"
 #include "translation/views/TGptView.h"
 #include "translation/views/TranslateServicePanes.h"
 
@@ -240,13 +240,15 @@ TEST_F(PreferencesTest, TheTranslationPaneHoldsTheSwitchedOnEnginesPanesAndKeeps
     translation->engineEntry(QStringLiteral("translate_engine_enable_microsoft"))->trigger();
     QCoreApplication::processEvents();
     ASSERT_TRUE(translation->section(QStringLiteral("translate_engine_enable_microsoft")));
-    EXPECT_TRUE(translation->section(QStringLiteral("translate_engine_enable_microsoft"))->findChild<TMicrosoftView*>());
+    EXPECT_TRUE(
+        translation->section(QStringLiteral("translate_engine_enable_microsoft"))->findChild<TMicrosoftView*>());
 
     QLineEdit* key = pane->field(QStringLiteral("deepl_key"));
     ASSERT_TRUE(key);
     EXPECT_EQ(key->echoMode(), QLineEdit::Password);
     key->clear();
     QTest::keyClicks(key, QStringLiteral("typed-key"));
+    QTest::keyClick(key, Qt::Key_Return);
     EXPECT_EQ(SettingsStore::read(SettingsKey::deepl_key), QStringLiteral("typed-key"));
     EXPECT_FALSE(UserDefaults::standard().object(QStringLiteral("deepl_key")).has_value());
     SettingsStore::write(SettingsKey::deepl_key, QString());

@@ -756,7 +756,8 @@ QList<ORealTestWin*> realtimeTestWindows() {
 
 // While the realtime engine is off, the start is refused with a sheet whose
 // dismissal opens the realtime test window; the engine's settings button in
-// the live options opens one more window on each press.
+// the live options brings that one window forward, never a second over the
+// same settings.
 TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
     SettingsStore::write(SettingsKey::openai_realtime_active, false);
     SettingsStore::write(SettingsKey::openai_realtime_last_refusal, QString());
@@ -788,7 +789,7 @@ TEST_F(AppSessionTest, ARealtimeStartWhileTheEngineIsOffOpensTheTestWindow) {
     EXPECT_EQ(button->text(), MText::sysSettings());
     button->click();
     button->click();
-    EXPECT_EQ(realtimeTestWindows().size(), 3);
+    EXPECT_EQ(realtimeTestWindows().size(), 1);
     for (ORealTestWin* window : realtimeTestWindows())
         window->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return realtimeTestWindows().isEmpty(); }, 30000));

@@ -106,9 +106,12 @@ TEST_F(LLMKeyTest, RefusingKeychainLosesNothingAndWritesNothingElse) {
     RLLMConnect connect = stored();
     EXPECT_FALSE(connect.saveApiKey(QStringLiteral("sk-new")));
     EXPECT_EQ(storedKeyColumn(), QStringLiteral("sk-old")) << "the new key never falls back to the record";
-    EXPECT_EQ(connect.loadApiKey(), QStringLiteral("sk-old"));
+    EXPECT_EQ(connect.loadApiKey(), QStringLiteral("sk-new")) << "used for this session";
     EXPECT_EQ(storedKeyColumn(), QStringLiteral("sk-old")) << "kept until the keychain takes it";
 
+    // The next start, with a keychain that takes keys: the record's old key
+    // moves into it.
+    Keychain::forgetSessionValues();
     Keychain::setStore(m_keychain);
     EXPECT_EQ(stored().loadApiKey(), QStringLiteral("sk-old"));
     EXPECT_EQ(storedKeyColumn(), QString());

@@ -29,9 +29,13 @@ TEST_F(DBServiceTest, InterruptedProjectsComeBackToRest) {
          [](RProject& p) {
              p.state = ProjectState::inited;
              p.extraState.reset();
+             p.stateMsg = ProjectDBHelper::interruptedReadingNote();
          }},
         {"queued", [](RProject& p) { p.state = ProjectState::queued; },
-         [](RProject& p) { p.state = ProjectState::waitExec; }},
+         [](RProject& p) {
+             p.state = ProjectState::waitExec;
+             p.stateMsg = ProjectDBHelper::interruptedQueueNote();
+         }},
         {"detecting", [](RProject& p) { p.state = ProjectState::audioLangDetecting; },
          [](RProject& p) { p.state = ProjectState::waitExec; }},
         {"fetching",
@@ -56,7 +60,10 @@ TEST_F(DBServiceTest, InterruptedProjectsComeBackToRest) {
         {"exporting", [](RProject& p) { p.exportState = QStringLiteral("e"); },
          [](RProject& p) { p.exportState.reset(); }},
         {"video extracting", [](RProject& p) { p.state = ProjectState::videoExtracting; },
-         [](RProject& p) { p.state = ProjectState::inited; }},
+         [](RProject& p) {
+             p.state = ProjectState::inited;
+             p.stateMsg = ProjectDBHelper::interruptedReadingNote();
+         }},
         // A run that was under way waits to be started again, as after a cancelled run.
         {"running", [](RProject& p) { p.state = ProjectState::running; },
          [](RProject& p) { p.state = ProjectState::waitExec; }},
@@ -166,6 +173,106 @@ TEST_F(DBServiceTest, AProjectWhoseRunWasCutOffSaysSo) {
     }
     EXPECT_EQ(ProjectDBHelper::interruptedRunNote(),
               QStringLiteral("The last run was cut off when the program ended. Start it to run it again."));
+}
+
+// Work the program's end cut off before any run: media being prepared, a
+// subtitle file whose rows went to a task its project was not yet given, the
+// projects waiting in the run queue. Each says so at the next launch and
+// waits for its button, the half-read task gone; a project at rest (one just
+// reset too), an address and the system's own projects say nothing.
+TEST_F(DBServiceTest, AReadingOrAQueueTheProgramsEndCutOffSaysSo) {
+    const QString reading = ProjectDBHelper::interruptedReadingNote();
+    const QString queued = ProjectDBHelper::interruptedQueueNote();
+    enum class Task { none, linked, unlinked, deleted };
+    const struct {
+        const char* id;
+        ProjectState state;
+        ProjectFileKind kind;
+        ProjectType type;
+        Task task;
+        ProjectState stateAfter;
+        QString told;
+    } cases[] = {
+        {"extracting", ProjectState::audioExtracting, ProjectFileKind::file, ProjectType::user, Task::none,
+         ProjectState::inited, reading},
+        {"importing srt", ProjectState::inited, ProjectFileKind::file, ProjectType::user, Task::unlinked,
+         ProjectState::inited, reading},
+        {"queued", ProjectState::queued, ProjectFileKind::file, ProjectType::user, Task::linked, ProjectState::waitExec,
+         queued},
+        {"reset",
+         ProjectState::inited,
+         ProjectFileKind::srt,
+         ProjectType::user,
+         Task::deleted,
+         ProjectState::inited,
+         {}},
+        {"not yet read",
+         ProjectState::inited,
+         ProjectFileKind::file,
+         ProjectType::user,
+         Task::none,
+         ProjectState::inited,
+         {}},
+        {"address",
+         ProjectState::inited,
+         ProjectFileKind::url,
+         ProjectType::user,
+         Task::unlinked,
+         ProjectState::inited,
+         {}},
+        {"system",
+         ProjectState::inited,
+         ProjectFileKind::file,
+         ProjectType::system,
+         Task::unlinked,
+         ProjectState::inited,
+         {}},
+        {"with rows",
+         ProjectState::inited,
+         ProjectFileKind::file,
+         ProjectType::user,
+         Task::linked,
+         ProjectState::inited,
+         {}},
+        {"waiting",
+         ProjectState::waitExec,
+         ProjectFileKind::file,
+         ProjectType::user,
+         Task::none,
+         ProjectState::waitExec,
+         {}},
+    };
+    for (const auto& c : cases) {
+        RProject p;
+        p.projectId = QString::fromLatin1(c.id);
+        p.state = c.state;
+        p.fileKind = c.kind;
+        p.type = c.type;
+        RTask t;
+        t.taskId = p.projectId + QStringLiteral("-task");
+        t.state = c.task == Task::deleted ? TaskState::deleted : TaskState::finished;
+        t.project = Link<RProject>::to(p);
+        if (c.task == Task::linked)
+            p.latestTask = Link<RTask>::to(t);
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.put(p);
+            if (c.task != Task::none)
+                txn.put(t);
+        });
+    }
+    ProjectDBHelper::fixProjectStates();
+    ProjectDBHelper::fixTaskStates();
+    for (const auto& c : cases) {
+        const RProject p = *ObjectStore::object<RProject>(QString::fromLatin1(c.id));
+        EXPECT_EQ(p.state, c.stateAfter) << c.id;
+        EXPECT_EQ(p.stateMsg.value_or(QString()), c.told) << c.id;
+    }
+    EXPECT_EQ(ObjectStore::object<RTask>(QStringLiteral("importing srt-task"))->state, TaskState::deleted);
+    EXPECT_EQ(ObjectStore::object<RTask>(QStringLiteral("with rows-task"))->state, TaskState::finished);
+    // A second launch says it once, not twice.
+    ProjectDBHelper::fixProjectStates();
+    EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("queued"))->stateMsg, queued);
+    EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("importing srt"))->stateMsg, reading);
 }
 
 // A run the program's end cut short: whisper.cpp goes on from where it

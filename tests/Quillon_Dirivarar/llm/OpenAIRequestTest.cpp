@@ -35,14 +35,18 @@ TEST(OpenAIURL, PathsFollowTheHostAndThePathRule) {
         {"x.openai.azure.com", true, "/v1/chat/completions", "https://x.openai.azure.com/v1/chat/completions"},
         // The scheme test ignores case; the Azure test does not. Host names come out in lower case.
         {"HTTP://H", false, "/v1/models", "http://h/v1/models"},
-        {"https://X.OPENAI.AZURE.COM/base", false, "/v1/models", "https://x.openai.azure.com/v1/models"},
+        {"https://X.OPENAI.AZURE.COM/base", false, "/v1/models", "https://x.openai.azure.com/base/v1/models"},
+        // A gateway's or proxy's path stays, "/v1" typed is not doubled.
+        {"http://127.0.0.1:43242/proxy", false, "/v1/chat/completions",
+         "http://127.0.0.1:43242/proxy/v1/chat/completions"},
+        {"https://h/gateway/v1/", false, "/v1/models", "https://h/gateway/v1/models"},
         // One trailing "/" goes; "h//" keeps one, which is no host name.
         {"h/", false, "/v1/models", "https://h/v1/models"},
         {"https://h/api/", true, "/v1/models", "https://h/api/models"},
         {"h//", false, "/v1/models", ""},
         // Every "/v1" goes under the path rule, one inside a model id too.
         {"https://h/api", true, "/v1/models/ft:base/v1-tuned", "https://h/api/models/ft:base-tuned"},
-        {"https://h:8443/p?x=1", false, "/v1/models", "https://h:8443/v1/models?x=1"},
+        {"https://h:8443/p?x=1", false, "/v1/models", "https://h:8443/p/v1/models?x=1"},
     };
     for (const Case& c : cases) {
         const QUrl url = client(QString::fromLatin1(c.host), c.no_v1).makeURL(QString::fromLatin1(c.path));

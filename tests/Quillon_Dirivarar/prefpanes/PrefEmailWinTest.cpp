@@ -68,6 +68,7 @@ TEST_F(PrefEmailWinTest, TheFieldsShowAndStoreTheSettingsAndThePasswordStaysInTh
     QTest::keyClicks(view.fromNameField(), "Ann");
     view.passwordField()->clear();
     QTest::keyClicks(view.passwordField(), "n3w-pass");
+    QTest::keyClick(view.passwordField(), Qt::Key_Return);
     EXPECT_EQ(SettingsStore::read(SettingsKey::smtp_from_name), "Ann");
     EXPECT_EQ(SettingsStore::read(SettingsKey::smtp_pass), "n3w-pass");
     EXPECT_FALSE(view.passwordWarning()->isVisibleTo(&window));

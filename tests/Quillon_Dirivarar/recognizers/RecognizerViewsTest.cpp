@@ -150,7 +150,10 @@ TEST_F(RecognizerViewsTest, DeepgramKeyCheckShowsTheBalance) {
     QStringList messages;
     DeepgramConfView view(network, server.baseUrl(), [&](const QString& m) { messages << m; });
     EXPECT_EQ(view.keyField()->echoMode(), QLineEdit::Password);
+    // Stored once the typing is done, not a key stroke at a time.
     QTest::keyClicks(view.keyField(), QStringLiteral("my-key"));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QString());
+    QTest::keyClick(view.keyField(), Qt::Key_Return);
     EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key"));
 
     view.checkButton()->click();
@@ -165,20 +168,26 @@ TEST_F(RecognizerViewsTest, DeepgramKeyCheckShowsTheBalance) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return messages.size() == 2; }));
     EXPECT_EQ(messages.at(1), Texts::textCantGetDeepgramProjectPlease());
 
-    // A keychain that keeps nothing new (its prompt cancelled): the field goes
-    // back to the key kept and says so; the next accepted key hides the notice.
+    // A keychain that keeps nothing new (its prompt cancelled): the key typed
+    // is used for this session, the keychain keeps the earlier one, and the
+    // notice says it will be asked for again; the next accepted key hides it.
     auto& keychain = dynamic_cast<MemorySecretStore&>(*Keychain::store());
     view.show();
     keychain.setRefusing(true);
     QTest::keyClicks(view.keyField(), QStringLiteral("-new"));
+    QTest::keyClick(view.keyField(), Qt::Key_Return);
     keychain.setRefusing(false);
-    EXPECT_EQ(view.keyField()->text(), QStringLiteral("my-key"));
+    EXPECT_EQ(view.keyField()->text(), QStringLiteral("my-key-new"));
     EXPECT_TRUE(view.keyRefused()->isVisible());
-    EXPECT_EQ(view.keyRefused()->text(), Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
-    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key"));
+    EXPECT_EQ(view.keyRefused()->text(), Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil());
+    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key-new"));
+    EXPECT_EQ(keychain.read(QStringLiteral("deepgram_api_token")), QStringLiteral("my-key"));
+    EXPECT_TRUE(Keychain::keptForSessionOnly(QStringLiteral("deepgram_api_token")));
     QTest::keyClicks(view.keyField(), QStringLiteral("2"));
+    QTest::keyClick(view.keyField(), Qt::Key_Return);
     EXPECT_FALSE(view.keyRefused()->isVisible());
-    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key2"));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::deepgram_api_token), QStringLiteral("my-key-new2"));
+    EXPECT_FALSE(Keychain::keptForSessionOnly(QStringLiteral("deepgram_api_token")));
     SettingsStore::write(SettingsKey::deepgram_api_token, QString());
 }
 

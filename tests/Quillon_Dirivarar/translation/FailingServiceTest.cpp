@@ -109,7 +109,7 @@ TEST_F(FailingServiceTest, FailedRowsKeepTheirTranslationAndTheRunSaysSoOnce) {
         {"HTTP 500", Reply{500, {{"Content-Type", "text/html"}}, "<html>Internal Server Error</html>"}, "HTTP 500"},
         {"malformed JSON", LoopbackHttpServer::json("{translatedText: Hallo}"), "not JSON"},
         {"truncated JSON", LoopbackHttpServer::json(R"({"translatedText":"Hal)"), "not JSON"},
-        {"connection cut mid-reply", cut, "not JSON"},
+        {"connection cut mid-reply", cut, "cut off before the whole reply came"},
         {"connection reset before a reply", reset, "closed"},
     };
 
@@ -207,9 +207,10 @@ TEST_F(FailingServiceTest, SomeRowsFailOthersAreTranslatedAndOtherWarningsStay) 
     EXPECT_EQ(stored(rows[3].id).text1, QString());
     EXPECT_TRUE(stored(rows[3].id).warn);
     ASSERT_EQ(port.alerts.size(), 1);
-    EXPECT_EQ(port.alerts.first(), QStringLiteral("Rows not translated: 2. Those that had a translation keep it (1); the "
-                                                  "others stay untranslated. The first reason: LibreTranslate: "
-                                                  "Slowdown: 30 per 1 minute"));
+    EXPECT_EQ(port.alerts.first(),
+              QStringLiteral("Rows not translated: 2. Those that had a translation keep it (1); the "
+                             "others stay untranslated. The first reason: LibreTranslate: "
+                             "Slowdown: 30 per 1 minute"));
     ASSERT_EQ(arrivals.size(), 4);
     EXPECT_GE(arrivals[2] - arrivals[1], qint64(kPauseSeconds * 1000)) << "the pause after a failure is kept";
 }

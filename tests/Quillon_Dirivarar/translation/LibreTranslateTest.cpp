@@ -15,15 +15,20 @@
 #include <QJsonObject>
 #include <QTcpServer>
 
-TEST(LibreTranslatorAddress, PathIsReplacedQueryKept) {
+// The typed path is kept (a server behind a proxy's path) and "/translate"
+// goes after it; an address typed with the endpoint already is kept as typed.
+TEST(LibreTranslatorAddress, TypedPathIsKeptEndpointAfterItQueryKept) {
     struct Case {
         QString configured;
         std::optional<QString> expected;
     };
     const QList<Case> cases{
         {"http://127.0.0.1:5000", QString("http://127.0.0.1:5000/translate")},
-        {"https://libre.example.org/api/v1/", QString("https://libre.example.org/translate")},
-        {"http://host:8080/x?token=1#top", QString("http://host:8080/translate?token=1#top")},
+        {"https://libre.example.org/api/v1/", QString("https://libre.example.org/api/v1/translate")},
+        {"http://127.0.0.1:43240/libre/", QString("http://127.0.0.1:43240/libre/translate")},
+        {"https://libre.example.org/translate", QString("https://libre.example.org/translate")},
+        {"https://libre.example.org/libre/translate/", QString("https://libre.example.org/libre/translate")},
+        {"http://host:8080/x?token=1#top", QString("http://host:8080/x/translate?token=1#top")},
         {"not an address", std::nullopt},
         {"ftp://host/", std::nullopt},
         {"", std::nullopt},
@@ -92,7 +97,7 @@ protected:
 
 TEST_F(LibreTranslateTest, AgainstTheStub) {
     ASSERT_TRUE(stub.listen());
-    const auto good = ask(stub.address() + "/ignored?x=1", "Hello world");
+    const auto good = ask(stub.address() + "?x=1", "Hello world");
     ASSERT_TRUE(good && std::holds_alternative<QString>(*good));
     EXPECT_EQ(std::get<QString>(*good), QStringLiteral("[de] Hello world"));
     EXPECT_EQ(stub.requests.value(0), QStringLiteral("POST /translate?x=1"));
@@ -142,8 +147,9 @@ TEST_F(LibreTranslateTest, EngineRunsThroughTheSilentRoad) {
     EXPECT_TRUE(stored(rows[1].id).warn);
     EXPECT_EQ(stored(rows[2].id).text1, QStringLiteral("[fr] Goodbye"));
     // The background road says it with a toast.
-    EXPECT_EQ(port.toasts, QStringList{QStringLiteral("Rows not translated: 1. They keep their earlier translation. The "
-                                                      "first reason: LibreTranslate: Too many request limits violation")});
+    EXPECT_EQ(port.toasts,
+              QStringList{QStringLiteral("Rows not translated: 1. They keep their earlier translation. The "
+                                         "first reason: LibreTranslate: Too many request limits violation")});
     EXPECT_TRUE(port.alerts.isEmpty());
 
     // No address: one alert, the preferences, and the task still ends.

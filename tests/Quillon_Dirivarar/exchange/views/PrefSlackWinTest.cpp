@@ -7,6 +7,8 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "texts/Texts.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -28,9 +30,12 @@ TEST(PrefSlackWin, EditsTheStoredAddressAndTestsIt) {
     first.content()->testButton()->click();
     EXPECT_EQ(port.alerts, QStringList{Texts::textPleaseInputTheWebhookUrl()});
 
-    // Every change is stored at once, in the keychain; a second window shows it.
+    // Stored in the keychain once the editor is left; a second window shows it.
     const QString address = QStringLiteral("https://hooks.example.org/services/a/b");
     first.content()->webhookEditor()->setPlainText(address);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::remote_notify_slack_webhook_url), QString()) << "not while typed";
+    QFocusEvent left(QEvent::FocusOut);
+    QApplication::sendEvent(first.content()->webhookEditor(), &left);
     EXPECT_EQ(SettingsStore::read(SettingsKey::remote_notify_slack_webhook_url), address);
     PrefSlackWin second(notify);
     EXPECT_EQ(second.content()->webhookEditor()->toPlainText(), address);

@@ -6,12 +6,14 @@
 
 #include "llm/core/LLMConfViewModel.h"
 #include "llm/views/LLMViews.h"
+#include "velkkit/MText.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTcpServer>
 
 namespace {
 
@@ -22,8 +24,8 @@ protected:
         SettingsStore::write(SettingsKey::llm_is_auto_retry, false);
         LLMConfDialogs dialogs;
         dialogs.confirmDelete = [] { return true; };
-        conf = std::make_unique<LLMConfViewModel>(LLMConfViewModel::Services{*global, network, *ollama, *apple},
-                                                  dialogs);
+        conf =
+            std::make_unique<LLMConfViewModel>(LLMConfViewModel::Services{*global, network, *ollama, *apple}, dialogs);
     }
     void TearDown() override {
         view.reset();
@@ -45,6 +47,8 @@ protected:
     std::unique_ptr<LLMConfView> view;
 };
 
+// While one test runs the other rows' buttons wait; the running row's button
+// stops it.
 TEST_F(LLMViewsTest, EveryTestButtonWaitsWhileOneTestRuns) {
     addConnect("a", RLLMAPIProtocol::chatgpt, "gpt-a", false);
     addConnect("b", RLLMAPIProtocol::chatgpt, "gpt-b", false);
@@ -53,9 +57,9 @@ TEST_F(LLMViewsTest, EveryTestButtonWaitsWhileOneTestRuns) {
     EXPECT_FALSE(v.findChild<QLabel*>("validated:a")->isVisibleTo(&v));
 
     v.testButton("a")->click();
-    EXPECT_FALSE(v.testButton("a")->isEnabled());
+    EXPECT_TRUE(v.testButton("a")->isEnabled());
+    EXPECT_EQ(v.testButton("a")->text(), MText::sysStop()); // the running row says so, and stops it
     EXPECT_FALSE(v.testButton("b")->isEnabled());
-    EXPECT_NE(v.testButton("a")->text(), v.testButton("b")->text()); // the running row says so
 
     ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }));
     EXPECT_TRUE(v.testButton("a")->isEnabled());
@@ -64,6 +68,28 @@ TEST_F(LLMViewsTest, EveryTestButtonWaitsWhileOneTestRuns) {
     EXPECT_FALSE(v.findChild<QLabel*>("validated:b")->isVisibleTo(&v));
     ASSERT_EQ(port.alerts.size(), 1);
     EXPECT_TRUE(port.alerts[0].contains("Connect success"));
+}
+
+// A server that never answers: the test is stopped by its own button at once,
+// and its answer, whenever it would come, says nothing.
+TEST_F(LLMViewsTest, ATestOfAServerThatNeverAnswersIsStopped) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    RLLMConnect c = addConnect("s", RLLMAPIProtocol::chatgpt, "gpt-s", false);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RLLMConnect>(QStringLiteral("s"), [&](RLLMConnect& stored) {
+            stored.host = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        });
+    });
+    LLMConfView& v = shown();
+    v.testButton("s")->click();
+    ASSERT_TRUE(conf->isTesting());
+    ASSERT_TRUE(spinUntil([&] { return silent.hasPendingConnections(); }));
+    v.testButton("s")->click();
+    EXPECT_FALSE(conf->isTesting());
+    EXPECT_EQ(v.testButton("s")->text(), MText::sysTest());
+    EXPECT_TRUE(v.testButton("s")->isEnabled());
+    EXPECT_TRUE(port.alerts.isEmpty());
 }
 
 TEST_F(LLMViewsTest, KeyFieldIsMaskedAndGoesToTheKeychain) {

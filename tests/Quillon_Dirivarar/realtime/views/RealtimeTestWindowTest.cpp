@@ -101,14 +101,16 @@ TEST_F(RealtimeTestWindowTest, FieldsFollowTheKindAndSimpleModeHidesThem) {
     EXPECT_EQ(form.simpleToggle()->arrowType(), Qt::DownArrow);
 }
 
-// A key typed goes to the keychain at each keystroke and never into the settings file.
+// A key typed goes to the keychain once typed and never into the settings file.
 TEST_F(RealtimeTestWindowTest, TypedKeysAreKeptInTheKeychainOnly) {
     SettingsStore::write(SettingsKey::openai_realtime_api_token, QString());
     SettingsStore::write(SettingsKey::openai_realtime_server, ORealTimeAPIServer::azure);
     open();
     QTest::keyClicks(settings().azureKeyField(), QStringLiteral("azure-typed-key"));
+    QTest::keyClick(settings().azureKeyField(), Qt::Key_Return);
     QTest::mouseClick(settings().openAIButton(), Qt::LeftButton);
     QTest::keyClicks(settings().tokenField(), QStringLiteral("sk-typed-token"));
+    QTest::keyClick(settings().tokenField(), Qt::Key_Return);
     EXPECT_EQ(SettingsStore::read(SettingsKey::openai_realtime_azure_apikey), "azure-typed-key");
     EXPECT_EQ(SettingsStore::read(SettingsKey::openai_realtime_api_token), "sk-typed-token");
     EXPECT_FALSE(settings().keyRefused()->isVisible());
@@ -119,7 +121,8 @@ TEST_F(RealtimeTestWindowTest, TypedKeysAreKeptInTheKeychainOnly) {
     EXPECT_FALSE(stored.contains("typed")) << stored.toStdString();
 }
 
-// A keychain that keeps nothing: the field says so under it and shows no key.
+// A keychain that keeps nothing: the key is used for this session, and the
+// field says under it that it will be asked for again.
 TEST_F(RealtimeTestWindowTest, AKeyTheKeychainRefusesIsNamedUnderTheField) {
     class Refusing final : public SecretStore {
         std::optional<QString> read(const QString&) override { return std::nullopt; }
@@ -130,9 +133,12 @@ TEST_F(RealtimeTestWindowTest, AKeyTheKeychainRefusesIsNamedUnderTheField) {
     Keychain::setStore(std::make_shared<Refusing>());
     open();
     QTest::keyClicks(settings().tokenField(), QStringLiteral("sk"));
+    QTest::keyClick(settings().tokenField(), Qt::Key_Return);
     EXPECT_TRUE(settings().keyRefused()->isVisible());
-    EXPECT_EQ(settings().keyRefused()->text(), Texts::textTheKeychainDidNotKeepTheKeySoItIsNotStored());
-    EXPECT_EQ(settings().tokenField()->text(), QString());
+    EXPECT_EQ(settings().keyRefused()->text(), Texts::textTheKeychainDidNotKeepTheKeyItIsUsedUntilQuil());
+    EXPECT_EQ(settings().tokenField()->text(), QStringLiteral("sk"));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::openai_realtime_api_token), QStringLiteral("sk"));
+    Keychain::forgetSessionValues();
     Keychain::setStore(kept);
 }
 
@@ -340,7 +346,8 @@ TEST_F(RealtimeTestWindowTest, FailedConnectionsShowInTheErrorLine) {
         {"not an address", "k", "The realtime service address is not a valid address."},
         {"ws://example.com/v1/realtime", "k", "The realtime service address must use wss://"},
         // A refused key is named as such, with the service's answer.
-        {loopback + "/refused", "k", Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg("HTTP 401 Unauthorized")},
+        {loopback + "/refused", "k",
+         Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg("HTTP 401 Unauthorized")},
         {"ws://127.0.0.1:1/v1/realtime", "k", "The connection to the realtime service failed: "},
         {loopback + "/silent", "k", Texts::textTheRealtimeServiceDidNotGetReadyInTime()},
     };

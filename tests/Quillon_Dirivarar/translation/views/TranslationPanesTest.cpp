@@ -150,7 +150,10 @@ TEST_F(TranslationPanesTest, KeysGoToTheKeychainNotTheSettingsFile) {
     QLineEdit* key = pane.field(SettingsKey::microsoft_translate_key.name());
     ASSERT_NE(key, nullptr);
     EXPECT_EQ(key->echoMode(), QLineEdit::Password);
+    // Stored once typed, not a key stroke at a time.
     QTest::keyClicks(key, "abc");
+    EXPECT_EQ(SettingsStore::read(SettingsKey::microsoft_translate_key), QString());
+    QTest::keyClick(key, Qt::Key_Return);
     EXPECT_EQ(SettingsStore::read(SettingsKey::microsoft_translate_key), "abc");
     EXPECT_FALSE(UserDefaults::standard().object(SettingsKey::microsoft_translate_key.name()).has_value());
     QLineEdit* region = pane.field(SettingsKey::microsoft_translate_region.name());
