@@ -17,6 +17,7 @@
 namespace {
 std::atomic<bool> g_quitting{false};
 constexpr int kMaxTextWidth = 560;
+constexpr int kMinTextWidth = 320;
 } // namespace
 
 VelkAlert::VelkAlert(QWidget* parent)
@@ -33,8 +34,10 @@ VelkAlert::VelkAlert(QWidget* parent)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label->setTextFormat(Qt::PlainText);
         // A word wider than this (an address, a reply of one long run) is
-        // clipped rather than widening the alert past the screen.
+        // clipped rather than widening the alert past the screen; a sentence
+        // wraps at a width that reads as one.
         label->setMaximumWidth(kMaxTextWidth);
+        label->setMinimumWidth(kMinTextWidth);
     }
     m_icon->setAlignment(Qt::AlignTop);
     m_texts->addWidget(m_message);

@@ -92,9 +92,13 @@ void ProjectMediaPreparation::changeProject(std::function<void(RProject&)> chang
 void ProjectMediaPreparation::importSubtitleFile(const CancelToken& cancel) {
     m_cancel = cancel;
     // Read again: what the last launch said about its cut-off reading goes.
+    // While the file is read the project says so, also to the next launch
+    // should the program end before the reading does.
     changeProject([](RProject& p) {
         if (p.stateMsg == ProjectDBHelper::interruptedReadingNote())
             p.stateMsg.reset();
+        if (p.state != ProjectState::deleted)
+            p.state = ProjectState::audioExtracting;
     });
     const QString fileUrl = m_frozen.fileUrl;
     if (const auto kind = subtitleFileKind(fileUrl)) {
