@@ -322,8 +322,9 @@ std::pair<qint64, qint64> PlayerCore::videoSizeForDisplay() const {
 }
 
 void PlayerCore::createSyncUITimer() {
+    // Also while no view model follows the player (one editor hands it to
+    // the next): the timer only reports the time to whoever listens.
     invalidateSyncUITimer();
-    Q_ASSERT(mPlayerViewModel);
     m_syncPlayTimeTimer.start();
 }
 

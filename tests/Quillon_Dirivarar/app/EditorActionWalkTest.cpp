@@ -38,8 +38,8 @@
 #include <QHash>
 #include <QMenu>
 #include <QPointer>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -409,7 +409,9 @@ protected:
     // The editor's player started, stopped, paused or resumed.
     void followPlayer() {
         if (MPlayerViewModel* player = window()->session().player())
-            QObject::connect(&player->player(), &PlayerCore::playStateSynced, [this](bool) { ++m_playerEvents; });
+            // The player outlives this test: the count goes with it.
+            QObject::connect(&player->player(), &PlayerCore::playStateSynced, &m_playerFollower,
+                             [this](bool) { ++m_playerEvents; });
     }
 
     // What the editor shows: its visible panels and fields, its modes and its selection.
@@ -586,6 +588,7 @@ protected:
     QString m_project;
     QString m_task;
     int m_playerEvents = 0;
+    QObject m_playerFollower;
     std::vector<std::unique_ptr<QMenu>> m_menus;
 };
 
@@ -608,11 +611,7 @@ TEST_F(EditorActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSa
 // The same walk on a store that takes no write, as on a full disk: no entry
 // ends the program, the editor opens and stays, and what was not kept is said
 // in plain words, without the statement that failed.
-// Off for now: in about one run of three under a full machine the program
-// crashes (SIGSEGV) as this editor opens on the refusing store, right after
-// the previous test's editor let its media go. Found by this walk; to be
-// mended, then the walk turned on again.
-TEST_F(EditorActionWalkTest, DISABLED_OnAStoreThatTakesNoWriteNoEntryEndsTheProgramAndItSaysWhy) {
+TEST_F(EditorActionWalkTest, OnAStoreThatTakesNoWriteNoEntryEndsTheProgramAndItSaysWhy) {
     m_project = addTranscribedProject(QStringLiteral("fullwalk"));
     m_task = m_project + QStringLiteral("-task");
     addRows(4);
@@ -642,16 +641,16 @@ TEST_F(EditorActionWalkTest, DISABLED_OnAStoreThatTakesNoWriteNoEntryEndsTheProg
                 refuse();
             };
     ActionWalker walker(table, {[&] {
-                                                  allow();
-                                                  restore();
-                                                  refuse();
-                                              },
-                                              [&] {
-                                                  allow();
-                                                  const WorldState taken = state();
-                                                  refuse();
-                                                  return taken;
-                                              }});
+                                    allow();
+                                    restore();
+                                    refuse();
+                                },
+                                [&] {
+                                    allow();
+                                    const WorldState taken = state();
+                                    refuse();
+                                    return taken;
+                                }});
     QList<Source> walked = sources();
     for (Source& source : walked)
         source.collect = [collect = source.collect, allow, refuse] {

@@ -126,10 +126,12 @@ protected:
         ASSERT_TRUE(project && task);
         session().editors().open(*project, *task, false, std::nullopt);
         ASSERT_TRUE(QTest::qWaitFor([this] { return energyView() != nullptr; }, 30000));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return panel()->waveform().loadState() == WaveformLoadState::success; }, 20000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return panel()->waveform().loadState() == WaveformLoadState::success; }, 20000));
         if (MPlayerViewModel* player = window()->session().player())
-            QObject::connect(&player->player(), &PlayerCore::playStateSynced, [this](bool) { ++m_playerEvents; });
+            // The player outlives this test: the count goes with it.
+            QObject::connect(&player->player(), &PlayerCore::playStateSynced, &m_playerFollower,
+                             [this](bool) { ++m_playerEvents; });
     }
 
     // The editor in front with nothing else open, the player paused at the
@@ -336,6 +338,7 @@ protected:
     MediaFixtures m_media;
     QString m_project;
     int m_playerEvents = 0;
+    QObject m_playerFollower;
     std::vector<std::unique_ptr<QMenu>> m_menus;
 };
 
