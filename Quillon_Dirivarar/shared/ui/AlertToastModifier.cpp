@@ -136,6 +136,7 @@ void AlertToastModifier::buildContent(const AlertToast& toast) {
     layout->setContentsMargins(banner ? defaultPadding : 0, hud ? defaultPadding : 0, banner ? defaultPadding : 0,
                                banner ? defaultPadding : 0);
     m_view = static_cast<AlertToastView*>(toast.makeView());
+    m_viewObject = m_view.data();
     m_view->installEventFilter(this);
     // The action's button dismisses the toast once it has run its action.
     connect(m_view, &AlertToastView::actionTriggered, this, [this] {
@@ -220,6 +221,7 @@ void AlertToastModifier::finishRemoval() {
     }
     m_stack = nullptr;
     m_view = nullptr;
+    m_viewObject = nullptr;
     m_opacity = nullptr;
     if (m_completion)
         m_completion();
@@ -247,7 +249,7 @@ bool AlertToastModifier::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_host) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Move)
             layoutStack();
-    } else if (watched == m_stack || watched == m_view) {
+    } else if (watched == m_stack || watched == m_viewObject) {
         if (event->type() == QEvent::MouseButtonPress) {
             m_pressed = true;
             return true;

@@ -80,6 +80,9 @@ private:
     QTimer* m_workItem = nullptr;
     QPointer<QWidget> m_stack;
     QPointer<AlertToastView> m_view;
+    // The view as the event filter sees it: compared as it is, also while
+    // the view is being destroyed (no cast to the view's own type then).
+    const QObject* m_viewObject = nullptr;
     AlertToast::DisplayMode m_mode;
     QGraphicsOpacityEffect* m_opacity = nullptr;
     QVariantAnimation* m_animation;
