@@ -6,6 +6,7 @@
 #include "recording/RecordViewModel.h"
 #include "recording/SessionClock.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <exception>
 
@@ -64,6 +65,12 @@ RealtimeLiveEngine::~RealtimeLiveEngine() {
         return;
     for (auto& [session, recorder] : m_recorders)
         m_manager->release(*recorder);
+}
+
+std::optional<QString> RealtimeLiveEngine::startProblem(const RecordViewModel& session) const {
+    if (session.project.recordSource == RecordSource::mic)
+        return Texts::textTheRealtimeServiceHearsTheSoundOfApplication();
+    return std::nullopt;
 }
 
 void RealtimeLiveEngine::start(RecordViewModel& session) {

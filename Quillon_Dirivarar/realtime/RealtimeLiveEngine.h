@@ -24,6 +24,9 @@ public:
     RealtimeLiveEngine(OpenAIRealtimeManager& manager, RecordPort& port, SessionClock& clock);
     ~RealtimeLiveEngine() override;
 
+    // The microphone alone is refused with the reason: the service is fed
+    // the sound of applications and the screen only.
+    std::optional<QString> startProblem(const RecordViewModel& session) const override;
     void start(RecordViewModel& session) override;
     void feed(std::span<const float> samples, bool isMic) override;
     void stop(RecordViewModel& session) override;

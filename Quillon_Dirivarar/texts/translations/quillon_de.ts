@@ -6488,6 +6488,10 @@ Wenn Sie eine Sicherung der Datei haben, beenden Sie Quillon und stellen Sie sie
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Der Schlüsselbund hat das Passwort nicht gespeichert: Es wird verwendet, bis Quillon beendet wird, und beim nächsten Start erneut abgefragt.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Der Echtzeitdienst hört den Ton von Anwendungen und des Bildschirms, nicht das Mikrofon: Wählen Sie eine Anwendung oder den Bildschirm als Quelle oder für das Mikrofon eine andere Engine.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

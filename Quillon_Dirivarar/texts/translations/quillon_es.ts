@@ -6488,6 +6488,10 @@ Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.<
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>El llavero no guardó la contraseña: se usa hasta que se cierre Quillon y se volverá a pedir en el próximo inicio.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>El servicio en tiempo real oye el sonido de las aplicaciones y de la pantalla, no el micrófono: elija una aplicación o la pantalla como fuente, u otro motor para el micrófono.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

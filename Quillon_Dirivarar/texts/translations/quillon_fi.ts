@@ -6488,6 +6488,10 @@ Jos sinulla on tiedostosta varmuuskopio, lopeta Quillon ja palauta se.</translat
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Avainnippu ei säilyttänyt salasanaa: sitä käytetään, kunnes Quillon suljetaan, ja se kysytään uudelleen seuraavalla käynnistyskerralla.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Reaaliaikapalvelu kuulee sovellusten ja näytön äänen, ei mikrofonia: valitse lähteeksi sovellus tai näyttö tai mikrofonille jokin toinen moottori.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

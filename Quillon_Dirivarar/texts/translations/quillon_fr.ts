@@ -6488,6 +6488,10 @@ Si vous avez une sauvegarde du fichier, quittez Quillon et remettez-la en place.
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Le trousseau n&apos;a pas conservé le mot de passe : il est utilisé jusqu&apos;à la fermeture de Quillon et sera redemandé au prochain démarrage.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Le service en temps réel entend le son des applications et de l&apos;écran, pas le microphone : choisissez une application ou l&apos;écran comme source, ou un autre moteur pour le microphone.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

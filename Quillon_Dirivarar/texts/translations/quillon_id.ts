@@ -6488,6 +6488,10 @@ Jika Anda punya cadangan berkas itu, tutup Quillon dan kembalikan cadangannya.</
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Gantungan kunci tidak menyimpan kata sandi: kata sandi dipakai hingga Quillon ditutup dan akan diminta lagi saat mulai berikutnya.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Layanan waktu nyata mendengar suara aplikasi dan layar, bukan mikrofon: pilih aplikasi atau layar sebagai sumber, atau mesin lain untuk mikrofon.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

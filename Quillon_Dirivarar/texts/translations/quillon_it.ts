@@ -6488,6 +6488,10 @@ Se hai un backup del file, chiudi Quillon e rimettilo al suo posto.</translation
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Il portachiavi non ha conservato la password: viene usata fino alla chiusura di Quillon e verrà richiesta di nuovo al prossimo avvio.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Il servizio in tempo reale sente l&apos;audio delle applicazioni e dello schermo, non il microfono: scegli un&apos;applicazione o lo schermo come sorgente, oppure un altro motore per il microfono.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>キーチェーンはパスワードを保存しませんでした。Quillon を終了するまで使われ、次回の起動時に再度入力を求められます。</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>リアルタイムサービスが聞き取るのはアプリと画面の音で、マイクではありません。ソースにアプリか画面を選ぶか、マイクには別のエンジンを選んでください。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>키체인이 암호를 보관하지 않았습니다. Quillon을 종료할 때까지 사용되며 다음 시작 때 다시 묻습니다.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>실시간 서비스는 마이크가 아니라 앱과 화면의 소리를 듣습니다. 소스로 앱이나 화면을 고르거나 마이크에는 다른 엔진을 고르세요.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ Hvis du har en sikkerhetskopi av filen, avslutt Quillon og legg den tilbake.</tr
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Nøkkelringen lagret ikke passordet: det brukes til Quillon avsluttes, og du blir spurt om det igjen ved neste oppstart.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Sanntidstjenesten hører lyden fra programmer og skjermen, ikke mikrofonen: velg et program eller skjermen som kilde, eller en annen motor for mikrofonen.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

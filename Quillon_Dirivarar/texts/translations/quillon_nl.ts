@@ -6488,6 +6488,10 @@ Als u een back-up van het bestand hebt, sluit Quillon dan af en zet die terug.</
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>De sleutelhanger heeft het wachtwoord niet bewaard: het wordt gebruikt tot Quillon stopt en bij de volgende start opnieuw gevraagd.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>De realtimedienst hoort het geluid van apps en het scherm, niet de microfoon: kies een app of het scherm als bron, of een andere engine voor de microfoon.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ Jeśli masz kopię zapasową pliku, zakończ Quillon i przywróć ją.</translat
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Pęk kluczy nie zachował hasła: jest używane do zamknięcia Quillon i zostanie ponownie zażądane przy następnym uruchomieniu.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Usługa czasu rzeczywistego słyszy dźwięk aplikacji i ekranu, nie mikrofon: wybierz aplikację lub ekran jako źródło albo inny silnik dla mikrofonu.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

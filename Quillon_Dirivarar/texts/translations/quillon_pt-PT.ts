@@ -6488,6 +6488,10 @@ Se tiver uma cópia de segurança do ficheiro, feche o Quillon e reponha-a.</tra
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>O porta-chaves não guardou a palavra-passe: é usada até o Quillon terminar e será pedida de novo no próximo arranque.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>O serviço em tempo real ouve o som das aplicações e do ecrã, não o microfone: escolha uma aplicação ou o ecrã como fonte, ou outro motor para o microfone.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ Om du har en säkerhetskopia av filen, avsluta Quillon och lägg tillbaka den.</
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Nyckelringen sparade inte lösenordet: det används tills Quillon avslutas och efterfrågas igen vid nästa start.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Realtidstjänsten hör ljudet från program och skärmen, inte mikrofonen: välj ett program eller skärmen som källa, eller en annan motor för mikrofonen.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>พวงกุญแจไม่ได้เก็บรหัสผ่านไว้: จะใช้ได้จนกว่าจะปิด Quillon และจะถามอีกครั้งเมื่อเริ่มครั้งถัดไป</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>บริการแบบเรียลไทม์ได้ยินเสียงของแอปและหน้าจอ ไม่ใช่ไมโครโฟน: เลือกแอปหรือหน้าจอเป็นแหล่งที่มา หรือเลือกเอนจินอื่นสำหรับไมโครโฟน</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

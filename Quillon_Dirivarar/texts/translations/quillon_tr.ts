@@ -6488,6 +6488,10 @@ Dosyanın bir yedeği varsa Quillon&apos;u kapatıp yedeği geri koyun.</transla
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Anahtar zinciri parolayı saklamadı: Quillon kapanana kadar kullanılır ve bir sonraki başlatmada yeniden sorulur.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Gerçek zamanlı hizmet mikrofonu değil, uygulamaların ve ekranın sesini duyar: kaynak olarak bir uygulama ya da ekranı seçin veya mikrofon için başka bir motor seçin.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Сховище ключів не зберегло пароль: він використовується, доки Quillon не завершить роботу, і буде запитаний знову під час наступного запуску.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Служба реального часу чує звук програм і екрана, а не мікрофон: виберіть джерелом програму або екран чи інший рушій для мікрофона.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

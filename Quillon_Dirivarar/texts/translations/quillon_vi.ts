@@ -6488,6 +6488,10 @@ Nếu bạn có bản sao lưu của tệp, hãy thoát Quillon và đặt lại
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>Chuỗi khóa không lưu mật khẩu: mật khẩu được dùng cho đến khi thoát Quillon và sẽ được hỏi lại ở lần khởi động sau.</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>Dịch vụ thời gian thực nghe âm thanh của ứng dụng và màn hình, không phải micrô: hãy chọn một ứng dụng hoặc màn hình làm nguồn, hoặc một công cụ khác cho micrô.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6488,6 +6488,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The keychain did not keep the password: it is used until Quillon quits, and asked for again at the next start.</source>
         <translation>鑰匙圈沒有保存該密碼：它會一直使用到 Quillon 結束，下次啟動時會再次詢問。</translation>
     </message>
+    <message id="textTheRealtimeServiceHearsTheSoundOfApplication">
+        <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
+        <translation>即時服務只接收應用程式和螢幕的聲音，不接收麥克風：請選擇應用程式或螢幕作為來源，或為麥克風選擇其他引擎。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

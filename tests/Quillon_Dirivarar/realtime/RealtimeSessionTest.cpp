@@ -5,6 +5,7 @@
 #include "realtime/RealtimeLiveEngine.h"
 #include "settings/SettingsKeys_Live.h"
 #include "support/RealtimeStubServer.h"
+#include "texts/Texts.h"
 
 #include <QTest>
 
@@ -82,3 +83,21 @@ TEST_F(RealtimeSessionTest, ConnectsCapturesStoresRowsAndRestartsAfterALostConne
 }
 
 } // namespace
+
+// The microphone alone is no source the service is fed: the start is refused
+// with the reason, and no connection is made.
+TEST_F(RealtimeSessionTest, AMicrophoneSourceIsRefusedAtTheStartWithTheReason) {
+    const RProject p = addLiveProject("rt-mic", [](RProject& r) {
+        r.recordSource = RecordSource::mic;
+        r.recordTranscribe = true;
+        r.engine = TranscribeEngine::openAIRealtimeAPI;
+    });
+    const auto vm = session(p);
+    vm->startStream();
+    WAIT_UNTIL(!recordPort.alerts.isEmpty());
+    EXPECT_EQ(recordPort.alerts.last(), Texts::textTheRealtimeServiceHearsTheSoundOfApplication());
+    EXPECT_NE(vm->streamState(), StreamState::realtimeAPIConnecting);
+    EXPECT_FALSE(vm->recording());
+    QTest::qWait(200);
+    EXPECT_TRUE(stub.handshakes().isEmpty());
+}
