@@ -58,6 +58,8 @@ void OpenAIRealtimeManager::warmup(RealtimeRecorder& recorder) {
     LogMan::app().debug(QStringLiteral("realtime warm-up"));
     m_recorder = &recorder;
     m_rowStored = false;
+    if (!std::exchange(m_restarting, false))
+        m_dropsInARow = 0;
     recorder.setRealtimeConnecting();
     prepareConversation();
     // One warm-up at a time: a new one restarts the limit of the last.
@@ -208,12 +210,20 @@ void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
         const bool restart = m_rowStored;
         QStringList messages = takePendingAlerts();
         recorder->stopCapture();
+        if (restart && ++m_dropsInARow >= kMaxDropsInARow) {
+            LogMan::app().warning(QStringLiteral("realtime: the service ended the connection again; stopped"));
+            messages.append(Texts::textTheRecordingStoppedTheRealtimeServiceEndedTh());
+            recorder->showAlert(messages.join(QLatin1Char('\n')));
+            return;
+        }
         if (restart) {
             if (!messages.isEmpty())
                 recorder->showAlert(messages.join(QLatin1Char('\n')));
             recorder->whenFinished(this, [this, recorder] {
-                if (m_recorder == recorder)
-                    recorder->restartStream();
+                if (m_recorder != recorder)
+                    return;
+                m_restarting = true;
+                recorder->restartStream();
             });
             return;
         }

@@ -15,10 +15,10 @@
 
 #include <atomic>
 #include <deque>
-#include <optional>
-#include <utility>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace Realtime {
 
@@ -43,6 +43,8 @@ public:
     static constexpr int kDefaultWarmupTimeoutMs = 30000;
     // How long service errors are gathered into one alert.
     static constexpr int kAlertGatherMs = 400;
+    // The service ending the connection this often in one session stops it.
+    static constexpr int kMaxDropsInARow = 2;
 
     explicit OpenAIRealtimeManager(QObject* parent = nullptr);
     ~OpenAIRealtimeManager() override;
@@ -94,6 +96,10 @@ private:
     int m_warmupTimeoutMs = kDefaultWarmupTimeoutMs;
     bool m_audioInited = false;
     bool m_rowStored = false;
+    // Connections the service ended since the person started the session;
+    // the second ends it, said, instead of connecting again for ever.
+    int m_dropsInARow = 0;
+    bool m_restarting = false;
     qint64 m_nextRow = 0;
     double m_t0 = 0;
     // When capture started: the zero of the service's audio times.

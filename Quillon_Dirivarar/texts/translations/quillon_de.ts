@@ -6492,6 +6492,10 @@ Wenn Sie eine Sicherung der Datei haben, beenden Sie Quillon und stellen Sie sie
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Der Echtzeitdienst hört den Ton von Anwendungen und des Bildschirms, nicht das Mikrofon: Wählen Sie eine Anwendung oder den Bildschirm als Quelle oder für das Mikrofon eine andere Engine.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Die Aufnahme wurde beendet: Der Echtzeitdienst hat die Verbindung zweimal hintereinander getrennt. Starten Sie sie erneut, sobald der Dienst antwortet.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.<
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>El servicio en tiempo real oye el sonido de las aplicaciones y de la pantalla, no el micrófono: elija una aplicación o la pantalla como fuente, u otro motor para el micrófono.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>La grabación se detuvo: el servicio en tiempo real cortó la conexión dos veces seguidas. Vuelva a iniciarla cuando el servicio responda.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

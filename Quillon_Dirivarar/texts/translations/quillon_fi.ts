@@ -6492,6 +6492,10 @@ Jos sinulla on tiedostosta varmuuskopio, lopeta Quillon ja palauta se.</translat
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Reaaliaikapalvelu kuulee sovellusten ja näytön äänen, ei mikrofonia: valitse lähteeksi sovellus tai näyttö tai mikrofonille jokin toinen moottori.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Tallennus pysähtyi: reaaliaikapalvelu katkaisi yhteyden kahdesti peräkkäin. Aloita uudelleen, kun palvelu vastaa.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

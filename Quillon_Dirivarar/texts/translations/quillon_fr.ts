@@ -6492,6 +6492,10 @@ Si vous avez une sauvegarde du fichier, quittez Quillon et remettez-la en place.
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Le service en temps réel entend le son des applications et de l&apos;écran, pas le microphone : choisissez une application ou l&apos;écran comme source, ou un autre moteur pour le microphone.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>L&apos;enregistrement s&apos;est arrêté : le service en temps réel a coupé la connexion deux fois de suite. Relancez-le quand le service répondra.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ Jika Anda punya cadangan berkas itu, tutup Quillon dan kembalikan cadangannya.</
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Layanan waktu nyata mendengar suara aplikasi dan layar, bukan mikrofon: pilih aplikasi atau layar sebagai sumber, atau mesin lain untuk mikrofon.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Perekaman berhenti: layanan waktu nyata memutus sambungan dua kali berturut-turut. Mulai lagi setelah layanan menjawab.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ Se hai un backup del file, chiudi Quillon e rimettilo al suo posto.</translation
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Il servizio in tempo reale sente l&apos;audio delle applicazioni e dello schermo, non il microfono: scegli un&apos;applicazione o lo schermo come sorgente, oppure un altro motore per il microfono.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>La registrazione si è interrotta: il servizio in tempo reale ha chiuso la connessione due volte di seguito. Riavviala quando il servizio risponde.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>リアルタイムサービスが聞き取るのはアプリと画面の音で、マイクではありません。ソースにアプリか画面を選ぶか、マイクには別のエンジンを選んでください。</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>録音を停止しました: リアルタイムサービスが接続を続けて 2 回切断しました。サービスが応答するようになったら、もう一度開始してください。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>실시간 서비스는 마이크가 아니라 앱과 화면의 소리를 듣습니다. 소스로 앱이나 화면을 고르거나 마이크에는 다른 엔진을 고르세요.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>녹음이 중지되었습니다. 실시간 서비스가 연결을 연속 두 번 끊었습니다. 서비스가 응답하면 다시 시작하세요.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

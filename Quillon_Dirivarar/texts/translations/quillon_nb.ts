@@ -6492,6 +6492,10 @@ Hvis du har en sikkerhetskopi av filen, avslutt Quillon og legg den tilbake.</tr
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Sanntidstjenesten hører lyden fra programmer og skjermen, ikke mikrofonen: velg et program eller skjermen som kilde, eller en annen motor for mikrofonen.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Opptaket stoppet: sanntidstjenesten avsluttet forbindelsen to ganger på rad. Start det igjen når tjenesten svarer.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

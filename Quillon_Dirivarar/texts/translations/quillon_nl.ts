@@ -6492,6 +6492,10 @@ Als u een back-up van het bestand hebt, sluit Quillon dan af en zet die terug.</
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>De realtimedienst hoort het geluid van apps en het scherm, niet de microfoon: kies een app of het scherm als bron, of een andere engine voor de microfoon.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>De opname is gestopt: de realtimedienst heeft de verbinding twee keer achter elkaar verbroken. Start opnieuw zodra de dienst antwoordt.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ Jeśli masz kopię zapasową pliku, zakończ Quillon i przywróć ją.</translat
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Usługa czasu rzeczywistego słyszy dźwięk aplikacji i ekranu, nie mikrofon: wybierz aplikację lub ekran jako źródło albo inny silnik dla mikrofonu.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Nagrywanie zatrzymane: usługa czasu rzeczywistego dwa razy z rzędu zakończyła połączenie. Uruchom je ponownie, gdy usługa odpowie.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ Se tiver uma cópia de segurança do ficheiro, feche o Quillon e reponha-a.</tra
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>O serviço em tempo real ouve o som das aplicações e do ecrã, não o microfone: escolha uma aplicação ou o ecrã como fonte, ou outro motor para o microfone.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>A gravação parou: o serviço em tempo real terminou a ligação duas vezes seguidas. Inicie-a de novo quando o serviço responder.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

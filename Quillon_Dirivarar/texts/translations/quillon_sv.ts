@@ -6492,6 +6492,10 @@ Om du har en säkerhetskopia av filen, avsluta Quillon och lägg tillbaka den.</
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Realtidstjänsten hör ljudet från program och skärmen, inte mikrofonen: välj ett program eller skärmen som källa, eller en annan motor för mikrofonen.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Inspelningen stoppades: realtidstjänsten avslutade anslutningen två gånger i rad. Starta den igen när tjänsten svarar.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>บริการแบบเรียลไทม์ได้ยินเสียงของแอปและหน้าจอ ไม่ใช่ไมโครโฟน: เลือกแอปหรือหน้าจอเป็นแหล่งที่มา หรือเลือกเอนจินอื่นสำหรับไมโครโฟน</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>การบันทึกหยุดลง: บริการแบบเรียลไทม์ตัดการเชื่อมต่อสองครั้งติดกัน เริ่มใหม่อีกครั้งเมื่อบริการตอบสนอง</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ Dosyanın bir yedeği varsa Quillon&apos;u kapatıp yedeği geri koyun.</transla
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Gerçek zamanlı hizmet mikrofonu değil, uygulamaların ve ekranın sesini duyar: kaynak olarak bir uygulama ya da ekranı seçin veya mikrofon için başka bir motor seçin.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Kayıt durdu: gerçek zamanlı hizmet bağlantıyı üst üste iki kez kesti. Hizmet yanıt verdiğinde yeniden başlatın.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Служба реального часу чує звук програм і екрана, а не мікрофон: виберіть джерелом програму або екран чи інший рушій для мікрофона.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Запис зупинено: служба реального часу двічі поспіль розірвала з&apos;єднання. Почніть знову, коли служба відповідатиме.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ Nếu bạn có bản sao lưu của tệp, hãy thoát Quillon và đặt lại
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>Dịch vụ thời gian thực nghe âm thanh của ứng dụng và màn hình, không phải micrô: hãy chọn một ứng dụng hoặc màn hình làm nguồn, hoặc một công cụ khác cho micrô.</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>Ghi đã dừng: dịch vụ thời gian thực đã ngắt kết nối hai lần liên tiếp. Hãy bắt đầu lại khi dịch vụ phản hồi.</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -6492,6 +6492,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>实时服务只接收应用程序和屏幕的声音，不接收麦克风：请选择应用程序或屏幕作为来源，或为麦克风选择其他引擎。</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>录制已停止：实时服务连续两次断开了连接。请在服务恢复响应后重新开始。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

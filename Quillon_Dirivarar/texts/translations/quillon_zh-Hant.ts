@@ -6492,6 +6492,10 @@ If you have a backup of the file, quit Quillon and put it back.</source>
         <source>The realtime service hears the sound of applications and the screen, not the microphone: choose an application or the screen as the source, or another engine for the microphone.</source>
         <translation>即時服務只接收應用程式和螢幕的聲音，不接收麥克風：請選擇應用程式或螢幕作為來源，或為麥克風選擇其他引擎。</translation>
     </message>
+    <message id="textTheRecordingStoppedTheRealtimeServiceEndedTh">
+        <source>The recording stopped: the realtime service ended the connection twice in a row. Start it again once the service answers.</source>
+        <translation>錄製已停止：即時服務連續兩次中斷了連線。請在服務恢復回應後重新開始。</translation>
+    </message>
     <message id="textTheDatabaseFileCannotBeOpen">
         <source>The database file cannot be opened and was left as it is: %1
 

@@ -101,3 +101,34 @@ TEST_F(RealtimeSessionTest, AMicrophoneSourceIsRefusedAtTheStartWithTheReason) {
     QTest::qWait(200);
     EXPECT_TRUE(stub.handshakes().isEmpty());
 }
+
+// A service that ends the connection again and again: connected once more
+// after the first drop, stopped and named after the second, not connected
+// for ever.
+TEST_F(RealtimeSessionTest, AServiceThatKeepsDroppingIsNamedAndTheSessionStops) {
+    const RProject p = addLiveProject("rt-drops", [](RProject& r) {
+        r.recordSource = RecordSource::pureAudioApp;
+        r.recordTranscribe = true;
+        r.engine = TranscribeEngine::openAIRealtimeAPI;
+    });
+    const auto vm = session(p);
+    stub.onConnect({RealtimeStubServer::sessionCreated()});
+    vm->startStream();
+    for (int drop = 1; drop <= 2; ++drop) {
+        WAIT_UNTIL(vm->streamState() == StreamState::capturing);
+        play(0.5);
+        for (const QString& line : RealtimeStubServer::assistantText(QStringLiteral("it%1").arg(drop), "A row"))
+            stub.send(line);
+        WAIT_UNTIL(rowsOf(vm->task.taskId).size() == drop);
+        stub.dropConnection();
+        if (drop == 1) {
+            WAIT_UNTIL(stub.handshakes().size() == 2);
+        }
+    }
+    WAIT_UNTIL(!recordPort.alerts.isEmpty());
+    EXPECT_EQ(recordPort.alerts.last(), Texts::textTheRecordingStoppedTheRealtimeServiceEndedTh());
+    QTest::qWait(500);
+    EXPECT_EQ(stub.handshakes().size(), 2) << "no third connection";
+    EXPECT_NE(vm->streamState(), StreamState::capturing);
+    EXPECT_EQ(rowsOf(vm->task.taskId).size(), 2) << "the rows stay";
+}
