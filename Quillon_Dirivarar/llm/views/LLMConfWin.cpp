@@ -203,11 +203,9 @@ void LLMConfView::reloadConnections() {
                 lineEdit(host, connect.host, &LLMConfViewModel::setHost);
             auto* secret = new QLineEdit(m_table);
             secret->setObjectName(QStringLiteral("apiKey:") + key);
-            // A key the keychain refuses is said by the model; the field shows what is kept.
-            new CredentialField(
-                secret, nullptr, connect.loadApiKey(),
-                [this, key](const QString& typed) { return m_conf.setApiKey(key, typed); },
-                CredentialField::Commit::whenFinished);
+            // A key the keychain refuses is said by the model and used for the session.
+            new CredentialField(secret, nullptr, connect.loadApiKey(),
+                                [this, key](const QString& typed) { return m_conf.setApiKey(key, typed); });
             m_table->setCellWidget(row, apiKey, secret);
             lineEdit(models, connect.models, &LLMConfViewModel::setModels);
             auto* toggle = new QCheckBox(m_table);

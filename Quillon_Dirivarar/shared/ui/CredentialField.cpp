@@ -10,8 +10,7 @@
 
 #include <utility>
 
-CredentialField::CredentialField(QLineEdit* field, QLabel* refusedNotice, const QString& stored, Store store,
-                                 Commit when)
+CredentialField::CredentialField(QLineEdit* field, QLabel* refusedNotice, const QString& stored, Store store)
     : QObject(field), m_field(field), m_notice(refusedNotice), m_stored(stored), m_store(std::move(store)) {
     m_text = [field] { return field->text(); };
     m_setText = [field](const QString& text) { field->setText(text); };
@@ -19,7 +18,6 @@ CredentialField::CredentialField(QLineEdit* field, QLabel* refusedNotice, const 
     field->setText(stored);
     if (m_notice)
         m_notice->hide();
-    (void)when;
     connect(field, &QLineEdit::editingFinished, this, [this] {
         if (m_field && m_text() != m_stored)
             commit(m_text());

@@ -28,12 +28,10 @@ class CredentialField : public QObject {
 public:
     // Stores the value; false when the keychain refused it.
     using Store = std::function<bool(const QString& value)>;
-    enum class Commit { whenFinished };
 
     // stored: what the keychain holds now, shown in the field. The notice may
     // be null (the store then tells the person itself).
-    CredentialField(QLineEdit* field, QLabel* refusedNotice, const QString& stored, Store store,
-                    Commit when = Commit::whenFinished);
+    CredentialField(QLineEdit* field, QLabel* refusedNotice, const QString& stored, Store store);
     // A text editor over a secret that is not masked (a web hook's address),
     // stored when the editor is left.
     CredentialField(QPlainTextEdit* field, QLabel* refusedNotice, const QString& stored, Store store);
