@@ -272,6 +272,9 @@ public:
     void checkMicrophoneAuthorization();
     // Forgets a chosen microphone the device list no longer holds; whether it did.
     bool dropUnlistedMic();
+    // Lists the devices again and chooses the one of the project's stored
+    // name, if one is listed (a microphone plugged in again); else nothing.
+    void findChosenMicAgain();
     // Chooses the system's default input device, listing the devices first
     // with `refresh` or when none are known; no match keeps the choice.
     void selectMic(bool refresh);

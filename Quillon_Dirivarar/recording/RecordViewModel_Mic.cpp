@@ -88,6 +88,25 @@ void RecordViewModel::selectMic(bool refresh) {
     emit changed();
 }
 
+void RecordViewModel::findChosenMicAgain() {
+    InputDeviceSource* devices = m_services.inputDevices;
+    if (!devices || project.recordMicDeviceName.isEmpty())
+        return;
+    try {
+        availableMics = devices->listInputDevices();
+    } catch (const DomainError& e) {
+        LogMan::app().warning(e.localizedDescription());
+        return;
+    }
+    for (const InputDevice& device : availableMics)
+        if (device.name == project.recordMicDeviceName) {
+            selectedMic = device;
+            LogMan::app().trace(QStringLiteral(u"🎙️ selectedMic back: ") + device.name);
+            emit changed();
+            return;
+        }
+}
+
 bool RecordViewModel::dropUnlistedMic() {
     // A device the server no longer lists is not shown as the choice.
     if (!selectedMic || availableMics.contains(*selectedMic))

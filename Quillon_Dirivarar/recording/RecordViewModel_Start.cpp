@@ -249,6 +249,9 @@ void RecordViewModel::checkCanStart(std::function<void(bool)> answer) {
         answer(true);
         return;
     case RecordSource::mic:
+        // The chosen microphone, gone and plugged in again, is found by its name.
+        if (!selectedMic)
+            findChosenMicAgain();
         if (selectedMic) {
             answer(true);
             return;

@@ -385,6 +385,27 @@ TEST_F(MicPulseTest, ADeviceOrServerThatGoesAwayStopsTheRecordingAndSaysWhy) {
     }
 }
 
+// The microphone unplugged and plugged in again (the same source loaded
+// again, under a new index): the next start takes it by its name, without a
+// new choice in the menu.
+TEST_F(MicPulseTest, AMicrophonePluggedInAgainIsTakenAgainByItsName) {
+    const int first = pulse.addSpokenMicrophone("usb", "USB Headset", sentenceWav());
+    ASSERT_GE(first, 0);
+    const auto vm = micSession("plugged again", InputDevice{"usb", "USB Headset"});
+    ASSERT_TRUE(pulse.unloadModule(first));
+    vm->checkMicrophoneAuthorization();
+    vm->selectedMic.reset(); // as the device list leaves it once the device went
+    ASSERT_GE(pulse.addSpokenMicrophone("usb", "USB Headset", sentenceWav()), 0);
+    recordPort.alerts.clear();
+    vm->startStream();
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+    ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+    ASSERT_TRUE(vm->selectedMic.has_value());
+    EXPECT_EQ(vm->selectedMic->name, QStringLiteral("USB Headset"));
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+}
+
 TEST_F(MicPulseTest, AStartThatCannotRecordSaysWhyAndLeavesNoFile) {
     const auto vm = micSession("missing", InputDevice{"gone", "Gone Microphone"});
     vm->startStream();
