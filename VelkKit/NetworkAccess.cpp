@@ -89,6 +89,11 @@ std::optional<QUrl> NetworkAccess::refusedRedirect(const QNetworkReply* reply) {
     return reply->url().resolved(target);
 }
 
+bool NetworkAccess::cameToNothing(const QNetworkReply* reply) {
+    return reply && (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() || tooLarge(reply) ||
+                     refusedRedirect(reply));
+}
+
 QString NetworkAccess::transportProblem(const QNetworkReply* reply) {
     if (!reply)
         return {};

@@ -46,6 +46,9 @@ public:
     static bool tooLarge(const QNetworkReply* reply);
     // The address a redirect pointed to that the policy did not follow.
     static std::optional<QUrl> refusedRedirect(const QNetworkReply* reply);
+    // Ended by the policy (too large, sent elsewhere) or by the transport
+    // before any status came: its body is no answer, whatever it holds.
+    static bool cameToNothing(const QNetworkReply* reply);
     // Why a reply came to nothing, in words for the person: a refused
     // redirect with its address, a reply too large, a cut connection, or the
     // transport's own message. Empty when the reply came whole.

@@ -188,7 +188,7 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
-        if (!status.isValid() || NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply)) {
+        if (NetworkAccess::cameToNothing(reply)) {
             const QString message = QStringLiteral("Deepgram: ") + NetworkAccess::transportProblem(reply);
             LogMan::app().error(message);
             recordRemoteError(taskId, message);
@@ -238,7 +238,7 @@ void DeepGramClient::getJson(const QByteArray& path, std::function<void(QByteArr
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
-        if (!status.isValid() || NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply)) {
+        if (NetworkAccess::cameToNothing(reply)) {
             done({}, DomainError::text(QStringLiteral("Deepgram: ") + NetworkAccess::transportProblem(reply)));
             return;
         }

@@ -19,16 +19,6 @@ QString deeplText(const QString& message) {
     return QStringLiteral("DeepL: ") + message;
 }
 
-// The service's own words in an error object, when it has any.
-QString serviceMessage(const QJsonObject& object) {
-    for (const char* name : {"message", "msg", "error"}) {
-        const QJsonValue value = object.value(QLatin1String(name));
-        if (value.isString() && !value.toString().isEmpty())
-            return QStringLiteral(" (") + value.toString() + QLatin1Char(')');
-    }
-    return {};
-}
-
 std::optional<QJsonObject> jsonObject(const QByteArray& body) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -38,7 +28,9 @@ std::optional<QJsonObject> jsonObject(const QByteArray& body) {
 }
 
 TranslateOutcome readOfficial(const ServiceRequest::Reply& reply, const std::optional<QJsonObject>& object) {
-    const QString said = object ? serviceMessage(*object) : QString();
+    // The service's own words in an error object, when it has any.
+    const QString words = ServiceRequest::serviceMessage(reply.body);
+    const QString said = words.isEmpty() ? QString() : QStringLiteral(" (") + words + QLatin1Char(')');
     if (reply.status == 403)
         return configurationFailure(
             deeplText(QStringLiteral("the request was refused (HTTP 403; check the key and the address)") + said));

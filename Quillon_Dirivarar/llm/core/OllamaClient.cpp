@@ -102,7 +102,7 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
             return;
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray bytes = reply->readAll();
-        if (!statusAttribute.isValid() || NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply)) {
+        if (NetworkAccess::cameToNothing(reply)) {
             done(failure(requestError, QStringLiteral("Request error: ") + NetworkAccess::transportProblem(reply)));
             return;
         }
