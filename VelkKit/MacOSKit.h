@@ -68,6 +68,9 @@ bool confirmWarning(const QString& text, const QString& confirmTitle);
 bool confirmAreYouSure(const QString& text, const QString& confirmTitle);
 // Confirmations of deletion default to Cancel.
 bool confirmDelete(const QString& message);
+// The question before replacing existing files; Cancel is its default button,
+// so that a Return meant for the save dialog does not destroy a file.
+bool confirmReplace(const QString& question, const QString& confirmTitle);
 bool confirmDeleteQuestion();
 
 // The field's text after OK (empty when emptied); none otherwise.
@@ -143,7 +146,11 @@ QString modifierKeysText(const QKeyEvent& event);
 // the project's media) when it is one outside the data root, else the folder
 // the person last saved into during this run, else the Documents folder
 // (home when there is none). The path proposed is the name in that folder.
+// A name proposed where a file the application must keep stands (the media
+// of a project) is changed by the application's proposal check to one that
+// is free ("talk 2.wav").
 QString saveDialogPath(const QString& name, const QString& folder = QString());
+void setProposalCheck(std::function<QString(const QString& path)> check);
 // A file the person chose to save: its folder is the next dialog's.
 void rememberSaveFolder(const QString& savedPath);
 // The save dialogs ask nothing about a file already at the chosen name: the

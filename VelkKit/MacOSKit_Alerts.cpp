@@ -233,6 +233,10 @@ bool confirmDelete(const QString& message) {
     return confirmDeleting(AlertStyle::warning, MText::sysWarnning(), message, MText::sysDelete());
 }
 
+bool confirmReplace(const QString& question, const QString& confirmTitle) {
+    return confirmDeleting(AlertStyle::warning, MText::sysWarnning(), question, confirmTitle);
+}
+
 bool confirmDeleteQuestion() {
     if (!keyWindow())
         return false;

@@ -24,6 +24,11 @@ QString& lastSaveFolder() {
     return folder;
 }
 
+std::function<QString(const QString&)>& proposalCheck() {
+    static std::function<QString(const QString&)> check;
+    return check;
+}
+
 bool isPersonsFolder(const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return false;
@@ -33,7 +38,8 @@ bool isPersonsFolder(const QString& folder) {
 }
 
 QFileDialog* makeSavePanel(const QString& defaultName, const QString& folder) {
-    auto* panel = new QFileDialog(nullptr, QString(), QFileInfo(saveDialogPath(defaultName, folder)).path());
+    const QFileInfo proposed(saveDialogPath(defaultName, folder));
+    auto* panel = new QFileDialog(nullptr, QString(), proposed.path());
     panel->setObjectName(QStringLiteral("VelkSavePanel"));
     panel->setOption(QFileDialog::DontUseNativeDialog, true);
     panel->setAcceptMode(QFileDialog::AcceptSave);
@@ -42,7 +48,7 @@ QFileDialog* makeSavePanel(const QString& defaultName, const QString& folder) {
     panel->setOption(QFileDialog::DontConfirmOverwrite, true);
     panel->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     panel->setAttribute(Qt::WA_DeleteOnClose);
-    panel->selectFile(defaultName);
+    panel->selectFile(defaultName.isEmpty() ? defaultName : proposed.fileName());
     return panel;
 }
 
@@ -84,7 +90,12 @@ QString saveDialogPath(const QString& name, const QString& folder) {
         start = documents;
     else
         start = QDir::homePath();
-    return QDir(start).filePath(name);
+    const QString path = QDir(start).filePath(name);
+    return !name.isEmpty() && proposalCheck() ? proposalCheck()(path) : path;
+}
+
+void setProposalCheck(std::function<QString(const QString& path)> check) {
+    proposalCheck() = std::move(check);
 }
 
 void rememberSaveFolder(const QString& savedPath) {
@@ -92,8 +103,8 @@ void rememberSaveFolder(const QString& savedPath) {
         lastSaveFolder() = QFileInfo(savedPath).absolutePath();
 }
 
-std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& name,
-                                      const QString& filter, const QString& folder) {
+std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& name, const QString& filter,
+                                      const QString& folder) {
     // The writer's target check asks about a file already there.
     const QString path = QFileDialog::getSaveFileName(parent, title, saveDialogPath(name, folder), filter, nullptr,
                                                       QFileDialog::DontConfirmOverwrite);

@@ -24,7 +24,7 @@ public:
     }
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirmReplace(const QString& question) override {
-        return MacOSKit::confirmWarning(question, Texts::textReplace());
+        return MacOSKit::confirmReplace(question, Texts::textReplace());
     }
     void openFolderSelecting(const QString& folder, const QStringList& files) override {
         SavedFileToast::announceInFolder(folder, files);

@@ -288,6 +288,10 @@ void AppEditorWin::open(const RProject& project, const RTask& task, bool ownWind
     QTimer::singleShot(std::chrono::seconds(1), host, [] { ::malloc_trim(0); });
 }
 
+bool AppEditorWin::confirmReplace(const QString& question) {
+    return MacOSKit::confirmReplace(question, Texts::textReplace());
+}
+
 bool AppEditorWin::confirmAreYouSure(const QString& message, const QString& confirmTitle) {
     return MacOSKit::confirmAreYouSure(message, confirmTitle);
 }

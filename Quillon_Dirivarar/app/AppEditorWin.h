@@ -37,6 +37,7 @@ public:
 
     // EditorPort.
     bool confirmAreYouSure(const QString& message, const QString& confirmTitle) override;
+    bool confirmReplace(const QString& question) override;
     bool confirmDelete(const QString& message) override;
     void showAlert(const QString& title, const QString& message) override;
     std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) override;

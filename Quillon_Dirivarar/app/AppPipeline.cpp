@@ -52,6 +52,10 @@ void AppPipelinePort::sheetAlert(const QString& message, std::function<void()> o
     });
 }
 
+bool AppPipelinePort::confirmReplace(const QString& question) {
+    return MacOSKit::confirmReplace(question, Texts::textReplace());
+}
+
 bool AppPipelinePort::confirmWarning(const QString& message, const QString& confirmTitle) {
     return MacOSKit::confirmWarning(message, confirmTitle);
 }

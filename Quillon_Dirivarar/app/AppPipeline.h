@@ -30,6 +30,7 @@ public:
     void showAlert(const QString& title, const QString& message) override;
     void sheetAlert(const QString& message, std::function<void()> onDismiss) override;
     bool confirmWarning(const QString& message, const QString& confirmTitle) override;
+    bool confirmReplace(const QString& question) override;
     void openModelPreferences() override;
     void postNotification(const QString& title, const QMap<QString, QString>& userInfo) override;
     void reportError(const DomainError& error, const std::optional<QString>& context, bool alert) override;

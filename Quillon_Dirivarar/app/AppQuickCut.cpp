@@ -148,7 +148,7 @@ QuickCutViewModel::ExportPort AppQuickCut::exportPort(GlobalViewModel& global, M
     };
     port.track = [&track](const QString& event) { track.track(event); };
     port.confirmReplace = [](const QString& question) {
-        return MacOSKit::confirmWarning(question, Texts::textReplace());
+        return MacOSKit::confirmReplace(question, Texts::textReplace());
     };
     return port;
 }

@@ -39,6 +39,7 @@
 #include "app/AppWatch.h"
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
+#include "data/RProject.h"
 #include "dict/DictDBHelper.h"
 #include "download/URLProjects.h"
 #include "download/UniTexts.h"
@@ -50,6 +51,7 @@
 #include "platform/app/GuardedApplication.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/keychain/Keychain.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SettingsWriteHold.h"
@@ -73,6 +75,7 @@
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/UiColors.h"
@@ -166,6 +169,8 @@ void AppSession::closeWindowsAndShutDown() {
 
 AppSession::~AppSession() {
     shutDown();
+    OutputTarget::setKnownMedia({});
+    MacOSKit::setProposalCheck({});
     if (m_desktop && m_built)
         m_desktop->endSession();
     // The editors and the window go before the models their pages show;
@@ -207,6 +212,20 @@ bool AppSession::prepare() {
         LogMan::app().error(QStringLiteral("the keyring (Secret Service) does not answer"));
         MacOSKit::showError(Texts::textTheKeyringDoesNotAnswerSavedKeysOfTheTransla());
     });
+    // No writer writes over a project's media, whichever project it writes for.
+    OutputTarget::setKnownMedia([] {
+        QList<OutputTarget::KnownMedia> known;
+        try {
+            for (const RProject& project : ObjectStore::objects<RProject>())
+                for (const QString& path : project.mediaFiles())
+                    known.append({path, project.fileName});
+        } catch (const ObjectStoreError&) {
+            // A store that cannot be read names no media; the writer's own
+            // media are still checked.
+        }
+        return known;
+    });
+    MacOSKit::setProposalCheck(OutputTarget::avoidingKnownMedia);
     m_firstRun = LaunchSteps::isFirstRun();
     LaunchSteps::applyFirstRunSettings(VelkApp::isArm64());
     // The seeded projects' media, from the resources into the asset folder;

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
 #include "shared/ui/SavedFileToast.h"
+#include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/RateKit.h"
 #include "velkkit/TextKit.h"
@@ -22,6 +23,10 @@ void AppShellPort::showAlert(const QString& title, const QString& message) {
 
 void AppShellPort::showErrorAlert(const QString& message) {
     MacOSKit::showError(message);
+}
+
+bool AppShellPort::confirmReplace(const QString& question) {
+    return MacOSKit::confirmReplace(question, Texts::textReplace());
 }
 
 bool AppShellPort::confirmWarning(const QString& message, const QString& confirmTitle) {

@@ -92,7 +92,7 @@ public:
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
     // Asked as the editor's other writers ask.
     bool confirmReplace(const QString& question) override {
-        return m_port.confirmAreYouSure(question, Texts::textReplace());
+        return m_port.confirmReplace(question);
     }
     void reveal(const QString& path) override { m_port.revealFile(path); }
     void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
@@ -128,7 +128,7 @@ public:
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
     bool confirmReplace(const QString& question) override {
-        return MacOSKit::confirmWarning(question, Texts::textReplace());
+        return MacOSKit::confirmReplace(question, Texts::textReplace());
     }
     void reveal(const QString& path) override { SavedFileToast::announce(path); }
     void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }

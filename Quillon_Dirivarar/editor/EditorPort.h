@@ -23,6 +23,9 @@ public:
     // A modal question; true unless the user cancels.
     virtual bool confirmAreYouSure(const QString& message, const QString& confirmTitle) = 0;
     virtual bool confirmDelete(const QString& message) = 0;
+    // The question before replacing existing files: true only for Replace,
+    // which is not the default button.
+    virtual bool confirmReplace(const QString& question) { return confirmAreYouSure(question, QString()); }
     // An empty title shows the message as a sheet on the editor's window.
     virtual void showAlert(const QString& title, const QString& message) = 0;
     // The entered text on OK, none on Cancel.

@@ -135,7 +135,7 @@ MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
 OutputTarget::Asking TaskEditorViewModel::targetAsking() {
     return {
         [this](const QString& refusal) { m_services.port.showAlert(QString(), refusal); },
-        [this](const QString& question) { return m_services.port.confirmAreYouSure(question, Texts::textReplace()); }};
+        [this](const QString& question) { return m_services.port.confirmReplace(question); }};
 }
 
 void TaskEditorViewModel::exportAudioMp4(const WorkRunner& runner, const QString& folder) {

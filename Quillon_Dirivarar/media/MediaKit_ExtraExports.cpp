@@ -132,9 +132,13 @@ void exportAudioMP4(const WorkRunner& runner, const RProject& project, const RTa
     if (frozen.exportState)
         throw DomainError::text(Texts::textThereIsAnOngoingExportTaskThatHasNotBeenComp());
     // The name is the media's own with ".mp4": a folder chosen beside an MP4
-    // names the media itself. Asked before anything is written.
-    const QString outputPath = audioMp4OutputPath(folder, frozen.fileName);
+    // names the media itself, which is refused. Where another project's media
+    // has that name (a "talk.wav" beside a "talk.mp4"), the next free name is
+    // taken. Asked before anything is written.
     const QStringList inputs = frozen.mediaFiles() << frozen.defaultExportSrtPath();
+    QString outputPath = audioMp4OutputPath(folder, frozen.fileName);
+    if (OutputTarget::examine({outputPath}, inputs).mediaOfProject)
+        outputPath = OutputTarget::avoidingKnownMedia(outputPath);
     if (!OutputTarget::approve(outputPath, inputs, asking))
         return;
 

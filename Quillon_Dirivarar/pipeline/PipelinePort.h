@@ -26,6 +26,9 @@ public:
     virtual void sheetAlert(const QString& message, std::function<void()> onDismiss) = 0;
     // A warning with a confirm button and Cancel; true unless Cancel.
     virtual bool confirmWarning(const QString& message, const QString& confirmTitle) = 0;
+    // The question before replacing existing files: true only for Replace,
+    // which is not the default button.
+    virtual bool confirmReplace(const QString& question) { return confirmWarning(question, QString()); }
     // The preferences window on its models tab.
     virtual void openModelPreferences() = 0;
     // A desktop notification; userInfo travels with its default action.

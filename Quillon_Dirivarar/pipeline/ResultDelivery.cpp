@@ -57,7 +57,7 @@ std::optional<QString> exportFolder(const RProject& p, const MFileBook& fileBook
 // The one target check's refusal and question, through the pipeline's port.
 OutputTarget::Asking targetAsking(PipelinePort& port) {
     return {[&port](const QString& refusal) { port.showAlert(QString(), refusal); },
-            [&port](const QString& question) { return port.confirmWarning(question, Texts::textReplace()); }};
+            [&port](const QString& question) { return port.confirmReplace(question); }};
 }
 
 } // namespace

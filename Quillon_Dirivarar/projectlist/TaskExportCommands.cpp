@@ -33,7 +33,7 @@ QList<RSubtitle> rowsOf(const RTask& task) {
 // The one target check's refusal and question, through the shell's port.
 OutputTarget::Asking askingThrough(ShellPort& port) {
     return {[&port](const QString& refusal) { port.showErrorAlert(refusal); },
-            [&port](const QString& question) { return port.confirmWarning(question, Texts::textReplace()); }};
+            [&port](const QString& question) { return port.confirmReplace(question); }};
 }
 
 } // namespace

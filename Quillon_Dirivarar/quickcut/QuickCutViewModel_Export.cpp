@@ -88,7 +88,8 @@ bool QuickCutViewModel::approveOutputs(const QStringList& outputs) {
     const OutputTarget::Asking asking{[this](const QString& refusal) { emit alertRequested(refusal); },
                                       [this](const QString& question) {
                                           return m_exportPort.confirmReplace && m_exportPort.confirmReplace(question);
-                                      }};
+                                      },
+                                      true};
     return OutputTarget::approve(outputs, media, asking);
 }
 

@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 
 #include <QHash>
 
@@ -126,7 +127,7 @@ void SearchViewModel::search(bool keepFocus) {
         try {
             SearchKeyDBHelper::saveKey(m_textKeyword);
         } catch (const ObjectStoreError& error) {
-            m_port.reportError(QStringLiteral("search key not saved: ") + error.message());
+            StoreFailure::tell(error);
         }
         if (analyticsOn())
             m_port.track(QStringLiteral("Search Global"));
@@ -256,7 +257,7 @@ void SearchViewModel::toggleMarkOfSelected() {
                 t.setFields<RSubtitle>(row.id, {WriteTxn::assign(&RSubtitle::marked, row.marked == 1 ? 0 : 1)});
         });
     } catch (const ObjectStoreError& error) {
-        m_port.reportError(QStringLiteral("marks not changed: ") + error.message());
+        StoreFailure::tell(error);
     }
 }
 
@@ -281,7 +282,7 @@ void SearchViewModel::jump(const RSubtitle& row) {
             task->taskViewStyle = RTaskViewStyle::table;
         }
     } catch (const ObjectStoreError& error) {
-        m_port.reportError(QStringLiteral("jump failed: ") + error.message());
+        StoreFailure::tell(error);
         return;
     }
     if (!project) {
@@ -314,7 +315,7 @@ void SearchViewModel::clearKeyHistory() {
     try {
         SearchKeyDBHelper::clearKeys();
     } catch (const ObjectStoreError& error) {
-        m_port.reportError(QStringLiteral("search keys not cleared: ") + error.message());
+        StoreFailure::tell(error);
     }
 }
 

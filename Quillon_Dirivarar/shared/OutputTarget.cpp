@@ -21,6 +21,11 @@ bool existsAt(const QString& path) {
     return info.exists() || info.isSymLink();
 }
 
+std::function<QList<KnownMedia>()>& knownMediaList() {
+    static std::function<QList<KnownMedia>()> list;
+    return list;
+}
+
 } // namespace
 
 bool isSameFile(const QString& a, const QString& b) {
@@ -40,7 +45,39 @@ bool isSameFile(const QString& a, const QString& b) {
            one.st_ino == other.st_ino;
 }
 
-Standing examine(const QStringList& targets, const QStringList& media) {
+void setKnownMedia(std::function<QList<KnownMedia>()> list) {
+    knownMediaList() = std::move(list);
+}
+
+std::optional<KnownMedia> knownMediaAt(const QString& path) {
+    // Only a file that is there can be written over.
+    struct stat target {};
+    if (!knownMediaList() || path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &target) != 0)
+        return std::nullopt;
+    for (const KnownMedia& media : knownMediaList()()) {
+        struct stat other {};
+        if (::stat(QFile::encodeName(media.path).constData(), &other) == 0 && other.st_dev == target.st_dev &&
+            other.st_ino == target.st_ino)
+            return media;
+    }
+    return std::nullopt;
+}
+
+QString avoidingKnownMedia(const QString& path) {
+    if (!knownMediaAt(path))
+        return path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+    for (int n = 2;; ++n) {
+        const QString name = base + u' ' + QString::number(n) + (suffix.isEmpty() ? QString() : u'.' + suffix);
+        const QString candidate = info.dir().filePath(name);
+        if (!knownMediaAt(candidate))
+            return candidate;
+    }
+}
+
+Standing examine(const QStringList& targets, const QStringList& media, bool otherMedia) {
     Standing standing;
     for (const QString& target : targets) {
         for (const QString& source : media)
@@ -48,6 +85,11 @@ Standing examine(const QStringList& targets, const QStringList& media) {
                 if (!standing.overMedia)
                     standing.overMedia = target;
                 break;
+            }
+        if (!standing.overMedia && otherMedia)
+            if (const auto other = knownMediaAt(target)) {
+                standing.overMedia = target;
+                standing.mediaOfProject = other->project;
             }
         if (!standing.overMedia || *standing.overMedia != target)
             if (existsAt(target) && !standing.existing.contains(target))
@@ -58,6 +100,10 @@ Standing examine(const QStringList& targets, const QStringList& media) {
 
 QString refusalText(const QString& target) {
     return Texts::textTheExportCannotBeSavedOverTheMediaItIsMadeFr().arg(target);
+}
+
+QString refusalText(const QString& target, const QString& project) {
+    return Texts::textTheFileCannotBeSavedOverTheMediaOfTheProject().arg(target, project);
 }
 
 QString replaceQuestion(const QStringList& existing) {
@@ -71,14 +117,15 @@ QString replaceQuestion(const QStringList& existing) {
 
 Asking desktopAsking() {
     return {[](const QString& refusal) { MacOSKit::showAlert(QString(), refusal); },
-            [](const QString& question) { return MacOSKit::confirmWarning(question, Texts::textReplace()); }};
+            [](const QString& question) { return MacOSKit::confirmReplace(question, Texts::textReplace()); }};
 }
 
 bool approve(const QStringList& targets, const QStringList& media, const Asking& asking) {
-    const Standing standing = examine(targets, media);
+    const Standing standing = examine(targets, media, !asking.remakesProjectsMedia);
     if (standing.overMedia) {
         if (asking.refuse)
-            asking.refuse(refusalText(*standing.overMedia));
+            asking.refuse(standing.mediaOfProject ? refusalText(*standing.overMedia, *standing.mediaOfProject)
+                                                  : refusalText(*standing.overMedia));
         return false;
     }
     if (standing.existing.isEmpty())
@@ -101,6 +148,8 @@ void refuseOverMedia(const QString& target, const QStringList& media, const QStr
     for (const QString& source : media)
         if (isSameFile(target, source))
             throw DomainError(domain, code, refusalText(target));
+    if (const auto other = knownMediaAt(target))
+        throw DomainError(domain, code, refusalText(target, other->project));
 }
 
 } // namespace OutputTarget

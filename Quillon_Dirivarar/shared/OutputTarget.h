@@ -21,19 +21,40 @@ namespace OutputTarget {
 // Two names of one file.
 bool isSameFile(const QString& a, const QString& b);
 
+// A media file of a project the program knows: a writer never writes over
+// one, whichever project (or none) its output is made from.
+struct KnownMedia {
+    QString path;
+    QString project;
+};
+// The launch tells where the projects' media are; none are known until then.
+void setKnownMedia(std::function<QList<KnownMedia>()> list);
+// The project whose media stands at path, if any.
+std::optional<KnownMedia> knownMediaAt(const QString& path);
+// The name a writer proposes or picks beside the media: path itself, or when
+// a project's media stands there, the first of "name 2.ext", "name 3.ext"…
+// that is none.
+QString avoidingKnownMedia(const QString& path);
+
 // What stands at the targets of one write.
 struct Standing {
     // The first target that is one of the media, as the writer named it.
     std::optional<QString> overMedia;
+    // When that target is another project's media, not the writer's own:
+    // that project's name.
+    std::optional<QString> mediaOfProject;
     // The targets where a file (or anything else) already is, media aside.
     QStringList existing;
 
     bool isFree() const { return !overMedia && existing.isEmpty(); }
 };
-Standing examine(const QStringList& targets, const QStringList& media);
+// With otherMedia, a target that is any project's media counts as media too.
+Standing examine(const QStringList& targets, const QStringList& media, bool otherMedia = true);
 
 // "The export cannot be saved over the media it is made from ("<target>")…"
 QString refusalText(const QString& target);
+// The refusal of a target that is the media of another project.
+QString refusalText(const QString& target, const QString& project);
 // The question before replacing the files, naming each.
 QString replaceQuestion(const QStringList& existing);
 
@@ -42,6 +63,10 @@ QString replaceQuestion(const QStringList& existing);
 struct Asking {
     std::function<void(const QString& refusal)> refuse;
     std::function<bool(const QString& question)> confirmReplace;
+    // The writer makes again files it made before, which projects may have
+    // been made from (QuickCut's chunks): those are asked about like any
+    // file already there, not refused.
+    bool remakesProjectsMedia = false;
 };
 // Over the kit's alerts, above the window that asks.
 Asking desktopAsking();

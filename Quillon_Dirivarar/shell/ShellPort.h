@@ -26,6 +26,9 @@ public:
     virtual void showErrorAlert(const QString& message) = 0;
     // A warning with a confirm button and Cancel; true unless Cancel.
     virtual bool confirmWarning(const QString& message, const QString& confirmTitle) = 0;
+    // The question before replacing existing files: true only for Replace,
+    // which is not the default button.
+    virtual bool confirmReplace(const QString& question) { return confirmWarning(question, QString()); }
     // A one-line prompt; none when cancelled.
     virtual std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) = 0;
     // The project editor for the project and task, as a tab of the main

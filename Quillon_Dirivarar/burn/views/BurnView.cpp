@@ -18,6 +18,7 @@
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/NumberText.h"
 #include "velkkit/URLExt.h"
 
@@ -439,10 +440,10 @@ std::optional<QString> BurnView::askForFile(const QString& proposedName, const Q
     QStringList patterns;
     for (const QString& extension : extensions)
         patterns << QStringLiteral("*.") + extension;
-    const QString chosen =
-        QFileDialog::getSaveFileName(window(), Texts::textVideoExport(), QDir(m_startFolder).filePath(proposedName),
-                                     QStringLiteral("%1 (%2)").arg(Texts::textVideoExport(), patterns.join(u' ')),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen = QFileDialog::getSaveFileName(
+        window(), Texts::textVideoExport(), MacOSKit::saveDialogPath(proposedName, m_startFolder),
+        QStringLiteral("%1 (%2)").arg(Texts::textVideoExport(), patterns.join(u' ')), nullptr,
+        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return std::nullopt;
     QString path = QFileInfo(chosen).absoluteFilePath();

@@ -44,7 +44,7 @@ public:
     }
     bool confirmReplace(const QString& question) override {
         return m_setup.confirmReplace ? m_setup.confirmReplace(question)
-                                      : MacOSKit::confirmWarning(question, Texts::textReplace());
+                                      : MacOSKit::confirmReplace(question, Texts::textReplace());
     }
     void reportError(const DomainError& error) override { MErr::report(error, std::nullopt, true); }
     void showNotice(const QString& text) override {

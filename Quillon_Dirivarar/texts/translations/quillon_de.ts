@@ -7460,5 +7460,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Diese Dateien wurden als Projekte hinzugefügt und warten darauf: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Die Datei kann nicht über die Mediendatei des Projekts „%2“ gespeichert werden („%1“). Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 </TS>

@@ -7459,5 +7459,9 @@ Do you want to replace them?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>These files were added as projects and wait for it: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Do you want to replace them?</source>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Estos archivos se añadieron como proyectos y esperan a ello: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>El archivo no se puede guardar sobre el medio del proyecto «%2» («%1»). Elija otro nombre.</translation>
+    </message>
 </context>
 </TS>

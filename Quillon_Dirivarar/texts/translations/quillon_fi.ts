@@ -7460,5 +7460,9 @@ Haluatko korvata ne?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Nämä tiedostot lisättiin projekteiksi, ja ne odottavat sitä: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Tiedostoa ei voi tallentaa projektin ”%2” median päälle (”%1”). Valitse toinen nimi.</translation>
+    </message>
 </context>
 </TS>

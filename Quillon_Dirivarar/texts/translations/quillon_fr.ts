@@ -7460,5 +7460,9 @@ Voulez-vous les remplacer ?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Ces fichiers ont été ajoutés comme projets et attendent cela : %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Le fichier ne peut pas être enregistré à la place du média du projet « %2 » (« %1 »). Choisissez un autre nom.</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>File ini ditambahkan sebagai proyek dan menunggu hal itu: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>File tidak dapat disimpan menimpa media proyek &quot;%2&quot; (&quot;%1&quot;). Pilih nama lain.</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Vuoi sostituirli?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Questi file sono stati aggiunti come progetti e lo attendono: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Il file non può essere salvato sopra il file multimediale del progetto «%2» («%1»). Scegli un altro nome.</translation>
+    </message>
 </context>
 </TS>

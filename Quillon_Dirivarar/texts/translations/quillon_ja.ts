@@ -7460,5 +7460,9 @@ Do you want to replace them?</source>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>これらのファイルはプロジェクトとして追加され、その対応を待っています: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>プロジェクト「%2」のメディアに上書きして保存することはできません（「%1」）。別の名前を選んでください。</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Do you want to replace them?</source>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>이 파일들은 프로젝트로 추가되었으며 이를 기다리고 있습니다: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>프로젝트 &quot;%2&quot;의 미디어(&quot;%1&quot;) 위에 파일을 저장할 수 없습니다. 다른 이름을 선택하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Vil du erstatte dem?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Disse filene ble lagt til som prosjekter og venter på det: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Filen kan ikke lagres over mediet til prosjektet «%2» («%1»). Velg et annet navn.</translation>
+    </message>
 </context>
 </TS>

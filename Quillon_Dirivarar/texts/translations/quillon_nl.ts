@@ -7460,5 +7460,9 @@ Wilt u ze vervangen?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Deze bestanden zijn als projecten toegevoegd en wachten daarop: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Het bestand kan niet worden opgeslagen over de media van het project ‘%2’ (‘%1’). Kies een andere naam.</translation>
+    </message>
 </context>
 </TS>

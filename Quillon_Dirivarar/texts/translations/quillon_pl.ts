@@ -7460,5 +7460,9 @@ Czy chcesz je zastąpić?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Te pliki dodano jako projekty i czekają na to: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Nie można zapisać pliku w miejsce multimediów projektu „%2” („%1”). Wybierz inną nazwę.</translation>
+    </message>
 </context>
 </TS>

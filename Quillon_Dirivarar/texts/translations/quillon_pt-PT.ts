@@ -7460,5 +7460,9 @@ Pretende substituí-los?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Estes ficheiros foram adicionados como projetos e aguardam isso: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>O ficheiro não pode ser guardado sobre o multimédia do projeto &quot;%2&quot; (&quot;%1&quot;). Escolha outro nome.</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Vill du ersätta dem?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>De här filerna lades till som projekt och väntar på det: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Filen kan inte sparas över mediet för projektet ”%2” (”%1”). Välj ett annat namn.</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Do you want to replace them?</source>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>ไฟล์เหล่านี้ถูกเพิ่มเป็นโปรเจกต์แล้วและกำลังรอสิ่งนี้: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>ไม่สามารถบันทึกไฟล์ทับสื่อของโปรเจกต์ &quot;%2&quot; (&quot;%1&quot;) ได้ โปรดเลือกชื่ออื่น</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Bu dosyalar proje olarak eklendi ve bunu bekliyor: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Dosya, &quot;%2&quot; projesinin medyasının üzerine kaydedilemez (&quot;%1&quot;). Başka bir ad seçin.</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Do you want to replace them?</source>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Ці файли додано як проєкти, і вони чекають на це: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Файл не можна зберегти поверх медіа проєкту «%2» («%1»). Виберіть іншу назву.</translation>
+    </message>
 </context>
 </TS>

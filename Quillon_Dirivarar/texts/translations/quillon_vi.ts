@@ -7460,5 +7460,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Các tệp này đã được thêm thành dự án và đang chờ điều đó: %1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>Không thể lưu tệp đè lên phương tiện của dự án &quot;%2&quot; (&quot;%1&quot;). Hãy chọn tên khác.</translation>
+    </message>
 </context>
 </TS>

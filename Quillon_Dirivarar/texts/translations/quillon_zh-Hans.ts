@@ -7460,5 +7460,9 @@ Do you want to replace them?</source>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>这些文件已添加为项目，正在等待此项：%1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>不能将文件保存并覆盖项目“%2”的媒体（“%1”）。请选择其他名称。</translation>
+    </message>
 </context>
 </TS>

@@ -7460,5 +7460,9 @@ Do you want to replace them?</source>
         <source>These files were added as projects and wait for it: %1</source>
         <translation>這些檔案已加入為專案，正在等待此項：%1</translation>
     </message>
+    <message id="textTheFileCannotBeSavedOverTheMediaOfTheProject">
+        <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
+        <translation>無法將檔案儲存並覆蓋專案「%2」的媒體（「%1」）。請選擇其他名稱。</translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quillon_Dirivarar/app/ActionWalk.h"
 
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
+#include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 
 #include <QAbstractButton>
@@ -19,6 +22,61 @@ Found asFound(const QList<QPair<QString, QAction*>>& actions) {
     for (const auto& [name, action] : actions)
         found.append({name, action});
     return found;
+}
+
+void RefusingStore::refuse() {
+    ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
+}
+
+void RefusingStore::allow() {
+    ObjectStore::refuseCommits(std::nullopt);
+}
+
+ActionTable RefusingStore::table(ActionTable entries) {
+    for (auto& [name, expected] : entries) {
+        expected.effects.insert(Effect::dialog);
+        if (expected.prepare)
+            expected.prepare = [prepare = expected.prepare] {
+                allow();
+                prepare();
+                refuse();
+            };
+    }
+    return entries;
+}
+
+WalkHooks RefusingStore::hooks(WalkHooks hooks) {
+    hooks.restore = [restore = hooks.restore] {
+        allow();
+        restore();
+        refuse();
+    };
+    hooks.takeState = [take = hooks.takeState] {
+        allow();
+        WorldState state = take();
+        refuse();
+        return state;
+    };
+    return hooks;
+}
+
+QList<Source> RefusingStore::sources(QList<Source> sources) {
+    for (Source& source : sources)
+        source.collect = [collect = source.collect] {
+            allow();
+            Found found = collect();
+            refuse();
+            return found;
+        };
+    return sources;
+}
+
+void RefusingStore::expectToldInPlainWords(const QStringList& alerts) {
+    const QString told = Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+    EXPECT_TRUE(alerts.contains(told)) << alerts.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& alert : alerts)
+        for (const char* words : {"UPDATE ", "INSERT ", "SELECT ", "COMMIT", "DELETE FROM", "default.sqlite", "SQL"})
+            EXPECT_FALSE(alert.contains(QLatin1String(words))) << alert.toStdString();
 }
 
 namespace {
@@ -105,7 +163,7 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         // Generous: a background merge on a loaded two-core machine writes its
         // snapshot first and its rows seconds later; only a failing entry
         // waits this long.
-        10000);
+        m_hooks.settleMs);
     QTest::qWait(50);
     DesktopGate::setHandlerForTesting({});
     if (!m_closer.seen().isEmpty())

@@ -49,6 +49,31 @@ struct WalkHooks {
     std::function<void()> restore;
     std::function<WorldState()> takeState;
     std::function<bool(const QString&)> customCheck = [](const QString&) { return false; };
+    // How long an entry may take to show its effect.
+    int settleMs = 10000;
+};
+
+// A walk on a store that takes no write, as on a full disk or a read-only
+// data folder. The walk's own work between entries (tidying, opening the
+// menus again, preparing, taking the state) writes as the test, not as a
+// person: only the entries, triggered from the event loop, meet the refusal.
+// An entry that writes shows the refusal as an alert instead of its record.
+// Writes are taken again when it goes.
+class RefusingStore {
+public:
+    RefusingStore() { refuse(); }
+    ~RefusingStore() { allow(); }
+    RefusingStore(const RefusingStore&) = delete;
+    RefusingStore& operator=(const RefusingStore&) = delete;
+
+    static void refuse();
+    static void allow();
+    static ActionTable table(ActionTable entries);
+    static WalkHooks hooks(WalkHooks hooks);
+    static QList<Source> sources(QList<Source> sources);
+    // The sentence every refused write shows, and no alert names SQL or the
+    // store's file.
+    static void expectToldInPlainWords(const QStringList& alerts);
 };
 
 // Triggers every enabled entry of the sources once and compares what changed
@@ -56,6 +81,8 @@ struct WalkHooks {
 class ActionWalker {
 public:
     ActionWalker(const ActionTable& table, WalkHooks hooks) : m_table(table), m_hooks(std::move(hooks)) {}
+    // The table is kept by reference: it must outlive the walker.
+    ActionWalker(ActionTable&&, WalkHooks) = delete;
 
     void walk(const QList<Source>& sources);
     // Fails the running test for every entry that broke the rule; `least`

@@ -9,6 +9,7 @@
 #include "app/AppDesktop.h"
 #include "app/AppPipeline.h"
 #include "app/AppSearch.h"
+#include "app/AppWatch.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
 #include "data/RTask.h"
@@ -29,7 +30,6 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "shell/views/StatusBarItem.h"
-#include "app/AppWatch.h"
 #include "velkkit/VelkApp.h"
 
 #include <QAbstractButton>
@@ -410,6 +410,30 @@ TEST_F(ActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy)
                                   [this](const QString& name) { return customCheck(name); }});
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(30);
+}
+
+// The same walk on a store that takes no write, as on a full disk or a
+// read-only data folder: no entry ends the program, and every entry either
+// does what it does without writing or says in plain words what was not kept,
+// without the statement that failed.
+TEST_F(ActionWalkTest, OnAStoreThatTakesNoWriteNoEntryEndsTheProgramAndItSaysWhy) {
+    m_project = addTranscribedProject(QStringLiteral("fullwalk"));
+    const QStringList folders{VelkApp::containerDataPath(), VelkApp::documentsURL()};
+    const ActionTable entries = RefusingStore::table(table());
+    ActionWalker walker(entries,
+                        RefusingStore::hooks({[this] { restoreMainWindow(); },
+                                              [&folders] {
+                                                  WorldState state =
+                                                      WorldState::take(database(), &session().mainWindow(), folders);
+                                                  state.view = searchView();
+                                                  return state;
+                                              },
+                                              [this](const QString& name) { return customCheck(name); }, 5000}));
+    const RefusingStore refusing;
+    walker.walk(RefusingStore::sources(sources()));
+    RefusingStore::allow();
+    walker.expectEveryEntryAccountedFor(30);
+    RefusingStore::expectToldInPlainWords(walker.alerts());
 }
 
 } // namespace

@@ -27,7 +27,6 @@
 #include "playerwin/views/MPlayerControlBox.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
-#include "texts/Texts.h"
 #include "translation/views/TranslateControlView.h"
 #include "velkkit/VelkApp.h"
 
@@ -615,62 +614,24 @@ TEST_F(EditorActionWalkTest, OnAStoreThatTakesNoWriteNoEntryEndsTheProgramAndItS
     m_project = addTranscribedProject(QStringLiteral("fullwalk"));
     m_task = m_project + QStringLiteral("-task");
     addRows(4);
-    const auto refuse = [] { ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull); };
-    const auto allow = [] { ObjectStore::refuseCommits(std::nullopt); };
-    struct Allow {
-        ~Allow() { ObjectStore::refuseCommits(std::nullopt); }
-    } allowAtTheEnd;
-    refuse();
+    const RefusingStore refusing;
     // Opened as its button opens it: from the event loop.
     const auto project = ObjectStore::object<RProject>(m_project);
     const auto task = ObjectStore::object<RTask>(m_task);
     ASSERT_TRUE(project && task);
     QTimer::singleShot(0, qApp, [&] { session().editors().open(*project, *task, false, std::nullopt); });
     ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }, 30000)) << "the editor opens on a full disk";
-    allow();
+    RefusingStore::allow();
     followPlayer();
-    // The walk's own work between entries (tidying, opening the menus again,
-    // taking the state) writes as the test, not as a person: the entries,
-    // triggered from the event loop, meet the refusal.
-    ActionTable table = editorActionTable();
-    for (auto& [name, expected] : table)
-        if (expected.prepare)
-            expected.prepare = [prepare = expected.prepare, allow, refuse] {
-                allow();
-                prepare();
-                refuse();
-            };
-    ActionWalker walker(table, {[&] {
-                                    allow();
-                                    restore();
-                                    refuse();
-                                },
-                                [&] {
-                                    allow();
-                                    const WorldState taken = state();
-                                    refuse();
-                                    return taken;
-                                }});
-    QList<Source> walked = sources();
-    for (Source& source : walked)
-        source.collect = [collect = source.collect, allow, refuse] {
-            allow();
-            Found found = collect();
-            refuse();
-            return found;
-        };
-    refuse();
-    walker.walk(walked);
-    allow();
+    const ActionTable entries = RefusingStore::table(editorActionTable());
+    ActionWalker walker(entries, RefusingStore::hooks({[this] { restore(); }, [this] { return state(); }}));
+    RefusingStore::refuse();
+    walker.walk(RefusingStore::sources(sources()));
+    RefusingStore::allow();
     // The last alerts answered before the editor goes.
     (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 5000);
     EXPECT_GE(walker.walked().size(), 20);
-    const QString told = Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
-    const QStringList& alerts = walker.alerts();
-    EXPECT_TRUE(alerts.contains(told)) << alerts.join(QStringLiteral(" | ")).toStdString();
-    for (const QString& alert : alerts)
-        for (const char* words : {"UPDATE ", "INSERT ", "SELECT ", "COMMIT", "DELETE FROM", "default.sqlite", "SQL"})
-            EXPECT_FALSE(alert.contains(QLatin1String(words))) << alert.toStdString();
+    RefusingStore::expectToldInPlainWords(walker.alerts());
     ASSERT_NE(editor(), nullptr) << "the editor is still there";
 }
 

@@ -10,7 +10,9 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
+#include "app/AppDictionaryViews.h"
 #include "app/AppEditorWin.h"
+#include "app/AppLLM.h"
 #include "app/AppPipeline.h"
 #include "app/AppQuickCut.h"
 #include "app/AppShell.h"
@@ -19,12 +21,15 @@
 #include "batch/views/BatchExportWin.h"
 #include "burn/views/BurnView.h"
 #include "burn/views/BurnWin.h"
+#include "data/LLMRTables.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "dict/DictConfViewModel.h"
 #include "editor/EditorNeighbours.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "llm/core/LLMConfViewModel.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -43,6 +48,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "velkkit/MacOSKit.h"
 #include "velkkit/VelkAlert.h"
 
 #include <QAction>
@@ -79,6 +85,11 @@ QByteArray contents(const QString& path) {
 QString refusal(const QString& path) {
     return QStringLiteral("The export cannot be saved over the media it is made from (\"") + path +
            QStringLiteral("\"). Choose another name.");
+}
+
+QString refusalAsMediaOf(const QString& path, const QString& project) {
+    return QStringLiteral("The file cannot be saved over the media of the project \"") + project +
+           QStringLiteral("\" (\"") + path + QStringLiteral("\"). Choose another name.");
 }
 
 QString question(const QString& path) {
@@ -124,7 +135,9 @@ protected:
                     if (dialog->property("answered").toBool())
                         continue;
                     const bool folder = dialog->fileMode() == QFileDialog::Directory;
-                    const QString chosen = folder ? folderAnswer : fileAnswer;
+                    proposals << dialog->selectedFiles().value(0);
+                    // No answer set: the name the dialog proposes.
+                    const QString chosen = folder ? folderAnswer : fileAnswer.isEmpty() ? proposals.last() : fileAnswer;
                     dialogs << (folder ? QStringLiteral("folder") : QStringLiteral("file"));
                     dialog->setProperty("answered", true);
                     dialog->selectFile(chosen);
@@ -139,6 +152,12 @@ protected:
                     // text (under a title, or none), an error's its message.
                     shown << (alert->informativeText().isEmpty() ? alert->messageText() : alert->informativeText());
                     const bool asks = alert->buttons().size() > 1;
+                    if (asks && returnAnswers) {
+                        // As a person who meant the Return for the save dialog.
+                        QMetaObject::invokeMethod(
+                            alert, [alert] { QTest::keyClick(alert, Qt::Key_Return); }, Qt::QueuedConnection);
+                        continue;
+                    }
                     QAbstractButton* answer = asks && !replace ? alert->buttons().last() : alert->buttons().first();
                     QMetaObject::invokeMethod(
                         answer, [answer] { answer->click(); }, Qt::QueuedConnection);
@@ -237,6 +256,8 @@ protected:
     QString fileAnswer;
     QString folderAnswer;
     bool replace = false;
+    bool returnAnswers = false;
+    QStringList proposals;
     QStringList shown;
     QStringList dialogs;
 
@@ -500,6 +521,93 @@ TEST_F(OutputTargetLaunchTest, QuickCutAsksBeforeItCutsOverChunksAlreadyThere) {
         if (key.startsWith(QLatin1String("quickcut-")))
             host->closePage(key);
     session().quickCut().setDialogs(QuickCutWin::Dialogs::standard());
+}
+
+// Writers of no project's media (the dictionary's and the LLM roles'
+// exports), speech synthesis' copy and the audio MP4 of a sound-only project
+// never write over another project's media either: a dialog answered with it
+// is refused naming the project, and the name a writer proposes or picks is
+// never one. The replace question's default button keeps the file.
+TEST_F(OutputTargetLaunchTest, NoWriterWritesOverAnyProjectsMediaAndReturnKeepsAFile) {
+    addVideoProject(QStringLiteral("other-media"));
+    const QString video = media;
+    const QByteArray videoDigest = mediaDigest;
+    // A sound-only project "talk.wav" beside the video "talk.mp4".
+    const QString soundId = addTranscribedProject(QStringLiteral("other-sound"));
+    const QString wav = QDir(folderAnswer).filePath(QStringLiteral("talk.wav"));
+    ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("talk-tone.wav")), wav));
+    {
+        const auto stored = ObjectStore::object<RProject>(soundId);
+        ASSERT_TRUE(QFile::copy(QUrl(*stored->audioUrl).toLocalFile(),
+                                QDir(stored->makeProjectFolder()).filePath(QStringLiteral("audio.wav"))));
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(soundId, [&](RProject& p) {
+                p.fileName = QStringLiteral("talk.wav");
+                p.fileUrl = QUrl::fromLocalFile(wav).toString();
+                p.audioUrl.reset();
+            });
+        });
+    }
+    const QByteArray wavDigest = digest(wav);
+
+    // Answered with the video's own name.
+    fileAnswer = video;
+    const auto expectRefusedAsMedia = [&](const char* what, const std::function<void()>& start) {
+        SCOPED_TRACE(what);
+        shown.clear();
+        start();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return shown.contains(refusalAsMediaOf(video, QStringLiteral("talk.mp4"))); }, 15000))
+            << shown.join(u'|').toStdString();
+        EXPECT_EQ(digest(video), videoDigest);
+    };
+    expectRefusedAsMedia("dictionary", [] { session().dictionaryViews().model().exportDicts(false); });
+    RLLMRole role;
+    role.roleKey = QStringLiteral("summary");
+    role.name = QStringLiteral("Summary");
+    ObjectStore::write([&](WriteTxn& t) { t.add(role); });
+    LLMConfViewModel& llm = session().llm().conf();
+    llm.loadRoles();
+    llm.setSelectionRole({role.roleKey});
+    expectRefusedAsMedia("LLM roles", [&llm] { llm.exportSelectedRoles(); });
+
+    // Speech synthesis' copy, in the folder last saved into: its proposal
+    // is not the other project's "talk.wav".
+    fileAnswer.clear();
+    proposals.clear();
+    MacOSKit::rememberSaveFolder(wav);
+    TaskEditorViewModel& sound = openEditor(soundId);
+    QSet<qint64> all;
+    for (const RSubtitle& row : sound.subtitles())
+        all.insert(row.id);
+    sound.setStSelection(all);
+    session().editors().neighbours().speechGenerator(sound);
+    const QString spoken = QDir(folderAnswer).filePath(QStringLiteral("talk 2.wav"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(spoken).size() > 1000; }, 60000))
+        << proposals.join(u'|').toStdString() << " / " << shown.join(u'|').toStdString();
+    EXPECT_EQ(proposals.value(0), spoken);
+    EXPECT_EQ(digest(wav), wavDigest);
+
+    // The audio MP4 of the sound project into its own folder takes the next
+    // free name instead of the video's.
+    shown.clear();
+    sound.exportAudioMp4(session().work().runner(), folderAnswer);
+    const QString mp4 = QDir(folderAnswer).filePath(QStringLiteral("talk 2.mp4"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ObjectStore::object<RProject>(soundId)->exportState; }, 60000));
+    EXPECT_GT(QFileInfo(mp4).size(), 1000) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+    EXPECT_EQ(digest(video), videoDigest);
+
+    // Again: the file now there is asked about, and a Return keeps it.
+    const QByteArray made = digest(mp4);
+    returnAnswers = true;
+    shown.clear();
+    sound.exportAudioMp4(session().work().runner(), folderAnswer);
+    EXPECT_EQ(shown.value(0), question(mp4));
+    QTest::qWait(300);
+    EXPECT_FALSE(ObjectStore::object<RProject>(soundId)->exportState) << "no export was started";
+    EXPECT_EQ(digest(mp4), made);
+    returnAnswers = false;
 }
 
 } // namespace
