@@ -249,6 +249,19 @@ void SubtitleTableView::mouseDoubleClickEvent(QMouseEvent* event) {
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
+    // A double click edits the cell's own field: the speaker's name in its
+    // cell; the marks are buttons, each click of the two a click on them.
+    // Only the time and the text open the row's fields.
+    switch (m_model->columnAt(index.column())) {
+    case TableColumn::speaker:
+        edit(index);
+        return;
+    case TableColumn::mark:
+        return;
+    case TableColumn::timestamp:
+    case TableColumn::subtitle:
+        break;
+    }
     // Let the delegate note which line of the cell was hit.
     QStyleOptionViewItem option;
     initViewItemOption(&option);

@@ -235,6 +235,22 @@ void RowTranslationField::focusChanged(bool focused) {
     scheduleFocusLostCheck(editor, m_rowId);
 }
 
+void RowTranslationField::keyPressEvent(QKeyEvent* event) {
+    const bool lineBreak = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (!editMode() && ((isReturn(event) && !lineBreak) || event->key() == Qt::Key_Escape)) {
+        m_step.close();
+        writeRow(m_editor.data(), m_rowId, [](RSubtitle& r) { r.editable = false; });
+        if (m_editor) {
+            m_editor->isTextFieldFocused = false;
+            m_editor->isTextFieldFocusedTranslate = false;
+            announce(m_editor);
+        }
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
 // --- Speaker -------------------------------------------------------------------------
 
 SpeakerField::SpeakerField(const RSubtitle& row, TaskEditorViewModel& editor, QWidget* parent)

@@ -144,7 +144,9 @@ private:
 };
 
 // The translation of a row in editing: every change is written to the row,
-// and the changes until the field loses the focus are one undo step.
+// and the changes until the field loses the focus are one undo step. Return
+// and Escape end the edit as in the text's field (outside the table's edit
+// mode); Shift+Return types a line break.
 class RowTranslationField : public FocusReportingField<QPlainTextEdit> {
     Q_OBJECT
 public:
@@ -152,6 +154,9 @@ public:
     ~RowTranslationField() override;
 
     void focusChanged(bool focused) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     qint64 m_rowId;

@@ -16,6 +16,8 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editor/views/STMarkView.h"
+#include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "editor/views/TaskEditorView.h"
@@ -299,47 +301,128 @@ TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
     EXPECT_TRUE(onlyTheFrontChanged(page, tabs()->pageKeys()));
 }
 
-// A double-click on a row's time cell opens the time for typing: what is
-// typed is the new range, Return stores it, and the row's text and the other
-// project stay as they were.
-TEST_F(FrontKeysLaunchTest, DoubleClickOnTheTimeCellEditsTheTime) {
+// A double-click on a cell edits that cell's own field, through the launch's
+// cell editors: the time cell its range, the text's line the text, the
+// translation's line the translation, the memo's box the memo, the speaker
+// cell the speaker's name. What is typed goes there only; the row's other
+// fields and the other project stay as they were. The marks are buttons: a
+// double-click opens no field.
+TEST_F(FrontKeysLaunchTest, DoubleClickOnACellEditsThatCellsOwnField) {
     SettingsStore::write(SettingsKey::editor_edit_mode, false);
+    struct Case {
+        const char* name;
+        TableColumn column;
+        // The line of the subtitle cell, for that column.
+        QString line;
+        const char* field;
+        QString typed;
+        std::function<bool(const RSubtitle& before, const RSubtitle& after)> kept;
+    };
+    const auto sameBut = [](const RSubtitle& a, const RSubtitle& b, const char* changed) {
+        const QString name = QString::fromLatin1(changed);
+        return (name == u"time" || (a.t0 == b.t0 && a.t1 == b.t1)) && (name == u"text" || a.text == b.text) &&
+               (name == u"translation" || a.text1 == b.text1) && (name == u"speaker" || a.speaker == b.speaker) &&
+               (name == u"memo" || a.memo == b.memo);
+    };
+    const QList<Case> cases{
+        {"time",
+         TableColumn::timestamp,
+         {},
+         "TimeRangeField",
+         QStringLiteral("00:00:05,000 - 00:00:06,500"),
+         [&](const RSubtitle& a, const RSubtitle& b) { return b.t0 == 5000 && b.t1 == 6500 && sameBut(a, b, "time"); }},
+        {"text", TableColumn::subtitle, QStringLiteral("text"), "RowTextField", QStringLiteral(" yes"),
+         [&](const RSubtitle& a, const RSubtitle& b) { return b.text == a.text + " yes" && sameBut(a, b, "text"); }},
+        {"translation", TableColumn::subtitle, QStringLiteral("translation"), "RowTranslationField",
+         QStringLiteral(" ja"),
+         [&](const RSubtitle& a, const RSubtitle& b) {
+             return b.text1 == a.text1 + " ja" && sameBut(a, b, "translation");
+         }},
+        {"speaker",
+         TableColumn::speaker,
+         {},
+         "SpeakerField",
+         QStringLiteral("Anna"),
+         [&](const RSubtitle& a, const RSubtitle& b) {
+             return b.speaker.endsWith(QStringLiteral("Anna")) && sameBut(a, b, "speaker");
+         }},
+        {"mark",
+         TableColumn::mark,
+         {},
+         nullptr,
+         QStringLiteral("x"),
+         [&](const RSubtitle& a, const RSubtitle& b) { return sameBut(a, b, ""); }},
+    };
     ASSERT_NO_FATAL_FAILURE(openTwoEditors());
+    TaskEditorViewModel* editor = editorOf(m_front)->session().taskEditor();
+    // The table shows the speakers and a translation of each row.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(editor->task().taskId, [](RTask& task) {
+            task.showSpeaker = true;
+            task.showText1 = true;
+        });
+        for (const RSubtitle& row : editor->sortedRows())
+            t.setFields<RSubtitle>(row.id, {WriteTxn::assign(&RSubtitle::text1, QStringLiteral("Hallo")),
+                                            WriteTxn::assign(&RSubtitle::speaker, QStringLiteral("Bo"))});
+    });
+    editor->reloadRecords();
+    emit editor->changed();
     SubtitleTableView* table = tableOf(m_front);
-    const QList<RSubtitle> rows = editorOf(m_front)->session().taskEditor()->sortedRows();
-    ASSERT_EQ(rows.size(), 2);
-    const RSubtitle row = rows.at(1);
     SubtitleTableModel* model = table->tableModel();
-    const int timeSection = model->sectionOf(TableColumn::timestamp);
-    ASSERT_GE(timeSection, 0) << "the table shows the time column";
-    const QModelIndex cell = model->index(model->positionOf(row.id), timeSection);
+    auto* delegate = qobject_cast<SubtitleRowDelegate*>(table->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->sectionOf(TableColumn::speaker) >= 0; }, 5000))
+        << "the table shows the speaker column";
+    const qint64 rowId = editor->sortedRows().at(1).id;
 
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
-    TimeRangeField* field = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            field = qobject_cast<TimeRangeField*>(QApplication::focusWidget());
-            return field != nullptr;
-        },
-        5000))
-        << "the keyboard is in "
-        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
-    // The row's text field opens beside it and would take the keyboard a
-    // moment later: each key goes where the keyboard is, as a person's does.
-    QTest::qWait(300);
-    for (const QChar c : QStringLiteral("00:00:05,000 - 00:00:06,500"))
-        QTest::keyClicks(QApplication::focusWidget(), QString(c));
-    EXPECT_EQ(field->text(), QStringLiteral("00:00:05,000 - 00:00:06,500"));
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    QTest::keyClick(field, Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto stored = ObjectStore::object<RSubtitle>(row.id);
-            return stored && stored->t0 == 5000 && stored->t1 == 6500;
-        },
-        5000));
-    const auto stored = ObjectStore::object<RSubtitle>(row.id);
-    EXPECT_EQ(stored->text, row.text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each edit from a row at rest, the keyboard in the table.
+        STMarkView::writeRow(rowId, [](RSubtitle& r) { r.editable = false; });
+        editor->editingSubtitleID.reset();
+        QTest::qWait(100);
+        table->setFocus(Qt::MouseFocusReason);
+        const RSubtitle before = *ObjectStore::object<RSubtitle>(rowId);
+        const QModelIndex cell = model->index(model->positionOf(rowId), model->sectionOf(c.column));
+        const QRect box = table->visualRect(cell);
+        QPoint at = box.center();
+        if (!c.line.isEmpty()) {
+            int y = box.top() + 2;
+            while (y < box.bottom() && delegate->subtitleKeyAt(before, box, y) != c.line)
+                ++y;
+            ASSERT_LT(y, box.bottom()) << "the cell shows its " << c.line.toStdString() << " line";
+            at = QPoint(box.left() + box.width() / 3, y + 4);
+        }
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+        if (c.field) {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    QWidget* focus = QApplication::focusWidget();
+                    return focus && focus->inherits(c.field);
+                },
+                5000))
+                << "the keyboard is in "
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        }
+        // A field opening beside it a moment later would take the keyboard:
+        // each key goes where the keyboard is, as a person's does.
+        QTest::qWait(300);
+        QWidget* field = QApplication::focusWidget();
+        if (c.field) {
+            EXPECT_TRUE(field && field->inherits(c.field));
+        } else {
+            EXPECT_FALSE(qobject_cast<RowTextField*>(field)) << "a double-click on the marks opens no field";
+        }
+        for (const QChar ch : c.typed)
+            QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::qWait(200);
+        const RSubtitle after = *ObjectStore::object<RSubtitle>(rowId);
+        EXPECT_TRUE(c.kept(before, after))
+            << "time " << after.t0 << "-" << after.t1 << " text '" << after.text.toStdString() << "' translation '"
+            << after.text1.toStdString() << "' speaker '" << after.speaker.toStdString() << "' memo '"
+            << after.memo.toStdString() << "'";
+    }
     EXPECT_TRUE(onlyTheFrontChanged(editorOf(m_front), tabs()->pageKeys()));
 }
 
