@@ -462,7 +462,8 @@ public:
     void openSplitWindow();
 
     // --- Snapshots, layout and small actions ------------------------------------------------------
-    void quickBackup();
+    // A snapshot of the rows as they are; false (and said) when none was made.
+    bool quickBackup();
     std::optional<RTask> createSnapshot(const std::optional<QString>& name, bool showToast);
     void saveEditorLayout();
     void toggleFullScreenLayout();

@@ -54,7 +54,7 @@ RChapter newChapter(const QString& projectId, qint64 order, const QString& title
 // --- Snapshots ----------------------------------------------------------------------------------
 
 // The toast says success only when the snapshot was stored.
-void TaskEditorViewModel::quickBackup() {
+bool TaskEditorViewModel::quickBackup() {
     const QString name = generatedSnapshotName();
     try {
         ProjectKit::createSnapshot(m_task, name, false, now());
@@ -62,14 +62,16 @@ void TaskEditorViewModel::quickBackup() {
         LogMan::app().error(QStringLiteral("quick backup failed: ") + error.localizedDescription());
         m_services.port.showAlert(MText::sysError(),
                                   Texts::textTheSnapshotWasNotMade1().arg(error.localizedDescription()));
-        return;
+        return false;
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("quick backup failed: ") + error.message());
-        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(StoreFailure::reason(error)));
-        return;
+        m_services.port.showAlert(MText::sysError(),
+                                  Texts::textTheSnapshotWasNotMade1().arg(StoreFailure::reason(error)));
+        return false;
     }
     raiseToast(QStringLiteral("🎉 ") + Texts::textQuickBackupSuccess() + QStringLiteral(" - ") + name);
     refreshSnapshots();
+    return true;
 }
 
 std::optional<RTask> TaskEditorViewModel::createSnapshot(const std::optional<QString>& name, bool withToast) {
@@ -79,7 +81,8 @@ std::optional<RTask> TaskEditorViewModel::createSnapshot(const std::optional<QSt
         snapshot = ProjectKit::createSnapshot(m_task, used, true, now());
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("snapshot failed: ") + error.message());
-        m_services.port.showAlert(MText::sysError(), Texts::textTheSnapshotWasNotMade1().arg(StoreFailure::reason(error)));
+        m_services.port.showAlert(MText::sysError(),
+                                  Texts::textTheSnapshotWasNotMade1().arg(StoreFailure::reason(error)));
         return std::nullopt;
     }
     if (withToast)

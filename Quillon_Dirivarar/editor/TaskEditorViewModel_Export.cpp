@@ -96,9 +96,8 @@ void TaskEditorViewModel::saveWordTimestampsCopy() {
     const std::optional<QString> source = m_project.wordTimestampsPath();
     if (!source || !QFileInfo::exists(*source))
         return;
-    const std::optional<QString> path =
-        m_services.port.chooseSavePath(QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(),
-                                       m_project.mediaFolderPath());
+    const std::optional<QString> path = m_services.port.chooseSavePath(
+        QStringLiteral("word-timestamps"), QFileInfo(*source).suffix(), m_project.mediaFolderPath());
     if (!path || !OutputTarget::approve(*path, m_project.mediaFiles() << *source, targetAsking()))
         return;
     QFile in(*source);
@@ -133,9 +132,8 @@ MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
 } // namespace
 
 OutputTarget::Asking TaskEditorViewModel::targetAsking() {
-    return {
-        [this](const QString& refusal) { m_services.port.showAlert(QString(), refusal); },
-        [this](const QString& question) { return m_services.port.confirmReplace(question); }};
+    return {[this](const QString& refusal) { m_services.port.showAlert(QString(), refusal); },
+            [this](const QString& question) { return m_services.port.confirmReplace(question); }};
 }
 
 void TaskEditorViewModel::exportAudioMp4(const WorkRunner& runner, const QString& folder) {

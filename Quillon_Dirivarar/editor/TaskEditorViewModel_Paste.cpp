@@ -213,10 +213,10 @@ void TaskEditorViewModel::pasteFromClipboard() {
                     {allRows.at(row), withoutSpeakerLabel(cues->cues.at(size_t(cue)).text, allRows.at(row).speaker)});
             if (!m_services.port.confirmAreYouSure(pasteQuestion(placement, cues->cues, allRows), Texts::textOK()))
                 return;
-            if (!targets.isEmpty() && (!snapshots || snapshots->size() <= 1)) {
-                quickBackup();
-                LogMan::app().info(QStringLiteral("no snapshot, auto create one"));
-            }
+            // The question promised a snapshot of the rows as they are, also
+            // where snapshots were made before: without it nothing is pasted.
+            if (!targets.isEmpty() && !quickBackup())
+                return;
             QList<qint64> targetIds;
             for (const auto& target : targets)
                 targetIds.append(target.first.id);

@@ -3,6 +3,7 @@
 
 #include "data/SubTitleDBHelper.h"
 #include "editor/EditorKeys.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "subtitles/SubTitlesError.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -66,6 +67,38 @@ TEST_F(PasteTest, ACopiedCuePastedBackReplacesTheSameRowAfterConfirmingAndABacku
     EXPECT_EQ(stored(rows[1].id).text, "two edited") << "the paste is one step of the undo history";
     clock.advance(300);
     EXPECT_EQ(vm->stSelection(), (QSet<qint64>{rows[1].id}));
+}
+
+// The question promises a snapshot of the rows as they are: one is kept also
+// where snapshots were made before, and where none can be stored (a full
+// disk) nothing is pasted.
+TEST_F(PasteTest, APasteKeepsASnapshotOfTheRowsAlsoWhereSnapshotsWereMadeBefore) {
+    ASSERT_TRUE(vm->quickBackup());
+    settle();
+    vm->setStSelection({rows[1].id});
+    vm->copySelectedRowsAsSrt();
+    const QString copied = port.clipboard.last();
+    port.clipboardIn = QString(copied).replace("two", "Hello");
+    const qsizetype before = vm->snapshots->size();
+    vm->pasteFromClipboard();
+    settle();
+    ASSERT_EQ(stored(rows[1].id).text, "Hello");
+    ASSERT_EQ(vm->snapshots->size(), before + 1);
+    const RTask kept = vm->snapshots->last();
+    QStringList texts;
+    for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().where("taskId", kept.taskId)))
+        texts << row.text;
+    EXPECT_TRUE(texts.contains("two")) << texts.join(u'|').toStdString();
+
+    port.clipboardIn = QString(copied).replace("two", "Again");
+    ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
+    vm->pasteFromClipboard();
+    ObjectStore::refuseCommits(std::nullopt);
+    settle();
+    EXPECT_EQ(stored(rows[1].id).text, "Hello") << "no snapshot, no paste";
+    ASSERT_FALSE(port.alerts.isEmpty());
+    EXPECT_TRUE(port.alerts.last().contains(Texts::textTheSnapshotWasNotMade1().section(u'%', 0, 0)))
+        << port.alerts.last().toStdString();
 }
 
 // Rows copied with gaps between them (the copy numbers them on from the
