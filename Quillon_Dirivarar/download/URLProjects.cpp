@@ -159,7 +159,11 @@ void URLProjects::markURLProjectInited(RProject& project) {
 }
 
 void URLProjects::addURLProjectsFromText(const QString& text) {
-    const QList<QUrl> found = extractURLs(text);
+    // An address typed or pasted twice in one text is one project.
+    QList<QUrl> found;
+    for (const QUrl& address : extractURLs(text))
+        if (!found.contains(address))
+            found.append(address);
     if (found.isEmpty()) {
         if (m_port.showToast)
             m_port.showToast(QStringLiteral("⚠️ ") + UniTexts::textPleaseEnterAValidUrl());

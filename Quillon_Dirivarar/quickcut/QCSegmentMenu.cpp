@@ -28,11 +28,13 @@ QList<Entry> planFor(const QuickCutViewModel& session, int chunkIndex) {
     return plan(session.isChunksLocked(), checked);
 }
 
+// Each entry acts on the chunk the menu was opened on, selected or not.
 void run(QuickCutViewModel& session, int chunkIndex, Item item) {
     const auto& chunks = session.chunks();
+    const bool onAChunk = chunkIndex >= 0 && chunkIndex < chunks.size();
     switch (item) {
     case Item::toggleChecked:
-        if (chunkIndex >= 0 && chunkIndex < chunks.size())
+        if (onAChunk)
             session.editor().setChunkProcess(chunkIndex, !chunks[chunkIndex].isProcess());
         break;
     case Item::checkAll:
@@ -44,15 +46,16 @@ void run(QuickCutViewModel& session, int chunkIndex, Item item) {
     case Item::divider:
         break;
     case Item::exportChunk:
-        if (const auto selected = session.selectedChunkIndex())
-            session.exportChunks(*selected, CurrentQCAction::outChunks);
+        if (onAChunk)
+            session.exportChunks(chunkIndex, CurrentQCAction::outChunks);
         break;
     case Item::exportChunkAudio:
-        session.exportSelectedChunkAudio();
+        if (onAChunk)
+            session.exportChunkAudio(chunkIndex);
         break;
     case Item::sendChunk:
-        if (const auto selected = session.selectedChunkIndex())
-            session.sendChunksToWhisper(*selected);
+        if (onAChunk)
+            session.sendChunksToWhisper(chunkIndex);
         break;
     }
 }

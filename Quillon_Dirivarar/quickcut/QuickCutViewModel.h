@@ -175,8 +175,10 @@ public:
     void exportChunks(std::optional<int> chunkIndex, CurrentQCAction action);
     // The chunks cut out and added as projects, each with its place in the media.
     void sendChunksToWhisper(std::optional<int> chunkIndex);
-    // The selected chunk's audio out of "audio.wav" as a WAV file.
-    void exportSelectedChunkAudio();
+    // A chunk's audio out of "audio.wav" as a WAV file: the chunk given, or
+    // the selected one.
+    void exportChunkAudio(std::optional<int> chunkIndex);
+    void exportSelectedChunkAudio() { exportChunkAudio(std::nullopt); }
     // The whole media as one project in chunk mode with the cut list.
     void sendFullMediaToWhisper();
     // The cut list into the source project; the window closes.

@@ -288,9 +288,9 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
     });
 }
 
-void QuickCutViewModel::exportSelectedChunkAudio() {
-    const auto index = selectedChunkIndex();
-    if (!index || !m_mediaPath)
+void QuickCutViewModel::exportChunkAudio(std::optional<int> chunkIndex) {
+    const auto index = chunkIndex ? chunkIndex : selectedChunkIndex();
+    if (!index || *index < 0 || *index >= chunks().size() || !m_mediaPath)
         return;
     const auto folder = sessionFolder();
     if (!folder)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download/views/DownloadBarView.h"
 
+#include "download/PrefDownloadViewModel.h"
 #include "download/UniTexts.h"
 #include "download/views/ClickableText.h"
 #include "download/views/DownloadFolderSelectorView.h"
 #include "platform/settings/SettingsStore.h"
-#include "download/PrefDownloadViewModel.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
@@ -15,6 +15,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -82,6 +83,7 @@ DownloadBarView::DownloadBarView(ProjectGroupViewModel& groups, PrefDownloadView
     m_placeholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_field, &QPlainTextEdit::textChanged, this,
             [this] { m_placeholder->setVisible(m_field->toPlainText().isEmpty()); });
+    m_field->installEventFilter(this);
     left->addWidget(m_field);
     auto* status = new QHBoxLayout;
     status->setSpacing(6);
@@ -150,6 +152,25 @@ DownloadBarView::DownloadBarView(ProjectGroupViewModel& groups, PrefDownloadView
     refreshDebugPanel();
     // The field takes the keyboard focus once the bar shows.
     QTimer::singleShot(0, m_field, [field = m_field] { field->setFocus(); });
+}
+
+bool DownloadBarView::eventFilter(QObject* watched, QEvent* event) {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched == m_field && keyEvent) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // Return is the field's own: no key of the window takes it first.
+        if (isReturn && event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        if (isReturn && !key->modifiers().testFlag(Qt::ShiftModifier)) {
+            if (!key->isAutoRepeat())
+                addAddresses();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DownloadBarView::addAddresses() {

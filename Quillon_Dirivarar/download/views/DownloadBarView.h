@@ -45,10 +45,14 @@ public:
     QWidget* debugPanel() const { return m_debugPanel; }
     DownloadFolderSelectorView* folderSelector() const { return m_folder; }
 
-    // The return-arrow button: hands the text over and empties the field.
+    // The return-arrow button, and Return in the field (Shift+Return types a
+    // new line): hands the text over and empties the field.
     void addAddresses();
     // "50.0%" for 0.5, "45.67%" for 0.4567.
     static QString percentText(float fraction);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh();

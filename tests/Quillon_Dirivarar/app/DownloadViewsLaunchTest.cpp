@@ -141,6 +141,38 @@ TEST_F(DownloadViewsLaunchTest, TypedAddressesBecomeProjectsWithTheirPanel) {
         settings->window()->close();
 }
 
+// Return in the field adds what was typed, once, as the button does; Shift+
+// Return types a new line; an address given twice in one text is one project.
+TEST_F(DownloadViewsLaunchTest, ReturnInTheFieldAddsTheTypedAddressOnce) {
+    SettingsStore::write(SettingsKey::plugin_downloader_action_bar_show, true);
+    ASSERT_TRUE(bar());
+    QPlainTextEdit* field = bar()->addressField();
+    session().mainWindow().activateWindow();
+    field->setFocus();
+    const auto count = [](const QString& ending) {
+        qsizetype n = 0;
+        for (const RProject& p : urlProjects())
+            n += p.url.endsWith(ending) ? 1 : 0;
+        return n;
+    };
+    QTest::keyClicks(field, QStringLiteral("http://127.0.0.1:9/typed.mp4"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count(QStringLiteral("typed.mp4")) == 1; }, 15000));
+    EXPECT_TRUE(field->toPlainText().isEmpty());
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::qWait(300);
+    EXPECT_EQ(count(QStringLiteral("typed.mp4")), 1) << "a Return in the empty field adds nothing";
+
+    QTest::keyClicks(field, QStringLiteral("http://127.0.0.1:9/twice.mp4"));
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(field, QStringLiteral("http://127.0.0.1:9/twice.mp4"));
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("http://127.0.0.1:9/twice.mp4\nhttp://127.0.0.1:9/twice.mp4"));
+    QTest::keyClick(field, Qt::Key_Enter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count(QStringLiteral("twice.mp4")) >= 1; }, 15000));
+    QTest::qWait(300);
+    EXPECT_EQ(count(QStringLiteral("twice.mp4")), 1);
+}
+
 TEST_F(DownloadViewsLaunchTest, APlaylistAddressOpensThePlaylistWindow) {
     LoopbackHttpServer site;
     ASSERT_TRUE(site.listen());

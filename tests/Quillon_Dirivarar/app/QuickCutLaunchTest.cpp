@@ -18,6 +18,7 @@
 #include "projectlist/views/ProjectListView.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutBottomView.h"
+#include "quickcutwin/views/QuickCutChunkList.h"
 #include "quickcutwin/views/QuickCutView.h"
 #include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
@@ -28,7 +29,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
@@ -222,6 +226,59 @@ TEST_F(QuickCutLaunchTest, ChunksSentToTranscriptionBecomeProjectsWithTheirRange
         if (project.fileName.startsWith(QStringLiteral("quickcut-chunks-")) && project.chunkT0 && project.chunkT1)
             ++withRange;
     EXPECT_EQ(withRange, cut.chunks().size());
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'\n').toStdString();
+}
+
+// The chunk menu acts on the chunk it was opened on, none selected: its
+// export entries write that chunk's files.
+TEST_F(QuickCutLaunchTest, TheChunkMenuActsOnTheChunkItWasOpenedOn) {
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
+    chosenMedia = {makeTone(QStringLiteral("quickcut-menu.wav"))};
+    session().quickCut().openFromToolbar();
+    SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    ASSERT_TRUE(waitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }));
+    cut.editor().addCutPoint(1);
+    ASSERT_GE(cut.chunks().size(), 2);
+    ASSERT_FALSE(cut.selectedChunkIndex());
+    for (const QString& entry : {Texts::textExportChunkAudioNow(), Texts::textExportChunkNow()}) {
+        SCOPED_TRACE(entry.toStdString());
+        InspectorChunkView* second = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (auto* view : win->findChildren<InspectorChunkView*>())
+                if (view->chunkIndex() == 1 && view->isVisible())
+                    second = view;
+            return second != nullptr;
+        }));
+        // Each entry's file is new: the one before is taken away.
+        for (QDirIterator it(cache(), {QStringLiteral("*seg2*")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();)
+            QFile::remove(it.next());
+        QStringList made;
+        QContextMenuEvent click(QContextMenuEvent::Mouse, second->rect().center(),
+                                second->mapToGlobal(second->rect().center()));
+        QApplication::sendEvent(second, &click);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(waitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        QAction* action = nullptr;
+        for (QAction* candidate : menu->actions())
+            if (candidate->text() == entry)
+                action = candidate;
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+        menu->close();
+        EXPECT_TRUE(waitFor([&] {
+            made.clear();
+            QDirIterator it(cache(), {QStringLiteral("*seg2*")}, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext())
+                made << it.next();
+            return !made.isEmpty() && cut.actionState() != ActionState::running;
+        })) << "the second chunk's file is written; alerts: "
+            << alerts.join(u'|').toStdString();
+    }
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'\n').toStdString();
 }
 
