@@ -77,6 +77,25 @@ protected:
         return qobject_cast<QuickCutWin*>(session().mainWindow().tabHost()->currentWidget());
     }
 
+    // QuickCut on a tone of that name, from the toolbar, cut at 1 s into two chunks.
+    QuickCutWin* cutInTwo(const QString& name) {
+        SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+        SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
+        chosenMedia = {makeTone(name)};
+        session().quickCut().openFromToolbar();
+        SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
+        QuickCutWin* win = shownQuickCut();
+        if (!win) {
+            ADD_FAILURE() << "no QuickCut tab";
+            return nullptr;
+        }
+        QuickCutViewModel& cut = win->session();
+        EXPECT_TRUE(waitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }));
+        cut.editor().addCutPoint(1);
+        EXPECT_GE(cut.chunks().size(), 2);
+        return win;
+    }
+
     MediaFixtures media;
     QStringList chosenMedia;
     QStringList alerts;
@@ -205,17 +224,9 @@ TEST_F(QuickCutLaunchTest, TheAudioOptionsCutButtonOpensQuickCutForTheProject) {
 namespace {
 
 TEST_F(QuickCutLaunchTest, ChunksSentToTranscriptionBecomeProjectsWithTheirRange) {
-    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
-    SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
-    chosenMedia = {makeTone(QStringLiteral("quickcut-chunks.wav"))};
-    session().quickCut().openFromToolbar();
-    SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
-    QuickCutWin* win = shownQuickCut();
+    QuickCutWin* win = cutInTwo(QStringLiteral("quickcut-chunks.wav"));
     ASSERT_TRUE(win);
     QuickCutViewModel& cut = win->session();
-    ASSERT_TRUE(waitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }));
-    cut.editor().addCutPoint(1);
-    ASSERT_GE(cut.chunks().size(), 2);
     const auto before = ObjectStore::objects<RProject>().size();
     cut.sendChunksToWhisper(std::nullopt);
     ASSERT_TRUE(waitFor([&cut] { return cut.actionState() == ActionState::finished; }));
@@ -232,17 +243,9 @@ TEST_F(QuickCutLaunchTest, ChunksSentToTranscriptionBecomeProjectsWithTheirRange
 // The chunk menu acts on the chunk it was opened on, none selected: its
 // export entries write that chunk's files.
 TEST_F(QuickCutLaunchTest, TheChunkMenuActsOnTheChunkItWasOpenedOn) {
-    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
-    SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
-    chosenMedia = {makeTone(QStringLiteral("quickcut-menu.wav"))};
-    session().quickCut().openFromToolbar();
-    SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
-    QuickCutWin* win = shownQuickCut();
+    QuickCutWin* win = cutInTwo(QStringLiteral("quickcut-menu.wav"));
     ASSERT_TRUE(win);
     QuickCutViewModel& cut = win->session();
-    ASSERT_TRUE(waitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }));
-    cut.editor().addCutPoint(1);
-    ASSERT_GE(cut.chunks().size(), 2);
     ASSERT_FALSE(cut.selectedChunkIndex());
     for (const QString& entry : {Texts::textExportChunkAudioNow(), Texts::textExportChunkNow()}) {
         SCOPED_TRACE(entry.toStdString());
