@@ -66,7 +66,8 @@ QString resolutionText(double width, double height) {
 std::optional<QString> frameRateText(double fps) {
     if (fps >= 100)
         return std::nullopt;
-    return Double::text0f(fps) + QStringLiteral("fps");
+    // As the media has it: 29.97 and 23.976 are not 30 and 24.
+    return Double::trimmedText(Double::rounded(fps, 3)) + QStringLiteral("fps");
 }
 
 void chooseAudioTrack(MPlayerViewModel& player, qint64 id) {

@@ -88,13 +88,15 @@ void CutClipViewModel::refreshRange() {
 }
 
 void CutClipViewModel::recomputeTotals() {
-    qint64 seconds = 0;
+    // The ranges' own lengths added up, rounded once to the second shown.
+    qint64 ms = 0;
     qint64 rows = 0;
     for (const ClipRun& run : std::as_const(m_runs)) {
-        seconds += run.lengthMs() / 1000;
+        ms += run.lengthMs();
         rows += run.rows;
     }
-    m_audioLen = seconds;
+    m_lengthMs = ms;
+    m_audioLen = (ms + 500) / 1000;
     m_selectedRows = rows;
 }
 
@@ -158,7 +160,7 @@ void CutClipViewModel::startJob(const RProject& project, const QString& output) 
                 {ClipRun::timeText(*ClipRun::parseTime(run.from)), ClipRun::timeText(*ClipRun::parseTime(run.to))});
         m_session.reset();
     }
-    m_totalMs.store(m_audioLen * 1000);
+    m_totalMs.store(m_lengthMs);
     m_stateThread.store(State::inited);
     m_resultFile = output;
     m_percent = 0;

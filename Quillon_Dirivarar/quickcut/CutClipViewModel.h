@@ -74,7 +74,7 @@ public:
     void setRangeText(qsizetype index, const QString& text);
     const QString& from() const { return m_from; }
     const QString& to() const { return m_to; }
-    // Whole seconds, each run's length cut to whole seconds before they are summed.
+    // The runs' lengths added up, in seconds rounded to the nearest.
     qint64 audioLen() const { return m_audioLen; }
     qint64 selectedRows() const { return m_selectedRows; }
     const QString& projectId() const { return m_projectId; }
@@ -131,6 +131,7 @@ private:
     QString m_from;
     QString m_to;
     qint64 m_audioLen = 0;
+    qint64 m_lengthMs = 0;
     qint64 m_selectedRows = 0;
 
     State m_state = State::inited;

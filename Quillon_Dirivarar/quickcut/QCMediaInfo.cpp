@@ -59,7 +59,8 @@ QString frameRateText(const QString& rate) {
     const double d = parts[1].toDouble(&okD);
     if (!okN || !okD)
         return {};
-    return Double::text0f(n / d);
+    // As the media has it: 30000/1001 is 29.97, not 30.
+    return d == 0 ? QString() : Double::trimmedText(Double::rounded(n / d, 3));
 }
 
 void describeStream(const json& stream, bool& audioDescribed, QList<QCProbeInfo>& lines) {

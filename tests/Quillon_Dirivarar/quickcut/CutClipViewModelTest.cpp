@@ -67,11 +67,11 @@ RProject addProject(const QString& media, const QString& id = QStringLiteral("p1
     return project;
 }
 
-TEST(CutClipTotalsTest, LengthIsCountedInWholeSecondsRunByRun) {
+TEST(CutClipTotalsTest, LengthIsTheSumOfTheRangesRoundedOnceToTheSecond) {
     TestWork work;
     RecordingPort port;
     CutClipViewModel model({run(2, 0, 1900), run(3, 10000, 12900)}, QStringLiteral("p"), work.runner(), port);
-    EXPECT_EQ(model.audioLen(), 3); // 1 + 2, not 4.8 rounded
+    EXPECT_EQ(model.audioLen(), 5); // 1.9 + 2.9 = 4.8, not each range's whole seconds (3)
     EXPECT_EQ(model.selectedRows(), 5);
     EXPECT_EQ(model.from(), QStringLiteral("00:00:00.000"));
     EXPECT_EQ(model.to(), QStringLiteral("00:00:12.900"));

@@ -44,7 +44,7 @@ TEST(QCMediaInfoTest, RecordedProbeGivesTheLinesInOrder) {
         {"textSize", "1.23 GB"},
         {"textTracks", "2"},
         {"textVideoCodec", "h264"},
-        {"textResolution", "1920 * 1080 16:9 30"},
+        {"textResolution", "1920 * 1080 16:9 29.97"},
         {"textAudioCodec", "aac"},
         {"textSampleRate", "48000"},
         {"textAudioChannel", "stereo 2"},
