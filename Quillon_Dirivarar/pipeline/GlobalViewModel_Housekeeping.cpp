@@ -63,6 +63,13 @@ void GlobalViewModel::interruptRun(const QString& projectId) {
     vm->abandonRun();
     runningProjectMap.remove(projectId);
     emit changed();
+    // The run was taken away (its project deleted or reset), not stopped by
+    // the person: the projects waiting behind it start, once the caller has
+    // finished with this one.
+    m_services.clock.after(0, this, [this] {
+        if (runningProjectMap.isEmpty())
+            startNextQueuedProject();
+    });
 }
 
 void GlobalViewModel::resetProject(const RProject& requested) {

@@ -210,6 +210,37 @@ TEST_F(RunQueueTest, ASecondStartWaitsAndRunsWhenTheFirstFinishes) {
     EXPECT_EQ(port.notifications.size(), 2);
 }
 
+// Deleting or resetting the running project lets the project waiting behind
+// it start: the queue is not left waiting for a run that is gone.
+TEST_F(RunQueueTest, DeletingOrResettingTheRunningProjectStartsTheNext) {
+    for (const bool deleting : {true, false}) {
+        SCOPED_TRACE(deleting ? "delete" : "reset");
+        addModel();
+        const QString first = deleting ? "d1" : "r1";
+        const QString second = deleting ? "d2" : "r2";
+        whisper.script = {ScriptedCall{{seg(0, 500, "one")}, true, {}}, ScriptedCall{{seg(0, 500, "two")}, false, {}}};
+        const RProject one = addReadyProject(first);
+        const RProject two = addReadyProject(second);
+        global->startProject(one, true);
+        global->startProject(two, true);
+        ASSERT_TRUE(isRunning(first));
+        ASSERT_EQ(project(second).state, ProjectState::queued);
+        whisper.waitUntilWaiting();
+        if (deleting)
+            global->deleteProject(project(first));
+        else
+            global->resetProject(project(first));
+        clock.advance(0);
+        ASSERT_TRUE(waitFor([&] { return project(second).state == ProjectState::finished; }))
+            << int(project(second).state);
+        EXPECT_EQ(project(first).state, deleting ? ProjectState::deleted : ProjectState::inited);
+        ASSERT_TRUE(waitFor([&] {
+            clock.advance(1000);
+            return global->runningProjectMap.isEmpty();
+        }));
+    }
+}
+
 TEST_F(RunQueueTest, NextQueuedIsTheFirstOfTheHighestPriorityInEveryGroup) {
     addModel();
     RProjectGroup shown, other;
