@@ -128,22 +128,7 @@ bool ProjectViewModel::isRangeTask() const {
     return currentTask && currentTask->taskType == RTaskType::range;
 }
 
-RProject ProjectViewModel::freshProject() const {
-    return ObjectStore::object<RProject>(projectId).value_or(project);
-}
-
-// ---- Start and dispatch ------------------------------------------------------
-
-void ProjectViewModel::start() {
-    RProject p = freshProject();
-    project = p;
-    if (p.channelsMeta.isEmpty())
-        throw error(audioNotExtracted, Texts::textAudioFileNotExtract());
-    if (auto preset = ObjectStore::resolve(p.preset))
-        SettingsStore::write(SettingsKey::latest_project_preset_id, preset->presetId);
-    LogMan::app().info(QStringLiteral("🚀 start project: ") + p.fileName + QStringLiteral(" engine:") + label(p.engine) +
-                       QStringLiteral(" vad:") + (p.vad ? QStringLiteral("true") : QStringLiteral("false")));
-
+bool ProjectViewModel::hasModelChoice(const RProject& p) {
     bool modelChosen = true;
     switch (p.engine) {
     case TranscribeEngine::localWhisper:
@@ -163,7 +148,26 @@ void ProjectViewModel::start() {
     case TranscribeEngine::importFromMedia:
         break;
     }
-    if (!modelChosen)
+    return modelChosen;
+}
+
+RProject ProjectViewModel::freshProject() const {
+    return ObjectStore::object<RProject>(projectId).value_or(project);
+}
+
+// ---- Start and dispatch ------------------------------------------------------
+
+void ProjectViewModel::start() {
+    RProject p = freshProject();
+    project = p;
+    if (p.channelsMeta.isEmpty())
+        throw error(audioNotExtracted, Texts::textAudioFileNotExtract());
+    if (auto preset = ObjectStore::resolve(p.preset))
+        SettingsStore::write(SettingsKey::latest_project_preset_id, preset->presetId);
+    LogMan::app().info(QStringLiteral("🚀 start project: ") + p.fileName + QStringLiteral(" engine:") + label(p.engine) +
+                       QStringLiteral(" vad:") + (p.vad ? QStringLiteral("true") : QStringLiteral("false")));
+
+    if (!hasModelChoice(p))
         throw error(noModelChosen, Texts::textPleaseSelectProcessMode());
     if (p.engine == TranscribeEngine::parakeet && p.lang != QLatin1String("auto")) {
         ObjectStore::write([&](WriteTxn& t) {

@@ -140,6 +140,9 @@ public:
     void importSubtitleContent(const QUrl& url, ProjectFileKind kind);
     // Whether the project is a subtitle file whose import was refused.
     static bool isRefusedSubtitleImport(const RProject& project);
+    // Whether the project names the model (or language) its engine runs with;
+    // the engines without one always do.
+    static bool hasModelChoice(const RProject& project);
     // The WAV is ready: the project waits to run, or detects its language first.
     void onAudioExtracted(const QString& wavPath);
     void onAudioExtractFailed(const QString& message);

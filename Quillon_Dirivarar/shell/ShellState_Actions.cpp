@@ -3,6 +3,7 @@
 
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelineServices.h"
+#include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
@@ -89,7 +90,7 @@ bool canOpenWithEmptyTask(const RProject& project, ShellPort& port) {
         port.showAlert(QString(), Texts::textCurrentProjectStatusCan());
         return false;
     }
-    if (!project.model.key()) {
+    if (!ProjectViewModel::hasModelChoice(project)) {
         port.showAlert(QString(), Texts::textPleaseSelectProcessMode());
         return false;
     }

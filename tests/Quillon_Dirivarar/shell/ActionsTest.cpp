@@ -121,12 +121,15 @@ TEST_F(ActionsTest, ANeverRunProjectOpensWithAnEmptyTask) {
         ProjectState state;
         bool withModel;
         QString alert; // empty: the editor opens
+        // The system recognizer, which runs with a language and no model file.
+        bool systemRecognizer = false;
     } cases[] = {
         {"waiting", ProjectState::waitExec, true, {}},
         {"audio extraction failed", ProjectState::audioExtractFail, true, {}},
         {"queued", ProjectState::queued, true, Texts::textCurrentProjectStatusCan()},
         {"being extracted", ProjectState::audioExtracting, true, Texts::textCurrentProjectStatusCan()},
         {"no model", ProjectState::waitExec, false, Texts::textPleaseSelectProcessMode()},
+        {"system recognizer", ProjectState::waitExec, false, {}, true},
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -134,8 +137,10 @@ TEST_F(ActionsTest, ANeverRunProjectOpensWithAnEmptyTask) {
         const QString id = QStringLiteral("new%1").arg(n++);
         addReadyProject(id, [&](RProject& p) {
             p.state = c.state;
-            p.engine = TranscribeEngine::localWhisper;
+            p.engine = c.systemRecognizer ? TranscribeEngine::apple : TranscribeEngine::localWhisper;
             p.lang = "de";
+            if (c.systemRecognizer)
+                p.modelApple = QStringLiteral("de-DE");
             if (!c.withModel)
                 p.model = {};
         });
@@ -155,10 +160,12 @@ TEST_F(ActionsTest, ANeverRunProjectOpensWithAnEmptyTask) {
         ASSERT_TRUE(latest);
         EXPECT_EQ(shellPort.editors, QStringList{id + "/" + *latest});
         const RTask made = task(*latest);
-        EXPECT_EQ(made.modelKey, model.modelKey);
+        if (c.withModel) {
+            EXPECT_EQ(made.modelKey, model.modelKey);
+        }
         EXPECT_EQ(made.lang, "de");
         EXPECT_EQ(made.audioLen, project(id).audioLen);
-        EXPECT_EQ(made.engine, TranscribeEngine::localWhisper);
+        EXPECT_EQ(made.engine, c.systemRecognizer ? TranscribeEngine::apple : TranscribeEngine::localWhisper);
         EXPECT_TRUE(rows(*latest).isEmpty());
         EXPECT_EQ(SettingsStore::read(SettingsKey::latest_open_project_id), id);
         // Opened again: the same task, no second one.
