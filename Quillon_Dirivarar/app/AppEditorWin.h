@@ -38,6 +38,14 @@ public:
     // EditorPort.
     bool confirmAreYouSure(const QString& message, const QString& confirmTitle) override;
     bool confirmReplace(const QString& question) override;
+    void addMediaLocations(const QList<QUrl>& locations) override {
+        if (m_addMediaLocations)
+            m_addMediaLocations(locations);
+    }
+    // Where media dropped on an editor goes: the main window's list.
+    void setMediaLocationsHandler(std::function<void(const QList<QUrl>&)> handler) {
+        m_addMediaLocations = std::move(handler);
+    }
     bool confirmDelete(const QString& message) override;
     void showAlert(const QString& title, const QString& message) override;
     std::optional<QString> promptText(const QString& title, const QString& message, const QString& text) override;
@@ -105,6 +113,7 @@ public:
     std::function<QWidget*(TaskEditorViewModel& editor, QWidget* anchor)> diarizationPanel;
 
 private:
+    std::function<void(const QList<QUrl>&)> m_addMediaLocations;
     void presentBeside(TaskEditorViewModel& editor, const QString& kind, QWidget* window);
     BurnViewHooks burnViewHooks() const;
     // The table, bars, inspector and tools menu the editor windows place.

@@ -440,6 +440,10 @@ void AppSession::build(bool showWindow) {
     // The project editors, as pages of the main window's tab host.
     m_editors = std::make_unique<AppEditorWin>(m_services->fileBook, *m_player, m_pipeline->global(), window.tabHost());
     m_editors->neighbours().scriptNetwork = &m_network->manager();
+    m_editors->setMediaLocationsHandler([this](const QList<QUrl>& locations) {
+        if (m_window)
+            m_window->addLocations(locations);
+    });
     // The file repair window's Continue opens the editor as the row would; its
     // Skip opens the editor without the media (rows, times, text and exports
     // work; the player says the media is missing).

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -57,6 +58,9 @@ public:
     }
     // Shows a written file in the file manager.
     virtual void revealFile(const QString& /*path*/) {}
+    // Media dropped on the editor (files that are not subtitles, addresses):
+    // projects are made of them, as a drop on the project list makes them.
+    virtual void addMediaLocations(const QList<QUrl>& /*locations*/) {}
     virtual void openBatchTimeWindow(TaskEditorViewModel& /*editor*/, const QList<RSubtitle>& /*rows*/) {}
     // The wrap window, which rewraps the selected (or all) rows.
     virtual void openWrapWindow(TaskEditorViewModel& /*editor*/) {}

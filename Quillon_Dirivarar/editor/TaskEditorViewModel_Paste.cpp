@@ -20,6 +20,7 @@
 #include "velkkit/FileKit.h"
 #include "velkkit/MText.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -278,6 +279,24 @@ void TaskEditorViewModel::pasteFromClipboard() {
             m_services.port.trackEvent(QStringLiteral("Pyannote Clipboard"), false);
     } else if (decodeError) {
         m_services.port.showAlert(Texts::textClipboardContentIsNotAValidSrtFormat(), *decodeError);
+    } else if (!isSrtText(*text)) {
+        // File locations or web addresses, one per line, as a file manager or
+        // a browser copies them: projects are made of them.
+        QList<QUrl> locations;
+        for (const QString& line : text->split(u'\n', Qt::SkipEmptyParts)) {
+            const QString item = line.trimmed();
+            if (item.isEmpty())
+                continue;
+            const QUrl url(item);
+            if (QDir::isAbsolutePath(item))
+                locations.append(QUrl::fromLocalFile(item));
+            else if (url.isLocalFile() || url.scheme() == u"http" || url.scheme() == u"https")
+                locations.append(url);
+            else
+                return; // text of another kind: the rows keep it out
+        }
+        if (!locations.isEmpty())
+            m_services.port.addMediaLocations(locations);
     }
 }
 

@@ -20,8 +20,8 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -452,18 +452,26 @@ void TaskEditorView::dropEvent(QDropEvent* event) {
     if (!event->mimeData()->hasUrls())
         return;
     event->acceptProposedAction();
-    const QList<QUrl> files = subtitleFiles(event->mimeData()->urls());
+    const QList<QUrl> dropped = event->mimeData()->urls();
+    const QList<QUrl> files = subtitleFiles(dropped);
+    // The rest (media, folders, addresses) becomes projects, as on the list.
+    QList<QUrl> media;
+    for (const QUrl& url : dropped)
+        if (!files.contains(url))
+            media.append(url);
     QStringList names;
     for (const QUrl& url : files)
         names.append(url.toString());
     LogMan::app().info(QStringLiteral("drag file in subtitle editor: [") + names.join(QStringLiteral(", ")) +
                        QStringLiteral("]"));
-    if (files.isEmpty())
-        return;
     // The import may ask and alert: it runs once the drop has finished.
     QPointer<TaskEditorViewModel> editor(&m_editor);
-    m_editor.services().clock.after(0, this, [editor, files] {
-        if (editor)
+    m_editor.services().clock.after(0, this, [editor, files, media] {
+        if (!editor)
+            return;
+        if (!files.isEmpty())
             editor->importDroppedFiles(files);
+        if (!media.isEmpty())
+            editor->services().port.addMediaLocations(media);
     });
 }

@@ -551,8 +551,12 @@ void MainWin::dropEvent(QDropEvent* event) {
     if (urls.isEmpty())
         return;
     event->acceptProposedAction();
+    addLocations(urls);
+}
+
+void MainWin::addLocations(const QList<QUrl>& locations) {
     showProjectList();
-    m_shell.addLocations(urls);
+    m_shell.addLocations(locations);
 }
 
 void MainWin::keyPressEvent(QKeyEvent* event) {

@@ -95,6 +95,9 @@ public:
     // Brings the project list's tab to the front; false when it was there
     // already. Whatever makes projects calls it, so they show where they land.
     bool showProjectList();
+    // Files and addresses dropped or pasted anywhere in the program: the
+    // project list comes forward with the projects made of them.
+    void addLocations(const QList<QUrl>& locations);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

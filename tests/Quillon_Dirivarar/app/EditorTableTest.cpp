@@ -406,6 +406,32 @@ TEST_F(EditorTableTest, DroppedSubtitleFilesBecomeSnapshots) {
     EXPECT_FALSE(snapshots.contains(QStringLiteral("b")));
 }
 
+// Media dropped on the editor's rows, or file locations pasted there, become
+// projects as on the project list, which comes forward to show them.
+TEST_F(EditorTableTest, MediaDroppedOrPastedOnTheEditorBecomesProjects) {
+    ASSERT_NE(openEditor(QStringLiteral("drop-media")), nullptr);
+    const auto projectOf = [](const QString& name) {
+        return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), name));
+    };
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(makeTone(QStringLiteral("dropped talk.wav")))});
+    const QPointF at = QPointF(column()->rect().center());
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(column(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(column(), &drop);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return projectOf(QStringLiteral("dropped talk.wav")).has_value(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return session().mainWindow().projectListInFront(); }, 5000));
+
+    ASSERT_NE(openEditor(QStringLiteral("paste-media")), nullptr);
+    table()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table()->hasFocus(); }, 15000));
+    QApplication::clipboard()->setText(makeTone(QStringLiteral("pasted talk.wav")));
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return projectOf(QStringLiteral("pasted talk.wav")).has_value(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return session().mainWindow().projectListInFront(); }, 5000));
+}
+
 // Beside the waveform, Right and Left step the row picked on the waveform
 // (from the play head at first) and the player follows the table.
 TEST_F(EditorTableTest, ArrowKeysBesideTheWaveformStepThroughTheRows) {
