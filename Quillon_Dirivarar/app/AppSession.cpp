@@ -44,6 +44,7 @@
 #include "download/URLProjects.h"
 #include "download/UniTexts.h"
 #include "download/UniYT.h"
+#include "download/views/DownloadBarView.h"
 #include "media/MediaKit.h"
 #include "models/ModelDBHelper.h"
 #include "models/views/ModelEngineSelectorView.h"
@@ -105,6 +106,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace {
@@ -415,6 +417,10 @@ void AppSession::build(bool showWindow) {
     windowHooks.toggleDownloadBar = [] {
         SettingsStore::write(SettingsKey::plugin_downloader_action_bar_show,
                              !SettingsStore::read(SettingsKey::plugin_downloader_action_bar_show));
+    };
+    windowHooks.focusDownloadField = [this] {
+        if (DownloadBarView* bar = m_downloadViews ? m_downloadViews->bar() : nullptr; bar && bar->isVisible())
+            bar->addressField()->setFocus(Qt::OtherFocusReason);
     };
     m_window = std::make_unique<MainWin>(shell, windowHooks);
     MainWin& window = *m_window;

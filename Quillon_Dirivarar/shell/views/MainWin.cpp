@@ -37,6 +37,7 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -179,9 +180,13 @@ void MainWin::rebuildMainToolbar() {
             // The bar lies over the project list: pressed elsewhere, the list
             // comes to the front with the bar shown, not hidden behind it.
             bindOrHide(action, m_hooks.toggleDownloadBar ? std::function<void()>([this] {
-                           if (showProjectList() && SettingsStore::read(SettingsKey::plugin_downloader_action_bar_show))
-                               return;
-                           m_hooks.toggleDownloadBar();
+                           if (!showProjectList() ||
+                               !SettingsStore::read(SettingsKey::plugin_downloader_action_bar_show))
+                               m_hooks.toggleDownloadBar();
+                           // The person means to type an address.
+                           if (SettingsStore::read(SettingsKey::plugin_downloader_action_bar_show) &&
+                               m_hooks.focusDownloadField)
+                               QTimer::singleShot(0, this, [this] { m_hooks.focusDownloadField(); });
                        })
                                                          : std::function<void()>());
         } else if (id == MainToolbarItem::quickCut) {

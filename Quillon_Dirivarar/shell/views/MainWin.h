@@ -49,6 +49,8 @@ public:
         std::function<void()> newLiveProject;
         // Shows or hides the online-download bar.
         std::function<void()> toggleDownloadBar;
+        // Puts the keyboard in the download bar's address field, when it shows.
+        std::function<void()> focusDownloadField;
         // Whether the window can come back after hiding (a tray icon exists).
         std::function<bool()> canHideToTray;
         std::function<void(const QString&)> track;

@@ -6,7 +6,9 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppDownloadViews.h"
+#include "app/AppEditorWin.h"
 #include "data/RProject.h"
+#include "data/RTask.h"
 #include "download/UniYT.h"
 #include "download/views/DownloadBarView.h"
 #include "download/views/SidebarURLMetadataView.h"
@@ -171,6 +173,30 @@ TEST_F(DownloadViewsLaunchTest, ReturnInTheFieldAddsTheTypedAddressOnce) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return count(QStringLiteral("twice.mp4")) >= 1; }, 15000));
     QTest::qWait(300);
     EXPECT_EQ(count(QStringLiteral("twice.mp4")), 1);
+}
+
+// Download pressed with an editor in front: the list comes forward with the
+// bar shown and the keyboard in its address field.
+TEST_F(DownloadViewsLaunchTest, DownloadFromAnEditorPutsTheKeyboardInTheAddressField) {
+    SettingsStore::write(SettingsKey::plugin_downloader_action_bar_show, true);
+    const QString id = addTranscribedProject(QStringLiteral("download-from-editor"));
+    const auto project = ObjectStore::object<RProject>(id);
+    const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
+    ASSERT_TRUE(project && task);
+    session().editors().open(*project, *task, false, std::nullopt);
+    MainWin& window = session().mainWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.projectListInFront(); }, 15000));
+    window.activateWindow();
+    QAction* item = nullptr;
+    for (QAction* action : window.findChild<QToolBar*>(QStringLiteral("mainToolbar"))->actions())
+        if (action->objectName() == QLatin1String("addProjectURL"))
+            item = action;
+    ASSERT_TRUE(item);
+    item->trigger();
+    EXPECT_TRUE(window.projectListInFront());
+    EXPECT_TRUE(bar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() == bar()->addressField(); }, 5000))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
 }
 
 TEST_F(DownloadViewsLaunchTest, APlaylistAddressOpensThePlaylistWindow) {
