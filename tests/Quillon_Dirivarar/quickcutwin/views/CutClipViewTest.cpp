@@ -94,7 +94,8 @@ TEST_F(CutClipViewTest, TheFormShowsTheRunsAndTheirTotals) {
               QStringLiteral("00:00:00.000 - 00:00:01.900"));
     EXPECT_EQ(view.findChild<QLineEdit*>(QStringLiteral("clipRange1"))->text(),
               QStringLiteral("00:00:04.000 - 00:00:06.900"));
-    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("clipLength"))->text(), QStringLiteral("3s"));
+    // 1.9 s and 2.9 s: 4.8 s in all.
+    EXPECT_EQ(view.findChild<QLabel*>(QStringLiteral("clipLength"))->text(), QStringLiteral("5s"));
     EXPECT_TRUE(shown(&view, "clipExport"));
     EXPECT_FALSE(shown(&view, "clipCancel"));
 

@@ -178,9 +178,11 @@ TEST_F(QuickCutInspectorTest, SegmentMenuPlan) {
         EXPECT_EQ(chunk.type, QCChunkType::process);
         EXPECT_EQ(chunk.endCutPoint->leftChunkType, QCChunkType::process);
     }
-    // The export items act on the selected chunk: none selected, nothing runs.
-    QCSegmentMenu::run(*session, 0, Item::exportChunk);
-    QCSegmentMenu::run(*session, 0, Item::sendChunk);
+    // The export items act on the chunk the menu was opened on: outside the
+    // chunks (a menu left open while they changed), nothing runs.
+    QCSegmentMenu::run(*session, 99, Item::exportChunk);
+    QCSegmentMenu::run(*session, -1, Item::exportChunkAudio);
+    QCSegmentMenu::run(*session, 99, Item::sendChunk);
     EXPECT_EQ(session->actionState(), ActionState::normal);
 
     session->editor().setChunksLocked(true);
