@@ -28,6 +28,7 @@
 #include <QProcess>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -85,17 +86,24 @@ int tellTheRunningProgramQuits() {
 // time even if something in its shut-down never returns, so that a desktop
 // session that ends never waits on it. Finishing a recording has its own,
 // shorter limit.
-constexpr auto kQuitDeadline = std::chrono::seconds(60);
+// An alarm of the process, not a thread of its own: nothing is left running
+// beside the shut-down, and the alarm ends with the process.
+constexpr unsigned kQuitDeadlineSeconds = 60;
+
+void quitDeadlinePassed(int) {
+    static const char message[] = "quillon: the quit did not end in time; the program ends now\n";
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof(message) - 1);
+    ::_exit(EXIT_FAILURE);
+}
 
 void startQuitDeadline() {
     static std::once_flag started;
     std::call_once(started, [] {
-        std::thread([] {
-            std::this_thread::sleep_for(kQuitDeadline);
-            static const char message[] = "quillon: the quit did not end in time; the program ends now\n";
-            [[maybe_unused]] const auto written = ::write(STDERR_FILENO, message, sizeof(message) - 1);
-            ::_exit(EXIT_FAILURE);
-        }).detach();
+        struct sigaction action {};
+        action.sa_handler = quitDeadlinePassed;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGALRM, &action, nullptr);
+        ::alarm(kQuitDeadlineSeconds);
     });
 }
 
