@@ -104,15 +104,17 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
         updateEditActions();
     });
 
-    // The list's paste of locations: a page in front (an editor, QuickCut)
-    // keeps Ctrl+V to itself, also where it does not use it.
+    // The list's paste of locations, also from the preferences (the list
+    // comes forward with the projects): a page that pastes itself (an
+    // editor, which makes projects of pasted locations too; QuickCut) keeps
+    // Ctrl+V to itself.
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     paste->setObjectName(QStringLiteral("pasteLocations"));
     paste->setContext(Qt::WindowShortcut);
     connect(paste, &QShortcut::activated, this, &MainWin::pasteLocations);
     const auto followFront = [this, paste] {
         const bool list = projectListInFront();
-        paste->setEnabled(list);
+        paste->setEnabled(list || m_tabs->currentKey() == QLatin1String("preferences"));
         if (m_search)
             m_search->setEnabled(list);
     };

@@ -47,6 +47,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -299,6 +300,36 @@ TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
     ASSERT_NO_FATAL_FAILURE(pressKeysInEveryWidgetOf(page, 3));
     QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(onlyTheFrontChanged(page, tabs()->pageKeys()));
+}
+
+// File locations pasted with the preferences in front become projects, and
+// the list comes forward to show them.
+TEST_F(FrontKeysLaunchTest, LocationsPastedOverThePreferencesBecomeProjects) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    QAction* preferences = nullptr;
+    for (QAction* top : session().mainWindow().menuBar()->actions())
+        if (top->menu())
+            for (QAction* action : top->menu()->actions())
+                if (action->objectName() == QLatin1String("preferences") ||
+                    QString(action->text()).remove(u'&').startsWith(QStringLiteral("Preferences")))
+                    preferences = action;
+    ASSERT_NE(preferences, nullptr);
+    preferences->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tabs()->currentKey() == QLatin1String("preferences"); }, 10000));
+    QWidget* page = tabs()->currentWidget();
+    page->setFocus(Qt::OtherFocusReason);
+    const QString file = makeTone(QStringLiteral("pasted over preferences.wav"));
+    QApplication::clipboard()->setText(file);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return ObjectStore::first<RProject>(
+                       Query().where(QStringLiteral("fileName"), QStringLiteral("pasted over preferences.wav")))
+                .has_value();
+        },
+        15000));
+    EXPECT_TRUE(session().mainWindow().projectListInFront());
+    tabs()->closePage(QStringLiteral("preferences"));
 }
 
 // A double-click on a cell edits that cell's own field, through the launch's
