@@ -239,7 +239,8 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
 
 bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged, const CutProgress& progress,
                const CancelToken& cancel, double mediaDuration, const WorkRunner* runner, QString* encodedAs) {
-    if (spans.size() < 2 || !MediaKit::hasMovingPicture(mediaPath))
+    // One chunk too: "merged" alone, its sound copied like every merge's.
+    if (spans.isEmpty() || !MediaKit::hasMovingPicture(mediaPath))
         return false;
     QList<MediaKit::ClipRange> ranges;
     double seconds = 0;

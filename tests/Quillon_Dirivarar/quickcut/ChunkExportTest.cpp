@@ -575,6 +575,28 @@ TEST_F(ChunkSessionTest, LongKeyFrameIntervalChunksHoldTheirRangesAndMerge) {
     EXPECT_NEAR(shownFrameNumber(merged, 7.3 + kCameraLikeFrame / 2), 600, 1);
 }
 
+// A merge of one chunk inside one group of pictures copies its sound like
+// every merge: the merged file's sound packets are the source's own.
+TEST_F(ChunkSessionTest, AOneChunkMergeCopiesItsSound) {
+    openMedia(cameraLikeVideo(), {5.2, 7.9});
+    ASSERT_EQ(session->chunks().size(), 3);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(revealed.size(), 1);
+    ASSERT_EQ(revealed[0].size(), 1);
+    const QString merged = revealed[0][0];
+    EXPECT_NEAR(exportedDuration(merged), 2.7, kCameraLikeFrame);
+    const QStringList sound = packetHashes(merged, QStringLiteral("a:0"));
+    const QStringList sourceSound = packetHashes(source, QStringLiteral("a:0"));
+    ASSERT_FALSE(sound.isEmpty());
+    int copied = 0;
+    for (const QString& hash : sound)
+        copied += sourceSound.contains(hash) ? 1 : 0;
+    EXPECT_GE(copied, sound.size() - 2) << copied << " of " << sound.size();
+}
+
 TEST_F(ChunkSessionTest, NothingCheckedDoesNothingAndSaysSo) {
     openClip(4, {2});
     session->editor().setAllChunksProcess(false);
