@@ -64,7 +64,8 @@ QString resolutionText(double width, double height) {
 }
 
 std::optional<QString> frameRateText(double fps) {
-    if (fps >= 100)
+    // Sound alone (or a still cover) has no frame rate to show.
+    if (fps >= 100 || !(fps > 0))
         return std::nullopt;
     // As the media has it: 29.97 and 23.976 are not 30 and 24.
     return Double::trimmedText(Double::rounded(fps, 3)) + QStringLiteral("fps");

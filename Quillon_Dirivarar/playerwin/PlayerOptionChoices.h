@@ -39,7 +39,8 @@ QString trackCaption(const MPVTrack& track);
 // The audio picker needs two tracks or more; the subtitle picker one.
 bool offersAudioTracks(const MPVTrackList& tracks);
 bool offersSubtitleTracks(const MPVTrackList& tracks);
-// "1920 x 1080"; the frame rate as "29.97fps" (up to three decimals) only below 100.
+// "1920 x 1080"; the frame rate as "29.97fps" (up to three decimals), none
+// for 0 (sound alone) or 100 and more.
 QString resolutionText(double width, double height);
 std::optional<QString> frameRateText(double fps);
 

@@ -152,6 +152,9 @@ void MPlayerControlBaseOptionsView::refreshValues() {
         return;
     const auto project = ObjectStore::object<RProject>(m_editor->project().projectId);
     const RProject& shown = project ? *project : m_editor->project();
+    // Sound alone has no picture to measure (its stored size is the player's
+    // placeholder): the row shows only for a video.
+    m_rows->setRowVisible(m_resolution->parentWidget(), m_editor->isVideo);
     m_resolution->setText(PlayerOptionChoices::resolutionText(shown.videoWidth, shown.videoHeight));
     const auto fps = PlayerOptionChoices::frameRateText(shown.videoFps);
     m_fps->setVisible(fps.has_value());

@@ -112,8 +112,9 @@ TEST(PlayerOptionChoicesTest, CaptionsAndLists) {
     EXPECT_EQ(PlayerOptionChoices::resolutionText(1920, 1080), QStringLiteral("1920 x 1080"));
     // The rates as the media has them: a phone's 30000/1001, film's 24000/1001.
     for (const auto& [fps, shown] : {std::pair{30000.0 / 1001, "29.97fps"}, std::pair{24000.0 / 1001, "23.976fps"},
-                                     std::pair{25.0, "25fps"}, std::pair{59.94, "59.94fps"}, std::pair{0.0, "0fps"}})
+                                     std::pair{25.0, "25fps"}, std::pair{59.94, "59.94fps"}})
         EXPECT_EQ(PlayerOptionChoices::frameRateText(fps), QString::fromLatin1(shown)) << fps;
+    EXPECT_FALSE(PlayerOptionChoices::frameRateText(0).has_value()) << "sound alone has no frame rate";
     EXPECT_FALSE(PlayerOptionChoices::frameRateText(100).has_value());
     MPVTrack track(2, MPVTrack::TrackType::audio, false, false, false, false);
     track.lang = QStringLiteral("fre");

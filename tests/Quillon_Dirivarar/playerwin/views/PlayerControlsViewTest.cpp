@@ -307,6 +307,41 @@ TEST_F(PlayerControlsTest, TwoAudioTracksAreListedAndSwitchingChangesAid) {
     ASSERT_TRUE(waitFor([&] { return player->player().mpv().getInt(MpvName::aid) == 1; }));
 }
 
+// The resolution and frame rate as the media has them, for a video only:
+// sound alone shows no size and no "0fps".
+TEST_F(PlayerControlsTest, TheResolutionRowShowsAVideosOwnFrameRateAndNothingForSound) {
+    TaskEditorViewModel& editor = open();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [](RProject& p) {
+            p.videoWidth = 1920;
+            p.videoHeight = 1080;
+            p.videoFps = 30000.0 / 1001;
+        });
+    });
+    auto player = playerFor(std::nullopt);
+    editor.isVideo = true;
+    MPlayerControlBaseOptionsView panel(editor, *player, {});
+    panel.show();
+    auto* resolution = panel.findChild<QLabel*>(QStringLiteral("resolution"));
+    auto* rate = panel.findChild<QLabel*>(QStringLiteral("frameRate"));
+    ASSERT_TRUE(resolution && rate);
+    EXPECT_TRUE(resolution->isVisibleTo(&panel));
+    EXPECT_EQ(resolution->text(), QStringLiteral("1920 x 1080"));
+    EXPECT_EQ(rate->text(), QStringLiteral("29.97fps"));
+
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(project.projectId, [](RProject& p) {
+            p.videoWidth = 640;
+            p.videoHeight = 480;
+            p.videoFps = 0;
+        });
+    });
+    editor.isVideo = false;
+    panel.refreshValues();
+    EXPECT_FALSE(resolution->isVisibleTo(&panel));
+    EXPECT_FALSE(rate->isVisibleTo(&panel));
+}
+
 TEST_F(PlayerControlsTest, SpeedAndDelayReachThePlayer) {
     TaskEditorViewModel& editor = open();
     auto player = playerFor(QUrl::fromLocalFile(twoTrackClip()));
