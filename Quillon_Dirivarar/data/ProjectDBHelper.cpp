@@ -205,6 +205,22 @@ QList<RProject> byCreation(Query query) {
 }
 } // namespace
 
+qsizetype followTranslationEngine(TransEngine from, TransEngine to) {
+    if (from == to)
+        return 0;
+    qsizetype moved = 0;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RProject& p : ObjectStore::objects<RProject>(
+                 Query()
+                     .where(QStringLiteral("autoTransEngine"), from)
+                     .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted))) {
+            t.setFields<RProject>(p.projectId, {WriteTxn::assign(&RProject::autoTransEngine, to)});
+            ++moved;
+        }
+    });
+    return moved;
+}
+
 QList<RProject> allProjects() {
     return byCreation(liveProjects().where(QStringLiteral("type"), ProjectType::user));
 }

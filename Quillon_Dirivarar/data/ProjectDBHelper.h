@@ -52,6 +52,11 @@ RProject insertURLProject(const NewProjectServices& services, const QUrl& addres
                           const std::optional<QString>& displayName = std::nullopt,
                           const std::optional<QString>& formatPreselection = std::nullopt);
 
+// The translation engine of the preferences, changed from `from` to `to`:
+// every project that followed it (its engine is `from`) takes `to`; a project
+// whose engine the person chose otherwise keeps it. Returns how many moved.
+qsizetype followTranslationEngine(TransEngine from, TransEngine to);
+
 // Lists in creation order, leaving out deleted projects.
 QList<RProject> allProjects();
 QList<RProject> projects(const std::optional<RProjectGroup>& group);

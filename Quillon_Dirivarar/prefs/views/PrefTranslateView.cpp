@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/views/PrefTranslateView.h"
 
+#include "data/ProjectDBHelper.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefs/views/MoreLines.h"
 #include "settings/SettingsEnumLabels.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/MIcons.h"
+#include "shared/StoreFailure.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -152,7 +156,7 @@ void PrefTranslateView::switchEngine(const Engine& engine, bool on) {
     // the person picked, and one switched off gives way to the first still on.
     const TransEngine inForce = SettingsStore::read(SettingsKey::latest_auto_trans_engine);
     if (on && engine.availableHere) {
-        SettingsStore::write(SettingsKey::latest_auto_trans_engine, engine.engine);
+        useEngine(engine.engine);
         return;
     }
     if (on || engine.engine != inForce)
@@ -160,9 +164,23 @@ void PrefTranslateView::switchEngine(const Engine& engine, bool on) {
     for (const QString& label : menuOrder())
         for (const Engine& other : engines())
             if (other.menuLabel == label && other.availableHere && SettingsStore::read(other.enabled)) {
-                SettingsStore::write(SettingsKey::latest_auto_trans_engine, other.engine);
+                useEngine(other.engine);
                 return;
             }
+}
+
+void PrefTranslateView::useEngine(TransEngine engine) {
+    // The projects that followed the engine in force follow it to the new one;
+    // one whose engine the person chose in its editor keeps that.
+    const TransEngine before = SettingsStore::read(SettingsKey::latest_auto_trans_engine);
+    SettingsStore::write(SettingsKey::latest_auto_trans_engine, engine);
+    if (!ObjectStore::isOpen())
+        return;
+    try {
+        ProjectDBHelper::followTranslationEngine(before, engine);
+    } catch (const ObjectStoreError& error) {
+        StoreFailure::tell(error);
+    }
 }
 
 QAction* PrefTranslateView::engineEntry(const QString& settingName) const {

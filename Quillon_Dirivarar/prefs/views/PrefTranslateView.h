@@ -49,6 +49,8 @@ public:
     // An entry of the engine menu: the engine offered or not, and the engine
     // in force (the button's label) following the choice.
     static void switchEngine(const Engine& engine, bool on);
+    // Puts the engine in force, and the projects that followed the one before with it.
+    static void useEngine(TransEngine engine);
 
     // The settings pane of an engine switch by its setting's name; null for
     // an engine without one.

@@ -7,6 +7,8 @@
 
 #include "app/AppDesktop.h"
 #include "app/AppPrefs.h"
+#include "data/RProject.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "prefs/PrefViewModel.h"
@@ -218,6 +220,28 @@ TEST_F(PreferencesTest, TheTranslationPaneIsInTheSidebarAndKeepsItsSwitches) {
     translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
     ASSERT_TRUE(translation);
     EXPECT_TRUE(translation->engineEntry(QStringLiteral("translate_engine_enable_libre"))->isChecked());
+    SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
+    closeTab();
+}
+
+// One engine choice: the engine put in force in the preferences is the one
+// of every project that followed the engine before it; a project whose
+// engine the person chose in its editor keeps that.
+TEST_F(PreferencesTest, TheEngineOfThePreferencesIsThatOfEveryProjectThatFollowedIt) {
+    SettingsStore::write(SettingsKey::latest_auto_trans_engine, TransEngine::googleWeb);
+    SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
+    const QString followed = addTranscribedProject(QStringLiteral("engine-followed"));
+    const QString chosen = addTranscribedProject(QStringLiteral("engine-chosen"));
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(followed, [](RProject& p) { p.autoTransEngine = TransEngine::googleWeb; });
+        t.modify<RProject>(chosen, [](RProject& p) { p.autoTransEngine = TransEngine::deepl; });
+    });
+    auto* translation = openPane<PrefTranslateView>(QStringLiteral("prefTranslate"));
+    ASSERT_TRUE(translation);
+    translation->engineEntry(QStringLiteral("translate_engine_enable_libre"))->trigger();
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_auto_trans_engine), TransEngine::libreTranslate);
+    EXPECT_EQ(ObjectStore::object<RProject>(followed)->autoTransEngine, TransEngine::libreTranslate);
+    EXPECT_EQ(ObjectStore::object<RProject>(chosen)->autoTransEngine, TransEngine::deepl);
     SettingsStore::write(SettingsKey::translate_engine_enable_libre, false);
     closeTab();
 }
