@@ -643,6 +643,12 @@ std::optional<Source> planWhole(const QString& mediaPath, double from, double to
             plan.headKey = p;
     if (!plan.headKey.key)
         return refuse("no key frame before the range");
+    // An H.264 range without a key frame is cut beside ranges whose edges
+    // join the source's copy: decoded as far ahead of showing as the source,
+    // like those edges, the parts of one call join (and a merge of their files
+    // runs) with decoding times that never go back.
+    if (facts.codec == AV_CODEC_ID_H264)
+        plan.delay = std::max<qint64>(0, plan.headKey.pts - plan.headKey.dts);
     plan.whole = true;
     plan.firstKey = plan.copyEnd = plan.lastFrame + plan.frame;
     return source;
@@ -804,8 +810,13 @@ QList<detail::EdgeGroup> edgeGroups(const QList<Job>& jobs, QList<QList<int>>& j
     QList<detail::EdgeGroup> groups;
     const auto add = [&](int j, const Packet& key, const QList<qint64>& frames, const QString& output) {
         const Job& job = jobs[j];
+        // Edges share a decoding only where they are written alike: a range
+        // encoded whole (decoded as far ahead of showing as nothing) and the
+        // head of a range that joins the source's copy (as far ahead as the
+        // source) may follow one key frame, but their decoding times differ.
         for (qsizetype g = 0; g < groups.size(); ++g)
-            if (groups[g].mediaPath == job.range.mediaPath && groups[g].keyPts == key.pts) {
+            if (groups[g].mediaPath == job.range.mediaPath && groups[g].keyPts == key.pts &&
+                groups[g].delay == job.source.plan.delay && groups[g].frame == job.source.plan.frame) {
                 groups[g].edges.append({frames, output});
                 if (!jobsOfGroup[g].contains(j))
                     jobsOfGroup[g].append(j);

@@ -575,6 +575,36 @@ TEST_F(ChunkSessionTest, LongKeyFrameIntervalChunksHoldTheirRangesAndMerge) {
     EXPECT_NEAR(shownFrameNumber(merged, 7.3 + kCameraLikeFrame / 2), 600, 1);
 }
 
+// Short chunks side by side in one group of pictures (key frames at 41.67
+// and 50 s): a range with no key frame, then one that starts before the next
+// key frame and ends a few frames after it. Each chunk holds its range, and
+// their merge is made.
+TEST_F(ChunkSessionTest, ShortChunksSideBySideInOneGroupOfPicturesCutAndMerge) {
+    openMedia(cameraLikeVideo(), {45.0, 47.0, 50.1, 50.2});
+    ASSERT_EQ(session->chunks().size(), 5);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    session->editor().setChunkProcess(2, true);
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(revealed.size(), 1);
+    ASSERT_EQ(revealed[0].size(), 2);
+    EXPECT_NEAR(exportedDuration(revealed[0][0]), 2.0, kCameraLikeFrame);
+    EXPECT_NEAR(exportedDuration(revealed[0][1]), 3.1, kCameraLikeFrame);
+    // Frame-exact: the first frames shown at or after 45 s and 47 s.
+    EXPECT_NEAR(shownFrameNumber(revealed[0][0]), 1349, 1);
+    EXPECT_NEAR(shownFrameNumber(revealed[0][1]), 1409, 1);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    ASSERT_TRUE(waitForEnd());
+    ASSERT_EQ(revealed.size(), 2);
+    ASSERT_EQ(revealed[1].size(), 1);
+    EXPECT_NEAR(exportedDuration(revealed[1][0]), 5.1, kCameraLikeFrame);
+    EXPECT_NEAR(shownFrameNumber(revealed[1][0]), 1349, 1);
+    for (const QList<QVariant>& alert : alerts)
+        ADD_FAILURE() << alert.value(0).toString().toStdString();
+}
+
 // A merge of one chunk inside one group of pictures copies its sound like
 // every merge: the merged file's sound packets are the source's own.
 TEST_F(ChunkSessionTest, AOneChunkMergeCopiesItsSound) {
