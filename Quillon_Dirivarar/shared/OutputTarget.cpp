@@ -49,12 +49,19 @@ void setKnownMedia(std::function<QList<KnownMedia>()> list) {
     knownMediaList() = std::move(list);
 }
 
-std::optional<KnownMedia> knownMediaAt(const QString& path) {
+namespace {
+
+// The project whose media stands at path, out of the list read once for a
+// whole check (a batch names hundreds of targets): read only when a file is
+// at one of them.
+std::optional<KnownMedia> knownMediaAt(const QString& path, std::optional<QList<KnownMedia>>& known) {
     // Only a file that is there can be written over.
     struct stat target {};
     if (!knownMediaList() || path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &target) != 0)
         return std::nullopt;
-    for (const KnownMedia& media : knownMediaList()()) {
+    if (!known)
+        known = knownMediaList()();
+    for (const KnownMedia& media : std::as_const(*known)) {
         struct stat other {};
         if (::stat(QFile::encodeName(media.path).constData(), &other) == 0 && other.st_dev == target.st_dev &&
             other.st_ino == target.st_ino)
@@ -63,8 +70,16 @@ std::optional<KnownMedia> knownMediaAt(const QString& path) {
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<KnownMedia> knownMediaAt(const QString& path) {
+    std::optional<QList<KnownMedia>> known;
+    return knownMediaAt(path, known);
+}
+
 QString avoidingKnownMedia(const QString& path) {
-    if (!knownMediaAt(path))
+    std::optional<QList<KnownMedia>> known;
+    if (!knownMediaAt(path, known))
         return path;
     const QFileInfo info(path);
     const QString suffix = info.suffix();
@@ -72,13 +87,14 @@ QString avoidingKnownMedia(const QString& path) {
     for (int n = 2;; ++n) {
         const QString name = base + u' ' + QString::number(n) + (suffix.isEmpty() ? QString() : u'.' + suffix);
         const QString candidate = info.dir().filePath(name);
-        if (!knownMediaAt(candidate))
+        if (!knownMediaAt(candidate, known))
             return candidate;
     }
 }
 
 Standing examine(const QStringList& targets, const QStringList& media, bool otherMedia) {
     Standing standing;
+    std::optional<QList<KnownMedia>> known;
     for (const QString& target : targets) {
         for (const QString& source : media)
             if (isSameFile(target, source)) {
@@ -87,7 +103,7 @@ Standing examine(const QStringList& targets, const QStringList& media, bool othe
                 break;
             }
         if (!standing.overMedia && otherMedia)
-            if (const auto other = knownMediaAt(target)) {
+            if (const auto other = knownMediaAt(target, known)) {
                 standing.overMedia = target;
                 standing.mediaOfProject = other->project;
             }
