@@ -592,15 +592,16 @@ TEST_F(ChunkSessionTest, ShortChunksSideBySideInOneGroupOfPicturesCutAndMerge) {
     ASSERT_EQ(revealed[0].size(), 2);
     EXPECT_NEAR(exportedDuration(revealed[0][0]), 2.0, kCameraLikeFrame);
     EXPECT_NEAR(exportedDuration(revealed[0][1]), 3.1, kCameraLikeFrame);
-    // Frame-exact: the first frames shown at or after 45 s and 47 s.
-    EXPECT_NEAR(shownFrameNumber(revealed[0][0]), 1349, 1);
-    EXPECT_NEAR(shownFrameNumber(revealed[0][1]), 1409, 1);
+    // Frame-exact: every frame of each range, from the first at or after its start.
+    expectShowsFrames(revealed[0][0], {{1350, 1409}});
+    expectShowsFrames(revealed[0][1], {{1410, 1502}});
     session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(revealed.size(), 2);
     ASSERT_EQ(revealed[1].size(), 1);
     EXPECT_NEAR(exportedDuration(revealed[1][0]), 5.1, kCameraLikeFrame);
-    EXPECT_NEAR(shownFrameNumber(revealed[1][0]), 1349, 1);
+    // Every frame of both ranges, in order, none twice.
+    expectShowsFrames(revealed[1][0], {{1350, 1409}, {1410, 1502}});
     for (const QList<QVariant>& alert : alerts)
         ADD_FAILURE() << alert.value(0).toString().toStdString();
 }
