@@ -234,6 +234,7 @@ private:
             if (text.isEmpty())
                 text = QStringLiteral("Unknown error");
             LogMan::download().error(text);
+            text = UniYT::failureText(text);
             task->setState(YTDownloadState::failed(text));
             task->answer(YTResult<QString>::failure(text));
             return;
@@ -414,7 +415,7 @@ void getVideoInfo(const QString& url, bool isDebug, bool isShowTraffic, const Lo
             const auto decoded = strictUtf8(*err);
             const QString text = decoded ? redactSecrets(*decoded) : QStringLiteral("Unknown error");
             LogMan::download().error(QStringLiteral("yt-dlp failed with exit code: %1, error: ").arg(code) + text);
-            return reply(YTResult<YTVideoInfo>::failure(QStringLiteral("yt-dlp failed: ") + text));
+            return reply(YTResult<YTVideoInfo>::failure(failureText(text)));
         }
         if (isShowTraffic)
             return reply(YTResult<YTVideoInfo>::failure(QString()));

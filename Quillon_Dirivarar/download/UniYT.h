@@ -150,6 +150,12 @@ std::optional<QString> addressRefusal(const QString& address);
 // Cookie, Set-Cookie, Authorization and Proxy-Authorization values replaced
 // by "<redacted>", in plain lines and in printed request dumps.
 QString redactSecrets(const QString& text);
+// What a person reads when yt-dlp failed, from its error output: the reason
+// in plain words where it is a known one (the server refused the connection,
+// its name is not known, it did not answer, the page is not there or not
+// allowed, the address holds no media the downloader reads), then yt-dlp's
+// own last error line; that line alone otherwise.
+QString failureText(const QString& errorOutput);
 
 // ---- Arguments.
 

@@ -6,6 +6,7 @@
 #include "settings/SettingsKeys_Download.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -245,6 +246,39 @@ std::optional<QString> addressRefusal(const QString& address) {
         url.host().isEmpty())
         return Texts::textOnlyHttpAndHttpsAddressesCanBeDownloaded() + QStringLiteral(": ") + address;
     return std::nullopt;
+}
+
+QString failureText(const QString& errorOutput) {
+    // yt-dlp's last "ERROR:" line says what failed; the lines before are warnings.
+    QString line;
+    for (const QString& candidate : errorOutput.split(u'\n', Qt::SkipEmptyParts))
+        if (candidate.trimmed().startsWith(QLatin1String("ERROR:")))
+            line = candidate.trimmed();
+    if (line.isEmpty())
+        line = errorOutput.trimmed().section(u'\n', -1);
+    if (line.isEmpty())
+        return MText::sysFailed();
+    struct Known {
+        QStringList marks;
+        const QString& (*reason)();
+    };
+    static const Known known[] = {
+        {{QStringLiteral("Connection refused"), QStringLiteral("Errno 111")},
+         &Texts::textTheServerAtTheAddressRefusedTheConnection},
+        {{QStringLiteral("Name or service not known"), QStringLiteral("Temporary failure in name resolution"),
+          QStringLiteral("getaddrinfo failed"), QStringLiteral("No address associated")},
+         &Texts::textTheServerNameOfTheAddressIsNotKnownCheckTheA},
+        {{QStringLiteral("timed out")}, &Texts::textTheServerDidNotAnswerInTime},
+        {{QStringLiteral("HTTP Error 404")}, &Texts::textThePageOfTheAddressIsNotThereHttp404},
+        {{QStringLiteral("HTTP Error 403"), QStringLiteral("HTTP Error 401")},
+         &Texts::textTheServerDoesNotAllowThisPageToBeRead},
+        {{QStringLiteral("Unsupported URL")}, &Texts::textTheDownloaderFindsNoMediaAtThisAddress},
+    };
+    for (const Known& k : known)
+        for (const QString& mark : k.marks)
+            if (line.contains(mark, Qt::CaseInsensitive))
+                return k.reason() + QStringLiteral("\n\n") + line;
+    return line;
 }
 
 QString redactSecrets(const QString& text) {

@@ -7464,5 +7464,29 @@ Möchten Sie sie ersetzen?</translation>
         <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
         <translation>Die Datei kann nicht über die Mediendatei des Projekts „%2“ gespeichert werden („%1“). Wählen Sie einen anderen Namen.</translation>
     </message>
+    <message id="textTheServerAtTheAddressRefusedTheConnection">
+        <source>The server at the address refused the connection.</source>
+        <translation>Der Server der Adresse hat die Verbindung abgelehnt.</translation>
+    </message>
+    <message id="textTheServerNameOfTheAddressIsNotKnownCheckTheA">
+        <source>The server name of the address is not known: check the address and the network.</source>
+        <translation>Der Servername der Adresse ist nicht bekannt: Prüfen Sie die Adresse und das Netzwerk.</translation>
+    </message>
+    <message id="textTheServerDidNotAnswerInTime">
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message id="textThePageOfTheAddressIsNotThereHttp404">
+        <source>The page of the address is not there (HTTP 404).</source>
+        <translation>Die Seite der Adresse gibt es nicht (HTTP 404).</translation>
+    </message>
+    <message id="textTheServerDoesNotAllowThisPageToBeRead">
+        <source>The server does not allow this page to be read.</source>
+        <translation>Der Server erlaubt nicht, diese Seite zu lesen.</translation>
+    </message>
+    <message id="textTheDownloaderFindsNoMediaAtThisAddress">
+        <source>The downloader finds no media at this address.</source>
+        <translation>Der Downloader findet unter dieser Adresse keine Medien.</translation>
+    </message>
 </context>
 </TS>

@@ -7463,5 +7463,29 @@ Do you want to replace them?</translation>
         <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
         <translation>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</translation>
     </message>
+    <message id="textTheServerAtTheAddressRefusedTheConnection">
+        <source>The server at the address refused the connection.</source>
+        <translation>The server at the address refused the connection.</translation>
+    </message>
+    <message id="textTheServerNameOfTheAddressIsNotKnownCheckTheA">
+        <source>The server name of the address is not known: check the address and the network.</source>
+        <translation>The server name of the address is not known: check the address and the network.</translation>
+    </message>
+    <message id="textTheServerDidNotAnswerInTime">
+        <source>The server did not answer in time.</source>
+        <translation>The server did not answer in time.</translation>
+    </message>
+    <message id="textThePageOfTheAddressIsNotThereHttp404">
+        <source>The page of the address is not there (HTTP 404).</source>
+        <translation>The page of the address is not there (HTTP 404).</translation>
+    </message>
+    <message id="textTheServerDoesNotAllowThisPageToBeRead">
+        <source>The server does not allow this page to be read.</source>
+        <translation>The server does not allow this page to be read.</translation>
+    </message>
+    <message id="textTheDownloaderFindsNoMediaAtThisAddress">
+        <source>The downloader finds no media at this address.</source>
+        <translation>The downloader finds no media at this address.</translation>
+    </message>
 </context>
 </TS>

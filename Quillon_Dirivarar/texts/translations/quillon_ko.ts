@@ -7464,5 +7464,29 @@ Do you want to replace them?</source>
         <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
         <translation>프로젝트 &quot;%2&quot;의 미디어(&quot;%1&quot;) 위에 파일을 저장할 수 없습니다. 다른 이름을 선택하세요.</translation>
     </message>
+    <message id="textTheServerAtTheAddressRefusedTheConnection">
+        <source>The server at the address refused the connection.</source>
+        <translation>주소의 서버가 연결을 거부했습니다.</translation>
+    </message>
+    <message id="textTheServerNameOfTheAddressIsNotKnownCheckTheA">
+        <source>The server name of the address is not known: check the address and the network.</source>
+        <translation>주소의 서버 이름을 알 수 없습니다. 주소와 네트워크를 확인하세요.</translation>
+    </message>
+    <message id="textTheServerDidNotAnswerInTime">
+        <source>The server did not answer in time.</source>
+        <translation>서버가 제시간에 응답하지 않았습니다.</translation>
+    </message>
+    <message id="textThePageOfTheAddressIsNotThereHttp404">
+        <source>The page of the address is not there (HTTP 404).</source>
+        <translation>주소의 페이지가 없습니다(HTTP 404).</translation>
+    </message>
+    <message id="textTheServerDoesNotAllowThisPageToBeRead">
+        <source>The server does not allow this page to be read.</source>
+        <translation>서버가 이 페이지를 읽도록 허용하지 않습니다.</translation>
+    </message>
+    <message id="textTheDownloaderFindsNoMediaAtThisAddress">
+        <source>The downloader finds no media at this address.</source>
+        <translation>다운로더가 이 주소에서 미디어를 찾지 못했습니다.</translation>
+    </message>
 </context>
 </TS>

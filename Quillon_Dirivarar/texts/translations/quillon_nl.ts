@@ -7464,5 +7464,29 @@ Wilt u ze vervangen?</translation>
         <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
         <translation>Het bestand kan niet worden opgeslagen over de media van het project ‘%2’ (‘%1’). Kies een andere naam.</translation>
     </message>
+    <message id="textTheServerAtTheAddressRefusedTheConnection">
+        <source>The server at the address refused the connection.</source>
+        <translation>De server van het adres heeft de verbinding geweigerd.</translation>
+    </message>
+    <message id="textTheServerNameOfTheAddressIsNotKnownCheckTheA">
+        <source>The server name of the address is not known: check the address and the network.</source>
+        <translation>De servernaam van het adres is onbekend: controleer het adres en het netwerk.</translation>
+    </message>
+    <message id="textTheServerDidNotAnswerInTime">
+        <source>The server did not answer in time.</source>
+        <translation>De server antwoordde niet op tijd.</translation>
+    </message>
+    <message id="textThePageOfTheAddressIsNotThereHttp404">
+        <source>The page of the address is not there (HTTP 404).</source>
+        <translation>De pagina van het adres bestaat niet (HTTP 404).</translation>
+    </message>
+    <message id="textTheServerDoesNotAllowThisPageToBeRead">
+        <source>The server does not allow this page to be read.</source>
+        <translation>De server staat niet toe dat deze pagina wordt gelezen.</translation>
+    </message>
+    <message id="textTheDownloaderFindsNoMediaAtThisAddress">
+        <source>The downloader finds no media at this address.</source>
+        <translation>De downloader vindt geen media op dit adres.</translation>
+    </message>
 </context>
 </TS>

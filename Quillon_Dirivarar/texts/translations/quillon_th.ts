@@ -7464,5 +7464,29 @@ Do you want to replace them?</source>
         <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
         <translation>ไม่สามารถบันทึกไฟล์ทับสื่อของโปรเจกต์ &quot;%2&quot; (&quot;%1&quot;) ได้ โปรดเลือกชื่ออื่น</translation>
     </message>
+    <message id="textTheServerAtTheAddressRefusedTheConnection">
+        <source>The server at the address refused the connection.</source>
+        <translation>เซิร์ฟเวอร์ของที่อยู่นี้ปฏิเสธการเชื่อมต่อ</translation>
+    </message>
+    <message id="textTheServerNameOfTheAddressIsNotKnownCheckTheA">
+        <source>The server name of the address is not known: check the address and the network.</source>
+        <translation>ไม่รู้จักชื่อเซิร์ฟเวอร์ของที่อยู่นี้ โปรดตรวจสอบที่อยู่และเครือข่าย</translation>
+    </message>
+    <message id="textTheServerDidNotAnswerInTime">
+        <source>The server did not answer in time.</source>
+        <translation>เซิร์ฟเวอร์ไม่ตอบกลับภายในเวลาที่กำหนด</translation>
+    </message>
+    <message id="textThePageOfTheAddressIsNotThereHttp404">
+        <source>The page of the address is not there (HTTP 404).</source>
+        <translation>ไม่มีหน้าของที่อยู่นี้ (HTTP 404)</translation>
+    </message>
+    <message id="textTheServerDoesNotAllowThisPageToBeRead">
+        <source>The server does not allow this page to be read.</source>
+        <translation>เซิร์ฟเวอร์ไม่อนุญาตให้อ่านหน้านี้</translation>
+    </message>
+    <message id="textTheDownloaderFindsNoMediaAtThisAddress">
+        <source>The downloader finds no media at this address.</source>
+        <translation>ตัวดาวน์โหลดไม่พบสื่อที่ที่อยู่นี้</translation>
+    </message>
 </context>
 </TS>

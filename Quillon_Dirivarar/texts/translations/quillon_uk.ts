@@ -7464,5 +7464,29 @@ Do you want to replace them?</source>
         <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
         <translation>Файл не можна зберегти поверх медіа проєкту «%2» («%1»). Виберіть іншу назву.</translation>
     </message>
+    <message id="textTheServerAtTheAddressRefusedTheConnection">
+        <source>The server at the address refused the connection.</source>
+        <translation>Сервер за цією адресою відхилив з’єднання.</translation>
+    </message>
+    <message id="textTheServerNameOfTheAddressIsNotKnownCheckTheA">
+        <source>The server name of the address is not known: check the address and the network.</source>
+        <translation>Ім’я сервера в адресі невідоме: перевірте адресу й мережу.</translation>
+    </message>
+    <message id="textTheServerDidNotAnswerInTime">
+        <source>The server did not answer in time.</source>
+        <translation>Сервер не відповів вчасно.</translation>
+    </message>
+    <message id="textThePageOfTheAddressIsNotThereHttp404">
+        <source>The page of the address is not there (HTTP 404).</source>
+        <translation>Сторінки за цією адресою немає (HTTP 404).</translation>
+    </message>
+    <message id="textTheServerDoesNotAllowThisPageToBeRead">
+        <source>The server does not allow this page to be read.</source>
+        <translation>Сервер не дозволяє читати цю сторінку.</translation>
+    </message>
+    <message id="textTheDownloaderFindsNoMediaAtThisAddress">
+        <source>The downloader finds no media at this address.</source>
+        <translation>Завантажувач не знаходить медіа за цією адресою.</translation>
+    </message>
 </context>
 </TS>

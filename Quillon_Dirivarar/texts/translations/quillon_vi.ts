@@ -7464,5 +7464,29 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The file cannot be saved over the media of the project &quot;%2&quot; (&quot;%1&quot;). Choose another name.</source>
         <translation>Không thể lưu tệp đè lên phương tiện của dự án &quot;%2&quot; (&quot;%1&quot;). Hãy chọn tên khác.</translation>
     </message>
+    <message id="textTheServerAtTheAddressRefusedTheConnection">
+        <source>The server at the address refused the connection.</source>
+        <translation>Máy chủ của địa chỉ đã từ chối kết nối.</translation>
+    </message>
+    <message id="textTheServerNameOfTheAddressIsNotKnownCheckTheA">
+        <source>The server name of the address is not known: check the address and the network.</source>
+        <translation>Không xác định được tên máy chủ của địa chỉ: hãy kiểm tra địa chỉ và mạng.</translation>
+    </message>
+    <message id="textTheServerDidNotAnswerInTime">
+        <source>The server did not answer in time.</source>
+        <translation>Máy chủ không trả lời kịp thời.</translation>
+    </message>
+    <message id="textThePageOfTheAddressIsNotThereHttp404">
+        <source>The page of the address is not there (HTTP 404).</source>
+        <translation>Trang của địa chỉ không tồn tại (HTTP 404).</translation>
+    </message>
+    <message id="textTheServerDoesNotAllowThisPageToBeRead">
+        <source>The server does not allow this page to be read.</source>
+        <translation>Máy chủ không cho phép đọc trang này.</translation>
+    </message>
+    <message id="textTheDownloaderFindsNoMediaAtThisAddress">
+        <source>The downloader finds no media at this address.</source>
+        <translation>Trình tải xuống không tìm thấy phương tiện ở địa chỉ này.</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "download/UniYT.h"
+#include "texts/Texts.h"
 
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
@@ -296,8 +297,9 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
         const char* error;
     };
     const Case cases[] = {
-        {"echo 'ERROR: HTTP Error 404: Not Found' >&2; exit 1", false, false, "yt-dlp failed: ERROR: HTTP Error 404"},
-        {"printf '\\377\\376' >&2; exit 2", false, false, "yt-dlp failed: Unknown error"},
+        {"echo 'ERROR: HTTP Error 404: Not Found' >&2; exit 1", false, false,
+         "The page of the address is not there (HTTP 404).\n\nERROR: HTTP Error 404"},
+        {"printf '\\377\\376' >&2; exit 2", false, false, "Unknown error"},
         {"echo '{\"id\":\"v\",\"title\":\"T\",\"formats\":[{\"format_id\":\"0\"}]}'", false, false,
          "Failed to parse video info: the key \"ext\" is missing"},
         {"echo '{\"id\":\"v\",\"title\":\"T\",\"formats\":[]}'; echo 'Cookie: secret' >&2", true, true, ""},
@@ -321,6 +323,33 @@ TEST_F(UniYTTest, InformationFetchOutcomes) {
     SettingsStore::write(SettingsKey::plugin_downloader_custom_path, QStringLiteral("/nonexistent/yt-dlp"));
     EXPECT_FALSE(fetch(QStringLiteral("http://127.0.0.1/v")).ok());
     EXPECT_TRUE(fetch(QStringLiteral("-o x")).error.contains(QStringLiteral("-o x")));
+}
+
+// yt-dlp's failures in plain words, its own last error line after them.
+TEST(UniYTFailureText, KnownReasonsArePlainWordsAndTheLastErrorLineFollows) {
+    const struct {
+        const char* output;
+        const QString& (*reason)();
+    } cases[] = {
+        {"ERROR: [generic] None: Unable to download webpage: <urlopen error [Errno 111] Connection refused> (caused by "
+         "URLError(ConnectionRefusedError(111, 'Connection refused')))",
+         &Texts::textTheServerAtTheAddressRefusedTheConnection},
+        {"ERROR: [generic] Unable to download webpage: <urlopen error [Errno -2] Name or service not known>",
+         &Texts::textTheServerNameOfTheAddressIsNotKnownCheckTheA},
+        {"ERROR: [generic] Unable to download webpage: The read operation timed out",
+         &Texts::textTheServerDidNotAnswerInTime},
+        {"WARNING: falling back\nERROR: [generic] Unable to download webpage: HTTP Error 403: Forbidden",
+         &Texts::textTheServerDoesNotAllowThisPageToBeRead},
+        {"ERROR: Unsupported URL: http://example.invalid/", &Texts::textTheDownloaderFindsNoMediaAtThisAddress},
+    };
+    for (const auto& c : cases) {
+        const QString output = QString::fromUtf8(c.output);
+        const QString last = output.section(u'\n', -1);
+        EXPECT_EQ(UniYT::failureText(output), c.reason() + QStringLiteral("\n\n") + last) << c.output;
+    }
+    // Another failure: yt-dlp's own line, the warnings before it left out.
+    EXPECT_EQ(UniYT::failureText(QStringLiteral("WARNING: w\nERROR: something else\nmore")),
+              QStringLiteral("ERROR: something else"));
 }
 
 TEST_F(UniYTTest, WithoutYtDlpBothRunsSaySo) {
@@ -401,10 +430,11 @@ TEST_F(UniYTTest, AnOwnContainerIsProbedBeforeTheDownload) {
 TEST_F(UniYTTest, DownloadFailures) {
     struct Case {
         const char* body;
-        const char* error;
+        QString error;
     };
     const Case cases[] = {
-        {"echo 'ERROR: Unsupported URL' >&2; exit 1", "ERROR: Unsupported URL"},
+        {"echo 'ERROR: Unsupported URL' >&2; exit 1",
+         Texts::textTheDownloaderFindsNoMediaAtThisAddress() + QStringLiteral("\n\nERROR: Unsupported URL")},
         {"echo '[download] 100%%'; echo /nowhere/file.mp4", "Downloaded file not found at: /nowhere/file.mp4"},
         {"echo '[info] nothing'", "Downloaded file not found at: "},
     };
@@ -417,8 +447,8 @@ TEST_F(UniYTTest, DownloadFailures) {
         std::optional<YTResult<QString>> result;
         UniYT::download(&task, false, false, {}, [&](const YTResult<QString>& r) { result = r; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000));
-        EXPECT_EQ(result->error, QString::fromLatin1(c.error));
-        EXPECT_EQ(task.state(), YTDownloadState::failed(QString::fromLatin1(c.error)));
+        EXPECT_EQ(result->error, c.error);
+        EXPECT_EQ(task.state(), YTDownloadState::failed(c.error));
     }
 }
 
@@ -610,7 +640,8 @@ TEST_F(RealYtDlpTest, FetchesAndDownloadsFromLoopback) {
     EXPECT_EQ(read(taken), QByteArray("the person's own clip.mp4"));
 
     const auto missing = fetch(server.baseUrl().toString() + QStringLiteral("/gone.mp4"));
-    EXPECT_TRUE(missing.error.startsWith(QStringLiteral("yt-dlp failed: "))) << missing.error.toStdString();
+    EXPECT_TRUE(missing.error.startsWith(Texts::textThePageOfTheAddressIsNotThereHttp404()))
+        << missing.error.toStdString();
     EXPECT_TRUE(missing.error.contains(QStringLiteral("404")));
 }
 
