@@ -237,7 +237,11 @@ void RowTranslationField::focusChanged(bool focused) {
 
 void RowTranslationField::keyPressEvent(QKeyEvent* event) {
     const bool lineBreak = event->modifiers().testFlag(Qt::ShiftModifier);
-    if (!editMode() && ((isReturn(event) && !lineBreak) || event->key() == Qt::Key_Escape)) {
+    if ((isReturn(event) && !lineBreak) || event->key() == Qt::Key_Escape) {
+        // As in the text's field: in the table's edit mode Return ends nothing.
+        event->accept();
+        if (editMode())
+            return;
         m_step.close();
         writeRow(m_editor.data(), m_rowId, [](RSubtitle& r) { r.editable = false; });
         if (m_editor) {
@@ -245,7 +249,6 @@ void RowTranslationField::keyPressEvent(QKeyEvent* event) {
             m_editor->isTextFieldFocusedTranslate = false;
             announce(m_editor);
         }
-        event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);

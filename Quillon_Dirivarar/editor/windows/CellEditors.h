@@ -145,8 +145,8 @@ private:
 
 // The translation of a row in editing: every change is written to the row,
 // and the changes until the field loses the focus are one undo step. Return
-// and Escape end the edit as in the text's field (outside the table's edit
-// mode); Shift+Return types a line break.
+// and Escape end the edit as in the text's field (in the table's edit mode
+// they end nothing); Shift+Return types a line break.
 class RowTranslationField : public FocusReportingField<QPlainTextEdit> {
     Q_OBJECT
 public:
