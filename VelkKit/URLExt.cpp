@@ -145,6 +145,26 @@ QString resolvedFileURL(const QString& path) {
     return canonical.isEmpty() ? absolute : canonical;
 }
 
+QList<QUrl> locationsInText(const QString& text, qsizetype* otherLines) {
+    QList<QUrl> locations;
+    qsizetype others = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString item = line.trimmed();
+        if (item.isEmpty())
+            continue;
+        const QUrl url(item);
+        if (QDir::isAbsolutePath(item))
+            locations.append(QUrl::fromLocalFile(item));
+        else if (!url.scheme().isEmpty())
+            locations.append(url);
+        else
+            ++others;
+    }
+    if (otherLines)
+        *otherLines = others;
+    return locations;
+}
+
 std::optional<QUrl> originURL(const QUrl& url) {
     if (url.scheme().isEmpty() || url.host().isEmpty())
         return std::nullopt;

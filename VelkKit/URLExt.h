@@ -41,6 +41,10 @@ QString tildePath(const QString& path);
 QString pathWithoutFileScheme(const QUrl& url);
 QString resolvedFileURL(const QString& path);
 std::optional<QUrl> originURL(const QUrl& url);
+// The locations in copied text, one per line, as a file manager or a browser
+// copies them: an absolute path as a file, else an address with a scheme.
+// otherLines, when given, counts the non-empty lines that are neither.
+QList<QUrl> locationsInText(const QString& text, qsizetype* otherLines = nullptr);
 QUrl appendingSuffix(const QUrl& url, const QString& suffix);
 // The address with one more path component after a "/".
 QUrl appendingPathComponent(QUrl base, const QString& component);

@@ -19,8 +19,8 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileKit.h"
 #include "velkkit/MText.h"
+#include "velkkit/URLExt.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -282,20 +282,14 @@ void TaskEditorViewModel::pasteFromClipboard() {
     } else if (!isSrtText(*text)) {
         // File locations or web addresses, one per line, as a file manager or
         // a browser copies them: projects are made of them.
-        QList<QUrl> locations;
-        for (const QString& line : text->split(u'\n', Qt::SkipEmptyParts)) {
-            const QString item = line.trimmed();
-            if (item.isEmpty())
-                continue;
-            const QUrl url(item);
-            if (QDir::isAbsolutePath(item))
-                locations.append(QUrl::fromLocalFile(item));
-            else if (url.isLocalFile() || url.scheme() == u"http" || url.scheme() == u"https")
-                locations.append(url);
-            else
-                return; // text of another kind: the rows keep it out
-        }
-        if (!locations.isEmpty())
+        // Text of another kind (a line that is none, an address of another
+        // scheme) the rows keep out.
+        qsizetype otherLines = 0;
+        const QList<QUrl> locations = URL::locationsInText(*text, &otherLines);
+        const bool media = std::all_of(locations.begin(), locations.end(), [](const QUrl& url) {
+            return url.isLocalFile() || url.scheme() == u"http" || url.scheme() == u"https";
+        });
+        if (otherLines == 0 && media && !locations.isEmpty())
             m_services.port.addMediaLocations(locations);
     }
 }

@@ -22,13 +22,13 @@
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/ProgramQuit.h"
+#include "velkkit/URLExt.h"
 #include "velkkit/VelkApp.h"
 
 #include "velkkit/DesktopGate.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -596,14 +596,7 @@ void MainWin::addClipboardLocations() {
         return;
     QList<QUrl> urls = data->urls();
     if (urls.isEmpty())
-        for (const QString& line : data->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-            const QString item = line.trimmed();
-            const QUrl url(item);
-            if (QDir::isAbsolutePath(item))
-                urls.append(QUrl::fromLocalFile(item));
-            else if (!url.scheme().isEmpty())
-                urls.append(url);
-        }
+        urls = URL::locationsInText(data->text());
     if (urls.isEmpty())
         return;
     showProjectList();
