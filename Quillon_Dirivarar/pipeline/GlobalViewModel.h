@@ -179,7 +179,8 @@ public:
 
 signals:
     void changed();
-    // defaultInputMic changed to `id`.
+    // The default input device is `id`, new or the same when a device came or
+    // went; empty when the server names none.
     void defaultInputMicChanged(const QString& id);
 
 private:

@@ -194,23 +194,23 @@ void GlobalViewModel::exportExtractedAudioAsMp3(const RProject& p) {
             MediaKit::wav2mp3(source, target, {}, cancel);
             return true;
         },
-        std::function<void(const WorkResult<bool>&)>([this, target, name, projectId,
-                                                      project = p](const WorkResult<bool>& result) {
-            if (result.cancelled)
-                return;
-            // A conversion that fails says so; the project's audio is untouched.
-            if (!result.succeeded()) {
-                if (result.error)
-                    m_services.port.reportError(*result.error, QStringLiteral("mp3 export"), true);
-                return;
-            }
-            if (*result.value)
-                ObjectStore::write([&](WriteTxn& t) {
-                    t.modify<RProject>(projectId, [](RProject& stored) { stored.extraState = std::nullopt; });
-                });
-            if (QFileInfo::exists(target))
-                m_services.port.saveCopyPanel(target, name, project);
-        }));
+        std::function<void(const WorkResult<bool>&)>(
+            [this, target, name, projectId, project = p](const WorkResult<bool>& result) {
+                if (result.cancelled)
+                    return;
+                // A conversion that fails says so; the project's audio is untouched.
+                if (!result.succeeded()) {
+                    if (result.error)
+                        m_services.port.reportError(*result.error, QStringLiteral("mp3 export"), true);
+                    return;
+                }
+                if (*result.value)
+                    ObjectStore::write([&](WriteTxn& t) {
+                        t.modify<RProject>(projectId, [](RProject& stored) { stored.extraState = std::nullopt; });
+                    });
+                if (QFileInfo::exists(target))
+                    m_services.port.saveCopyPanel(target, name, project);
+            }));
 }
 
 void GlobalViewModel::exportFlacAudio(
@@ -257,7 +257,9 @@ void GlobalViewModel::registerDefaultMicListener() {
             [self, id] {
                 if (!self)
                     return;
-                self->defaultInputMic = id;
+                // An empty id: devices changed while the server names no default.
+                if (!id.isEmpty())
+                    self->defaultInputMic = id;
                 emit self->defaultInputMicChanged(id);
             },
             Qt::QueuedConnection);

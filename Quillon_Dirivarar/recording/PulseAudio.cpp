@@ -214,9 +214,10 @@ void PulseConnection::subscription(pa_context* context, int event, uint32_t, voi
         // default stayed (a removed microphone that was not the default).
         const int type = event & PA_SUBSCRIPTION_EVENT_TYPE_MASK;
         auto* connection = static_cast<PulseConnection*>(self);
-        if ((type == PA_SUBSCRIPTION_EVENT_NEW || type == PA_SUBSCRIPTION_EVENT_REMOVE) && connection->m_lastDefault &&
-            connection->m_defaultChanged)
-            guarded("input devices", [&] { connection->m_defaultChanged(*connection->m_lastDefault); });
+        // With no default known (the only microphone went) an empty id.
+        if ((type == PA_SUBSCRIPTION_EVENT_NEW || type == PA_SUBSCRIPTION_EVENT_REMOVE) && connection->m_defaultChanged)
+            guarded("input devices",
+                    [&] { connection->m_defaultChanged(connection->m_lastDefault.value_or(QString())); });
         return;
     }
     if (facility != PA_SUBSCRIPTION_EVENT_SERVER)

@@ -59,7 +59,9 @@ RecordViewModel::RecordViewModel(RecordServices& services, const RProject& p, Re
     // Later changes of the default input device choose it; the value at this
     // moment is not one of them.
     m_services.global.registerDefaultMicListener();
-    connect(&m_services.global, &GlobalViewModel::defaultInputMicChanged, this, [this] { selectMic(true); });
+    m_seenDefaultMic = m_services.global.defaultInputMic;
+    connect(&m_services.global, &GlobalViewModel::defaultInputMicChanged, this,
+            [this](const QString& id) { inputDevicesChanged(id); });
     // A display plugged in or out: the displays offered, and the one chosen
     // when it went away, follow; a recording keeps its own.
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

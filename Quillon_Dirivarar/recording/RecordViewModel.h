@@ -81,6 +81,10 @@ public:
     std::optional<CaptureApp> selectedApp;
     std::optional<CaptureWindow> selectedAppWindow;
     std::optional<InputDevice> selectedMic;
+    // The choice stands in for the project's microphone, which is not
+    // plugged in: it is not stored, so the microphone is taken again when it
+    // comes back.
+    bool selectedMicIsStandIn = false;
     QList<CaptureDisplay> availableDisplays;
     QList<CaptureApp> availableApps;
     QList<InputDevice> availableMics;
@@ -275,9 +279,21 @@ public:
     // Lists the devices again and chooses the one of the project's stored
     // name, if one is listed (a microphone plugged in again); else nothing.
     void findChosenMicAgain();
+    // The project's stored microphone name, as the picker last wrote it.
+    QString storedMicName() const;
+    // Lists the input devices into availableMics; a listing that fails is
+    // logged and keeps them.
+    bool listMicsAgain();
+    // Chooses the last listed device called `name`; whether one is.
+    bool takeMicNamed(const QString& name);
     // Chooses the system's default input device, listing the devices first
     // with `refresh` or when none are known; no match keeps the choice.
     void selectMic(bool refresh);
+    // The sound server told of its devices: `defaultId` is its default input.
+    // A new default is chosen (selectMic); with the same default a device
+    // came or went, and the project's own microphone, when listed, is chosen
+    // again.
+    void inputDevicesChanged(const QString& defaultId);
 
     // --- Application audio ---------------------------------------------------------
     // Reads the playing programs again; a listing that fails is logged and
@@ -404,6 +420,8 @@ private:
     std::atomic<qint64> m_captureVideoThrottle{0};
     std::optional<double> m_lastWritingFileSizeRefresh;
     bool m_isResReleased = false;
+    // The sound server's default input as this model last heard of it.
+    std::optional<QString> m_seenDefaultMic;
     int m_contentListings = 0;
     QPointer<QObject> m_recordWinLifetime;
     RecordWindow* m_recordWin = nullptr;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/RecordViewModel.h"
 
+#include "platform/objectstore/ObjectStore.h"
 #include "recording/InputDevices.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
@@ -38,10 +39,13 @@ void RecordViewModel::checkMicrophoneAuthorization() {
     // The stored name, as the picker or another window last wrote it.
     reloadProject();
     for (const InputDevice& device : availableMics)
-        if (device.name == project.recordMicDeviceName)
+        if (device.name == project.recordMicDeviceName) {
             selectedMic = device;
+            selectedMicIsStandIn = false;
+        }
     // Nothing chosen yet: the sound server's default input, which is what the
     // desktop's own settings call the microphone; the first one without it.
+    // It stands in for a stored microphone that is not plugged in.
     if (!selectedMic && !availableMics.isEmpty()) {
         std::optional<QString> defaultId;
         try {
@@ -53,6 +57,7 @@ void RecordViewModel::checkMicrophoneAuthorization() {
         for (const InputDevice& device : availableMics)
             if (defaultId && device.id == *defaultId)
                 selectedMic = device;
+        selectedMicIsStandIn = !project.recordMicDeviceName.isEmpty();
     }
     isHasAudioCapturePermission = true;
     emit changed();
@@ -85,26 +90,78 @@ void RecordViewModel::selectMic(bool refresh) {
     // The chosen one went and the default is not listed: the first one.
     if (dropped && !selectedMic && !availableMics.isEmpty())
         selectedMic = availableMics.first();
+    // A default that moved because the chosen microphone went away only
+    // stands in for it; one the person moved on the desktop is the choice.
+    const QString stored = storedMicName();
+    if (dropped)
+        selectedMicIsStandIn = !stored.isEmpty() && (!selectedMic || selectedMic->name != stored);
+    else if (selectedMic && selectedMic->name != stored)
+        selectedMicIsStandIn = false;
     emit changed();
 }
 
-void RecordViewModel::findChosenMicAgain() {
-    InputDeviceSource* devices = m_services.inputDevices;
-    if (!devices || project.recordMicDeviceName.isEmpty())
+void RecordViewModel::inputDevicesChanged(const QString& defaultId) {
+    const std::optional<QString> heard = defaultId.isEmpty() ? std::nullopt : std::optional(defaultId);
+    if (heard != m_seenDefaultMic) {
+        m_seenDefaultMic = heard;
+        selectMic(true);
         return;
+    }
+    // The same default: a device came or went.
+    if (!listMicsAgain())
+        return;
+    const bool dropped = dropUnlistedMic();
+    const QString stored = storedMicName();
+    if (!takeMicNamed(stored) && dropped) {
+        if (!availableMics.isEmpty()) {
+            selectedMic = availableMics.first();
+            for (const InputDevice& device : availableMics)
+                if (heard && device.id == *heard)
+                    selectedMic = device;
+        }
+        selectedMicIsStandIn = !stored.isEmpty();
+    }
+    emit changed();
+}
+
+QString RecordViewModel::storedMicName() const {
+    if (const auto stored = ObjectStore::object<RProject>(project.projectId))
+        return stored->recordMicDeviceName;
+    return project.recordMicDeviceName;
+}
+
+bool RecordViewModel::listMicsAgain() {
+    InputDeviceSource* devices = m_services.inputDevices;
+    if (!devices)
+        return false;
     try {
         availableMics = devices->listInputDevices();
     } catch (const DomainError& e) {
         LogMan::app().warning(e.localizedDescription());
-        return;
+        return false;
     }
+    return true;
+}
+
+bool RecordViewModel::takeMicNamed(const QString& name) {
+    if (name.isEmpty())
+        return false;
+    bool found = false;
     for (const InputDevice& device : availableMics)
-        if (device.name == project.recordMicDeviceName) {
+        if (device.name == name) {
             selectedMic = device;
-            LogMan::app().trace(QStringLiteral(u"🎙️ selectedMic back: ") + device.name);
-            emit changed();
-            return;
+            found = true;
         }
+    if (found && selectedMicIsStandIn)
+        LogMan::app().trace(QStringLiteral(u"🎙️ selectedMic back: ") + name);
+    if (found)
+        selectedMicIsStandIn = false;
+    return found;
+}
+
+void RecordViewModel::findChosenMicAgain() {
+    if (listMicsAgain() && takeMicNamed(project.recordMicDeviceName))
+        emit changed();
 }
 
 bool RecordViewModel::dropUnlistedMic() {

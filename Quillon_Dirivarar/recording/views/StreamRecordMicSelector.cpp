@@ -76,7 +76,10 @@ void StreamRecordMicSelector::showEvent(QShowEvent* event) {
 void StreamRecordMicSelector::modelChanged() {
     if (m_vm->selectedMic != m_shownChoice) {
         m_shownChoice = m_vm->selectedMic;
-        storeChoice();
+        // A microphone standing in for one unplugged is shown, not stored:
+        // the project keeps the one it names for when it comes back.
+        if (!m_vm->selectedMicIsStandIn)
+            storeChoice();
     }
     rebuild();
 }
@@ -101,9 +104,11 @@ void StreamRecordMicSelector::rebuild() {
         item->setChecked(chosen == device);
         group->addAction(item);
         connect(item, &QAction::triggered, this, [this, device] {
-            if (m_vm->selectedMic == device)
+            if (m_vm->selectedMic == device && !m_vm->selectedMicIsStandIn)
                 return;
             m_vm->selectedMic = device;
+            m_vm->selectedMicIsStandIn = false;
+            m_shownChoice.reset();
             emit m_vm->changed();
         });
     }

@@ -358,7 +358,8 @@ TEST_F(AppSessionTest, TheLaunchRecordsTheMicrophoneFollowsTheDefaultAndSaysWhen
 
 // The Device row of a project whose chosen microphone is unplugged while no
 // recording runs: the default input device takes its place in the row,
-// though the default itself did not change.
+// though the default itself did not change, and the project keeps its
+// microphone; plugged in again, the row takes it back by itself.
 TEST_F(AppSessionTest, TheDeviceRowLeavesAMicrophoneThatWasRemoved) {
     PrivatePulseAudio pulse;
     if (!pulse.error().isEmpty())
@@ -383,6 +384,12 @@ TEST_F(AppSessionTest, TheDeviceRowLeavesAMicrophoneThatWasRemoved) {
     for (QAction* action : row.menu()->actions())
         offered << action->text();
     EXPECT_FALSE(offered.contains("USB Headset"));
+    EXPECT_EQ(ObjectStore::object<RProject>(vm->project.projectId)->recordMicDeviceName, "USB Headset");
+
+    ASSERT_GE(pulse.addSpokenMicrophone("usb", "USB Headset"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row.labelText() == "USB Headset"; }, 30000))
+        << row.labelText().toStdString();
+    EXPECT_EQ(vm->selectedMic->id, "usb");
 }
 
 // A person picks a playing program in the live options of an "Audio only"

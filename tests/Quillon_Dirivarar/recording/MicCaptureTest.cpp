@@ -10,10 +10,12 @@
 #include "recording/MediaRecordWriter.h"
 #include "recording/PulseAudio.h"
 #include "recording/RecordingRecovery.h"
+#include "recording/views/StreamRecordMicSelector.h"
 #include "settings/SettingsKeys_Live.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/TestEnvironment.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -386,24 +388,51 @@ TEST_F(MicPulseTest, ADeviceOrServerThatGoesAwayStopsTheRecordingAndSaysWhy) {
 }
 
 // The microphone unplugged and plugged in again (the same source loaded
-// again, under a new index): the next start takes it by its name, without a
-// new choice in the menu.
+// again, under a new index): the Device row takes it again by its name as
+// soon as the server tells of it, without a new choice in the menu; while it
+// is away another device stands in for it without taking its place in the
+// project. Two ways: beside another microphone that is the default, and as
+// the only one.
 TEST_F(MicPulseTest, AMicrophonePluggedInAgainIsTakenAgainByItsName) {
-    const int first = pulse.addSpokenMicrophone("usb", "USB Headset", sentenceWav());
-    ASSERT_GE(first, 0);
-    const auto vm = micSession("plugged again", InputDevice{"usb", "USB Headset"});
-    ASSERT_TRUE(pulse.unloadModule(first));
-    vm->checkMicrophoneAuthorization();
-    vm->selectedMic.reset(); // as the device list leaves it once the device went
-    ASSERT_GE(pulse.addSpokenMicrophone("usb", "USB Headset", sentenceWav()), 0);
-    recordPort.alerts.clear();
-    vm->startStream();
-    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
-    ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
-    ASSERT_TRUE(vm->selectedMic.has_value());
-    EXPECT_EQ(vm->selectedMic->name, QStringLiteral("USB Headset"));
-    vm->stopRecording();
-    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "the only microphone" : "beside the default one");
+        std::optional<int> sine;
+        if (alone) {
+            const auto modules = pulse.pactl({"list", "short", "modules"});
+            ASSERT_TRUE(modules.has_value());
+            for (const QString& line : modules->split('\n'))
+                if (line.contains("sine-source"))
+                    sine = line.section('\t', 0, 0).toInt();
+            ASSERT_TRUE(sine.has_value()) << modules->toStdString();
+            ASSERT_TRUE(pulse.unloadModule(*sine));
+        }
+        const int first = pulse.addSpokenMicrophone("usb", "USB Headset", sentenceWav());
+        ASSERT_GE(first, 0);
+        const QString id = alone ? "plugged again alone" : "plugged again";
+        const auto vm = session(addLiveProject(id, [](RProject& p) { p.recordMicDeviceName = "USB Headset"; }));
+        StreamRecordMicSelector row(vm, false);
+        row.show();
+        ASSERT_EQ(row.labelText(), QStringLiteral("USB Headset"));
+
+        ASSERT_TRUE(pulse.unloadModule(first));
+        const QString away = alone ? MText::sysUnset() : QStringLiteral("Sine");
+        ASSERT_TRUE(waitFor([&] { return row.labelText().startsWith(away); })) << row.labelText().toStdString();
+        EXPECT_EQ(project(id).recordMicDeviceName, QStringLiteral("USB Headset"));
+
+        const int again = pulse.addSpokenMicrophone("usb", "USB Headset", sentenceWav());
+        ASSERT_GE(again, 0);
+        ASSERT_TRUE(waitFor([&] { return row.labelText() == QStringLiteral("USB Headset"); }))
+            << row.labelText().toStdString();
+        ASSERT_TRUE(vm->selectedMic.has_value());
+        EXPECT_EQ(vm->selectedMic->id, QStringLiteral("usb"));
+        recordPort.alerts.clear();
+        vm->startStream();
+        EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+        vm->stopRecording();
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        ASSERT_TRUE(pulse.unloadModule(again));
+    }
 }
 
 TEST_F(MicPulseTest, AStartThatCannotRecordSaysWhyAndLeavesNoFile) {
