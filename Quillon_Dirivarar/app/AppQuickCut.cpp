@@ -16,6 +16,7 @@
 #include "velkkit/MacOSKit.h"
 
 #include <QApplication>
+#include <QShortcut>
 
 AppQuickCut::AppQuickCut(PlayerPool& pool, WorkRunner runner, const MFileBook& fileBook, MWinKit& windows)
     : m_pool(pool), m_runner(runner), m_fileBook(fileBook), m_windows(windows) {
@@ -51,6 +52,14 @@ QCProjectSource AppQuickCut::sourceOf(const RProject& project, const MFileBook& 
 QuickCutWin* AppQuickCut::make(Pending pending) {
     pending.session->setExportPort(m_exportPort);
     auto* window = new QuickCutWin(std::move(pending.session), m_pool, pending.title, m_dialogs);
+    // Its own shortcut, so that it holds in a tab and in a window of its own.
+    auto* paste = new QShortcut(QKeySequence::Paste, window);
+    paste->setObjectName(QStringLiteral("quickCutPasteLocations"));
+    paste->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(paste, &QShortcut::activated, window, [this] {
+        if (m_pasteLocations)
+            m_pasteLocations();
+    });
     m_last = window;
     return window;
 }

@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -30,6 +32,9 @@ public:
     AppQuickCut(PlayerPool& pool, WorkRunner runner, const MFileBook& fileBook, MWinKit& windows);
 
     void setTabHost(EditorTabHost* host) { m_tabHost = host; }
+    // Ctrl+V in a QuickCut page or window with no text field in focus: the
+    // main window's paste of media locations, which makes projects of them.
+    void setPasteLocations(std::function<void()> paste) { m_pasteLocations = std::move(paste); }
     // Tests answer the dialogs themselves.
     void setDialogs(QuickCutWin::Dialogs dialogs) { m_dialogs = std::move(dialogs); }
 
@@ -71,5 +76,6 @@ private:
     std::optional<Pending> m_pending;
     QPointer<QuickCutWin> m_last;
     QuickCutViewModel::ExportPort m_exportPort;
+    std::function<void()> m_pasteLocations;
     int m_opened = 0;
 };

@@ -435,6 +435,7 @@ void AppSession::build(bool showWindow) {
                      [bar = window.bottomBar()] { bar->refresh(); });
     window.setProjectArea(m_projectArea);
     m_parts->quickCut->setTabHost(window.tabHost());
+    m_parts->quickCut->setPasteLocations([&window] { window.addClipboardLocations(); });
     m_projectArea->listView()->commands().hooks().openQuickCut = [this](const RProject& project) {
         m_parts->quickCut->openForProject(project);
     };

@@ -105,9 +105,9 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
     });
 
     // The list's paste of locations, also from the preferences (the list
-    // comes forward with the projects): a page that pastes itself (an
-    // editor, which makes projects of pasted locations too; QuickCut) keeps
-    // Ctrl+V to itself.
+    // comes forward with the projects): a page with a Ctrl+V of its own (an
+    // editor, which makes projects of pasted locations too; QuickCut, whose
+    // shortcut comes here) keeps it.
     auto* paste = new QShortcut(QKeySequence::Paste, this);
     paste->setObjectName(QStringLiteral("pasteLocations"));
     paste->setContext(Qt::WindowShortcut);

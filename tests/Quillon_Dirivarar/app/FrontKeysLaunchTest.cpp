@@ -284,8 +284,9 @@ TEST_F(FrontKeysLaunchTest, KeysInTheFrontEditorReachNoOtherProjectAndNoOtherTab
 }
 
 // QuickCut's page in front passes on the keys of its introduction it does
-// not use: they reach neither the list's Return nor its paste of locations
-// (a media file on the clipboard would become a project).
+// not use: they reach neither the list's Return nor its paste. Its own Ctrl+V
+// makes a project of a media file on the clipboard, and the list comes
+// forward to show it; in a QuickCut window of its own too.
 TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
     ASSERT_NO_FATAL_FAILURE(openTwoEditors());
     QApplication::clipboard()->setText(makeTone(QStringLiteral("on-the-clipboard.wav")));
@@ -298,8 +299,29 @@ TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
         },
         10000));
     ASSERT_NO_FATAL_FAILURE(pressKeysInEveryWidgetOf(page, 3));
-    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(onlyTheFrontChanged(page, tabs()->pageKeys()));
+
+    const auto pasted = [](const QString& name) {
+        return QTest::qWaitFor(
+            [&] { return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), name)).has_value(); },
+            15000);
+    };
+    page->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(pasted(QStringLiteral("on-the-clipboard.wav")));
+    EXPECT_TRUE(session().mainWindow().projectListInFront());
+
+    const QString key = tabs()->pageKeys().filter(QStringLiteral("quickcut-")).value(0);
+    ASSERT_FALSE(key.isEmpty());
+    tabs()->detachPage(key);
+    QWidget* window = tabs()->windowOf(key);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 5000));
+    QApplication::clipboard()->setText(makeTone(QStringLiteral("pasted on its window.wav")));
+    page->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(pasted(QStringLiteral("pasted on its window.wav")));
+    tabs()->closePage(key);
 }
 
 // File locations pasted with the preferences in front become projects, and
