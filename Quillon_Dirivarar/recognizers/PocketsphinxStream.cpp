@@ -30,6 +30,13 @@ constexpr qint64 kFrame = 160;        // 10 ms
 constexpr qint64 kSearchBackFrames = 40;
 // Below this mean level a frame is quiet, however quiet the utterance.
 constexpr float kQuietFloor = 64.0f;
+// A speaker who never pauses as long as the voice filter waits for (a fast
+// lecture, speech over steady noise) would make one utterance of the whole
+// talk, its row and the decoder's search growing all the while: past this
+// length it ends at the first quiet step, and at the second length in any
+// case. In samples.
+constexpr qint64 kLongUtterance = qint64(15 * kRate);
+constexpr qint64 kLongestUtterance = qint64(30 * kRate);
 
 // The words of a hypothesis without fillers, silences and pronunciation numbers.
 QString spokenText(const char* raw) {
@@ -133,6 +140,20 @@ std::optional<std::pair<qint64, qint64>> PocketsphinxStream::utteranceSpeech() c
     return std::nullopt;
 }
 
+bool PocketsphinxStream::quietStep(size_t samples) const {
+    const qint64 frames = qint64(samples) / kFrame;
+    const qint64 from = std::max(m_levelsFirst, m_speechStart / kFrame);
+    const qint64 skip = std::min<qint64>(from - m_levelsFirst, qint64(m_levels.size()));
+    if (frames <= 0 || qint64(m_levels.size()) - skip <= frames)
+        return false;
+    std::vector<float> loud(m_levels.begin() + std::ptrdiff_t(skip), m_levels.end());
+    const size_t at90 = std::min(loud.size() - 1, loud.size() * 9 / 10);
+    std::nth_element(loud.begin(), loud.begin() + std::ptrdiff_t(at90), loud.end());
+    const float threshold = std::max(kQuietFloor, 0.25f * loud[at90]);
+    return std::all_of(m_levels.end() - std::ptrdiff_t(frames), m_levels.end(),
+                       [threshold](float level) { return level < threshold; });
+}
+
 std::pair<double, double> PocketsphinxStream::utteranceTimes() const {
     if (const auto speech = utteranceSpeech())
         return {double(speech->first * kFrame) / kRate, double(speech->second * kFrame) / kRate};
@@ -153,6 +174,11 @@ void PocketsphinxStream::process(std::span<const int16_t> samples, const Results
             m_speechStart = std::max<qint64>(0, m_fed - qint64(count) - kLeadSamples);
         }
         if (inSpeech) {
+            const qint64 length = m_fed - m_speechStart;
+            if (length >= kLongestUtterance || (length >= kLongUtterance && quietStep(count))) {
+                endUtterance(results);
+                continue;
+            }
             const QString text = hypothesis();
             if (!text.isEmpty() && text != m_partial) {
                 m_partial = text;

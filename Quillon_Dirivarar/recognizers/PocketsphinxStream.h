@@ -64,6 +64,8 @@ private:
     // The utterance's times, in seconds of the stream: its speech when the
     // levels show some, else from its detected start to what was fed.
     std::pair<double, double> utteranceTimes() const;
+    // Whether the last `samples` fed were quiet beside the utterance's loud frames.
+    bool quietStep(size_t samples) const;
 
     cmd_ln_s* m_config = nullptr;
     ps_decoder_s* m_decoder = nullptr;

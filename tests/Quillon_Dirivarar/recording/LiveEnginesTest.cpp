@@ -12,11 +12,14 @@
 #include "media/WavFile.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "recognizers/PocketsphinxModels.h"
+#include "recognizers/PocketsphinxStream.h"
 #include "recognizers/SystemSpeechRun.h"
 #include "recording/DeepgramLive.h"
 #include "recording/LiveLineWriter.h"
 #include "recording/OnDeviceLive.h"
 #include "recording/SystemSpeechLive.h"
+#include "recording/WavCaptureSource.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "support/SpokenSound.h"
 #include "support/TestEnvironment.h"
@@ -31,6 +34,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
+#include <algorithm>
 #include <numeric>
 
 #include <gtest/gtest.h>
@@ -128,8 +132,8 @@ protected:
     // A session recording three quiet seconds without transcribing, for line writers the test feeds.
     std::shared_ptr<RecordViewModel> capturingQuiet(const QString& id) {
         captures.wavPath = makeWav("quiet.wav", 3.0);
-        const auto vm =
-            started(liveProject(id, TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
+        const auto vm = started(
+            liveProject(id, TranscribeEngine::importFromMedia, [](RProject& r) { r.recordTranscribe = false; }));
         EXPECT_TRUE(waitState(*vm, StreamState::capturing));
         return vm;
     }
@@ -211,6 +215,63 @@ TEST_F(LiveEnginesTest, TheSystemRecognizerHearsTheFirstWordsAfterAMinuteAndAHal
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
     EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+}
+
+// A speaker who never pauses long enough for the voice filter (a fast
+// lecture) still gets lines of a caption's length: an utterance is ended at a
+// quiet moment after a quarter of a minute, at half a minute at the latest,
+// so that neither the row nor the decoder's search grows for ever; and the
+// words go on after each such end.
+TEST_F(LiveEnginesTest, TheSystemRecognizerEndsALongUtteranceWithoutAPause) {
+    const std::optional<PocketsphinxModel> model = PocketsphinxModels().model("en_US");
+    if (!model)
+        GTEST_SKIP() << "no English model of the system recognizer is installed (pocketsphinx-en-us)";
+    QString talk;
+    for (int i = 0; i < 5; ++i)
+        talk += QStringLiteral("The committee met on Tuesday to discuss the budget for next year. Several members "
+                               "raised questions about travel costs, the new building and the hiring plan. After a "
+                               "long debate they agreed to review the figures again next month. ");
+    const QString said = TestEnvironment::home() + QStringLiteral("/talk.wav");
+    const QString pcm16k = TestEnvironment::home() + QStringLiteral("/talk16k.wav");
+    if (QProcess::execute(QStringLiteral("espeak-ng"), {QStringLiteral("-w"), said, talk}) != 0 ||
+        QProcess::execute(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-y", "-i", said, "-af",
+                                                     "apad=pad_dur=2", "-ar", "16000", "-ac", "1", pcm16k}) != 0)
+        GTEST_SKIP() << "espeak-ng or ffmpeg could not make the speech";
+    QString reason;
+    const std::optional<WavSamples> wav = readWavSamples(pcm16k, &reason);
+    ASSERT_TRUE(wav) << reason.toStdString();
+    ASSERT_GT(wav->samples.size(), size_t(60 * 16000));
+
+    PocketsphinxStream stream(*model);
+    QList<PocketsphinxStream::Result> finals;
+    QString partial;
+    const auto heard = [&](const PocketsphinxStream::Result& r) {
+        if (r.isFinal)
+            finals << r;
+        else
+            partial = r.text;
+    };
+    std::vector<int16_t> step;
+    for (size_t at = 0; at < wav->samples.size(); at += 1600) {
+        step.clear();
+        for (size_t i = at; i < std::min(at + 1600, wav->samples.size()); ++i)
+            step.push_back(int16_t(std::clamp(wav->samples[i] * 32767.0f, -32768.0f, 32767.0f)));
+        stream.process(step, heard);
+    }
+    stream.finish(heard);
+    QStringList lines;
+    for (const auto& r : finals)
+        lines << QStringLiteral("%1-%2 %3").arg(r.start).arg(r.end).arg(r.text);
+    SCOPED_TRACE(lines.join(u'\n').toStdString());
+    ASSERT_GE(finals.size(), 3);
+    int words = 0;
+    for (const auto& r : finals) {
+        EXPECT_LE(r.end - r.start, 31.0);
+        words += int(r.text.split(u' ', Qt::SkipEmptyParts).size());
+    }
+    // Most of the talk's 180 words are heard (espeak-ng's voice is not a person's).
+    EXPECT_GT(words, 120);
+    EXPECT_TRUE(finals.last().text.contains(QStringLiteral("month"))) << "words go on to the end";
 }
 
 TEST_F(LiveEnginesTest, ALanguageWithoutAModelIsRefusedByTheStartCheck) {
@@ -372,8 +433,8 @@ TEST(WhisperKitStreamTest, HypothesesAreTimedWhereTheEngineHeardThem) {
                           .arg(w.heard->end());
         }
     }
-    EXPECT_EQ(writes, (QStringList{"partial first sentence 2.5-3", "final first sentence 2.5-4",
-                                   "partial second one 5-6"}));
+    EXPECT_EQ(writes,
+              (QStringList{"partial first sentence 2.5-3", "final first sentence 2.5-4", "partial second one 5-6"}));
     EXPECT_EQ(bufferStarts.back(), 5.0) << "the audio before the hypothesis was let go";
 }
 
