@@ -127,6 +127,19 @@ QIcon symbolIcon(const QString& symbolName) {
     return QIcon(new SymbolIconEngine(symbolName));
 }
 
+void setIconFor(QAbstractButton* button, const QString& key, const std::function<QIcon()>& make) {
+    // The key of the icon set here last, and that icon itself: an icon set
+    // another way since is replaced.
+    static const char* const kIconKey = "quillonIconKey";
+    static const char* const kIconCacheKey = "quillonIconCacheKey";
+    if (button->property(kIconKey).toString() == key && !key.isEmpty() &&
+        button->property(kIconCacheKey).toLongLong() == button->icon().cacheKey())
+        return;
+    button->setIcon(make());
+    button->setProperty(kIconKey, key);
+    button->setProperty(kIconCacheKey, button->icon().cacheKey());
+}
+
 QPixmap symbolPixmap(const QString& symbolName, int height, const QColor& tint) {
     const double aspectRatio = symbolAspectRatio(symbolName);
     if (aspectRatio <= 0 || height < 1)

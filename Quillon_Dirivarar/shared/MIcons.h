@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QIcon>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,11 @@ double symbolAspectRatio(const QString& symbolName);
 // The icon of a symbol, drawn at any size in the palette's text colour (the
 // disabled and selected text colours in those modes); null for an unknown name.
 QIcon symbolIcon(const QString& symbolName);
+// Gives the button the icon `make` draws, unless its icon was drawn for the
+// same `key` already. A view refreshed on every tick of its model keeps an
+// unchanged icon: each new icon made of a picture is scaled again at its next
+// paint and kept in the pixmap cache under a key of its own.
+void setIconFor(QAbstractButton* button, const QString& key, const std::function<QIcon()>& make);
 // The symbol drawn `height` pixels high (width from its aspect ratio), tinted
 // when a colour is given; null for an unknown name or a height below 1.
 QPixmap symbolPixmap(const QString& symbolName, int height, const QColor& tint = QColor());

@@ -9,6 +9,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsEnumLabels.h"
 #include "settings/SettingsKeys_Editor.h"
+#include "shared/ui/MenuChoices.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/URLExt.h"
@@ -115,7 +116,7 @@ void EditorTopThumbnailView::run() {
 
 void EditorTopThumbnailView::fillSettingsMenu() {
     QMenu* menu = m_settings->menu();
-    menu->clear();
+    MenuChoices::clear(menu);
     auto picker = [menu, this](const QString& title, auto cases, auto current, auto labelOf, auto choose) {
         menu->addSection(title);
         auto* group = new QActionGroup(menu);

@@ -7,6 +7,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/MIcons.h"
+#include "shared/ui/MenuChoices.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
@@ -70,7 +71,7 @@ void ModelPickerView::refresh() {
 
 QMenu* ModelPickerView::rebuildMenu() {
     QMenu* m = menu();
-    m->clear();
+    MenuChoices::clear(m);
     const auto p = ObjectStore::object<RProject>(m_projectId).value_or(RProject());
     const std::optional<QString> current = p.model.key<RModel>();
     m->addSection(Texts::textWhisperCppEngineModels());

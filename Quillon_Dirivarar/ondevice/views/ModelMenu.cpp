@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ondevice/views/ModelMenu.h"
 
+#include "shared/ui/MenuChoices.h"
 #include "texts/Texts.h"
 
 #include <QActionGroup>
@@ -12,7 +13,7 @@ namespace ModelMenu {
 void fill(QMenu* menu, const QString& title, const QStringList& names, const QString& current,
           const std::function<QString(const QString&)>& shown, const std::function<void(const QString&)>& choose,
           const std::function<void()>& manage) {
-    menu->clear();
+    MenuChoices::clear(menu);
     menu->addSection(title);
     auto* group = new QActionGroup(menu);
     for (const QString& name : QStringList{QString()} + names) {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "prefs/views/PrefDownload.h"
 
+#include "download/PrefDownloadViewModel.h"
 #include "download/UniYT.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefs/PrefDownloadState.h"
-#include "download/PrefDownloadViewModel.h"
 #include "settings/SettingsKeys_Download.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/MenuChoices.h"
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -375,7 +376,7 @@ void PrefDownload::showThumbnail(const std::optional<QString>& address) {
 
 void PrefDownload::refreshFormats() {
     QMenu* menu = m_formatMenu->menu();
-    menu->clear();
+    MenuChoices::clear(menu);
     QAction* mp4 = menu->addAction(Texts::textConvertToMp4());
     mp4->setCheckable(true);
     mp4->setChecked(m_state->isConvertToMP4());

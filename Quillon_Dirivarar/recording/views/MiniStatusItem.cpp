@@ -69,7 +69,14 @@ QIcon MiniStatusItem::icon() const {
 }
 
 void MiniStatusItem::update() {
-    m_tray->setIcon(badgedIcon(m_record.streamState() == StreamState::capturing, badgeText()));
+    // Drawn again only when what it shows changes: each new icon is sent to
+    // the tray and kept scaled in the pixmap cache.
+    const bool capturing = m_record.streamState() == StreamState::capturing;
+    const QString shown = (capturing ? QStringLiteral("capturing ") : QStringLiteral("idle ")) + badgeText();
+    if (shown != m_shownIcon) {
+        m_shownIcon = shown;
+        m_tray->setIcon(badgedIcon(capturing, badgeText()));
+    }
     m_start->setEnabled(m_record.miniStatusStartEnabled());
     m_stop->setEnabled(m_record.miniStatusStopEnabled());
 }

@@ -41,6 +41,8 @@ private:
     RecordViewModel& m_record;
     std::function<void()> m_closeWindow;
     QSystemTrayIcon* m_tray = nullptr;
+    // What the tray's icon was last drawn for.
+    QString m_shownIcon;
     std::unique_ptr<QMenu> m_menu;
     QAction* m_start = nullptr;
     QAction* m_stop = nullptr;

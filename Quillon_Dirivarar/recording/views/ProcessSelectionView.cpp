@@ -2,6 +2,7 @@
 #include "recording/views/ProcessSelectionView.h"
 
 #include "recording/views/StreamOptionsRows.h"
+#include "shared/ui/MenuChoices.h"
 
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -145,8 +146,10 @@ void ProcessSelectionView::rebuild() {
     if (isVisible() && !m_refresh.isActive())
         m_refresh.start();
     m_button->setText(shownName);
-    m_button->setIcon(shownIcon);
-    m_menu->clear();
+    MIcons::setIconFor(m_button,
+                       chosen ? QStringLiteral("%1 %2").arg(chosen->id).arg(chosen->name) : QString(kAllSymbol),
+                       [&shownIcon] { return shownIcon; });
+    MenuChoices::clear(m_menu);
     auto* group = new QActionGroup(m_menu);
     group->setExclusive(true);
     QAction* all = m_menu->addAction(MIcons::symbolIcon(kAllSymbol), MText::sysAll());

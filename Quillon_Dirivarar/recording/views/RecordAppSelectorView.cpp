@@ -13,6 +13,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/MenuChoices.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
@@ -102,14 +103,17 @@ void RecordAppSelectorView::rebuild() {
 
     m_dimmed = false;
     if (vm.selectedApp) {
-        m_button->setIcon(appIconOf(vm.selectedApp->bundleIdentifier, kAppIconSize));
+        MIcons::setIconFor(m_button, vm.selectedApp->bundleIdentifier,
+                           [&vm] { return appIconOf(vm.selectedApp->bundleIdentifier, kAppIconSize); });
         m_button->setText(shortAppName(vm.selectedApp->name));
     } else if (!project.recordAppId.isEmpty()) {
-        m_button->setIcon(appIconOf(project.recordAppId, kAppIconSize));
+        MIcons::setIconFor(m_button, project.recordAppId,
+                           [&project] { return appIconOf(project.recordAppId, kAppIconSize); });
         m_button->setText(project.recordAppName.isEmpty() ? QStringLiteral(" ") : shortAppName(project.recordAppName));
         m_dimmed = true;
     } else {
-        m_button->setIcon(MIcons::symbolIcon(QStringLiteral("mappin.and.ellipse")));
+        MIcons::setIconFor(m_button, QStringLiteral(" mappin.and.ellipse"),
+                           [] { return MIcons::symbolIcon(QStringLiteral("mappin.and.ellipse")); });
         m_button->setText(Texts::textAllApps());
     }
     if (m_dimmed) {
@@ -120,9 +124,7 @@ void RecordAppSelectorView::rebuild() {
         m_button->setGraphicsEffect(nullptr);
     }
 
-    m_menu->clear();
-    // The menu is made again on each change: its previous choice group goes.
-    qDeleteAll(m_menu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+    MenuChoices::clear(m_menu);
     auto* group = new QActionGroup(m_menu);
     group->setExclusive(true);
     QAction* all = m_menu->addAction(MIcons::symbolIcon(QStringLiteral("mappin.and.ellipse")), Texts::textAll());

@@ -10,6 +10,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/MenuChoices.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -114,7 +115,8 @@ void RecordAppWindowSelector::rebuild() {
     m_displayRow->setVisible(m_form == Form::displayRow);
 
     if (m_form == Form::windowRow) {
-        m_windowButton->setIcon(appIconOf(vm.selectedApp->bundleIdentifier, 18));
+        MIcons::setIconFor(m_windowButton, vm.selectedApp->bundleIdentifier,
+                           [&vm] { return appIconOf(vm.selectedApp->bundleIdentifier, 18); });
         if (vm.selectedAppWindow) {
             const int width = m_isInMainSidebar ? 200 : 160;
             const QString text = windowPickerText(*vm.selectedAppWindow, m_isInStreamTopToolbar);
@@ -127,9 +129,7 @@ void RecordAppWindowSelector::rebuild() {
         }
         m_asking = !vm.selectedAppWindow;
         ParameterWarningBorderModifier{m_asking, 6, 1.2}.apply(m_windowButton);
-        m_windowMenu->clear();
-        // The menu is made again on each change: its previous choice group goes.
-        qDeleteAll(m_windowMenu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+        MenuChoices::clear(m_windowMenu);
         auto* group = new QActionGroup(m_windowMenu);
         group->setExclusive(true);
         for (const CaptureWindow& window : vm.availableAppWindows) {
@@ -148,8 +148,8 @@ void RecordAppWindowSelector::rebuild() {
         }
         if (vm.tooLowAppWindows > 0) {
             // Left out for their size, never without a word.
-            QAction* note = m_windowMenu->addAction(
-                Texts::textWindows200PixelsHighOrLessAreNotListed1().arg(vm.tooLowAppWindows));
+            QAction* note =
+                m_windowMenu->addAction(Texts::textWindows200PixelsHighOrLessAreNotListed1().arg(vm.tooLowAppWindows));
             note->setObjectName(QStringLiteral("recordWindowTooLowNote"));
             note->setEnabled(false);
         }
@@ -176,9 +176,7 @@ void RecordAppWindowSelector::rebuild() {
     if (m_form == Form::displayRow) {
         m_displayButton->setVisible(vm.isViewInited);
         m_displayButton->setText(vm.selectedDisplay ? displayTitle(*vm.selectedDisplay) : MText::sysNone());
-        m_displayMenu->clear();
-        // The menu is made again on each change: its previous choice group goes.
-        qDeleteAll(m_displayMenu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+        MenuChoices::clear(m_displayMenu);
         auto* group = new QActionGroup(m_displayMenu);
         group->setExclusive(true);
         for (const CaptureDisplay& display : vm.availableDisplays) {

@@ -10,6 +10,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/MenuChoices.h"
 #include "shared/ui/ToastParts.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -152,7 +153,10 @@ StreamMonitorSection::StreamMonitorSection(RecordViewModel& recordViewModel, Tas
 void StreamMonitorSection::refresh() {
     const TargetLabel label = targetLabel(m_project);
     m_target->setText(label.text);
-    m_target->setIcon(symbolRow(label.symbols, 14));
+    // Drawn in the palette's text colour: a theme change draws it again.
+    MIcons::setIconFor(m_target,
+                       label.symbols.join(u',') + u' ' + m_target->palette().color(QPalette::WindowText).name(),
+                       [&label] { return symbolRow(label.symbols, 14); });
     m_target->setIconSize(QSize(label.symbols.isEmpty() ? 0 : int(label.symbols.size()) * 17 - 3, 14));
     m_target->setToolButtonStyle(label.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     m_testing->setVisible(m_vm && m_vm->isMonitorTesting);
@@ -165,7 +169,7 @@ void StreamMonitorSection::refresh() {
 }
 
 void StreamMonitorSection::rebuildMenu() {
-    m_menu->clear();
+    MenuChoices::clear(m_menu);
     connect(m_menu->addAction(MText::sysTips()), &QAction::triggered, this, &StreamMonitorSection::showTips);
     connect(m_menu->addAction(Texts::textTestMonitor()), &QAction::triggered, this, &StreamMonitorSection::testMonitor);
     // The picker's title as a caption: not every style shows a section's text.

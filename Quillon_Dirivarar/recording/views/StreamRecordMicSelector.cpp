@@ -8,6 +8,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/MenuChoices.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -93,8 +94,8 @@ void StreamRecordMicSelector::rebuild() {
         m_button->setText(MText::sysUnset());
         m_symbol = QStringLiteral("exclamationmark.triangle");
     }
-    m_button->setIcon(MIcons::symbolIcon(m_symbol));
-    m_menu->clear();
+    MIcons::setIconFor(m_button, m_symbol, [this] { return MIcons::symbolIcon(m_symbol); });
+    MenuChoices::clear(m_menu);
     auto* group = new QActionGroup(m_menu);
     group->setExclusive(true);
     for (const InputDevice& device : m_vm->availableMics) {

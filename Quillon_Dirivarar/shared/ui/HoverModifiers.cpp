@@ -17,9 +17,14 @@ void setForeground(QWidget* content, const QColor& color) {
         const QString symbol = button->property("hoverSymbol").toString();
         if (!symbol.isEmpty()) {
             const double ratio = button->devicePixelRatioF();
-            QPixmap drawn = MIcons::symbolPixmap(symbol, qRound(button->iconSize().height() * ratio), color);
-            drawn.setDevicePixelRatio(ratio);
-            button->setIcon(QIcon(drawn));
+            const int height = qRound(button->iconSize().height() * ratio);
+            MIcons::setIconFor(
+                button, QStringLiteral("%1 %2 %3 %4").arg(symbol, color.name(QColor::HexArgb)).arg(height).arg(ratio),
+                [&] {
+                    QPixmap drawn = MIcons::symbolPixmap(symbol, height, color);
+                    drawn.setDevicePixelRatio(ratio);
+                    return QIcon(drawn);
+                });
         }
     }
     QPalette palette = content->palette();

@@ -50,6 +50,8 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QAbstractButton>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -1095,6 +1097,71 @@ TEST_F(AppSessionTest, ALiveStartOnADamagedModelFolderSaysSoAndTheProgramGoesOn)
         EXPECT_FALSE(vm->recording());
         EXPECT_TRUE(recordFiles(vm->project.projectId).isEmpty());
     }
+}
+
+// A live session's model ticks every second while it records: the options
+// column of its project and its live editor keep what they show as it was.
+// Each icon drawn anew would be scaled again at its next paint and kept in the
+// pixmap cache, each menu made anew left its old choice group behind: about
+// 3 MiB a minute of a session, for as long as it ran.
+TEST_F(AppSessionTest, ALiveSessionsTicksLeaveTheIconsAndMenusOfItsViewsAsTheyWere) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ASSERT_GE(pulse.addSpokenMicrophone("desk", "Desk Microphone"), 0);
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const auto vm = newLiveSession(session(), [](RProject& p) {
+        p.engine = TranscribeEngine::importFromMedia;
+        p.recordSource = RecordSource::mic;
+        p.recordTranscribe = false;
+        p.recordMonitor = true;
+    });
+    ASSERT_TRUE(vm);
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({vm->project.projectId});
+    ProjectOptionsColumn* column = session().projectArea()->optionsColumn();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto* host : column->findChildren<StreamControlViewWrapper*>())
+                if (host->isVisibleTo(column) && host->projectId() == vm->project.projectId)
+                    return true;
+            return false;
+        },
+        30000));
+    AppLiveEditor::OpenRequest request;
+    request.record = vm;
+    StreamProjectEditorWin* live =
+        session().liveEditor().open(*ObjectStore::object<RProject>(vm->project.projectId), request);
+    ASSERT_TRUE(live);
+    session().mainWindow().show();
+    QTest::qWait(300);
+
+    const QList<QWidget*> views{column, live};
+    const auto icons = [&] {
+        QStringList keys;
+        for (QWidget* view : views)
+            for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
+                if (!button->icon().isNull())
+                    keys << button->objectName() + u'=' + QString::number(button->icon().cacheKey());
+        return keys;
+    };
+    const auto groups = [&] {
+        qsizetype n = 0;
+        for (QWidget* view : views)
+            n += view->findChildren<QActionGroup*>().size();
+        return n;
+    };
+    const QStringList iconsBefore = icons();
+    const qsizetype groupsBefore = groups();
+    ASSERT_FALSE(iconsBefore.isEmpty());
+    for (int tick = 0; tick < 20; ++tick) {
+        emit vm->changed();
+        QTest::qWait(20);
+    }
+    QStringList redrawn = icons();
+    redrawn.removeIf([&](const QString& key) { return iconsBefore.contains(key); });
+    EXPECT_TRUE(redrawn.isEmpty()) << "icons drawn anew: " << redrawn.join(u' ').toStdString();
+    EXPECT_EQ(groups(), groupsBefore);
 }
 
 } // namespace
