@@ -78,6 +78,7 @@
 #include "shared/MErr.h"
 #include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
+#include "shared/ui/ButtonNames.h"
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/UiColors.h"
 #include "shell/DoneSound.h"
@@ -207,6 +208,8 @@ bool AppSession::prepare() {
     const QString language = InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
     UniTexts::catalogue().useLanguage(language);
     LogMan::app().info(QStringLiteral("interface language in force: %1").arg(language));
+    // A button drawn as a symbol alone is named for a screen reader by its tooltip.
+    ButtonNames::follow();
     createDataFolders();
     // A keyring that stops answering is told of, beside the windows: the keys
     // it holds are not read meanwhile.

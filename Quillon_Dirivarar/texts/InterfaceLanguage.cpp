@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/InterfaceLanguage.h"
 
+#include "texts/QtDialogsLocale.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
@@ -54,13 +55,13 @@ Names names(MLang language) {
     case MLang::ukrainian:
         return {"Ukrainian", "Українська"};
     case MLang::vietnamese:
-        return {"Vietnamese", "Việt Nam"};
+        return {"Vietnamese", "Tiếng Việt"};
     case MLang::swedish:
         return {"Swedish", "Svenska"};
     case MLang::finnish:
         return {"Finnish", "Suomi"};
     case MLang::indonesian:
-        return {"Indonesian", "Indonesia"};
+        return {"Indonesian", "Bahasa Indonesia"};
     case MLang::norwegian:
         return {"Norwegian", "Norsk"};
     }
@@ -232,8 +233,22 @@ QString install(MLang choice, const QStringList& systemLanguages) {
     const QString language = catalogueLanguage(choice, systemLanguages);
     const QString inForce = Texts::catalogue().useLanguage(language);
     MText::catalogue().useLanguage(language);
+    QLocale::setDefault(localeFor(inForce));
     installQtTranslation(language);
+    QtDialogsLocale::follow();
     return inForce;
+}
+
+QLocale localeFor(const QString& catalogueLanguage) {
+    const QLocale system = QLocale::system();
+    const QLocale chosen(QString(catalogueLanguage).replace(u'-', u'_'));
+    // The system's own locale where it speaks the language: its region's
+    // dates and numbers stay ("de_CH" for German). An English interface on
+    // the C locale stays on it.
+    if (system.language() == chosen.language() ||
+        (system.language() == QLocale::C && chosen.language() == QLocale::English))
+        return system;
+    return chosen;
 }
 
 QString inForce() {

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared/ui/ButtonNames.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTextDocumentFragment>
+
+namespace {
+
+// Marks a name this watcher gave, so that a tooltip's change renames it.
+const char* const givenProperty = "quillonNameFromToolTip";
+
+class ButtonNameWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show || type == QEvent::ToolTipChange)
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                name(button);
+        return false;
+    }
+
+private:
+    static void name(QAbstractButton* button) {
+        const bool given = button->property(givenProperty).toBool();
+        if (!given &&
+            (!button->accessibleName().isEmpty() || !QString(button->text()).remove(u'&').trimmed().isEmpty()))
+            return;
+        // A tooltip may be rich text; the name is its plain words.
+        const QString tip = QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText().simplified();
+        if (tip.isEmpty() && !given)
+            return;
+        button->setAccessibleName(tip);
+        button->setProperty(givenProperty, true);
+    }
+};
+
+} // namespace
+
+namespace ButtonNames {
+
+void follow() {
+    static ButtonNameWatcher* watcher = nullptr;
+    if (watcher || !QCoreApplication::instance())
+        return;
+    watcher = new ButtonNameWatcher(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+QString spoken(QAbstractButton* button) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+    return spoken ? spoken->text(QAccessible::Name).trimmed() : QString();
+}
+
+} // namespace ButtonNames
