@@ -242,12 +242,17 @@ QString install(MLang choice, const QStringList& systemLanguages) {
 QLocale localeFor(const QString& catalogueLanguage) {
     const QLocale system = QLocale::system();
     const QLocale chosen(QString(catalogueLanguage).replace(u'-', u'_'));
-    // The system's own locale where it speaks the language: its region's
-    // dates and numbers stay ("de_CH" for German). An English interface on
-    // the C locale stays on it.
-    if (system.language() == chosen.language() ||
-        (system.language() == QLocale::C && chosen.language() == QLocale::English))
+    // An English interface on the C locale stays on it.
+    if (system.language() == QLocale::C && chosen.language() == QLocale::English)
         return system;
+    // The system's region where it speaks the language ("de_CH" for German).
+    // Not the system locale itself: with LANG=C.UTF-8 and LANGUAGE=de it is
+    // named German but writes numbers as C does.
+    if (system.language() == chosen.language()) {
+        const QLocale regional(chosen.language(), chosen.script(), system.territory());
+        if (regional.language() == chosen.language() && regional.script() == chosen.script())
+            return regional;
+    }
     return chosen;
 }
 

@@ -50,8 +50,8 @@ QString catalogueLanguage(MLang choice, const QStringList& systemLanguages);
 QString install(MLang choice, const QStringList& systemLanguages);
 
 // The locale of a catalogue language ("de", "zh-Hans"), which `install` makes
-// the default one: the system's when it is of that language, else the
-// language's own.
+// the default one: the language in the system's region when the system
+// speaks it, else the language's own; C for English on the C locale.
 QLocale localeFor(const QString& catalogueLanguage);
 
 // The catalogue language in force ("en" until `install` chose another).

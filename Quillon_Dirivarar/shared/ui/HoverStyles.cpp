@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/HoverStyles.h"
 
+#include "shared/ui/MenuArrowStyle.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/Colours.h"
 
@@ -26,6 +27,9 @@ const char* const minHeightProperty = "quillonPlateMinHeight";
 // the plate's insets; everything else as the application style does.
 class FlatControlStyle : public QProxyStyle {
 public:
+    // Over the application's own rule for menu buttons' arrows.
+    FlatControlStyle() : QProxyStyle(new MenuArrowStyle) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         switch (element) {
@@ -64,21 +68,7 @@ public:
                 QStyleOptionToolButton flat(*tool);
                 flat.state &= ~(State_Sunken | State_On | State_MouseOver | State_Raised);
                 flat.activeSubControls = SC_None;
-                if (!opensMenuAtOnce(*tool)) {
-                    QProxyStyle::drawComplexControl(control, &flat, painter, widget);
-                    return;
-                }
-                // The label in the room left of the arrow, the arrow in a strip
-                // of its own: the style would draw it over the label's end.
-                const int strip = menuArrowWidth(option, widget);
-                flat.features &= ~QStyleOptionToolButton::HasMenu;
-                flat.rect = tool->rect.adjusted(0, 0, -strip, 0);
                 QProxyStyle::drawComplexControl(control, &flat, painter, widget);
-                QStyleOption arrow(*tool);
-                const int side = std::min(strip - 4, tool->rect.height() / 2);
-                arrow.rect = QRect(tool->rect.right() - strip + 1, tool->rect.center().y() - side / 2, side, side);
-                arrow.state &= ~(State_Sunken | State_MouseOver);
-                QProxyStyle::drawPrimitive(PE_IndicatorArrowDown, &arrow, painter, widget);
                 return;
             }
         }
@@ -105,12 +95,8 @@ public:
             QSize label = contents;
             if (type == CT_ComboBox)
                 label += QSize(comboLabelChrome(option, widget), 0);
-            if (type == CT_ToolButton) {
+            if (type == CT_ToolButton)
                 label = QProxyStyle::sizeFromContents(type, option, contents, widget) - QSize(6, 6);
-                if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option);
-                    tool && opensMenuAtOnce(*tool))
-                    label += QSize(menuArrowWidth(option, widget), 0);
-            }
             label = label.expandedTo(
                 QSize(widget->property(minWidthProperty).toInt(), widget->property(minHeightProperty).toInt()));
             return label +
@@ -120,17 +106,6 @@ public:
     }
 
 private:
-    // A button whose press opens its menu, marked by the style's small arrow.
-    static bool opensMenuAtOnce(const QStyleOptionToolButton& tool) {
-        return (tool.features & QStyleOptionToolButton::HasMenu) &&
-               !(tool.features & QStyleOptionToolButton::MenuButtonPopup) &&
-               tool.toolButtonStyle != Qt::ToolButtonIconOnly && !tool.text.isEmpty();
-    }
-
-    int menuArrowWidth(const QStyleOption* option, const QWidget* widget) const {
-        return std::max(10, pixelMetric(PM_MenuButtonIndicator, option, widget));
-    }
-
     // The width a picker needs beyond its text: the label is drawn in the
     // edit field the style leaves beside the arrow, one pixel in from each
     // side, so the widest item reads whole when the picker sizes to it.

@@ -208,20 +208,25 @@ protected:
         }
     }
 
-    // The visible inspector tab of the editor, once it shows that tab's panel.
-    template <typename Panel> Panel* showInspector(TaskEditorViewModel& rows, InspectorViewObject tab) {
-        rows.inspectorView = tab;
-        emit rows.changed();
-        Panel* shown = nullptr;
+    // A shown widget of the kind, once there is one (none after a while).
+    template <typename Shown> static Shown* shownOne() {
+        Shown* shown = nullptr;
         const bool found = QTest::qWaitFor(
             [&] {
                 for (QWidget* widget : QApplication::allWidgets())
-                    if (auto* panel = qobject_cast<Panel*>(widget); panel && panel->isVisible())
-                        shown = panel;
+                    if (auto* one = qobject_cast<Shown*>(widget); one && one->isVisible())
+                        shown = one;
                 return shown != nullptr;
             },
             15000);
         return found ? shown : nullptr;
+    }
+
+    // The editor's inspector showing the tab, and that tab's panel.
+    template <typename Panel> static Panel* showInspector(TaskEditorViewModel& rows, InspectorViewObject tab) {
+        rows.inspectorView = tab;
+        emit rows.changed();
+        return shownOne<Panel>();
     }
 
     QSet<QString> m_english = englishLeftOver();
@@ -291,38 +296,17 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(burn));
     walk(QStringLiteral("burn window"), burn, true);
     burn->close();
-    rows->inspectorView = InspectorViewObject::export_;
-    emit rows->changed();
-    QuickExportView* panel = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* found = qobject_cast<QuickExportView*>(widget); found && found->isVisible())
-                    panel = found;
-            return panel != nullptr;
-        },
-        15000));
-    walk(QStringLiteral("export panel"), panel, true);
+    walk(QStringLiteral("export panel"), showInspector<QuickExportView>(*rows, InspectorViewObject::export_), true);
 
     // The inspector's subtitle style and kits tabs.
-    QWidget* style = showInspector<QuickSubtitleView>(*rows, InspectorViewObject::subtitleStyle);
-    walk(QStringLiteral("style tab"), style, false);
-    QWidget* kits = showInspector<QuickKitsView>(*rows, InspectorViewObject::kits);
-    walk(QStringLiteral("kits tab"), kits, false);
+    walk(QStringLiteral("style tab"), showInspector<QuickSubtitleView>(*rows, InspectorViewObject::subtitleStyle),
+         false);
+    walk(QStringLiteral("kits tab"), showInspector<QuickKitsView>(*rows, InspectorViewObject::kits), false);
 
     // The templates window with its help column; a tab is named by its
     // template's name or number, never by its key.
     rows->services().neighbours.openTemplateEditor(*rows);
-    TemplateConfWin* templates = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* win = qobject_cast<TemplateConfWin*>(widget); win && win->isVisible())
-                    templates = win;
-            return templates != nullptr;
-        },
-        15000));
-    walk(QStringLiteral("templates"), templates, false);
+    walk(QStringLiteral("templates"), shownOne<TemplateConfWin>(), false);
     // Its examples menu holds two entries of one title on purpose: the bundled
     // FCPXML template and the 30 fps example.
     m_same.removeIf([](const QString& same) { return same.contains(QLatin1String("(.fcpxml fps 30)")); });

@@ -232,6 +232,7 @@ TEST_F(InstallTest, TheDefaultLocaleFollowsTheInterfaceLanguage) {
     InterfaceLanguage::install(MLang::french, {});
     EXPECT_EQ(QLocale().language(), QLocale::French);
     EXPECT_EQ(QLocale().toString(1.5), QStringLiteral("1,5"));
+    EXPECT_EQ(QLocale().formattedDataSize(77700000, 1, QLocale::DataSizeSIFormat), QString::fromUtf8("77,7 Mo"));
     InterfaceLanguage::install(MLang::traditional, {});
     EXPECT_EQ(QLocale().script(), QLocale::TraditionalChineseScript);
     InterfaceLanguage::install(MLang::english, {});
