@@ -106,6 +106,8 @@ public:
             {"QFileDialog", "&New Folder", "textNewFolder"},
             {"QFileDialog", "List View", "textListView"},
             {"QFileDialog", "Detail View", "textDetailView"},
+            {"QFileDialog", "Files", "sysFiles"},
+            {"QFileDialog", "Sidebar", "sysSidebar"},
             {"QFileDialog", "All Files (*)", "textAllFiles"},
             {"QFileDialog", "All files (*)", "textAllFiles"},
             {"QFileDialog", "Directory:", "textDirectory"},

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Marks a name this watcher gave, so that a tooltip's change renames it.
+// The name this watcher gave, so that a tooltip's change renames the button
+// while the name is still that one.
 const char* const givenProperty = "quillonNameFromToolTip";
 
 class ButtonNameWatcher : public QObject {
@@ -26,16 +27,16 @@ public:
 
 private:
     static void name(QAbstractButton* button) {
-        const bool given = button->property(givenProperty).toBool();
-        if (!given &&
-            (!button->accessibleName().isEmpty() || !QString(button->text()).remove(u'&').trimmed().isEmpty()))
+        // Ours while nobody named it since.
+        const bool ours = ButtonNames::fromToolTip(button);
+        if (!ours && (!button->accessibleName().isEmpty() || !QString(button->text()).remove(u'&').trimmed().isEmpty()))
             return;
         // A tooltip may be rich text; the name is its plain words.
         const QString tip = QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText().simplified();
-        if (tip.isEmpty() && !given)
+        if (tip.isEmpty() && !ours)
             return;
         button->setAccessibleName(tip);
-        button->setProperty(givenProperty, true);
+        button->setProperty(givenProperty, tip);
     }
 };
 
@@ -49,6 +50,11 @@ void follow() {
         return;
     watcher = new ButtonNameWatcher(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watcher);
+}
+
+bool fromToolTip(const QAbstractButton* button) {
+    const QString given = button->property(givenProperty).toString();
+    return !given.isEmpty() && button->accessibleName() == given;
 }
 
 QString spoken(QAbstractButton* button) {

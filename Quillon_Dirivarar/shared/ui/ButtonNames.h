@@ -14,6 +14,9 @@ namespace ButtonNames {
 // Watches the application's buttons; once is enough. Needs the application object.
 void follow();
 
+// Whether the button's accessible name is its tooltip's, given by `follow`.
+bool fromToolTip(const QAbstractButton* button);
+
 // The name a screen reader says for the button: the accessible interface's.
 QString spoken(QAbstractButton* button);
 

@@ -184,7 +184,7 @@ protected:
     static QStringList cellTexts(QAbstractItemView* view) {
         QStringList texts;
         const QAbstractItemModel* model = view->model();
-        if (!model || qobject_cast<const QFileSystemModel*>(model))
+        if (!model || qobject_cast<const QFileSystemModel*>(model) || qobject_cast<QHeaderView*>(view))
             return texts;
         for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
             texts << model->headerData(column, Qt::Horizontal).toString();
@@ -196,8 +196,14 @@ protected:
 
     void check(const QString& where, const QStringList& texts) {
         static const QRegularExpression internalName(QStringLiteral("^sys[-.][A-Za-z0-9]"));
+        // The dictionary's sample translates into English in a Korean interface.
+        const QString sampleTranslation = InterfaceLanguage::inForce() == QLatin1String("ko")
+                                              ? plain(QStringLiteral("Hope to improve your productivity."))
+                                              : QString();
         for (const QString& text : texts) {
             const QString shown = plain(text);
+            if (!sampleTranslation.isEmpty() && shown == sampleTranslation)
+                continue;
             // A name after its emoji or flag ("⛳ Reformat…", "🇩🇪 German").
             const QString named =
                 !shown.isEmpty() && !shown.at(0).isLetterOrNumber() ? plain(shown.section(u' ', 1)) : QString();
