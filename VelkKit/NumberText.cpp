@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -163,15 +164,38 @@ void roundHalfEven(std::string& digits, int& exponent, int places) {
 
 // ---- Byte counts -------------------------------------------------------------
 
+// The default locale writes byte counts its own way unless it is English.
+bool englishByteCounts(const QLocale& locale) {
+    return locale.language() == QLocale::C || locale.language() == QLocale::English;
+}
+
+// A count of `units` (0 bytes, 1 KB, 2 MB...) with its whole part and the
+// decimals as "." and digits, in the default locale's way.
+QString byteCountIn(const QLocale& locale, const QString& sign, const QString& whole, const QString& rest, int unit) {
+    static const char* units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
+    if (englishByteCounts(locale))
+        return sign + grouped(whole.toLongLong()) + rest + QLatin1Char(' ') + QLatin1String(units[unit]);
+    // The locale's name of the unit: what follows its number for one such unit.
+    const QString one = locale.formattedDataSize(qint64(std::pow(1000.0, unit + 1)), 0, QLocale::DataSizeSIFormat);
+    const QString unitName = one.mid(one.indexOf(QLatin1Char(' ')) + 1);
+    QString decimals = rest;
+    decimals.replace(QLatin1Char('.'), locale.decimalPoint());
+    return (sign.isEmpty() ? QString() : locale.negativeSign()) + locale.toString(whole.toLongLong()) + decimals +
+           QLatin1Char(' ') + unitName;
+}
+
 QString byteCount(qint64 bytes, ByteCountStyle style) {
     if (bytes == 0)
         return QStringLiteral("Zero KB");
+    const QLocale locale;
     const bool negative = bytes < 0;
     const double magnitude = std::fabs(double(bytes));
     const double base = (style == ByteCountStyle::memory || style == ByteCountStyle::binary) ? 1024.0 : 1000.0;
     const QString sign = negative ? QStringLiteral("-") : QString();
     if (magnitude < base) {
         const qint64 count = qint64(magnitude);
+        if (!englishByteCounts(locale))
+            return locale.formattedDataSize(negative ? -count : count);
         return sign + grouped(count) + (count == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
     }
     static const char* units[] = {"KB", "MB", "GB", "TB", "PB", "EB"};
@@ -196,7 +220,7 @@ QString byteCount(qint64 bytes, ByteCountStyle style) {
         const qsizetype point = number.indexOf(QLatin1Char('.'));
         const QString whole = point < 0 ? number : number.left(point);
         const QString rest = point < 0 ? QString() : number.mid(point);
-        return sign + grouped(whole.toLongLong()) + rest + QLatin1Char(' ') + QLatin1String(units[unit]);
+        return byteCountIn(locale, sign, whole, rest, unit);
     }
 }
 
@@ -393,6 +417,16 @@ QString binarySizeText(qint64 bytes) {
 }
 QString byteCountFormatterText(qint64 bytes, ByteCountStyle style) {
     return byteCount(bytes, style);
+}
+QString localizedSizeText(const QString& englishSizeText) {
+    static const QRegularExpression form(QStringLiteral("^(-?)([0-9][0-9,]*)(\\.[0-9]+)? (KB|MB|GB|TB|PB|EB)$"));
+    const QRegularExpressionMatch match = form.match(englishSizeText.trimmed());
+    if (!match.hasMatch())
+        return englishSizeText;
+    static const QStringList units{"KB", "MB", "GB", "TB", "PB", "EB"};
+    QString whole = match.captured(2);
+    whole.remove(QLatin1Char(','));
+    return byteCountIn(QLocale(), match.captured(1), whole, match.captured(3), int(units.indexOf(match.captured(4))));
 }
 } // namespace Int64
 

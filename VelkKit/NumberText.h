@@ -63,6 +63,12 @@ QString decimalSizeText(qint64 bytes);
 QString binarySizeText(qint64 bytes);
 // The byte-count text as such, "Zero KB" for zero.
 QString byteCountFormatterText(qint64 bytes, ByteCountStyle style);
+// Byte counts are written as the default locale writes them ("77,7 Mo" in
+// French: its decimal sign, digit groups and unit names); in English and the
+// C locale as "77.7 MB". A byte-count text kept in that English form ("1.53
+// GB", a catalogue's size) as the default locale writes it; any other text
+// as it is.
+QString localizedSizeText(const QString& englishSizeText);
 } // namespace Int64
 
 namespace FileManager {

@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 class QTranslator;
 
@@ -49,6 +51,22 @@ public:
     std::optional<QString> find(const QString& id) const;
     // The id's text, or the id itself.
     QString text(const QString& id) const;
+    // A counted text ("%n rows"): the form the rules of the language in force
+    // choose for `n`, with "%n" written as the default locale writes `n`.
+    QString counted(const QString& id, qint64 n) const;
+
+    // The id's text in every language of the catalogue, English first, each
+    // wording once. The other languages' files are read on the first call and
+    // kept. For texts the program wrote for the person in whatever language
+    // was in force then, to recognise them in a later language.
+    QStringList everyWording(const QString& id) const;
+    // `stored`, a text the program wrote from the id's wording in whatever
+    // language was in force then, as the language in force words it;
+    // `compose` makes the stored form of a wording (an emoji before a name).
+    // None when `stored` reads so already, or is no language's form of the
+    // id: then the person wrote it, and it stays theirs.
+    std::optional<QString> reworded(const QString& stored, const QString& id,
+                                    const std::function<QString(const QString&)>& compose = {}) const;
 
 private:
     QString m_name;
@@ -57,6 +75,8 @@ private:
     mutable QReadWriteLock m_lock;
     std::unique_ptr<QTranslator> m_chosen;
     QString m_language;
+    mutable std::once_flag m_everyLanguageRead;
+    mutable std::vector<std::unique_ptr<QTranslator>> m_everyLanguage;
 };
 
 // One constant of a catalogue: the text of its key, looked up on the first

@@ -78,7 +78,9 @@
 #include "shared/MErr.h"
 #include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
+#include "shared/ui/ButtonNames.h"
 #include "shared/ui/EncodingChoiceDialog.h"
+#include "shared/ui/MenuArrowStyle.h"
 #include "shared/ui/UiColors.h"
 #include "shell/DoneSound.h"
 #include "shell/GlobalShortcuts.h"
@@ -207,6 +209,10 @@ bool AppSession::prepare() {
     const QString language = InterfaceLanguageLaunch::install(QLocale::system().uiLanguages());
     UniTexts::catalogue().useLanguage(language);
     LogMan::app().info(QStringLiteral("interface language in force: %1").arg(language));
+    // A button drawn as a symbol alone is named for a screen reader by its
+    // tooltip; a menu button's arrow keeps clear of its text.
+    ButtonNames::follow();
+    MenuArrowStyle::install();
     createDataFolders();
     // A keyring that stops answering is told of, beside the windows: the keys
     // it holds are not read meanwhile.

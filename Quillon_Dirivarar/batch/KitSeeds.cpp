@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten system kits and the four launch steps that insert them. Names and
-// descriptions are written in the interface language of the launch that
-// inserts them and are never translated again.
+// The ten system kits and the four launch steps that insert them. Names,
+// descriptions and parameter names are written in the interface language of
+// the launch that inserts them, and worded anew at a launch in another
+// language for as long as the person has not changed them.
 #include "batch/KitsViewModel.h"
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/TextCatalogue.h"
+
+#include <functional>
 
 namespace {
 
@@ -15,13 +19,21 @@ struct SystemKit {
     QString prefix;
     const QString& (*name)();
     const QString& (*desc)();
+    // The keys of the three texts, to recognise them in another language.
+    const char* nameKey;
+    const char* descKey;
     RKitInputType input;
     RKitInputParamType paramType = RKitInputParamType::none;
     const QString& (*paramName)() = nullptr;
+    const char* paramNameKey = "";
     const char* paramDefault = "";
     bool enable = true;
     const char* nameSuffix = "";
 };
+
+// A text's constant and its key; a kit's name and description.
+#define KIT_TEXT(text) text, #text
+#define KIT_TEXTS(name, desc) name, desc, #name, #desc
 
 // Rows 1 to 10 of the system kits, in insertion order.
 const QList<SystemKit>& systemKits() {
@@ -29,29 +41,38 @@ const QList<SystemKit>& systemKits() {
     using P = RKitInputParamType;
     using namespace Texts;
     static const QList<SystemKit> kits{
-        {"sys-reformatByPunctuation", QStringLiteral("\u26F3 "), textReformatBasedOnPunctuation,
-         textBasedOnCommonSentenceEndingPunctuationMarksS, In::allRows},
-        {"sys-hyphenAutoFix", QStringLiteral("\U0001FA9B "), textHyphenAutoFix,
-         textAutomaticallySplitsTranscriptionLinesThatBeg, In::selecedRows},
-        {"sys-reformatByMaxLineChars", QStringLiteral("\u21A9\uFE0F "), textWrapByCharacters,
-         textAdjustsLineBreaksWithinASubtitleBasedOnTheSp, In::allRows, P::int_, textMaxCharacters, "37"},
-        {"sys-reformatByMaxLineCharsTranslate", QStringLiteral("\U0001F30F\u21A9\uFE0F "), textWrapTranslateField,
-         textAdjustsLineBreaksWithinASubtitleBasedOnTheSp, In::allRows, P::int_, textMaxCharacters, "37", false},
-        {"sys-mergeTranslateToOriginal", QStringLiteral("\U0001F310 "), textMergeTranslateToOriginal,
-         textMergeTheTranslatedTextWithTheOriginalTextSug, In::allRows, P::none, nullptr, "", false},
-        {"sys-splitOriginalToTranslate", QStringLiteral("\U0001F310 "), textSplitOriginal,
-         textSplitLinesWithBothOriginalAndTranslatedTextM, In::allRows, P::none, nullptr, "", false},
-        {"sys-pasteOtherAppFormatA", QStringLiteral("\U0001F4CB "), textPasteFormatedText,
-         textPaste3ColumnFormattedTextCopiedFromOtherApps, In::clipboard, P::none, nullptr, "", false, " - A"},
-        {"sys-parseSubtitleSpeakers", QStringLiteral("\U0001F5E3\uFE0F "), textReformatBaseSpeakerKeywords,
-         textExtractSpeakerTagsThatStartWithSxxxFromTheBe, In::allRows},
-        {"sys-eraseMusicRows", QStringLiteral("\U0001F9F9 "), textEraseMusicSubtitles,
-         textScanAllFieldsAndIfAnEntireFieldLineMatchesTh, In::allRows},
-        {"sys-mergeContinueSpeakerRows", QStringLiteral("\U0001F4AC "), textMergeByConsecutiveSpeakers,
-         textMergeConsecutiveSegmentsFromTheSameSpeakerWi, In::allRows, P::bool_, textSeparatedByLineBreaks},
+        {"sys-reformatByPunctuation", QStringLiteral("\u26F3 "),
+         KIT_TEXTS(textReformatBasedOnPunctuation, textBasedOnCommonSentenceEndingPunctuationMarksS), In::allRows},
+        {"sys-hyphenAutoFix", QStringLiteral("\U0001FA9B "),
+         KIT_TEXTS(textHyphenAutoFix, textAutomaticallySplitsTranscriptionLinesThatBeg), In::selecedRows},
+        {"sys-reformatByMaxLineChars", QStringLiteral("\u21A9\uFE0F "),
+         KIT_TEXTS(textWrapByCharacters, textAdjustsLineBreaksWithinASubtitleBasedOnTheSp), In::allRows, P::int_,
+         KIT_TEXT(textMaxCharacters), "37"},
+        {"sys-reformatByMaxLineCharsTranslate", QStringLiteral("\U0001F30F\u21A9\uFE0F "),
+         KIT_TEXTS(textWrapTranslateField, textAdjustsLineBreaksWithinASubtitleBasedOnTheSp), In::allRows, P::int_,
+         KIT_TEXT(textMaxCharacters), "37", false},
+        {"sys-mergeTranslateToOriginal", QStringLiteral("\U0001F310 "),
+         KIT_TEXTS(textMergeTranslateToOriginal, textMergeTheTranslatedTextWithTheOriginalTextSug), In::allRows,
+         P::none, nullptr, "", "", false},
+        {"sys-splitOriginalToTranslate", QStringLiteral("\U0001F310 "),
+         KIT_TEXTS(textSplitOriginal, textSplitLinesWithBothOriginalAndTranslatedTextM), In::allRows, P::none, nullptr,
+         "", "", false},
+        {"sys-pasteOtherAppFormatA", QStringLiteral("\U0001F4CB "),
+         KIT_TEXTS(textPasteFormatedText, textPaste3ColumnFormattedTextCopiedFromOtherApps), In::clipboard, P::none,
+         nullptr, "", "", false, " - A"},
+        {"sys-parseSubtitleSpeakers", QStringLiteral("\U0001F5E3\uFE0F "),
+         KIT_TEXTS(textReformatBaseSpeakerKeywords, textExtractSpeakerTagsThatStartWithSxxxFromTheBe), In::allRows},
+        {"sys-eraseMusicRows", QStringLiteral("\U0001F9F9 "),
+         KIT_TEXTS(textEraseMusicSubtitles, textScanAllFieldsAndIfAnEntireFieldLineMatchesTh), In::allRows},
+        {"sys-mergeContinueSpeakerRows", QStringLiteral("\U0001F4AC "),
+         KIT_TEXTS(textMergeByConsecutiveSpeakers, textMergeConsecutiveSegmentsFromTheSameSpeakerWi), In::allRows,
+         P::bool_, KIT_TEXT(textSeparatedByLineBreaks)},
     };
     return kits;
 }
+
+#undef KIT_TEXTS
+#undef KIT_TEXT
 
 RKit recordOf(const SystemKit& seed) {
     RKit kit;
@@ -86,6 +107,39 @@ void seedStep(const char* marker, const char* presentLine, int first, int last) 
     });
 }
 
+// A system kit's texts as the launch's language words them, where they are
+// still as a launch in some language wrote them.
+void rewordSystemKits() {
+    QList<RKit> reworded;
+    for (const SystemKit& seed : systemKits()) {
+        auto stored = ObjectStore::object<RKit>(QString::fromLatin1(seed.key));
+        if (!stored)
+            continue;
+        const TextCatalogue& texts = Texts::catalogue();
+        bool changed = false;
+        const auto reword = [&](QString& field, const char* key, const std::function<QString(const QString&)>& form) {
+            if (const auto now = texts.reworded(field, QString::fromLatin1(key), form)) {
+                field = *now;
+                changed = true;
+            }
+        };
+        reword(stored->name, seed.nameKey,
+               [&](const QString& wording) { return seed.prefix + wording + QString::fromLatin1(seed.nameSuffix); });
+        reword(stored->desc, seed.descKey, {});
+        if (seed.paramName)
+            reword(stored->inputParamName, seed.paramNameKey, {});
+        if (changed)
+            reworded << *stored;
+    }
+    if (reworded.isEmpty())
+        return;
+    ObjectStore::write([&](WriteTxn& txn) {
+        for (const RKit& kit : reworded)
+            txn.update(kit);
+    });
+    LogMan::app().debug(QStringLiteral("%1 system kits worded anew").arg(reworded.size()));
+}
+
 } // namespace
 
 void KitsViewModel::seedKitsV93() {
@@ -109,4 +163,5 @@ void KitsViewModel::seedSystemKits() {
     seedSpeakerTagKitV94();
     seedEraseMusicKitV94();
     seedSpeakerMergeKitV102();
+    rewordSystemKits();
 }

@@ -49,7 +49,13 @@ QString RecordOps<RTemplate>::menuTitle() const {
 }
 
 QString RecordOps<RTemplate>::displayName() const {
-    return self().menuName.isEmpty() ? self().id : menuTitle();
+    if (!self().menuName.isEmpty())
+        return menuTitle();
+    // A built-in slot the person has not named ("sys-7") goes by its number:
+    // its key is no word of any language.
+    bool numbered = false;
+    const int number = self().id.startsWith(QLatin1String("sys-")) ? self().id.mid(4).toInt(&numbered) : 0;
+    return numbered ? Texts::textTemplate1().arg(number) : self().id;
 }
 
 const RJs& RecordOps<RJs>::self() const {

@@ -15,7 +15,8 @@ template <> struct RecordOps<RTemplate> {
     // name, while it is still the one the bundled list stored, in the
     // interface language; any other name as stored.
     QString menuTitle() const;
-    // menuTitle when menuName holds any character (blanks included), else the key.
+    // menuTitle when menuName holds any character (blanks included), else
+    // for a built-in slot ("sys-7") the localised "Template 7", else the key.
     QString displayName() const;
 
     bool operator==(const RecordOps&) const { return true; }

@@ -8,6 +8,7 @@
 #include "shared/LogMan.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
+#include "velkkit/TextCatalogue.h"
 #include "velkkit/UIDKit.h"
 
 namespace DictDBHelper {
@@ -18,7 +19,48 @@ void stampInListOrder(QList<RDict>& entries) {
         entries[i].create_time = first.addMSecs(i);
 }
 
-void insertDemoDicts() {
+namespace {
+
+const char kSampleKey[] = "textHopeToImproveYourProductivity";
+
+QString englishSample() {
+    return QStringLiteral("Hope to improve your productivity.");
+}
+
+QString koreanSample() {
+    return QString::fromUtf8("생산성을 향상시키시길 바랍니다.");
+}
+
+// The whole-row translation reads in the interface language, into Korean;
+// a Korean interface gets the English sentence as the translation.
+QString sampleTranslation() {
+    return InterfaceLanguage::inForce() == storedCode(MLang::korean) ? englishSample() : koreanSample();
+}
+
+// The whole-row translation sample follows the interface language: one still
+// as a launch wrote it, in whatever language, is worded anew with its
+// translation; one the person changed stays as they wrote it.
+void rewordDemoTranslation() {
+    QList<RDict> reworded;
+    for (RDict entry : ObjectStore::objects<RDict>(Query().where(QStringLiteral("is_as_translate"), true))) {
+        const auto keyword = Texts::catalogue().reworded(entry.keyword, QString::fromLatin1(kSampleKey));
+        if (!keyword)
+            continue;
+        entry.keyword = *keyword;
+        if (entry.replace == koreanSample() || entry.replace == englishSample())
+            entry.replace = sampleTranslation();
+        reworded << entry;
+    }
+    if (reworded.isEmpty())
+        return;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RDict& entry : reworded)
+            t.update(entry);
+    });
+    LogMan::app().debug(QStringLiteral("dict sample worded in %1").arg(InterfaceLanguage::inForce()));
+}
+
+void insertDemoDictsOnce() {
     if (SettingsStore::read(SettingsKey::is_dict_demos_added))
         return;
     // A restored or imported dictionary is left as it is; entries marked
@@ -36,12 +78,7 @@ void insertDemoDicts() {
         return d;
     };
     RDict sound = entry(QStringLiteral("[Sound]"), QString::fromUtf8("\U0001F3B6"));
-    // The whole-row translation reads in the interface language, into Korean;
-    // a Korean interface gets the English sentence as the translation.
-    const QString korean = QString::fromUtf8("생산성을 향상시키시길 바랍니다.");
-    const bool koreanInterface = InterfaceLanguage::inForce() == storedCode(MLang::korean);
-    RDict translation = entry(Texts::textHopeToImproveYourProductivity(),
-                              koreanInterface ? QStringLiteral("Hope to improve your productivity.") : korean);
+    RDict translation = entry(Texts::textHopeToImproveYourProductivity(), sampleTranslation());
     translation.is_as_translate = true;
     RDict pattern = entry(QStringLiteral("(Kepler)-(\\d+\\[a-zA-Z])"), QStringLiteral("$0"));
     pattern.is_regex = true;
@@ -49,6 +86,13 @@ void insertDemoDicts() {
     stampInListOrder(demos);
     ObjectStore::write([&](WriteTxn& t) { t.addAll(demos); });
     SettingsStore::write(SettingsKey::is_dict_demos_added, true);
+}
+
+} // namespace
+
+void insertDemoDicts() {
+    insertDemoDictsOnce();
+    rewordDemoTranslation();
 }
 
 } // namespace DictDBHelper

@@ -19,7 +19,8 @@ void stampInListOrder(QList<RDict>& entries);
 // a regular expression) to group 0 once per settings store, and only when the
 // dictionary holds no entry at all, soft-deleted ones counted. Opens the
 // database on the calling thread; runs before the warm-up purges soft-deleted
-// records.
+// records. At every launch the whole-row translation sample, as long as the
+// person has not changed it, is worded in the interface language in force.
 void insertDemoDicts();
 
 } // namespace DictDBHelper

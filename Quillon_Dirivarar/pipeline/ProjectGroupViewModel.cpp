@@ -9,6 +9,7 @@
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/TextCatalogue.h"
 #include "velkkit/UIDKit.h"
 
 #include <QRandomGenerator>
@@ -102,7 +103,49 @@ void ProjectGroupViewModel::selectionChanged() {
     emit scrollToTopWanted();
 }
 
+namespace {
+
+// The names of the groups a first launch makes, as the language in force
+// words them, for the groups whose names are still as a launch in some
+// language wrote them; a name the person changed stays theirs. Answers
+// whether any changed.
+bool rewordSystemGroups() {
+    struct Named {
+        const TextCatalogue& catalogue;
+        const char* key;
+        const char* emoji;
+    };
+    const QList<Named> names{{MText::catalogue(), "sysDefault", "🎶 "},
+                             {Texts::catalogue(), "textArchived", "📦 "},
+                             {Texts::catalogue(), "textMeeting", "📅 "},
+                             {Texts::catalogue(), "textMovie", "🎬 "}};
+    QList<RProjectGroup> reworded;
+    for (RProjectGroup group : ObjectStore::objects<RProjectGroup>())
+        for (const Named& name : names) {
+            const auto now =
+                name.catalogue.reworded(group.groupName, QString::fromLatin1(name.key), [&](const QString& wording) {
+                    return QString::fromUtf8(name.emoji) + wording;
+                });
+            if (now) {
+                group.groupName = *now;
+                reworded << group;
+                break;
+            }
+        }
+    if (reworded.isEmpty())
+        return false;
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const RProjectGroup& group : reworded)
+            t.update(group);
+    });
+    return true;
+}
+
+} // namespace
+
 void ProjectGroupViewModel::initSystemGroups() {
+    if (rewordSystemGroups())
+        reloadGroups();
     // Made again when the database holds none (a file emptied since), whatever
     // the setting remembers.
     if (SettingsStore::read(SettingsKey::projectgroup_system_added) && ObjectStore::count<RProjectGroup>() > 0)

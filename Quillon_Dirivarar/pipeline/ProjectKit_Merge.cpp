@@ -19,8 +19,8 @@ QString secondsText(qint64 ms) {
 }
 
 QString groupHeader(const RSubtitle& head, const QString& action) {
-    return head.text + QLatin1Char(' ') + action + QLatin1Char(' ') + QString::number(head.needMergeSts.size()) +
-           QLatin1Char(' ') + Texts::textRows() + QStringLiteral(".\n");
+    return head.text + QLatin1Char(' ') + action + QLatin1Char(' ') +
+           Texts::counted("textNRows", head.needMergeSts.size()) + QStringLiteral(".\n");
 }
 
 constexpr qsizetype kReportLines = 15;

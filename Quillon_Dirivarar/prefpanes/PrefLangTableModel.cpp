@@ -66,18 +66,17 @@ QVariant PrefLangTableModel::data(const QModelIndex& index, int role) const {
     const bool offered = lang.whisper || lang.translate;
     if (index.column() == languageColumn) {
         switch (role) {
-        case Qt::DisplayRole: {
-            QStringList parts{languageFlagEmoji(lang.code, false), lang.desc};
-            if (m_usingLang != QLatin1String("en"))
-                parts << MText::languageName(lang.desc);
-            return parts.join(u' ');
-        }
+        case Qt::DisplayRole:
+            // As the cell draws it (and a screen reader or a typed search
+            // reads it): the flag, then the name in the interface's language.
+            return languageFlagEmoji(lang.code, false) + u' ' +
+                   (m_usingLang != QLatin1String("en") ? localizedLanguageName(lang.desc) : lang.desc);
         case flagRole:
             return languageFlagEmoji(lang.code, false);
         case descRole:
             return lang.desc;
         case localizedNameRole:
-            return m_usingLang != QLatin1String("en") ? QVariant(MText::languageName(lang.desc)) : QVariant();
+            return m_usingLang != QLatin1String("en") ? QVariant(localizedLanguageName(lang.desc)) : QVariant();
         case isOfferedRole:
             return offered;
         case codeRole:

@@ -169,7 +169,7 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     if (!approveOutputs(chunkOutputs(media, dir, spans) << merged))
         return;
     LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
-    setActionRunning(action, QString::number(chosen.size()) + u' ' + Texts::textChunks());
+    setActionRunning(action, Texts::counted("textNChunks", chosen.size()));
 
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
         // Merged chunks are cut into the one file where the media allows, with no chunk file in between.
@@ -250,7 +250,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
     }
     LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
     track(QStringLiteral("QC Export Whisper"));
-    setActionRunning(CurrentQCAction::sendWhisper, QString::number(chosen.size()) + u' ' + Texts::textChunks());
+    setActionRunning(CurrentQCAction::sendWhisper, Texts::counted("textNChunks", chosen.size()));
 
     const auto folder = m_mediaPath ? sessionFolder() : std::nullopt;
     if (!folder || !mediaReachable()) {

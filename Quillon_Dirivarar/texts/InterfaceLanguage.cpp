@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/InterfaceLanguage.h"
 
+#include "texts/QtDialogsLocale.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
@@ -54,13 +55,13 @@ Names names(MLang language) {
     case MLang::ukrainian:
         return {"Ukrainian", "Українська"};
     case MLang::vietnamese:
-        return {"Vietnamese", "Việt Nam"};
+        return {"Vietnamese", "Tiếng Việt"};
     case MLang::swedish:
         return {"Swedish", "Svenska"};
     case MLang::finnish:
         return {"Finnish", "Suomi"};
     case MLang::indonesian:
-        return {"Indonesian", "Indonesia"};
+        return {"Indonesian", "Bahasa Indonesia"};
     case MLang::norwegian:
         return {"Norwegian", "Norsk"};
     }
@@ -105,6 +106,8 @@ public:
             {"QFileDialog", "&New Folder", "textNewFolder"},
             {"QFileDialog", "List View", "textListView"},
             {"QFileDialog", "Detail View", "textDetailView"},
+            {"QFileDialog", "Files", "sysFiles"},
+            {"QFileDialog", "Sidebar", "sysSidebar"},
             {"QFileDialog", "All Files (*)", "textAllFiles"},
             {"QFileDialog", "All files (*)", "textAllFiles"},
             {"QFileDialog", "Directory:", "textDirectory"},
@@ -232,8 +235,27 @@ QString install(MLang choice, const QStringList& systemLanguages) {
     const QString language = catalogueLanguage(choice, systemLanguages);
     const QString inForce = Texts::catalogue().useLanguage(language);
     MText::catalogue().useLanguage(language);
+    QLocale::setDefault(localeFor(inForce));
     installQtTranslation(language);
+    QtDialogsLocale::follow();
     return inForce;
+}
+
+QLocale localeFor(const QString& catalogueLanguage) {
+    const QLocale system = QLocale::system();
+    const QLocale chosen(QString(catalogueLanguage).replace(u'-', u'_'));
+    // An English interface on the C locale stays on it.
+    if (system.language() == QLocale::C && chosen.language() == QLocale::English)
+        return system;
+    // The system's region where it speaks the language ("de_CH" for German).
+    // Not the system locale itself: with LANG=C.UTF-8 and LANGUAGE=de it is
+    // named German but writes numbers as C does.
+    if (system.language() == chosen.language()) {
+        const QLocale regional(chosen.language(), chosen.script(), system.territory());
+        if (regional.language() == chosen.language() && regional.script() == chosen.script())
+            return regional;
+    }
+    return chosen;
 }
 
 QString inForce() {

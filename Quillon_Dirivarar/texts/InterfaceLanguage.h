@@ -4,6 +4,7 @@
 #include "vocab/SettingsEnums.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -41,11 +42,17 @@ namespace InterfaceLanguage {
 // preferred language, English when it names none.
 QString catalogueLanguage(MLang choice, const QStringList& systemLanguages);
 
-// Puts the choice in force for the application's texts, the kit's texts and
-// Qt's own dialogs (Qt's translation of its base module, when the system has
-// one for the language). Texts already read keep their language; the launch
+// Puts the choice in force for the application's texts, the kit's texts, the
+// default locale (numbers, dates, sizes) and Qt's own dialogs (Qt's
+// translation of its base module, when the system has one for the language;
+// the file dialog's sizes and dates, see QtDialogsLocale). Texts already read keep their language; the launch
 // calls this before any text is read. Answers the catalogue language in force.
 QString install(MLang choice, const QStringList& systemLanguages);
+
+// The locale of a catalogue language ("de", "zh-Hans"), which `install` makes
+// the default one: the language in the system's region when the system
+// speaks it, else the language's own; C for English on the C locale.
+QLocale localeFor(const QString& catalogueLanguage);
 
 // The catalogue language in force ("en" until `install` chose another).
 QString inForce();

@@ -14,6 +14,10 @@ QString localizedText(const QString& key) {
     return catalogue().text(key);
 }
 
+QString counted(const char* key, qint64 n) {
+    return catalogue().counted(QString::fromLatin1(key), n);
+}
+
 // The constants are one table indexed by key rather than a function-local
 // text each: fifteen hundred local statics took half a minute to compile.
 namespace {

@@ -27,6 +27,11 @@ namespace Texts {
 // the key itself.
 QString localizedText(const QString& key);
 
+// A counted text ("textNRows": "%n rows") for `n`, in the form the rules of
+// the language in force give `n` ("1 Zeile", "2 Zeilen"; one form in Japanese,
+// three in Polish), looked up on every call.
+QString counted(const char* key, qint64 n);
+
 // The application's catalogue ("quillon_<language>.qm"); the launch puts the
 // interface language in force through it.
 TextCatalogue& catalogue();

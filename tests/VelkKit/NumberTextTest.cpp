@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,29 @@ TEST(NumberText, ByteCounts) {
         EXPECT_EQ(Int64::byteCountText(c.bytes, c.style), QString::fromUtf8(c.text)) << c.bytes;
     EXPECT_EQ(Int64::fileSizeText(0), QString());
     EXPECT_EQ(Int64::byteCountFormatterText(0, ByteCountStyle::file), QStringLiteral("Zero KB"));
+}
+
+// Shown byte counts, and sizes kept in the English form (a model catalogue's
+// "77.7 MB"), are written as the default locale writes them.
+TEST(NumberText, ByteCountsInTheDefaultLocale) {
+    const QLocale saved;
+    const struct {
+        const char* locale;
+        const char* counted;
+        const char* kept;
+    } cases[] = {
+        {"fr_FR", "1,2 Mo", "77,7 Mo"},
+        {"de_DE", "1,2 MB", "77,7 MB"},
+        {"en_US", "1.2 MB", "77.7 MB"},
+        {"ja_JP", "1.2 MB", "77.7 MB"},
+    };
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(Int64::fileSizeText(1234567), QString::fromUtf8(c.counted)) << c.locale;
+        EXPECT_EQ(Int64::localizedSizeText(QStringLiteral("77.7 MB")), QString::fromUtf8(c.kept)) << c.locale;
+        EXPECT_EQ(Int64::localizedSizeText(QStringLiteral("Loading")), QStringLiteral("Loading")) << c.locale;
+    }
+    QLocale::setDefault(saved);
 }
 
 TEST(NumberText, FolderSizeSumsEverythingBelow) {

@@ -68,8 +68,8 @@ QWidget* BatchSetModelView::buildHeader(int count) {
     auto* box = new QWidget(this);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(20, 24, 20, 0);
-    auto* header = new QLabel(Texts::textBatchChangeSelectedProjects() + QStringLiteral(" [") + QString::number(count) +
-                                  QLatin1Char(' ') + Texts::textProjects() + QLatin1Char(']'),
+    auto* header = new QLabel(Texts::textBatchChangeSelectedProjects() + QStringLiteral(" [") +
+                                  Texts::counted("textNProjects", count) + QLatin1Char(']'),
                               box);
     header->setObjectName(QStringLiteral("batchSetModelHeader"));
     header->setAlignment(Qt::AlignCenter);

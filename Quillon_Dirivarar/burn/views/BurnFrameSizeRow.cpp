@@ -58,6 +58,7 @@ BurnFrameSizeRow::BurnFrameSizeRow(const QString& projectId, QWidget* parent)
     controls->setSpacing(2);
     m_resize = new QCheckBox(m_controls);
     m_resize->setObjectName(QStringLiteral("resizeBox"));
+    m_resize->setAccessibleName(MText::sysResize());
     connect(m_resize, &QCheckBox::toggled, this, [this](bool on) {
         BurnViewModel::setExportResize(m_projectId, on);
         refresh();

@@ -126,6 +126,7 @@ void BurnView::buildHeader(QVBoxLayout* column) {
     row->addWidget(name, 1);
     auto* reveal = new QToolButton(holder);
     reveal->setObjectName(QStringLiteral("revealSource"));
+    reveal->setToolTip(Texts::textShowInFileManager());
     reveal->setAutoRaise(true);
     reveal->setIcon(MIcons::symbolIcon(QStringLiteral("folder")));
     reveal->setIconSize(QSize(12, 12));
@@ -211,7 +212,7 @@ void BurnView::buildRows(QVBoxLayout* column) {
     add(formRow(QStringLiteral("volumeRow"), MText::sysVolume(), m_volume, this));
     m_quality = choicePicker(
         export_st_mp4_quality,
-        {{MText::sysLow(), 1}, {Texts::textBase(), 2}, {MText::sysMedium(), 3}, {MText::sysBest(), 4}}, nullptr);
+        {{MText::sysLow(), 1}, {Texts::textBase(), 2}, {Texts::textMedium(), 3}, {MText::sysBest(), 4}}, nullptr);
     add(formRow(QStringLiteral("qualityRow"), MText::sysQuality(), strip({m_quality}, nullptr), this));
     m_gifWidth = choicePicker(export_gif_scale_width,
                               {{QStringLiteral("240"), 240},

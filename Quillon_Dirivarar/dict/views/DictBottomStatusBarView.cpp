@@ -3,6 +3,7 @@
 
 #include "dict/DictConfViewModel.h"
 #include "shared/ui/UiColors.h"
+#include "texts/Texts.h"
 #include "velkkit/Colours.h"
 #include "velkkit/KitViews.h"
 #include "velkkit/MText.h"
@@ -38,7 +39,7 @@ DictBottomStatusBarView::DictBottomStatusBarView(DictConfViewModel& vm, QWidget*
 }
 
 QString DictBottomStatusBarView::countText(qint64 count) {
-    return QStringLiteral("%1 %2").arg(QString::number(count), MText::sysItems());
+    return Texts::counted("textNItems", count);
 }
 
 QString DictBottomStatusBarView::text() const {

@@ -65,8 +65,7 @@ qsizetype QuickSubtitleEditorView::lineCount(const QString& text) {
     return KitText::trimWhiteAndNewlines(text).split(u'\n', Qt::SkipEmptyParts).size();
 }
 
-QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bool isInWaveformLayout,
-                                                 QWidget* parent)
+QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bool isInWaveformLayout, QWidget* parent)
     : QWidget(parent), m_editor(editor), m_waveformLayout(isInWaveformLayout),
       m_lastFocusMark(editor.shouldFocusQuickTextEditor) {
     setObjectName(QStringLiteral("quickSubtitleEditor"));
@@ -108,7 +107,8 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
         action->setObjectName(QStringLiteral("quickEditorFontSize%1").arg(size));
         action->setCheckable(true);
         sizeGroup->addAction(action);
-        connect(action, &QAction::triggered, this, [size] { SettingsStore::write(SettingsKey::tune_editor_fontsize, size); });
+        connect(action, &QAction::triggered, this,
+                [size] { SettingsStore::write(SettingsKey::tune_editor_fontsize, size); });
     }
     connect(sizes, &QMenu::aboutToShow, this, [sizes] {
         const QString current = QString::number(SettingsStore::read(SettingsKey::tune_editor_fontsize));
@@ -148,8 +148,8 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
     });
     bottom->addWidget(m_save);
     bottom->addStretch(1);
-    m_merge = new QPushButton(MIcons::symbolIcon(QStringLiteral("rectangle.3.group.bubble.left")), Texts::textMerge(),
-                              this);
+    m_merge =
+        new QPushButton(MIcons::symbolIcon(QStringLiteral("rectangle.3.group.bubble.left")), Texts::textMerge(), this);
     m_merge->setObjectName(QStringLiteral("quickEditorMerge"));
     connect(m_merge, &QPushButton::clicked, this, [this] { m_editor.combineSelectedRows(); });
     bottom->addWidget(m_merge);
@@ -403,8 +403,7 @@ void QuickSubtitleEditorView::applyFontSize() {
 void QuickSubtitleEditorView::refreshButtons() {
     const qsizetype selected = m_editor.stSelectionRows().size();
     m_save->setVisible(m_newLines > 1 || selected >= 2);
-    m_save->setText(MText::sysSave() + QLatin1Char(' ') + QString::number(m_newLines) + QLatin1Char(' ') +
-                    Texts::textRows());
+    m_save->setText(MText::sysSave() + QLatin1Char(' ') + Texts::counted("textNRows", m_newLines));
     m_merge->setVisible(selected >= 2);
 }
 

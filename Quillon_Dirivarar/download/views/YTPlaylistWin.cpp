@@ -117,7 +117,7 @@ YTPlaylistWin::~YTPlaylistWin() {
 }
 
 QString YTPlaylistWin::bottomTextFor(qsizetype items, qsizetype selected) const {
-    return QStringLiteral("%1 %2 %3 %4").arg(items).arg(MText::sysItems()).arg(selected).arg(MText::sysSelected());
+    return Texts::counted("textNItems", items) + QStringLiteral(" %1 ").arg(selected) + MText::sysSelected();
 }
 
 void YTPlaylistWin::showEvent(QShowEvent* event) {

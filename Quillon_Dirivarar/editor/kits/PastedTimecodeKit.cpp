@@ -117,8 +117,8 @@ Pasted store(const RProject& project, const RTask& current, const QList<PasteCon
 }
 
 QString successToast(qint64 storedRows) {
-    return QStringLiteral("🎉 ") + MText::sysSuccess() + QStringLiteral(" -> ") + QString::number(storedRows) + u' ' +
-           MText::sysRows();
+    return QStringLiteral("🎉 ") + MText::sysSuccess() + QStringLiteral(" -> ") +
+           Texts::counted("textNRows", storedRows);
 }
 
 } // namespace PastedTimecodeKit

@@ -84,7 +84,7 @@ void SplitRowView::updateHeader() {
     const bool several = m_newLines >= 2;
     m_arrow->setVisible(several);
     m_count->setVisible(several);
-    m_count->setText(QStringLiteral(" %1 ").arg(m_newLines) + Texts::textRows());
+    m_count->setText(u' ' + Texts::counted("textNRows", m_newLines));
 }
 
 void SplitRowView::countLines() {

@@ -78,11 +78,11 @@ TuneRowsView::TuneRowsView(QList<RSubtitle> rows, TaskEditorViewModel& editor, Q
     applyFontSize();
 
     m_foot = addEditFoot(column, this);
-    m_count->setText(QString::number(m_newLines) + u' ' + Texts::textRows());
+    m_count->setText(Texts::counted("textNRows", m_newLines));
 
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] {
         m_newLines = countLines(m_held.text(*m_text));
-        m_count->setText(QString::number(m_newLines) + u' ' + Texts::textRows());
+        m_count->setText(Texts::counted("textNRows", m_newLines));
     });
     connect(m_fontSize, &QComboBox::currentIndexChanged, this, [this] {
         SettingsStore::write(SettingsKey::tune_editor_fontsize, qint64(m_fontSize->currentData().toInt()));

@@ -39,8 +39,7 @@ QString rowCountText(const QString& keyword, qsizetype rows) {
         return QString::number(rows);
     const QString shown =
         keyword == QStringLiteral("###") ? QStringLiteral("### - ") + Texts::textDuplicatedSentences() : keyword;
-    return Texts::textFound() + QStringLiteral(" '") + shown + QStringLiteral("' ") + QString::number(rows) + u' ' +
-           Texts::textRows();
+    return Texts::textFound() + QStringLiteral(" '") + shown + QStringLiteral("' ") + Texts::counted("textNRows", rows);
 }
 
 bool warnsManyRows(const RProject& project, qsizetype rows) {

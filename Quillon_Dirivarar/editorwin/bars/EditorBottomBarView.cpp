@@ -137,9 +137,9 @@ EditorBottomBarView::EditorBottomBarView(TaskEditorViewModel& editor, QWidget* p
     // The key the editor's key map gives the switch, as this desktop's menus name it.
     const QString waveformKey =
         QKeySequence(QKeyCombination(EditorKeys::command, Qt::Key_U)).toString(QKeySequence::NativeText);
-    m_waveform = BarStyle::iconButton(QStringLiteral("waveform.path.ecg.rectangle"),
-                                      Texts::textWaveformEditor() + u' ' + MText::sysShortCut() + u' ' + waveformKey,
-                                      this);
+    m_waveform =
+        BarStyle::iconButton(QStringLiteral("waveform.path.ecg.rectangle"),
+                             Texts::textWaveformEditor() + u' ' + MText::sysShortCut() + u' ' + waveformKey, this);
     m_waveform->setObjectName(QStringLiteral("waveformSwitch"));
     connect(m_waveform, &QToolButton::clicked, this, [this] {
         BottomBar::toggleWaveform(m_project.projectId);
@@ -183,7 +183,8 @@ EditorBottomBarView::EditorBottomBarView(TaskEditorViewModel& editor, QWidget* p
         menu.exec(m_mergeGroups->mapToGlobal(at));
     });
     status->addWidget(m_mergeGroups);
-    auto* last = BarStyle::iconButton(QStringLiteral("arrow.down.to.line.circle"), QString(), this);
+    auto* last =
+        BarStyle::iconButton(QStringLiteral("arrow.down.to.line.circle"), Texts::textScrollToTheLastRow(), this);
     connect(last, &QToolButton::clicked, this, [this] {
         const QList<RSubtitle> rows = m_editor.sortedRows();
         if (rows.isEmpty())
@@ -205,7 +206,7 @@ EditorBottomBarView::EditorBottomBarView(TaskEditorViewModel& editor, QWidget* p
         reload();
     });
     right->addWidget(m_autoScroll);
-    m_keyboard = BarStyle::iconButton(QStringLiteral("keyboard"), QString(), this);
+    m_keyboard = BarStyle::iconButton(QStringLiteral("keyboard"), Texts::textShortcuts(), this);
     m_keyboard->setObjectName(QStringLiteral("shortcutHelp"));
     connect(m_keyboard, &QToolButton::clicked, this, &EditorBottomBarView::toggleShortcutHelp);
     right->addWidget(m_keyboard);

@@ -108,6 +108,7 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     // The search and replace bar.
     m_searchMenuButton = new QToolButton(this);
     m_searchMenuButton->setObjectName(QStringLiteral("searchMenu"));
+    m_searchMenuButton->setToolTip(MText::sysSearch());
     m_searchMenuButton->setIcon(iconOf(QStringLiteral("magnifyingglass")));
     m_searchMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_searchMenuButton->setAutoRaise(true);
@@ -216,12 +217,14 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
                  [this](const EditorMenuEntry& e, const QString&) { runExportEntry(e); });
     });
     m_toolsButton = makeMenuButton(QStringLiteral("toolsMenu"), QStringLiteral("hammer"));
+    m_toolsButton->setToolTip(Texts::textTools());
     connect(m_toolsButton->menu(), &QMenu::aboutToShow, this, [this] {
         m_toolsButton->menu()->clear();
         if (m_hooks.fillToolsMenu)
             m_hooks.fillToolsMenu(m_editor, *m_toolsButton->menu());
     });
     m_viewButton = makeMenuButton(QStringLiteral("viewMenu"), QStringLiteral("gearshape"));
+    m_viewButton->setToolTip(MText::sysView());
     connect(m_viewButton->menu(), &QMenu::aboutToShow, this, [this] {
         fillMenu(*m_viewButton->menu(), viewMenuPlan(ViewMenuInputs::of(m_editor)),
                  [this](const EditorMenuEntry& e, const QString& value) { runViewEntry(e, value); });

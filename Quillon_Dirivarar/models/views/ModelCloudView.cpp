@@ -152,7 +152,10 @@ ModelCloudView::ModelCloudView(ModelConfViewModel& viewModel, ModelConfCloudView
 }
 
 QString ModelCloudView::statusText(const QString& totalModels) {
-    return totalModels + QLatin1Char(' ') + MText::sysModels();
+    // A count once the catalogue is read, else what it is doing ("Loading").
+    bool isCount = false;
+    const qint64 count = totalModels.toLongLong(&isCount);
+    return isCount ? Texts::counted("textNModels", count) : totalModels + QLatin1Char(' ') + MText::sysModels();
 }
 
 void ModelCloudView::rebuild() {
@@ -182,7 +185,7 @@ void ModelCloudView::rebuild() {
         keyItem->setData(Qt::UserRole, e.modelKey);
         m_table->setItem(row, 0, keyItem);
         m_table->setCellWidget(row, 0, first);
-        m_table->setItem(row, 1, new QTableWidgetItem(e.fileSize));
+        m_table->setItem(row, 1, new QTableWidgetItem(Int64::localizedSizeText(e.fileSize)));
         m_table->setItem(row, 2,
                          new QTableWidgetItem(e.langName.isEmpty() ? QString() : MText::languageName(e.langName)));
         m_table->setCellWidget(row, 3, new CloudActionCell(e, m_viewModel, m_cloud));

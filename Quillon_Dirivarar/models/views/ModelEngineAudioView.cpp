@@ -311,7 +311,7 @@ QWidget* ModelEngineAudioView::buildChunks(const RProject& p) {
     line->addWidget(cut);
     if (p.qcConf) {
         const QList<QCChunk> chunks = QCChunk::makeChunks(QCCutPoint::parseList(*p.qcConf));
-        auto* count = new QLabel(QString::asprintf("%lld", qint64(chunks.size())) + u' ' + MText::sysItems(), row);
+        auto* count = new QLabel(Texts::counted("textNItems", chunks.size()), row);
         count->setObjectName(QStringLiteral("chunkCount"));
         count->setCursor(Qt::PointingHandCursor);
         tooltipOnClick(count, MText::sysClickToViewDetails(), [chunks](std::function<void()>) {

@@ -8,6 +8,7 @@
 #include "shared/ui/MenuBarModifiers.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -196,7 +197,7 @@ void ModelListingTabView::rebuild() {
         m_table->setCellWidget(row, 0, new ModelDescColumnView(m.modelKey));
         if (QWidget* language = languageCell(m))
             m_table->setCellWidget(row, 1, language);
-        auto* size = new QTableWidgetItem(m.fileSize);
+        auto* size = new QTableWidgetItem(Int64::localizedSizeText(m.fileSize));
         size->setForeground(palette().color(QPalette::PlaceholderText));
         m_table->setItem(row, 2, size);
         auto* buttons = new ModelButtonColumnView(m.modelKey, m_viewModel);

@@ -13,6 +13,7 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 #include "velkkit/VelkApp.h"
 
 #include <QApplication>
@@ -150,7 +151,8 @@ WelcomeWin::WelcomeWin(ModelConfViewModel& catalogue, GlobalViewModel& global,
     auto* modelLabel = new QLabel(MText::sysModel(), box);
     m_source = new QComboBox(box);
     m_source->setObjectName(QStringLiteral("welcomeSource"));
-    m_source->addItem(MText::sysTiny() + QStringLiteral(" - 77 MB"), kTiny);
+    m_source->addItem(MText::sysTiny() + QStringLiteral(" - ") + Int64::localizedSizeText(QStringLiteral("77 MB")),
+                      kTiny);
     m_source->insertSeparator(1);
     m_source->addItem(MText::sysTiny() + QStringLiteral(" - ") + MText::sysBackup(), kTinyBackup);
     m_download = new QPushButton(MIcons::symbolIcon(QStringLiteral("arrow.down")), MText::sysDownload(), box);

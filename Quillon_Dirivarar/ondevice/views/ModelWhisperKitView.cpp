@@ -51,7 +51,7 @@ QString ModelWhisperKitView::statusText() const {
     case RWKRemoteState::fetching:
         return Texts::textFetchingModels();
     case RWKRemoteState::finished:
-        return QString::number(m_catalogue.availableModels.size()) + QLatin1Char(' ') + MText::sysModels();
+        return Texts::counted("textNModels", m_catalogue.availableModels.size());
     default:
         return {};
     }

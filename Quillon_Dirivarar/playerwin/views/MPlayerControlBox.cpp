@@ -67,6 +67,7 @@ MPlayerControlBox::MPlayerControlBox(ProjectEditorViewModel& projectEditor, MPla
     m_row->addWidget(m_fullScreen);
 
     m_collapse = symbolButton(QStringLiteral("controlCollapse"), QStringLiteral("slider.horizontal.3"), this);
+    m_collapse->setToolTip(Texts::textShowOrHideThePlayerControls());
     connect(m_collapse, &QToolButton::clicked, this, [] {
         SettingsStore::write(SettingsKey::mediacontrolbox_collapse,
                              !SettingsStore::read(SettingsKey::mediacontrolbox_collapse));

@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -73,6 +74,7 @@ QuickSubtitleView::QuickSubtitleView(TaskEditorViewModel& editor, StylePanelServ
     styleRow->addStretch(1);
     m_options = new QToolButton(box);
     m_options->setObjectName(QStringLiteral("subtitleOptionsMenu"));
+    m_options->setToolTip(MText::sysOptions());
     m_options->setIcon(MIcons::symbolIcon(QStringLiteral("gearshape")));
     m_options->setAutoRaise(true);
     m_options->setPopupMode(QToolButton::InstantPopup);

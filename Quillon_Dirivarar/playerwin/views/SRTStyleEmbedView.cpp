@@ -118,7 +118,7 @@ SRTStyleEmbedView::SRTStyleEmbedView(TaskEditorViewModel& editor, StylePanelServ
     // Header: the title and the preset menu.
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    auto* title = new QLabel(QStringLiteral("SRT ") + MText::sysFormat(), this);
+    auto* title = new QLabel(Texts::textSrtFormat(), this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -126,6 +126,7 @@ SRTStyleEmbedView::SRTStyleEmbedView(TaskEditorViewModel& editor, StylePanelServ
     header->addStretch(1);
     m_presetMenu = new QToolButton(this);
     m_presetMenu->setObjectName(QStringLiteral("srtPresetMenu"));
+    m_presetMenu->setToolTip(MText::sysPreset());
     m_presetMenu->setIcon(MIcons::symbolIcon(QStringLiteral("externaldrive")));
     m_presetMenu->setPopupMode(QToolButton::InstantPopup);
     m_presetMenu->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));

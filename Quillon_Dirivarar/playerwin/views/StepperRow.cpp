@@ -2,6 +2,7 @@
 #include "playerwin/views/StepperRow.h"
 
 #include "shared/MIcons.h"
+#include "texts/Texts.h"
 #include "velkkit/Colours.h"
 #include "velkkit/MText.h"
 
@@ -31,12 +32,14 @@ StepperRow::StepperRow(QWidget* parent) : QWidget(parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     m_minus = symbolButton(QStringLiteral("minus.circle"), QStringLiteral("minus"), this);
+    m_minus->setToolTip(Texts::textDecrease());
     m_value = new QLabel(this);
     m_value->setObjectName(QStringLiteral("value"));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPointSize(12);
     m_value->setFont(mono);
     m_plus = symbolButton(QStringLiteral("plus.circle"), QStringLiteral("plus"), this);
+    m_plus->setToolTip(Texts::textIncrease());
     row->addWidget(m_minus);
     row->addWidget(m_value);
     row->addWidget(m_plus);

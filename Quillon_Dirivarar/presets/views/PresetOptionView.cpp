@@ -42,6 +42,7 @@ PresetOptionView::PresetOptionView(PresetStore& store, const QString& projectId,
     row->setContentsMargins(0, 0, 0, 2);
     row->setSpacing(2);
     m_button->setObjectName(QStringLiteral("presetOptionButton"));
+    m_button->setToolTip(MText::sysPreset());
     m_button->setPopupMode(QToolButton::InstantPopup);
     m_button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_button->setMenu(m_menu);

@@ -103,6 +103,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     // The task's export menu; while an export of the project runs, its progress instead.
     m_export = new QToolButton(m_one);
     m_export->setObjectName(QStringLiteral("taskExportButton"));
+    m_export->setToolTip(MText::sysExport());
     m_export->setIcon(MIcons::symbolIcon(QStringLiteral("square.and.arrow.up")));
     m_export->setPopupMode(QToolButton::InstantPopup);
     m_export->setAutoRaise(true);
@@ -265,7 +266,7 @@ void ProjectOptionsColumn::showSeveral() {
         m_stack->setCurrentWidget(m_batch);
         return;
     }
-    m_several->setText(QString::number(chosen.size()) + QLatin1Char(' ') + Texts::textProjects());
+    m_several->setText(Texts::counted("textNProjects", chosen.size()));
     m_stack->setCurrentWidget(m_several);
 }
 

@@ -85,7 +85,7 @@ void ModelAppleView::rebuild() {
         m_footer->setText(Texts::textFetchingModels());
         break;
     case ModelAppleViewModel::RemoteState::finished:
-        m_footer->setText(QString::number(ids.size()) + QLatin1Char(' ') + MText::sysModels());
+        m_footer->setText(Texts::counted("textNModels", ids.size()));
         break;
     default:
         m_footer->clear();

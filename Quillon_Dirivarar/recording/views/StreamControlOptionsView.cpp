@@ -455,6 +455,7 @@ QWidget* StreamControlOptionsView::sourceMenu(const RProject& p, QWidget* parent
 
 QWidget* StreamControlOptionsView::featuresMenu(const RProject& p, QWidget* parent) {
     QToolButton* button = menuButton(QStringLiteral("streamFeaturesMenu"), parent);
+    button->setToolTip(MText::sysFeatures());
     const QStringList symbols = StreamOptionsRules::featureSymbols(p);
     button->setProperty("symbols", symbols);
     if (StreamOptionsRules::featuresAudioOnly(p)) {

@@ -347,6 +347,9 @@ void StreamStartStopButtonView::refreshStartButton(bool idleForm) {
     }
     // The red symbol sits 4 points lower in the toolbar.
     symbol->setContentsMargins(0, m_isInWinTopStateView ? 4 : 0, 0, 0);
+    // Its words are a label inside it; a screen reader reads the button's own
+    // name, also where the toolbar shows the symbol alone.
+    m_start->setAccessibleName(loading ? Texts::textInitializingModel() : Texts::textStartRecord());
     m_start->setEnabled(!loading);
     // Return starts it, except in the toolbar before the first recording.
     m_start->setDefault(!idleForm || !m_isInWinTopStateView);

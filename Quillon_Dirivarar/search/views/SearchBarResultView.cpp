@@ -307,8 +307,7 @@ void SearchBarResultView::showScope() {
 }
 
 void SearchBarResultView::showCount() {
-    m_count->setText(MText::sysResult() + QStringLiteral(": ") + QString::number(m_search.hitCount()) + u' ' +
-                     Texts::textRows());
+    m_count->setText(MText::sysResult() + QStringLiteral(": ") + Texts::counted("textNRows", m_search.hitCount()));
 }
 
 void SearchBarResultView::showSortIndicator() {
@@ -334,8 +333,7 @@ void SearchBarResultView::giveSelection() {
     for (const qint64 id : m_search.stSelection()) {
         const qsizetype row = m_search.sortedPositionOf(id);
         if (row >= 0)
-            selection.select(m_model->index(int(row), 0),
-                             m_model->index(int(row), m_model->columnCount() - 1));
+            selection.select(m_model->index(int(row), 0), m_model->index(int(row), m_model->columnCount() - 1));
     }
     m_syncingSelection = true;
     m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);

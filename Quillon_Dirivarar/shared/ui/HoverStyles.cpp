@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/HoverStyles.h"
 
+#include "shared/ui/MenuArrowStyle.h"
 #include "shared/ui/UiColors.h"
 #include "velkkit/Colours.h"
 
@@ -26,6 +27,9 @@ const char* const minHeightProperty = "quillonPlateMinHeight";
 // the plate's insets; everything else as the application style does.
 class FlatControlStyle : public QProxyStyle {
 public:
+    // Over the application's own rule for menu buttons' arrows.
+    FlatControlStyle() : QProxyStyle(new MenuArrowStyle) {}
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         switch (element) {

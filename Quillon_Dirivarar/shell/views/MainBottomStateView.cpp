@@ -177,7 +177,7 @@ void MainBottomStateView::refresh() {
     if (next)
         m_nextName->setText(QFileInfo(next->fileName).completeBaseName());
 
-    m_count->setText(QString::number(global.projects.size()) + QLatin1Char(' ') + Texts::textProjects());
+    m_count->setText(Texts::counted("textNProjects", global.projects.size()));
 }
 
 void MainBottomStateView::showPrivacyMenu() {

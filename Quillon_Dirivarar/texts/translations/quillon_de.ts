@@ -6006,7 +6006,7 @@ Prüfen Sie Adresse und Schlüssel im Testfenster, das sich jetzt öffnet, und v
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation>Downloader</translation>
+        <translation>Download-Programm</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
@@ -7487,6 +7487,110 @@ Möchten Sie sie ersetzen?</translation>
     <message id="textTheDownloaderFindsNoMediaAtThisAddress">
         <source>The downloader finds no media at this address.</source>
         <translation>Der Downloader findet unter dieser Adresse keine Medien.</translation>
+    </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Zugriff auf Listen und Texte (first, last, count, nach Index)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Mit dem Steuerzeichen „+“ bleiben Leerzeichen davor erhalten.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Mit dem Steuerzeichen „-“ werden Leerzeichen danach entfernt.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>Ein where-Ausdruck filtert die Elemente heraus, für die er falsch ergibt.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>Der for-Block stellt in der Schleife einige Variablen bereit.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>wahr beim ersten Durchlauf der Schleife</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>wahr beim letzten Durchlauf der Schleife</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>der aktuelle Durchlauf der Schleife (ab 1 gezählt)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>der aktuelle Durchlauf der Schleife (ab 0 gezählt)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>die Gesamtzahl der Durchläufe</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if oder ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>für Kommentare, die nicht in die Ausgabe der Vorlage kommen</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Die Vorschaubilder müssen zuerst im Untertitel-Editor erstellt werden</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Vorlage %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>SRT-Format</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n Projekt</numerusform><numerusform>%n Projekte</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n Zeile</numerusform><numerusform>%n Zeilen</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n Abschnitt</numerusform><numerusform>%n Abschnitte</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n Eintrag</numerusform><numerusform>%n Einträge</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n Modell</numerusform><numerusform>%n Modelle</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Zur letzten Zeile blättern</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Wiedergabesteuerung ein- oder ausblenden</translation>
     </message>
 </context>
 </TS>

@@ -7487,5 +7487,109 @@ Do you want to replace them?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>The downloader finds no media at this address.</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Array and string lookup (first, last, count, by index)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the '+' control character to preserve whitespace before.</source>
+        <translation>Using the '+' control character to preserve whitespace before.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the '-' control character to trim whitespace after.</source>
+        <translation>Using the '-' control character to trim whitespace after.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>Where expression to filter out elements on which this expression evaluates to false.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>The for block sets a few variables available within the loop.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>True if this is the first time through the loop</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>True if this is the last time through the loop</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>The current iteration of the loop (1 indexed)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>The current iteration of the loop (0 indexed)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>The total length of the loop</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>If or ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>for comments not included in the template output</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Thumbnails must first be made in the subtitle editor</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Template %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>SRT Format</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n project</numerusform><numerusform>%n projects</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n row</numerusform><numerusform>%n rows</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n chunk</numerusform><numerusform>%n chunks</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n item</numerusform><numerusform>%n items</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n model</numerusform><numerusform>%n models</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Scroll to the last row</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Show or hide the player controls</translation>
+    </message>
 </context>
 </TS>

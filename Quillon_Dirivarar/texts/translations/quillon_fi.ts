@@ -7488,5 +7488,109 @@ Haluatko korvata ne?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Lataaja ei löydä tästä osoitteesta mediaa.</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Taulukon ja merkkijonon haku (first, last, count, indeksin mukaan)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Ohjausmerkki ”+” säilyttää edeltävät välilyönnit.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Ohjausmerkki ”-” poistaa seuraavat välilyönnit.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>where-lauseke suodattaa pois alkiot, joilla lauseke on epätosi.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>for-lohko asettaa silmukan sisällä käytettäviä muuttujia.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>tosi silmukan ensimmäisellä kierroksella</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>tosi silmukan viimeisellä kierroksella</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>silmukan nykyinen kierros (alkaen 1:stä)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>silmukan nykyinen kierros (alkaen 0:sta)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>silmukan kierrosten kokonaismäärä</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if tai ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>kommenteille, jotka eivät tule mallin tulosteeseen</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Pikkukuvat on ensin luotava tekstityseditorissa</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Malli %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Keskitaso</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>SRT-muoto</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n projekti</numerusform><numerusform>%n projektia</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n rivi</numerusform><numerusform>%n riviä</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n pala</numerusform><numerusform>%n palaa</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n kohde</numerusform><numerusform>%n kohdetta</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n malli</numerusform><numerusform>%n mallia</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Työkalut</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Vieritä viimeiselle riville</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Pienennä</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Suurenna</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Näytä tai piilota toiston säätimet</translation>
+    </message>
 </context>
 </TS>

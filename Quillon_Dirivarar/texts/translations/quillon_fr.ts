@@ -7488,5 +7488,109 @@ Voulez-vous les remplacer ?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Le téléchargeur ne trouve aucun média à cette adresse.</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Accès aux tableaux et aux chaînes (first, last, count, par indice)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Le caractère de contrôle « + » conserve les espaces qui précèdent.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Le caractère de contrôle « - » supprime les espaces qui suivent.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>L’expression where écarte les éléments pour lesquels elle est fausse.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>Le bloc for définit quelques variables utilisables dans la boucle.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>vrai au premier passage dans la boucle</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>vrai au dernier passage dans la boucle</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>le passage en cours dans la boucle (compté à partir de 1)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>le passage en cours dans la boucle (compté à partir de 0)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>le nombre total de passages dans la boucle</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if ou ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>pour des commentaires absents de la sortie du modèle</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Les vignettes doivent d’abord être créées dans l’éditeur de sous-titres</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Modèle %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>Format SRT</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n projet</numerusform><numerusform>%n projets</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n ligne</numerusform><numerusform>%n lignes</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n segment</numerusform><numerusform>%n segments</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n élément</numerusform><numerusform>%n éléments</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n modèle</numerusform><numerusform>%n modèles</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Aller à la dernière ligne</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Afficher ou masquer les commandes de lecture</translation>
+    </message>
 </context>
 </TS>

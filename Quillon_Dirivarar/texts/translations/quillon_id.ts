@@ -7488,5 +7488,109 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Pengunduh tidak menemukan media di alamat ini.</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Akses larik dan string (first, last, count, menurut indeks)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Karakter kendali &apos;+&apos; mempertahankan spasi di depannya.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Karakter kendali &apos;-&apos; memangkas spasi di belakangnya.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>Ekspresi where menyaring elemen yang membuat ekspresi bernilai salah.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>Blok for menyediakan beberapa variabel di dalam perulangan.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>benar pada putaran pertama perulangan</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>benar pada putaran terakhir perulangan</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>putaran perulangan saat ini (dihitung dari 1)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>putaran perulangan saat ini (dihitung dari 0)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>jumlah seluruh putaran perulangan</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if atau ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>untuk komentar yang tidak ikut dalam keluaran templat</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Gambar mini harus dibuat dulu di editor subtitle</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Templat %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Sedang</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>Format SRT</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n proyek</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n baris</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n potongan</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n item</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n model</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Alat</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Gulir ke baris terakhir</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Kurangi</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Tambah</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Tampilkan atau sembunyikan kontrol pemutaran</translation>
+    </message>
 </context>
 </TS>

@@ -6006,7 +6006,7 @@ Controlla indirizzo e chiave nella finestra di test che si apre ora e connettiti
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation>Downloader</translation>
+        <translation>Programma di download</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
@@ -7487,6 +7487,110 @@ Vuoi sostituirli?</translation>
     <message id="textTheDownloaderFindsNoMediaAtThisAddress">
         <source>The downloader finds no media at this address.</source>
         <translation>Il downloader non trova alcun contenuto multimediale a questo indirizzo.</translation>
+    </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Accesso ad array e stringhe (first, last, count, per indice)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Il carattere di controllo «+» conserva gli spazi precedenti.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Il carattere di controllo «-» elimina gli spazi successivi.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>L’espressione where esclude gli elementi per cui risulta falsa.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>Il blocco for imposta alcune variabili disponibili nel ciclo.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>vero al primo passaggio del ciclo</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>vero all’ultimo passaggio del ciclo</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>il passaggio corrente del ciclo (contato da 1)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>il passaggio corrente del ciclo (contato da 0)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>il numero totale di passaggi del ciclo</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if o ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>per commenti che non compaiono nell’output del modello</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Le miniature vanno prima create nell’editor dei sottotitoli</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Modello %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>Formato SRT</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n progetto</numerusform><numerusform>%n progetti</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n riga</numerusform><numerusform>%n righe</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n spezzone</numerusform><numerusform>%n spezzoni</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n elemento</numerusform><numerusform>%n elementi</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n modello</numerusform><numerusform>%n modelli</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Scorri all’ultima riga</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Diminuisci</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Mostra o nascondi i controlli di riproduzione</translation>
     </message>
 </context>
 </TS>

@@ -7488,5 +7488,109 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>다운로더가 이 주소에서 미디어를 찾지 못했습니다.</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>배열 및 문자열 조회 (first, last, count, 인덱스로)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>제어 문자 &apos;+&apos;를 쓰면 앞의 공백을 유지합니다.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>제어 문자 &apos;-&apos;를 쓰면 뒤의 공백을 없앱니다.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>where 식은 식이 거짓인 요소를 걸러 냅니다.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>for 블록은 루프 안에서 쓸 수 있는 변수 몇 가지를 설정합니다.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>루프의 첫 번째 회차이면 참</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>루프의 마지막 회차이면 참</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>루프의 현재 회차 (1부터 셈)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>루프의 현재 회차 (0부터 셈)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>루프의 전체 횟수</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if 또는 ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>템플릿 출력에 포함되지 않는 주석용</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>썸네일은 먼저 자막 편집기에서 만들어야 합니다</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>템플릿 %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>중간</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>SRT 형식</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>프로젝트 %n개</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n행</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>조각 %n개</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>항목 %n개</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>모델 %n개</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>마지막 행으로 스크롤</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>줄이기</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>늘리기</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>재생 컨트롤 표시 또는 숨기기</translation>
+    </message>
 </context>
 </TS>

@@ -6006,7 +6006,7 @@ Controleer het adres en de sleutel in het testvenster dat nu opent en maak daar 
     </message>
     <message id="textDownloader">
         <source>Downloader</source>
-        <translation>Downloader</translation>
+        <translation>Downloadprogramma</translation>
     </message>
     <message id="textJavascript">
         <source>JavaScript</source>
@@ -7487,6 +7487,110 @@ Wilt u ze vervangen?</translation>
     <message id="textTheDownloaderFindsNoMediaAtThisAddress">
         <source>The downloader finds no media at this address.</source>
         <translation>De downloader vindt geen media op dit adres.</translation>
+    </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Opzoeken in lijsten en tekenreeksen (first, last, count, op index)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Met het stuurteken ‘+’ blijft witruimte ervoor behouden.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Met het stuurteken ‘-’ wordt witruimte erna verwijderd.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>Een where-expressie filtert de elementen weg waarvoor ze onwaar is.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>Het for-blok zet enkele variabelen die in de lus beschikbaar zijn.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>waar bij de eerste doorgang van de lus</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>waar bij de laatste doorgang van de lus</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>de huidige doorgang van de lus (vanaf 1 geteld)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>de huidige doorgang van de lus (vanaf 0 geteld)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>het totale aantal doorgangen van de lus</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if of ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>voor opmerkingen die niet in de uitvoer van de sjabloon komen</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>De miniaturen moeten eerst in de ondertiteleditor worden gemaakt</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Sjabloon %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>SRT-indeling</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n project</numerusform><numerusform>%n projecten</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n regel</numerusform><numerusform>%n regels</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n fragment</numerusform><numerusform>%n fragmenten</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n item</numerusform><numerusform>%n items</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n model</numerusform><numerusform>%n modellen</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Gereedschap</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Naar de laatste regel scrollen</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Verlagen</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Verhogen</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Afspeelknoppen tonen of verbergen</translation>
     </message>
 </context>
 </TS>

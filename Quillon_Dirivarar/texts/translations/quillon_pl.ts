@@ -7488,5 +7488,109 @@ Czy chcesz je zastąpić?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Program pobierający nie znajduje multimediów pod tym adresem.</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Odwołania do tablic i ciągów (first, last, count, według indeksu)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Znak sterujący „+” zachowuje białe znaki przed nim.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Znak sterujący „-” usuwa białe znaki po nim.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>Wyrażenie where odrzuca elementy, dla których jest fałszywe.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>Blok for ustawia kilka zmiennych dostępnych w pętli.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>prawda przy pierwszym przebiegu pętli</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>prawda przy ostatnim przebiegu pętli</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>bieżący przebieg pętli (liczony od 1)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>bieżący przebieg pętli (liczony od 0)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>łączna liczba przebiegów pętli</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if lub ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>na komentarze, które nie trafiają do wyniku szablonu</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Miniatury trzeba najpierw utworzyć w edytorze napisów</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Szablon %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>Format SRT</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n projekt</numerusform><numerusform>%n projekty</numerusform><numerusform>%n projektów</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n wiersz</numerusform><numerusform>%n wiersze</numerusform><numerusform>%n wierszy</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n fragment</numerusform><numerusform>%n fragmenty</numerusform><numerusform>%n fragmentów</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n element</numerusform><numerusform>%n elementy</numerusform><numerusform>%n elementów</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n model</numerusform><numerusform>%n modele</numerusform><numerusform>%n modeli</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Narzędzia</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Przewiń do ostatniego wiersza</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Zmniejsz</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Zwiększ</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Pokaż lub ukryj sterowanie odtwarzaniem</translation>
+    </message>
 </context>
 </TS>

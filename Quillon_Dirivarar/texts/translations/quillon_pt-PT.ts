@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="pt-PT" sourcelanguage="en">
+<TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
     <name></name>
     <message id="textPreferences">
@@ -7487,6 +7487,110 @@ Pretende substituí-los?</translation>
     <message id="textTheDownloaderFindsNoMediaAtThisAddress">
         <source>The downloader finds no media at this address.</source>
         <translation>O transferidor não encontra multimédia neste endereço.</translation>
+    </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Acesso a listas e cadeias (first, last, count, por índice)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>O carácter de controlo «+» mantém os espaços anteriores.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>O carácter de controlo «-» remove os espaços seguintes.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>A expressão where exclui os elementos para os quais é falsa.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>O bloco for define algumas variáveis disponíveis dentro do ciclo.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>verdadeiro na primeira volta do ciclo</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>verdadeiro na última volta do ciclo</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>a volta atual do ciclo (contada a partir de 1)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>a volta atual do ciclo (contada a partir de 0)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>o número total de voltas do ciclo</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if ou ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>para comentários que não entram na saída do modelo</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>As miniaturas têm de ser criadas primeiro no editor de legendas</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Modelo %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>Formato SRT</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n projeto</numerusform><numerusform>%n projetos</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n linha</numerusform><numerusform>%n linhas</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n fragmento</numerusform><numerusform>%n fragmentos</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n item</numerusform><numerusform>%n itens</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n modelo</numerusform><numerusform>%n modelos</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Ir para a última linha</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Diminuir</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Mostrar ou ocultar os controlos de reprodução</translation>
     </message>
 </context>
 </TS>

@@ -7488,5 +7488,109 @@ Do you want to replace them?</source>
         <source>The downloader finds no media at this address.</source>
         <translation>ตัวดาวน์โหลดไม่พบสื่อที่ที่อยู่นี้</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>การเข้าถึงอาร์เรย์และสตริง (first, last, count, ตามดัชนี)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>ใช้อักขระควบคุม &apos;+&apos; เพื่อคงช่องว่างด้านหน้าไว้</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>ใช้อักขระควบคุม &apos;-&apos; เพื่อตัดช่องว่างด้านหลังออก</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>นิพจน์ where กรององค์ประกอบที่นิพจน์ได้ค่าเท็จออกไป</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>บล็อก for กำหนดตัวแปรบางตัวที่ใช้ได้ภายในลูป</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>เป็นจริงเมื่อเป็นรอบแรกของลูป</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>เป็นจริงเมื่อเป็นรอบสุดท้ายของลูป</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>รอบปัจจุบันของลูป (นับจาก 1)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>รอบปัจจุบันของลูป (นับจาก 0)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>จำนวนรอบทั้งหมดของลูป</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if หรือ ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>สำหรับความคิดเห็นที่ไม่รวมในผลลัพธ์ของเทมเพลต</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>ต้องสร้างภาพย่อในตัวแก้ไขคำบรรยายก่อน</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>เทมเพลต %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>ปานกลาง</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>รูปแบบ SRT</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n โปรเจกต์</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n แถว</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n ชิ้นส่วน</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n รายการ</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n โมเดล</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>เครื่องมือ</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>เลื่อนไปยังแถวสุดท้าย</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>ลดลง</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>เพิ่มขึ้น</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>แสดงหรือซ่อนปุ่มควบคุมการเล่น</translation>
+    </message>
 </context>
 </TS>

@@ -7488,5 +7488,109 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The downloader finds no media at this address.</source>
         <translation>Trình tải xuống không tìm thấy phương tiện ở địa chỉ này.</translation>
     </message>
+    <message id="textArrayAndStringLookupFirstLastCountByIndex">
+        <source>Array and string lookup (first, last, count, by index)</source>
+        <translation>Truy cập mảng và chuỗi (first, last, count, theo chỉ số)</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToPreserveWhitespace">
+        <source>Using the &apos;+&apos; control character to preserve whitespace before.</source>
+        <translation>Dùng ký tự điều khiển &apos;+&apos; để giữ khoảng trắng phía trước.</translation>
+    </message>
+    <message id="textUsingTheControlCharacterToTrimWhitespaceAfte">
+        <source>Using the &apos;-&apos; control character to trim whitespace after.</source>
+        <translation>Dùng ký tự điều khiển &apos;-&apos; để bỏ khoảng trắng phía sau.</translation>
+    </message>
+    <message id="textWhereExpressionToFilterOutElementsOnWhichThi">
+        <source>Where expression to filter out elements on which this expression evaluates to false.</source>
+        <translation>Biểu thức where lọc bỏ các phần tử mà biểu thức cho kết quả sai.</translation>
+    </message>
+    <message id="textTheForBlockSetsAFewVariablesAvailableWithinT">
+        <source>The for block sets a few variables available within the loop.</source>
+        <translation>Khối for đặt sẵn vài biến dùng được trong vòng lặp.</translation>
+    </message>
+    <message id="textTrueIfThisIsTheFirstTimeThroughTheLoop">
+        <source>True if this is the first time through the loop</source>
+        <translation>đúng ở lượt đầu tiên của vòng lặp</translation>
+    </message>
+    <message id="textTrueIfThisIsTheLastTimeThroughTheLoop">
+        <source>True if this is the last time through the loop</source>
+        <translation>đúng ở lượt cuối cùng của vòng lặp</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop1Indexed">
+        <source>The current iteration of the loop (1 indexed)</source>
+        <translation>lượt hiện tại của vòng lặp (đếm từ 1)</translation>
+    </message>
+    <message id="textTheCurrentIterationOfTheLoop0Indexed">
+        <source>The current iteration of the loop (0 indexed)</source>
+        <translation>lượt hiện tại của vòng lặp (đếm từ 0)</translation>
+    </message>
+    <message id="textTheTotalLengthOfTheLoop">
+        <source>The total length of the loop</source>
+        <translation>tổng số lượt của vòng lặp</translation>
+    </message>
+    <message id="textIfOrIfnot">
+        <source>If or ifnot</source>
+        <translation>if hoặc ifnot</translation>
+    </message>
+    <message id="textForCommentsNotIncludedInTheTemplateOutput">
+        <source>for comments not included in the template output</source>
+        <translation>cho chú thích không có trong kết quả của mẫu</translation>
+    </message>
+    <message id="textThumbnailsMustFirstBeMadeInTheSubtitleEditor">
+        <source>Thumbnails must first be made in the subtitle editor</source>
+        <translation>Cần tạo ảnh thu nhỏ trong trình sửa phụ đề trước</translation>
+    </message>
+    <message id="textTemplate1">
+        <source>Template %1</source>
+        <translation>Mẫu %1</translation>
+    </message>
+    <message id="textMedium">
+        <source>Medium</source>
+        <translation>Trung bình</translation>
+    </message>
+    <message id="textSrtFormat">
+        <source>SRT Format</source>
+        <translation>Định dạng SRT</translation>
+    </message>
+    <message id="textNProjects" numerus="yes">
+        <source>%n projects</source>
+        <translation><numerusform>%n dự án</numerusform></translation>
+    </message>
+    <message id="textNRows" numerus="yes">
+        <source>%n rows</source>
+        <translation><numerusform>%n hàng</numerusform></translation>
+    </message>
+    <message id="textNChunks" numerus="yes">
+        <source>%n chunks</source>
+        <translation><numerusform>%n khúc</numerusform></translation>
+    </message>
+    <message id="textNItems" numerus="yes">
+        <source>%n items</source>
+        <translation><numerusform>%n mục</numerusform></translation>
+    </message>
+    <message id="textNModels" numerus="yes">
+        <source>%n models</source>
+        <translation><numerusform>%n mô hình</numerusform></translation>
+    </message>
+    <message id="textTools">
+        <source>Tools</source>
+        <translation>Công cụ</translation>
+    </message>
+    <message id="textScrollToTheLastRow">
+        <source>Scroll to the last row</source>
+        <translation>Cuộn đến hàng cuối</translation>
+    </message>
+    <message id="textDecrease">
+        <source>Decrease</source>
+        <translation>Giảm</translation>
+    </message>
+    <message id="textIncrease">
+        <source>Increase</source>
+        <translation>Tăng</translation>
+    </message>
+    <message id="textShowOrHideThePlayerControls">
+        <source>Show or hide the player controls</source>
+        <translation>Hiện hoặc ẩn các nút điều khiển phát</translation>
+    </message>
 </context>
 </TS>

@@ -40,8 +40,14 @@ TipsPiece tipsFixed(const QString& literal) {
 
 // The application's text of a key, and the kit's: a key missing from the
 // catalogue does not compile.
-#define TIPS_TEXT(name) TipsPiece{QString(), QStringLiteral(#name), &Texts::name, false}
-#define TIPS_KIT(name) TipsPiece{QString(), QStringLiteral(#name), &MText::name, true}
+#define TIPS_TEXT(name)                                                                                                \
+    TipsPiece {                                                                                                        \
+        QString(), QStringLiteral(#name), &Texts::name, false                                                          \
+    }
+#define TIPS_KIT(name)                                                                                                 \
+    TipsPiece {                                                                                                        \
+        QString(), QStringLiteral(#name), &MText::name, true                                                           \
+    }
 
 using TipsPieces = QList<TipsPiece>;
 
@@ -114,25 +120,29 @@ TipsEntry tipsFixedSide(const QString& title, const TipsPieces& second) {
 
 QList<TipsEntry> tipsRowEntries() {
     QList<TipsEntry> out{
-        tipsSide(QStringLiteral("st"), {tipsFixed(QStringLiteral("ex: {{ st }}"))}, {tipsRow(QStringLiteral("{{ st }}"))}),
-        tipsSide(QStringLiteral("st.text st.speakers "), {tipsFixed(QStringLiteral("ex: {{ st.speakers }}{{ st.text }}"))},
+        tipsSide(QStringLiteral("st"), {tipsFixed(QStringLiteral("ex: {{ st }}"))},
+                 {tipsRow(QStringLiteral("{{ st }}"))}),
+        tipsSide(QStringLiteral("st.text st.speakers "),
+                 {tipsFixed(QStringLiteral("ex: {{ st.speakers }}{{ st.text }}"))},
                  {tipsRow(QStringLiteral("{{ st.speakers }}{{ st.text }}"))}),
         tipsStacked(QStringLiteral("st.text1 st.textWithTranslate "),
                     {{tipsFixed(QStringLiteral("ex: {{ st.text1 }}{{ st.textWithTranslate }}"))},
                      {TIPS_TEXT(textText1IsTranslatedContentTextwithtranslateIsO)}},
                     {tipsRow(QStringLiteral("{{ st.text1 }}{{ st.textWithTranslate }}"))}),
-        tipsStacked(QStringLiteral("st.speaker"),
-                    {{tipsFixed(QStringLiteral("ex: {% if st.speaker != 'speaker name' %} {{ st.text }} {% endif %}"))}},
-                    {tipsRow(QStringLiteral("{% if st.speaker != 'speaker name' %} {{ st.text }} {% endif %}"))}),
+        tipsStacked(
+            QStringLiteral("st.speaker"),
+            {{tipsFixed(QStringLiteral("ex: {% if st.speaker != 'speaker name' %} {{ st.text }} {% endif %}"))}},
+            {tipsRow(QStringLiteral("{% if st.speaker != 'speaker name' %} {{ st.text }} {% endif %}"))}),
         tipsStacked(QStringLiteral("st.isNewSpeaker"),
                     {{tipsFixed(QStringLiteral("ex: {% if st.isNewSpeaker %}##### {{ st.speaker }}{% endif %}"))}},
                     {tipsRow(QStringLiteral("{% if st.isNewSpeaker %}##### {{ st.speaker }}{% endif %}"))}),
-        tipsStacked(QStringLiteral("st.isHasThumbnail"),
-                    {{tipsFixed(QStringLiteral("ex: {% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}},
-                    {tipsRow(QStringLiteral("{% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}),
+        tipsStacked(
+            QStringLiteral("st.isHasThumbnail"),
+            {{tipsFixed(QStringLiteral("ex: {% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}},
+            {tipsRow(QStringLiteral("{% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}),
         tipsStacked(QStringLiteral("st.thumbnail"),
-                    {{tipsFixed(QStringLiteral("ex: markdown ![](./_images/{{st.thumbnail}}) need to generate "
-                                               "thumbnails in the subtitle editor first"))}},
+                    {{tipsFixed(QStringLiteral("ex: markdown ![](./_images/{{st.thumbnail}})\n")),
+                      TIPS_TEXT(textThumbnailsMustFirstBeMadeInTheSubtitleEditor)}},
                     {tipsRow(QStringLiteral("![](./_images/{{st.thumbnail}})"))}),
         tipsFixedSide(QStringLiteral("st.t0"), {TIPS_TEXT(textRangeStartInMillisecond)}),
         tipsFixedSide(QStringLiteral("st.t0s"), {TIPS_TEXT(textRangeStartInSecond)}),
@@ -217,7 +227,8 @@ QList<TipsEntry> tipsFilterEntries() {
         {"urlencode", QStringLiteral("{{ st.text|urlencode }} "), TIPS_TEXT(textUseUrlSafeEncodeStringForEs), true},
         {"esc esc1 escCsv escXML", QStringLiteral("{{ st.text|esc }} {{ st.text1|esc1 }} "),
          TIPS_TEXT(textSomeTemplatesValuesWrapByDo), true},
-        {"replace replaceFirst", QStringLiteral(R"({{ st.text|replace:"hi","hello" }} {{ st.text1|escXML|replace:"--" }} )"),
+        {"replace replaceFirst",
+         QStringLiteral(R"({{ st.text|replace:"hi","hello" }} {{ st.text1|escXML|replace:"--" }} )"),
          TIPS_TEXT(textReplaceStringToFixSentences), true},
         {"replaceN", QStringLiteral("{{ st.text|replaceN }} {{ st.text1|replaceN }}\n"),
          TIPS_TEXT(textReplaceLineBreakToNLineBrea), true},
@@ -228,8 +239,8 @@ QList<TipsEntry> tipsFilterEntries() {
         TipsPieces second{tipsFixed(QStringLiteral("ex: ") + line.example)};
         if (line.explanation)
             second << *line.explanation;
-        TipsEntry entry =
-            tipsStacked(QString::fromLatin1(line.title), {second}, {line.usesRow ? tipsRow(line.example) : line.example});
+        TipsEntry entry = tipsStacked(QString::fromLatin1(line.title), {second},
+                                      {line.usesRow ? tipsRow(line.example) : line.example});
         entry.titleSelectable = false;
         entry.spaceAbove = i < 5 ? 6 : 0;
         out << entry;
@@ -249,21 +260,25 @@ QList<TipsEntry> tipsFilterEntries() {
                                         "\n"
                                         R"({{ "a"|guid:"32" }})");
     QList<TipsEntry> groupB{
-        tipsStacked(QStringLiteral("msFormat"),
-                    {{tipsFixed(QStringLiteral("ex: ") + msFormat + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
-                    {msFormat}),
-        tipsStacked(QStringLiteral("msFormat2"),
-                    {{tipsFixed(QStringLiteral("ex: ") + msFormat2 + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
-                    {msFormat2}),
+        tipsStacked(
+            QStringLiteral("msFormat"),
+            {{tipsFixed(QStringLiteral("ex: ") + msFormat + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
+            {msFormat}),
+        tipsStacked(
+            QStringLiteral("msFormat2"),
+            {{tipsFixed(QStringLiteral("ex: ") + msFormat2 + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
+            {msFormat2}),
         tipsStacked(QStringLiteral("msFormatFR"),
-                    {{tipsFixed(QStringLiteral("ex: ") + msFormatFR + u'\n'), TIPS_TEXT(textConvertFramesToTimeRangeWit),
-                      tipsFixed(QStringLiteral("\n")), TIPS_KIT(sysExample),
+                    {{tipsFixed(QStringLiteral("ex: ") + msFormatFR + u'\n'),
+                      TIPS_TEXT(textConvertFramesToTimeRangeWit), tipsFixed(QStringLiteral("\n")), TIPS_KIT(sysExample),
                       tipsFixed(QStringLiteral(": DS Caption File fps 25 (.txt)"))}},
                     {tipsRow(msFormatFR + QStringLiteral("{{ st0f25 }}"))}),
-        tipsStacked(QStringLiteral("intFormat"), {{tipsFixed(QStringLiteral("ex: ") + intFormat + QStringLiteral(" --> 001 "))}},
+        tipsStacked(QStringLiteral("intFormat"),
+                    {{tipsFixed(QStringLiteral("ex: ") + intFormat + QStringLiteral(" --> 001 "))}},
                     {tipsRow(intFormat)}),
         tipsStacked(QStringLiteral("doubleFormat"),
-                    {{tipsFixed(QStringLiteral("ex: ") + doubleFormat + QStringLiteral(" --> 1.778 "))}}, {doubleFormat}),
+                    {{tipsFixed(QStringLiteral("ex: ") + doubleFormat + QStringLiteral(" --> 1.778 "))}},
+                    {doubleFormat}),
         tipsStacked(QStringLiteral("dateFormat"), {{tipsFixed(dateFormat)}}, {dateFormat}),
         tipsStacked(QStringLiteral("guid"),
                     {{tipsFixed(QStringLiteral("ex: ") + guid + u'\n'), TIPS_TEXT(textAaMustWrapWithItMeansGenera)}},
@@ -279,48 +294,55 @@ QList<TipsEntry> tipsFilterEntries() {
 
 QList<TipsEntry> tipsTagEntries() {
     return {
-        tipsSide(QStringLiteral("setvar"), {tipsFixed(QStringLiteral("ex: {% setvar st.t0ss|m:30 t0fcp %}, {{ t0fcp }} "))},
+        tipsSide(QStringLiteral("setvar"),
+                 {tipsFixed(QStringLiteral("ex: {% setvar st.t0ss|m:30 t0fcp %}, {{ t0fcp }} "))},
                  {tipsRow(QStringLiteral("{% setvar st.t0ss|m:30 t0fcp %}, {{ t0fcp }} "))}),
-        tipsSide(QStringLiteral("for"),
-                 {tipsFixed(QStringLiteral("ex: {% for st in subtitles %}, {% for st in subtitles|reversed %}"))},
-                 {QStringLiteral("{% for st in subtitles %}{% endfor %}, {% for st in subtitles|reversed %}{% endfor %}")}),
+        tipsSide(
+            QStringLiteral("for"),
+            {tipsFixed(QStringLiteral("ex: {% for st in subtitles %}, {% for st in subtitles|reversed %}"))},
+            {QStringLiteral("{% for st in subtitles %}{% endfor %}, {% for st in subtitles|reversed %}{% endfor %}")}),
         tipsSide(QStringLiteral("if"),
                  {tipsFixed(QStringLiteral(
                      "ex: {% if value != other_value %} {% endif %} {% if a %} {% elif b %} {% else %} {% endif %}"))},
-                 {QStringLiteral("{% if value != other_value %} {% endif %} {% if a %} {% elif b %} {% else %} {% endif %}")}),
-        tipsSide(QStringLiteral("{# ... #}"), {tipsFixed(QStringLiteral("for comments not included in the template output"))},
+                 {QStringLiteral(
+                     "{% if value != other_value %} {% endif %} {% if a %} {% elif b %} {% else %} {% endif %}")}),
+        tipsSide(QStringLiteral("{# ... #}"), {TIPS_TEXT(textForCommentsNotIncludedInTheTemplateOutput)},
                  {QStringLiteral("{# ... #}")}),
     };
 }
 
 QList<TipsEntry> tipsOtherEntries() {
     QList<TipsEntry> out{
-        tipsStacked(QStringLiteral("Array and string lookup (first, last, count, by index)"),
-                    {{tipsFixed(QStringLiteral("ex: {{ speakers.first }} {{ speakers.count }} {{ speakers.1 }} "))}},
-                    {QStringLiteral("{{ speakers.first }} {{ speakers.last }} {{ speakers.count }} {{ speakers.1 }} ")}),
+        tipsStacked(
+            Texts::textArrayAndStringLookupFirstLastCountByIndex(),
+            {{tipsFixed(QStringLiteral("ex: {{ speakers.first }} {{ speakers.count }} {{ speakers.1 }} "))}},
+            {QStringLiteral("{{ speakers.first }} {{ speakers.last }} {{ speakers.count }} {{ speakers.1 }} ")}),
         // The marks sit on a variable here; the runnable forms keep the
         // blanks before the first and lose the blanks after the second.
-        tipsStacked(QStringLiteral("Using the '+' control character to preserve whitespace before."),
+        tipsStacked(Texts::textUsingTheControlCharacterToPreserveWhitespace(),
                     {{tipsFixed(QStringLiteral("ex: {{+ if … }} "))}}, {tipsRow(QStringLiteral("[  {{+ st.idx1 }}]"))}),
-        tipsStacked(QStringLiteral("Using the '-' control character to trim whitespace after."),
-                    {{tipsFixed(QStringLiteral("ex: {{ if … -}} "))}}, {tipsRow(QStringLiteral("[{{ st.idx1 -}}  \n]"))}),
-        tipsStacked(QStringLiteral("Where expression to filter out elements on which this expression evaluates to false."),
-                    {{tipsFixed(QStringLiteral("ex: {% for sp in speakers where sp != \"Guest\" %}\n<li>{{ sp }}</li>\n{% "
-                                               "endfor %} "))}},
-                    {QStringLiteral("{% for sp in speakers where sp != \"Guest\" %}\n<li>{{ sp }}</li>\n{% endfor %} ")}),
-        tipsStacked(QStringLiteral("The for block sets a few variables available within the loop."),
-                    {{tipsFixed(QStringLiteral("first - True if this is the first time through the loop\n"
-                                               "last - True if this is the last time through the loop\n"
-                                               "counter - The current iteration of the loop (1 indexed)\n"
-                                               "counter0 - The current iteration of the loop (0 indexed)\n"
-                                               "length - The total length of the loop"))},
-                     {tipsFixed(QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\nThis is the first "
-                                               "speaker.\n{% endif %}\n{% endfor %}"))}},
-                    {QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\nThis is the first speaker.\n{% "
-                                    "endif %}\n{% endfor %}"),
-                     QStringLiteral("{% for sp in speakers %}{{ forloop.first }} {{ forloop.last }} {{ forloop.counter }} "
-                                    "{{ forloop.counter0 }} {{ forloop.length }};{% endfor %}")}),
-        tipsStacked(QStringLiteral("If or ifnot"),
+        tipsStacked(Texts::textUsingTheControlCharacterToTrimWhitespaceAfte(),
+                    {{tipsFixed(QStringLiteral("ex: {{ if … -}} "))}},
+                    {tipsRow(QStringLiteral("[{{ st.idx1 -}}  \n]"))}),
+        tipsStacked(
+            Texts::textWhereExpressionToFilterOutElementsOnWhichThi(),
+            {{tipsFixed(QStringLiteral("ex: {% for sp in speakers where sp != \"Guest\" %}\n<li>{{ sp }}</li>\n{% "
+                                       "endfor %} "))}},
+            {QStringLiteral("{% for sp in speakers where sp != \"Guest\" %}\n<li>{{ sp }}</li>\n{% endfor %} ")}),
+        tipsStacked(
+            Texts::textTheForBlockSetsAFewVariablesAvailableWithinT(),
+            {{tipsFixed(QStringLiteral("first - ")), TIPS_TEXT(textTrueIfThisIsTheFirstTimeThroughTheLoop),
+              tipsFixed(QStringLiteral("\nlast - ")), TIPS_TEXT(textTrueIfThisIsTheLastTimeThroughTheLoop),
+              tipsFixed(QStringLiteral("\ncounter - ")), TIPS_TEXT(textTheCurrentIterationOfTheLoop1Indexed),
+              tipsFixed(QStringLiteral("\ncounter0 - ")), TIPS_TEXT(textTheCurrentIterationOfTheLoop0Indexed),
+              tipsFixed(QStringLiteral("\nlength - ")), TIPS_TEXT(textTheTotalLengthOfTheLoop)},
+             {tipsFixed(QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\nThis is the first "
+                                       "speaker.\n{% endif %}\n{% endfor %}"))}},
+            {QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\nThis is the first speaker.\n{% "
+                            "endif %}\n{% endfor %}"),
+             QStringLiteral("{% for sp in speakers %}{{ forloop.first }} {{ forloop.last }} {{ forloop.counter }} "
+                            "{{ forloop.counter0 }} {{ forloop.length }};{% endfor %}")}),
+        tipsStacked(Texts::textIfOrIfnot(),
                     {{tipsFixed(QStringLiteral("ex: {% if speakers %} {% ifnot speakers %} {% endif %}"))}},
                     {QStringLiteral("{% if speakers %} {% endif %} {% ifnot speakers %} {% endif %}")}),
     };
@@ -332,19 +354,47 @@ QList<TipsEntry> tipsOtherEntries() {
 const QList<TipsSection>& tipsSections() {
     using Section = TemplateTipsView::Section;
     static const QList<TipsSection> sections{
-        {Section::rowVariables, QStringLiteral("text.bubble"), TIPS_TEXT(textSubtitle), &UiColors::accent,
+        {Section::rowVariables,
+         QStringLiteral("text.bubble"),
+         TIPS_TEXT(textSubtitle),
+         &UiColors::accent,
          &SettingsKey::template_edit_st_expanded,
          {TIPS_TEXT(textSubtitleObjMustPlaceIns),
           tipsFixed(QStringLiteral("\nex: {% for st in subtitles %} {{ st.text }} {% endfor %}"))},
-         6, tipsRowEntries()},
-        {Section::projectVariables, QStringLiteral("ellipsis.curlybraces"), TIPS_TEXT(textVars), &tipsOrange,
-         &SettingsKey::template_edit_vars_expanded, {}, 0, tipsProjectEntries()},
-        {Section::filters, QStringLiteral("wand.and.stars"), TIPS_TEXT(textFunc), &tipsPurple,
-         &SettingsKey::template_edit_func_expanded, {}, 0, tipsFilterEntries()},
-        {Section::tags, QStringLiteral("curlybraces.square"), TIPS_KIT(sysTag), &tipsPink,
-         &SettingsKey::template_edit_tag_expanded, {TIPS_TEXT(textTagIsWrapWithKeyword)}, 6, tipsTagEntries()},
-        {Section::otherSyntax, QStringLiteral("point.fill.topleft.down.curvedto.point.fill.bottomright.up"),
-         TIPS_KIT(sysOther), &tipsGreen, &SettingsKey::template_edit_other_expanded, {}, 0, tipsOtherEntries()},
+         6,
+         tipsRowEntries()},
+        {Section::projectVariables,
+         QStringLiteral("ellipsis.curlybraces"),
+         TIPS_TEXT(textVars),
+         &tipsOrange,
+         &SettingsKey::template_edit_vars_expanded,
+         {},
+         0,
+         tipsProjectEntries()},
+        {Section::filters,
+         QStringLiteral("wand.and.stars"),
+         TIPS_TEXT(textFunc),
+         &tipsPurple,
+         &SettingsKey::template_edit_func_expanded,
+         {},
+         0,
+         tipsFilterEntries()},
+        {Section::tags,
+         QStringLiteral("curlybraces.square"),
+         TIPS_KIT(sysTag),
+         &tipsPink,
+         &SettingsKey::template_edit_tag_expanded,
+         {TIPS_TEXT(textTagIsWrapWithKeyword)},
+         6,
+         tipsTagEntries()},
+        {Section::otherSyntax,
+         QStringLiteral("point.fill.topleft.down.curvedto.point.fill.bottomright.up"),
+         TIPS_KIT(sysOther),
+         &tipsGreen,
+         &SettingsKey::template_edit_other_expanded,
+         {},
+         0,
+         tipsOtherEntries()},
     };
     return sections;
 }

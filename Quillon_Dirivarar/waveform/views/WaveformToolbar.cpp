@@ -337,7 +337,7 @@ void WaveformToolbar::refreshSlider() {
 void WaveformToolbar::refreshPlayState() {
     const bool playing = m_player && m_player->playState() == MPlayState::playing;
     m_playPause->setIcon(MIcons::symbolIcon(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill")));
-    m_playPause->setAccessibleName(playing ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    m_playPause->setAccessibleName(playing ? MText::sysPause() : MText::sysPlay());
 }
 
 void WaveformToolbar::seekSlider(double percentage, const QString& traceLine) {

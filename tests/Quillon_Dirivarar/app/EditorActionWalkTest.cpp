@@ -25,6 +25,7 @@
 #include "playerwin/views/MPVPlayerView.h"
 #include "playerwin/views/MPlayerControlBaseOptionsView.h"
 #include "playerwin/views/MPlayerControlBox.h"
+#include "shared/ui/ButtonNames.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "translation/views/TranslateControlView.h"
@@ -286,7 +287,8 @@ QString buttonName(const QAbstractButton* button) {
     const QString text = QString(button->text()).remove(QLatin1Char('&')).trimmed();
     if (!text.isEmpty())
         return text;
-    if (!button->accessibleName().isEmpty())
+    // A name the program gave, not the one a symbol's tooltip lends it.
+    if (!button->accessibleName().isEmpty() && !ButtonNames::fromToolTip(button))
         return button->accessibleName();
     return button->objectName().isEmpty() ? button->toolTip() : button->objectName();
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The running application in one translated language (the process's LANGUAGE,
 // one process per language): the main window with a project's options column,
-// every pane of the preferences, a project's editor with its rows' menu, the
-// burn window and the export panel, and a live editor show no English text of
-// the application's tables and no text cut short, and no two different
-// commands of one window or menu read the same.
+// every pane of the preferences (the languages' table and the plug-ins among
+// them), a project's editor with its rows' menu, its inspector's style and
+// kits tabs, the templates window with its help, the burn window with its
+// pickers and the export panel, a live editor and Qt's file dialog show no
+// English text of the application's tables, no internal name and no text cut
+// short; every button has a name a screen reader can say; and no two
+// different commands of one window or menu read the same.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "support/WholeTexts.h"
 
@@ -13,6 +16,7 @@
 #include "app/AppLiveEditor.h"
 #include "app/AppPrefs.h"
 #include "app/AppSession.h"
+#include "batch/views/QuickKitsView.h"
 #include "burn/views/BurnWin.h"
 #include "burn/views/QuickExportView.h"
 #include "data/RDict.h"
@@ -23,6 +27,7 @@
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "playerwin/views/QuickSubtitleView.h"
 #include "prefs/PrefPanes.h"
 #include "prefs/views/PrefWinNew.h"
 #include "recording/views/StreamProjectEditorWin.h"
@@ -31,17 +36,30 @@
 #include "shell/views/MainWin.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
+#include "tools/views/TemplateConfWin.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 #include <QWidget>
 
 namespace {
@@ -112,12 +130,27 @@ protected:
             if (!widget || (widget != root && !widget->isVisibleTo(root) && !qobject_cast<QMenu*>(widget)))
                 continue;
             QStringList texts{widget->toolTip(), widget->accessibleName()};
-            if (auto* button = qobject_cast<QAbstractButton*>(widget))
-                texts << button->text();
-            if (auto* label = qobject_cast<QLabel*>(widget))
-                texts << label->text();
             const QString name =
                 where + u'/' + QLatin1String(widget->metaObject()->className()) + u'#' + widget->objectName();
+            if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                texts << button->text();
+                // What a screen reader says for it.
+                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+                if (spoken && spoken->text(QAccessible::Name).trimmed().isEmpty())
+                    m_nameless << name;
+            }
+            if (auto* label = qobject_cast<QLabel*>(widget))
+                texts << label->text();
+            // The interface languages' picker names each in its own language.
+            if (auto* picker = qobject_cast<QComboBox*>(widget);
+                picker && picker->objectName() != QLatin1String("app_custom_language"))
+                for (int i = 0; i < picker->count(); ++i)
+                    texts << picker->itemText(i);
+            if (auto* tabs = qobject_cast<QTabBar*>(widget))
+                for (int i = 0; i < tabs->count(); ++i)
+                    texts << tabs->tabText(i);
+            if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+                texts << cellTexts(view);
             check(name, texts);
             commands(name, widget->actions());
         }
@@ -147,18 +180,66 @@ protected:
         }
     }
 
+    // The headers and cells of a list or table, as far as a person scrolls.
+    static QStringList cellTexts(QAbstractItemView* view) {
+        QStringList texts;
+        const QAbstractItemModel* model = view->model();
+        if (!model || qobject_cast<const QFileSystemModel*>(model) || qobject_cast<QHeaderView*>(view))
+            return texts;
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            texts << model->headerData(column, Qt::Horizontal).toString();
+            for (int row = 0; row < std::min(model->rowCount(view->rootIndex()), 300); ++row)
+                texts << model->index(row, column, view->rootIndex()).data().toString();
+        }
+        return texts;
+    }
+
     void check(const QString& where, const QStringList& texts) {
+        static const QRegularExpression internalName(QStringLiteral("^sys[-.][A-Za-z0-9]"));
+        // The dictionary's sample translates into English in a Korean interface.
+        const QString sampleTranslation = InterfaceLanguage::inForce() == QLatin1String("ko")
+                                              ? plain(QStringLiteral("Hope to improve your productivity."))
+                                              : QString();
         for (const QString& text : texts) {
             const QString shown = plain(text);
-            if (!shown.isEmpty() && m_english.contains(shown))
+            if (!sampleTranslation.isEmpty() && shown == sampleTranslation)
+                continue;
+            // A name after its emoji or flag ("⛳ Reformat…", "🇩🇪 German").
+            const QString named =
+                !shown.isEmpty() && !shown.at(0).isLetterOrNumber() ? plain(shown.section(u' ', 1)) : QString();
+            if ((!shown.isEmpty() && m_english.contains(shown)) || (!named.isEmpty() && m_english.contains(named)))
                 m_found << where + QStringLiteral(": ") + text;
+            if (internalName.match(shown).hasMatch())
+                m_found << where + QStringLiteral(" (internal name): ") + text;
         }
+    }
+
+    // A shown widget of the kind, once there is one (none after a while).
+    template <typename Shown> static Shown* shownOne() {
+        Shown* shown = nullptr;
+        const bool found = QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::allWidgets())
+                    if (auto* one = qobject_cast<Shown*>(widget); one && one->isVisible())
+                        shown = one;
+                return shown != nullptr;
+            },
+            15000);
+        return found ? shown : nullptr;
+    }
+
+    // The editor's inspector showing the tab, and that tab's panel.
+    template <typename Panel> static Panel* showInspector(TaskEditorViewModel& rows, InspectorViewObject tab) {
+        rows.inspectorView = tab;
+        emit rows.changed();
+        return shownOne<Panel>();
     }
 
     QSet<QString> m_english = englishLeftOver();
     QStringList m_found;
     QStringList m_cut;
     QStringList m_same;
+    QStringList m_nameless;
     QSet<QMenu*> m_menus;
 };
 
@@ -221,18 +302,20 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(burn));
     walk(QStringLiteral("burn window"), burn, true);
     burn->close();
-    rows->inspectorView = InspectorViewObject::export_;
-    emit rows->changed();
-    QuickExportView* panel = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* found = qobject_cast<QuickExportView*>(widget); found && found->isVisible())
-                    panel = found;
-            return panel != nullptr;
-        },
-        15000));
-    walk(QStringLiteral("export panel"), panel, true);
+    walk(QStringLiteral("export panel"), showInspector<QuickExportView>(*rows, InspectorViewObject::export_), true);
+
+    // The inspector's subtitle style and kits tabs.
+    walk(QStringLiteral("style tab"), showInspector<QuickSubtitleView>(*rows, InspectorViewObject::subtitleStyle),
+         false);
+    walk(QStringLiteral("kits tab"), showInspector<QuickKitsView>(*rows, InspectorViewObject::kits), false);
+
+    // The templates window with its help column; a tab is named by its
+    // template's name or number, never by its key.
+    rows->services().neighbours.openTemplateEditor(*rows);
+    walk(QStringLiteral("templates"), shownOne<TemplateConfWin>(), false);
+    // Its examples menu holds two entries of one title on purpose: the bundled
+    // FCPXML template and the 30 fps example.
+    m_same.removeIf([](const QString& same) { return same.contains(QLatin1String("(.fcpxml fps 30)")); });
 
     // A live editor with its options column.
     const qsizetype liveBefore = ObjectStore::count<RProject>();
@@ -247,10 +330,60 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     QApplication::processEvents();
     walk(QStringLiteral("live editor"), liveEditor, true);
 
+    // Qt's file dialog over a folder of a person's files: its labels from
+    // Qt's tables or ours, its sizes, dates and kinds in the language, each
+    // column as wide as its texts.
+    QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("Ordner mit Lücke it's XXXXXX")));
+    ASSERT_TRUE(folder.isValid());
+    const QString note = folder.filePath(QStringLiteral("Notizen für Zoë's Treffen.txt"));
+    {
+        QFile file(note);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(338, 'a'));
+    }
+    QDir(folder.path()).mkdir(QStringLiteral("Unterordner"));
+    QFileDialog dialog(&main, QString(), folder.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(details, nullptr);
+    QModelIndex noteRow;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QApplication::processEvents();
+            const QAbstractItemModel* shown = details->model();
+            for (int row = 0; shown && row < shown->rowCount(details->rootIndex()); ++row)
+                if (shown->index(row, 0, details->rootIndex()).data().toString() == QFileInfo(note).fileName())
+                    noteRow = shown->index(row, 0, details->rootIndex());
+            return noteRow.isValid();
+        },
+        15000));
+    const QString size = noteRow.siblingAtColumn(1).data().toString();
+    EXPECT_EQ(size, QLocale().formattedDataSize(338)) << language.toStdString();
+    EXPECT_EQ(noteRow.siblingAtColumn(3).data().toString(),
+              QLocale().toString(QFileInfo(note).lastModified(), QLocale::ShortFormat))
+        << language.toStdString();
+    if (QStringList{"de", "fr", "ja"}.contains(language)) {
+        EXPECT_NE(noteRow.siblingAtColumn(2).data().toString(), QStringLiteral("plain text document"));
+        EXPECT_NE(size, QStringLiteral("338 bytes"));
+    }
+    QApplication::processEvents();
+    for (int column = 1; column <= 3; ++column)
+        EXPECT_GE(details->header()->sectionSize(column),
+                  std::max(details->sizeHintForIndex(noteRow.siblingAtColumn(column)).width(),
+                           details->header()->sectionSizeHint(column)))
+            << language.toStdString() << ": the file dialog's column " << column << " cuts its texts";
+    walk(QStringLiteral("file dialog"), &dialog, false);
+    dialog.close();
+
     EXPECT_TRUE(m_found.isEmpty()) << language.toStdString() << ": English texts on screen:\n  "
                                    << m_found.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_cut.isEmpty()) << language.toStdString() << ": texts cut short:\n  "
                                  << m_cut.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_nameless.isEmpty()) << language.toStdString() << ": buttons a screen reader cannot name:\n  "
+                                      << m_nameless.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_same.isEmpty()) << language.toStdString() << ": different commands that read the same:\n  "
                                   << m_same.join(QStringLiteral("\n  ")).toStdString();
 }

@@ -4,9 +4,11 @@
 
 #include "subtitles/DocxWriter.h"
 #include "support/DatabaseContents.h"
+#include "velkkit/TextCatalogue.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,76 @@ QString sql(const QString& path, const QString& statement) {
     return out;
 }
 
+// The interface language of the program's later launches, as the General
+// preferences store it.
+void chooseInterfaceLanguage(const Program& program, const char* language) {
+    QSettings settings(program.home() + QStringLiteral("/config/Quillon/Quillon.conf"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("app_custom_language"), QString::fromLatin1(language));
+    settings.sync();
+    ASSERT_EQ(settings.status(), QSettings::NoError);
+}
+
+// A text of the application's or the kit's table in a language.
+QString wordingIn(const char* table, const char* language, const char* id) {
+    TextCatalogue catalogue(QString::fromLatin1(table));
+    catalogue.useLanguage(QString::fromLatin1(language));
+    return catalogue.text(QString::fromLatin1(id));
+}
+
+// The texts a first launch writes for the person (the system kits, the
+// dictionary's translation sample, the project groups) read, at each later
+// launch, in the interface language then in force, whatever language wrote
+// them; what the person changed in them stays as they wrote it.
+TEST(Launch, TheFirstLaunchsTextsFollowTheInterfaceLanguageAndKeepThePersonsEdits) {
+    Program program;
+    program.launchAndQuit();
+    const QString database = program.database();
+    ASSERT_FALSE(database.isEmpty());
+    const auto kit = [&](const char* field, const char* key) {
+        return sql(database, QStringLiteral("SELECT %1 FROM RKit WHERE kitKey = '%2'").arg(field, key));
+    };
+    const auto sample = [&](const char* field) {
+        return sql(database, QStringLiteral("SELECT %1 FROM RDict WHERE is_as_translate = 1").arg(field));
+    };
+    const QString defaultGroup = QStringLiteral("SELECT groupName FROM RProjectGroup WHERE groupName LIKE '🎶 %'");
+    EXPECT_EQ(kit("name", "sys-reformatByPunctuation"), QString::fromUtf8("⛳ Reformat Based on Punctuation"));
+    EXPECT_EQ(sample("keyword"), QStringLiteral("Hope to improve your productivity."));
+    EXPECT_EQ(sql(database, defaultGroup), QString::fromUtf8("🎶 Default"));
+    // The person renames one kit and one group.
+    sql(database,
+        QStringLiteral("UPDATE RKit SET name = 'Mein Zeilenumbruch' WHERE kitKey = 'sys-reformatByMaxLineChars'"));
+    sql(database,
+        QString::fromUtf8("UPDATE RProjectGroup SET groupName = '🎬 Filme von Zoë' WHERE groupName = '🎬 Movie'"));
+
+    for (const char* language : {"de", "ja"}) {
+        SCOPED_TRACE(language);
+        chooseInterfaceLanguage(program, language);
+        program.launchAndQuit();
+        EXPECT_EQ(kit("name", "sys-reformatByPunctuation"),
+                  QString::fromUtf8("⛳ ") + wordingIn("quillon", language, "textReformatBasedOnPunctuation"));
+        EXPECT_EQ(kit("desc", "sys-reformatByPunctuation"),
+                  wordingIn("quillon", language, "textBasedOnCommonSentenceEndingPunctuationMarksS"));
+        EXPECT_EQ(kit("name", "sys-pasteOtherAppFormatA"), QString::fromUtf8("📋 ") +
+                                                               wordingIn("quillon", language, "textPasteFormatedText") +
+                                                               QStringLiteral(" - A"));
+        EXPECT_EQ(kit("inputParamName", "sys-reformatByMaxLineChars"),
+                  wordingIn("quillon", language, "textMaxCharacters"));
+        EXPECT_EQ(kit("name", "sys-reformatByMaxLineChars"), QStringLiteral("Mein Zeilenumbruch"));
+        EXPECT_EQ(kit("inputParam", "sys-reformatByMaxLineChars"), QStringLiteral("37"));
+        EXPECT_EQ(sample("keyword"), wordingIn("quillon", language, "textHopeToImproveYourProductivity"));
+        EXPECT_EQ(sample("replace"), QString::fromUtf8("생산성을 향상시키시길 바랍니다."));
+        EXPECT_EQ(sql(database, defaultGroup), QString::fromUtf8("🎶 ") + wordingIn("velkkit", language, "sysDefault"));
+        EXPECT_EQ(
+            sql(database, QString::fromUtf8("SELECT count(*) FROM RProjectGroup WHERE groupName = '🎬 Filme von Zoë'")),
+            QStringLiteral("1"));
+    }
+    // A Korean interface translates the sample into English.
+    chooseInterfaceLanguage(program, "ko");
+    program.launchAndQuit();
+    EXPECT_EQ(sample("keyword"), wordingIn("quillon", "ko", "textHopeToImproveYourProductivity"));
+    EXPECT_EQ(sample("replace"), QStringLiteral("Hope to improve your productivity."));
+}
+
 TEST(Launch, AProjectLeftRunningByAKilledProgramWaitsAfterTheNextLaunch) {
     Program program;
     program.launchAndQuit();
@@ -113,8 +185,8 @@ TEST(Launch, TwoLaunchesAMomentApartBecomeOneProgram) {
         QProcess* a = program.launch({first});
         QTest::qWait(apartMs);
         QProcess* b = program.launch({second});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return a->state() == QProcess::NotRunning || b->state() ==
-                                                 QProcess::NotRunning; }, 60000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return a->state() == QProcess::NotRunning || b->state() == QProcess::NotRunning; }, 60000));
         QProcess* later = a->state() == QProcess::NotRunning ? a : b;
         QProcess* running = later == a ? b : a;
         EXPECT_EQ(later->exitCode(), 0) << later->readAllStandardError().constData();

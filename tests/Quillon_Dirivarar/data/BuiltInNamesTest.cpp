@@ -41,15 +41,19 @@ TEST_F(BuiltInNamesTest, BuiltInTemplatesReadInTheInterfaceLanguageUntilRenamed)
         {"sys-4", "Meine Sprecherliste", "Meine Sprecherliste"},
         {"sys-4", "Text with speakers ", "Text with speakers "},
         {"20260101-abc", "Text with speakers", "Text with speakers"},
-        // No name: the menu has no entry, and the key names it elsewhere.
+        // No name: the menu has no entry; elsewhere (the templates window's
+        // tab) a reserved slot goes by its number in the language, any other
+        // template by its key.
         {"sys-8", "", ""},
+        {"20260101-abc", "", ""},
     };
     for (const auto& c : cases) {
         RTemplate tmpl;
         tmpl.id = QString::fromLatin1(c.id);
         tmpl.menuName = c.stored;
         EXPECT_EQ(tmpl.menuTitle(), c.shown) << c.id << " " << c.stored.toStdString();
-        EXPECT_EQ(tmpl.displayName(), c.stored.isEmpty() ? tmpl.id : c.shown);
+        const QString unnamed = tmpl.id == QLatin1String("sys-8") ? QString::fromUtf8("テンプレート 8") : tmpl.id;
+        EXPECT_EQ(tmpl.displayName(), c.stored.isEmpty() ? unnamed : c.shown) << c.id;
     }
 }
 

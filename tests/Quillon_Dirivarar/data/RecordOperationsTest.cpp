@@ -145,9 +145,12 @@ TEST(RecordOperations, MediaFormatLabel) {
 TEST(RecordOperations, TemplateAndScriptNames) {
     RTemplate t;
     t.id = QStringLiteral("sys-3");
-    EXPECT_EQ(t.displayName(), QStringLiteral("sys-3"));
+    EXPECT_EQ(t.displayName(), QStringLiteral("Template 3")) << "an unnamed built-in slot goes by its number";
     t.menuName = QStringLiteral(" ");
     EXPECT_EQ(t.displayName(), QStringLiteral(" "));
+    RTemplate own;
+    own.id = QStringLiteral("sys-notes");
+    EXPECT_EQ(own.displayName(), QStringLiteral("sys-notes"));
 
     RJs js;
     js.id = QStringLiteral("upper");

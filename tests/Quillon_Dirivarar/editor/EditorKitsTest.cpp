@@ -115,7 +115,7 @@ TEST_F(KitsThroughModelTest, CombineByKeyJoinsIntoTheFirstRowAndSelectsItLater) 
 TEST_F(KitsThroughModelTest, PastedTimecodedLinesBecomeASnapshotTheEditorShows) {
     port.clipboardIn = "header line\n00:00:05:00 Hello\n00:00:06:15 Narrator Hello   there\n";
     vm->pasteOtherAppFormatA();
-    EXPECT_TRUE(vm->showToastString.endsWith("2 " + MText::sysRows())) << vm->showToastString.toStdString();
+    EXPECT_TRUE(vm->showToastString.endsWith(QStringLiteral("2 rows"))) << vm->showToastString.toStdString();
     settle();
     EXPECT_NE(vm->task().taskId, task.taskId);
     EXPECT_EQ(liveTexts(), (QStringList{"Hello", "Hello there"}));

@@ -45,7 +45,7 @@ TEST_F(GhostMergeTest, MergeStretchesTheHeadAndDeletesTheRepeats) {
     EXPECT_EQ(left[0].tft, left[0].timeRangeText());
     EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where("state", SubtitleState::deleted)), 2);
     ASSERT_EQ(port.alerts.size(), 1);
-    EXPECT_EQ(port.alerts[0], Texts::textMergeReport() + "|A " + Texts::textMerged() + " 2 " + Texts::textRows() +
+    EXPECT_EQ(port.alerts[0], Texts::textMergeReport() + "|A " + Texts::textMerged() + " 2 rows" +
                                   ".\n00:00:00,000 - 00:00:01,000 1s -> 00:00:00,000 - 00:00:04,000 4s");
     EXPECT_EQ(port.events, QStringList{"Merge Ghost"});
 }

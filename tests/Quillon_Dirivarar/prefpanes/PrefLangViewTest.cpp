@@ -12,6 +12,8 @@
 #include "prefpanes/PrefLangTableModel.h"
 #include "prefpanes/views/PrefLangView.h"
 #include "settings/SettingsKeys_LanguageList.h"
+#include "texts/InterfaceLanguage.h"
+#include "texts/LanguageNames.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -178,6 +180,33 @@ TEST_F(PrefLangViewTest, TheLanguageCellShowsTheLocalisedNameOutsideEnglish) {
     EXPECT_FALSE(english.data(en, PrefLangTableModel::localizedNameRole).isValid());
     EXPECT_TRUE(german.data(de, PrefLangTableModel::localizedNameRole).isValid());
     EXPECT_EQ(german.data(de, PrefLangTableModel::descRole).toString(), "Japanese");
+}
+
+// The pane as the preferences make it, in the interface language put in
+// force at the launch: each language named as that language names it.
+TEST_F(PrefLangViewTest, TheTableNamesTheLanguagesInTheInterfaceLanguage) {
+    const struct {
+        MLang interface;
+        const char* code;
+        const char* japanese;
+        const char* english;
+    } cases[] = {{MLang::german, "de", "Japanisch", "Englisch"},
+                 {MLang::french, "fr", "Japonais", "Anglais"},
+                 {MLang::japan, "ja", "日本語", "英語"},
+                 {MLang::english, "en", "Japanese", "English"}};
+    for (const auto& c : cases) {
+        InterfaceLanguage::install(c.interface, {});
+        PrefLangView view;
+        EXPECT_EQ(view.model()->usingLang(), c.code);
+        const auto cell = [&](const char* code) {
+            return view.model()->index(view.model()->rowOf(code), 0).data().toString();
+        };
+        EXPECT_EQ(cell("ja"), languageFlagEmoji(QStringLiteral("ja"), false) + u' ' + QString::fromUtf8(c.japanese))
+            << c.code;
+        EXPECT_EQ(cell("en"), languageFlagEmoji(QStringLiteral("en"), false) + u' ' + QString::fromUtf8(c.english))
+            << c.code;
+    }
+    InterfaceLanguage::install(MLang::english, {});
 }
 
 TEST_F(PrefLangViewTest, TheMenuWritesTheCategoryAndASelectionHiddenByItStays) {

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ TEST(InterfaceLanguage, CasesInDeclarationOrderWithTheirNames) {
         {MLang::traditional, "zh-Hant", "Chinese, Traditional", "繁體中文"},
         {MLang::japan, "ja", "Japanese", "日本語"},
         {MLang::portuguese, "pt-PT", "Portuguese", "Português"},
-        {MLang::vietnamese, "vi", "Vietnamese", "Việt Nam"},
-        {MLang::indonesian, "id", "Indonesian", "Indonesia"},
+        {MLang::vietnamese, "vi", "Vietnamese", "Tiếng Việt"},
+        {MLang::indonesian, "id", "Indonesian", "Bahasa Indonesia"},
         {MLang::norwegian, "nb", "Norwegian", "Norsk"},
     };
     for (const Case& c : table) {
@@ -166,6 +167,79 @@ TEST_F(InstallTest, QtsFileDialogSpeaksEachTranslatedLanguage) {
     InterfaceLanguage::install(MLang::german, {});
     EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"), "Verzeichnis")
         << "Qt's own text comes first";
+}
+
+// A count reads in the plural forms of the language in force: one or two
+// forms, three in Polish and Ukrainian, none in Japanese; each counted text
+// of each language has its forms, whatever the number.
+TEST_F(InstallTest, CountedTextsTakeTheLanguagesPluralForms) {
+    const struct {
+        MLang language;
+        qint64 n;
+        const char* text;
+    } cases[] = {
+        {MLang::english, 1, "1 project"},        {MLang::english, 2, "2 projects"},
+        {MLang::german, 1, "1 Projekt"},         {MLang::german, 2, "2 Projekte"},
+        {MLang::french, 0, "0 projet"},          {MLang::french, 2, "2 projets"},
+        {MLang::portuguese, 1, "1 projeto"},     {MLang::portuguese, 2, "2 projetos"},
+        {MLang::polish, 1, "1 projekt"},         {MLang::polish, 3, "3 projekty"},
+        {MLang::polish, 5, "5 projektów"},       {MLang::polish, 22, "22 projekty"},
+        {MLang::ukrainian, 21, "21 проєкт"},     {MLang::ukrainian, 11, "11 проєктів"},
+        {MLang::japan, 1, "1 件のプロジェクト"}, {MLang::japan, 2, "2 件のプロジェクト"},
+        {MLang::german, 1234, "1.234 Projekte"},
+    };
+    for (const auto& c : cases) {
+        InterfaceLanguage::install(c.language, {});
+        EXPECT_EQ(Texts::counted("textNProjects", c.n), QString::fromUtf8(c.text))
+            << storedCode(c.language).toStdString();
+    }
+    for (MLang language : allCases<MLang>()) {
+        if (language == MLang::system)
+            continue;
+        InterfaceLanguage::install(language, {});
+        for (const char* key : {"textNProjects", "textNRows", "textNChunks", "textNItems", "textNModels"})
+            for (qint64 n : {0, 1, 2, 3, 5, 11, 21, 22, 1000}) {
+                const QString text = Texts::counted(key, n);
+                EXPECT_TRUE(text.contains(QLocale().toString(n)) && !text.contains(QLatin1String("%n")) &&
+                            !text.startsWith(QLatin1String("text")))
+                    << storedCode(language).toStdString() << " " << key << " " << n << ": " << text.toStdString();
+            }
+    }
+}
+
+// A text the program wrote from a table's wording, in any language, is
+// worded anew in the language in force; the person's own text is theirs.
+TEST_F(InstallTest, AProgramWrittenTextIsWordedAnewInTheLanguageInForce) {
+    const QString id = QStringLiteral("textReformatBasedOnPunctuation");
+    const auto kitName = [](const QString& wording) { return QString::fromUtf8("⛳ ") + wording; };
+    InterfaceLanguage::install(MLang::german, {});
+    const QString german = kitName(Texts::catalogue().text(id));
+    InterfaceLanguage::install(MLang::japan, {});
+    const QString japanese = kitName(Texts::catalogue().text(id));
+    ASSERT_NE(german, japanese);
+    EXPECT_EQ(Texts::catalogue().reworded(german, id, kitName), japanese);
+    EXPECT_EQ(Texts::catalogue().reworded(QString::fromUtf8("⛳ Reformat Based on Punctuation"), id, kitName), japanese);
+    EXPECT_EQ(Texts::catalogue().reworded(japanese, id, kitName), std::nullopt) << "already in the language";
+    EXPECT_EQ(Texts::catalogue().reworded(QString::fromUtf8("⛳ Mein Umbruch"), id, kitName), std::nullopt);
+    EXPECT_EQ(Texts::catalogue().reworded(Texts::catalogue().text(id), id, kitName), std::nullopt)
+        << "not in the form the program writes";
+}
+
+// Qt's dialogs format with the interface language: the default locale follows
+// it (the system's own when it speaks the language), and a file dialog shown
+// then writes its sizes and dates in it.
+TEST_F(InstallTest, TheDefaultLocaleFollowsTheInterfaceLanguage) {
+    InterfaceLanguage::install(MLang::french, {});
+    EXPECT_EQ(QLocale().language(), QLocale::French);
+    EXPECT_EQ(QLocale().toString(1.5), QStringLiteral("1,5"));
+    EXPECT_EQ(QLocale().formattedDataSize(77700000, 1, QLocale::DataSizeSIFormat), QString::fromUtf8("77,7 Mo"));
+    InterfaceLanguage::install(MLang::traditional, {});
+    EXPECT_EQ(QLocale().script(), QLocale::TraditionalChineseScript);
+    InterfaceLanguage::install(MLang::english, {});
+    EXPECT_EQ(QLocale(), InterfaceLanguage::localeFor(QStringLiteral("en")));
+    if (QLocale::system().language() == QLocale::C) {
+        EXPECT_EQ(QLocale(), QLocale::system()) << "an English interface on the C locale stays on it";
+    }
 }
 
 } // namespace

@@ -217,7 +217,9 @@ TEST(TextCatalogue, KeysAreTheBeginningOfTheirWording) {
     static const QRegularExpression notAlphanumeric(QStringLiteral("[^A-Za-z0-9]"));
     QStringList wrong;
     for (const QString& id : applicationIds()) {
-        if (isBuiltAtRunTime(id) || mended.contains(id))
+        // A counted text ("%n rows") is named by its plural: "textNRows".
+        const bool counted = Texts::localizedText(id).contains(QLatin1String("%n"));
+        if (isBuiltAtRunTime(id) || mended.contains(id) || (counted && id.startsWith(QLatin1String("textN"))))
             continue;
         const QString suffix = suffixes.value(id);
         const QString body = id.mid(4).chopped(suffix.size()).toLower();
@@ -346,7 +348,7 @@ QHash<QString, QString> tableTexts(const QString& stem, const QString& language)
         if (xml.name() == QLatin1String("message"))
             id = xml.attributes().value(QStringLiteral("id")).toString();
         else if (xml.name() == wanted && !id.isEmpty())
-            texts.insert(id, xml.readElementText());
+            texts.insert(id, xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
     EXPECT_FALSE(xml.hasError()) << file.fileName().toStdString() << ": " << xml.errorString().toStdString();
     return texts;

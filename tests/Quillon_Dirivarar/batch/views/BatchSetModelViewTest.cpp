@@ -97,8 +97,7 @@ TEST_F(BatchSetModelViewTest, EachSelectionShowsItsSectionsAndButtons) {
     }
     const QString header = panel({f1, f2, project}).findChild<QLabel*>("batchSetModelHeader")->text();
     // Laid out with its line spacing as rich text.
-    EXPECT_TRUE(header.contains(Texts::textBatchChangeSelectedProjects() + " [3 " + Texts::textProjects() + "]"))
-        << header.toStdString();
+    EXPECT_TRUE(header.contains(Texts::textBatchChangeSelectedProjects() + " [3 projects]")) << header.toStdString();
 }
 
 TEST_F(BatchSetModelViewTest, ApplyCopiesTheFirstProjectsSettingsAndSaysSo) {

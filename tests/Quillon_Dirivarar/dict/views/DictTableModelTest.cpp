@@ -429,16 +429,16 @@ TEST_F(DictTableTest, ASecondClickKeepsTheRowSelectedAndDeleteDeletesTheEntry) {
 }
 
 TEST_F(DictTableTest, TheStatusBarCountsTheShownEntriesWithoutGrouping) {
-    EXPECT_EQ(view().statusBar()->text(), "0 " + MText::sysItems());
+    EXPECT_EQ(view().statusBar()->text(), QStringLiteral("0 items"));
     QList<RDict> many;
     for (int i = 0; i < 1234; ++i)
         many << entry(QStringLiteral("k%1").arg(i), QStringLiteral("k%1").arg(i));
     store(many);
     model().setActiveGroup(1);
     model().setActiveGroup(0);
-    EXPECT_EQ(view().statusBar()->text(), "1234 " + MText::sysItems());
+    EXPECT_EQ(view().statusBar()->text(), Texts::counted("textNItems", 1234));
     select({"k1", "k2"});
-    EXPECT_EQ(view().statusBar()->text(), "1234 " + MText::sysItems()) << "the count is not the selection's";
+    EXPECT_EQ(view().statusBar()->text(), Texts::counted("textNItems", 1234)) << "the count is not the selection's";
 }
 
 } // namespace

@@ -121,8 +121,7 @@ TEST_F(RowWindowsTest, SplitHeaderCountsRowsOnlyOnceTheTextHasTwoLines) {
     EXPECT_EQ(window.content()->headerText(), "1.5 00:00:01,000 - 00:00:04,500 3s");
     window.content()->textEditor()->setPlainText("a\n\nb\nc");
     EXPECT_EQ(window.content()->newLines(), 3);
-    EXPECT_TRUE(
-        window.content()->headerText().endsWith(QStringLiteral("--> ") + QStringLiteral(" 3 ") + Texts::textRows()));
+    EXPECT_TRUE(window.content()->headerText().endsWith(QStringLiteral("-->  3 rows")));
 }
 
 TEST_F(RowWindowsTest, EachSplitWindowAnswersOnlyItsOwnKeysAndButtons) {
@@ -260,7 +259,7 @@ TEST_F(RowWindowsTest, TuneHeaderShowsTheSpanAndCountsPieces) {
     open();
     TuneWin window(rows, *vm);
     EXPECT_EQ(window.content()->textEditor()->toPlainText(), "a\nb\nc");
-    EXPECT_EQ(window.content()->headerText(), "00:00:01,000 - 00:00:09,500 8s 3 --> 3 " + Texts::textRows());
+    EXPECT_EQ(window.content()->headerText(), QStringLiteral("00:00:01,000 - 00:00:09,500 8s 3 --> 3 rows"));
 }
 
 // Blank lines, a line break at the end and blank "##" pieces make no row: the

@@ -61,11 +61,10 @@ TEST_F(BottomBarTest, ChipsAndMenuEntriesNameTheTasks) {
 
 TEST_F(BottomBarTest, RowCountNamesTheSearchAndWarnsForBigLiveProjects) {
     EXPECT_EQ(BottomBar::rowCountText(QString(), 12), QStringLiteral("12"));
-    EXPECT_EQ(BottomBar::rowCountText(QStringLiteral("hi"), 3),
-              Texts::textFound() + QStringLiteral(" 'hi' 3 ") + Texts::textRows());
+    EXPECT_EQ(BottomBar::rowCountText(QStringLiteral("hi"), 3), Texts::textFound() + QStringLiteral(" 'hi' 3 rows"));
     EXPECT_EQ(BottomBar::rowCountText(QStringLiteral("###"), 4), Texts::textFound() + QStringLiteral(" '### - ") +
                                                                      Texts::textDuplicatedSentences() +
-                                                                     QStringLiteral("' 4 ") + Texts::textRows());
+                                                                     QStringLiteral("' 4 rows"));
     RProject live;
     live.fileKind = ProjectFileKind::stream;
     RProject file;

@@ -239,7 +239,7 @@ TEST_F(ModelPagesTest, AReopenedListQueriesTheFiltersItShows) {
     auto* view = qobject_cast<ModelCloudView*>(page.list());
     ASSERT_TRUE(view);
     EXPECT_EQ(view->table()->rowCount(), 1);
-    EXPECT_EQ(view->statusBar()->text(), "1 " + MText::sysModels());
+    EXPECT_EQ(view->statusBar()->text(), QStringLiteral("1 model"));
 }
 
 TEST_F(ModelPagesTest, ABadCatalogueSaysWhyAndKeepsTheRows) {
@@ -277,7 +277,7 @@ TEST_F(ModelPagesTest, ABadCatalogueSaysWhyAndKeepsTheRows) {
     ASSERT_TRUE(ended([&] { cloud->startModelTask(-1, ""); }));
     EXPECT_TRUE(port.errors.isEmpty());
     EXPECT_EQ(view.table()->rowCount(), 0);
-    EXPECT_EQ(view.statusBar()->text(), "0 " + MText::sysModels());
+    EXPECT_EQ(view.statusBar()->text(), QStringLiteral("0 models"));
 }
 
 TEST_F(ModelPagesTest, ImportingAFileThatIsNoModelSaysSoAndAddsNothing) {

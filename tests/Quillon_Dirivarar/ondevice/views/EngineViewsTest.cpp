@@ -116,7 +116,7 @@ TEST_F(EngineViewsTest, TheModelPageShowsEachModelsActions) {
     const QLabel* progress = table->cellWidget(2, 2)->findChild<QLabel*>();
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->text(), QLocale().toString(42.5, 'f', 1) + "%");
-    EXPECT_EQ(page.status()->text(), "3 " + MText::sysModels());
+    EXPECT_EQ(page.status()->text(), QStringLiteral("3 models"));
 }
 
 TEST_F(EngineViewsTest, TheToolkitPageLabelsAndActsOnEachSet) {

@@ -118,7 +118,8 @@ TEST_F(QuickCutInspectorTest, BatchActionsByMode) {
         bool shown;
         bool mediaButtons;
         bool save;
-    } cases[] = {{false, false, true, true, false}, {true, false, true, false, true}, {true, true, false, false, false}};
+    } cases[] = {
+        {false, false, true, true, false}, {true, false, true, false, true}, {true, true, false, false, false}};
     for (const auto& c : cases) {
         if (c.project) {
             QCProjectSource source;
@@ -152,7 +153,7 @@ TEST_F(QuickCutInspectorTest, RunningJobDisablesEveryButtonAndShowsItsProgress) 
     ASSERT_EQ(session->actionState(), ActionState::running);
     EXPECT_FALSE(actions->outputChunksButton()->isEnabled());
     EXPECT_FALSE(actions->fullMediaButton()->isEnabled());
-    EXPECT_TRUE(actions->outputChunksButton()->text().contains(Texts::textChunks()));
+    EXPECT_TRUE(actions->outputChunksButton()->text().contains(QStringLiteral(" chunks")));
     EXPECT_EQ(actions->outputMergedButton()->text(), QString(Texts::textOutputChunksMerge()).replace(u'&', "&&"));
     ASSERT_TRUE(QTest::qWaitFor([this] { return session->actionState() == ActionState::finished; }, 30000));
     EXPECT_TRUE(actions->outputChunksButton()->isEnabled());

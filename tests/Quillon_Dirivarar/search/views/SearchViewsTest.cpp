@@ -129,7 +129,7 @@ TEST_F(SearchViewsTest, ReturnSearchesAndThePanelTakesOverTheTyping) {
     EXPECT_TRUE(m_panel->isVisible());
     EXPECT_EQ(m_model->matching(), QStringLiteral("cat"));
     EXPECT_EQ(table()->model()->rowCount(), 2);
-    EXPECT_EQ(m_panel->countLabel()->text(), MText::sysResult() + QStringLiteral(": 2 ") + Texts::textRows());
+    EXPECT_EQ(m_panel->countLabel()->text(), MText::sysResult() + QStringLiteral(": 2 rows"));
     // While the panel shows, the bar's field is off and the panel's own
     // field holds the keyword and the focus.
     EXPECT_FALSE(m_bar->keywordField()->isEnabled());
@@ -265,7 +265,7 @@ TEST_F(SearchViewsTest, TheChipShowsTheScopeAndSearchesAgainWhenTapped) {
     EXPECT_TRUE(SettingsStore::read(SettingsKey::search_current_group_only));
     EXPECT_EQ(m_panel->scopeChip()->text(), QStringLiteral("Interviews"));
     EXPECT_EQ(m_model->hitCount(), 1);
-    EXPECT_EQ(m_panel->countLabel()->text(), MText::sysResult() + QStringLiteral(": 1 ") + Texts::textRows());
+    EXPECT_EQ(m_panel->countLabel()->text(), MText::sysResult() + QStringLiteral(": 1 row"));
 
     // On, but no group chosen: every project.
     m_port.group.reset();
@@ -282,7 +282,7 @@ TEST_F(SearchViewsTest, NoHitsShowAnEmptyTableAndACountOfNought) {
     m_model->search(false);
     EXPECT_TRUE(m_panel->isVisible());
     EXPECT_EQ(table()->model()->rowCount(), 0);
-    EXPECT_EQ(m_panel->countLabel()->text(), MText::sysResult() + QStringLiteral(": 0 ") + Texts::textRows());
+    EXPECT_EQ(m_panel->countLabel()->text(), MText::sysResult() + QStringLiteral(": 0 rows"));
 }
 
 TEST_F(SearchViewsTest, TheTablesSelectionIsTheSearchsAndSurvivesANewSearch) {

@@ -89,7 +89,7 @@ TEST_F(MainWinTest, StatusBarCountsProjectsAndNamesTheNextOne) {
     const RProject waiting = addReadyProject(QStringLiteral("talk"));
     global->reloadProjects();
     MainBottomStateView* bar = window.bottomBar();
-    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("2 ") + Texts::textProjects());
+    EXPECT_EQ(bar->countLabel()->text(), QStringLiteral("2 projects"));
     EXPECT_TRUE(bar->nextProjectGroup()->isHidden()) << "nothing runs";
 
     update(waiting.projectId, [](RProject& p) { p.state = ProjectState::queued; });

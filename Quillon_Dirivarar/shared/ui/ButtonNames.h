@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QAbstractButton;
+class QString;
+
+// What a screen reader says for a button: its accessible name, else its text.
+// A button drawn as a symbol alone has neither, and was read as "button".
+// Once the launch calls `follow`, such a button takes its tooltip (which says
+// what it does, in the interface language) as its name, and keeps it in step
+// with the tooltip; a name set on purpose stays.
+namespace ButtonNames {
+
+// Watches the application's buttons; once is enough. Needs the application object.
+void follow();
+
+// Whether the button's accessible name is its tooltip's, given by `follow`.
+bool fromToolTip(const QAbstractButton* button);
+
+// The name a screen reader says for the button: the accessible interface's.
+QString spoken(QAbstractButton* button);
+
+} // namespace ButtonNames

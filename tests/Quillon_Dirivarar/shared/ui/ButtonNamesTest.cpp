@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader says for a button, and where a menu button draws its
+// arrow.
+#include "shared/ui/ButtonNames.h"
+#include "shared/ui/MenuArrowStyle.h"
+
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionToolButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TEST(ButtonNames, ASymbolAloneIsNamedByItsToolTipAndANameSetOnPurposeStays) {
+    ButtonNames::follow();
+    QWidget window;
+    auto* symbol = new QToolButton(&window);
+    symbol->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
+    symbol->setToolTip(QStringLiteral("<b>Vergrößern</b> um eine Stufe"));
+    auto* worded = new QToolButton(&window);
+    worded->setText(QStringLiteral("&Öffnen"));
+    worded->setToolTip(QStringLiteral("Eine Datei öffnen"));
+    auto* named = new QToolButton(&window);
+    named->setToolTip(QStringLiteral("Aufnahme"));
+    window.show();
+
+    EXPECT_EQ(ButtonNames::spoken(symbol), QStringLiteral("Vergrößern um eine Stufe")) << "the tooltip's plain words";
+    EXPECT_TRUE(ButtonNames::fromToolTip(symbol));
+    symbol->setToolTip(QStringLiteral("Verkleinern"));
+    EXPECT_EQ(ButtonNames::spoken(symbol), QStringLiteral("Verkleinern")) << "in step with the tooltip";
+
+    EXPECT_EQ(ButtonNames::spoken(worded), QStringLiteral("Öffnen")) << "a button with words says them";
+    EXPECT_FALSE(ButtonNames::fromToolTip(worded));
+
+    named->setAccessibleName(QStringLiteral("Aufnahme starten"));
+    named->setToolTip(QStringLiteral("Neu"));
+    EXPECT_EQ(ButtonNames::spoken(named), QStringLiteral("Aufnahme starten")) << "the program's own name stays";
+}
+
+// A button that opens its menu at once: as wide as its text and the arrow's
+// strip, and nothing of the arrow drawn over the text, in every language.
+TEST(MenuArrowStyle, TheArrowHasAStripOfItsOwnBesideTheText) {
+    for (const char* text : {"Unset", "Fehlt", "en_US", "未設定", "Non défini"}) {
+        SCOPED_TRACE(text);
+        auto style = std::make_unique<MenuArrowStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
+        QToolButton button;
+        button.setStyle(style.get());
+        button.setText(QString::fromUtf8(text));
+        button.setPopupMode(QToolButton::InstantPopup);
+        QMenu menu;
+        menu.addAction(QStringLiteral("a"));
+        button.setMenu(&menu);
+        button.resize(button.sizeHint());
+        const int textWidth = button.fontMetrics().horizontalAdvance(button.text());
+        const int strip = style->arrowStrip(nullptr, &button);
+        EXPECT_GE(button.width(), textWidth + strip);
+
+        // Drawn without its text, only the frame and the arrow: nothing of
+        // the arrow reaches into the text's room.
+        QImage withArrow(button.size(), QImage::Format_ARGB32);
+        withArrow.fill(Qt::transparent);
+        QStyleOptionToolButton option;
+        option.initFrom(&button);
+        option.features = QStyleOptionToolButton::HasMenu;
+        option.subControls = QStyle::SC_ToolButton;
+        option.toolButtonStyle = Qt::ToolButtonTextOnly;
+        option.text = button.text();
+        option.rect = button.rect();
+        {
+            QPainter painter(&withArrow);
+            style->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &button);
+        }
+        QImage withoutArrow(button.size(), QImage::Format_ARGB32);
+        withoutArrow.fill(Qt::transparent);
+        option.features = QStyleOptionToolButton::None;
+        option.rect = button.rect().adjusted(0, 0, -strip, 0);
+        {
+            QPainter painter(&withoutArrow);
+            style->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, &button);
+        }
+        const int textRight = (button.width() - strip + textWidth) / 2;
+        int differing = 0;
+        for (int y = 0; y < button.height(); ++y)
+            for (int x = 0; x < std::min(textRight, button.width() - strip); ++x)
+                if (withArrow.pixel(x, y) != withoutArrow.pixel(x, y))
+                    ++differing;
+        EXPECT_EQ(differing, 0) << "the arrow is drawn over the text";
+    }
+}
+
+} // namespace
