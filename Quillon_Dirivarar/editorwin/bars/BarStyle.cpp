@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QToolButton>
@@ -35,8 +36,21 @@ QColor tertiary() {
 }
 
 QIcon tintedIcon(const QString& symbol, const QColor& color, int height) {
+    // One icon for each look: the bars reload on every tick of their editor
+    // (a live session's rows, its clock), and each new icon made of a picture
+    // is scaled again at its next paint and kept in the pixmap cache under a
+    // key of its own. Never freed, so no picture outlives the application.
+    static auto* made = new QHash<QString, QIcon>();
+    const QString key = symbol + u' ' + color.name(QColor::HexArgb) + u' ' + QString::number(height);
+    if (const auto found = made->constFind(key); found != made->cend())
+        return *found;
     const QPixmap pixmap = MIcons::symbolPixmap(symbol, height * 2, color);
-    return pixmap.isNull() ? MIcons::symbolIcon(symbol) : QIcon(pixmap);
+    const QIcon icon = pixmap.isNull() ? MIcons::symbolIcon(symbol) : QIcon(pixmap);
+    // A few dozen looks in practice; a theme switched back and forth many times starts again.
+    if (made->size() >= 1024)
+        made->clear();
+    made->insert(key, icon);
+    return icon;
 }
 
 QToolButton* iconButton(const QString& symbol, const QString& tooltip, QWidget* parent) {

@@ -16,6 +16,7 @@
 #include "data/RFile.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
+#include "editor/TaskEditorViewModel.h"
 #include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -64,6 +65,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
 
@@ -1136,32 +1138,53 @@ TEST_F(AppSessionTest, ALiveSessionsTicksLeaveTheIconsAndMenusOfItsViewsAsTheyWe
     session().mainWindow().show();
     QTest::qWait(300);
 
-    const QList<QWidget*> views{column, live};
-    const auto icons = [&] {
+    // Every window of the program: the main window with the options column
+    // and the live editor's tab, and any other.
+    const auto icons = [] {
         QStringList keys;
-        for (QWidget* view : views)
-            for (QAbstractButton* button : view->findChildren<QAbstractButton*>())
-                if (!button->icon().isNull())
-                    keys << button->objectName() + u'=' + QString::number(button->icon().cacheKey());
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !button->icon().isNull())
+                keys << QString::fromLatin1(button->metaObject()->className()) + u' ' + button->objectName() + u'=' +
+                            QString::number(button->icon().cacheKey());
+        for (QSystemTrayIcon* tray : qApp->findChildren<QSystemTrayIcon*>())
+            keys << QStringLiteral("tray=") + QString::number(tray->icon().cacheKey());
         return keys;
     };
-    const auto groups = [&] {
+    const auto groups = [] {
         qsizetype n = 0;
-        for (QWidget* view : views)
-            n += view->findChildren<QActionGroup*>().size();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            n += window->findChildren<QActionGroup*>().size();
         return n;
     };
-    const QStringList iconsBefore = icons();
-    const qsizetype groupsBefore = groups();
-    ASSERT_FALSE(iconsBefore.isEmpty());
-    for (int tick = 0; tick < 20; ++tick) {
-        emit vm->changed();
-        QTest::qWait(20);
+    // Before the start and while it records.
+    for (const bool recording : {false, true}) {
+        SCOPED_TRACE(recording ? "recording" : "before the start");
+        if (recording) {
+            ModalCloser closer(true);
+            vm->startStream();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
+                << closer.alertTexts().join("|").toStdString();
+            QTest::qWait(1500);
+        }
+        const QStringList iconsBefore = icons();
+        const qsizetype groupsBefore = groups();
+        ASSERT_FALSE(iconsBefore.isEmpty());
+        // The session's clock, and the rows its editor is told of.
+        for (int tick = 0; tick < 20; ++tick) {
+            emit vm->changed();
+            if (TaskEditorViewModel* editor = vm->taskEditorViewModel.data()) {
+                emit editor->rowsChanged();
+                emit editor->changed();
+            }
+            QTest::qWait(20);
+        }
+        QStringList redrawn = icons();
+        redrawn.removeIf([&](const QString& key) { return iconsBefore.contains(key); });
+        EXPECT_TRUE(redrawn.isEmpty()) << "icons drawn anew: " << redrawn.join(u' ').toStdString();
+        EXPECT_EQ(groups(), groupsBefore);
     }
-    QStringList redrawn = icons();
-    redrawn.removeIf([&](const QString& key) { return iconsBefore.contains(key); });
-    EXPECT_TRUE(redrawn.isEmpty()) << "icons drawn anew: " << redrawn.join(u' ').toStdString();
-    EXPECT_EQ(groups(), groupsBefore);
+    vm->stopRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
 }
 
 } // namespace
