@@ -133,10 +133,16 @@ void rewordSystemKits() {
     }
     if (reworded.isEmpty())
         return;
-    ObjectStore::write([&](WriteTxn& txn) {
-        for (const RKit& kit : reworded)
-            txn.update(kit);
-    });
+    // Only their wording: a store that takes no write keeps the earlier one.
+    try {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const RKit& kit : reworded)
+                txn.update(kit);
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().warning(QStringLiteral("the system kits keep their wording: ") + QString::fromUtf8(e.what()));
+        return;
+    }
     LogMan::app().debug(QStringLiteral("%1 system kits worded anew").arg(reworded.size()));
 }
 

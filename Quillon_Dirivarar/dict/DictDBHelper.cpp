@@ -53,10 +53,17 @@ void rewordDemoTranslation() {
     }
     if (reworded.isEmpty())
         return;
-    ObjectStore::write([&](WriteTxn& t) {
-        for (const RDict& entry : reworded)
-            t.update(entry);
-    });
+    // Only its wording: a store that takes no write keeps the earlier one.
+    try {
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const RDict& entry : reworded)
+                t.update(entry);
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().warning(QStringLiteral("the dictionary sample keeps its wording: ") +
+                              QString::fromUtf8(e.what()));
+        return;
+    }
     LogMan::app().debug(QStringLiteral("dict sample worded in %1").arg(InterfaceLanguage::inForce()));
 }
 

@@ -134,10 +134,16 @@ bool rewordSystemGroups() {
         }
     if (reworded.isEmpty())
         return false;
-    ObjectStore::write([&](WriteTxn& t) {
-        for (const RProjectGroup& group : reworded)
-            t.update(group);
-    });
+    // Only their names' wording: a store that takes no write keeps the earlier one.
+    try {
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const RProjectGroup& group : reworded)
+                t.update(group);
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().warning(QStringLiteral("the system groups keep their names: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
     return true;
 }
 
