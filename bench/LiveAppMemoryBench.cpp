@@ -15,8 +15,18 @@
 // manager (DISPLAY set) the windows are real; without it offscreen.
 //
 // Measured under Xvfb with openbox on the shared 15-core build machine
-// (load 4 to 9, RelWithDebInfo build), LIVE_APP_MINUTES=30: see the note at
-// the end of the file.
+// (RelWithDebInfo build, builds and tests on the other cores, load 1 to 10),
+// a row every 4 s or so, from the end of minute 2 to the last minute:
+//  - before (the same session in a launch test, 5 minutes): +7.5 MiB in 3
+//    minutes, about 150 MiB an hour, 180 KiB a row; the views drew new
+//    picture icons on every tick and row of the session, each scaled again
+//    and kept in the pixmap cache, and left a menu group behind each second;
+//  - with the options column's and pickers' icons kept, the editor bars' not
+//    yet (10 minutes): 102 MiB an hour, 122 KiB a row, levelling off once the
+//    pixmap cache was full;
+//  - with both (LIVE_APP_MINUTES=10): 208.5 -> 209.3 MiB, 6.2 MiB an hour,
+//    7.4 KiB a row (114 rows); 13.0 MiB kept after Stop. Ratio of the growth
+//    per hour, after to before: 0.04.
 #include "SideBySide.h"
 #include "app/AppLiveEditor.h"
 #include "app/AppRecording.h"
