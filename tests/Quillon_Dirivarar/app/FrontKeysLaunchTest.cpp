@@ -284,9 +284,8 @@ TEST_F(FrontKeysLaunchTest, KeysInTheFrontEditorReachNoOtherProjectAndNoOtherTab
 }
 
 // QuickCut's page in front passes on the keys of its introduction it does
-// not use: they reach neither the list's Return nor its paste. Its own Ctrl+V
-// makes a project of a media file on the clipboard, and the list comes
-// forward to show it; in a QuickCut window of its own too.
+// not use: they reach neither the list's Return nor its paste of locations
+// (a media file on the clipboard would become a project).
 TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
     ASSERT_NO_FATAL_FAILURE(openTwoEditors());
     QApplication::clipboard()->setText(makeTone(QStringLiteral("on-the-clipboard.wav")));
@@ -300,15 +299,35 @@ TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
         10000));
     ASSERT_NO_FATAL_FAILURE(pressKeysInEveryWidgetOf(page, 3));
     EXPECT_TRUE(onlyTheFrontChanged(page, tabs()->pageKeys()));
+}
 
+// Ctrl+V in QuickCut makes a project of a media file on the clipboard, and
+// the list comes forward to show it: in its tab and in a window of its own.
+TEST_F(FrontKeysLaunchTest, CtrlVInQuickCutMakesProjectsOfTheMediaOnTheClipboard) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    session().quickCut().openFromToolbar();
+    QWidget* page = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            page = qobject_cast<QuickCutWin*>(tabs()->currentWidget());
+            return page && page->isVisible();
+        },
+        10000));
     const auto pasted = [](const QString& name) {
         return QTest::qWaitFor(
             [&] { return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), name)).has_value(); },
             15000);
     };
+    // A shortcut answers in the active window only.
+    const auto activate = [](QWidget* window) {
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window, 10000);
+    };
+    QApplication::clipboard()->setText(makeTone(QStringLiteral("pasted on its tab.wav")));
+    ASSERT_TRUE(activate(page->window()));
     page->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_TRUE(pasted(QStringLiteral("on-the-clipboard.wav")));
+    EXPECT_TRUE(pasted(QStringLiteral("pasted on its tab.wav")));
     EXPECT_TRUE(session().mainWindow().projectListInFront());
 
     const QString key = tabs()->pageKeys().filter(QStringLiteral("quickcut-")).value(0);
@@ -318,6 +337,7 @@ TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 5000));
     QApplication::clipboard()->setText(makeTone(QStringLiteral("pasted on its window.wav")));
+    ASSERT_TRUE(activate(window));
     page->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(pasted(QStringLiteral("pasted on its window.wav")));
