@@ -2,6 +2,7 @@
 #include "download/YTPlaylistParser.h"
 
 #include "shared/LogMan.h"
+#include "texts/NetworkWords.h"
 #include "texts/Texts.h"
 
 #include <QJsonArray>
@@ -141,7 +142,7 @@ void YTPlaylistParser::firstPageArrived(QNetworkReply* reply) {
     m_reply = nullptr;
     reply->deleteLater();
     if (isTransportError(reply->error())) {
-        finish(YTResult<QList<YTChapterVideoInfo>>::failure(reply->errorString()));
+        finish(YTResult<QList<YTChapterVideoInfo>>::failure(NetworkWords::failure(reply)));
         return;
     }
     const QByteArray body = reply->readAll();
@@ -209,7 +210,7 @@ void YTPlaylistParser::continuationArrived(QNetworkReply* reply) {
     m_reply = nullptr;
     reply->deleteLater();
     if (isTransportError(reply->error())) {
-        finish(YTResult<QList<YTChapterVideoInfo>>::failure(reply->errorString()));
+        finish(YTResult<QList<YTChapterVideoInfo>>::failure(NetworkWords::failure(reply)));
         return;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());

@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "texts/NetworkWords.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -97,7 +98,7 @@ void NotifyKit::onReply(QNetworkReply* reply, const QString& message, bool isTes
         m_port.showErrorAlert(QStringLiteral("❗") + MText::sysTestFail());
     } else {
         // The error text may quote the address (also a redirect's): hidden in both.
-        QString description = redacted(reply->errorString(), webhook);
+        QString description = redacted(NetworkWords::failure(reply), webhook);
         description = redacted(description, reply->url());
         LogMan::app().error(description);
         m_port.showErrorAlert(description);

@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Models.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
+#include "texts/NetworkWords.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -191,9 +192,10 @@ void ModelConfCloudViewModel::onQueryFinished(QNetworkReply* reply, const CloudM
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     try {
         if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-            throw DomainError(QStringLiteral("ModelConfCloudViewModel"), 2,
-                              QStringLiteral("The online model catalogue could not be fetched: %1")
-                                  .arg(status > 0 ? QStringLiteral("HTTP %1").arg(status) : reply->errorString()));
+            throw DomainError(
+                QStringLiteral("ModelConfCloudViewModel"), 2,
+                QStringLiteral("The online model catalogue could not be fetched: %1")
+                    .arg(status > 0 ? QStringLiteral("HTTP %1").arg(status) : NetworkWords::failure(reply)));
         QList<UKRModel> listed;
         for (const UKRModel& entry : parseCloudCatalogue(reply->readAll())) {
             if (!query.matches(entry))

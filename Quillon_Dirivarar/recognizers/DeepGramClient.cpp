@@ -8,6 +8,7 @@
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
+#include "texts/NetworkWords.h"
 #include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
 
@@ -189,7 +190,7 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
         if (NetworkAccess::cameToNothing(reply)) {
-            const QString message = QStringLiteral("Deepgram: ") + NetworkAccess::transportProblem(reply);
+            const QString message = QStringLiteral("Deepgram: ") + NetworkWords::failure(reply);
             LogMan::app().error(message);
             recordRemoteError(taskId, message);
             done(Reply{{}, DomainError::text(message)});
@@ -239,7 +240,7 @@ void DeepGramClient::getJson(const QByteArray& path, std::function<void(QByteArr
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
         if (NetworkAccess::cameToNothing(reply)) {
-            done({}, DomainError::text(QStringLiteral("Deepgram: ") + NetworkAccess::transportProblem(reply)));
+            done({}, DomainError::text(QStringLiteral("Deepgram: ") + NetworkWords::failure(reply)));
             return;
         }
         if (!parse(body)) {

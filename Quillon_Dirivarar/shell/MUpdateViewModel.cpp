@@ -5,6 +5,7 @@
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "texts/NetworkWords.h"
 #include "velkkit/VelkApp.h"
 
 #include <QNetworkAccessManager>
@@ -87,8 +88,8 @@ void MUpdateViewModel::onFeedReplyFinished() {
     emit canCheckForUpdatesChanged(true);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status != 200) {
-        const QString message =
-            reply->error() != QNetworkReply::NoError ? reply->errorString() : QStringLiteral("HTTP %1").arg(status);
+        const QString message = reply->error() != QNetworkReply::NoError ? NetworkWords::failure(reply)
+                                                                         : QStringLiteral("HTTP %1").arg(status);
         LogMan::app().warn(QStringLiteral("update check failed: ") + message);
         emit checkFailed(message);
         return;

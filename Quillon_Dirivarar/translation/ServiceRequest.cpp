@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/ServiceRequest.h"
 
+#include "texts/NetworkWords.h"
 #include "velkkit/NetworkAccess.h"
 #include "velkkit/TextHead.h"
 
@@ -41,11 +42,11 @@ Reply replyOf(QNetworkReply* pending) {
     const QNetworkReply::NetworkError error = pending->error();
     if (reply.status == 0)
         reply.transportError =
-            error == QNetworkReply::NoError ? QStringLiteral("no reply") : NetworkAccess::transportProblem(pending);
+            error == QNetworkReply::NoError ? QStringLiteral("no reply") : NetworkWords::failure(pending);
     else if (NetworkAccess::tooLarge(pending) || NetworkAccess::refusedRedirect(pending) ||
              error == QNetworkReply::OperationCanceledError || error == QNetworkReply::RemoteHostClosedError ||
              error == QNetworkReply::ProtocolFailure || error == QNetworkReply::TimeoutError)
-        reply.transportError = NetworkAccess::transportProblem(pending); // the reply was cut short
+        reply.transportError = NetworkWords::failure(pending); // the reply was cut short
     if (!reply.transportError.isEmpty())
         reply.body.clear();
     return reply;

@@ -2,6 +2,7 @@
 #include "llm/api/URLSession.h"
 
 #include "llm/api/APIError.h"
+#include "texts/NetworkWords.h"
 #include "velkkit/NetworkAccess.h"
 
 #include <QMetaObject>
@@ -78,7 +79,7 @@ std::optional<DomainError> transportError(QNetworkReply* reply, double timeoutIn
     // Ended for its size, or sent on to an address nobody typed: said with
     // what it was, before the status counts.
     if (NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply))
-        return OpenAIErrors::transport(int(error), NetworkAccess::transportProblem(reply));
+        return OpenAIErrors::transport(int(error), NetworkWords::failure(reply));
     if (isStatusError(error) && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return std::nullopt;
     // The client never cancels a request itself: a cancelled transfer is the time-out.
@@ -86,7 +87,7 @@ std::optional<DomainError> transportError(QNetworkReply* reply, double timeoutIn
         return OpenAIErrors::transport(
             QNetworkReply::TimeoutError,
             QStringLiteral("The request timed out: no data arrived for %1 seconds.").arg(timeoutInterval));
-    return OpenAIErrors::transport(int(error), NetworkAccess::transportProblem(reply));
+    return OpenAIErrors::transport(int(error), NetworkWords::failure(reply));
 }
 
 QNetworkReply* send(QNetworkAccessManager& manager, const HTTPRequest& request) {

@@ -2,6 +2,7 @@
 #include "llm/core/OllamaClient.h"
 
 #include "llm/core/LLMPort.h"
+#include "texts/NetworkWords.h"
 
 #include "velkkit/NetworkAccess.h"
 
@@ -103,7 +104,7 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
         const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray bytes = reply->readAll();
         if (NetworkAccess::cameToNothing(reply)) {
-            done(failure(requestError, QStringLiteral("Request error: ") + NetworkAccess::transportProblem(reply)));
+            done(failure(requestError, QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
             return;
         }
         done(readReply(statusAttribute.toInt(), bytes));
