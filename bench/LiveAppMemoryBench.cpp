@@ -26,7 +26,9 @@
 //    pixmap cache was full;
 //  - with both (LIVE_APP_MINUTES=10): 208.5 -> 209.3 MiB, 6.2 MiB an hour,
 //    7.4 KiB a row (114 rows); 13.0 MiB kept after Stop. Ratio of the growth
-//    per hour, after to before: 0.04.
+//    per hour, after to before: 0.04;
+//  - with both, the default 30 minutes: 208.9 -> 211.7 MiB from minute 2 to
+//    30, 5.9 MiB an hour, 7.8 KiB a row (362 rows); 26.6 MiB kept after Stop.
 #include "SideBySide.h"
 #include "app/AppLiveEditor.h"
 #include "app/AppRecording.h"
