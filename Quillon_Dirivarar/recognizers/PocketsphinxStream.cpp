@@ -38,6 +38,14 @@ constexpr float kQuietFloor = 64.0f;
 constexpr qint64 kLongUtterance = qint64(15 * kRate);
 constexpr qint64 kLongestUtterance = qint64(30 * kRate);
 
+// The level of an utterance's loud frames: the 90th percentile of its
+// frames' levels (not empty).
+float loudLevel(std::vector<float> levels) {
+    const size_t at90 = std::min(levels.size() - 1, levels.size() * 9 / 10);
+    std::nth_element(levels.begin(), levels.begin() + std::ptrdiff_t(at90), levels.end());
+    return levels[at90];
+}
+
 // The words of a hypothesis without fillers, silences and pronunciation numbers.
 QString spokenText(const char* raw) {
     QStringList words;
@@ -97,10 +105,7 @@ void PocketsphinxStream::restoreCepstralMean() {
 std::optional<std::pair<size_t, size_t>> PocketsphinxStream::speechFrames(std::span<const float> levels) {
     if (levels.empty())
         return std::nullopt;
-    std::vector<float> sorted(levels.begin(), levels.end());
-    const size_t at90 = std::min(sorted.size() - 1, sorted.size() * 9 / 10);
-    std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(at90), sorted.end());
-    const float threshold = std::max(kQuietFloor, 0.1f * sorted[at90]);
+    const float threshold = std::max(kQuietFloor, 0.1f * loudLevel({levels.begin(), levels.end()}));
     size_t first = 0;
     while (first < levels.size() && levels[first] < threshold)
         ++first;
@@ -146,10 +151,8 @@ bool PocketsphinxStream::quietStep(size_t samples) const {
     const qint64 skip = std::min<qint64>(from - m_levelsFirst, qint64(m_levels.size()));
     if (frames <= 0 || qint64(m_levels.size()) - skip <= frames)
         return false;
-    std::vector<float> loud(m_levels.begin() + std::ptrdiff_t(skip), m_levels.end());
-    const size_t at90 = std::min(loud.size() - 1, loud.size() * 9 / 10);
-    std::nth_element(loud.begin(), loud.begin() + std::ptrdiff_t(at90), loud.end());
-    const float threshold = std::max(kQuietFloor, 0.25f * loud[at90]);
+    const float threshold =
+        std::max(kQuietFloor, 0.25f * loudLevel({m_levels.begin() + std::ptrdiff_t(skip), m_levels.end()}));
     return std::all_of(m_levels.end() - std::ptrdiff_t(frames), m_levels.end(),
                        [threshold](float level) { return level < threshold; });
 }
