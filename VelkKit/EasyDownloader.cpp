@@ -22,6 +22,12 @@ std::optional<QDateTime> modificationDate(const QString& path) {
     return when.isValid() ? std::optional<QDateTime>(when) : std::nullopt;
 }
 
+EasyDownloader::Error writeError(const QString& account, const QString& reason) {
+    EasyDownloader::Error error{EasyDownloader::Error::Kind::io, 0, account + reason};
+    error.detail = reason;
+    return error;
+}
+
 int statusOf(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
@@ -196,12 +202,20 @@ QNetworkReply* EasyDownloader::send(const Item& item, const QByteArray& method, 
 }
 
 EasyDownloader::Error EasyDownloader::transportError(QNetworkReply& reply) const {
-    if (const QVariant refused = reply.property("refusedRedirect"); refused.isValid())
-        return {Error::Kind::network, 0, QStringLiteral("Refused to follow a redirect to ") + refused.toString()};
+    if (const QVariant refused = reply.property("refusedRedirect"); refused.isValid()) {
+        Error error{Error::Kind::network, 0, QStringLiteral("Refused to follow a redirect to ") + refused.toString()};
+        error.refusedAddress = refused.toString();
+        return error;
+    }
     // A transfer time-out ends the reply as "cancelled" too; cancel() drops its reply before aborting it.
-    if (reply.error() == QNetworkReply::TimeoutError || reply.error() == QNetworkReply::OperationCanceledError)
-        return {Error::Kind::timeout, 0, QStringLiteral("The download timed out: ") + reply.errorString()};
-    return {Error::Kind::network, 0, QStringLiteral("The download broke off: ") + reply.errorString()};
+    const bool timedOut =
+        reply.error() == QNetworkReply::TimeoutError || reply.error() == QNetworkReply::OperationCanceledError;
+    Error error{timedOut ? Error::Kind::timeout : Error::Kind::network, 0,
+                (timedOut ? QStringLiteral("The download timed out: ") : QStringLiteral("The download broke off: ")) +
+                    reply.errorString()};
+    error.networkError = timedOut ? int(QNetworkReply::TimeoutError) : int(reply.error());
+    error.detail = reply.errorString();
+    return error;
 }
 
 // ---- The run.
@@ -400,7 +414,7 @@ void EasyDownloader::onGetFinished() {
         itemDone(index, error);
     };
     if (!m_writeError.isEmpty())
-        return fail({Error::Kind::io, 0, QStringLiteral("Cannot write the file: ") + m_writeError});
+        return fail(writeError(QStringLiteral("Cannot write the file: "), m_writeError));
     if (status == 304)
         return itemDone(index, std::nullopt);
     if (status == 0)
@@ -408,11 +422,15 @@ void EasyDownloader::onGetFinished() {
     if (!m_answerAccepted)
         return fail(responseError(*reply));
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (announced.isValid() && announced.toLongLong() != m_bodyBytes)
-        return fail({Error::Kind::network, 0,
-                     QStringLiteral("The download is incomplete: %1 of %2 bytes arrived.")
-                         .arg(m_rangeFrom + m_bodyBytes)
-                         .arg(m_rangeFrom + announced.toLongLong())});
+    if (announced.isValid() && announced.toLongLong() != m_bodyBytes) {
+        Error error{Error::Kind::network, 0,
+                    QStringLiteral("The download is incomplete: %1 of %2 bytes arrived.")
+                        .arg(m_rangeFrom + m_bodyBytes)
+                        .arg(m_rangeFrom + announced.toLongLong())};
+        error.bytesArrived = m_rangeFrom + m_bodyBytes;
+        error.bytesAnnounced = m_rangeFrom + announced.toLongLong();
+        return fail(error);
+    }
     if (reply->error() != QNetworkReply::NoError)
         return fail(transportError(*reply));
     const std::optional<QDateTime> stamp = reply->hasRawHeader("Last-Modified")
@@ -421,21 +439,20 @@ void EasyDownloader::onGetFinished() {
     QFile* stored = nullptr;
     if (m_part) {
         if (!m_part->flush())
-            return fail({Error::Kind::io, 0, QStringLiteral("Cannot write the file: ") + m_part->errorString()});
+            return fail(writeError(QStringLiteral("Cannot write the file: "), m_part->errorString()));
         m_part->close();
         stored = m_part.get();
     } else if (m_save) {
         // The rename over the destination: an older file stays until this moment.
         if (!m_save->commit())
-            return fail({Error::Kind::io, 0, m_save->failure()->text()});
+            return fail(writeError(QString(), m_save->failure()->text()));
     }
     if (stamp) {
         QFile file(m_items[index].destination);
         if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(*stamp, QFileDevice::FileModificationTime)) {
             m_save.reset();
             m_part.reset();
-            return itemDone(
-                index, Error{Error::Kind::io, 0, QStringLiteral("Cannot set the file's date: ") + file.errorString()});
+            return itemDone(index, writeError(QStringLiteral("Cannot set the file's date: "), file.errorString()));
         }
     }
     Q_UNUSED(stored);

@@ -73,7 +73,17 @@ public:
         enum class Kind { timeout, network, response, io, cancelled };
         Kind kind = Kind::network;
         int httpStatus = 0; // response
+        // The kit's own account, in English, for the log.
         QString message;
+        // What the caller words for the person: the transport's error code
+        // (QNetworkReply::NetworkError) and its own text, or the write's reason.
+        int networkError = 0;
+        QString detail;
+        // The address a redirect pointed to that was not followed.
+        QString refusedAddress;
+        // A body shorter than announced: the bytes that arrived and those announced.
+        qint64 bytesArrived = -1;
+        qint64 bytesAnnounced = -1;
     };
     // None for success.
     using Result = std::optional<Error>;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/NetworkAccess.h"
 
+#include "velkkit/MText.h"
+
 #include <QDateTime>
 #include <QHostAddress>
 #include <QLocale>
@@ -98,11 +100,11 @@ QString NetworkAccess::transportProblem(const QNetworkReply* reply) {
     if (!reply)
         return {};
     if (tooLarge(reply))
-        return QStringLiteral("the reply is larger than %1 MB and was not read")
-            .arg(QLocale().toString(double(kServiceReplyBytes) / (1024 * 1024), 'f', 0));
+        return MText::sysTheReplyIsLargerThan1MBAndWasNotRead().arg(
+            QLocale().toString(double(kServiceReplyBytes) / (1024 * 1024), 'f', 0));
     if (const auto target = refusedRedirect(reply))
-        return QStringLiteral("the server sent the request on to another address (%1), which was not followed")
-            .arg(target->toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+        return MText::sysTheServerSentTheRequestOnToAnotherAddress1Whi().arg(
+            target->toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
     switch (reply->error()) {
     case QNetworkReply::NoError:
         return {};
@@ -110,8 +112,8 @@ QString NetworkAccess::transportProblem(const QNetworkReply* reply) {
     case QNetworkReply::ProtocolFailure:
         // Qt names a body shorter than announced as either.
         if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-            return QStringLiteral("the connection was cut off before the whole reply came (HTTP %1)")
-                .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+            return MText::sysTheConnectionWasCutOffBeforeTheWholeReplyCame().arg(
+                reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
         break;
     default:
         break;

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QNetworkReply;
@@ -65,6 +70,29 @@ public:
     // The seconds a 429 or 503 asks to wait (Retry-After in seconds or as an
     // HTTP date), none when it asks nothing readable.
     static std::optional<int> retryAfterSeconds(const QByteArray& value);
+
+    // Reads a reply away from the window's thread: read runs on the
+    // application's thread pool, then done gets what it made on the main
+    // thread, unless the context (a main-thread object) is gone by then.
+    // Without an application both run at once.
+    template <class T> static void readAway(QObject* context, std::function<T()> read, std::function<void(T)> done) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) {
+            done(read());
+            return;
+        }
+        QPointer<QObject> guard(context);
+        QThreadPool::globalInstance()->start([app, guard, read = std::move(read), done = std::move(done)] {
+            auto made = std::make_shared<T>(read());
+            QMetaObject::invokeMethod(
+                app,
+                [guard, done, made] {
+                    if (guard)
+                        done(std::move(*made));
+                },
+                Qt::QueuedConnection);
+        });
+    }
 
 private:
     QNetworkAccessManager m_manager;

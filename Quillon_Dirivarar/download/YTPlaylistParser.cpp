@@ -4,6 +4,7 @@
 #include "shared/LogMan.h"
 #include "texts/NetworkWords.h"
 #include "texts/Texts.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +17,9 @@
 namespace OnlineMedia {
 
 namespace {
+
+// A playlist's page or one of its continuations: a few megabytes at most.
+constexpr qint64 kMaxPageBytes = 16 * 1024 * 1024;
 
 const QByteArray pageAgent = QByteArrayLiteral("Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 "
                                                "(KHTML, like Gecko) Chrome/91.0.4472.114 Safari/537.36");
@@ -135,6 +139,7 @@ void YTPlaylistParser::fetchPlaylist(const QString& url, Done done) {
     // A public page: the site may send it on to another of its hosts.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = m_network.get(request);
+    NetworkAccess::limitReply(m_reply, kMaxPageBytes);
     connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply] { firstPageArrived(reply); });
 }
 
@@ -203,6 +208,7 @@ void YTPlaylistParser::nextPage() {
     const QJsonObject body{{QStringLiteral("context"), QJsonObject{{QStringLiteral("client"), client}}},
                            {QStringLiteral("continuation"), *continuationToken}};
     m_reply = m_network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    NetworkAccess::limitReply(m_reply, kMaxPageBytes);
     connect(m_reply, &QNetworkReply::finished, this, [this, reply = m_reply] { continuationArrived(reply); });
 }
 

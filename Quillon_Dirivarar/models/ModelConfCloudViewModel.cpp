@@ -14,6 +14,7 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
+#include "velkkit/NetworkAccess.h"
 #include "velkkit/URLExt.h"
 
 #include <QFileInfo>
@@ -22,6 +23,8 @@
 #include <QNetworkRequest>
 
 #include <nlohmann/json.hpp>
+
+#include <variant>
 
 namespace {
 
@@ -190,33 +193,50 @@ void ModelConfCloudViewModel::startModelTask(qint64 size, const QString& lang) {
 void ModelConfCloudViewModel::onQueryFinished(QNetworkReply* reply, const CloudModelQuery& query) {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    try {
-        if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-            throw DomainError(
-                QStringLiteral("ModelConfCloudViewModel"), 2,
-                QStringLiteral("The online model catalogue could not be fetched: %1")
-                    .arg(status > 0 ? QStringLiteral("HTTP %1").arg(status) : NetworkWords::failure(reply)));
-        QList<UKRModel> listed;
-        for (const UKRModel& entry : parseCloudCatalogue(reply->readAll())) {
-            if (!query.matches(entry))
-                continue;
-            listed.append(entry);
-            if (listed.size() == maxEntries)
-                break;
-        }
-        cloudConfLog().info(QStringLiteral("fetched remote models ") + QString::number(listed.size()));
-        models = listed;
-        totalModels = QString::number(models.size());
-        state = CloudModelState::idle;
-        emit changed();
-        emit queryEnded(true);
-    } catch (const DomainError& error) {
-        MErr::report(error);
-        m_viewModel.port().showError(error.localizedDescription());
-        state = CloudModelState::idle;
-        emit changed();
-        emit queryEnded(false);
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
+        queryFailed(
+            DomainError(QStringLiteral("ModelConfCloudViewModel"), 2,
+                        QStringLiteral("The online model catalogue could not be fetched: %1")
+                            .arg(status > 0 ? QStringLiteral("HTTP %1").arg(status) : NetworkWords::failure(reply))));
+        return;
     }
+    using Read = std::variant<QList<UKRModel>, DomainError>;
+    // Read off the window's thread: a catalogue is megabytes of JSON.
+    NetworkAccess::readAway<Read>(
+        this,
+        [body = reply->readAll()]() -> Read {
+            try {
+                return parseCloudCatalogue(body);
+            } catch (const DomainError& error) {
+                return error;
+            }
+        },
+        [this, query](Read read) {
+            if (const auto* error = std::get_if<DomainError>(&read))
+                return queryFailed(*error);
+            QList<UKRModel> listed;
+            for (const UKRModel& entry : std::get<QList<UKRModel>>(read)) {
+                if (!query.matches(entry))
+                    continue;
+                listed.append(entry);
+                if (listed.size() == maxEntries)
+                    break;
+            }
+            cloudConfLog().info(QStringLiteral("fetched remote models ") + QString::number(listed.size()));
+            models = listed;
+            totalModels = QString::number(models.size());
+            state = CloudModelState::idle;
+            emit changed();
+            emit queryEnded(true);
+        });
+}
+
+void ModelConfCloudViewModel::queryFailed(const DomainError& error) {
+    MErr::report(error);
+    m_viewModel.port().showError(error.localizedDescription());
+    state = CloudModelState::idle;
+    emit changed();
+    emit queryEnded(false);
 }
 
 void ModelConfCloudViewModel::downloadModel(const UKRModel& entry, const QString& address, bool openInBrowser) {
@@ -227,8 +247,7 @@ void ModelConfCloudViewModel::downloadModel(const UKRModel& entry, const QString
     }
     const QUrl url(address);
     if (!ModelFiles::isAllowedSource(url)) {
-        m_viewModel.port().showError(
-            QStringLiteral("Refused to download from %1: only https addresses are allowed.").arg(address));
+        m_viewModel.port().showError(Texts::textRefusedToDownloadFrom1OnlyHttpsAddressesAreA().arg(address));
         return;
     }
     if (openInBrowser) {

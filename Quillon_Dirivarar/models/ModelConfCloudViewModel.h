@@ -12,6 +12,8 @@
 
 #include <optional>
 
+class DomainError;
+
 class ModelConfViewModel;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -91,6 +93,8 @@ signals:
 
 private:
     void onQueryFinished(QNetworkReply* reply, const CloudModelQuery& query);
+    // Says why the catalogue was not listed and ends the query.
+    void queryFailed(const DomainError& error);
     void endDownload();
 
     QNetworkAccessManager& m_network;

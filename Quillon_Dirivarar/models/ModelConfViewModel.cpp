@@ -298,7 +298,7 @@ void ModelConfViewModel::downloadModelFile(const QString& modelKey, qint64 serve
         return;
     const auto target = ModelFiles::resolve(m_services.modelsFolder, m->fileName);
     if (!target) {
-        m_services.port->showError(QStringLiteral("The model's file name \"%1\" is not allowed.").arg(m->fileName));
+        m_services.port->showError(Texts::textTheModelSFileName1IsNotAllowed().arg(m->fileName));
         return;
     }
     const QUrl url = ModelFiles::ggmlURL(m->fileName, server);
@@ -312,8 +312,7 @@ void ModelConfViewModel::downloadModelFile(const QString& modelKey, qint64 serve
     if (m->type == ModelType::sys || m->type == ModelType::tuned) {
         digest = m_services.builtInDigest(m->fileName);
         if (!digest) {
-            m_services.port->showError(
-                QStringLiteral("No checksum is known for %1, so it cannot be downloaded safely.").arg(m->fileName));
+            m_services.port->showError(Texts::textNoChecksumIsKnownFor1SoItCannotBeDownloadedS().arg(m->fileName));
             return;
         }
     }

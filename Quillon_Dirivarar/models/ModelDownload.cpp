@@ -2,11 +2,14 @@
 #include "models/ModelDownload.h"
 
 #include "shared/LogMan.h"
+#include "texts/NetworkWords.h"
+#include "texts/Texts.h"
 #include "velkkit/EasyDownloader.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTimer>
 
 #include <filesystem>
@@ -28,6 +31,31 @@ QString ModelDownload::temporaryPath(const QString& target) {
     return target + QStringLiteral(".download");
 }
 
+QString ModelDownload::failureWords(const EasyDownloader::Error& error, const QUrl& address) {
+    using Kind = EasyDownloader::Error::Kind;
+    switch (error.kind) {
+    case Kind::cancelled:
+        return {};
+    case Kind::io:
+        return Texts::textCannotWriteTheModelFile1().arg(error.detail);
+    case Kind::response:
+        return Texts::textTheModelServerAnswered1For2()
+            .arg(error.httpStatus)
+            .arg(address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+    case Kind::network:
+    case Kind::timeout:
+        break;
+    }
+    if (!error.refusedAddress.isEmpty())
+        return Texts::textTheModelServerSentTheDownloadOnToAnotherAddr().arg(error.refusedAddress);
+    if (error.bytesAnnounced >= 0)
+        return Texts::textTheModelDownloadIsIncomplete1Of2BytesArrived().arg(QLocale().toString(error.bytesArrived),
+                                                                             QLocale().toString(error.bytesAnnounced));
+    const QString reason = NetworkWords::failure(error.networkError, error.detail);
+    return reason.isEmpty() ? Texts::textTheModelDownloadBrokeOff()
+                            : Texts::textTheModelDownloadBrokeOff() + QStringLiteral("\n\n") + reason;
+}
+
 bool ModelDownload::continuesAt(const QByteArray& contentRange, qint64 offset) {
     return EasyDownloader::continuesAt(contentRange, offset);
 }
@@ -36,8 +64,7 @@ void ModelDownload::start() {
     if (!ModelFiles::isAllowedSource(m_request.url)) {
         const QString address = m_request.url.toDisplayString(QUrl::RemoveUserInfo);
         QTimer::singleShot(0, this, [this, address] {
-            finish(Outcome::failed,
-                   QStringLiteral("Refused to download from %1: only https addresses are allowed.").arg(address));
+            finish(Outcome::failed, Texts::textRefusedToDownloadFrom1OnlyHttpsAddressesAreA().arg(address));
         });
         return;
     }
@@ -62,7 +89,9 @@ void ModelDownload::start() {
         const bool cancelled = result->kind == EasyDownloader::Error::Kind::cancelled;
         const bool brokeOff = result->kind == EasyDownloader::Error::Kind::network ||
                               result->kind == EasyDownloader::Error::Kind::timeout;
-        onTransferEnded(result->message, brokeOff, cancelled);
+        if (!cancelled)
+            LogMan::app().warning(QStringLiteral("model download failed: ") + result->message);
+        onTransferEnded(failureWords(*result, m_request.url), brokeOff, cancelled);
     });
 }
 
@@ -86,36 +115,31 @@ void ModelDownload::onTransferEnded(const std::optional<QString>& failure, bool 
     }
     const QString part = temporaryPath(m_request.target);
     if (failure) {
-        if (failure->startsWith(QLatin1String("Cannot write")))
-            finish(Outcome::failed, QStringLiteral("Cannot write the model file: %1").arg(*failure));
-        else {
-            // What arrived before the transfer broke off is kept for the next attempt.
-            m_keepPartial = brokeOff;
-            finish(Outcome::failed, *failure);
-        }
+        // What arrived before the transfer broke off is kept for the next attempt.
+        m_keepPartial = brokeOff;
+        finish(Outcome::failed, *failure);
         return;
     }
     const qint64 size = QFileInfo(part).size();
     if (size < m_request.minimumBytes) {
-        finish(Outcome::failed, QStringLiteral("The downloaded file is too small (%1 bytes) to be a model.").arg(size));
+        finish(Outcome::failed, Texts::textTheDownloadedFileIsTooSmall1BytesToBeAModel().arg(size));
         return;
     }
     if (m_request.digest) {
         QFile file(part);
         QCryptographicHash hash(hashAlgorithm(m_request.digest->type));
         if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file)) {
-            finish(Outcome::failed, QStringLiteral("Cannot read the model file: %1").arg(file.errorString()));
+            finish(Outcome::failed, Texts::textCannotReadTheModelFile1().arg(file.errorString()));
             return;
         }
         if (QString::fromLatin1(hash.result().toHex()) != m_request.digest->hex.toLower()) {
-            finish(Outcome::failed, QStringLiteral("The downloaded file is damaged: its checksum does not match "
-                                                   "the published one. Nothing was replaced."));
+            finish(Outcome::failed, Texts::textTheDownloadedFileIsDamagedItsChecksumDoesNot());
             return;
         }
     }
     if (m_request.check) {
         if (const auto problem = m_request.check(part)) {
-            finish(Outcome::failed, QStringLiteral("The downloaded file is not a usable model: %1").arg(*problem));
+            finish(Outcome::failed, Texts::textTheDownloadedFileIsNotAUsableModel1().arg(*problem));
             return;
         }
     }
@@ -124,7 +148,7 @@ void ModelDownload::onTransferEnded(const std::optional<QString>& failure, bool 
                             std::filesystem::path(m_request.target.toStdString()), ec);
     if (ec) {
         finish(Outcome::failed,
-               QStringLiteral("Cannot move the model file into place: %1").arg(QString::fromStdString(ec.message())));
+               Texts::textCannotMoveTheModelFileIntoPlace1().arg(QString::fromStdString(ec.message())));
         return;
     }
     finish(Outcome::succeeded, QString());

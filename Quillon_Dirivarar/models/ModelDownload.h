@@ -2,6 +2,7 @@
 #pragma once
 
 #include "models/ModelFiles.h"
+#include "velkkit/EasyDownloader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-class EasyDownloader;
 class QNetworkAccessManager;
 
 // One model file fetched over HTTP into the models folder, through the
@@ -59,6 +59,8 @@ public:
     bool isFinished() const { return m_finished; }
     const Request& request() const { return m_request; }
     static QString temporaryPath(const QString& target);
+    // A failed transfer in the person's words (empty for a cancelled one).
+    static QString failureWords(const EasyDownloader::Error& error, const QUrl& address);
     // Bytes the download continued from (0 when it started afresh).
     qint64 resumedFrom() const { return m_resumeFrom; }
     // Whether a Content-Range value ("bytes first-last/total") continues a

@@ -5,6 +5,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Models.h"
+#include "texts/Texts.h"
 #include "velkkit/URLExt.h"
 
 #include <QDir>
@@ -108,21 +109,21 @@ std::optional<Digest> builtInDigest(const QString& fileName) {
 std::optional<QString> modelFileProblem(const QString& path, const QString& name) {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("model file not found");
+        return Texts::textModelFileNotFound();
     if (!info.isFile())
-        return QStringLiteral("not a model file (a folder or a special file)");
+        return Texts::textNotAModelFileAFolderOrASpecialFile();
     if (info.size() == 0)
-        return QStringLiteral("model file is empty (0 bytes)");
+        return Texts::textModelFileIsEmpty0Bytes();
     if (QFileInfo(name.isEmpty() ? path : name).suffix() == QLatin1String("gguf")) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("model file not readable (permission denied)");
+            return Texts::textModelFileNotReadablePermissionDenied();
         if (file.read(4) != QByteArrayLiteral("GGUF"))
-            return QStringLiteral("not a GGUF model file");
+            return Texts::textNotAGGUFModelFile();
         return std::nullopt;
     }
     if (!QFileInfo(path).isReadable())
-        return QStringLiteral("model file not readable (permission denied)");
+        return Texts::textModelFileNotReadablePermissionDenied();
     return WhisperModelFile::layoutProblem(path);
 }
 

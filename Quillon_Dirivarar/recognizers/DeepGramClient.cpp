@@ -185,7 +185,7 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
             });
         });
     });
-    connect(reply, &QNetworkReply::finished, this, [reply, taskId, done = std::move(done)] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, taskId, done = std::move(done)] {
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QByteArray body = reply->readAll();
@@ -196,28 +196,31 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
             done(Reply{{}, DomainError::text(message)});
             return;
         }
-        const auto value = parse(body);
-        if (value) {
-            if (const auto code = stringAt(*value, "err_code")) {
-                const QString message = stringAt(*value, "err_msg").value_or(*code);
-                recordRemoteError(taskId, message);
-                done(Reply{{}, DomainError::text(message)});
-                return;
-            }
-        }
-        const int httpStatus = status.toInt();
-        if (httpStatus < 200 || httpStatus > 299) {
-            const QString message = QStringLiteral("Deepgram answered HTTP %1").arg(httpStatus);
-            recordRemoteError(taskId, message);
-            done(Reply{{}, DomainError::text(message)});
-            return;
-        }
-        if (!value) {
-            recordRemoteError(taskId, Texts::textCantParseResponseToJsonObject());
-            done(Reply{{}, DomainError::text(Texts::textCantParseResponseToJsonObject())});
-            return;
-        }
-        done(Reply{body, std::nullopt});
+        // Judged off the window's thread: a transcript of hours is megabytes of JSON.
+        NetworkAccess::readAway<std::pair<Reply, QString>>(
+            this,
+            [body, httpStatus = status.toInt()]() -> std::pair<Reply, QString> {
+                const auto value = parse(body);
+                if (value) {
+                    if (const auto code = stringAt(*value, "err_code")) {
+                        const QString message = stringAt(*value, "err_msg").value_or(*code);
+                        return {Reply{{}, DomainError::text(message)}, message};
+                    }
+                }
+                if (httpStatus < 200 || httpStatus > 299) {
+                    const QString message = QStringLiteral("Deepgram answered HTTP %1").arg(httpStatus);
+                    return {Reply{{}, DomainError::text(message)}, message};
+                }
+                if (!value)
+                    return {Reply{{}, DomainError::text(Texts::textCantParseResponseToJsonObject())},
+                            Texts::textCantParseResponseToJsonObject()};
+                return {Reply{body, std::nullopt}, QString()};
+            },
+            [taskId, done](std::pair<Reply, QString> judged) {
+                if (judged.first.error)
+                    recordRemoteError(taskId, judged.second);
+                done(std::move(judged.first));
+            });
     });
 }
 

@@ -11,6 +11,9 @@
 #include "shared/LogMan.h"
 #include "shared/MSysKit.h"
 #include "texts/Texts.h"
+#include "velkkit/NetworkAccess.h"
+
+#include <QCoreApplication>
 
 #include <nlohmann/json.hpp>
 
@@ -128,43 +131,52 @@ void runDeepgramTask(ProjectViewModel& vm, const RTask& task, QNetworkAccessMana
             sleep->stopUnsleepActivity();
             return;
         }
-        const DeepgramTranscript transcript = parseDeepgramTranscript(reply.json);
-        QList<SegmentEvent> rows;
-        std::set<qint64> speakers;
-        for (const DeepgramSentence& sentence : transcript.sentences) {
-            if (sentence.speaker)
-                speakers.insert(*sentence.speaker);
-            if (sentence.text.isEmpty()) {
-                LogMan::app().debug(QStringLiteral("skip empty subtitle"));
-                continue;
-            }
-            TranscribedSegment segment;
-            segment.t0 = sentence.t0;
-            segment.t1 = sentence.t1;
-            segment.text = sentence.text;
-            rows.append(SegmentEvent{segment, std::nullopt, std::nullopt,
-                                     sentence.speaker ? QString::number(*sentence.speaker) : QString()});
-        }
-        vm->addTranscribedSegments(rows);
-        const qint64 count = transcript.sentences.size();
-        ObjectStore::write([&](WriteTxn& t) {
-            t.modify<RTask>(taskId, [&](RTask& stored) {
-                if (!speakers.empty()) {
-                    QStringList numbers;
-                    for (const qint64 s : speakers)
-                        numbers << QString::number(s);
-                    stored.taskSpeakers = numbers.join(QLatin1Char(';'));
+        // Read off the window's thread; the rows are stored on it.
+        NetworkAccess::readAway<DeepgramTranscript>(
+            QCoreApplication::instance(), [json = reply.json] { return parseDeepgramTranscript(json); },
+            [=](const DeepgramTranscript& transcript) {
+                const auto vm = weak.lock();
+                if (!vm) {
+                    sleep->stopUnsleepActivity();
+                    return;
                 }
-                stored.finishSTCount = count;
-                if (diarize)
-                    stored.showSpeaker = true;
+                QList<SegmentEvent> rows;
+                std::set<qint64> speakers;
+                for (const DeepgramSentence& sentence : transcript.sentences) {
+                    if (sentence.speaker)
+                        speakers.insert(*sentence.speaker);
+                    if (sentence.text.isEmpty()) {
+                        LogMan::app().debug(QStringLiteral("skip empty subtitle"));
+                        continue;
+                    }
+                    TranscribedSegment segment;
+                    segment.t0 = sentence.t0;
+                    segment.t1 = sentence.t1;
+                    segment.text = sentence.text;
+                    rows.append(SegmentEvent{segment, std::nullopt, std::nullopt,
+                                             sentence.speaker ? QString::number(*sentence.speaker) : QString()});
+                }
+                vm->addTranscribedSegments(rows);
+                const qint64 count = transcript.sentences.size();
+                ObjectStore::write([&](WriteTxn& t) {
+                    t.modify<RTask>(taskId, [&](RTask& stored) {
+                        if (!speakers.empty()) {
+                            QStringList numbers;
+                            for (const qint64 s : speakers)
+                                numbers << QString::number(s);
+                            stored.taskSpeakers = numbers.join(QLatin1Char(';'));
+                        }
+                        stored.finishSTCount = count;
+                        if (diarize)
+                            stored.showSpeaker = true;
+                    });
+                });
+                vm->services().port.trackEvent(QStringLiteral("DG Project Finish"),
+                                               {{QStringLiteral("MDGRows"), QString::number(count)}}, false);
+                if (const auto stored = ObjectStore::object<RTask>(taskId))
+                    vm->finishTask(*stored, transcript.transcript);
+                LogMan::app().info(QStringLiteral("deepgram transcribe task completed"));
+                sleep->stopUnsleepActivity();
             });
-        });
-        vm->services().port.trackEvent(QStringLiteral("DG Project Finish"),
-                                       {{QStringLiteral("MDGRows"), QString::number(count)}}, false);
-        if (const auto stored = ObjectStore::object<RTask>(taskId))
-            vm->finishTask(*stored, transcript.transcript);
-        LogMan::app().info(QStringLiteral("deepgram transcribe task completed"));
-        sleep->stopUnsleepActivity();
     });
 }

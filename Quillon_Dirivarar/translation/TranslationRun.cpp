@@ -3,10 +3,12 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "translation/ServiceRequest.h"
 #include "translation/TranslatePort.h"
 #include "translation/TranslateTaskViewModel.h"
 
+#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -118,13 +120,12 @@ std::optional<QString> TranslationRun::answerProblem(const QString& source, cons
     if (source.trimmed().isEmpty())
         return std::nullopt;
     if (answer.trimmed().isEmpty())
-        return QStringLiteral("the service answered with an empty text");
+        return Texts::textTheServiceAnsweredWithAnEmptyText();
     // A translation may be longer than its text, never by this much: a
     // reply gone wrong (a page, a repeated answer) that would bury the row.
     if (answer.size() > kMaxAnswerGrowth * source.size() + kAnswerSlack)
-        return QStringLiteral("the service's answer is %1 characters long, for a text of %2")
-            .arg(answer.size())
-            .arg(source.size());
+        return Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(answer.size()),
+                                                                             QLocale().toString(source.size()));
     return std::nullopt;
 }
 

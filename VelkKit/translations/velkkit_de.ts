@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Laden</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>die Antwort ist größer als %1 MB und wurde nicht gelesen</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>der Server hat die Anfrage an eine andere Adresse (%1) weitergeleitet, der nicht gefolgt wurde</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>die Verbindung brach ab, bevor die ganze Antwort ankam (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Obtener</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>la respuesta supera los %1 MB y no se leyó</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>el servidor redirigió la solicitud a otra dirección (%1), que no se siguió</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>la conexión se cortó antes de que llegara toda la respuesta (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Hanki</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>vastaus on suurempi kuin %1 Mt, eikä sitä luettu</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>palvelin ohjasi pyynnön toiseen osoitteeseen (%1), jota ei seurattu</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>yhteys katkesi ennen kuin koko vastaus saapui (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Obtenir</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>la réponse dépasse %1 Mo et n’a pas été lue</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>le serveur a renvoyé la requête vers une autre adresse (%1), qui n’a pas été suivie</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>la connexion a été coupée avant que toute la réponse arrive (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Dapatkan</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>balasan lebih besar dari %1 MB dan tidak dibaca</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>server meneruskan permintaan ke alamat lain (%1), yang tidak diikuti</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>koneksi terputus sebelum seluruh balasan tiba (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

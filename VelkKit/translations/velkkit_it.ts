@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Ottieni</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>la risposta supera %1 MB e non è stata letta</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>il server ha inoltrato la richiesta a un altro indirizzo (%1), che non è stato seguito</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>la connessione si è interrotta prima che arrivasse tutta la risposta (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>入手</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>応答が %1 MB を超えているため読み込みませんでした</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>サーバーが要求を別のアドレス（%1）に転送しましたが、そこへは送っていません</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>応答をすべて受け取る前に接続が切れました（HTTP %1）</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>받기</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>응답이 %1MB보다 커서 읽지 않았습니다</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>서버가 요청을 다른 주소(%1)로 넘겼지만 따르지 않았습니다</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>응답이 모두 오기 전에 연결이 끊겼습니다(HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Hent</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>svaret er større enn %1 MB og ble ikke lest</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>serveren sendte forespørselen videre til en annen adresse (%1), som ikke ble fulgt</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>tilkoblingen ble brutt før hele svaret kom (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

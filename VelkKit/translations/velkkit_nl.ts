@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Downloaden</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>het antwoord is groter dan %1 MB en is niet gelezen</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>de server stuurde het verzoek door naar een ander adres (%1), dat niet is gevolgd</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>de verbinding werd verbroken voordat het hele antwoord binnen was (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

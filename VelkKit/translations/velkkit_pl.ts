@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Pobierz</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>odpowiedź jest większa niż %1 MB i nie została odczytana</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>serwer przekierował żądanie pod inny adres (%1), za którym nie podążono</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>połączenie zerwało się, zanim dotarła cała odpowiedź (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Obter</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>a resposta tem mais de %1 MB e não foi lida</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>o servidor reencaminhou o pedido para outro endereço (%1), que não foi seguido</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>a ligação foi cortada antes de chegar toda a resposta (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Hämta</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>svaret är större än %1 MB och lästes inte</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>servern skickade begäran vidare till en annan adress (%1), som inte följdes</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>anslutningen bröts innan hela svaret kom (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

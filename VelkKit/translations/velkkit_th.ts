@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>รับ</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>คำตอบใหญ่กว่า %1 MB จึงไม่ได้อ่าน</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>เซิร์ฟเวอร์ส่งคำขอต่อไปยังที่อยู่อื่น (%1) ซึ่งไม่ได้ตามไป</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>การเชื่อมต่อถูกตัดก่อนได้รับคำตอบครบ (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

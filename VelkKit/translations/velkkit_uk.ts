@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Отримати</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>відповідь більша за %1 МБ і не була прочитана</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>сервер переспрямував запит на іншу адресу (%1), за якою не пішли</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>з’єднання обірвалося до того, як надійшла вся відповідь (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>Nhận</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>phản hồi lớn hơn %1 MB và không được đọc</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>máy chủ đã chuyển yêu cầu sang địa chỉ khác (%1), địa chỉ này không được theo</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>kết nối bị cắt trước khi nhận đủ phản hồi (HTTP %1)</translation>
+    </message>
 </context>
 </TS>

@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>获取</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>回复大于 %1 MB，未读取</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>服务器把请求转到了另一个地址（%1），未跟随</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>在收到完整回复之前连接被切断（HTTP %1）</translation>
+    </message>
 </context>
 </TS>

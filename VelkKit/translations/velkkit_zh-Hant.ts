@@ -2171,5 +2171,17 @@
         <source>Get</source>
         <translation>取得</translation>
     </message>
+    <message id="sysTheReplyIsLargerThan1MBAndWasNotRead">
+        <source>the reply is larger than %1 MB and was not read</source>
+        <translation>回覆大於 %1 MB，未讀取</translation>
+    </message>
+    <message id="sysTheServerSentTheRequestOnToAnotherAddress1Whi">
+        <source>the server sent the request on to another address (%1), which was not followed</source>
+        <translation>伺服器把請求轉到了另一個位址（%1），未跟隨</translation>
+    </message>
+    <message id="sysTheConnectionWasCutOffBeforeTheWholeReplyCame">
+        <source>the connection was cut off before the whole reply came (HTTP %1)</source>
+        <translation>在收到完整回覆之前連線被切斷（HTTP %1）</translation>
+    </message>
 </context>
 </TS>

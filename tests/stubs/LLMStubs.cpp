@@ -65,7 +65,8 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
                                           {QStringLiteral("model"), model},
                                           {QStringLiteral("choices"), QJsonArray()}})
                     .toJson(QJsonDocument::Compact));
-        const QString answer = QStringLiteral("Echo: ") + *last;
+        const QString answer =
+            model == QLatin1String("absurd") ? QString(3000, u'y') : QStringLiteral("Echo: ") + *last;
         if (body.value(QStringLiteral("stream")).toBool()) {
             LoopbackHttpServer::Reply reply;
             reply.headers = {{"Content-Type", "text/event-stream"}, {"Cache-Control", "no-cache"}};

@@ -215,9 +215,19 @@ void OpenAI::performRequest(const Request& request, OpenAICompletion<typename Re
     }
     m_session
         ->dataTask(built.value(),
-                   [completion](const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
-                                const std::optional<DomainError>& error) {
-                       handleResponse<R>(data, response, error, completion);
+                   [completion, session = m_session](const std::optional<QByteArray>& data,
+                                                     const std::optional<HTTPResponse>& response,
+                                                     const std::optional<DomainError>& error) {
+                       // The body is decoded off the window's thread; the caller hears on its own.
+                       session->decodeAway([data, response, error, completion]() -> std::function<void()> {
+                           auto outcome = std::make_shared<std::optional<OpenAIResult<R>>>();
+                           handleResponse<R>(data, response, error,
+                                             [outcome](const OpenAIResult<R>& result) { *outcome = result; });
+                           return [completion, outcome] {
+                               if (*outcome)
+                                   completion(**outcome);
+                           };
+                       });
                    })
         ->resume();
 }

@@ -3,14 +3,17 @@
 
 #include "llm/api/APIError.h"
 #include "texts/NetworkWords.h"
+#include "texts/Texts.h"
 #include "velkkit/NetworkAccess.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 
 #include <cmath>
 #include <limits>
@@ -84,9 +87,8 @@ std::optional<DomainError> transportError(QNetworkReply* reply, double timeoutIn
         return std::nullopt;
     // The client never cancels a request itself: a cancelled transfer is the time-out.
     if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
-        return OpenAIErrors::transport(
-            QNetworkReply::TimeoutError,
-            QStringLiteral("The request timed out: no data arrived for %1 seconds.").arg(timeoutInterval));
+        return OpenAIErrors::transport(QNetworkReply::TimeoutError,
+                                       Texts::textTheRequestGotNoDataFor1SecondsAndWasEnded().arg(timeoutInterval));
     return OpenAIErrors::transport(int(error), NetworkWords::failure(reply));
 }
 
@@ -200,6 +202,16 @@ std::unique_ptr<URLSessionDataTaskProtocol> NetworkSession::dataTask(HTTPRequest
 
 std::unique_ptr<URLSessionDataTaskProtocol> NetworkSession::streamTask(HTTPRequest request, StreamHandlers handlers) {
     return std::make_unique<NetworkStreamTask>(m_manager, std::move(request), std::move(handlers));
+}
+
+void NetworkSession::decodeAway(std::function<std::function<void()>()> work) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || m_manager.thread() != app->thread()) {
+        work()();
+        return;
+    }
+    QThreadPool::globalInstance()->start(
+        [app, work = std::move(work)] { QMetaObject::invokeMethod(app, work(), Qt::QueuedConnection); });
 }
 
 void NetworkSession::post(std::function<void()> work) {

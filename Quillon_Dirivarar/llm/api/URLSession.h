@@ -71,6 +71,10 @@ public:
     // completions: outcomes known before anything is sent arrive the same way
     // as the others, never inside the call that asked.
     virtual void post(std::function<void()> work) = 0;
+    // Runs the work (the reading of a reply) away from the thread where
+    // completions are delivered, then the step it returns on that thread, so
+    // a large reply never holds the window. Stand-ins run both at once.
+    virtual void decodeAway(std::function<std::function<void()>()> work) { work()(); }
 };
 
 // The session over the application's network manager. Requests are made on
@@ -86,6 +90,8 @@ public:
     std::unique_ptr<URLSessionDataTaskProtocol> dataTask(HTTPRequest request, DataTaskCompletion completion) override;
     std::unique_ptr<URLSessionDataTaskProtocol> streamTask(HTTPRequest request, StreamHandlers handlers) override;
     void post(std::function<void()> work) override;
+    // On the application's thread pool, when the manager lives on the main thread.
+    void decodeAway(std::function<std::function<void()>()> work) override;
 
     QNetworkAccessManager& manager() const { return m_manager; }
 

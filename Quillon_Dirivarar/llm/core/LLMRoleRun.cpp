@@ -10,6 +10,7 @@
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 
+#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -47,11 +48,9 @@ void LLMGlobalVM::reportRunFailures() {
         const RunOutcome outcome = std::exchange(self->m_runOutcome, {});
         if (outcome.failures == 0)
             return;
-        self->m_port.showError(Texts::textTheRole1GotNoAnswerFor2Of3Requests4()
-                                   .arg(outcome.roleName)
-                                   .arg(outcome.failures)
-                                   .arg(std::max(outcome.requests, outcome.failures))
-                                   .arg(outcome.firstReason));
+        self->m_port.showError(
+            Texts::counted("textTheRole1GotNoAnswerFor2OfNRequest3", std::max(outcome.requests, outcome.failures))
+                .arg(outcome.roleName, QLocale().toString(outcome.failures), outcome.firstReason));
     });
 }
 

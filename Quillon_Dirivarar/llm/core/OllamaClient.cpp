@@ -107,6 +107,9 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
             done(failure(requestError, QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
             return;
         }
-        done(readReply(statusAttribute.toInt(), bytes));
+        // Read off the window's thread: a long answer never holds it.
+        NetworkAccess::readAway<Outcome>(
+            guard.data(), [status = statusAttribute.toInt(), bytes] { return readReply(status, bytes); },
+            [done](Outcome outcome) { done(outcome); });
     });
 }

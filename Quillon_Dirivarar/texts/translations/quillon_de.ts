@@ -7444,10 +7444,6 @@ Möchten Sie sie ersetzen?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Der letzte Durchlauf wurde beim Beenden des Programms abgebrochen. Starten Sie das Projekt, um ihn erneut auszuführen.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>Die Rolle „%1“ hat auf %2 von %3 Anfragen keine Antwort erhalten: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Der Snapshot wurde nicht erstellt: %1</translation>
@@ -7591,6 +7587,98 @@ Möchten Sie sie ersetzen?</translation>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Wiedergabesteuerung ein- oder ausblenden</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Herunterladen von %1 abgelehnt: Nur https-Adressen sind erlaubt.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Die Modelldatei kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Die heruntergeladene Datei ist zu klein (%1 Bytes), um ein Modell zu sein.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Die Modelldatei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt: Ihre Prüfsumme stimmt nicht mit der veröffentlichten überein. Es wurde nichts ersetzt.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Die heruntergeladene Datei ist kein verwendbares Modell: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Die Modelldatei kann nicht an ihren Platz verschoben werden: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Das Herunterladen des Modells wurde abgebrochen.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>Der Modellserver antwortete %1 für %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>Der Modellserver hat das Herunterladen an eine andere Adresse (%1) weitergeleitet, was nicht erlaubt ist.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>Das Modell wurde nicht vollständig heruntergeladen: %1 von %2 Bytes kamen an.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>Der Dateiname des Modells „%1“ ist nicht erlaubt.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Für %1 ist keine Prüfsumme bekannt, daher kann es nicht sicher heruntergeladen werden.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>Modelldatei nicht gefunden</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>keine Modelldatei (ein Ordner oder eine Spezialdatei)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>Modelldatei ist leer (0 Bytes)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>Modelldatei nicht lesbar (Zugriff verweigert)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>keine GGUF-Modelldatei</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>Die Anfrage erhielt %1 Sekunden lang keine Daten und wurde beendet.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>Die Rolle „%1“ hat auf %2 von %n Anfrage keine Antwort erhalten: %3</numerusform><numerusform>Die Rolle „%1“ hat auf %2 von %n Anfragen keine Antwort erhalten: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>der Dienst antwortete mit einem leeren Text</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>die Antwort des Dienstes ist %1 Zeichen lang, für einen Text von %2</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>Die Antwort auf den Test ist keine Übersetzung: %1</translation>
     </message>
 </context>
 </TS>

@@ -7444,10 +7444,6 @@ Haluatko korvata ne?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Viimeisin ajo katkesi, kun ohjelma päättyi. Käynnistä se, niin se ajetaan uudelleen.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>Rooli ”%1” ei saanut vastausta %2 pyyntöön %3 pyynnöstä: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Tilannekuvaa ei tehty: %1</translation>
@@ -7591,6 +7587,98 @@ Haluatko korvata ne?</translation>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Näytä tai piilota toiston säätimet</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Lataus osoitteesta %1 estettiin: vain https-osoitteet ovat sallittuja.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Mallitiedostoa ei voi kirjoittaa: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Ladattu tiedosto on liian pieni (%1 tavua) ollakseen malli.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Mallitiedostoa ei voi lukea: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Ladattu tiedosto on vioittunut: sen tarkistussumma ei vastaa julkaistua. Mitään ei korvattu.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Ladattu tiedosto ei ole käyttökelpoinen malli: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Mallitiedostoa ei voi siirtää paikalleen: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Mallin lataus katkesi.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>Mallipalvelin vastasi %1 osoitteelle %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>Mallipalvelin ohjasi latauksen toiseen osoitteeseen (%1), mikä ei ole sallittua.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>Mallin lataus on kesken: %2 tavusta saapui %1.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>Mallin tiedostonimi ”%1” ei ole sallittu.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Kohteelle %1 ei tunneta tarkistussummaa, joten sitä ei voi ladata turvallisesti.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>mallitiedostoa ei löydy</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>ei mallitiedosto (kansio tai erikoistiedosto)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>mallitiedosto on tyhjä (0 tavua)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>mallitiedostoa ei voi lukea (lupa evätty)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>ei GGUF-mallitiedosto</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>Pyyntö ei saanut dataa %1 sekuntiin ja se lopetettiin.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>Rooli ”%1” ei saanut vastausta %2 pyyntöön %n pyynnöstä: %3</numerusform><numerusform>Rooli ”%1” ei saanut vastausta %2 pyyntöön %n pyynnöstä: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>palvelu vastasi tyhjällä tekstillä</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>palvelun vastaus on %1 merkkiä pitkä %2 merkin tekstille</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>Testin vastaus ei ole käännös: %1</translation>
     </message>
 </context>
 </TS>

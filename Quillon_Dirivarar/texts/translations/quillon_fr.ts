@@ -7444,10 +7444,6 @@ Voulez-vous les remplacer ?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>La dernière exécution a été interrompue à la fermeture du programme. Lancez-la pour l’exécuter à nouveau.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>Le rôle « %1 » n’a obtenu aucune réponse pour %2 requêtes sur %3 : %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>L’instantané n’a pas été créé : %1</translation>
@@ -7591,6 +7587,98 @@ Voulez-vous les remplacer ?</translation>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Afficher ou masquer les commandes de lecture</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Téléchargement depuis %1 refusé : seules les adresses https sont autorisées.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Impossible d’écrire le fichier du modèle : %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Le fichier téléchargé est trop petit (%1 octets) pour être un modèle.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Impossible de lire le fichier du modèle : %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Le fichier téléchargé est endommagé : sa somme de contrôle ne correspond pas à celle publiée. Rien n’a été remplacé.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Le fichier téléchargé n’est pas un modèle utilisable : %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Impossible de mettre le fichier du modèle à sa place : %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Le téléchargement du modèle s’est interrompu.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>Le serveur du modèle a répondu %1 pour %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>Le serveur du modèle a renvoyé le téléchargement vers une autre adresse (%1), ce qui n’est pas autorisé.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>Le téléchargement du modèle est incomplet : %1 octets sur %2 sont arrivés.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>Le nom de fichier du modèle « %1 » n’est pas autorisé.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Aucune somme de contrôle n’est connue pour %1 : il ne peut pas être téléchargé en toute sécurité.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>fichier du modèle introuvable</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>pas un fichier de modèle (un dossier ou un fichier spécial)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>le fichier du modèle est vide (0 octet)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>fichier du modèle illisible (permission refusée)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>pas un fichier de modèle GGUF</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>La requête n’a reçu aucune donnée pendant %1 secondes et a été arrêtée.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>Le rôle « %1 » n’a obtenu aucune réponse pour %2 sur %n requête : %3</numerusform><numerusform>Le rôle « %1 » n’a obtenu aucune réponse pour %2 sur %n requêtes : %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>le service a répondu par un texte vide</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>la réponse du service fait %1 caractères, pour un texte de %2</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>La réponse au test n’est pas une traduction : %1</translation>
     </message>
 </context>
 </TS>

@@ -7444,10 +7444,6 @@ Vuoi sostituirli?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>L’ultima esecuzione è stata interrotta alla chiusura del programma. Avviala per eseguirla di nuovo.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>Il ruolo «%1» non ha ricevuto risposta per %2 richieste su %3: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>L’istantanea non è stata creata: %1</translation>
@@ -7591,6 +7587,98 @@ Vuoi sostituirli?</translation>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Mostra o nascondi i controlli di riproduzione</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Download da %1 rifiutato: sono consentiti solo indirizzi https.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Impossibile scrivere il file del modello: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Il file scaricato è troppo piccolo (%1 byte) per essere un modello.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Impossibile leggere il file del modello: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Il file scaricato è danneggiato: il suo checksum non corrisponde a quello pubblicato. Non è stato sostituito nulla.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Il file scaricato non è un modello utilizzabile: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Impossibile spostare il file del modello al suo posto: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Il download del modello si è interrotto.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>Il server del modello ha risposto %1 per %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>Il server del modello ha inoltrato il download a un altro indirizzo (%1), cosa non consentita.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>Il download del modello è incompleto: sono arrivati %1 byte su %2.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>Il nome file del modello «%1» non è consentito.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Non è noto alcun checksum per %1, quindi non può essere scaricato in sicurezza.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>file del modello non trovato</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>non è un file di modello (una cartella o un file speciale)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>il file del modello è vuoto (0 byte)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>file del modello non leggibile (permesso negato)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>non è un file di modello GGUF</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>La richiesta non ha ricevuto dati per %1 secondi ed è stata terminata.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>Il ruolo «%1» non ha ricevuto risposta per %2 su %n richiesta: %3</numerusform><numerusform>Il ruolo «%1» non ha ricevuto risposta per %2 su %n richieste: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>il servizio ha risposto con un testo vuoto</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>la risposta del servizio è lunga %1 caratteri, per un testo di %2</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>La risposta al test non è una traduzione: %1</translation>
     </message>
 </context>
 </TS>

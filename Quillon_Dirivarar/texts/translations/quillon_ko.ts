@@ -7444,10 +7444,6 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>프로그램이 종료될 때 마지막 실행이 중단되었습니다. 다시 실행하려면 시작하세요.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>역할 “%1”이(가) 요청 %3개 중 %2개에 대한 응답을 받지 못했습니다: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>스냅샷을 만들지 못했습니다: %1</translation>
@@ -7591,6 +7587,98 @@ Do you want to replace them?</source>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>재생 컨트롤 표시 또는 숨기기</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>%1에서 다운로드를 거부했습니다: https 주소만 허용됩니다.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>모델 파일을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>다운로드한 파일이 너무 작아(%1바이트) 모델일 수 없습니다.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>모델 파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>다운로드한 파일이 손상되었습니다: 체크섬이 게시된 값과 일치하지 않습니다. 아무것도 교체하지 않았습니다.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>다운로드한 파일은 사용할 수 있는 모델이 아닙니다: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>모델 파일을 제자리로 옮길 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>모델 다운로드가 중간에 끊겼습니다.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>모델 서버가 %2에 대해 %1(으)로 응답했습니다.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>모델 서버가 다운로드를 다른 주소(%1)로 넘겼는데, 이는 허용되지 않습니다.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>모델 다운로드가 완전하지 않습니다: %2바이트 중 %1바이트가 도착했습니다.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>모델의 파일 이름 “%1”은(는) 허용되지 않습니다.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>%1의 체크섬을 알 수 없어 안전하게 다운로드할 수 없습니다.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>모델 파일을 찾을 수 없음</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>모델 파일이 아님(폴더 또는 특수 파일)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>모델 파일이 비어 있음(0바이트)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>모델 파일을 읽을 수 없음(권한 거부)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>GGUF 모델 파일이 아님</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>요청이 %1초 동안 데이터를 받지 못해 종료되었습니다.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>역할 “%1”이(가) 요청 %n개 중 %2개에 대한 응답을 받지 못했습니다: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>서비스가 빈 텍스트로 응답했습니다</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>%2자 텍스트에 대한 서비스의 답이 %1자입니다</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>테스트의 답은 번역이 아닙니다: %1</translation>
     </message>
 </context>
 </TS>

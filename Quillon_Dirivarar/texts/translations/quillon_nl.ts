@@ -7444,10 +7444,6 @@ Wilt u ze vervangen?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>De laatste uitvoering werd afgebroken toen het programma stopte. Start het project om het opnieuw uit te voeren.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>De rol ‘%1’ kreeg geen antwoord op %2 van %3 verzoeken: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>De snapshot is niet gemaakt: %1</translation>
@@ -7591,6 +7587,98 @@ Wilt u ze vervangen?</translation>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Afspeelknoppen tonen of verbergen</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Downloaden van %1 geweigerd: alleen https-adressen zijn toegestaan.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Het modelbestand kan niet worden geschreven: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Het gedownloade bestand is te klein (%1 bytes) om een model te zijn.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Het modelbestand kan niet worden gelezen: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Het gedownloade bestand is beschadigd: de controlesom komt niet overeen met de gepubliceerde. Er is niets vervangen.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Het gedownloade bestand is geen bruikbaar model: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Het modelbestand kan niet op zijn plaats worden gezet: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Het downloaden van het model is afgebroken.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>De modelserver antwoordde %1 voor %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>De modelserver stuurde de download door naar een ander adres (%1), wat niet is toegestaan.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>De download van het model is onvolledig: %1 van %2 bytes zijn aangekomen.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>De bestandsnaam van het model ‘%1’ is niet toegestaan.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Voor %1 is geen controlesom bekend, dus het kan niet veilig worden gedownload.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>modelbestand niet gevonden</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>geen modelbestand (een map of een speciaal bestand)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>modelbestand is leeg (0 bytes)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>modelbestand niet leesbaar (toegang geweigerd)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>geen GGUF-modelbestand</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>Het verzoek kreeg %1 seconden lang geen gegevens en is beëindigd.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>De rol ‘%1’ kreeg geen antwoord op %2 van %n verzoek: %3</numerusform><numerusform>De rol ‘%1’ kreeg geen antwoord op %2 van %n verzoeken: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>de dienst antwoordde met een lege tekst</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>het antwoord van de dienst is %1 tekens lang, voor een tekst van %2</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>Het antwoord op de test is geen vertaling: %1</translation>
     </message>
 </context>
 </TS>

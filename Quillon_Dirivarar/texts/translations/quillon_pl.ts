@@ -7444,10 +7444,6 @@ Czy chcesz je zastąpić?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Ostatnie uruchomienie zostało przerwane, gdy program się zakończył. Uruchom je, aby wykonać je ponownie.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>Rola „%1” nie otrzymała odpowiedzi na %2 z %3 żądań: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Nie utworzono migawki: %1</translation>
@@ -7591,6 +7587,98 @@ Czy chcesz je zastąpić?</translation>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Pokaż lub ukryj sterowanie odtwarzaniem</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Odmówiono pobierania z %1: dozwolone są tylko adresy https.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Nie można zapisać pliku modelu: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Pobrany plik jest za mały (%1 B), by był modelem.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Nie można odczytać pliku modelu: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Pobrany plik jest uszkodzony: jego suma kontrolna nie zgadza się z opublikowaną. Niczego nie zastąpiono.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Pobrany plik nie jest użytecznym modelem: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Nie można przenieść pliku modelu na miejsce: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Pobieranie modelu zostało przerwane.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>Serwer modelu odpowiedział %1 dla %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>Serwer modelu przekierował pobieranie pod inny adres (%1), co jest niedozwolone.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>Pobieranie modelu jest niepełne: dotarło %1 z %2 B.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>Nazwa pliku modelu „%1” jest niedozwolona.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Nie jest znana suma kontrolna dla %1, więc nie można go bezpiecznie pobrać.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>nie znaleziono pliku modelu</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>to nie plik modelu (folder lub plik specjalny)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>plik modelu jest pusty (0 B)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>nie można odczytać pliku modelu (brak uprawnień)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>to nie plik modelu GGUF</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>Żądanie nie otrzymało danych przez %1 s i zostało zakończone.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>Rola „%1” nie otrzymała odpowiedzi na %2 z %n żądania: %3</numerusform><numerusform>Rola „%1” nie otrzymała odpowiedzi na %2 z %n żądań: %3</numerusform><numerusform>Rola „%1” nie otrzymała odpowiedzi na %2 z %n żądań: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>usługa odpowiedziała pustym tekstem</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>odpowiedź usługi ma %1 znaków, dla tekstu o długości %2</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>Odpowiedź na test nie jest tłumaczeniem: %1</translation>
     </message>
 </context>
 </TS>

@@ -7444,10 +7444,6 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>การทำงานครั้งล่าสุดถูกตัดขาดเมื่อโปรแกรมปิด กดเริ่มเพื่อทำงานอีกครั้ง</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>บทบาท &quot;%1&quot; ไม่ได้รับคำตอบ %2 จาก %3 คำขอ: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>สร้างสแนปช็อตไม่สำเร็จ: %1</translation>
@@ -7591,6 +7587,98 @@ Do you want to replace them?</source>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>แสดงหรือซ่อนปุ่มควบคุมการเล่น</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>ปฏิเสธการดาวน์โหลดจาก %1: อนุญาตเฉพาะที่อยู่ https เท่านั้น</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>เขียนไฟล์โมเดลไม่ได้: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>ไฟล์ที่ดาวน์โหลดมีขนาดเล็กเกินไป (%1 ไบต์) ที่จะเป็นโมเดล</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>อ่านไฟล์โมเดลไม่ได้: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>ไฟล์ที่ดาวน์โหลดเสียหาย: ค่าตรวจสอบไม่ตรงกับที่เผยแพร่ ไม่มีสิ่งใดถูกแทนที่</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>ไฟล์ที่ดาวน์โหลดไม่ใช่โมเดลที่ใช้งานได้: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>ย้ายไฟล์โมเดลเข้าที่ไม่ได้: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>การดาวน์โหลดโมเดลขาดตอน</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>เซิร์ฟเวอร์โมเดลตอบ %1 สำหรับ %2</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>เซิร์ฟเวอร์โมเดลส่งการดาวน์โหลดต่อไปยังที่อยู่อื่น (%1) ซึ่งไม่อนุญาต</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>ดาวน์โหลดโมเดลไม่ครบ: ได้รับ %1 จาก %2 ไบต์</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>ไม่อนุญาตชื่อไฟล์ของโมเดล “%1”</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>ไม่ทราบค่าตรวจสอบของ %1 จึงดาวน์โหลดอย่างปลอดภัยไม่ได้</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>ไม่พบไฟล์โมเดล</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>ไม่ใช่ไฟล์โมเดล (เป็นโฟลเดอร์หรือไฟล์พิเศษ)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>ไฟล์โมเดลว่างเปล่า (0 ไบต์)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>อ่านไฟล์โมเดลไม่ได้ (ไม่มีสิทธิ์)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>ไม่ใช่ไฟล์โมเดล GGUF</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>คำขอไม่ได้รับข้อมูลเป็นเวลา %1 วินาทีจึงถูกยุติ</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>บทบาท &quot;%1&quot; ไม่ได้รับคำตอบ %2 จาก %n คำขอ: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>บริการตอบกลับด้วยข้อความว่าง</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>คำตอบของบริการยาว %1 อักขระ สำหรับข้อความ %2 อักขระ</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>คำตอบของการทดสอบไม่ใช่คำแปล: %1</translation>
     </message>
 </context>
 </TS>

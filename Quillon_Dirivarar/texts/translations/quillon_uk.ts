@@ -7444,10 +7444,6 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Останній запуск було перервано, коли програма завершила роботу. Запустіть його, щоб виконати знову.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>Роль «%1» не отримала відповіді на %2 з %3 запитів: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Знімок не створено: %1</translation>
@@ -7591,6 +7587,98 @@ Do you want to replace them?</source>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Показати або сховати керування відтворенням</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Завантаження з %1 відхилено: дозволено лише адреси https.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Не вдається записати файл моделі: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Завантажений файл замалий (%1 байтів), щоб бути моделлю.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Не вдається прочитати файл моделі: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Завантажений файл пошкоджено: його контрольна сума не збігається з опублікованою. Нічого не замінено.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Завантажений файл не є придатною моделлю: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Не вдається перемістити файл моделі на місце: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Завантаження моделі обірвалося.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>Сервер моделі відповів %1 на %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>Сервер моделі переспрямував завантаження на іншу адресу (%1), що не дозволено.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>Завантаження моделі неповне: надійшло %1 з %2 байтів.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>Назва файлу моделі «%1» не дозволена.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Для %1 не відома контрольна сума, тож його не можна безпечно завантажити.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>файл моделі не знайдено</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>не файл моделі (тека або спеціальний файл)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>файл моделі порожній (0 байтів)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>файл моделі не читається (доступ заборонено)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>не файл моделі GGUF</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>Запит не отримував даних %1 с і був завершений.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>Роль «%1» не отримала відповіді на %2 з %n запиту: %3</numerusform><numerusform>Роль «%1» не отримала відповіді на %2 з %n запитів: %3</numerusform><numerusform>Роль «%1» не отримала відповіді на %2 з %n запитів: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>служба відповіла порожнім текстом</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>відповідь служби має %1 символів для тексту з %2</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>Відповідь на тест не є перекладом: %1</translation>
     </message>
 </context>
 </TS>

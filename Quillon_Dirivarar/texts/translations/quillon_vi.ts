@@ -7444,10 +7444,6 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Lần chạy gần nhất bị cắt ngang khi chương trình kết thúc. Hãy bắt đầu lại để chạy lần nữa.</translation>
     </message>
-    <message id="textTheRole1GotNoAnswerFor2Of3Requests4">
-        <source>The role “%1” got no answer for %2 of %3 requests: %4</source>
-        <translation>Vai trò “%1” không nhận được câu trả lời cho %2 trên %3 yêu cầu: %4</translation>
-    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Không tạo được bản chụp: %1</translation>
@@ -7591,6 +7587,98 @@ Bạn có muốn thay thế chúng không?</translation>
     <message id="textShowOrHideThePlayerControls">
         <source>Show or hide the player controls</source>
         <translation>Hiện hoặc ẩn các nút điều khiển phát</translation>
+    </message>
+    <message id="textRefusedToDownloadFrom1OnlyHttpsAddressesAreA">
+        <source>Refused to download from %1: only https addresses are allowed.</source>
+        <translation>Đã từ chối tải xuống từ %1: chỉ cho phép địa chỉ https.</translation>
+    </message>
+    <message id="textCannotWriteTheModelFile1">
+        <source>Cannot write the model file: %1</source>
+        <translation>Không thể ghi tệp mô hình: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsTooSmall1BytesToBeAModel">
+        <source>The downloaded file is too small (%1 bytes) to be a model.</source>
+        <translation>Tệp đã tải xuống quá nhỏ (%1 byte) để là một mô hình.</translation>
+    </message>
+    <message id="textCannotReadTheModelFile1">
+        <source>Cannot read the model file: %1</source>
+        <translation>Không thể đọc tệp mô hình: %1</translation>
+    </message>
+    <message id="textTheDownloadedFileIsDamagedItsChecksumDoesNot">
+        <source>The downloaded file is damaged: its checksum does not match the published one. Nothing was replaced.</source>
+        <translation>Tệp đã tải xuống bị hỏng: mã kiểm tra không khớp với mã đã công bố. Không có gì bị thay thế.</translation>
+    </message>
+    <message id="textTheDownloadedFileIsNotAUsableModel1">
+        <source>The downloaded file is not a usable model: %1</source>
+        <translation>Tệp đã tải xuống không phải là mô hình dùng được: %1</translation>
+    </message>
+    <message id="textCannotMoveTheModelFileIntoPlace1">
+        <source>Cannot move the model file into place: %1</source>
+        <translation>Không thể chuyển tệp mô hình vào chỗ: %1</translation>
+    </message>
+    <message id="textTheModelDownloadBrokeOff">
+        <source>The model download broke off.</source>
+        <translation>Việc tải mô hình bị ngắt giữa chừng.</translation>
+    </message>
+    <message id="textTheModelServerAnswered1For2">
+        <source>The model server answered %1 for %2.</source>
+        <translation>Máy chủ mô hình trả lời %1 cho %2.</translation>
+    </message>
+    <message id="textTheModelServerSentTheDownloadOnToAnotherAddr">
+        <source>The model server sent the download on to another address (%1), which is not allowed.</source>
+        <translation>Máy chủ mô hình đã chuyển việc tải xuống sang địa chỉ khác (%1), điều này không được phép.</translation>
+    </message>
+    <message id="textTheModelDownloadIsIncomplete1Of2BytesArrived">
+        <source>The model download is incomplete: %1 of %2 bytes arrived.</source>
+        <translation>Tải mô hình chưa đầy đủ: đã nhận %1 trên %2 byte.</translation>
+    </message>
+    <message id="textTheModelSFileName1IsNotAllowed">
+        <source>The model&apos;s file name &quot;%1&quot; is not allowed.</source>
+        <translation>Tên tệp của mô hình “%1” không được phép.</translation>
+    </message>
+    <message id="textNoChecksumIsKnownFor1SoItCannotBeDownloadedS">
+        <source>No checksum is known for %1, so it cannot be downloaded safely.</source>
+        <translation>Không biết mã kiểm tra của %1, nên không thể tải xuống an toàn.</translation>
+    </message>
+    <message id="textModelFileNotFound">
+        <source>model file not found</source>
+        <translation>không tìm thấy tệp mô hình</translation>
+    </message>
+    <message id="textNotAModelFileAFolderOrASpecialFile">
+        <source>not a model file (a folder or a special file)</source>
+        <translation>không phải tệp mô hình (một thư mục hoặc tệp đặc biệt)</translation>
+    </message>
+    <message id="textModelFileIsEmpty0Bytes">
+        <source>model file is empty (0 bytes)</source>
+        <translation>tệp mô hình trống (0 byte)</translation>
+    </message>
+    <message id="textModelFileNotReadablePermissionDenied">
+        <source>model file not readable (permission denied)</source>
+        <translation>không đọc được tệp mô hình (bị từ chối quyền)</translation>
+    </message>
+    <message id="textNotAGGUFModelFile">
+        <source>not a GGUF model file</source>
+        <translation>không phải tệp mô hình GGUF</translation>
+    </message>
+    <message id="textTheRequestGotNoDataFor1SecondsAndWasEnded">
+        <source>The request got no data for %1 seconds and was ended.</source>
+        <translation>Yêu cầu không nhận được dữ liệu trong %1 giây và đã bị dừng.</translation>
+    </message>
+    <message id="textTheRole1GotNoAnswerFor2OfNRequest3" numerus="yes">
+        <source>The role “%1” got no answer for %2 of %n requests: %3</source>
+        <translation><numerusform>Vai trò “%1” không nhận được câu trả lời cho %2 trên %n yêu cầu: %3</numerusform></translation>
+    </message>
+    <message id="textTheServiceAnsweredWithAnEmptyText">
+        <source>the service answered with an empty text</source>
+        <translation>dịch vụ trả lời bằng một văn bản trống</translation>
+    </message>
+    <message id="textTheServiceSAnswerIs1CharactersLongForATextOf">
+        <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
+        <translation>câu trả lời của dịch vụ dài %1 ký tự, cho một văn bản %2 ký tự</translation>
+    </message>
+    <message id="textTheTestSAnswerIsNoTranslation1">
+        <source>The test&apos;s answer is no translation: %1</source>
+        <translation>Câu trả lời của bài thử không phải là bản dịch: %1</translation>
     </message>
 </context>
 </TS>

@@ -623,6 +623,8 @@ void TGptView::finishRequest(const TranslateOutcome& outcome, bool templateTest)
         m_hooks.showAlert(failure->message);
     } else if (const QString& reply = std::get<QString>(outcome); reply.trimmed().isEmpty()) {
         m_hooks.showError(TranslateServicePane::emptyMessage());
+    } else if (const auto problem = templateTest ? std::nullopt : TranslateServicePane::testAnswerProblem(reply)) {
+        m_hooks.showError(*problem);
     } else if (templateTest) {
         if (m_hooks.prefs)
             m_hooks.prefs->setTranslateTestResultText(reply);

@@ -8,6 +8,7 @@
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
+#include "translation/TranslationRun.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QButtonGroup>
@@ -216,6 +217,13 @@ QString TranslateServicePane::successMessage(const QString& translation) {
     return QStringLiteral("🎉 ") + Texts::textTestComplete() + QStringLiteral(": Hello world -> [DE] ") + translation;
 }
 
+std::optional<QString> TranslateServicePane::testAnswerProblem(const QString& answer) {
+    // Judged as a run judges a row's answer to its text.
+    if (const auto problem = TranslationRun::answerProblem(kSampleText, answer))
+        return Texts::textTheTestSAnswerIsNoTranslation1().arg(*problem);
+    return std::nullopt;
+}
+
 QString TranslateServicePane::emptyMessage() {
     return QStringLiteral("⚠️") + Texts::textResponseResultIsEmpty() + QStringLiteral("⚠️");
 }
@@ -265,6 +273,8 @@ void TranslateServicePane::finish(const TranslateOutcome& outcome) {
             m_hooks.showAlert(failure->message);
     } else if (const QString& text = std::get<QString>(outcome); text.trimmed().isEmpty()) {
         m_hooks.showError(emptyMessage());
+    } else if (const auto problem = testAnswerProblem(text)) {
+        m_hooks.showError(*problem);
     } else {
         m_hooks.showAlert(successMessage(text));
         if (SettingsStore::read(SettingsKey::enable_analytics))

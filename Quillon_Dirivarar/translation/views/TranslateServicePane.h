@@ -72,6 +72,9 @@ public:
     // The alert texts of an outcome.
     static QString successMessage(const QString& translation);
     static QString emptyMessage();
+    // Why a test's answer to the sample text cannot be a translation (blank,
+    // or far longer than the sample), as a run would refuse it for a row.
+    static std::optional<QString> testAnswerProblem(const QString& answer);
 
 signals:
     // After the outcome of a test has been shown and the busy state cleared.

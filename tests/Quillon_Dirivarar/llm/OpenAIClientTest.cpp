@@ -9,6 +9,10 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +143,49 @@ TEST_F(OpenAIClientTest, RepliesAreJudgedByTheirBody) {
     const auto joined = chat(api);
     ASSERT_TRUE(joined->error().apiErrorResponse());
     EXPECT_EQ(joined->error().localizedDescription(), QStringLiteral("a\nb"));
+}
+
+TEST_F(OpenAIClientTest, ALongReplyIsReadAwayFromTheWindowsThreadAndArrivesOnIt) {
+    // A chat turn just under what a reply may weigh.
+    const QString content(7 * 1024 * 1024, u'x');
+    QByteArray answer = kAnswer;
+    answer.replace("\"Hallo\"", "\"" + content.toLatin1() + "\"");
+    server.setRoute("/v1/chat/completions", LoopbackHttpServer::json(answer));
+    OpenAI api = client();
+    const auto outcome = chat(api);
+    ASSERT_TRUE(outcome && *outcome) << outcome->error();
+    EXPECT_EQ(outcome->value().choices.at(0).message.content.size(), content.size());
+
+    // The session the client reads through: the work on a pool thread, what
+    // follows on the main thread, never inside the call.
+    NetworkSession session(access.manager());
+    QThread* worked = nullptr;
+    QThread* followed = nullptr;
+    session.decodeAway([&]() -> std::function<void()> {
+        worked = QThread::currentThread();
+        return [&] { followed = QThread::currentThread(); };
+    });
+    EXPECT_EQ(followed, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return followed != nullptr; }, 10000));
+    EXPECT_NE(worked, QThread::currentThread());
+    EXPECT_EQ(followed, QThread::currentThread());
+
+    // A reader whose receiver is gone by the time it has read hands nothing on.
+    auto receiver = std::make_unique<QObject>();
+    std::atomic<bool> read{false};
+    bool handed = false;
+    NetworkAccess::readAway<int>(
+        receiver.get(),
+        [&] {
+            QThread::msleep(50);
+            read = true;
+            return 1;
+        },
+        [&](int) { handed = true; });
+    receiver.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return read.load(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_FALSE(handed);
 }
 
 TEST_F(OpenAIClientTest, TransportFailuresReachTheCompletion) {

@@ -554,6 +554,17 @@ TEST_F(TranslationPanesTest, QuickTestReportsEachOutcomeAndSwitchesTheLogOff) {
         EXPECT_FALSE(global.isLogEnable());
         EXPECT_TRUE(pane.helloWorldButton()->isVisibleTo(&pane));
     }
+    // An answer that cannot be a translation of the sample is told as such, not as a success.
+    SettingsStore::write(SettingsKey::gpt_host, server.baseUrl().toString());
+    SettingsStore::write(SettingsKey::gpt_model, QStringLiteral("absurd"));
+    clearOutcomes();
+    pane.runHelloWorldTest();
+    ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(Texts::textTheTestSAnswerIsNoTranslation1().arg(QString())))
+        << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().section(u'%', 0, 0)));
     // The instruction went as typed, tags and all.
     const auto sent = QJsonDocument::fromJson(server.requests().first().body).object();
     EXPECT_EQ(sent["messages"].toArray()[0].toObject()["content"].toString(), "Say {{ st.text }}");
