@@ -3,6 +3,7 @@
 
 #include "llm/core/LLMGlobalVM.h"
 #include "velkkit/MText.h"
+#include "velkkit/TextHead.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -71,9 +72,10 @@ void LLMGlobalLogView::reload() {
     for (const QString& entry : m_global.logs()) {
         auto* text = new QLabel(m_entries);
         text->setObjectName(QStringLiteral("logEntry"));
-        // Shown as written: never read as markup or looked up as a text key.
+        // Shown as written: never read as markup or looked up as a text key;
+        // an entry of a long reply shows what a screen holds of it.
         text->setTextFormat(Qt::PlainText);
-        text->setText(entry);
+        text->setText(TextHead::forMessage(entry));
         text->setWordWrap(true);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text->setFont(small);

@@ -12,6 +12,7 @@
 #include "platform/bundle/Bundle.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/TextHead.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -243,6 +244,13 @@ TEST_F(RoleViewsTest, RequestLogShowsEntriesVerbatimAndClearingRemovesIt) {
     LLMGlobalLogView* log = win.view()->logView();
     ASSERT_TRUE(log);
     EXPECT_EQ(log->shownEntries(), QStringList(2, QStringLiteral("👤 model: echo\n\n[Prompt]\n100% <b>textOK</b>")));
+    // A reply of megabytes shows what a screen holds of it; the log keeps it whole.
+    const QString huge = QStringLiteral("🤖 ") + QString(5'000'000, u'x');
+    global->appendLog(huge);
+    ASSERT_EQ(log->shownEntries().size(), 3);
+    EXPECT_EQ(log->shownEntries().last(), TextHead::forMessage(huge));
+    EXPECT_LT(log->shownEntries().last().size(), 5000);
+    EXPECT_EQ(global->logs().last(), huge);
     log->clearButton()->click();
     EXPECT_TRUE(global->logs().isEmpty());
     EXPECT_FALSE(win.view()->logView());
