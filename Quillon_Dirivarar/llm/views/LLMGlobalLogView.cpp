@@ -11,6 +11,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSizePolicy>
 #include <QVBoxLayout>
 
 LLMGlobalLogView::LLMGlobalLogView(LLMGlobalVM& global, bool noScrollView, QWidget* parent)
@@ -77,6 +78,10 @@ void LLMGlobalLogView::reload() {
         text->setTextFormat(Qt::PlainText);
         text->setText(TextHead::forMessage(entry));
         text->setWordWrap(true);
+        // A word longer than the pane (a reply of one run of letters) is
+        // clipped at its edge, never widening the page beside it.
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        text->setMinimumWidth(0);
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         text->setFont(small);
         text->setEnabled(true);
