@@ -150,24 +150,43 @@ void YTPlaylistParser::firstPageArrived(QNetworkReply* reply) {
         finish(YTResult<QList<YTChapterVideoInfo>>::failure(NetworkWords::failure(reply)));
         return;
     }
-    const QByteArray body = reply->readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(body);
-    if (utf8.hasError()) {
-        finish(YTResult<QList<YTChapterVideoInfo>>::failure(
-            QStringLiteral("The operation couldn\u2019t be completed. (HTMLParsingError error -1.)")));
-        return;
-    }
-    static const QRegularExpression key(QStringLiteral("INNERTUBE_API_KEY\":\"([^\"]+)\""));
-    const QRegularExpressionMatch match = key.match(text);
-    if (match.hasMatch()) {
-        apiKey = match.captured(1);
-        console(QStringLiteral("🔑 获取到API Key: ") + *apiKey);
-    }
-    continuationToken.reset();
-    if (const auto data = initialData(text))
-        parseVideos(*data, m_videos);
-    nextPage();
+    struct Page {
+        bool readable = true;
+        std::optional<QString> key;
+        std::optional<QJsonObject> data;
+    };
+    // A page is megabytes of HTML and JSON: read off the window's thread.
+    NetworkAccess::readAway<Page>(
+        this,
+        [body = reply->readAll()] {
+            Page page;
+            QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            const QString text = utf8.decode(body);
+            if (utf8.hasError()) {
+                page.readable = false;
+                return page;
+            }
+            static const QRegularExpression key(QStringLiteral("INNERTUBE_API_KEY\":\"([^\"]+)\""));
+            if (const QRegularExpressionMatch match = key.match(text); match.hasMatch())
+                page.key = match.captured(1);
+            page.data = initialData(text);
+            return page;
+        },
+        [this](Page page) {
+            if (!page.readable) {
+                finish(YTResult<QList<YTChapterVideoInfo>>::failure(
+                    QStringLiteral("The operation couldn\u2019t be completed. (HTMLParsingError error -1.)")));
+                return;
+            }
+            if (page.key) {
+                apiKey = page.key;
+                console(QStringLiteral("🔑 获取到API Key: ") + *apiKey);
+            }
+            continuationToken.reset();
+            if (page.data)
+                parseVideos(*page.data, m_videos);
+            nextPage();
+        });
 }
 
 void YTPlaylistParser::nextPage() {
@@ -219,14 +238,17 @@ void YTPlaylistParser::continuationArrived(QNetworkReply* reply) {
         finish(YTResult<QList<YTChapterVideoInfo>>::failure(NetworkWords::failure(reply)));
         return;
     }
-    const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll());
-    if (doc.isObject()) {
-        parseVideos(doc.object(), m_videos);
-    } else {
-        // An error page or a reply too deep to read: paging ends with what was found.
-        continuationToken.reset();
-    }
-    nextPage();
+    NetworkAccess::readAway<QJsonDocument>(
+        this, [body = reply->readAll()] { return QJsonDocument::fromJson(body); },
+        [this](const QJsonDocument& doc) {
+            if (doc.isObject()) {
+                parseVideos(doc.object(), m_videos);
+            } else {
+                // An error page or a reply too deep to read: paging ends with what was found.
+                continuationToken.reset();
+            }
+            nextPage();
+        });
 }
 
 void YTPlaylistParser::finish(const YTResult<QList<YTChapterVideoInfo>>& result) {
