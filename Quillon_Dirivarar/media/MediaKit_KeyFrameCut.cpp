@@ -378,23 +378,27 @@ bool cleanKey(const QList<Packet>& packets, qint64 keyPts) {
     return after;
 }
 
-// What the source's first stream is, as the cut needs it; why it cannot be
-// cut in-process (not a moving picture first, interlaced, rotated, a picture
-// format of its own), or nothing.
-const char* readFacts(MediaInput& input, VideoFacts& facts) {
+// Why a source's picture cannot be cut at key frames: what the person is
+// told (none for a file that cannot be read at all) and the log's words.
+struct Refusal {
+    std::optional<WholeEncodingReason> reason;
+    const char* why = "";
+};
+
+// What the source's picture is, as the cut needs it (its first moving
+// picture's stream); why it cannot be cut in-process (not the first stream,
+// interlaced, rotated), or nothing.
+std::optional<Refusal> readFacts(MediaInput& input, VideoFacts& facts) {
     AVFormatContext* context = input.get();
-    if (context->nb_streams == 0)
-        return "no streams";
-    // The encoded parts are matched to the source by stream index: the picture must come first.
-    const AVStream* st = context->streams[0];
+    int index = -1;
+    for (unsigned i = 0; i < context->nb_streams && index < 0; ++i)
+        if (context->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+            !(context->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            index = int(i);
+    if (index < 0)
+        return Refusal{std::nullopt, "no moving picture"};
+    const AVStream* st = context->streams[index];
     const AVCodecParameters* par = st->codecpar;
-    if (par->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        return "the first stream is not a moving picture";
-    if (par->field_order != AV_FIELD_UNKNOWN && par->field_order != AV_FIELD_PROGRESSIVE)
-        return "interlaced";
-    size_t matrixSize = 0;
-    if (av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize) && matrixSize > 0)
-        return "rotated picture";
     facts.codec = par->codec_id;
     facts.timeBase = st->time_base;
     facts.streamId = st->id;
@@ -413,6 +417,14 @@ const char* readFacts(MediaInput& input, VideoFacts& facts) {
     facts.parameterSets = QByteArray(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
     if (context->start_time != AV_NOPTS_VALUE)
         facts.startRaw = av_rescale_q(context->start_time, AV_TIME_BASE_Q, st->time_base);
+    // The encoded parts are matched to the source by stream index: the picture must come first.
+    if (index != 0)
+        return Refusal{WholeEncodingReason::notFirstStream, "the first stream is not a moving picture"};
+    if (par->field_order != AV_FIELD_UNKNOWN && par->field_order != AV_FIELD_PROGRESSIVE)
+        return Refusal{WholeEncodingReason::interlaced, "interlaced"};
+    size_t matrixSize = 0;
+    if (av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize) && matrixSize > 0)
+        return Refusal{WholeEncodingReason::rotated, "rotated picture"};
     if (facts.codec == AV_CODEC_ID_H264) {
         // x264's options travel in its first frame.
         AVPacket* packet = av_packet_alloc();
@@ -427,15 +439,31 @@ const char* readFacts(MediaInput& input, VideoFacts& facts) {
         }
         av_packet_free(&packet);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Opens the source and reads its picture's facts; why not, or nothing.
-const char* openSource(const QString& mediaPath, const CancelToken& cancel, OpenedMedia& opened, VideoFacts& facts) {
+std::optional<Refusal> openSource(const QString& mediaPath, const CancelToken& cancel, OpenedMedia& opened,
+                                  VideoFacts& facts) {
     opened = tryOpenMediaInput(mediaPath, cancel);
     if (!opened.input)
-        return "cannot open";
+        return Refusal{std::nullopt, "cannot open"};
     return readFacts(opened.input, facts);
+}
+
+// Why no range of a picture of these facts can be cut at key frames, its
+// first stream read (the codec, a picture format or H.264 profile the edges'
+// encoder cannot match, x264's interlacing), or nothing.
+std::optional<Refusal> pictureRefusal(const VideoFacts& facts) {
+    if (facts.codec != AV_CODEC_ID_H264)
+        return Refusal{WholeEncodingReason::codec, "the picture is not H.264"};
+    if (!supportedPixelFormat(facts.pixelFormat))
+        return Refusal{WholeEncodingReason::pictureFormat, "picture format"};
+    if (facts.x264Options.contains(QStringLiteral("interlaced=1")))
+        return Refusal{WholeEncodingReason::interlaced, "interlaced"};
+    if (!profileName(facts.profile))
+        return Refusal{WholeEncodingReason::profile, "libx264 cannot make its profile"};
+    return std::nullopt;
 }
 
 // The showing times of the packets, in order, each once.
@@ -479,16 +507,10 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     OpenedMedia opened;
     Source source;
     VideoFacts& facts = source.facts;
-    if (const char* why = openSource(mediaPath, cancel, opened, facts))
-        return refuse(why);
+    if (auto refusal = openSource(mediaPath, cancel, opened, facts); refusal || (refusal = pictureRefusal(facts)))
+        return refuse(refusal->why);
     MediaInput& input = opened.input;
-    if (facts.codec != AV_CODEC_ID_H264)
-        return refuse("the picture is not H.264");
-    if (!supportedPixelFormat(facts.pixelFormat))
-        return refuse("picture format");
     const AVStream* st = input.get()->streams[0];
-    if (facts.x264Options.contains(QStringLiteral("interlaced=1")))
-        return refuse("interlaced");
     const auto ticks = [&](double seconds) {
         return facts.startRaw + qint64(std::llround(seconds * st->time_base.den / st->time_base.num));
     };
@@ -613,8 +635,8 @@ std::optional<Source> planWhole(const QString& mediaPath, double from, double to
     OpenedMedia opened;
     Source source;
     VideoFacts& facts = source.facts;
-    if (const char* why = openSource(mediaPath, cancel, opened, facts))
-        return refuse(why);
+    if (const auto refusal = openSource(mediaPath, cancel, opened, facts))
+        return refuse(refusal->why);
     MediaInput& input = opened.input;
     const AVRational tb = facts.timeBase;
     const auto ticks = [&](double seconds) { return facts.startRaw + qint64(std::llround(seconds * tb.den / tb.num)); };
@@ -765,12 +787,8 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         Planned& plan = planned[i];
         plan.from = *from;
         plan.source = planCut(range.mediaPath, *from, *to, token);
-        if (plan.source) {
+        if (plan.source)
             plan.encoding = edgeEncoding(plan.source->facts);
-            if (!plan.encoding)
-                LogMan::app().info(QStringLiteral("key-frame cut of ") + range.mediaPath +
-                                   QStringLiteral(" not possible: libx264 cannot make its profile"));
-        }
         if (!plan.encoding && !token.isCancelled()) {
             plan.source = planWhole(range.mediaPath, *from, *to, token);
             if (plan.source)
@@ -1197,6 +1215,126 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         QFile::remove(output);
         return {};
     }
+}
+
+namespace {
+
+// The source codec's name as people know it ("HEVC", "VP9").
+QString codecName(AVCodecID codec) {
+    switch (codec) {
+    case AV_CODEC_ID_HEVC:
+        return QStringLiteral("HEVC");
+    case AV_CODEC_ID_MPEG4:
+        return QStringLiteral("MPEG-4");
+    case AV_CODEC_ID_MPEG2VIDEO:
+        return QStringLiteral("MPEG-2");
+    case AV_CODEC_ID_MJPEG:
+        return QStringLiteral("Motion JPEG");
+    case AV_CODEC_ID_PRORES:
+        return QStringLiteral("ProRes");
+    default:
+        return QString::fromLatin1(avcodec_get_name(codec)).toUpper();
+    }
+}
+
+// Whether the key frames after the stream's first have leading pictures (an
+// open GOP): the packets of its first groups of pictures, by cleanKey.
+// Absent when they cannot be read. keySeconds gets the first key frame's
+// time, from the file's start.
+std::optional<bool> openGops(MediaInput& input, const VideoFacts& facts, double& keySeconds) {
+    int keys = 0;
+    QList<Packet> packets;
+    // Three key frames after the first tell, each with the packets up to the next.
+    if (!readPackets(
+            input, 0, facts.startRaw, [&](const Packet& p) { return (p.key && ++keys > 4) || packets.size() >= 3000; },
+            packets) ||
+        packets.isEmpty())
+        return std::nullopt;
+    std::optional<qint64> first;
+    for (const Packet& p : std::as_const(packets))
+        if (p.key && (!first || p.pts < *first))
+            first = p.pts;
+    keySeconds = first ? double(*first - facts.startRaw) * facts.timeBase.num / facts.timeBase.den : 0;
+    // The last key frame read has no packets after it to tell by.
+    for (qsizetype i = 1; i + 1 < packets.size(); ++i)
+        if (packets[i].key && !cleanKey(packets, packets[i].pts))
+            return true;
+    return false;
+}
+
+// Pixels a second one processor of this kind of machine encodes (a source of
+// that codec decoded beside it) with the settings of wholeEncoding and
+// exactVideoCutEncoding, measured on 1080p camera-like media with four
+// threads (bench/ notes how) and put per processor.
+double pixelsPerSecond(const QString& encoder) {
+    static const QHash<QString, double> measured{
+        {QStringLiteral("libx264"), 25.0e6},    {QStringLiteral("libx265"), 6.0e6},
+        {QStringLiteral("libvpx-vp9"), 12.0e6}, {QStringLiteral("libvpx"), 15.0e6},
+        {QStringLiteral("libsvtav1"), 8.0e6},
+    };
+    // The codecs of old (MPEG-4, MPEG-2, Motion JPEG, ProRes) encode frames on their own, fast.
+    return measured.value(encoder, 40.0e6);
+}
+
+} // namespace
+
+std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
+                                                     const QString& outputPath, const CancelToken& cancel) {
+    OpenedMedia opened;
+    VideoFacts facts;
+    std::optional<Refusal> refusal = openSource(mediaPath, cancel, opened, facts);
+    if (refusal && !refusal->reason)
+        return std::nullopt;
+    const QString ext = QFileInfo(outputPath).suffix();
+    const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+    // What planJobs takes in-process: a range into a file of the source's own type.
+    const bool sameType =
+        ext.compare(QFileInfo(mediaPath).suffix(), Qt::CaseInsensitive) == 0 && (suitableContainer(outputPath) || webm);
+    if (!refusal)
+        refusal = pictureRefusal(facts);
+    if (!refusal && !suitableContainer(mediaPath))
+        refusal = Refusal{WholeEncodingReason::container, "container"};
+    if (!refusal && !sameType)
+        refusal = Refusal{WholeEncodingReason::outputType, "another file type"};
+    double firstKey = 0;
+    if (!refusal) {
+        const auto open = openGops(opened.input, facts, firstKey);
+        if (!open || !*open)
+            return std::nullopt;
+        refusal = Refusal{WholeEncodingReason::openGop, "open GOP"};
+    }
+    const AVFormatContext* context = opened.input.get();
+    const double length = context->duration > 0 ? double(context->duration) / AV_TIME_BASE : 0;
+    // A millisecond either way: the asked times are whole milliseconds.
+    double seconds = 0;
+    for (const SecondsRange& range : ranges) {
+        if (refusal->reason == WholeEncodingReason::openGop && range.from <= firstKey + 0.001)
+            continue;
+        const double to = length > 0 ? std::min(range.to, length) : range.to;
+        seconds += std::max(0.0, to - std::max(0.0, range.from));
+    }
+    if (!(seconds > 0))
+        return std::nullopt;
+    WholeEncodingAhead ahead;
+    ahead.reason = *refusal->reason;
+    ahead.codec = codecName(facts.codec);
+    ahead.container = QFileInfo(mediaPath).suffix().toUpper();
+    // The encoder planWhole's range gets, else the ffmpeg program's.
+    QString encodedAs;
+    const auto inProcess = sameType && refusal->reason != WholeEncodingReason::container
+                               ? wholeEncoding(facts, ext, encodedAs)
+                               : std::nullopt;
+    ahead.encoder = inProcess ? inProcess->encoder : webm ? QStringLiteral("libvpx-vp9") : QStringLiteral("libx264");
+    ahead.pictureSeconds = seconds;
+    const double rate = facts.frameRate.num > 0 && facts.frameRate.den > 0 ? av_q2d(facts.frameRate) : 30.0;
+    const double pixels = seconds * rate * std::max(1, facts.width) * std::max(1, facts.height);
+    ahead.expectedSeconds = pixels / (pixelsPerSecond(ahead.encoder) * processors());
+    LogMan::app().info(QStringLiteral("cut of %1 encoded whole (%2): %3 s of picture by %4, about %5 s")
+                           .arg(mediaPath, QString::fromLatin1(refusal->why))
+                           .arg(seconds)
+                           .arg(ahead.encoder)
+                           .arg(ahead.expectedSeconds));
+    return ahead;
 }
 
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,

@@ -53,6 +53,13 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
                        Texts::textSaveChunksConfigToProjectIf());
     for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save})
         column->addWidget(button);
+    // Under the running job's progress: what it tells before a long wait.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("quickCutActionNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
+    column->addWidget(m_notice);
     column->addStretch(1);
 
     connect(m_outChunks, &QPushButton::clicked, this,
@@ -92,6 +99,8 @@ void QuickCutBatchActions::refresh() {
 
     const bool running = m_session.actionState() == ActionState::running;
     const auto job = m_session.actionType();
+    m_notice->setText(running ? m_session.actionNotice() : QString());
+    m_notice->setVisible(running && !m_session.actionNotice().isEmpty());
     for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save}) {
         button->setEnabled(!running);
         const QVariant kind = button->property(kJobProperty);
