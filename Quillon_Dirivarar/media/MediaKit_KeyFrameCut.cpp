@@ -668,9 +668,21 @@ std::optional<Source> planWhole(const QString& mediaPath, double from, double to
     // An H.264 range without a key frame is cut beside ranges whose edges
     // join the source's copy: decoded as far ahead of showing as the source,
     // like those edges, the parts of one call join (and a merge of their files
-    // runs) with decoding times that never go back.
-    if (facts.codec == AV_CODEC_ID_H264)
-        plan.delay = std::max<qint64>(0, plan.headKey.pts - plan.headKey.dts);
+    // runs) with decoding times that never go back. An open GOP's key frame
+    // is decoded a frame earlier for each leading picture it has, which the
+    // stream's clean key frames (and so the copy) are not.
+    if (facts.codec == AV_CODEC_ID_H264) {
+        qint64 leading = 0;
+        bool after = false;
+        for (const Packet& p : std::as_const(packets)) {
+            if (after && p.key)
+                break;
+            if (after && p.pts < plan.headKey.pts)
+                ++leading;
+            after = after || (p.key && p.pts == plan.headKey.pts);
+        }
+        plan.delay = std::max<qint64>(0, plan.headKey.pts - plan.headKey.dts - leading * plan.frame);
+    }
     plan.whole = true;
     plan.firstKey = plan.copyEnd = plan.lastFrame + plan.frame;
     return source;
@@ -1262,18 +1274,20 @@ std::optional<bool> openGops(MediaInput& input, const VideoFacts& facts, double&
     return false;
 }
 
-// Pixels a second one processor of this kind of machine encodes (a source of
-// that codec decoded beside it) with the settings of wholeEncoding and
-// exactVideoCutEncoding, measured on 1080p camera-like media with four
-// threads (bench/ notes how) and put per processor.
+// Pixels a second one processor encodes (a source of that codec decoded
+// beside it) with the settings of wholeEncoding and exactVideoCutEncoding:
+// 20 s of 1080p at 29.97 fps, testsrc2 as the cutting benchmarks make it (HEVC
+// from libx265, else H.264 from libx264 medium), encoded by the ffmpeg program
+// on four processors of a 2026 server (AVX2) with nothing else running, divided by four.
+// Grainy camera footage encodes more slowly; the notice says "about".
 double pixelsPerSecond(const QString& encoder) {
     static const QHash<QString, double> measured{
-        {QStringLiteral("libx264"), 25.0e6},    {QStringLiteral("libx265"), 6.0e6},
-        {QStringLiteral("libvpx-vp9"), 12.0e6}, {QStringLiteral("libvpx"), 15.0e6},
-        {QStringLiteral("libsvtav1"), 8.0e6},
+        {QStringLiteral("libx264"), 42.5e6},    {QStringLiteral("libx265"), 23.5e6},
+        {QStringLiteral("libvpx-vp9"), 32.3e6}, {QStringLiteral("libvpx"), 26.0e6},
+        {QStringLiteral("libsvtav1"), 17.4e6},
     };
-    // The codecs of old (MPEG-4, MPEG-2, Motion JPEG, ProRes) encode frames on their own, fast.
-    return measured.value(encoder, 40.0e6);
+    // The codecs of old encode each frame on its own: MPEG-4 at its best quantizer makes 59.9e6.
+    return measured.value(encoder, 59.9e6);
 }
 
 } // namespace

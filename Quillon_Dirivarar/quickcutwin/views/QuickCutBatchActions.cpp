@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,7 +22,9 @@ QString buttonStyle() {
     return QStringLiteral("QPushButton { padding: 10px; border: 1px solid palette(mid); border-radius: 6px;"
                           " background: transparent; }"
                           "QPushButton:hover { color: orange; background: palette(base); }"
-                          "QPushButton:disabled { color: palette(mid); }");
+                          "QPushButton:disabled { color: palette(mid); }"
+                          // The running job's progress stays readable.
+                          "QPushButton[running=\"true\"]:disabled { color: palette(text); }");
 }
 
 } // namespace
@@ -105,6 +108,11 @@ void QuickCutBatchActions::refresh() {
         button->setEnabled(!running);
         const QVariant kind = button->property(kJobProperty);
         const bool showsProgress = kind.isValid() && job && int(*job) == kind.toInt();
+        if (button->property("running").toBool() != (running && showsProgress)) {
+            button->setProperty("running", running && showsProgress);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
         if (showsProgress) {
             // ⏳ stands for the small spinner of the running job.
             button->setText(QStringLiteral("⏳ ") + m_session.actionStateDesc() + u' ' +

@@ -186,6 +186,8 @@ TEST_F(QuickCutInspectorTest, AWholeEncodingIsToldBeforeItsWaitAndItsProgressMov
         {"HEVC, Output Chunks", hevcCameraLikeVideo, chunks, Texts::text1Video().arg(QStringLiteral("HEVC"))},
         {"HEVC, Output Chunks & Merge", hevcCameraLikeVideo, merged, Texts::text1Video().arg(QStringLiteral("HEVC"))},
         {"open GOP, Output Chunks", openGopVideo, chunks, Texts::textOpenGroupsOfPictures()},
+        // Its first chunk copied from the first key frame, the others encoded whole, joined in one.
+        {"open GOP, Output Chunks & Merge", openGopVideo, merged, Texts::textOpenGroupsOfPictures()},
         {"open GOP, the chunk menu", openGopVideo, menu, Texts::textOpenGroupsOfPictures()},
         {"camera H.264, Output Chunks", cameraLikeVideo, chunks, QString()},
     };
