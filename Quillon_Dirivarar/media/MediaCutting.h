@@ -130,7 +130,7 @@ enum class WholeEncodingReason {
     profile,
     interlaced,
     rotated,
-    // The source's key frames after the first have leading pictures.
+    // The first key frame of a range has leading pictures.
     openGop,
 };
 // A cut that encodes its ranges whole, told before it starts.
@@ -158,10 +158,10 @@ struct SecondsRange {
 // media's length), its size and rate, and the speed of the encoder that
 // writes it. Absent when the source's picture is cut at key frames, or the
 // media has no moving picture or cannot be read. Reads the source's
-// description and its first groups of pictures only: a few milliseconds.
-// A range that starts on the first key frame of an open-GOP source is cut at
-// key frames and left out; a range too short to hold a key frame is encoded
-// whole in a moment and not told.
+// description and, for an H.264 source the cut takes, the packets around each
+// range's start (no picture is decoded): whether the range's first key frame
+// has leading pictures (an open GOP), as the cut's own plan finds. A range
+// too short to hold a key frame is encoded whole in a moment and not told.
 std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
                                                      const QString& outputPath, const CancelToken& cancel = {});
 // What the person is told of it before the cut: "This video must be encoded

@@ -498,10 +498,20 @@ std::optional<Source> refused(const char* cut, const QString& mediaPath, const c
     return std::nullopt;
 }
 
+// The refusal of a range whose first key frame has leading pictures.
+constexpr const char* openGop = "open GOP";
+
 // Reads what the cut needs from the source; absent (with the reason in the
-// log) when the range cannot be cut at key frames.
-std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
-    const auto refuse = [&](const char* why) { return refused("key-frame cut", mediaPath, why); };
+// log, or in refusal when asked) when the range cannot be cut at key frames.
+std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel,
+                              const char** refusal = nullptr) {
+    // The reason goes to the log, or to the caller that asks for it.
+    const auto refuse = [&](const char* why) -> std::optional<Source> {
+        if (!refusal)
+            return refused("key-frame cut", mediaPath, why);
+        *refusal = why;
+        return std::nullopt;
+    };
     if (!suitableContainer(mediaPath))
         return refuse("container");
     OpenedMedia opened;
@@ -566,7 +576,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     if (!firstKey)
         return refuse("no key frame in the range");
     if (!cleanKey(head, firstKey->pts))
-        return refuse("open GOP");
+        return refuse(openGop);
     plan.firstKey = firstKey->pts;
     plan.delay = firstKey->pts - firstKey->dts;
     for (qint64 pts : std::as_const(shown))
@@ -1249,31 +1259,6 @@ QString codecName(AVCodecID codec) {
     }
 }
 
-// Whether the key frames after the stream's first have leading pictures (an
-// open GOP): the packets of its first groups of pictures, by cleanKey.
-// Absent when they cannot be read. keySeconds gets the first key frame's
-// time, from the file's start.
-std::optional<bool> openGops(MediaInput& input, const VideoFacts& facts, double& keySeconds) {
-    int keys = 0;
-    QList<Packet> packets;
-    // Three key frames after the first tell, each with the packets up to the next.
-    if (!readPackets(
-            input, 0, facts.startRaw, [&](const Packet& p) { return (p.key && ++keys > 4) || packets.size() >= 3000; },
-            packets) ||
-        packets.isEmpty())
-        return std::nullopt;
-    std::optional<qint64> first;
-    for (const Packet& p : std::as_const(packets))
-        if (p.key && (!first || p.pts < *first))
-            first = p.pts;
-    keySeconds = first ? double(*first - facts.startRaw) * facts.timeBase.num / facts.timeBase.den : 0;
-    // The last key frame read has no packets after it to tell by.
-    for (qsizetype i = 1; i + 1 < packets.size(); ++i)
-        if (packets[i].key && !cleanKey(packets, packets[i].pts))
-            return true;
-    return false;
-}
-
 // Pixels a second one processor encodes (a source of that codec decoded
 // beside it) with the settings of wholeEncoding and exactVideoCutEncoding:
 // 20 s of 1080p at 29.97 fps, testsrc2 as the cutting benchmarks make it (HEVC
@@ -1310,22 +1295,26 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
         refusal = Refusal{WholeEncodingReason::container, "container"};
     if (!refusal && !sameType)
         refusal = Refusal{WholeEncodingReason::outputType, "another file type"};
-    double firstKey = 0;
-    if (!refusal) {
-        const auto open = openGops(opened.input, facts, firstKey);
-        if (!open || !*open)
-            return std::nullopt;
-        refusal = Refusal{WholeEncodingReason::openGop, "open GOP"};
-    }
     const AVFormatContext* context = opened.input.get();
     const double length = context->duration > 0 ? double(context->duration) / AV_TIME_BASE : 0;
-    // A millisecond either way: the asked times are whole milliseconds.
-    double seconds = 0;
-    for (const SecondsRange& range : ranges) {
-        if (refusal->reason == WholeEncodingReason::openGop && range.from <= firstKey + 0.001)
-            continue;
+    const auto lengthOf = [&](const SecondsRange& range) {
         const double to = length > 0 ? std::min(range.to, length) : range.to;
-        seconds += std::max(0.0, to - std::max(0.0, range.from));
+        return std::max(0.0, to - std::max(0.0, range.from));
+    };
+    double seconds = 0;
+    if (refusal) {
+        for (const SecondsRange& range : ranges)
+            seconds += lengthOf(range);
+    } else {
+        // A source the cut takes: a range is encoded whole when its first key
+        // frame has leading pictures, as the cut's own plan finds (one too
+        // short to hold a key frame is encoded in a moment, and not told).
+        for (const SecondsRange& range : ranges) {
+            const char* why = nullptr;
+            if (!cancel.isCancelled() && !planCut(mediaPath, range.from, range.to, cancel, &why) && why == openGop)
+                seconds += lengthOf(range);
+        }
+        refusal = Refusal{WholeEncodingReason::openGop, openGop};
     }
     if (!(seconds > 0))
         return std::nullopt;
