@@ -116,6 +116,61 @@ KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from,
                                   const QString& output, const CancelToken& cancel = {},
                                   const KeyFrameCutProgress& progress = {});
 
+// Why a video's ranges cannot be cut at key frames and are encoded whole.
+enum class WholeEncodingReason {
+    // The source's container is not MP4, MOV or Matroska.
+    container,
+    // The output is of another file type than the source.
+    outputType,
+    // The picture is not H.264 (codec names it).
+    codec,
+    // The picture is not the source's first stream.
+    notFirstStream,
+    pictureFormat,
+    profile,
+    interlaced,
+    rotated,
+    // The first key frame of a range has leading pictures.
+    openGop,
+};
+// A cut that encodes its ranges whole, told before it starts.
+struct WholeEncodingAhead {
+    WholeEncodingReason reason = WholeEncodingReason::codec;
+    // The source picture's codec as people name it ("HEVC").
+    QString codec;
+    // The source's container as its file type names it ("TS").
+    QString container;
+    // The encoder that writes the picture ("libx265").
+    QString encoder;
+    // The seconds of picture encoded and about how long that takes here.
+    double pictureSeconds = 0;
+    double expectedSeconds = 0;
+};
+// One range of a video, in seconds of the media.
+struct SecondsRange {
+    double from = 0;
+    double to = 0;
+};
+// Whether cutting the ranges of the media into outputs of the file type of
+// outputPath encodes them whole instead of at key frames (cutAtKeyFrames,
+// cutJoinedAtKeyFrames, then exactVideoCutEncoding), why, and about how long
+// the encoding takes on this machine: from the ranges' picture (cut to the
+// media's length), its size and rate, and the speed of the encoder that
+// writes it. Absent when the source's picture is cut at key frames, or the
+// media has no moving picture or cannot be read. Reads the source's
+// description and, for an H.264 source the cut takes, the packets around each
+// range's start (no picture is decoded): whether the range's first key frame
+// has leading pictures (an open GOP), as the cut's own plan finds. A range
+// too short to hold a key frame is encoded whole in a moment and not told.
+std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
+                                                     const QString& outputPath, const CancelToken& cancel = {});
+// What the person is told of it before the cut: "This video must be encoded
+// whole (HEVC video): that takes about 3 min."
+QString wholeEncodingNotice(const WholeEncodingAhead& ahead);
+// "about 3 min" from 90 seconds on (to the nearest minute), else "about 40 s"
+// (to 5 seconds from 10 seconds on, at least 1 s).
+QString aboutDurationText(double seconds);
+
 enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };
 
 // The clip window's job: what it asks for and the state it shows.

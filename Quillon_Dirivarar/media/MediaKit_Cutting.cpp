@@ -17,6 +17,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 namespace MediaKit {
 
 std::optional<QString> extractSandboxCaf2Wav(const QString& cafPath, const CancelToken& cancel) {
@@ -157,6 +160,49 @@ std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const
                        QStringLiteral("-c:a"),      QStringLiteral("aac"),        QStringLiteral("-b:a"),
                        QStringLiteral("192k"),      QStringLiteral("-c:s"),       QStringLiteral("copy"),
                        QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
+}
+
+QString aboutDurationText(double seconds) {
+    if (!std::isfinite(seconds) || seconds < 0)
+        seconds = 0;
+    if (seconds >= 90)
+        return Texts::counted("textAboutNMin", std::llround(seconds / 60));
+    const qint64 shown = seconds >= 10 ? 5 * std::llround(seconds / 5) : std::max<qint64>(1, std::llround(seconds));
+    return Texts::counted("textAboutNS", shown);
+}
+
+QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
+    QString reason;
+    switch (ahead.reason) {
+    case WholeEncodingReason::container:
+        reason = Texts::text1Container().arg(ahead.container);
+        break;
+    case WholeEncodingReason::outputType:
+        reason = Texts::textOutputInAnotherFileType();
+        break;
+    case WholeEncodingReason::codec:
+        reason = Texts::text1Video().arg(ahead.codec);
+        break;
+    case WholeEncodingReason::notFirstStream:
+        reason = Texts::textThePictureIsNotTheFirstStream();
+        break;
+    case WholeEncodingReason::pictureFormat:
+        reason = Texts::textAnUncommonPictureFormat();
+        break;
+    case WholeEncodingReason::profile:
+        reason = Texts::textAnUncommonProfile();
+        break;
+    case WholeEncodingReason::interlaced:
+        reason = Texts::textAnInterlacedPicture();
+        break;
+    case WholeEncodingReason::rotated:
+        reason = Texts::textARotatedPicture();
+        break;
+    case WholeEncodingReason::openGop:
+        reason = Texts::textOpenGroupsOfPictures();
+        break;
+    }
+    return Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(reason, aboutDurationText(ahead.expectedSeconds));
 }
 
 QString numberedFilePath(const QString& path, qint64 n) {

@@ -378,23 +378,27 @@ bool cleanKey(const QList<Packet>& packets, qint64 keyPts) {
     return after;
 }
 
-// What the source's first stream is, as the cut needs it; why it cannot be
-// cut in-process (not a moving picture first, interlaced, rotated, a picture
-// format of its own), or nothing.
-const char* readFacts(MediaInput& input, VideoFacts& facts) {
+// Why a source's picture cannot be cut at key frames: what the person is
+// told (none for a file that cannot be read at all) and the log's words.
+struct Refusal {
+    std::optional<WholeEncodingReason> reason;
+    const char* why = "";
+};
+
+// What the source's picture is, as the cut needs it (its first moving
+// picture's stream); why it cannot be cut in-process (not the first stream,
+// interlaced, rotated), or nothing.
+std::optional<Refusal> readFacts(MediaInput& input, VideoFacts& facts) {
     AVFormatContext* context = input.get();
-    if (context->nb_streams == 0)
-        return "no streams";
-    // The encoded parts are matched to the source by stream index: the picture must come first.
-    const AVStream* st = context->streams[0];
+    int index = -1;
+    for (unsigned i = 0; i < context->nb_streams && index < 0; ++i)
+        if (context->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_VIDEO &&
+            !(context->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            index = int(i);
+    if (index < 0)
+        return Refusal{std::nullopt, "no moving picture"};
+    const AVStream* st = context->streams[index];
     const AVCodecParameters* par = st->codecpar;
-    if (par->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
-        return "the first stream is not a moving picture";
-    if (par->field_order != AV_FIELD_UNKNOWN && par->field_order != AV_FIELD_PROGRESSIVE)
-        return "interlaced";
-    size_t matrixSize = 0;
-    if (av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize) && matrixSize > 0)
-        return "rotated picture";
     facts.codec = par->codec_id;
     facts.timeBase = st->time_base;
     facts.streamId = st->id;
@@ -413,6 +417,14 @@ const char* readFacts(MediaInput& input, VideoFacts& facts) {
     facts.parameterSets = QByteArray(reinterpret_cast<const char*>(par->extradata), par->extradata_size);
     if (context->start_time != AV_NOPTS_VALUE)
         facts.startRaw = av_rescale_q(context->start_time, AV_TIME_BASE_Q, st->time_base);
+    // The encoded parts are matched to the source by stream index: the picture must come first.
+    if (index != 0)
+        return Refusal{WholeEncodingReason::notFirstStream, "the first stream is not a moving picture"};
+    if (par->field_order != AV_FIELD_UNKNOWN && par->field_order != AV_FIELD_PROGRESSIVE)
+        return Refusal{WholeEncodingReason::interlaced, "interlaced"};
+    size_t matrixSize = 0;
+    if (av_stream_get_side_data(st, AV_PKT_DATA_DISPLAYMATRIX, &matrixSize) && matrixSize > 0)
+        return Refusal{WholeEncodingReason::rotated, "rotated picture"};
     if (facts.codec == AV_CODEC_ID_H264) {
         // x264's options travel in its first frame.
         AVPacket* packet = av_packet_alloc();
@@ -427,15 +439,31 @@ const char* readFacts(MediaInput& input, VideoFacts& facts) {
         }
         av_packet_free(&packet);
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 // Opens the source and reads its picture's facts; why not, or nothing.
-const char* openSource(const QString& mediaPath, const CancelToken& cancel, OpenedMedia& opened, VideoFacts& facts) {
+std::optional<Refusal> openSource(const QString& mediaPath, const CancelToken& cancel, OpenedMedia& opened,
+                                  VideoFacts& facts) {
     opened = tryOpenMediaInput(mediaPath, cancel);
     if (!opened.input)
-        return "cannot open";
+        return Refusal{std::nullopt, "cannot open"};
     return readFacts(opened.input, facts);
+}
+
+// Why no range of a picture of these facts can be cut at key frames, its
+// first stream read (the codec, a picture format or H.264 profile the edges'
+// encoder cannot match, x264's interlacing), or nothing.
+std::optional<Refusal> pictureRefusal(const VideoFacts& facts) {
+    if (facts.codec != AV_CODEC_ID_H264)
+        return Refusal{WholeEncodingReason::codec, "the picture is not H.264"};
+    if (!supportedPixelFormat(facts.pixelFormat))
+        return Refusal{WholeEncodingReason::pictureFormat, "picture format"};
+    if (facts.x264Options.contains(QStringLiteral("interlaced=1")))
+        return Refusal{WholeEncodingReason::interlaced, "interlaced"};
+    if (!profileName(facts.profile))
+        return Refusal{WholeEncodingReason::profile, "libx264 cannot make its profile"};
+    return std::nullopt;
 }
 
 // The showing times of the packets, in order, each once.
@@ -470,25 +498,29 @@ std::optional<Source> refused(const char* cut, const QString& mediaPath, const c
     return std::nullopt;
 }
 
+// The refusal of a range whose first key frame has leading pictures.
+constexpr const char* openGop = "open GOP";
+
 // Reads what the cut needs from the source; absent (with the reason in the
-// log) when the range cannot be cut at key frames.
-std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel) {
-    const auto refuse = [&](const char* why) { return refused("key-frame cut", mediaPath, why); };
+// log, or in refusal when asked) when the range cannot be cut at key frames.
+std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel,
+                              const char** refusal = nullptr) {
+    // The reason goes to the log, or to the caller that asks for it.
+    const auto refuse = [&](const char* why) -> std::optional<Source> {
+        if (!refusal)
+            return refused("key-frame cut", mediaPath, why);
+        *refusal = why;
+        return std::nullopt;
+    };
     if (!suitableContainer(mediaPath))
         return refuse("container");
     OpenedMedia opened;
     Source source;
     VideoFacts& facts = source.facts;
-    if (const char* why = openSource(mediaPath, cancel, opened, facts))
-        return refuse(why);
+    if (auto refusal = openSource(mediaPath, cancel, opened, facts); refusal || (refusal = pictureRefusal(facts)))
+        return refuse(refusal->why);
     MediaInput& input = opened.input;
-    if (facts.codec != AV_CODEC_ID_H264)
-        return refuse("the picture is not H.264");
-    if (!supportedPixelFormat(facts.pixelFormat))
-        return refuse("picture format");
     const AVStream* st = input.get()->streams[0];
-    if (facts.x264Options.contains(QStringLiteral("interlaced=1")))
-        return refuse("interlaced");
     const auto ticks = [&](double seconds) {
         return facts.startRaw + qint64(std::llround(seconds * st->time_base.den / st->time_base.num));
     };
@@ -544,7 +576,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     if (!firstKey)
         return refuse("no key frame in the range");
     if (!cleanKey(head, firstKey->pts))
-        return refuse("open GOP");
+        return refuse(openGop);
     plan.firstKey = firstKey->pts;
     plan.delay = firstKey->pts - firstKey->dts;
     for (qint64 pts : std::as_const(shown))
@@ -613,8 +645,8 @@ std::optional<Source> planWhole(const QString& mediaPath, double from, double to
     OpenedMedia opened;
     Source source;
     VideoFacts& facts = source.facts;
-    if (const char* why = openSource(mediaPath, cancel, opened, facts))
-        return refuse(why);
+    if (const auto refusal = openSource(mediaPath, cancel, opened, facts))
+        return refuse(refusal->why);
     MediaInput& input = opened.input;
     const AVRational tb = facts.timeBase;
     const auto ticks = [&](double seconds) { return facts.startRaw + qint64(std::llround(seconds * tb.den / tb.num)); };
@@ -646,9 +678,21 @@ std::optional<Source> planWhole(const QString& mediaPath, double from, double to
     // An H.264 range without a key frame is cut beside ranges whose edges
     // join the source's copy: decoded as far ahead of showing as the source,
     // like those edges, the parts of one call join (and a merge of their files
-    // runs) with decoding times that never go back.
-    if (facts.codec == AV_CODEC_ID_H264)
-        plan.delay = std::max<qint64>(0, plan.headKey.pts - plan.headKey.dts);
+    // runs) with decoding times that never go back. An open GOP's key frame
+    // is decoded a frame earlier for each leading picture it has, which the
+    // stream's clean key frames (and so the copy) are not.
+    if (facts.codec == AV_CODEC_ID_H264) {
+        qint64 leading = 0;
+        bool after = false;
+        for (const Packet& p : std::as_const(packets)) {
+            if (after && p.key)
+                break;
+            if (after && p.pts < plan.headKey.pts)
+                ++leading;
+            after = after || (p.key && p.pts == plan.headKey.pts);
+        }
+        plan.delay = std::max<qint64>(0, plan.headKey.pts - plan.headKey.dts - leading * plan.frame);
+    }
     plan.whole = true;
     plan.firstKey = plan.copyEnd = plan.lastFrame + plan.frame;
     return source;
@@ -765,12 +809,8 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         Planned& plan = planned[i];
         plan.from = *from;
         plan.source = planCut(range.mediaPath, *from, *to, token);
-        if (plan.source) {
+        if (plan.source)
             plan.encoding = edgeEncoding(plan.source->facts);
-            if (!plan.encoding)
-                LogMan::app().info(QStringLiteral("key-frame cut of ") + range.mediaPath +
-                                   QStringLiteral(" not possible: libx264 cannot make its profile"));
-        }
         if (!plan.encoding && !token.isCancelled()) {
             plan.source = planWhole(range.mediaPath, *from, *to, token);
             if (plan.source)
@@ -1197,6 +1237,107 @@ KeyFrameCutOutcome cutJoinedAtKeyFrames(const QString& mediaPath, const QList<Cl
         QFile::remove(output);
         return {};
     }
+}
+
+namespace {
+
+// The source codec's name as people know it ("HEVC", "VP9").
+QString codecName(AVCodecID codec) {
+    switch (codec) {
+    case AV_CODEC_ID_HEVC:
+        return QStringLiteral("HEVC");
+    case AV_CODEC_ID_MPEG4:
+        return QStringLiteral("MPEG-4");
+    case AV_CODEC_ID_MPEG2VIDEO:
+        return QStringLiteral("MPEG-2");
+    case AV_CODEC_ID_MJPEG:
+        return QStringLiteral("Motion JPEG");
+    case AV_CODEC_ID_PRORES:
+        return QStringLiteral("ProRes");
+    default:
+        return QString::fromLatin1(avcodec_get_name(codec)).toUpper();
+    }
+}
+
+// Pixels a second one processor encodes (a source of that codec decoded
+// beside it) with the settings of wholeEncoding and exactVideoCutEncoding:
+// 20 s of 1080p at 29.97 fps, testsrc2 as the cutting benchmarks make it (HEVC
+// from libx265, else H.264 from libx264 medium), encoded by the ffmpeg program
+// on four processors of a 2026 server (AVX2) with nothing else running, divided by four.
+// Grainy camera footage encodes more slowly; the notice says "about".
+double pixelsPerSecond(const QString& encoder) {
+    static const QHash<QString, double> measured{
+        {QStringLiteral("libx264"), 42.5e6},    {QStringLiteral("libx265"), 23.5e6},
+        {QStringLiteral("libvpx-vp9"), 32.3e6}, {QStringLiteral("libvpx"), 26.0e6},
+        {QStringLiteral("libsvtav1"), 17.4e6},
+    };
+    // The codecs of old encode each frame on its own: MPEG-4 at its best quantizer makes 59.9e6.
+    return measured.value(encoder, 59.9e6);
+}
+
+} // namespace
+
+std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<SecondsRange>& ranges,
+                                                     const QString& outputPath, const CancelToken& cancel) {
+    OpenedMedia opened;
+    VideoFacts facts;
+    std::optional<Refusal> refusal = openSource(mediaPath, cancel, opened, facts);
+    if (refusal && !refusal->reason)
+        return std::nullopt;
+    const QString ext = QFileInfo(outputPath).suffix();
+    const bool webm = ext.compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0;
+    // What planJobs takes in-process: a range into a file of the source's own type.
+    const bool sameType =
+        ext.compare(QFileInfo(mediaPath).suffix(), Qt::CaseInsensitive) == 0 && (suitableContainer(outputPath) || webm);
+    if (!refusal)
+        refusal = pictureRefusal(facts);
+    if (!refusal && !suitableContainer(mediaPath))
+        refusal = Refusal{WholeEncodingReason::container, "container"};
+    if (!refusal && !sameType)
+        refusal = Refusal{WholeEncodingReason::outputType, "another file type"};
+    const AVFormatContext* context = opened.input.get();
+    const double length = context->duration > 0 ? double(context->duration) / AV_TIME_BASE : 0;
+    const auto lengthOf = [&](const SecondsRange& range) {
+        const double to = length > 0 ? std::min(range.to, length) : range.to;
+        return std::max(0.0, to - std::max(0.0, range.from));
+    };
+    double seconds = 0;
+    if (refusal) {
+        for (const SecondsRange& range : ranges)
+            seconds += lengthOf(range);
+    } else {
+        // A source the cut takes: a range is encoded whole when its first key
+        // frame has leading pictures, as the cut's own plan finds (one too
+        // short to hold a key frame is encoded in a moment, and not told).
+        for (const SecondsRange& range : ranges) {
+            const char* why = nullptr;
+            if (!cancel.isCancelled() && !planCut(mediaPath, range.from, range.to, cancel, &why) && why == openGop)
+                seconds += lengthOf(range);
+        }
+        refusal = Refusal{WholeEncodingReason::openGop, openGop};
+    }
+    if (!(seconds > 0))
+        return std::nullopt;
+    WholeEncodingAhead ahead;
+    ahead.reason = *refusal->reason;
+    ahead.codec = codecName(facts.codec);
+    ahead.container = QFileInfo(mediaPath).suffix().toUpper();
+    // The encoder planWhole's range gets, else the ffmpeg program's.
+    QString encodedAs;
+    const auto inProcess = sameType && refusal->reason != WholeEncodingReason::container
+                               ? wholeEncoding(facts, ext, encodedAs)
+                               : std::nullopt;
+    ahead.encoder = inProcess ? inProcess->encoder : webm ? QStringLiteral("libvpx-vp9") : QStringLiteral("libx264");
+    ahead.pictureSeconds = seconds;
+    const double rate = facts.frameRate.num > 0 && facts.frameRate.den > 0 ? av_q2d(facts.frameRate) : 30.0;
+    const double pixels = seconds * rate * std::max(1, facts.width) * std::max(1, facts.height);
+    ahead.expectedSeconds = pixels / (pixelsPerSecond(ahead.encoder) * processors());
+    LogMan::app().info(QStringLiteral("cut of %1 encoded whole (%2): %3 s of picture by %4, about %5 s")
+                           .arg(mediaPath, QString::fromLatin1(refusal->why))
+                           .arg(seconds)
+                           .arg(ahead.encoder)
+                           .arg(ahead.expectedSeconds));
+    return ahead;
 }
 
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,

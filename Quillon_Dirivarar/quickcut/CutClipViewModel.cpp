@@ -165,6 +165,7 @@ void CutClipViewModel::startJob(const RProject& project, const QString& output) 
     m_resultFile = output;
     m_percent = 0;
     emit percentChanged();
+    setNotice(QString());
     setState(State::exporting);
     m_job = m_runner.run(
         this, [this, project, output](const CancelToken& cancel) { runJob(project, output, cancel); },
@@ -186,6 +187,21 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
     }
     // The finished clip is renamed over the chosen file: never over the media it is cut from.
     MediaKit::refuseOutputOverSource(output, project.mediaFiles() << *media, MediaKit::cutFailed);
+    // A picture that must be encoded whole takes a re-encode's time: said before the wait.
+    if (QFileInfo(output).suffix().compare(QStringLiteral("caf"), Qt::CaseInsensitive) != 0) {
+        QList<MediaKit::SecondsRange> ranges;
+        for (const MediaKit::ClipRange& range : selectedRanges())
+            ranges.append({ClipRun::parseTime(range.from).value_or(0) / 1000.0,
+                           ClipRun::parseTime(range.to).value_or(0) / 1000.0});
+        if (const auto ahead = MediaKit::wholeEncodingAhead(*media, ranges, output, cancel))
+            QMetaObject::invokeMethod(
+                this,
+                [this, text = MediaKit::wholeEncodingNotice(*ahead)] {
+                    if (m_state == State::exporting)
+                        setNotice(text);
+                },
+                Qt::QueuedConnection);
+    }
     const QString partial = MediaKit::partialOutputPath(output);
     QFile::remove(partial);
     try {
@@ -210,6 +226,7 @@ void CutClipViewModel::finishJob(const WorkResult<void>& result, const QString& 
         std::lock_guard<std::mutex> lock(m_mutex);
         m_session.reset();
     }
+    setNotice(QString());
     // The media toolbox reports a cancelled run as a failed cut: the user's
     // cancel is told by the state the cancel action set, or by the token.
     const State thread = m_stateThread.load();
@@ -236,6 +253,13 @@ void CutClipViewModel::finishJob(const WorkResult<void>& result, const QString& 
         if (!codec.isEmpty())
             m_port.showNotice(Texts::textThePictureWasEncodedAs1NoEncoderForTheSour().arg(codec));
     }
+}
+
+void CutClipViewModel::setNotice(const QString& notice) {
+    if (m_notice == notice)
+        return;
+    m_notice = notice;
+    emit noticeChanged();
 }
 
 void CutClipViewModel::setState(State state) {

@@ -85,6 +85,9 @@ public:
     double percent() const { return m_percent; }
     QString percentText() const;
     const std::optional<QString>& resultFile() const { return m_resultFile; }
+    // What the running job tells before its wait: that the clip's picture is
+    // encoded whole, why and about how long it takes; empty otherwise.
+    const QString& notice() const { return m_notice; }
     bool canExport() const { return m_state != State::exporting && m_state != State::cancelling; }
 
     // "<media name>_<from>-<to>.<media extension>", every ":" as ".".
@@ -107,6 +110,7 @@ signals:
     void runsChanged();
     void stateChanged();
     void percentChanged();
+    void noticeChanged();
 
 private:
     // The job's side, called on the worker.
@@ -122,6 +126,7 @@ private:
     void runJob(const RProject& project, const QString& output, const CancelToken& cancel);
     void finishJob(const WorkResult<void>& result, const QString& output);
     void setState(State state);
+    void setNotice(const QString& notice);
 
     QList<ClipRun> m_runs;
     QString m_projectId;
@@ -136,6 +141,7 @@ private:
 
     State m_state = State::inited;
     double m_percent = 0;
+    QString m_notice;
     std::optional<QString> m_resultFile;
     WorkHandle m_job;
 

@@ -273,6 +273,22 @@ bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString
     return false;
 }
 
+std::optional<QString> wholeEncodingNotice(const QString& mediaPath, const QList<Span>& spans, double mediaDuration,
+                                           const CancelToken& cancel) {
+    QList<MediaKit::SecondsRange> ranges;
+    for (const Span& span : spans) {
+        const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+        if (length > 0)
+            ranges.append({span.t0, span.t0 + length});
+    }
+    if (ranges.isEmpty())
+        return std::nullopt;
+    const auto ahead = MediaKit::wholeEncodingAhead(mediaPath, ranges, chunkFileName(mediaPath, spans.first()), cancel);
+    if (!ahead)
+        return std::nullopt;
+    return MediaKit::wholeEncodingNotice(*ahead);
+}
+
 void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
                      const CancelToken& cancel) {
     const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));

@@ -120,6 +120,13 @@ bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString
                const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
                const WorkRunner* runner = nullptr, QString* encodedAs = nullptr);
 
+// What the person is told before the chunks of a video are cut when they
+// must be encoded whole (MediaKit::wholeEncodingNotice: why, about how long),
+// each chunk as cutChunks cuts it (to the media's duration when known, > 0);
+// absent when they are cut at key frames or the media holds no moving picture.
+std::optional<QString> wholeEncodingNotice(const QString& mediaPath, const QList<Span>& spans, double mediaDuration,
+                                           const CancelToken& cancel = {});
+
 // Writes "merge.txt" into the folder and joins the parts into merged (through
 // a hidden file). On success the parts are deleted; on failure they stay and
 // a DomainError (4011) is thrown with ffmpeg's text.

@@ -162,6 +162,9 @@ public:
     ActionState actionState() const { return m_actionState; }
     const QString& actionStateDesc() const { return m_actionStateDesc; }
     const QString& actionStateDescCurrentPercent() const { return m_actionPercent; }
+    // What the running export tells before its wait: that the chunks are
+    // encoded whole, why and about how long it takes; empty otherwise.
+    const QString& actionNotice() const { return m_actionNotice; }
     // Flips when the window should close itself.
     bool winCloseMark() const { return m_winCloseMark; }
     // The project the session was opened for.
@@ -263,6 +266,9 @@ private:
     void postToMain(std::function<void()> call);
     // Progress of a cutting job, shown as "k/n" and a percentage.
     QCChunkExport::CutProgress cutProgress();
+    // On the export's worker, before its cut: the notice of a whole encoding, to the main thread.
+    void tellWholeEncoding(const QString& media, const QList<QCChunkExport::Span>& spans, double duration,
+                           const CancelToken& cancel);
     void reveal(const QStringList& files);
     void track(const QString& event);
     // The one target check over the files an export is to write: the media
@@ -273,6 +279,7 @@ private:
     ActionState m_actionState = ActionState::normal;
     QString m_actionStateDesc;
     QString m_actionPercent;
+    QString m_actionNotice;
     bool m_winCloseMark = false;
     QList<WorkHandle> m_exportJobs;
     QList<VADAnalyticsRef> m_analytics = defaultVADAnalytics();

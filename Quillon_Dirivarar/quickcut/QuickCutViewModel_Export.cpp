@@ -109,6 +109,7 @@ void QuickCutViewModel::setActionRunning(CurrentQCAction action, const QString& 
     m_actionType = action;
     m_actionState = ActionState::running;
     m_actionStateDesc = desc;
+    m_actionNotice.clear();
     emit actionStateChanged();
 }
 
@@ -118,6 +119,7 @@ void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringL
     m_actionState = errors.isEmpty() ? ActionState::finished : ActionState::normal;
     m_actionType.reset();
     m_actionStateDesc.clear();
+    m_actionNotice.clear();
     emit actionStateChanged();
     if (!errors.isEmpty())
         emit alertRequested(errors.join(QStringLiteral("\n\n")));
@@ -172,6 +174,7 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     setActionRunning(action, Texts::counted("textNChunks", chosen.size()));
 
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
+        tellWholeEncoding(media, spans, duration, cancel);
         // Merged chunks are cut into the one file where the media allows, with no chunk file in between.
         QString encodedAs;
         if (merge &&
@@ -224,6 +227,19 @@ void QuickCutViewModel::tellEncodedAs(const QString& codec) {
         emit alertRequested(Texts::textThePictureWasEncodedAs1NoEncoderForTheSour().arg(codec));
 }
 
+void QuickCutViewModel::tellWholeEncoding(const QString& media, const QList<QCChunkExport::Span>& spans,
+                                          double duration, const CancelToken& cancel) {
+    const auto notice = QCChunkExport::wholeEncodingNotice(media, spans, duration, cancel);
+    if (!notice)
+        return;
+    postToMain([this, text = *notice] {
+        if (m_actionState != ActionState::running)
+            return;
+        m_actionNotice = text;
+        emit actionStateChanged();
+    });
+}
+
 QCChunkExport::CutProgress QuickCutViewModel::cutProgress() {
     QCChunkExport::CutProgress progress;
     progress.step = [this](int done, int total) {
@@ -268,6 +284,7 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
         return;
     }
     startExportJob([this, media, dir, spans, duration = m_mediaDuration](const CancelToken& cancel) {
+        tellWholeEncoding(media, spans, duration, cancel);
         const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
         if (cut.cancelled)
             return;

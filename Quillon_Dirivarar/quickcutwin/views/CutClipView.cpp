@@ -150,6 +150,13 @@ CutClipView::CutClipView(CutClipSetup setup, QList<ClipRun> runs, const RProject
     actions->addWidget(m_progressRow);
     actions->addStretch(1);
     column->addLayout(actions);
+    // Under the progress: what the job tells before a long wait.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("clipNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
+    column->addWidget(m_notice);
     column->addStretch(1);
 
     connect(m_viewModel.get(), &CutClipViewModel::runsChanged, this, [this] {
@@ -162,10 +169,12 @@ CutClipView::CutClipView(CutClipSetup setup, QList<ClipRun> runs, const RProject
     });
     connect(m_viewModel.get(), &CutClipViewModel::stateChanged, this, [this] { refreshActions(); });
     connect(m_viewModel.get(), &CutClipViewModel::percentChanged, this, [this] { refreshPercent(); });
+    connect(m_viewModel.get(), &CutClipViewModel::noticeChanged, this, [this] { refreshNotice(); });
     rebuildRanges();
     refreshTotals();
     refreshActions();
     refreshPercent();
+    refreshNotice();
 }
 
 CutClipView::~CutClipView() {
@@ -210,4 +219,9 @@ void CutClipView::refreshActions() {
 
 void CutClipView::refreshPercent() {
     m_percent->setText(m_viewModel->percentText());
+}
+
+void CutClipView::refreshNotice() {
+    m_notice->setText(m_viewModel->notice());
+    m_notice->setVisible(!m_viewModel->notice().isEmpty());
 }

@@ -60,6 +60,7 @@ private:
     void refreshTotals();
     void refreshActions();
     void refreshPercent();
+    void refreshNotice();
 
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<CutClipViewModel> m_viewModel;
@@ -75,4 +76,5 @@ private:
     QWidget* m_progressRow = nullptr;
     QLabel* m_percent = nullptr;
     QPushButton* m_cancel = nullptr;
+    QLabel* m_notice = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -21,7 +22,9 @@ QString buttonStyle() {
     return QStringLiteral("QPushButton { padding: 10px; border: 1px solid palette(mid); border-radius: 6px;"
                           " background: transparent; }"
                           "QPushButton:hover { color: orange; background: palette(base); }"
-                          "QPushButton:disabled { color: palette(mid); }");
+                          "QPushButton:disabled { color: palette(mid); }"
+                          // The running job's progress stays readable.
+                          "QPushButton[running=\"true\"]:disabled { color: palette(text); }");
 }
 
 } // namespace
@@ -53,6 +56,13 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
                        Texts::textSaveChunksConfigToProjectIf());
     for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save})
         column->addWidget(button);
+    // Under the running job's progress: what it tells before a long wait.
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("quickCutActionNotice"));
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
+    column->addWidget(m_notice);
     column->addStretch(1);
 
     connect(m_outChunks, &QPushButton::clicked, this,
@@ -92,10 +102,17 @@ void QuickCutBatchActions::refresh() {
 
     const bool running = m_session.actionState() == ActionState::running;
     const auto job = m_session.actionType();
+    m_notice->setText(running ? m_session.actionNotice() : QString());
+    m_notice->setVisible(running && !m_session.actionNotice().isEmpty());
     for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save}) {
         button->setEnabled(!running);
         const QVariant kind = button->property(kJobProperty);
         const bool showsProgress = kind.isValid() && job && int(*job) == kind.toInt();
+        if (button->property("running").toBool() != (running && showsProgress)) {
+            button->setProperty("running", running && showsProgress);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
         if (showsProgress) {
             // ⏳ stands for the small spinner of the running job.
             button->setText(QStringLiteral("⏳ ") + m_session.actionStateDesc() + u' ' +

@@ -37,4 +37,5 @@ private:
     QPushButton* m_sendChecked = nullptr;
     QPushButton* m_fullMedia = nullptr;
     QPushButton* m_save = nullptr;
+    QLabel* m_notice = nullptr;
 };

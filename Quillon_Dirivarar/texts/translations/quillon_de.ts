@@ -7680,5 +7680,53 @@ Möchten Sie sie ersetzen?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Die Antwort auf den Test ist keine Übersetzung: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Dieses Video muss ganz neu kodiert werden (%1): rechnen Sie mit %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1-Video</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>offene Bildgruppen (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>ein gedrehtes Bild</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>ein Bild im Zeilensprungverfahren</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>ein ungewöhnliches Bildformat</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>ein ungewöhnliches Profil</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1-Container</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>Ausgabe in einem anderen Dateityp</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>das Bild ist nicht der erste Stream</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>etwa %n Min.</numerusform><numerusform>etwa %n Min.</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>etwa %n s</numerusform><numerusform>etwa %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7680,5 +7680,53 @@ Do you want to replace them?</source>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>La respuesta de la prueba no es una traducción: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Este vídeo debe codificarse entero de nuevo (%1): tardará %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>vídeo %1</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>grupos de imágenes abiertos (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>una imagen girada</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>una imagen entrelazada</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>un formato de imagen poco común</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>un perfil poco común</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>contenedor %1</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>salida en otro tipo de archivo</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>la imagen no es la primera pista</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>unos %n min</numerusform><numerusform>unos %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>unos %n s</numerusform><numerusform>unos %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7680,5 +7680,53 @@ Haluatko korvata ne?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testin vastaus ei ole käännös: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Tämä video on koodattava kokonaan uudelleen (%1): siihen menee %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1-video</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>avoimet kuvaryhmät (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>kierretty kuva</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>lomiteltu kuva</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>harvinainen kuvamuoto</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>harvinainen profiili</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1-säiliö</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>tallennus toiseen tiedostotyyppiin</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>kuva ei ole ensimmäinen virta</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>noin %n min</numerusform><numerusform>noin %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>noin %n s</numerusform><numerusform>noin %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

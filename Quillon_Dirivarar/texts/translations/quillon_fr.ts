@@ -7680,5 +7680,53 @@ Voulez-vous les remplacer ?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>La réponse au test n’est pas une traduction : %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Cette vidéo doit être entièrement réencodée (%1) : comptez %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>vidéo %1</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>groupes d’images ouverts (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>une image pivotée</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>une image entrelacée</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>un format d’image peu courant</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>un profil peu courant</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>conteneur %1</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>sortie dans un autre type de fichier</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>l’image n’est pas le premier flux</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>environ %n min</numerusform><numerusform>environ %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>environ %n s</numerusform><numerusform>environ %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7680,5 +7680,53 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Jawaban tes bukan terjemahan: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Video ini harus dienkode ulang seluruhnya (%1): perkiraan %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>video %1</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>grup gambar terbuka (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>gambar yang diputar</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>gambar interlaced</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>format gambar yang tidak umum</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>profil yang tidak umum</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>kontainer %1</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>keluaran dalam jenis berkas lain</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>gambar bukan aliran pertama</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>sekitar %n menit</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>sekitar %n detik</numerusform></translation>
+    </message>
 </context>
 </TS>

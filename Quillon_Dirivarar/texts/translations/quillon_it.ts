@@ -7680,5 +7680,53 @@ Vuoi sostituirli?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>La risposta al test non è una traduzione: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Questo video va ricodificato per intero (%1): servono %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>video %1</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>gruppi di immagini aperti (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>un&apos;immagine ruotata</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>un&apos;immagine interlacciata</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>un formato d&apos;immagine insolito</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>un profilo insolito</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>contenitore %1</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>uscita in un altro tipo di file</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>l&apos;immagine non è il primo flusso</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>circa %n min</numerusform><numerusform>circa %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>circa %n s</numerusform><numerusform>circa %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7680,5 +7680,53 @@ Do you want to replace them?</source>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>テストの回答は翻訳ではありません：%1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>この動画は全体を再エンコードする必要があります（%1）。所要時間は%2です。</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1 動画</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>オープン GOP</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>回転した映像</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>インターレース映像</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>一般的でない画素形式</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>一般的でないプロファイル</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1 コンテナ</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>別のファイル形式への出力</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>映像が最初のストリームではない</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>約 %n 分</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>約 %n 秒</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7680,5 +7680,53 @@ Do you want to replace them?</source>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>테스트의 답은 번역이 아닙니다: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>이 동영상은 전체를 다시 인코딩해야 합니다(%1). 예상 시간: %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1 동영상</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>열린 GOP</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>회전된 화면</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>인터레이스 화면</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>흔하지 않은 픽셀 형식</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>흔하지 않은 프로필</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1 컨테이너</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>다른 파일 형식으로 출력</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>영상이 첫 번째 스트림이 아님</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>약 %n분</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>약 %n초</numerusform></translation>
+    </message>
 </context>
 </TS>

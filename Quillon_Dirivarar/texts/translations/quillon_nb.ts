@@ -7680,5 +7680,53 @@ Vil du erstatte dem?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testens svar er ingen oversettelse: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Denne videoen må kodes helt på nytt (%1): regn med %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1-video</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>åpne bildegrupper (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>et rotert bilde</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>et linjeflettet bilde</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>et uvanlig bildeformat</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>en uvanlig profil</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1-beholder</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>utdata i en annen filtype</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>bildet er ikke den første strømmen</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>omtrent %n min</numerusform><numerusform>omtrent %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>omtrent %n s</numerusform><numerusform>omtrent %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

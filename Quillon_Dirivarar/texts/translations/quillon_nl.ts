@@ -7680,5 +7680,53 @@ Wilt u ze vervangen?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Het antwoord op de test is geen vertaling: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Deze video moet helemaal opnieuw worden gecodeerd (%1): reken op %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1-video</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>open beeldgroepen (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>een gedraaid beeld</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>een geïnterlinieerd beeld</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>een ongebruikelijk beeldformaat</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>een ongebruikelijk profiel</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1-container</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>uitvoer in een ander bestandstype</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>het beeld is niet de eerste stream</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>ongeveer %n min</numerusform><numerusform>ongeveer %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>ongeveer %n s</numerusform><numerusform>ongeveer %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

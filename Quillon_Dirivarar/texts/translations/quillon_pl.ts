@@ -7680,5 +7680,53 @@ Czy chcesz je zastąpić?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Odpowiedź na test nie jest tłumaczeniem: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Ten film trzeba zakodować od nowa w całości (%1): potrwa to %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>wideo %1</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>otwarte grupy obrazów (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>obrócony obraz</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>obraz z przeplotem</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>nietypowy format obrazu</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>nietypowy profil</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>kontener %1</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>zapis w innym typie pliku</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>obraz nie jest pierwszym strumieniem</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>około %n min</numerusform><numerusform>około %n min</numerusform><numerusform>około %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>około %n s</numerusform><numerusform>około %n s</numerusform><numerusform>około %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7680,5 +7680,53 @@ Vill du ersätta dem?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testets svar är ingen översättning: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Den här videon måste kodas om helt (%1): räkna med %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1-video</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>öppna bildgrupper (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>en roterad bild</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>en bild med radsprång</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>ett ovanligt bildformat</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>en ovanlig profil</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1-behållare</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>utdata i en annan filtyp</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>bilden är inte den första strömmen</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>ungefär %n min</numerusform><numerusform>ungefär %n min</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>ungefär %n s</numerusform><numerusform>ungefär %n s</numerusform></translation>
+    </message>
 </context>
 </TS>

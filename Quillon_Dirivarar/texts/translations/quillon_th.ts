@@ -7680,5 +7680,53 @@ Do you want to replace them?</source>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>คำตอบของการทดสอบไม่ใช่คำแปล: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>วิดีโอนี้ต้องเข้ารหัสใหม่ทั้งหมด (%1): คาดว่าใช้เวลา %2</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>วิดีโอ %1</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>กลุ่มภาพแบบเปิด (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>ภาพที่หมุนไว้</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>ภาพแบบอินเทอร์เลซ</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>รูปแบบภาพที่ไม่ค่อยพบ</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>โปรไฟล์ที่ไม่ค่อยพบ</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>คอนเทนเนอร์ %1</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>ส่งออกเป็นไฟล์ชนิดอื่น</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>ภาพไม่ใช่สตรีมแรก</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>ประมาณ %n นาที</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>ประมาณ %n วินาที</numerusform></translation>
+    </message>
 </context>
 </TS>

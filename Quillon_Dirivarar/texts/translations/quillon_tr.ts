@@ -7680,5 +7680,53 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testin yanıtı bir çeviri değil: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 sürmesi bekleniyor.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1 video</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>açık resim grupları (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>döndürülmüş görüntü</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>geçmeli görüntü</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>alışılmadık bir görüntü biçimi</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>alışılmadık bir profil</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1 kapsayıcısı</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>başka bir dosya türünde çıktı</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>görüntü ilk akış değil</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>yaklaşık %n dk</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>yaklaşık %n sn</numerusform></translation>
+    </message>
 </context>
 </TS>

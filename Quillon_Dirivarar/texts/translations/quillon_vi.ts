@@ -7680,5 +7680,53 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Câu trả lời của bài thử không phải là bản dịch: %1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>Video này phải được mã hóa lại toàn bộ (%1): dự kiến mất %2.</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>video %1</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>nhóm ảnh mở (GOP)</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>hình bị xoay</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>hình xen kẽ dòng</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>định dạng hình ít gặp</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>cấu hình (profile) ít gặp</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>vùng chứa %1</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>xuất ra loại tệp khác</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>hình không phải luồng đầu tiên</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>khoảng %n phút</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>khoảng %n giây</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7680,5 +7680,53 @@ Do you want to replace them?</source>
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>測試的回答不是譯文：%1</translation>
     </message>
+    <message id="textThisVideoMustBeEncodedWhole1Expect2">
+        <source>This video must be encoded whole (%1): expect %2.</source>
+        <translation>此影片必須整段重新編碼（%1）：預計需要%2。</translation>
+    </message>
+    <message id="text1Video">
+        <source>%1 video</source>
+        <translation>%1 影片</translation>
+    </message>
+    <message id="textOpenGroupsOfPictures">
+        <source>open groups of pictures</source>
+        <translation>開放式 GOP</translation>
+    </message>
+    <message id="textARotatedPicture">
+        <source>a rotated picture</source>
+        <translation>畫面已旋轉</translation>
+    </message>
+    <message id="textAnInterlacedPicture">
+        <source>an interlaced picture</source>
+        <translation>交錯式畫面</translation>
+    </message>
+    <message id="textAnUncommonPictureFormat">
+        <source>an uncommon picture format</source>
+        <translation>不常見的像素格式</translation>
+    </message>
+    <message id="textAnUncommonProfile">
+        <source>an uncommon profile</source>
+        <translation>不常見的編碼設定檔</translation>
+    </message>
+    <message id="text1Container">
+        <source>%1 container</source>
+        <translation>%1 容器</translation>
+    </message>
+    <message id="textOutputInAnotherFileType">
+        <source>output in another file type</source>
+        <translation>輸出為其他檔案類型</translation>
+    </message>
+    <message id="textThePictureIsNotTheFirstStream">
+        <source>the picture is not the first stream</source>
+        <translation>畫面不是第一個串流</translation>
+    </message>
+    <message id="textAboutNMin" numerus="yes">
+        <source>about %n min</source>
+        <translation><numerusform>約 %n 分鐘</numerusform></translation>
+    </message>
+    <message id="textAboutNS" numerus="yes">
+        <source>about %n s</source>
+        <translation><numerusform>約 %n 秒</numerusform></translation>
+    </message>
 </context>
 </TS>

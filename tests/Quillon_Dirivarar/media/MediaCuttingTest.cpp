@@ -254,4 +254,93 @@ TEST(MediaCuttingTest, ClipSequences) {
     EXPECT_EQ(missing.marked, 0);
 }
 
+// A cut whose picture must be encoded whole is foreseen from the source
+// alone, with the reason, the encoder that writes it and the picture it
+// encodes; a camera's H.264 is cut at key frames and is not.
+TEST(MediaCuttingTest, AWholeEncodingIsForeseenWithItsReason) {
+    MediaFixtures media;
+    const QString small = media.make("small clip.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=12", "-c:v",
+                                                        "libx264", "-pix_fmt", "yuv420p"});
+    const QString rotated = media.make("rotated.mp4", {"-i", small, "-c", "copy", "-metadata:s:v:0", "rotate=90"});
+    const QString interlaced =
+        media.make("interlaced.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=12", "-c:v", "libx264",
+                                      "-pix_fmt", "yuv420p", "-flags", "+ildct+ilme"});
+    const QString ts = media.make("camera.ts", {"-i", small, "-c", "copy"});
+    const QString webm = media.make("screen.webm", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=12", "-c:v",
+                                                    "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8"});
+    using Reason = MediaKit::WholeEncodingReason;
+    const struct {
+        const char* what;
+        QString source;
+        QString output;
+        std::optional<Reason> reason;
+        QString encoder;
+    } cases[] = {
+        {"camera H.264", cameraLikeVideo(), "out.mp4", std::nullopt, {}},
+        {"HEVC", hevcCameraLikeVideo(), "out.mp4", Reason::codec, "libx265"},
+        {"open GOP", openGopVideo(), "out.mp4", Reason::openGop, "libx264"},
+        {"into another file type", small, "out.mkv", Reason::outputType, "libx264"},
+        {"MPEG-TS", ts, "out.ts", Reason::container, "libx264"},
+        {"rotated", rotated, "out.mp4", Reason::rotated, "libx264"},
+        {"interlaced", interlaced, "out.mp4", Reason::interlaced, "libx264"},
+        {"VP9", webm, "out.webm", Reason::codec, "libvpx-vp9"},
+    };
+    for (const auto& c : cases) {
+        const auto ahead = MediaKit::wholeEncodingAhead(c.source, {{4, 8}}, media.path(c.output));
+        ASSERT_EQ(ahead.has_value(), c.reason.has_value()) << c.what;
+        if (!ahead)
+            continue;
+        EXPECT_EQ(ahead->reason, *c.reason) << c.what;
+        EXPECT_EQ(ahead->encoder, c.encoder) << c.what;
+        EXPECT_NEAR(ahead->pictureSeconds, 4, 0.001) << c.what;
+        EXPECT_GT(ahead->expectedSeconds, 0) << c.what;
+    }
+
+    // The expected time follows the picture encoded: a range past the end
+    // holds what the media has, an open GOP's range from its first key
+    // frame is cut at key frames.
+    const QString hevc = hevcCameraLikeVideo();
+    const auto four = MediaKit::wholeEncodingAhead(hevc, {{4, 8}}, media.path("out.mp4"));
+    const auto eight = MediaKit::wholeEncodingAhead(hevc, {{1, 3}, {6, 30}}, media.path("out.mp4"));
+    ASSERT_TRUE(four && eight);
+    EXPECT_NEAR(eight->pictureSeconds, 8, 0.05);
+    EXPECT_NEAR(eight->expectedSeconds / four->expectedSeconds, 2, 0.05);
+    EXPECT_FALSE(MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}}, media.path("out.mp4")));
+    const auto later = MediaKit::wholeEncodingAhead(openGopVideo(), {{0, 3}, {5, 7}}, media.path("out.mp4"));
+    ASSERT_TRUE(later);
+    EXPECT_NEAR(later->pictureSeconds, 2, 0.001);
+    // Sound alone and a file that cannot be read are not foreseen.
+    EXPECT_FALSE(MediaKit::wholeEncodingAhead(media.tone("tone.m4a", 4), {{0, 2}}, media.path("out.m4a")));
+    EXPECT_FALSE(MediaKit::wholeEncodingAhead(media.path("missing.mp4"), {{0, 2}}, media.path("out.mp4")));
+}
+
+TEST(MediaCuttingTest, TheWholeEncodingsNoticeInPlainWords) {
+    const struct {
+        double seconds;
+        const char* about;
+    } durations[] = {{0, "about 1 s"},   {7.4, "about 7 s"},  {12.6, "about 15 s"},
+                     {89, "about 90 s"}, {90, "about 2 min"}, {162, "about 3 min"}};
+    for (const auto& d : durations)
+        EXPECT_EQ(MediaKit::aboutDurationText(d.seconds), QString::fromUtf8(d.about)) << d.seconds;
+
+    using Reason = MediaKit::WholeEncodingReason;
+    const struct {
+        Reason reason;
+        const char* text;
+    } notices[] = {
+        {Reason::codec, "This video must be encoded whole (HEVC video): expect about 3 min."},
+        {Reason::openGop, "This video must be encoded whole (open groups of pictures): expect about 3 min."},
+        {Reason::container, "This video must be encoded whole (TS container): expect about 3 min."},
+        {Reason::rotated, "This video must be encoded whole (a rotated picture): expect about 3 min."},
+    };
+    for (const auto& n : notices) {
+        MediaKit::WholeEncodingAhead ahead;
+        ahead.reason = n.reason;
+        ahead.codec = QStringLiteral("HEVC");
+        ahead.container = QStringLiteral("TS");
+        ahead.expectedSeconds = 162;
+        EXPECT_EQ(MediaKit::wholeEncodingNotice(ahead), QString::fromUtf8(n.text));
+    }
+}
+
 } // namespace

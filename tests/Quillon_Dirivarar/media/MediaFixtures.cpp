@@ -312,6 +312,12 @@ QString hevcCameraLikeVideo() {
     return made;
 }
 
+QString openGopVideo() {
+    static const QString made = numberedVideo(QStringLiteral("camera open gop.mp4"),
+                                              {"-x264-params", "open-gop=1:keyint=100:min-keyint=100:scenecut=0"}, 12);
+    return made;
+}
+
 namespace {
 
 // The strip's middle rows (clear of the picture above it) of the frames

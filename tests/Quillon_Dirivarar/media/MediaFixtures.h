@@ -84,6 +84,10 @@ QString lowLatencyVideo();
 // open GOPs, a key frame every 50 frames: the frames just before each are
 // decoded after it (3.3 s, frame 99, before the key frame at frame 100).
 QString hevcCameraLikeVideo();
+// Twelve seconds of the same picture and sound in H.264 with open GOPs, as
+// some cameras write it: a key frame every 100 frames (3.33 s), each after
+// the first with B-frames shown before it but decoded after it.
+QString openGopVideo();
 constexpr double kCameraLikeFrame = 1.0 / 30;
 // The number (as cameraLikeVideo draws it) of the frame a player shows at the
 // time of a video made from it; -1 when no frame could be read.

@@ -14,6 +14,7 @@
 #include "texts/Texts.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,6 +23,8 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -137,6 +140,55 @@ TEST_F(CutClipViewTest, CancelReturnsToTheExportButtonWithoutAnAlert) {
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'\n').toStdString();
     EXPECT_TRUE(revealed.isEmpty());
     EXPECT_FALSE(processRuns(hanging));
+}
+
+// A clip whose picture must be encoded whole says so under its progress
+// before the wait, and its progress moves; one cut at key frames tells nothing.
+TEST_F(CutClipViewTest, AWholeEncodingIsToldUnderTheProgress) {
+    const QString hevc = hevcCameraLikeVideo();
+    const struct {
+        const char* what;
+        QString source;
+        QString reason;
+    } cases[] = {
+        {"HEVC", hevc, Texts::text1Video().arg(QStringLiteral("HEVC"))},
+        {"camera H.264", cameraLikeVideo(), QString()},
+    };
+    for (const auto& c : cases) {
+        project.fileName = QFileInfo(c.source).fileName();
+        project.fileUrl = QUrl::fromLocalFile(c.source).toString();
+        ObjectStore::write([&](WriteTxn& t) { t.put(project); });
+        CutClipView view(setup(), {ClipRun(1, 1000, 9000)}, project, false);
+        view.show();
+        auto* notice = view.findChild<QLabel*>(QStringLiteral("clipNotice"));
+        auto* percent = view.findChild<QLabel*>(QStringLiteral("clipPercent"));
+        ASSERT_TRUE(notice && percent);
+        QStringList notices;
+        QStringList percents;
+        QObject::connect(&view.viewModel(), &CutClipViewModel::noticeChanged, &view, [&] {
+            if (notice->isVisibleTo(&view))
+                notices << notice->text();
+        });
+        QObject::connect(&view.viewModel(), &CutClipViewModel::percentChanged, &view,
+                         [&] { percents << percent->text(); });
+        view.findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.viewModel().state() != State::exporting; }, 60000));
+        EXPECT_EQ(view.viewModel().state(), State::finished) << c.what << alerts.join(u'\n').toStdString();
+        EXPECT_FALSE(shown(&view, "clipNotice")) << c.what;
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(notices.isEmpty()) << c.what << notices.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(notices.size(), 1) << c.what;
+        const QStringList around =
+            Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(c.reason, QStringLiteral("\x01")).split(u'\x01');
+        EXPECT_TRUE(notices[0].startsWith(around[0] + QStringLiteral("about ")) && notices[0].endsWith(around[1]))
+            << notices[0].toStdString();
+        EXPECT_TRUE(std::any_of(percents.begin(), percents.end(), [](const QString& p) {
+            const double shown = QString(p).chopped(1).toDouble();
+            return shown > 5 && shown < 95;
+        })) << percents.join(u' ').toStdString();
+    }
 }
 
 TEST_F(CutClipViewTest, TheWindowStaysOnTopAndClosingItEndsItsExport) {

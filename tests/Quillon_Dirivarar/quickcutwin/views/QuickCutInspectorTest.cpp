@@ -24,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 using Item = QCSegmentMenu::Item;
@@ -160,6 +163,82 @@ TEST_F(QuickCutInspectorTest, RunningJobDisablesEveryButtonAndShowsItsProgress) 
     EXPECT_EQ(actions->outputChunksButton()->text(), Texts::textOutputChunks());
     ASSERT_EQ(revealed.size(), 1);
     EXPECT_EQ(revealed[0].size(), 2);
+}
+
+// A chunk export whose picture must be encoded whole says so under its
+// progress before the wait, with the reason and the time it expects, and its
+// progress moves; one cut at key frames tells nothing.
+TEST_F(QuickCutInspectorTest, AWholeEncodingIsToldBeforeItsWaitAndItsProgressMoves) {
+    // The notice's words around the expected time.
+    const auto notice = [](const QString& reason) {
+        return Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(reason, QStringLiteral("\x01")).split(u'\x01');
+    };
+    using Start = std::function<void(QuickCutBatchActions&)>;
+    const Start chunks = [](QuickCutBatchActions& a) { a.outputChunksButton()->click(); };
+    const Start merged = [](QuickCutBatchActions& a) { a.outputMergedButton()->click(); };
+    const Start menu = [this](QuickCutBatchActions&) { QCSegmentMenu::run(*session, 1, Item::exportChunk); };
+    const struct {
+        const char* what;
+        QString (*source)();
+        Start start;
+        QString reason;
+    } cases[] = {
+        {"HEVC, Output Chunks", hevcCameraLikeVideo, chunks, Texts::text1Video().arg(QStringLiteral("HEVC"))},
+        {"HEVC, Output Chunks & Merge", hevcCameraLikeVideo, merged, Texts::text1Video().arg(QStringLiteral("HEVC"))},
+        {"open GOP, Output Chunks", openGopVideo, chunks, Texts::textOpenGroupsOfPictures()},
+        // Its first chunk copied from the first key frame, the others encoded whole, joined in one.
+        {"open GOP, Output Chunks & Merge", openGopVideo, merged, Texts::textOpenGroupsOfPictures()},
+        {"open GOP, the chunk menu", openGopVideo, menu, Texts::textOpenGroupsOfPictures()},
+        {"camera H.264, Output Chunks", cameraLikeVideo, chunks, QString()},
+    };
+    for (const auto& c : cases) {
+        // A session folder of the case's own: no cuts or chunk files of the case before.
+        QTemporaryDir folder;
+        makeSession();
+        session->selectCacheFolder(folder.path());
+        ASSERT_TRUE(session->addMedia({c.source()})) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return session->wavState() == CutMediaWavState::wavDone; }, 30000));
+        session->editor().addCutPoint(4);
+        session->editor().addCutPoint(8);
+        QWidget host;
+        auto* actions = new QuickCutBatchActions(*session, &host);
+        host.show();
+        auto* label = actions->findChild<QLabel*>(QStringLiteral("quickCutActionNotice"));
+        ASSERT_TRUE(label);
+        // What the panel shows at each change, in order.
+        QStringList notices;
+        QList<double> percents;
+        qsizetype noticeAt = -1, progressAt = -1;
+        QObject::connect(session.get(), &QuickCutViewModel::actionStateChanged, &host, [&] {
+            if (label->isVisibleTo(&host) && noticeAt < 0) {
+                noticeAt = percents.size();
+                notices << label->text();
+            }
+            const QString text = session->actionStateDescCurrentPercent();
+            if (text.endsWith(u'%')) {
+                percents << text.chopped(1).toDouble();
+                if (progressAt < 0 && percents.last() > 0)
+                    progressAt = percents.size() - 1;
+            }
+        });
+        c.start(*actions);
+        ASSERT_EQ(session->actionState(), ActionState::running) << c.what;
+        ASSERT_TRUE(QTest::qWaitFor([this] { return session->actionState() != ActionState::running; }, 60000));
+        EXPECT_EQ(session->actionState(), ActionState::finished) << c.what;
+        EXPECT_FALSE(label->isVisibleTo(&host)) << c.what;
+        if (c.reason.isEmpty()) {
+            EXPECT_TRUE(notices.isEmpty()) << c.what << ": " << notices.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(notices.size(), 1) << c.what;
+        const QStringList around = notice(c.reason);
+        EXPECT_TRUE(notices[0].startsWith(around[0]) && notices[0].endsWith(around[1]))
+            << c.what << ": " << notices[0].toStdString();
+        EXPECT_TRUE(notices[0].mid(around[0].size()).startsWith(QStringLiteral("about "))) << notices[0].toStdString();
+        // Seen before the picture's progress moved, which passes through the middle.
+        EXPECT_GE(progressAt, noticeAt) << c.what;
+        EXPECT_TRUE(std::any_of(percents.begin(), percents.end(), [](double p) { return p > 5 && p < 95; })) << c.what;
+    }
 }
 
 TEST_F(QuickCutInspectorTest, SegmentMenuPlan) {
