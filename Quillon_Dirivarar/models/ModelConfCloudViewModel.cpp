@@ -59,7 +59,7 @@ QList<UKRModel> parseCloudCatalogue(const QByteArray& json) {
         document = document["models"];
     if (!document.is_array())
         throw DomainError(QStringLiteral("ModelConfCloudViewModel"), 1,
-                          QStringLiteral("The online model catalogue could not be read."));
+                          Texts::textTheOnlineModelCatalogueCouldNotBeRead());
     QList<UKRModel> out;
     for (const auto& item : document) {
         if (!item.is_object())
@@ -196,8 +196,8 @@ void ModelConfCloudViewModel::onQueryFinished(QNetworkReply* reply, const CloudM
     if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299) {
         queryFailed(
             DomainError(QStringLiteral("ModelConfCloudViewModel"), 2,
-                        QStringLiteral("The online model catalogue could not be fetched: %1")
-                            .arg(status > 0 ? QStringLiteral("HTTP %1").arg(status) : NetworkWords::failure(reply))));
+                        Texts::textTheOnlineModelCatalogueCouldNotBeFetched1().arg(
+                            status > 0 ? QStringLiteral("HTTP %1").arg(status) : NetworkWords::failure(reply))));
         return;
     }
     using Read = std::variant<QList<UKRModel>, DomainError>;

@@ -39,9 +39,8 @@ QString ModelDownload::failureWords(const EasyDownloader::Error& error, const QU
     case Kind::io:
         return Texts::textCannotWriteTheModelFile1().arg(error.detail);
     case Kind::response:
-        return Texts::textTheModelServerAnswered1For2()
-            .arg(error.httpStatus)
-            .arg(address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+        return Texts::textTheModelServerAnswered1For2().arg(
+            QString::number(error.httpStatus), address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
     case Kind::network:
     case Kind::timeout:
         break;

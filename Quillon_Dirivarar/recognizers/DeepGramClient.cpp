@@ -208,7 +208,7 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
                     }
                 }
                 if (httpStatus < 200 || httpStatus > 299) {
-                    const QString message = QStringLiteral("Deepgram answered HTTP %1").arg(httpStatus);
+                    const QString message = Texts::textTheDeepgramServiceAnsweredHTTP1().arg(httpStatus);
                     return {Reply{{}, DomainError::text(message)}, message};
                 }
                 if (!value)

@@ -7728,5 +7728,17 @@ Möchten Sie sie ersetzen?</translation>
         <source>about %n s</source>
         <translation><numerusform>etwa %n s</numerusform><numerusform>etwa %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Der Online-Modellkatalog konnte nicht abgerufen werden: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Der Online-Modellkatalog konnte nicht gelesen werden.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Der Deepgram-Dienst antwortete mit HTTP %1.</translation>
+    </message>
 </context>
 </TS>

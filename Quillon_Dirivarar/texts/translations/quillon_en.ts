@@ -7727,5 +7727,17 @@ Do you want to replace them?</translation>
         <source>about %n s</source>
         <translation><numerusform>about %n s</numerusform><numerusform>about %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>The online model catalogue could not be fetched: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>The online model catalogue could not be read.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>The Deepgram service answered HTTP %1.</translation>
+    </message>
 </context>
 </TS>

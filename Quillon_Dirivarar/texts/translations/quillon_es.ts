@@ -7728,5 +7728,17 @@ Do you want to replace them?</source>
         <source>about %n s</source>
         <translation><numerusform>unos %n s</numerusform><numerusform>unos %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>No se pudo obtener el catálogo de modelos en línea: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>No se pudo leer el catálogo de modelos en línea.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>El servicio de Deepgram respondió HTTP %1.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Haluatko korvata ne?</translation>
         <source>about %n s</source>
         <translation><numerusform>noin %n s</numerusform><numerusform>noin %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Verkon mallilistaa ei voitu hakea: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Verkon mallilistaa ei voitu lukea.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Deepgram-palvelu vastasi HTTP %1.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Voulez-vous les remplacer ?</translation>
         <source>about %n s</source>
         <translation><numerusform>environ %n s</numerusform><numerusform>environ %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Le catalogue de modèles en ligne n’a pas pu être récupéré : %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Le catalogue de modèles en ligne n’a pas pu être lu.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Le service Deepgram a répondu HTTP %1.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Apakah Anda ingin menggantinya?</translation>
         <source>about %n s</source>
         <translation><numerusform>sekitar %n detik</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Katalog model daring tidak dapat diambil: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Katalog model daring tidak dapat dibaca.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Layanan Deepgram menjawab HTTP %1.</translation>
+    </message>
 </context>
 </TS>

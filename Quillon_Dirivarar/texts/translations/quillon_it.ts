@@ -7728,5 +7728,17 @@ Vuoi sostituirli?</translation>
         <source>about %n s</source>
         <translation><numerusform>circa %n s</numerusform><numerusform>circa %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Impossibile ottenere il catalogo dei modelli online: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Impossibile leggere il catalogo dei modelli online.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Il servizio Deepgram ha risposto HTTP %1.</translation>
+    </message>
 </context>
 </TS>

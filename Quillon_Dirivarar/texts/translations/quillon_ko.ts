@@ -7728,5 +7728,17 @@ Do you want to replace them?</source>
         <source>about %n s</source>
         <translation><numerusform>약 %n초</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>온라인 모델 목록을 가져올 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>온라인 모델 목록을 읽을 수 없습니다.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Deepgram 서비스가 HTTP %1(으)로 응답했습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Vil du erstatte dem?</translation>
         <source>about %n s</source>
         <translation><numerusform>omtrent %n s</numerusform><numerusform>omtrent %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Modellkatalogen på nettet kunne ikke hentes: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Modellkatalogen på nettet kunne ikke leses.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Deepgram-tjenesten svarte HTTP %1.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Wilt u ze vervangen?</translation>
         <source>about %n s</source>
         <translation><numerusform>ongeveer %n s</numerusform><numerusform>ongeveer %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>De online modelcatalogus kon niet worden opgehaald: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>De online modelcatalogus kon niet worden gelezen.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>De Deepgram-dienst antwoordde HTTP %1.</translation>
+    </message>
 </context>
 </TS>

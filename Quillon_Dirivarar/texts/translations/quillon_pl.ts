@@ -7728,5 +7728,17 @@ Czy chcesz je zastąpić?</translation>
         <source>about %n s</source>
         <translation><numerusform>około %n s</numerusform><numerusform>około %n s</numerusform><numerusform>około %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Nie udało się pobrać katalogu modeli online: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Nie udało się odczytać katalogu modeli online.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Usługa Deepgram odpowiedziała HTTP %1.</translation>
+    </message>
 </context>
 </TS>

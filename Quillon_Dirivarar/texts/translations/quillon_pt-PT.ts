@@ -7728,5 +7728,17 @@ Pretende substituí-los?</translation>
         <source>about %n s</source>
         <translation><numerusform>cerca de %n s</numerusform><numerusform>cerca de %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Não foi possível obter o catálogo de modelos online: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Não foi possível ler o catálogo de modelos online.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>O serviço Deepgram respondeu HTTP %1.</translation>
+    </message>
 </context>
 </TS>

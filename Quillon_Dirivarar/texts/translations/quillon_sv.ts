@@ -7728,5 +7728,17 @@ Vill du ersätta dem?</translation>
         <source>about %n s</source>
         <translation><numerusform>ungefär %n s</numerusform><numerusform>ungefär %n s</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Modellkatalogen på nätet kunde inte hämtas: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Modellkatalogen på nätet kunde inte läsas.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Deepgram-tjänsten svarade HTTP %1.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Değiştirmek istiyor musunuz?</translation>
         <source>about %n s</source>
         <translation><numerusform>yaklaşık %n sn</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Çevrim içi model kataloğu alınamadı: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Çevrim içi model kataloğu okunamadı.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Deepgram hizmeti HTTP %1 yanıtını verdi.</translation>
+    </message>
 </context>
 </TS>

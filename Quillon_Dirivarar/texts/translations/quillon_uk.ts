@@ -7728,5 +7728,17 @@ Do you want to replace them?</source>
         <source>about %n s</source>
         <translation><numerusform>близько %n с</numerusform><numerusform>близько %n с</numerusform><numerusform>близько %n с</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Не вдалося отримати онлайн-каталог моделей: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Не вдалося прочитати онлайн-каталог моделей.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Служба Deepgram відповіла HTTP %1.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>about %n s</source>
         <translation><numerusform>khoảng %n giây</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>Không thể lấy danh mục mô hình trực tuyến: %1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>Không thể đọc danh mục mô hình trực tuyến.</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Dịch vụ Deepgram trả lời HTTP %1.</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Do you want to replace them?</source>
         <source>about %n s</source>
         <translation><numerusform>约 %n 秒</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>无法获取在线模型目录：%1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>无法读取在线模型目录。</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Deepgram 服务返回了 HTTP %1。</translation>
+    </message>
 </context>
 </TS>

@@ -7728,5 +7728,17 @@ Do you want to replace them?</source>
         <source>about %n s</source>
         <translation><numerusform>約 %n 秒</numerusform></translation>
     </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeFetched1">
+        <source>The online model catalogue could not be fetched: %1</source>
+        <translation>無法取得線上模型目錄：%1</translation>
+    </message>
+    <message id="textTheOnlineModelCatalogueCouldNotBeRead">
+        <source>The online model catalogue could not be read.</source>
+        <translation>無法讀取線上模型目錄。</translation>
+    </message>
+    <message id="textTheDeepgramServiceAnsweredHTTP1">
+        <source>The Deepgram service answered HTTP %1.</source>
+        <translation>Deepgram 服務回傳了 HTTP %1。</translation>
+    </message>
 </context>
 </TS>

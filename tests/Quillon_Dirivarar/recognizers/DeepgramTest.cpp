@@ -134,7 +134,7 @@ TEST_F(DeepgramRunTest, FailedRequestsFailTheTask) {
         {"refused with a message", LoopbackHttpServer::json(R"({"err_code":"BAD","err_msg":"No such model"})", 400),
          true, QStringLiteral("No such model"), QStringLiteral("No such model")},
         {"server error", LoopbackHttpServer::Reply{502, {}, "gateway down", false}, true,
-         QStringLiteral("Deepgram answered HTTP 502"), QStringLiteral("Deepgram answered HTTP 502")},
+         Texts::textTheDeepgramServiceAnsweredHTTP1().arg(502), Texts::textTheDeepgramServiceAnsweredHTTP1().arg(502)},
         {"not JSON", LoopbackHttpServer::Reply{200, {}, "<html>", false}, true,
          Texts::textCantParseResponseToJsonObject(), Texts::textCantParseResponseToJsonObject()},
         {"hang-up", hangUp, true, QString(), QString()},
