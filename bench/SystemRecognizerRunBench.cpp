@@ -162,7 +162,7 @@ QString noisyInterview(const QString& folder, int minutes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir home;
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/system run ü it's-XXXXXX"));
     useOwnHome(home.path().toUtf8());
     const int minutes = qEnvironmentVariableIntValue("SYSTEM_RUN_MINUTES") > 0
                             ? qEnvironmentVariableIntValue("SYSTEM_RUN_MINUTES")
