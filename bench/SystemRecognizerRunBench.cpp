@@ -207,10 +207,13 @@ int main(int argc, char** argv) {
         return ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileUrl"), address)).value(0);
     };
     session.open({QUrl::fromLocalFile(media)});
+    // Extracted: the WAV in place and its address stored with the project
+    // (the Transcribe button's condition), which comes a moment after the file.
     if (!waitFor(
             [&] {
-                const auto wav = project().audioWavPath();
-                return wav && QFileInfo(*wav).size() > 0;
+                const RProject p = project();
+                const auto wav = p.audioWavPath();
+                return p.audioUrl && !p.channelsMeta.isEmpty() && wav && QFileInfo(*wav).size() > 0;
             },
             300000)) {
         std::fprintf(stderr, "the interview's sound was not extracted\n");
