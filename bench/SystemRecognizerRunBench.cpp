@@ -18,12 +18,23 @@
 // SYSTEM_RUN_MINUTES sets the interview's length (10). Under Xvfb with a
 // window manager (DISPLAY set) the windows are real; without it offscreen.
 //
-// Measured under Xvfb with openbox on the shared 15-core build machine, 4
-// cores given (RelWithDebInfo, builds and other benchmarks on the other
-// cores, load 10 to 15), the 10-minute file:
-//  - before (every activity indicator ticking, shown or hidden): see
-//    docs/architecture.md, "The system recognizer's run";
-//  - after: the same section.
+// Measured under Xvfb with openbox on the shared 15-core build machine
+// (RelWithDebInfo; other helpers' builds and tests on the other cores, load
+// 15 to 20), the 10-minute file, the build before and the build after run at
+// the same time, each pinned to a core of its own:
+//  - before (every activity indicator ticking, shown or hidden; a progress
+//    step for every decoded stretch): run_s 316.9, bare_s 342.9, ratio
+//    0.92; main_cpu_s 1.30 (0.41 %), main_wakeups_per_s 26.5,
+//    longest_stall_ms 3; 129 rows.
+//  - after: run_s 376.6, bare_s 351.9, ratio 1.07; main_cpu_s 1.15
+//    (0.31 %), main_wakeups_per_s 3.4, longest_stall_ms 12; 130 rows (the
+//    noise had no fixed seed yet: each run's file differed a little).
+//    Ratio of the wake-ups, after to before: 0.13.
+// An earlier round of the build after, with the whole test suite on three
+// other cores: run_s 371.2, bare_s 391.4, ratio 0.95, main_cpu_s 1.15,
+// main_wakeups_per_s 3.2. The run and the bare decoder differ by the load of
+// the moment (about 8 % either way), not by the application: the decoder's
+// thread is the run's time, and the main thread sleeps between the steps.
 #include "SideBySide.h"
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
@@ -117,7 +128,7 @@ QString noisyInterview(const QString& folder, int minutes) {
         return {};
     const QString seconds = QString::number(minutes * 60);
     const QString noise =
-        QStringLiteral("anoisesrc=color=pink:amplitude=0.08:sample_rate=48000:duration=%1,tremolo=f=0.9:d=0.95")
+        QStringLiteral("anoisesrc=color=pink:amplitude=0.08:seed=7:sample_rate=48000:duration=%1,tremolo=f=0.9:d=0.95")
             .arg(seconds);
     const QString tone =
         QStringLiteral("sine=frequency=196:sample_rate=48000:duration=%1,tremolo=f=2:d=1").arg(seconds);
