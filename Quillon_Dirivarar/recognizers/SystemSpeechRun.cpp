@@ -14,14 +14,18 @@
 #include "texts/Texts.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace {
 
 // Seconds of pause that close a sentence of the recognizer's unpunctuated words.
 constexpr double kPauseBreakSeconds = 0.6;
+// The shortest time between two progress steps of a run.
+constexpr std::chrono::milliseconds kProgressInterval{250};
 
 using Weak = std::weak_ptr<ProjectViewModel>;
 
@@ -70,12 +74,19 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
         // The words of each stretch are the run's timed pieces: from the first
         // of them the task shows its progress, the share of the audio the
         // last piece reaches, while the rest is still being decoded.
+        // Short stretches decode faster than anyone reads a percentage: after
+        // the first, the progress goes to the main thread at most every
+        // kProgressInterval, each a write of the task and a redraw of its row.
         const double duration = double(samples.size()) / double(PocketsphinxDecoder::kSampleRate);
         bool heardAny = false;
+        QElapsedTimer sinceProgress;
         const QList<TranscriptSegment> words =
             decoder.recognize(samples, cancel, [&](const QList<TranscriptSegment>& stretch) {
                 if (stretch.isEmpty() || duration <= 0)
                     return;
+                if (heardAny && sinceProgress.elapsed() < kProgressInterval.count())
+                    return;
+                sinceProgress.start();
                 const float progress = float(std::min(1.0, stretch.last().endTime.seconds() / duration));
                 const bool first = !std::exchange(heardAny, true);
                 onMain(weak, [taskId, progress, first](ProjectViewModel&) {

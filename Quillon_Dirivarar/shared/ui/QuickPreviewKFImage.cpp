@@ -117,7 +117,7 @@ QuickPreviewKFImage::QuickPreviewKFImage(RemoteImageCache& images, std::optional
 }
 
 bool QuickPreviewKFImage::isSpinning() const {
-    return m_spinner && m_spinner->isAnimating();
+    return m_spinner != nullptr;
 }
 
 void QuickPreviewKFImage::setLoaded() {

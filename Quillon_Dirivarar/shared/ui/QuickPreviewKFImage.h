@@ -47,6 +47,7 @@ public:
 
     bool isLoaded() const { return m_isLoaded; }
     std::optional<QUrl> url() const { return m_url; }
+    // While the image is on its way: its spinner turns whenever the view is shown.
     bool isSpinning() const;
     QSize sizeHint() const override;
 

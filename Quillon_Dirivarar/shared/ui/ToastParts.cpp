@@ -61,7 +61,20 @@ ActivityIndicator::ActivityIndicator(ControlSize size, QWidget* parent)
         m_step = (m_step + 1) % 12;
         update();
     });
+}
+
+// The steps tick only while the indicator is on screen: a hidden one (a
+// section header's, say, for as long as the section has nothing loading)
+// would otherwise wake the main thread twelve times a second for the whole
+// session, during a transcription too.
+void ActivityIndicator::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
     m_timer->start();
+}
+
+void ActivityIndicator::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    m_timer->stop();
 }
 
 bool ActivityIndicator::isAnimating() const {

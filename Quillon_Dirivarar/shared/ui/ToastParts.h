@@ -27,17 +27,21 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// An indeterminate spinning indicator that spins from creation until removed.
+// An indeterminate spinning indicator that spins from creation until
+// removed, whenever it is on screen.
 class ActivityIndicator : public QWidget {
     Q_OBJECT
 public:
     enum class ControlSize { regular, small };
     explicit ActivityIndicator(ControlSize size = ControlSize::regular, QWidget* parent = nullptr);
+    // Whether its steps are ticking: only while it is shown.
     bool isAnimating() const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QTimer* m_timer;

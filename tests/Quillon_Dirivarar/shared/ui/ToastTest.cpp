@@ -322,3 +322,22 @@ TEST_F(ToastTest, ConditionalModifiers) {
 }
 
 } // namespace
+
+// An indicator ticks only while on screen: one made in a hidden place (a
+// section header with nothing loading) never wakes the main thread, and one
+// that was shown stops when it or a parent is hidden, and goes on when shown.
+TEST_F(ToastTest, AnActivityIndicatorTicksOnlyWhileShown) {
+    auto* section = new QWidget(&window);
+    auto* indicator = new ActivityIndicator(ActivityIndicator::ControlSize::small, section);
+    indicator->hide();
+    section->show();
+    EXPECT_FALSE(indicator->isAnimating()) << "hidden from the start";
+    indicator->show();
+    EXPECT_TRUE(indicator->isAnimating());
+    section->hide();
+    EXPECT_FALSE(indicator->isAnimating()) << "its parent hidden";
+    section->show();
+    EXPECT_TRUE(indicator->isAnimating());
+    window.hide();
+    EXPECT_FALSE(indicator->isAnimating()) << "its window hidden";
+}
