@@ -12,12 +12,14 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "support/LoopbackHttpServer.h"
+#include "texts/Texts.h"
 #include "translation/DeepLClient.h"
 #include "translation/TranslateTaskViewModel.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTimer>
 
 namespace {
@@ -131,7 +133,9 @@ TEST_F(MisbehavingServiceTest, AWrongAnswerNeverReachesARowAndTheAlertSaysWhy) {
         {"50 MB", LoopbackHttpServer::json(huge), "larger than 8 MB"},
         {"empty answer", answerWith(QString()), "empty text"},
         {"blank answer", answerWith(QStringLiteral("   ")), "empty text"},
-        {"absurd answer", answerWith(QString(3000, u'y')), "3000 characters long, for a text of 5"},
+        {"absurd answer", answerWith(QString(3000, u'y')),
+         Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(3000),
+                                                                       QLocale().toString(5))},
         {"cut mid-reply", cut, "cut off"},
         {"error object", LoopbackHttpServer::json(R"({"error":{"message":"Quota exceeded for this key"}})", 403),
          "Quota exceeded for this key"},
