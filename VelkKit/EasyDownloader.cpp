@@ -419,8 +419,12 @@ void EasyDownloader::onGetFinished() {
         return itemDone(index, std::nullopt);
     if (status == 0)
         return fail(transportError(*reply));
+    // A connection that failed after a followed redirect keeps the first
+    // hop's 3xx as its status: the failure is the transport's.
+    const int code = int(reply->error());
     if (!m_answerAccepted)
-        return fail(responseError(*reply));
+        return fail(code > 0 && code < int(QNetworkReply::ContentAccessDenied) ? transportError(*reply)
+                                                                               : responseError(*reply));
     const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
     if (announced.isValid() && announced.toLongLong() != m_bodyBytes) {
         Error error{Error::Kind::network, 0,

@@ -14,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 namespace {
 
@@ -126,6 +127,22 @@ TEST_F(ModelDownloadTest, AFailedDownloadKeepsTheOldFileAndSaysWhy) {
         EXPECT_EQ(QFile::exists(inModels("ggml-base.bin.download")), c.keepsPart);
         EXPECT_FALSE(vm->currentModel.has_value());
     }
+
+    // A redirect followed to a server that refuses: the refusal is told, not the redirect's status.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 refusing = closed.serverPort();
+    closed.close();
+    server.setRoute(
+        "/own/ggml-base.bin",
+        LoopbackHttpServer::Reply{
+            307, {{"Location", QStringLiteral("http://127.0.0.1:%1/ggml-base.bin").arg(refusing).toUtf8()}}, {}});
+    port.errors.clear();
+    ASSERT_TRUE(downloadAndWait(*vm, "ggml-base", 1));
+    const QString told = stored("ggml-base").errorMsg;
+    EXPECT_TRUE(told.startsWith(Texts::textTheModelDownloadBrokeOff())) << told.toStdString();
+    EXPECT_TRUE(told.contains(Texts::textTheServerAtTheAddressRefusedTheConnection())) << told.toStdString();
+    EXPECT_EQ(readBytes(inModels("ggml-base.bin")), "old model");
 }
 
 TEST_F(ModelDownloadTest, AKeptPartIsContinuedOnlyWhenTheServerContinuesIt) {
