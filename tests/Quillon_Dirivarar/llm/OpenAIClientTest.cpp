@@ -154,7 +154,7 @@ TEST_F(OpenAIClientTest, ALongReplyIsReadAwayFromTheWindowsThreadAndArrivesOnIt)
     OpenAI api = client();
     const auto outcome = chat(api);
     ASSERT_TRUE(outcome && *outcome) << outcome->error();
-    EXPECT_EQ(outcome->value().choices.at(0).message.content.size(), content.size());
+    EXPECT_EQ(outcome->value().choices.at(0).message.content.value_or(QString()).size(), content.size());
 
     // The session the client reads through: the work on a pool thread, what
     // follows on the main thread, never inside the call.
