@@ -29,6 +29,7 @@
 //    per hour, after to before: 0.04;
 //  - with both, the default 30 minutes: 208.9 -> 211.7 MiB from minute 2 to
 //    30, 5.9 MiB an hour, 7.8 KiB a row (362 rows); 26.6 MiB kept after Stop.
+#include "EventWait.h"
 #include "SideBySide.h"
 #include "app/AppLiveEditor.h"
 #include "app/AppRecording.h"
@@ -63,18 +64,6 @@ double residentMiB() {
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return -1;
-}
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 void runFor(int ms) {

@@ -35,6 +35,7 @@
 // main_wakeups_per_s 3.2. The run and the bare decoder differ by the load of
 // the moment (about 8 % either way), not by the application: the decoder's
 // thread is the run's time, and the main thread sleeps between the steps.
+#include "EventWait.h"
 #include "SideBySide.h"
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
@@ -87,18 +88,6 @@ long long mainWakeups() {
         if (line.startsWith("voluntary_ctxt_switches:"))
             return line.mid(24).trimmed().toLongLong();
     return -1;
-}
-
-bool waitFor(const std::function<bool()>& done, int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return true;
 }
 
 // The interview: sentences with pauses of 0.4 to 1.2 s as a speaker makes

@@ -84,6 +84,19 @@ QString storedState(const QString& projectId) {
 
 class FrontKeysLaunchTest : public WindowManagerSessionTest {
 protected:
+    // QuickCut opened from the toolbar, once its page is the shown tab; none if it never is.
+    QWidget* openQuickCutPage() {
+        session().quickCut().openFromToolbar();
+        QWidget* page = nullptr;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                page = qobject_cast<QuickCutWin*>(tabs()->currentWidget());
+                return page && page->isVisible();
+            },
+            10000);
+        return shown ? page : nullptr;
+    }
+
     void SetUp() override {
         DesktopGate::setHandlerForTesting([](DesktopGate::Request, const QStringList&) { return false; });
         // A folder panel is answered with the folder the test names.
@@ -289,14 +302,8 @@ TEST_F(FrontKeysLaunchTest, KeysInTheFrontEditorReachNoOtherProjectAndNoOtherTab
 TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
     ASSERT_NO_FATAL_FAILURE(openTwoEditors());
     QApplication::clipboard()->setText(makeTone(QStringLiteral("on-the-clipboard.wav")));
-    session().quickCut().openFromToolbar();
-    QWidget* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            page = qobject_cast<QuickCutWin*>(tabs()->currentWidget());
-            return page && page->isVisible();
-        },
-        10000));
+    QWidget* const page = openQuickCutPage();
+    ASSERT_TRUE(page);
     ASSERT_NO_FATAL_FAILURE(pressKeysInEveryWidgetOf(page, 3));
     EXPECT_TRUE(onlyTheFrontChanged(page, tabs()->pageKeys()));
 }
@@ -305,14 +312,8 @@ TEST_F(FrontKeysLaunchTest, KeysInQuickCutsPageReachNotTheListBehindIt) {
 // the list comes forward to show it: in its tab and in a window of its own.
 TEST_F(FrontKeysLaunchTest, CtrlVInQuickCutMakesProjectsOfTheMediaOnTheClipboard) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
-    session().quickCut().openFromToolbar();
-    QWidget* page = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            page = qobject_cast<QuickCutWin*>(tabs()->currentWidget());
-            return page && page->isVisible();
-        },
-        10000));
+    QWidget* const page = openQuickCutPage();
+    ASSERT_TRUE(page);
     const auto pasted = [](const QString& name) {
         return QTest::qWaitFor(
             [&] { return ObjectStore::first<RProject>(Query().where(QStringLiteral("fileName"), name)).has_value(); },
