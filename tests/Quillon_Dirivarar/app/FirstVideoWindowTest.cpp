@@ -11,6 +11,7 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "support/ImageColours.h"
+#include "support/XEventLog.h"
 
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTableView>
 #include <QTest>
 
@@ -59,14 +61,10 @@ WId windowManagersActiveWindow() {
     return WId(xdotool.readAllStandardOutput().trimmed().toULongLong());
 }
 
-// What holds the keys when a window did not close: the window manager's
-// active window, the application's and its modal one.
-std::string focusReport() {
-    const QWidget* active = QApplication::activeWindow();
-    const QWidget* modal = QApplication::activeModalWidget();
-    return "window manager's active window " + std::to_string(windowManagersActiveWindow()) + ", the application's " +
-           (active ? active->windowTitle().toStdString() + " (" + std::to_string(active->winId()) + ")" : "none") +
-           ", modal " + (modal ? modal->metaObject()->className() : "none");
+// What holds the keys when a window did not close, and what the
+// application's X connection received meanwhile.
+std::string focusReport(const XEventLog& events) {
+    return (XEventLog::keyboardReport() + QStringLiteral("\nevents received:\n") + events.text()).toStdString();
 }
 
 ProjectEditorWin* firstVideoEditorWin() {
@@ -127,12 +125,18 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
     const QModelIndex cell = row.siblingAtColumn(table->model()->columnCount() - 1);
     const QPoint at = table->viewport()->mapToGlobal(table->visualRect(cell).center());
     ASSERT_EQ(QApplication::widgetAt(at), table->viewport()) << "nothing covers the row";
+    XEventLog events;
     ASSERT_TRUE(xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
-    // A double click whose second press stays down while the editor opens.
-    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1")}));
-    QTest::qWait(60);
-    ASSERT_TRUE(xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
-    ASSERT_TRUE(QTest::qWaitFor([] { return firstVideoEditorWin() != nullptr; }, 15000)) << "the editor opened";
+    // A double click whose second press stays down while the editor opens:
+    // both presses from one xdotool, since a second program started on a busy
+    // machine can come later than a double click's interval. The server stamps
+    // each press when it handles it, so the interval is widened too: a press
+    // delayed by the load is still a person's second press.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(5000);
+    ASSERT_TRUE(xdotool({QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("sleep"), QStringLiteral("0.06"),
+                         QStringLiteral("mousedown"), QStringLiteral("1")}));
+    ASSERT_TRUE(QTest::qWaitFor([] { return firstVideoEditorWin() != nullptr; }, 30000))
+        << "the editor opened; " << focusReport(events);
     ProjectEditorWin* editorWin = firstVideoEditorWin();
     EXPECT_EQ(editorWin->window(), &main) << "in the main window's tab";
     MPlayerViewModel* player = editorWin->session().projectEditor().player();
@@ -160,16 +164,21 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
         other.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
         other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 30000)) << focusReport();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }, 30000)) << focusReport(events);
         if (fromKeyboard) {
             // The window manager's close: openbox closes the window it holds
             // active on Alt+F4, so the key goes once openbox, not only the
             // application, has made this window the active one.
             ASSERT_TRUE(QTest::qWaitFor(
                 [&] { return windowManagersActiveWindow() == other.winId() && other.isActiveWindow(); }, 30000))
-                << focusReport();
+                << focusReport(events);
             ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")}));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000)) << focusReport();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !other.isVisible(); }, 30000))
+                << "the window manager's close request "
+                << (events.received(std::uint32_t(other.winId()), QStringLiteral("WM_DELETE_WINDOW"))
+                        ? "arrived"
+                        : "did not arrive")
+                << "; " << focusReport(events);
         } else {
             other.close();
         }
