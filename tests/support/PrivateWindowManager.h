@@ -2,16 +2,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class QProcess;
+class QTemporaryDir;
 
 // openbox on the test's X server (DISPLAY) while this lives: windows are
 // stacked, focused and closed as a desktop does it.
 class PrivateWindowManager {
 public:
-    // Starts it and waits until it has taken the screen.
+    // Starts it and waits until it has taken the screen and finished its
+    // start (its key and button bindings are grabbed once it runs the command
+    // it was asked to run "after starting").
     PrivateWindowManager();
     ~PrivateWindowManager();
     PrivateWindowManager(const PrivateWindowManager&) = delete;
@@ -19,8 +23,15 @@ public:
 
     // Empty when it runs; else why not.
     QString error() const { return m_error; }
+    // The last lines openbox wrote about its focus handling (what it focused
+    // and when), for a test whose wait for the window manager failed.
+    QString focusLog() const;
 
 private:
+    void readOutput() const;
+
+    std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QProcess> m_process;
     QString m_error;
+    mutable QStringList m_lines;
 };

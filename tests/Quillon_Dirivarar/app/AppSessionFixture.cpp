@@ -71,6 +71,10 @@ void WindowManagerSessionTest::SetUpTestSuite() {
     AppSessionTest::SetUpTestSuite();
 }
 
+std::string WindowManagerSessionTest::windowManagerFocusLog() {
+    return s_windowManager ? s_windowManager->focusLog().toStdString() : std::string("(no window manager)");
+}
+
 void WindowManagerSessionTest::TearDownTestSuite() {
     AppSessionTest::TearDownTestSuite();
     delete std::exchange(s_windowManager, nullptr);

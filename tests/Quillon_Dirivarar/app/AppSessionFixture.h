@@ -69,6 +69,8 @@ class WindowManagerSessionTest : public AppSessionTest {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
+    // What openbox last wrote of its focus handling, for a failed wait's message.
+    static std::string windowManagerFocusLog();
 
 private:
     static PrivateWindowManager* s_windowManager;

@@ -178,7 +178,8 @@ TEST_F(FirstVideoWindowTest, ADoubleClickedVideoOpensInTheShownWindowAndLaterWin
                 << (events.received(std::uint32_t(other.winId()), QStringLiteral("WM_DELETE_WINDOW"))
                         ? "arrived"
                         : "did not arrive")
-                << "; " << focusReport(events);
+                << "; " << focusReport(events) << "\nopenbox's focus log:\n"
+                << windowManagerFocusLog();
         } else {
             other.close();
         }

@@ -271,9 +271,12 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
     PlayerCore& core = player->player();
     ASSERT_TRUE(QTest::qWaitFor([&] { return core.mpv().fileLoaded && !core.info().fileLoading; }, 20000));
     EXPECT_FALSE(core.mpv().isStartPending());
-    // Played from the start, the first cue (1.0 to 2.5 s) comes up.
-    if (core.info().isPaused)
+    // Within the first cue (1.0 to 2.5 s), it comes up. Stood still there:
+    // a busy machine can hold the test's checks longer than the cue is shown
+    // while the video plays on.
+    if (!core.info().isPaused)
         core.togglePause();
+    core.seekToSeconds(1.5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return core.mpv().getString("sub-text") == QStringLiteral("Hello"); }, 30000))
         << "at " << core.mpv().getDouble("time-pos")
         << " s, shown: " << core.mpv().getString("sub-text").value_or(QStringLiteral("none")).toStdString();

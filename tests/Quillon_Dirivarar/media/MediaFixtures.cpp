@@ -10,6 +10,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <csignal>
 #include <limits>
+#include <memory>
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
@@ -143,25 +145,43 @@ QString keptMediaPath(const QStringList& arguments, const QString& out) {
            (suffix.isEmpty() ? QString() : u'.' + suffix);
 }
 
+// How long making one fixture may take. Each is a few seconds of one core,
+// but tests run three at a time on two cores beside other work, where ffmpeg
+// gets a small share of a core: a minute of video can then take minutes.
+constexpr int kMakeMediaMs = 240000;
+
 // Runs ffmpeg (quiet, overwriting) with the arguments and the output path
 // last, or copies the file an earlier test made with the same arguments.
-void makeWithFfmpeg(const QStringList& arguments, const QString& out, int timeoutMs) {
+// Tests that need the same file at the same time take turns (a lock beside
+// the kept file): one makes it while the others wait for it, instead of each
+// making it at once and all of them taking their share of the cores' time.
+void makeWithFfmpeg(const QStringList& arguments, const QString& out) {
     const QString kept = keptMediaPath(arguments, out);
-    if (!kept.isEmpty() && QFileInfo(kept).isFile()) {
-        QFile::remove(out);
-        if (QFile::copy(kept, out))
-            return;
+    std::unique_ptr<QLockFile> turn;
+    if (!kept.isEmpty()) {
+        QDir().mkpath(QFileInfo(kept).path());
+        turn = std::make_unique<QLockFile>(kept + QStringLiteral(".lock"));
+        // A maker that is still at work holds its turn however long it takes;
+        // one that died gives it up (its process is gone).
+        turn->setStaleLockTime(0);
+        if (!turn->tryLock(kMakeMediaMs))
+            ADD_FAILURE() << "another test did not finish making " << kept.toStdString() << " in "
+                          << kMakeMediaMs / 1000 << " s";
+        if (QFileInfo(kept).isFile()) {
+            QFile::remove(out);
+            if (QFile::copy(kept, out))
+                return;
+        }
     }
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error", "-y"} + arguments + QStringList{out});
-    const bool finished = ffmpeg.waitForFinished(timeoutMs);
-    EXPECT_TRUE(finished);
+    const bool finished = ffmpeg.waitForFinished(kMakeMediaMs);
+    EXPECT_TRUE(finished) << "ffmpeg did not make " << out.toStdString() << " in " << kMakeMediaMs / 1000 << " s";
     EXPECT_EQ(ffmpeg.exitCode(), 0) << ffmpeg.readAllStandardError().toStdString();
     if (kept.isEmpty() || !finished || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
         return;
     // Written beside its place and renamed into it, so a test running
     // meanwhile finds the whole file or none.
-    QDir().mkpath(QFileInfo(kept).path());
     const QString part = kept + QStringLiteral(".part-%1").arg(QCoreApplication::applicationPid());
     if (!QFile::copy(out, part) || !QFile::rename(part, kept))
         QFile::remove(part);
@@ -171,7 +191,7 @@ void makeWithFfmpeg(const QStringList& arguments, const QString& out, int timeou
 
 QString MediaFixtures::make(const QString& name, const QStringList& arguments) const {
     const QString out = path(name);
-    makeWithFfmpeg(arguments, out, 60000);
+    makeWithFfmpeg(arguments, out);
     return out;
 }
 
@@ -288,7 +308,7 @@ QString numberedVideo(const QString& name, const QStringList& encoder, int secon
                                "-ac",
                                "2"} +
                        codec + encoder + QStringList{"-c:a", "aac", "-ar", "48000"},
-                   out, 120000);
+                   out);
     return out;
 }
 
