@@ -153,25 +153,33 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
     // a quicker side effect (the table redrawing the rows the preparation
     // added) must not end the wait before it: wait for an expected effect,
     // or for any when nothing is expected (discovery).
+    //
+    // Only an effect the entry is expected to have ends the wait: an alert
+    // that an earlier entry's background work raises late on a loaded
+    // machine, during this entry's turn, must not end it before this entry's
+    // own effect comes (it is still counted among what was seen).
     QSet<Effect> effects;
+    const auto observe = [&] {
+        effects = before.differencesTo(m_hooks.takeState());
+        if (!m_closer.seen().isEmpty())
+            effects.insert(Effect::dialog);
+        if (handedToDesktop > 0)
+            effects.insert(Effect::desktop);
+        if (m_hooks.customCheck(name))
+            effects.insert(Effect::custom);
+    };
     (void)QTest::qWaitFor(
         [&] {
-            effects = before.differencesTo(m_hooks.takeState());
-            const bool settled = expected.effects.isEmpty() ? !effects.isEmpty() : effects.intersects(expected.effects);
-            return settled || !m_closer.seen().isEmpty() || handedToDesktop > 0 || m_hooks.customCheck(name);
+            observe();
+            return expected.effects.isEmpty() ? !effects.isEmpty() : effects.intersects(expected.effects);
         },
         // Generous: a background merge on a loaded two-core machine writes its
         // snapshot first and its rows seconds later; only a failing entry
         // waits this long.
         m_hooks.settleMs);
     QTest::qWait(50);
+    observe();
     DesktopGate::setHandlerForTesting({});
-    if (!m_closer.seen().isEmpty())
-        effects.insert(Effect::dialog);
-    if (handedToDesktop > 0)
-        effects.insert(Effect::desktop);
-    if (m_hooks.customCheck(name))
-        effects.insert(Effect::custom);
     return effects;
 }
 

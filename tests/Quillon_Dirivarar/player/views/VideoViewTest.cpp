@@ -59,9 +59,10 @@ protected:
         sleepPreventer.reset();
     }
 
-    // A three-second test picture.
+    // Half a minute of test picture: it still plays while a loaded machine
+    // draws its first frames, which a player drops when it falls behind.
     QString testPicture(const QString& name) {
-        return media.make(name, {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=3", "-pix_fmt", "yuv420p", "-y"});
+        return media.make(name, {"-f", "lavfi", "-i", "testsrc=s=320x240:r=25:d=30", "-pix_fmt", "yuv420p", "-y"});
     }
     // A player view host filling the window, which is resized and shown.
     static MPlayerView* showHost(QWidget& window, const QString& file, MPlayerViewModel& model, QSize size) {
@@ -129,7 +130,8 @@ TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
     window.reset();
     QWidget second;
     showHost(second, file, model, QSize(400, 300));
-    EXPECT_TRUE(waitFor([&] { return view.hasRenderContext() && coarseColourCount(view.grabFramebuffer()) > 8; }, 30000))
+    EXPECT_TRUE(
+        waitFor([&] { return view.hasRenderContext() && coarseColourCount(view.grabFramebuffer()) > 8; }, 30000))
         << "the paused frame is drawn again in the new window";
     saveScreenshot(view.grabFramebuffer(), QStringLiteral("video-view-paused-moved.png"));
     EXPECT_TRUE(model.player().info().isPaused);
