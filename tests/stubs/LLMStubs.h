@@ -26,6 +26,8 @@
 namespace LLMStubs {
 
 LoopbackHttpServer::Handler openAIChat(const QString& expectedKey = {});
+// One chat result (not streamed) whose answer is the content, as written.
+LoopbackHttpServer::Reply openAIAnswer(const QString& content, const QString& model = QStringLiteral("gpt-test"));
 LoopbackHttpServer::Handler ollamaChat();
 // Both, on their paths.
 void install(LoopbackHttpServer& server, const QString& expectedKey = {});

@@ -53,6 +53,7 @@ LLMGlobalLogView::LLMGlobalLogView(LLMGlobalVM& global, bool noScrollView, QWidg
     }
     column->addWidget(frame);
     connect(&global, &LLMGlobalVM::logsChanged, this, &LLMGlobalLogView::reload);
+    connect(&global, &LLMGlobalVM::logAppended, this, &LLMGlobalLogView::append);
     reload();
 }
 
@@ -68,32 +69,52 @@ void LLMGlobalLogView::reload() {
         delete item->widget();
         delete item;
     }
+    for (const QString& entry : m_global.logs())
+        addEntry(entry);
+    m_list->addStretch();
+}
+
+void LLMGlobalLogView::append(const QString& entry, int dropped) {
+    // Only what changed: the oldest entries out, the new one in before the
+    // closing stretch; the entries shown stay as they are.
+    for (int i = 0; i < dropped && m_list->count() > 1; ++i)
+        for (int part = 0; part < 2 && m_list->count() > 1; ++part) {
+            QLayoutItem* item = m_list->takeAt(0);
+            delete item->widget();
+            delete item;
+        }
+    addEntry(entry, m_list->count() - 1);
+}
+
+void LLMGlobalLogView::addEntry(const QString& entry, int at) {
     QFont small = font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
-    for (const QString& entry : m_global.logs()) {
-        auto* text = new QLabel(m_entries);
-        text->setObjectName(QStringLiteral("logEntry"));
-        // Shown as written: never read as markup or looked up as a text key;
-        // an entry of a long reply shows what a screen holds of it.
-        text->setTextFormat(Qt::PlainText);
-        text->setText(TextHead::forMessage(entry));
-        text->setWordWrap(true);
-        // A word longer than the pane (a reply of one run of letters) is
-        // clipped at its edge, never widening the page beside it.
-        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        text->setMinimumWidth(0);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        text->setFont(small);
-        text->setEnabled(true);
-        // The secondary text colour of the look in force, light or dark.
-        QPalette secondary = text->palette();
-        secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
-        text->setPalette(secondary);
+    auto* text = new QLabel(m_entries);
+    text->setObjectName(QStringLiteral("logEntry"));
+    // Shown as written: never read as markup or looked up as a text key;
+    // an entry of a long reply shows what a screen holds of it.
+    text->setTextFormat(Qt::PlainText);
+    text->setText(TextHead::forMessage(entry));
+    text->setWordWrap(true);
+    // A word longer than the pane (a reply of one run of letters) is
+    // clipped at its edge, never widening the page beside it.
+    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    text->setMinimumWidth(0);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    text->setFont(small);
+    text->setEnabled(true);
+    // The secondary text colour of the look in force, light or dark.
+    QPalette secondary = text->palette();
+    secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
+    text->setPalette(secondary);
+    auto* divider = new QFrame(m_entries);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    if (at < 0) {
         m_list->addWidget(text);
-        auto* divider = new QFrame(m_entries);
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Sunken);
         m_list->addWidget(divider);
+    } else {
+        m_list->insertWidget(at, text);
+        m_list->insertWidget(at + 1, divider);
     }
-    m_list->addStretch();
 }

@@ -11,6 +11,8 @@ class QVBoxLayout;
 // The LLM request log: a header with the clear button over the entries, in
 // list order, each shown verbatim (plain text, line feeds kept) with a
 // divider. Unless noScrollView, the entries scroll in at most 200 points.
+// It holds the log's bounded tail, and an entry appended is added alone,
+// the oldest ones taken away, so the entries shown are never made again.
 // The entries hold requests and answers only, never a key or a header.
 class LLMGlobalLogView : public QWidget {
     Q_OBJECT
@@ -21,7 +23,12 @@ public:
     QStringList shownEntries() const;
 
 private:
+    // All entries anew (made, or cleared).
     void reload();
+    // One entry appended, the oldest `dropped` removed.
+    void append(const QString& entry, int dropped);
+    // One entry and its divider at the index, or at the end.
+    void addEntry(const QString& entry, int at = -1);
 
     LLMGlobalVM& m_global;
     QPushButton* m_clear = nullptr;

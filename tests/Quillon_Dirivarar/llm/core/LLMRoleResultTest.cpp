@@ -7,6 +7,8 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
 
+#include <QLocale>
+
 namespace {
 
 TEST(LLMReplyFormat, FencesAndTags) {
@@ -118,7 +120,9 @@ TEST_F(RoleResultTest, RowRulesByOutcome) {
         {R::rowTranslate, QStringLiteral("###"), "text 1", "###", "memo 1", false},
         {R::rowTranslate, std::nullopt, "text 1", "trans 1", "memo 1", true},
         {R::rowMemo, QStringLiteral("note"), "text 1", "trans 1", "note", false},
-        {R::rowMemo, QStringLiteral(""), "text 1", "trans 1", "memo 1", false},
+        {R::rowMemo, QStringLiteral(""), "text 1", "trans 1", "memo 1", true},
+        {R::rowTranslate, QStringLiteral("  "), "text 1", "trans 1", "memo 1", true},
+        {R::rowOrigin, QString(300, u'z'), "text 1", "trans 1", "memo 1", true},
         {R::rowMemo, std::nullopt, "text 1", "trans 1", "memo 1", true},
         {R::rowOrigin, QStringLiteral("better"), "better", "trans 1", "text 1", false},
         {R::rowOrigin, QStringLiteral("'###'"), "text 1", "trans 1", "memo 1", false},
@@ -144,7 +148,13 @@ TEST_F(RoleResultTest, RowRulesByOutcome) {
         EXPECT_EQ(row.text1, c.text1);
         EXPECT_EQ(row.memo, c.memo);
         EXPECT_EQ(row.warn, c.warn);
-        EXPECT_EQ(row.warnMsg, c.warn ? QStringLiteral("service down") : QString());
+        const QString reason =
+            !c.reply ? QStringLiteral("service down")
+            : c.reply->size() > 100
+                ? Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(c.reply->size()),
+                                                                                QLocale().toString(6))
+                : Texts::textTheServiceAnsweredWithAnEmptyText();
+        EXPECT_EQ(row.warnMsg, c.warn ? Texts::textNoAnswerWritten1().arg(reason) : QString());
     }
     EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->showText1);
 }
@@ -191,6 +201,27 @@ TEST_F(RoleResultTest, CuesGoToTheirRows) {
     EXPECT_EQ(after[1].text, QStringLiteral("two"));
     EXPECT_FALSE(after[1].warn);
     EXPECT_TRUE(port.textWindows.isEmpty());
+}
+
+// Through the row writer every answer takes: an absurd cue is refused and
+// counted in the run's alert, a row edited since the rows were sent keeps
+// the edit, the others take their cues.
+TEST_F(RoleResultTest, CuesARowCannotTakeAreMarkedAndEditsAreKept) {
+    const LLMRoleTarget asked = target(RLLMRoleResultRule::srt1);
+    ObjectStore::write([](WriteTxn& t) { t.modify<RSubtitle>(qint64(3), [](RSubtitle& r) { r.text1 = "typed"; }); });
+    LLMRoleResult::apply(
+        *global, asked,
+        answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2500, QString(400, u'w')}, {3, 3000, 3500, "c"}})), std::nullopt);
+    const QList<RSubtitle> after = rows();
+    EXPECT_EQ(after[0].text1, QStringLiteral("a"));
+    EXPECT_FALSE(after[0].warn);
+    EXPECT_EQ(after[1].text1, QStringLiteral("trans 2"));
+    EXPECT_TRUE(after[1].warn);
+    EXPECT_EQ(after[1].warnMsg, Texts::textNoAnswerWritten1().arg(
+                                    Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(
+                                        QLocale().toString(400), QLocale().toString(6))));
+    EXPECT_EQ(after[2].text1, QStringLiteral("typed"));
+    EXPECT_FALSE(after[2].warn);
 }
 
 TEST_F(RoleResultTest, BadRepliesChangeNothing) {
