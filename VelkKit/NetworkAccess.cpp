@@ -4,15 +4,15 @@
 #include "velkkit/MText.h"
 
 #include <QDateTime>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
-#include <QHostAddress>
 #include <QLocale>
 #include <QNetworkDiskCache>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -229,8 +229,9 @@ struct PolicyCall {
 };
 
 void startCall(const std::shared_ptr<PolicyCall>& call) {
-    QNetworkReply* pending = call->verb == "GET" ? call->manager->get(call->request)
-                                                 : call->manager->sendCustomRequest(call->request, call->verb, call->body);
+    QNetworkReply* pending = call->verb == "GET"
+                                 ? call->manager->get(call->request)
+                                 : call->manager->sendCustomRequest(call->request, call->verb, call->body);
     NetworkAccess::limitReply(pending, call->maxBytes);
     call->pending = pending;
     QObject::connect(pending, &QNetworkReply::finished, pending, [pending, call] {

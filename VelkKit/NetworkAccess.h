@@ -92,8 +92,7 @@ public:
     // call at any point (the reply aborted, the wait stopped): finished is
     // then never called.
     static std::function<void()> send(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& verb,
-                                      const QByteArray& body, Finished finished,
-                                      qint64 maxBytes = kServiceReplyBytes);
+                                      const QByteArray& body, Finished finished, qint64 maxBytes = kServiceReplyBytes);
 
     // Reads a reply away from the window's thread: read runs on the
     // application's thread pool, then done gets what it made on the main

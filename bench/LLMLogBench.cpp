@@ -50,10 +50,10 @@ void BM_TwoHundredTestsInTheLogs(benchmark::State& state) {
         page.resize(700, 900);
         page.show();
         QApplication::processEvents();
-        std::vector<Chat> messages{
-            Chat{Chat::Role::system, QStringLiteral("Translate into German. Answer with the translation only."),
-                 std::nullopt, std::nullopt},
-            Chat{Chat::Role::user, QStringLiteral("Hello world"), std::nullopt, std::nullopt}};
+        std::vector<Chat> messages{Chat{Chat::Role::system,
+                                        QStringLiteral("Translate into German. Answer with the translation only."),
+                                        std::nullopt, std::nullopt},
+                                   Chat{Chat::Role::user, QStringLiteral("Hello world"), std::nullopt, std::nullopt}};
         const ChatQuery query(QStringLiteral("gpt-4o-mini"), messages, std::nullopt, std::nullopt, std::nullopt, 0.3);
         const QString answer = QStringLiteral("model: gpt-4o-mini\nusage: 21/4/25\n[Response]\nHallo Welt");
         double worst = 0;

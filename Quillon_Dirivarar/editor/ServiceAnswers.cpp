@@ -62,8 +62,8 @@ Outcome take(RSubtitle& stored, const RSubtitle& asked, const Place& place, cons
     // Typed while the request was out: the person's text stays, and the
     // answer, made for what the row held before, is dropped.
     if (editedSince(place.column, asked, stored)) {
-        LogMan::app().info(QStringLiteral("a late answer for row %1 was dropped: the row was edited meanwhile")
-                               .arg(stored.id));
+        LogMan::app().info(
+            QStringLiteral("a late answer for row %1 was dropped: the row was edited meanwhile").arg(stored.id));
         return {Taken::keptEdit, {}};
     }
     if (const std::optional<QString> problem = answerProblem(asked.text, answer)) {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/TranslateTaskViewModel.h"
 
+#include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "translation/TranslatePort.h"
-#include "editor/ServiceAnswers.h"
 #include "translation/TranslationRun.h"
 
 #include <atomic>

@@ -56,6 +56,7 @@ public:
     bool hasEnded() const { return m_ended; }
 
     static constexpr double kMaxFailurePauseSeconds = 30.0;
+
 private:
     TranslationRun(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup, QList<VDictItem> dictItems,
                    Done completion, bool countInLog);

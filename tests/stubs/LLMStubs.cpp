@@ -65,6 +65,8 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
                                           {QStringLiteral("model"), model},
                                           {QStringLiteral("choices"), QJsonArray()}})
                     .toJson(QJsonDocument::Compact));
+        if (model == QLatin1String("blank"))
+            return openAIAnswer(QStringLiteral(" \n "), model);
         const QString answer =
             model == QLatin1String("absurd") ? QString(3000, u'y') : QStringLiteral("Echo: ") + *last;
         if (body.value(QStringLiteral("stream")).toBool()) {

@@ -62,8 +62,9 @@ DomainError emptyData() {
 DomainError statusRefusal(int status, const QByteArray& body) {
     const QString said = NetworkAccess::serviceMessage(body);
     return request(RequestCode::httpStatus,
-                   said.isEmpty() ? QStringLiteral("The service answered with HTTP status %1.").arg(status)
-                                  : QStringLiteral("The service answered with HTTP status %1: %2").arg(status).arg(said));
+                   said.isEmpty()
+                       ? QStringLiteral("The service answered with HTTP status %1.").arg(status)
+                       : QStringLiteral("The service answered with HTTP status %1: %2").arg(status).arg(said));
 }
 
 DomainError unknownContent() {

@@ -8,8 +8,8 @@
 #include "velkkit/DomainError.h"
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -54,7 +54,7 @@ bool isNoChangeMarker(const QString& answer);
 // texts go to the translation column. Returns the reasons of the cues
 // refused, one per row.
 QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
-                  bool toText1, WriteTxn& txn);
+                         bool toText1, WriteTxn& txn);
 
 // The result rule of the target's role, for the answered chat or the error.
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,

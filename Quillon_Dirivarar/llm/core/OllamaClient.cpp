@@ -96,22 +96,21 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
     request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     // Under the one request policy: redirects within the origin, the size
     // limit, and one more try after the wait a 429 or 503 asks for.
-    NetworkAccess::send(m_network, request, "POST", QByteArray::fromStdString(body.dump()),
-                        [guard, done](QNetworkReply* reply) {
-                            if (!guard)
-                                return;
-                            const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                            // Cut, too large, sent elsewhere: no answer, said as what it was.
-                            if (NetworkAccess::cameIncomplete(reply)) {
-                                done(failure(requestError,
-                                             QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
-                                return;
-                            }
-                            const QByteArray bytes = NetworkAccess::utf8Body(
-                                reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-                            // Read off the window's thread: a long answer never holds it.
-                            NetworkAccess::readAway<Outcome>(
-                                guard.data(), [status = statusAttribute.toInt(), bytes] { return readReply(status, bytes); },
-                                [done](Outcome outcome) { done(outcome); });
-                        });
+    NetworkAccess::send(
+        m_network, request, "POST", QByteArray::fromStdString(body.dump()), [guard, done](QNetworkReply* reply) {
+            if (!guard)
+                return;
+            const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            // Cut, too large, sent elsewhere: no answer, said as what it was.
+            if (NetworkAccess::cameIncomplete(reply)) {
+                done(failure(requestError, QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
+                return;
+            }
+            const QByteArray bytes = NetworkAccess::utf8Body(
+                reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+            // Read off the window's thread: a long answer never holds it.
+            NetworkAccess::readAway<Outcome>(
+                guard.data(), [status = statusAttribute.toInt(), bytes] { return readReply(status, bytes); },
+                [done](Outcome outcome) { done(outcome); });
+        });
 }

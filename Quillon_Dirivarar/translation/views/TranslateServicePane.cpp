@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/views/TranslateServicePane.h"
 
+#include "editor/ServiceAnswers.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefs/PrefViewModel.h"
 #include "settings/SettingsKeys_General.h"
@@ -8,7 +9,6 @@
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
-#include "editor/ServiceAnswers.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QButtonGroup>

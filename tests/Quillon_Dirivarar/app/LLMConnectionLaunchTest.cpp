@@ -37,8 +37,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -487,8 +487,8 @@ TEST_F(LLMConnectionLaunchTest, AnswersNoRowShouldTakeLeaveItsTranslationAndAreC
     hostA.setRoute(QStringLiteral("/v1/chat/completions"), LLMStubs::openAIChat());
     ModalCloser closer(true);
     runOnBothRows(opened);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && rows(opened.taskId).last().text1.startsWith("Echo"); },
-                                30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return batchEnded() && rows(opened.taskId).last().text1.startsWith("Echo"); }, 30000));
     for (const RSubtitle& row : rows(opened.taskId)) {
         EXPECT_EQ(row.text1, QStringLiteral("Echo: ") + row.text);
         EXPECT_FALSE(row.warn);

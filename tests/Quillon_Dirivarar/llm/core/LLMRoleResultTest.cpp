@@ -95,7 +95,9 @@ protected:
         QString out;
         for (const auto& [n, a, b, text] : cues) {
             const auto t = [](qint64 ms) {
-                return QStringLiteral("00:00:%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
+                return QStringLiteral("00:00:%1,%2")
+                    .arg(ms / 1000, 2, 10, QChar(u'0'))
+                    .arg(ms % 1000, 3, 10, QChar(u'0'));
             };
             if (n > 0)
                 out += QString::number(n) + u'\n';
@@ -148,12 +150,10 @@ TEST_F(RoleResultTest, RowRulesByOutcome) {
         EXPECT_EQ(row.text1, c.text1);
         EXPECT_EQ(row.memo, c.memo);
         EXPECT_EQ(row.warn, c.warn);
-        const QString reason =
-            !c.reply ? QStringLiteral("service down")
-            : c.reply->size() > 100
-                ? Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(c.reply->size()),
-                                                                                QLocale().toString(6))
-                : Texts::textTheServiceAnsweredWithAnEmptyText();
+        const QString reason = !c.reply                ? QStringLiteral("service down")
+                               : c.reply->size() > 100 ? Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(
+                                                             QLocale().toString(c.reply->size()), QLocale().toString(6))
+                                                       : Texts::textTheServiceAnsweredWithAnEmptyText();
         EXPECT_EQ(row.warnMsg, c.warn ? Texts::textNoAnswerWritten1().arg(reason) : QString());
     }
     EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->showText1);
@@ -194,8 +194,7 @@ TEST_F(RoleResultTest, CuesGoToTheirRows) {
 
     // A later reply that mends the times clears that warning only.
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::srt1),
-                         answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2600, "b"}, {3, 3000, 3500, "c"}})),
-                         std::nullopt);
+                         answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2600, "b"}, {3, 3000, 3500, "c"}})), std::nullopt);
     after = rows();
     EXPECT_EQ(after[1].text1, QStringLiteral("b"));
     EXPECT_EQ(after[1].text, QStringLiteral("two"));
@@ -209,17 +208,17 @@ TEST_F(RoleResultTest, CuesGoToTheirRows) {
 TEST_F(RoleResultTest, CuesARowCannotTakeAreMarkedAndEditsAreKept) {
     const LLMRoleTarget asked = target(RLLMRoleResultRule::srt1);
     ObjectStore::write([](WriteTxn& t) { t.modify<RSubtitle>(qint64(3), [](RSubtitle& r) { r.text1 = "typed"; }); });
-    LLMRoleResult::apply(
-        *global, asked,
-        answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2500, QString(400, u'w')}, {3, 3000, 3500, "c"}})), std::nullopt);
+    LLMRoleResult::apply(*global, asked,
+                         answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2500, QString(400, u'w')}, {3, 3000, 3500, "c"}})),
+                         std::nullopt);
     const QList<RSubtitle> after = rows();
     EXPECT_EQ(after[0].text1, QStringLiteral("a"));
     EXPECT_FALSE(after[0].warn);
     EXPECT_EQ(after[1].text1, QStringLiteral("trans 2"));
     EXPECT_TRUE(after[1].warn);
-    EXPECT_EQ(after[1].warnMsg, Texts::textNoAnswerWritten1().arg(
-                                    Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(
-                                        QLocale().toString(400), QLocale().toString(6))));
+    EXPECT_EQ(after[1].warnMsg,
+              Texts::textNoAnswerWritten1().arg(Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(
+                  QLocale().toString(400), QLocale().toString(6))));
     EXPECT_EQ(after[2].text1, QStringLiteral("typed"));
     EXPECT_FALSE(after[2].warn);
 }
@@ -233,8 +232,7 @@ TEST_F(RoleResultTest, BadRepliesChangeNothing) {
     EXPECT_TRUE(port.textWindows[0].contains(QStringLiteral(" 2 != 3\n\n🔆")));
     // Cue numbers outside the rows are skipped; the others apply.
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::srt),
-                         answer(srt({{7, 1000, 1500, "x"}, {2, 2000, 2500, "y"}, {3, 3000, 3500, "z"}})),
-                         std::nullopt);
+                         answer(srt({{7, 1000, 1500, "x"}, {2, 2000, 2500, "y"}, {3, 3000, 3500, "z"}})), std::nullopt);
     QList<RSubtitle> after = rows();
     EXPECT_EQ(after[0].text, before[0].text);
     EXPECT_EQ(after[1].text, QStringLiteral("y"));

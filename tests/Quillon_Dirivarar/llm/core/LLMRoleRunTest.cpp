@@ -194,7 +194,8 @@ TEST_F(RoleRunTest, FailedRequestsFlagRowsAndKeepTheirTexts) {
             reply.silent = silent;
             return reply;
         });
-        ObjectStore::write([](WriteTxn& t) { t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& c) { c.timeout = 1; }); });
+        ObjectStore::write(
+            [](WriteTxn& t) { t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& c) { c.timeout = 1; }); });
         roleChat.reset();
         for (const RLLMRoleResultRule rule : {RLLMRoleResultRule::rowTranslate, RLLMRoleResultRule::rowOrigin}) {
             bool done = false;
@@ -251,10 +252,10 @@ TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTake
         return reply;
     };
     const QString empty = Texts::textTheServiceAnsweredWithAnEmptyText();
-    const QString absurd = Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(25999),
-                                                                                          QLocale().toString(6));
+    const QString absurd =
+        Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(25999), QLocale().toString(6));
     const QString huge = Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(2'000'000),
-                                                                                        QLocale().toString(6));
+                                                                                       QLocale().toString(6));
     const Mode modes[] = {
         {"blank", [&](bool o, int) { return answer(o, QStringLiteral(" \n ")); }, {}, empty},
         {"empty", [&](bool o, int) { return answer(o, QString()); }, {}, empty},
@@ -291,7 +292,8 @@ TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTake
          [&](bool o, int) {
              LoopbackHttpServer::Reply moved;
              moved.status = 307;
-             moved.headers = {{"Location", elsewhere.baseUrl().toEncoded() + (o ? "/api/chat" : "/v1/chat/completions")}};
+             moved.headers = {
+                 {"Location", elsewhere.baseUrl().toEncoded() + (o ? "/api/chat" : "/v1/chat/completions")}};
              return moved;
          },
          {},
@@ -344,7 +346,8 @@ TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTake
             }
             if (mode.written.isEmpty()) {
                 ASSERT_EQ(port.errors.size(), 1) << port.errors.join(u'|').toStdString();
-                EXPECT_TRUE(port.errors.first().contains(QStringLiteral("3 of 3"))) << port.errors.first().toStdString();
+                EXPECT_TRUE(port.errors.first().contains(QStringLiteral("3 of 3")))
+                    << port.errors.first().toStdString();
                 EXPECT_TRUE(port.errors.first().contains(mode.told)) << port.errors.first().toStdString();
             } else {
                 EXPECT_TRUE(port.errors.isEmpty()) << port.errors.join(u'|').toStdString();
