@@ -270,7 +270,7 @@ TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTake
              if (call == 2)
                  return answer(o, QStringLiteral("after the wait"));
              LoopbackHttpServer::Reply busy = LoopbackHttpServer::json(R"({"error":{"message":"slow down"}})", 429);
-             busy.headers.append({"Retry-After", "1"});
+             busy.headers.append(LoopbackHttpServer::Header("Retry-After", "1"));
              return busy;
          },
          QStringLiteral("after the wait"),
