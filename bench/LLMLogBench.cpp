@@ -58,6 +58,8 @@ void BM_TwoHundredTestsInTheLogs(benchmark::State& state) {
         const QString answer = QStringLiteral("model: gpt-4o-mini\nusage: 21/4/25\n[Response]\nHallo Welt");
         double worst = 0;
         double last = 0;
+        double first = 0;
+        double worstPaint = 0;
         for (int test = 0; test < kTests; ++test) {
             QElapsedTimer held;
             held.start();
@@ -65,12 +67,18 @@ void BM_TwoHundredTestsInTheLogs(benchmark::State& state) {
             QApplication::processEvents();
             global.appendLog(answer);
             QApplication::processEvents();
+            const qint64 beforePaint = held.nsecsElapsed();
             page.repaint();
             last = double(held.nsecsElapsed()) / 1e6;
+            worstPaint = std::max(worstPaint, double(held.nsecsElapsed() - beforePaint) / 1e6);
+            if (test == 0)
+                first = last;
             worst = std::max(worst, last);
         }
         state.counters["worst_ms"] = worst;
+        state.counters["first_ms"] = first;
         state.counters["last_ms"] = last;
+        state.counters["paint_worst_ms"] = worstPaint;
         state.counters["entries"] = double(global.logs().size());
     }
 }
