@@ -6,10 +6,11 @@
 // 100 ms after 200 tests); "last_ms" the 200th test's. The log keeps a
 // bounded tail and the pane adds an entry alone, so neither grows with the
 // tests run before.
+#include "SilentLLMPort.h"
+
 #include "llm/api/ChatQuery.h"
 #include "llm/core/LLMGlobalVM.h"
 #include "llm/core/LLMLogText.h"
-#include "llm/core/LLMPort.h"
 #include "llm/views/LLMGlobalLogView.h"
 
 #include <benchmark/benchmark.h>
@@ -24,16 +25,6 @@
 namespace {
 
 constexpr int kTests = 200;
-
-// Nothing is shown: the benchmark sends nothing.
-class SilentLLMPort : public LLMPort {
-public:
-    void showAlert(const QString&, const QString&) override {}
-    void showError(const QString&) override {}
-    void showLLMConfWin() override {}
-    void showTextWindow(const QString&, const std::optional<QString>&) override {}
-    void track(const QString&, const QVariantMap&) override {}
-};
 
 void BM_TwoHundredTestsInTheLogs(benchmark::State& state) {
     for (auto _ : state) {
