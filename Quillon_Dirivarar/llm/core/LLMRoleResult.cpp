@@ -355,7 +355,10 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
             global.port().showTextWindow(*answer, projectIdOf(target));
         return;
     case RLLMRoleResultRule::projectMemo:
-        if (answer)
+        // A blank answer never replaces the memo: it is counted as no answer.
+        if (answer && answer->trimmed().isEmpty())
+            global.noteRoleFailure(Texts::textTheServiceAnsweredWithAnEmptyText());
+        else if (answer)
             applyProjectMemo(global, target, *answer);
         return;
     case RLLMRoleResultRule::textModeRight:

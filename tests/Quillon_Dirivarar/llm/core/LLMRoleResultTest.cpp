@@ -171,6 +171,9 @@ TEST_F(RoleResultTest, PopupAndTextModeAndMemo) {
     SettingsStore::write(SettingsKey::inspector_tab_memo, false);
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), answer("summary"), std::nullopt);
     EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("summary"));
+    // A blank answer leaves the memo as it was.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), answer(" \n"), std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("summary"));
     EXPECT_FALSE(SettingsStore::read(SettingsKey::inspector_tab_memo)); // no running editor
 }
 
