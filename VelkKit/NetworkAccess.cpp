@@ -5,11 +5,14 @@
 
 #include <QDateTime>
 #include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QNetworkDiskCache>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
 #include <QStringDecoder>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,6 +99,22 @@ bool NetworkAccess::cameToNothing(const QNetworkReply* reply) {
                      refusedRedirect(reply));
 }
 
+bool NetworkAccess::cameIncomplete(const QNetworkReply* reply) {
+    if (!reply)
+        return false;
+    if (cameToNothing(reply))
+        return true;
+    switch (reply->error()) {
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ProtocolFailure:
+    case QNetworkReply::TimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString NetworkAccess::transportProblem(const QNetworkReply* reply) {
     if (!reply)
         return {};
@@ -169,4 +188,100 @@ std::optional<int> NetworkAccess::retryAfterSeconds(const QByteArray& value) {
     if (!when.isValid())
         return std::nullopt;
     return int(std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(when), 0, 86400));
+}
+
+QString NetworkAccess::serviceMessage(const QByteArray& body) {
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject())
+        return {};
+    const QJsonObject object = document.object();
+    const auto words = [](const QJsonValue& value) -> QString {
+        if (value.isString())
+            return value.toString().trimmed();
+        if (value.isObject())
+            for (const char* name : {"message", "msg", "detail"})
+                if (const QJsonValue inner = value.toObject().value(QLatin1String(name)); inner.isString())
+                    return inner.toString().trimmed();
+        return {};
+    };
+    for (const char* name : {"error", "message", "msg", "detail"})
+        if (const QString said = words(object.value(QLatin1String(name))); !said.isEmpty()) {
+            const QString line = said.simplified();
+            return line.size() > 300 ? line.left(299) + QChar(0x2026) : line;
+        }
+    return {};
+}
+
+namespace {
+
+// One call under send(): its request, kept for the one retry a wait asks for,
+// and what hears its end, emptied once called or once the call was ended.
+struct PolicyCall {
+    QNetworkAccessManager* manager = nullptr;
+    QNetworkRequest request;
+    QByteArray verb;
+    QByteArray body;
+    qint64 maxBytes = 0;
+    NetworkAccess::Finished finished;
+    QPointer<QNetworkReply> pending;
+    QPointer<QTimer> wait;
+    bool retried = false;
+};
+
+void startCall(const std::shared_ptr<PolicyCall>& call) {
+    QNetworkReply* pending = call->verb == "GET"
+                                 ? call->manager->get(call->request)
+                                 : call->manager->sendCustomRequest(call->request, call->verb, call->body);
+    NetworkAccess::limitReply(pending, call->maxBytes);
+    call->pending = pending;
+    QObject::connect(pending, &QNetworkReply::finished, pending, [pending, call] {
+        pending->deleteLater();
+        if (!call->finished)
+            return;
+        const int status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if ((status == 429 || status == 503) && !call->retried) {
+            const auto seconds = NetworkAccess::retryAfterSeconds(pending->rawHeader("Retry-After"));
+            if (seconds && *seconds <= NetworkAccess::kLongestRetryWaitSeconds) {
+                // Asked to wait: once, then the answer is what it is.
+                call->retried = true;
+                auto* timer = new QTimer(call->manager);
+                timer->setSingleShot(true);
+                timer->setTimerType(Qt::PreciseTimer);
+                call->wait = timer;
+                QObject::connect(timer, &QTimer::timeout, timer, [timer, call] {
+                    timer->deleteLater();
+                    if (call->finished)
+                        startCall(call);
+                });
+                timer->start(*seconds * 1000);
+                return;
+            }
+        }
+        const NetworkAccess::Finished deliver = std::move(call->finished);
+        call->finished = nullptr;
+        deliver(pending);
+    });
+}
+
+} // namespace
+
+std::function<void()> NetworkAccess::send(QNetworkAccessManager& manager, QNetworkRequest request,
+                                          const QByteArray& verb, const QByteArray& body, Finished finished,
+                                          qint64 maxBytes) {
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+    auto call = std::make_shared<PolicyCall>();
+    call->manager = &manager;
+    call->request = std::move(request);
+    call->verb = verb;
+    call->body = body;
+    call->maxBytes = maxBytes;
+    call->finished = std::move(finished);
+    startCall(call);
+    return [call] {
+        call->finished = nullptr;
+        if (call->wait)
+            call->wait->deleteLater();
+        if (call->pending)
+            call->pending->abort();
+    };
 }

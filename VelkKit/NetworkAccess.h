@@ -54,6 +54,10 @@ public:
     // Ended by the policy (too large, sent elsewhere) or by the transport
     // before any status came: its body is no answer, whatever it holds.
     static bool cameToNothing(const QNetworkReply* reply);
+    // Whether the reply is no whole answer, whatever its status: it came to
+    // nothing, or its connection was cut, failed or timed out before the
+    // body was whole.
+    static bool cameIncomplete(const QNetworkReply* reply);
     // Why a reply came to nothing, in words for the person: a refused
     // redirect with its address, a reply too large, a cut connection, or the
     // transport's own message. Empty when the reply came whole.
@@ -70,6 +74,25 @@ public:
     // The seconds a 429 or 503 asks to wait (Retry-After in seconds or as an
     // HTTP date), none when it asks nothing readable.
     static std::optional<int> retryAfterSeconds(const QByteArray& value);
+
+    // The words of a service's own error in its JSON body ("error" as a
+    // text or an object with "message", "msg" or "detail"; or those names at
+    // the top), cut to a line; empty when it says none.
+    static QString serviceMessage(const QByteArray& body);
+
+    // The longest wait a 429 or 503 may ask for (Retry-After) before its one
+    // retry; a longer one is no retry, and the reply is told as it came.
+    static constexpr int kLongestRetryWaitSeconds = 30;
+    using Finished = std::function<void(QNetworkReply*)>;
+    // Sends the request under the policy (redirects within the origin, the
+    // size limit) and calls finished once with the finished reply, on the
+    // manager's thread; the reply is deleted after. A 429 or 503 that asks
+    // to wait at most kLongestRetryWaitSeconds is sent once more after the
+    // wait, and only that second reply is handed on. What it returns ends the
+    // call at any point (the reply aborted, the wait stopped): finished is
+    // then never called.
+    static std::function<void()> send(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& verb,
+                                      const QByteArray& body, Finished finished, qint64 maxBytes = kServiceReplyBytes);
 
     // Reads a reply away from the window's thread: read runs on the
     // application's thread pool, then done gets what it made on the main

@@ -6,6 +6,7 @@
 // further older page, which must cost as little as the first (the page query
 // reads its ten and counts the rest, whatever the channel's length).
 #include "SideBySide.h"
+#include "SilentLLMPort.h"
 
 #include "data/MDBHelper.h"
 #include "llm/core/LLMChatApple.h"
@@ -13,7 +14,6 @@
 #include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMConfViewModel.h"
 #include "llm/core/LLMGlobalVM.h"
-#include "llm/core/LLMPort.h"
 #include "llm/core/OnDeviceModel.h"
 #include "llm/views/LLMChatViews.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -32,16 +32,6 @@
 namespace {
 
 constexpr int kChats = 20'000;
-
-// Nothing is shown: the benchmark sends nothing.
-class SilentLLMPort : public LLMPort {
-public:
-    void showAlert(const QString&, const QString&) override {}
-    void showError(const QString&) override {}
-    void showLLMConfWin() override {}
-    void showTextWindow(const QString&, const std::optional<QString>&) override {}
-    void track(const QString&, const QVariantMap&) override {}
-};
 
 // Exchanges as a long chat leaves them: questions and answers of a few lines,
 // every twentieth failed, a few with a system prompt.

@@ -81,22 +81,18 @@ qint64 EditorHistory::open(const QList<qint64>& rowIds) {
     return step;
 }
 
-void EditorHistory::close(qint64 step) {
-    const auto found = m_open.find(step);
-    if (found == m_open.end())
-        return;
-    const Pending pending = std::move(*found);
-    m_open.erase(found);
+EditorHistory::Step EditorHistory::changesOf(const Pending& pending) const {
     Step kept;
-    const QList<RSubtitle> now = storedRows(pending.before.keys());
-    for (const RSubtitle& after : now) {
+    for (RSubtitle after : storedRows(pending.before.keys())) {
+        if (const auto frozen = pending.frozen.constFind(after.id); frozen != pending.frozen.constEnd())
+            after = restored(*frozen, after);
         const RSubtitle& before = pending.before.value(after.id);
         if (settled(before) != settled(after))
             kept.changes.append({before, after});
     }
     for (const RSubtitle& added : ObjectStore::objects<RSubtitle>(
              Query().where(QStringLiteral("taskId"), m_taskId).where(QStringLiteral("id"), Op::gt, pending.lastKey))) {
-        if (added.state == SubtitleState::deleted)
+        if (added.state == SubtitleState::deleted || pending.notAdded.contains(added.id))
             continue;
         RSubtitle away = added;
         away.state = SubtitleState::deleted;
@@ -104,9 +100,71 @@ void EditorHistory::close(qint64 step) {
     }
     if (std::optional<QString> speakers = storedSpeakerList(); speakers != pending.speakers)
         kept.speakers = SpeakerList{pending.speakers, std::move(speakers)};
-    if (kept.changes.isEmpty() && !kept.speakers)
+    return kept;
+}
+
+qsizetype EditorHistory::reservedPlace(qint64 step) const {
+    for (qsizetype i = 0; i < m_steps.size(); ++i)
+        if (m_steps.at(i).reservedFor == step)
+            return i;
+    return -1;
+}
+
+void EditorHistory::discard(qint64 step) {
+    m_open.remove(step);
+    if (const qsizetype place = reservedPlace(step); place >= 0) {
+        m_steps.removeAt(place);
+        if (place < m_applied)
+            --m_applied;
+    }
+}
+
+void EditorHistory::close(qint64 step) {
+    const auto found = m_open.find(step);
+    if (found == m_open.end())
+        return;
+    const Pending pending = std::move(*found);
+    m_open.erase(found);
+    Step kept = changesOf(pending);
+    const bool changed = !kept.changes.isEmpty() || kept.speakers;
+    if (const qsizetype place = reservedPlace(step); place >= 0) {
+        // Its place was kept when a person's step closed during it.
+        if (changed) {
+            m_steps[place] = std::move(kept);
+        } else {
+            m_steps.removeAt(place);
+            if (place < m_applied)
+                --m_applied;
+        }
+        return;
+    }
+    if (!changed)
         return;
     m_steps.resize(m_applied);
+    // Another step still open over rows this one changed (a translation or a
+    // role run whose answers are still coming while the person typed) keeps
+    // its place before this one: it stays one step, whose rows this one
+    // changed end for it as they were before this one began. So the run's
+    // answers and the person's edits are separate steps, the edit undone
+    // first, and a late answer the edit kept out changes neither.
+    for (auto other = m_open.begin(); other != m_open.end(); ++other) {
+        Pending& running = *other;
+        bool shared = false;
+        for (const Change& change : kept.changes) {
+            if (!running.before.contains(change.after.id) || running.frozen.contains(change.after.id))
+                continue;
+            running.frozen.insert(change.after.id, change.before);
+            shared = true;
+        }
+        for (const Change& change : kept.changes)
+            if (change.before.state == SubtitleState::deleted && !pending.before.contains(change.after.id))
+                running.notAdded.insert(change.after.id);
+        if (shared && reservedPlace(other.key()) < 0) {
+            Step place;
+            place.reservedFor = other.key();
+            m_steps.append(std::move(place));
+        }
+    }
     m_steps.append(std::move(kept));
     m_applied = m_steps.size();
 }
@@ -123,6 +181,8 @@ EditorHistory::Result EditorHistory::move(bool back) {
     if (back ? !canUndo() : !canRedo())
         return {};
     const Step& step = m_steps.at(back ? m_applied - 1 : m_applied);
+    if (step.reservedFor != 0)
+        return {}; // a change still under way: it is undone once it has ended
     QList<qint64> ids;
     for (const Change& change : step.changes)
         ids.append(change.after.id);

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <exception>
@@ -25,7 +26,12 @@
 //
 // A step is opened before its change and closed after it; a change that runs
 // over time (a translation, a dictionary pass) stays open until its end, and
-// the step takes its place in the history when it closes. Rows a change adds
+// the step takes its place in the history when it closes. A step that closes
+// while such a change is still open over the same rows (the person typed
+// during a translation) goes after it: the change keeps its place before the
+// person's step and stays one step, and the rows the person changed end for
+// it as they were before the person's change. Undo takes the person's step
+// first; the change's own place undoes nothing while it is still open. Rows a change adds
 // are found at the close by their keys: the store hands out growing keys only.
 //
 // Only what the rows say is compared and restored: the flags of the moment
@@ -45,7 +51,7 @@ public:
     // it (a new change ends the redo branch). An unknown or closed step is ignored.
     void close(qint64 step);
     // A change that wrote nothing (its write was rolled back).
-    void discard(qint64 step) { m_open.remove(step); }
+    void discard(qint64 step);
 
     // One step around a change made now: `change` writes, the step closes
     // after it; a change that throws leaves no step.
@@ -95,13 +101,24 @@ private:
     struct Step {
         QList<Change> changes;
         std::optional<SpeakerList> speakers;
+        // The place kept for a step still open (see close); 0 for a step.
+        qint64 reservedFor = 0;
     };
     struct Pending {
         QHash<qint64, RSubtitle> before;
         qint64 lastKey = 0;
         std::optional<QString> speakers;
+        // Rows a later step changed while this one was open: they end for
+        // this one as they were before that step.
+        QHash<qint64, RSubtitle> frozen;
+        // Rows another step added meanwhile.
+        QSet<qint64> notAdded;
     };
     std::optional<QString> storedSpeakerList() const;
+    // What the pending step changed, its frozen rows as frozen.
+    Step changesOf(const Pending& pending) const;
+    // The index of the place kept for the open step; -1 when none.
+    qsizetype reservedPlace(qint64 step) const;
     Result move(bool back);
 
     QString m_taskId;

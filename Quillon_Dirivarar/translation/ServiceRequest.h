@@ -2,6 +2,7 @@
 #pragma once
 
 #include "translation/RowTranslator.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,7 +46,7 @@ CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, cons
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Parser parse, TranslateReply reply);
 
-inline constexpr int kLongestRetryWaitSeconds = 30;
+inline constexpr int kLongestRetryWaitSeconds = NetworkAccess::kLongestRetryWaitSeconds;
 
 // Appends name=value with every character of the value that is not
 // unreserved percent-encoded, so "+", "&", "=", "#" and "%" arrive as

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/TranslateTaskViewModel.h"
 
+#include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -140,44 +141,13 @@ void TranslateTaskViewModel::allSubtasksFinished() {
 }
 
 void TranslateTaskViewModel::writeTranslation(TranslateSaveToColumn column, RSubtitle& row, const QString& text) {
-    switch (column) {
-    case TranslateSaveToColumn::memo:
-        row.memo = text;
-        row.memoState = MemoState::view;
-        break;
-    case TranslateSaveToColumn::text1:
-        row.text1 = text;
-        break;
-    case TranslateSaveToColumn::text:
-        if (row.text != text) {
-            row.changed = true;
-            // The old text goes below a memo already there, never over it.
-            row.memo = row.memo.isEmpty() ? row.text : row.memo + QLatin1Char('\n') + row.text;
-            row.memoState = MemoState::view;
-        }
-        row.text = text;
-        break;
-    }
+    ServiceAnswers::translationPlace(column).write(row, text);
 }
 
-void TranslateTaskViewModel::writeFailure(TranslateSaveToColumn, RSubtitle& row, const QString& reason) {
+void TranslateTaskViewModel::writeFailure(TranslateSaveToColumn column, RSubtitle& row, const QString& reason) {
     // A failed request is no translation: the row keeps what it holds in
     // every column and is flagged with the reason, shown by the table's mark.
-    row.warn = true;
-    row.warnMsg = Texts::textNotTranslated1().arg(reason.isEmpty() ? Texts::textUnknownReason() : reason);
-}
-
-bool TranslateTaskViewModel::isFailureMark(const QString& warnMsg) {
-    const QString& form = Texts::textNotTranslated1();
-    const QString lead = form.left(form.indexOf(QLatin1String("%1")));
-    return !lead.isEmpty() && warnMsg.startsWith(lead);
-}
-
-void TranslateTaskViewModel::clearFailureMark(RSubtitle& row) {
-    if (!isFailureMark(row.warnMsg))
-        return;
-    row.warn = false;
-    row.warnMsg.clear();
+    ServiceAnswers::markFailure(row, ServiceAnswers::translationPlace(column), reason);
 }
 
 namespace {
@@ -197,32 +167,10 @@ template <class F> bool writeStoredRow(qint64 id, F&& change) {
 
 } // namespace
 
-bool TranslateTaskViewModel::editedSince(TranslateSaveToColumn column, const RSubtitle& asked,
-                                         const RSubtitle& stored) {
-    if (stored.text != asked.text)
-        return true;
-    switch (column) {
-    case TranslateSaveToColumn::memo:
-        return stored.memo != asked.memo;
-    case TranslateSaveToColumn::text1:
-        return stored.text1 != asked.text1;
-    case TranslateSaveToColumn::text:
-        break;
-    }
-    return false;
-}
-
 void TranslateTaskViewModel::rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text) {
     ++m_finishedRows;
     finishRowWrite(row.id, [column, text, asked = row](RSubtitle& stored) {
-        // Typed while the request was out: the person's text stays, and the
-        // answer, made for what the row held before, is dropped.
-        if (editedSince(column, asked, stored)) {
-            LogMan::app().info(QStringLiteral("a late translation was dropped: the row was edited meanwhile"));
-            return;
-        }
-        writeTranslation(column, stored, text);
-        clearFailureMark(stored);
+        ServiceAnswers::take(stored, asked, ServiceAnswers::translationPlace(column), text);
     });
 }
 

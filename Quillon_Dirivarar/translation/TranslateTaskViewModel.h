@@ -104,27 +104,22 @@ public:
     // The end of every run: finished, counters back to 0.
     void allSubtasksFinished();
 
-    // Where a result lands in a row, inside the caller's transaction. A
-    // translation into the text keeps the memo: the old text goes on a line
-    // of its own below it.
+    // Where a result lands in a row, inside the caller's transaction
+    // (ServiceAnswers::translationPlace). A translation into the text keeps
+    // the memo: the old text goes on a line of its own below it.
     static void writeTranslation(TranslateSaveToColumn column, RSubtitle& row, const QString& text);
     // A failed row keeps its earlier translation, text or memo, whatever the
-    // column: it is flagged (warn) with "Not translated: " and the reason.
+    // column: it is flagged (warn) with "Not translated: " and the reason; a
+    // later translation of the row takes that flag away, and no other.
     static void writeFailure(TranslateSaveToColumn column, RSubtitle& row, const QString& reason);
-    // Whether a row's warning is the flag of a failed translation; a later
-    // translation of the row takes that flag away, and no other.
-    static bool isFailureMark(const QString& warnMsg);
-    static void clearFailureMark(RSubtitle& row);
     // Whether the row holds a translation in the column a run writes to,
     // which a failure leaves there. A translation into the text always finds
     // the row's text, which stays.
     static bool hasEarlierTranslation(TranslateSaveToColumn column, const RSubtitle& row);
-    // Whether the row's text, or what the column holds, changed since the
-    // request was made from asked: a person's edit a late answer keeps.
-    static bool editedSince(TranslateSaveToColumn column, const RSubtitle& asked, const RSubtitle& stored);
     // Counts the row, updates the progress and writes into the row as stored
-    // now; a row deleted meanwhile is counted and skipped, and one edited
-    // since the request (editedSince) keeps the edit.
+    // now through the one row writer (ServiceAnswers::take): a row deleted
+    // meanwhile is counted and skipped, one edited since the request keeps
+    // the edit, and an empty or absurd answer is a failure mark.
     void rowTranslated(TranslateSaveToColumn column, const RSubtitle& row, const QString& text);
     void rowFailed(TranslateSaveToColumn column, const RSubtitle& row, const QString& reason);
     void storeDictResult(const RSubtitle& row, const DictReplaceResult& outcome);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/TranslationRun.h"
 
+#include "editor/ServiceAnswers.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -8,7 +9,6 @@
 #include "translation/TranslatePort.h"
 #include "translation/TranslateTaskViewModel.h"
 
-#include <QLocale>
 #include <QPointer>
 
 #include <algorithm>
@@ -102,7 +102,7 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
     slot->second.cancelRequest = nullptr;
     const RSubtitle row = slot->second.row;
     if (const QString* text = std::get_if<QString>(&outcome)) {
-        if (const std::optional<QString> problem = answerProblem(row.text, *text)) {
+        if (const std::optional<QString> problem = ServiceAnswers::answerProblem(row.text, *text)) {
             // Not written over what the row holds: told as a failure.
             onFailedReply(id, row, ServiceRequest::failure(*problem));
             return;
@@ -114,19 +114,6 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
         return;
     }
     onFailedReply(id, row, std::get<TranslateFailure>(outcome));
-}
-
-std::optional<QString> TranslationRun::answerProblem(const QString& source, const QString& answer) {
-    if (source.trimmed().isEmpty())
-        return std::nullopt;
-    if (answer.trimmed().isEmpty())
-        return Texts::textTheServiceAnsweredWithAnEmptyText();
-    // A translation may be longer than its text, never by this much: a
-    // reply gone wrong (a page, a repeated answer) that would bury the row.
-    if (answer.size() > kMaxAnswerGrowth * source.size() + kAnswerSlack)
-        return Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(answer.size()),
-                                                                             QLocale().toString(source.size()));
-    return std::nullopt;
 }
 
 void TranslationRun::onFailedReply(int id, const RSubtitle& row, const TranslateFailure& failure) {

@@ -24,8 +24,9 @@ class TranslateTaskViewModel;
 // ends the requests in flight and the pauses, and writes nothing for the rows
 // whose requests it ended.
 //
-// Every answer is checked before a row takes it (answerProblem): one that
-// is empty or absurdly long is a failure like a refused request. A failed
+// Every answer is checked before a row takes it (ServiceAnswers, the row
+// writer of every path): one that is empty or absurdly long is a failure
+// like a refused request. A failed
 // row keeps what it held and is flagged with the reason. The pause
 // after a failure is the configured one doubled for each failure in a row
 // (a success starts again from the configured pause), at most
@@ -55,14 +56,6 @@ public:
     bool hasEnded() const { return m_ended; }
 
     static constexpr double kMaxFailurePauseSeconds = 30.0;
-    // An answer longer than this many times its text, plus the slack, is
-    // refused.
-    static constexpr qsizetype kMaxAnswerGrowth = 10;
-    static constexpr qsizetype kAnswerSlack = 200;
-
-    // Why an answer for a non-empty text is no translation: empty or blank,
-    // or many times longer than the text. None when it can be used.
-    static std::optional<QString> answerProblem(const QString& source, const QString& answer);
 
 private:
     TranslationRun(std::shared_ptr<TranslateTaskViewModel> model, EngineSetup setup, QList<VDictItem> dictItems,

@@ -65,6 +65,8 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
                                           {QStringLiteral("model"), model},
                                           {QStringLiteral("choices"), QJsonArray()}})
                     .toJson(QJsonDocument::Compact));
+        if (model == QLatin1String("blank"))
+            return openAIAnswer(QStringLiteral(" \n "), model);
         const QString answer =
             model == QLatin1String("absurd") ? QString(3000, u'y') : QStringLiteral("Echo: ") + *last;
         if (body.value(QStringLiteral("stream")).toBool()) {
@@ -85,22 +87,26 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
             reply.pieces.append("data: [DONE]\n\n");
             return reply;
         }
-        const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
-                                  {QStringLiteral("content"), QStringLiteral("  ") + answer + QStringLiteral("\n\n")}};
-        const QJsonObject choice{{QStringLiteral("index"), 0},
-                                 {QStringLiteral("message"), message},
-                                 {QStringLiteral("finish_reason"), QStringLiteral("stop")}};
-        const QJsonObject usage{{QStringLiteral("prompt_tokens"), 11},
-                                {QStringLiteral("completion_tokens"), 30},
-                                {QStringLiteral("total_tokens"), 99}};
-        const QJsonObject result{{QStringLiteral("id"), QStringLiteral("chatcmpl-stub")},
-                                 {QStringLiteral("object"), QStringLiteral("chat.completion")},
-                                 {QStringLiteral("created"), 1},
-                                 {QStringLiteral("model"), model},
-                                 {QStringLiteral("choices"), QJsonArray{choice}},
-                                 {QStringLiteral("usage"), usage}};
-        return LoopbackHttpServer::json(QJsonDocument(result).toJson(QJsonDocument::Compact));
+        return openAIAnswer(QStringLiteral("  ") + answer + QStringLiteral("\n\n"), model);
     };
+}
+
+LoopbackHttpServer::Reply openAIAnswer(const QString& content, const QString& model) {
+    const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
+                              {QStringLiteral("content"), content}};
+    const QJsonObject choice{{QStringLiteral("index"), 0},
+                             {QStringLiteral("message"), message},
+                             {QStringLiteral("finish_reason"), QStringLiteral("stop")}};
+    const QJsonObject usage{{QStringLiteral("prompt_tokens"), 11},
+                            {QStringLiteral("completion_tokens"), 30},
+                            {QStringLiteral("total_tokens"), 99}};
+    const QJsonObject result{{QStringLiteral("id"), QStringLiteral("chatcmpl-stub")},
+                             {QStringLiteral("object"), QStringLiteral("chat.completion")},
+                             {QStringLiteral("created"), 1},
+                             {QStringLiteral("model"), model},
+                             {QStringLiteral("choices"), QJsonArray{choice}},
+                             {QStringLiteral("usage"), usage}};
+    return LoopbackHttpServer::json(QJsonDocument(result).toJson(QJsonDocument::Compact));
 }
 
 LoopbackHttpServer::Handler ollamaChat() {

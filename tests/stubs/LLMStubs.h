@@ -14,7 +14,7 @@
 // else one chat result echoing the last user message ("Echo: ..."), with
 // usage figures 11/30/99. The model "fail-401" is refused with the service's
 // error object, "no-choices" answers without choices, "absurd" answers 3,000
-// letters whatever was asked. With a key set, any
+// letters whatever was asked, "blank" a blank text. With a key set, any
 // other key is refused.
 //
 // Ollama ("/api/chat"): a POST of "model", "messages", "options" and
@@ -26,6 +26,8 @@
 namespace LLMStubs {
 
 LoopbackHttpServer::Handler openAIChat(const QString& expectedKey = {});
+// One chat result (not streamed) whose answer is the content, as written.
+LoopbackHttpServer::Reply openAIAnswer(const QString& content, const QString& model = QStringLiteral("gpt-test"));
 LoopbackHttpServer::Handler ollamaChat();
 // Both, on their paths.
 void install(LoopbackHttpServer& server, const QString& expectedKey = {});

@@ -2,6 +2,7 @@
 #include "llm/api/APIError.h"
 
 #include "llm/api/JSONCoding.h"
+#include "velkkit/NetworkAccess.h"
 
 using namespace JSONCoding;
 
@@ -56,6 +57,14 @@ namespace OpenAIErrors {
 
 DomainError emptyData() {
     return DomainError(kOpenAIErrorDomain, emptyDataCode, QStringLiteral("The service sent a reply without any data."));
+}
+
+DomainError statusRefusal(int status, const QByteArray& body) {
+    const QString said = NetworkAccess::serviceMessage(body);
+    return request(RequestCode::httpStatus,
+                   said.isEmpty()
+                       ? QStringLiteral("The service answered with HTTP status %1.").arg(status)
+                       : QStringLiteral("The service answered with HTTP status %1: %2").arg(status).arg(said));
 }
 
 DomainError unknownContent() {

@@ -65,11 +65,14 @@ enum RequestCode : int {
     invalidURL = 1,        // no address can be formed from the host and path
     credentialRefused = 2, // the key would travel in the clear to another computer
     invalidHeader = 3,     // a key or organisation id holding a line break
-    httpStatus = 4,        // a streamed reply with a non-2xx status and no error object
+    httpStatus = 4,        // a reply with a non-2xx status and no error object
     notAnEventStream = 5,  // a streamed reply with a 2xx status that holds no event
 };
 
 DomainError emptyData();
+// A reply with a non-2xx status and no error object of the service's own
+// form: the status and the words the body says ("error", "message"...).
+DomainError statusRefusal(int status, const QByteArray& body);
 DomainError unknownContent();
 DomainError decoding(DecodingCode code, const QString& path, const QString& what);
 DomainError encoding(const QString& what);

@@ -181,10 +181,20 @@ private:
 };
 
 template <class R>
-void OpenAI::handleResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>&,
+void OpenAI::handleResponse(const std::optional<QByteArray>& data, const std::optional<HTTPResponse>& response,
                             const std::optional<DomainError>& error, const OpenAICompletion<R>& completion) {
     if (error) {
         completion(OpenAIFailure(*error));
+        return;
+    }
+    if (response && (response->statusCode < 200 || response->statusCode > 299)) {
+        // A refusal is never read as a result: the service's own words, or its status.
+        if (data)
+            if (auto apiError = APIErrorResponse::decode(*data)) {
+                completion(OpenAIFailure(std::move(*apiError)));
+                return;
+            }
+        completion(OpenAIFailure(OpenAIErrors::statusRefusal(response->statusCode, data.value_or(QByteArray()))));
         return;
     }
     if (!data) {

@@ -119,20 +119,23 @@ public:
         onManagerThread(m_manager, [manager, request = m_request, completion = m_completion] {
             if (!manager)
                 return;
-            QNetworkReply* reply = send(*manager, request);
-            QObject::connect(reply, &QNetworkReply::finished, reply,
-                             [reply, completion, timeout = request.timeoutInterval] {
-                                 reply->deleteLater();
-                                 const std::optional<DomainError> error = transportError(reply, timeout);
-                                 if (error) {
-                                     completion(std::nullopt, responseOf(reply), error);
-                                     return;
-                                 }
-                                 const QByteArray body = reply->readAll();
-                                 // No bytes at all is no body.
-                                 completion(body.isEmpty() ? std::nullopt : std::optional<QByteArray>(body),
-                                            responseOf(reply), std::nullopt);
-                             });
+            // Under the one request policy: a 429 or 503 that asks to wait is
+            // asked once more after the wait.
+            NetworkAccess::send(*manager, networkRequest(request), request.method, request.body.value_or(QByteArray()),
+                                [completion, timeout = request.timeoutInterval](QNetworkReply* reply) {
+                                    const std::optional<DomainError> error = transportError(reply, timeout);
+                                    if (error) {
+                                        completion(std::nullopt, responseOf(reply), error);
+                                        return;
+                                    }
+                                    // Read in the character set the reply declares.
+                                    const QByteArray body = NetworkAccess::utf8Body(
+                                        reply->readAll(),
+                                        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+                                    // No bytes at all is no body.
+                                    completion(body.isEmpty() ? std::nullopt : std::optional<QByteArray>(body),
+                                               responseOf(reply), std::nullopt);
+                                });
         });
     }
 

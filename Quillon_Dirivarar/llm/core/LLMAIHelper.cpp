@@ -4,6 +4,7 @@
 #include "llm/core/LLMPort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 
 #include <QPointer>
 
@@ -73,10 +74,13 @@ void testConnection(const RLLMConnect& stored, QNetworkAccessManager& network, Q
                 return;
             }
             const ChatResult& result = outcome.value();
-            if (!result.choices.empty() && result.choices.front().message.content)
-                done(true, *result.choices.front().message.content);
-            else
+            if (!result.choices.empty() && result.choices.front().message.content) {
+                const QString& text = *result.choices.front().message.content;
+                // The service answers; an empty or blank answer is said in words.
+                done(true, text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
+            } else {
                 done(true, std::nullopt);
+            }
         });
     });
 }

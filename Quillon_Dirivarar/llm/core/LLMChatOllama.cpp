@@ -70,8 +70,10 @@ void LLMChatOllama::testConnect(const RLLMConnect& connect, std::shared_ptr<Olla
                          done(false, QString::fromUtf8(e.what()));
                          return;
                      }
-                     const QString text = std::get<OllamaClient::Reply>(outcome).content;
-                     done(true, removeBlocks ? removeThinking(text) : text);
+                     const QString content = std::get<OllamaClient::Reply>(outcome).content;
+                     const QString text = removeBlocks ? removeThinking(content) : content;
+                     // The server answers; an empty or blank answer is said in words.
+                     done(true, text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
                  });
 }
 

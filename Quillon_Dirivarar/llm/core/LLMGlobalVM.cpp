@@ -17,6 +17,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 LLMGlobalVM::LLMGlobalVM(LLMPort& port, QString ranksPath, QObject* parent)
     : QObject(parent), m_port(port), m_encoder(std::move(ranksPath)) {}
 
@@ -78,7 +80,11 @@ void LLMGlobalVM::clearLogs() {
 
 void LLMGlobalVM::appendLog(const QString& entry) {
     m_logs.append(entry);
-    emit logsChanged();
+    // A bounded tail: the oldest entries go once the log holds its most.
+    const qsizetype dropped = std::max<qsizetype>(0, m_logs.size() - kMaxLogEntries);
+    if (dropped > 0)
+        m_logs.remove(0, dropped);
+    emit logAppended(entry, int(dropped));
 }
 
 void LLMGlobalVM::log(const QString& entry) {

@@ -92,12 +92,14 @@ public:
     static QString renderMessage(const RLLMRole& role, const RProject& project, const QList<RSubtitle>& rows,
                                  const std::optional<RSubtitle>& row, const std::optional<QString>& text);
 
-    // --- the request log
+    // --- the request log: its latest kMaxLogEntries entries
+    static constexpr qsizetype kMaxLogEntries = 40;
     bool isLogEnable() const { return m_isLogEnable; }
     void setLogEnable(bool on);
     const QStringList& logs() const { return m_logs; }
     void clearLogs();
-    // Appends one entry; main thread; whether logging is on is the caller's business.
+    // Appends one entry (logAppended, not logsChanged), the oldest dropped
+    // beyond the bound; main thread; whether logging is on is the caller's business.
     void appendLog(const QString& entry);
     // Queues appendLog on the main thread.
     void log(const QString& entry);
@@ -128,7 +130,10 @@ public:
 signals:
     void batchChanged();
     void logEnableChanged();
+    // The log was cleared.
     void logsChanged();
+    // One entry went to the end, and the oldest `dropped` went from the front.
+    void logAppended(const QString& entry, int dropped);
 
 private:
     void runEach(const RLLMRole& role, const RProject& project, const RTask& task, const QList<RSubtitle>& rows,

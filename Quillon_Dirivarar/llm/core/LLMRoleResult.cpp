@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "llm/core/LLMRoleResult.h"
 
+#include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMGlobalVM.h"
@@ -36,61 +37,71 @@ std::optional<QString> projectIdOf(const LLMRoleTarget& target) {
     return std::nullopt;
 }
 
-// The row warnings that other work sets (the times, a translation that did
-// not come): an answer written into the row says nothing about them.
-bool isOtherWarning(const QString& message) {
-    const QString notTranslated = Texts::textNotTranslated1().section(QStringLiteral("%1"), 0, 0);
-    return message == Texts::textRowStarttimeAndEndtimeLengh() ||
-           message == Texts::textTheStartTimeOfThisSubtitleIsMoreThan3Seconds() ||
-           (!notTranslated.isEmpty() && message.startsWith(notTranslated));
+// A role's answer for one row, through the row writer every service's
+// answer takes: the answer checked against the text it was asked for, a row
+// edited meanwhile left as the person made it.
+ServiceAnswers::Place rolePlace(RLLMRoleResultRule rule) {
+    switch (rule) {
+    case RLLMRoleResultRule::rowMemo:
+        return {TranslateSaveToColumn::memo, Texts::textNoAnswerWritten1(), [](RSubtitle& row, const QString& answer) {
+                    row.memo = answer;
+                    row.memoState = MemoState::view;
+                }};
+    case RLLMRoleResultRule::rowOrigin:
+        return {TranslateSaveToColumn::text, Texts::textNoAnswerWritten1(), [](RSubtitle& row, const QString& answer) {
+                    row.memo = row.text;
+                    row.text = answer;
+                    row.memoState = MemoState::view;
+                }};
+    default:
+        return {TranslateSaveToColumn::text1, Texts::textNoAnswerWritten1(),
+                [](RSubtitle& row, const QString& answer) { row.text1 = answer; }};
+    }
 }
 
-void applyRowRule(const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
+void applyRowRule(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
                   const std::optional<DomainError>& error) {
     if (!target.row)
         return;
     const qint64 rowId = target.row->id;
+    const RSubtitle& asked = *target.row;
     const RLLMRoleResultRule rule = target.role.resultRule;
+    const ServiceAnswers::Place place = rolePlace(rule);
     if (!chat) {
         // The row keeps its texts; it is flagged with the reason instead.
         const QString reason = error ? error->localizedDescription() : QString();
         writeLogged(QStringLiteral("flagging a row"), [&](WriteTxn& txn) {
+            txn.modify<RSubtitle>(rowId, [&](RSubtitle& row) { ServiceAnswers::markFailure(row, place, reason); });
+        });
+        return;
+    }
+    const QString answer = chat->aiContent.value_or(QString());
+    if (rule != RLLMRoleResultRule::rowTranslate && !answer.isEmpty() && isNoChangeMarker(answer)) {
+        // Nothing to change, and nothing failed: an earlier failure's mark goes.
+        writeLogged(QStringLiteral("clearing a row's mark"), [&](WriteTxn& txn) {
             txn.modify<RSubtitle>(rowId, [&](RSubtitle& row) {
-                row.warn = true;
-                row.warnMsg = reason;
+                if (!ServiceAnswers::editedSince(place.column, asked, row))
+                    ServiceAnswers::clearFailureMark(row, place.markForm);
             });
         });
         return;
     }
-    if (!chat->aiContent)
-        return;
-    const QString answer = *chat->aiContent;
-    if (rule != RLLMRoleResultRule::rowTranslate && isNoChangeMarker(answer))
-        return;
+    ServiceAnswers::Outcome outcome;
     writeLogged(QStringLiteral("writing a row's answer"), [&](WriteTxn& txn) {
         txn.modify<RSubtitle>(rowId, [&](RSubtitle& row) {
-            // An answer written ends the flag an earlier failed request left.
-            if (row.warn && !isOtherWarning(row.warnMsg)) {
-                row.warn = false;
-                row.warnMsg.clear();
-            }
-            if (rule == RLLMRoleResultRule::rowTranslate) {
-                row.text1 = answer;
-            } else if (rule == RLLMRoleResultRule::rowMemo) {
-                row.memo = answer;
-                row.memoState = MemoState::view;
-            } else {
-                row.memo = row.text;
-                row.text = answer;
-                row.memoState = MemoState::view;
-            }
+            outcome = ServiceAnswers::take(row, asked, place, answer);
+            // A translation written also ends the mark of an engine's failed one.
+            if (outcome.taken == ServiceAnswers::Taken::written && rule == RLLMRoleResultRule::rowTranslate)
+                ServiceAnswers::clearFailureMark(row, Texts::textNotTranslated1());
         });
-        if (rule == RLLMRoleResultRule::rowTranslate && target.task)
+        if (outcome.taken == ServiceAnswers::Taken::written && rule == RLLMRoleResultRule::rowTranslate && target.task)
             txn.modify<RTask>(target.task->taskId, [](RTask& task) {
                 if (!task.showText1)
                     task.showText1 = true;
             });
     });
+    if (outcome.taken == ServiceAnswers::Taken::refused)
+        global.noteRoleFailure(outcome.reason);
 }
 
 void applyProjectMemo(LLMGlobalVM& global, const LLMRoleTarget& target, const QString& answer) {
@@ -154,9 +165,14 @@ void applySrtRows(LLMGlobalVM& global, const LLMRoleTarget& target, const QStrin
         global.port().showTextWindow(srt, projectId);
         return;
     }
+    QStringList refused;
     writeLogged(QStringLiteral("applying SRT cues"),
-                [&](WriteTxn& txn) { applySrtCues(cues, target.rows, target.task->taskId, toText1, txn); });
-    LogMan::app().info(QStringLiteral("successfully updated %1 subtitles from AI SRT content").arg(cues.size()));
+                [&](WriteTxn& txn) { refused = applySrtCues(cues, target.rows, target.task->taskId, toText1, txn); });
+    for (const QString& reason : refused)
+        global.noteRoleFailure(reason);
+    LogMan::app().info(QStringLiteral("updated %1 subtitles from AI SRT content, %2 refused")
+                           .arg(cues.size() - size_t(refused.size()))
+                           .arg(refused.size()));
 }
 
 void applySrtcReply(LLMGlobalVM& global, const LLMRoleTarget& target, const QString& reply) {
@@ -262,10 +278,12 @@ bool isNoChangeMarker(const QString& answer) {
            answer == QLatin1String("'###'");
 }
 
-void applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
-                  bool toText1, WriteTxn& txn) {
+QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
+                         bool toText1, WriteTxn& txn) {
     const qsizetype count = rows.size();
     bool speakerNamed = false;
+    QStringList refused;
+    ServiceAnswers::Place place = rolePlace(toText1 ? RLLMRoleResultRule::rowTranslate : RLLMRoleResultRule::rowOrigin);
     for (qsizetype i = 0; i < qsizetype(cues.size()); ++i) {
         const Subtitles::Cue& cue = cues[size_t(i)];
         const qint64 target = cue.position ? *cue.position - 1 : i;
@@ -275,16 +293,23 @@ void applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle
             continue;
         }
         const SpeakerText tagged = takeSpeakerTag(cue.text);
-        speakerNamed = speakerNamed || tagged.speaker.has_value();
         const qint64 start = qint64(cue.startTime.timeInMillisecond);
         const qint64 end = qint64(cue.endTime.timeInMillisecond);
-        txn.modify<RSubtitle>(rows[target].id, [&](RSubtitle& row) {
+        place.write = [&](RSubtitle& row, const QString& text) {
             if (tagged.speaker)
                 row.speaker = *tagged.speaker;
             if (toText1)
-                row.text1 = tagged.text;
+                row.text1 = text;
             else
-                row.text = tagged.text;
+                row.text = text;
+        };
+        txn.modify<RSubtitle>(rows[target].id, [&](RSubtitle& row) {
+            const ServiceAnswers::Outcome outcome = ServiceAnswers::take(row, rows[target], place, tagged.text);
+            if (outcome.taken == ServiceAnswers::Taken::refused)
+                refused.append(outcome.reason);
+            if (outcome.taken != ServiceAnswers::Taken::written)
+                return;
+            speakerNamed = speakerNamed || tagged.speaker.has_value();
             if (start == row.t0 && end == row.t1)
                 return;
             const QString before = row.timeRangeText();
@@ -312,6 +337,7 @@ void applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle
         if (toText1 && !task.showText1)
             task.showText1 = true;
     });
+    return refused;
 }
 
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
@@ -329,7 +355,10 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
             global.port().showTextWindow(*answer, projectIdOf(target));
         return;
     case RLLMRoleResultRule::projectMemo:
-        if (answer)
+        // A blank answer never replaces the memo: it is counted as no answer.
+        if (answer && answer->trimmed().isEmpty())
+            global.noteRoleFailure(Texts::textTheServiceAnsweredWithAnEmptyText());
+        else if (answer)
             applyProjectMemo(global, target, *answer);
         return;
     case RLLMRoleResultRule::textModeRight:
@@ -339,7 +368,7 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
     case RLLMRoleResultRule::rowTranslate:
     case RLLMRoleResultRule::rowMemo:
     case RLLMRoleResultRule::rowOrigin:
-        applyRowRule(target, chat, error);
+        applyRowRule(global, target, chat, error);
         return;
     case RLLMRoleResultRule::srt:
     case RLLMRoleResultRule::srt1:

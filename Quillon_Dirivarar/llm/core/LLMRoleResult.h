@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -18,8 +19,13 @@ struct LLMRoleTarget;
 
 // Where a role's answer goes: the reply handler's part for requests made by a
 // role run. Each rule writes in one transaction and by key, so a row or task
-// changed meanwhile keeps its other fields. A failed request never replaces
-// the user's text: the row is flagged with the error instead. Main thread.
+// changed meanwhile keeps its other fields. Answers reach rows through the
+// one row writer (ServiceAnswers): a failed request, an empty, blank or
+// absurdly long answer never replaces the user's text, the row is marked
+// "No answer written: " with the reason instead and the run's one alert
+// counts it; a row the person edited while its request was out keeps the
+// edit; an answer written or a "###" takes the role's earlier mark away.
+// Main thread.
 namespace LLMRoleResult {
 
 // The text between the first opening marker and the next closing one; none
@@ -38,14 +44,17 @@ struct SpeakerText {
 };
 SpeakerText takeSpeakerTag(const QString& cueText);
 
-// "###", quoted or not, or nothing at all: the row stays as it is.
+// "###", quoted or not, or nothing at all. "###" leaves the row as it is;
+// an empty answer is refused by the row writer.
 bool isNoChangeMarker(const QString& answer);
 
 // Applies the cues to the rows (by cue number, else by order) inside the
-// caller's write; cues outside the rows are skipped with a warning.
-// toText1: the texts go to the translation column.
-void applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
-                  bool toText1, WriteTxn& txn);
+// caller's write, each through the row writer against the row as it was
+// asked; cues outside the rows are skipped with a warning. toText1: the
+// texts go to the translation column. Returns the reasons of the cues
+// refused, one per row.
+QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
+                         bool toText1, WriteTxn& txn);
 
 // The result rule of the target's role, for the answered chat or the error.
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,

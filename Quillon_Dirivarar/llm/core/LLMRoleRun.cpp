@@ -131,13 +131,17 @@ void LLMGlobalVM::runEach(const RLLMRole& role, const RProject& project, const R
     const qsizetype count = rows.size();
     for (qsizetype i = next; i < count; ++i) {
         setBatchState(QStringLiteral("%1/%2").arg(i + 1).arg(count));
-        const QString message = renderMessage(role, project, rows, rows[i], std::nullopt);
+        // The row as it stands now, not when the run took it: an edit made
+        // while earlier rows were out is what is sent, and what a late
+        // answer is checked against.
+        const RSubtitle row = ObjectStore::object<RSubtitle>(rows[i].id).value_or(rows[i]);
+        const QString message = renderMessage(role, project, rows, row, std::nullopt);
         if (message.isEmpty()) {
             LogMan::app().error(Texts::textMessageTemplateResultIsEmpt());
             continue;
         }
         QPointer<LLMGlobalVM> self(this);
-        sendRoleMessage(message, role, project, task, rows, rows[i], run, [self, role, project, task, rows, i, run] {
+        sendRoleMessage(message, role, project, task, rows, row, run, [self, role, project, task, rows, i, run] {
             if (!self)
                 return;
             // Later, so that the reply handler applies this row's answer first.

@@ -37,10 +37,10 @@ std::optional<QString> OllamaClient::modelIdentifier(const QString& name) {
 
 OllamaClient::Outcome OllamaClient::readReply(int status, const QByteArray& body) {
     if (status < 200 || status > 299) {
-        QString detail = bodyText(body);
-        const nlohmann::json object = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
-        if (!object.is_discarded() && object.is_object() && object.contains("error") && object["error"].is_string())
-            detail = QString::fromStdString(object["error"].get<std::string>());
+        // The service's own words ({"error": "..."} or {"error": {"message": "..."}}), else its body.
+        QString detail = NetworkAccess::serviceMessage(body);
+        if (detail.isEmpty())
+            detail = bodyText(body);
         return failure(responseError, QStringLiteral("Response error (Status %1): %2").arg(status).arg(detail));
     }
     const nlohmann::json object = nlohmann::json::parse(body.constBegin(), body.constEnd(), nullptr, false);
@@ -94,22 +94,23 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = m_network.post(request, QByteArray::fromStdString(body.dump()));
-    NetworkAccess::limitReply(reply);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, guard, done] {
-        reply->deleteLater();
-        if (!guard)
-            return;
-        const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QByteArray bytes = reply->readAll();
-        if (NetworkAccess::cameToNothing(reply)) {
-            done(failure(requestError, QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
-            return;
-        }
-        // Read off the window's thread: a long answer never holds it.
-        NetworkAccess::readAway<Outcome>(
-            guard.data(), [status = statusAttribute.toInt(), bytes] { return readReply(status, bytes); },
-            [done](Outcome outcome) { done(outcome); });
-    });
+    // Under the one request policy: redirects within the origin, the size
+    // limit, and one more try after the wait a 429 or 503 asks for.
+    NetworkAccess::send(
+        m_network, request, "POST", QByteArray::fromStdString(body.dump()), [guard, done](QNetworkReply* reply) {
+            if (!guard)
+                return;
+            const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            // Cut, too large, sent elsewhere: no answer, said as what it was.
+            if (NetworkAccess::cameIncomplete(reply)) {
+                done(failure(requestError, QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
+                return;
+            }
+            const QByteArray bytes = NetworkAccess::utf8Body(
+                reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+            // Read off the window's thread: a long answer never holds it.
+            NetworkAccess::readAway<Outcome>(
+                guard.data(), [status = statusAttribute.toInt(), bytes] { return readReply(status, bytes); },
+                [done](Outcome outcome) { done(outcome); });
+        });
 }

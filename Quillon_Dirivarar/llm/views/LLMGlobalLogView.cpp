@@ -5,17 +5,28 @@
 #include "velkkit/MText.h"
 #include "velkkit/TextHead.h"
 
-#include <QFrame>
+#include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSizePolicy>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <cmath>
+
+namespace {
+
+// The line between two entries.
+const QString kDivider = QString(24, QChar(0x2500));
+
+} // namespace
+
 LLMGlobalLogView::LLMGlobalLogView(LLMGlobalVM& global, bool noScrollView, QWidget* parent)
-    : QWidget(parent), m_global(global) {
+    : QWidget(parent), m_global(global), m_noScrollView(noScrollView) {
     setObjectName(QStringLiteral("LLMGlobalLogView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -29,71 +40,91 @@ LLMGlobalLogView::LLMGlobalLogView(LLMGlobalVM& global, bool noScrollView, QWidg
     header->addWidget(m_clear);
     column->addLayout(header);
 
-    m_entries = new QWidget;
-    m_entries->setObjectName(QStringLiteral("logEntries"));
-    m_list = new QVBoxLayout(m_entries);
-    m_list->setContentsMargins(10, 10, 10, 10);
-    m_list->setSpacing(8);
-    auto* frame = new QFrame(this);
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto* framed = new QVBoxLayout(frame);
-    framed->setContentsMargins(0, 0, 0, 0);
+    m_text = new QTextEdit(this);
+    m_text->setObjectName(QStringLiteral("logEntries"));
+    // Shown as written: never read as markup or looked up as a text key.
+    m_text->setAcceptRichText(false);
+    m_text->setReadOnly(true);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text->setUndoRedoEnabled(false);
+    // A word longer than the pane (a reply of one run of letters) breaks at
+    // its edge, never widening the page beside it.
+    m_text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_text->setFont(small);
+    // The secondary text colour of the look in force, light or dark.
+    QPalette secondary = m_text->palette();
+    secondary.setColor(QPalette::Text, secondary.color(QPalette::PlaceholderText));
+    m_text->setPalette(secondary);
     if (noScrollView) {
-        m_entries->setParent(frame);
-        framed->addWidget(m_entries);
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        connect(m_text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                &LLMGlobalLogView::fitHeight);
     } else {
-        auto* scroll = new QScrollArea(frame);
-        scroll->setObjectName(QStringLiteral("logScroll"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        scroll->setWidget(m_entries);
-        scroll->setMaximumHeight(200);
-        framed->addWidget(scroll);
+        m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_text->setMaximumHeight(200);
     }
-    column->addWidget(frame);
+    column->addWidget(m_text);
     connect(&global, &LLMGlobalVM::logsChanged, this, &LLMGlobalLogView::reload);
+    connect(&global, &LLMGlobalVM::logAppended, this, &LLMGlobalLogView::append);
     reload();
 }
 
 QStringList LLMGlobalLogView::shownEntries() const {
     QStringList out;
-    for (QLabel* label : m_entries->findChildren<QLabel*>(QStringLiteral("logEntry"), Qt::FindDirectChildrenOnly))
-        out << label->text();
+    QTextBlock block = m_text->document()->begin();
+    for (const int count : m_blocks) {
+        QStringList lines;
+        for (int i = 0; i < count && block.isValid(); ++i, block = block.next())
+            if (i > 0) // the divider
+                lines << block.text();
+        out << lines.join(u'\n');
+    }
     return out;
 }
 
 void LLMGlobalLogView::reload() {
-    while (QLayoutItem* item = m_list->takeAt(0)) {
-        delete item->widget();
-        delete item;
+    m_text->clear();
+    m_blocks.clear();
+    for (const QString& entry : m_global.logs())
+        addEntry(entry);
+    fitHeight();
+}
+
+void LLMGlobalLogView::append(const QString& entry, int dropped) {
+    // Only what changed: the oldest entries out of the front, the new one
+    // at the end.
+    for (int i = 0; i < dropped && !m_blocks.isEmpty(); ++i) {
+        const int count = m_blocks.takeFirst();
+        QTextCursor front(m_text->document());
+        front.movePosition(QTextCursor::Start);
+        front.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, count);
+        if (m_blocks.isEmpty())
+            front.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        front.removeSelectedText();
     }
-    QFont small = font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    for (const QString& entry : m_global.logs()) {
-        auto* text = new QLabel(m_entries);
-        text->setObjectName(QStringLiteral("logEntry"));
-        // Shown as written: never read as markup or looked up as a text key;
-        // an entry of a long reply shows what a screen holds of it.
-        text->setTextFormat(Qt::PlainText);
-        text->setText(TextHead::forMessage(entry));
-        text->setWordWrap(true);
-        // A word longer than the pane (a reply of one run of letters) is
-        // clipped at its edge, never widening the page beside it.
-        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        text->setMinimumWidth(0);
-        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        text->setFont(small);
-        text->setEnabled(true);
-        // The secondary text colour of the look in force, light or dark.
-        QPalette secondary = text->palette();
-        secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
-        text->setPalette(secondary);
-        m_list->addWidget(text);
-        auto* divider = new QFrame(m_entries);
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFrameShadow(QFrame::Sunken);
-        m_list->addWidget(divider);
-    }
-    m_list->addStretch();
+    addEntry(entry);
+}
+
+void LLMGlobalLogView::addEntry(const QString& entry) {
+    // An entry of a long reply shows what a screen holds of it.
+    const QString shown = TextHead::forMessage(entry);
+    QString lines = kDivider + QLatin1Char('\n') + shown;
+    lines.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    QTextCursor end(m_text->document());
+    end.movePosition(QTextCursor::End);
+    if (!m_blocks.isEmpty())
+        end.insertBlock();
+    end.insertText(lines);
+    m_blocks.append(int(lines.count(QLatin1Char('\n'))) + 1);
+}
+
+void LLMGlobalLogView::fitHeight() {
+    if (!m_noScrollView)
+        return;
+    const int height = int(std::ceil(m_text->document()->size().height())) + 2 * m_text->frameWidth();
+    if (m_text->height() != height)
+        m_text->setFixedHeight(height);
 }

@@ -153,6 +153,7 @@ LLMRoleEditView::LLMRoleEditView(const LLMRoleEditServices& services, LLMEditWin
     SettingsViewBinding(SettingsKey::llm_short_srt_desc).onChange(this, [this] { rebuildExplanation(); });
     connect(&services.global, &LLMGlobalVM::batchChanged, this, &LLMRoleEditView::refreshBatch);
     connect(&services.global, &LLMGlobalVM::logsChanged, this, &LLMRoleEditView::refreshLog);
+    connect(&services.global, &LLMGlobalVM::logAppended, this, &LLMRoleEditView::refreshLog);
     refreshFromRole();
     refreshBatch();
     refreshLog();

@@ -7740,5 +7740,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Der Deepgram-Dienst antwortete mit HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Keine Antwort eingetragen: %1</translation>
+    </message>
 </context>
 </TS>

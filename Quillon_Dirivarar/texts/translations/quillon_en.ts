@@ -7739,5 +7739,9 @@ Do you want to replace them?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>The Deepgram service answered HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>No answer written: %1</translation>
+    </message>
 </context>
 </TS>

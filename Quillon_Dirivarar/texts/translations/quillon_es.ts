@@ -7740,5 +7740,9 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>El servicio de Deepgram respondió HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>No se escribió ninguna respuesta: %1</translation>
+    </message>
 </context>
 </TS>

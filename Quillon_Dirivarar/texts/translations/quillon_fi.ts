@@ -7740,5 +7740,9 @@ Haluatko korvata ne?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-palvelu vastasi HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Vastausta ei kirjoitettu: %1</translation>
+    </message>
 </context>
 </TS>

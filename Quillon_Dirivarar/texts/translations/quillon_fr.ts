@@ -7740,5 +7740,9 @@ Voulez-vous les remplacer ?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Le service Deepgram a répondu HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Aucune réponse inscrite : %1</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Layanan Deepgram menjawab HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Tidak ada jawaban yang ditulis: %1</translation>
+    </message>
 </context>
 </TS>

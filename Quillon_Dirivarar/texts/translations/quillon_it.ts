@@ -7740,5 +7740,9 @@ Vuoi sostituirli?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Il servizio Deepgram ha risposto HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Nessuna risposta scritta: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,9 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram のサービスは HTTP %1 を返しました。</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>回答は書き込まれていません: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,9 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 서비스가 HTTP %1(으)로 응답했습니다.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>답변이 기록되지 않음: %1</translation>
+    </message>
 </context>
 </TS>

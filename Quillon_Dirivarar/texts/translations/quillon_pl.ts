@@ -7740,5 +7740,9 @@ Czy chcesz je zastąpić?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Usługa Deepgram odpowiedziała HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Nie wpisano odpowiedzi: %1</translation>
+    </message>
 </context>
 </TS>

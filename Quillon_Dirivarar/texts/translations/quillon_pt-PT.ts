@@ -7740,5 +7740,9 @@ Pretende substituí-los?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>O serviço Deepgram respondeu HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Nenhuma resposta escrita: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,9 @@ Vill du ersätta dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjänsten svarade HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Inget svar skrevs in: %1</translation>
+    </message>
 </context>
 </TS>

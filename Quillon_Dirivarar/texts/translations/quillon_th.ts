@@ -7740,5 +7740,9 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>บริการ Deepgram ตอบกลับ HTTP %1</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>ไม่ได้เขียนคำตอบ: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram hizmeti HTTP %1 yanıtını verdi.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Yanıt yazılmadı: %1</translation>
+    </message>
 </context>
 </TS>

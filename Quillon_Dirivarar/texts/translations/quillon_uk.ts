@@ -7740,5 +7740,9 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Служба Deepgram відповіла HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Відповідь не записано: %1</translation>
+    </message>
 </context>
 </TS>

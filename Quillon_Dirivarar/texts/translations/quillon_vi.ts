@@ -7740,5 +7740,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Dịch vụ Deepgram trả lời HTTP %1.</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>Không ghi câu trả lời: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,9 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 服务返回了 HTTP %1。</translation>
     </message>
+    <message id="textNoAnswerWritten1">
+        <source>No answer written: %1</source>
+        <translation>未写入回答：%1</translation>
+    </message>
 </context>
 </TS>

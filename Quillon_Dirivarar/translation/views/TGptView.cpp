@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -374,18 +375,28 @@ TGptView::TGptView(TransEngine engine, TranslatePaneHooks hooks, QWidget* parent
     buttons->addWidget(m_templateButton);
     buttons->addStretch(1);
     page->addWidget(m_buttons);
-    auto* busy = new QProgressBar(this);
+    // While a test runs: its progress and its Stop, which ends it at once.
+    m_busy = new QWidget(this);
+    auto* busyRow = new QHBoxLayout(m_busy);
+    busyRow->setContentsMargins(0, 0, 0, 0);
+    auto* busy = new QProgressBar(m_busy);
     busy->setRange(0, 0);
     busy->setMaximumWidth(120);
     busy->setTextVisible(false);
-    m_busy = busy;
+    busyRow->addWidget(busy);
+    m_stopButton = new QPushButton(Texts::textStop(), m_busy);
+    m_stopButton->setObjectName(QStringLiteral("gptTestStop"));
+    MenuBarButton2DModifier{}.apply(m_stopButton);
+    busyRow->addWidget(m_stopButton);
     page->addWidget(m_busy, 0, Qt::AlignHCenter);
+    connect(m_stopButton, &QPushButton::clicked, this, &TGptView::stopTest);
     connect(m_helloButton, &QPushButton::clicked, this, &TGptView::runHelloWorldTest);
     connect(m_templateButton, &QPushButton::clicked, this, &TGptView::runTemplateTest);
     if (m_hooks.llm) {
         m_log = new LLMGlobalLogView(*m_hooks.llm, true, this);
         page->addWidget(m_log);
         connect(m_hooks.llm, &LLMGlobalVM::logsChanged, this, &TGptView::refreshButtons);
+        connect(m_hooks.llm, &LLMGlobalVM::logAppended, this, &TGptView::refreshButtons);
     }
     page->addStretch(1);
 
@@ -615,6 +626,19 @@ void TGptView::startRequest(const QString& instruction, const QString& text, boo
         });
     if (!*answered)
         m_cancel = std::move(cancel);
+}
+
+void TGptView::stopTest() {
+    if (!m_testing)
+        return;
+    // The answer still on its way is dropped; nothing is told.
+    if (CancelRequest cancel = std::exchange(m_cancel, {}))
+        cancel();
+    if (m_hooks.llm)
+        m_hooks.llm->setLogEnable(false);
+    m_testing = false;
+    refreshButtons();
+    emit testFinished();
 }
 
 void TGptView::finishRequest(const TranslateOutcome& outcome, bool templateTest) {

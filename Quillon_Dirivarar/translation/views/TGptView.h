@@ -64,6 +64,8 @@ public:
     bool isTesting() const { return m_testing; }
     void runHelloWorldTest();
     void runTemplateTest();
+    // Ends the running test at once: its answer is dropped and nothing is told.
+    void stopTest();
 
     QComboBox* examplePicker() const { return m_example; }
     QComboBox* snippetPicker() const { return m_snippet; }
@@ -73,6 +75,7 @@ public:
     QCheckBox* instructionOnceSwitch() const { return m_instructionOnce; }
     QPushButton* helloWorldButton() const { return m_helloButton; }
     QPushButton* templateTestButton() const { return m_templateButton; }
+    QPushButton* stopTestButton() const { return m_stopButton; }
     // The three result rows' editors (instruction, message, reply).
     QPlainTextEdit* renderedInstruction() const { return m_shownInstruction; }
     QPlainTextEdit* renderedMessage() const { return m_shownMessage; }
@@ -116,6 +119,7 @@ private:
     QWidget* m_busy = nullptr;
     QPushButton* m_helloButton = nullptr;
     QPushButton* m_templateButton = nullptr;
+    QPushButton* m_stopButton = nullptr;
     LLMGlobalLogView* m_log = nullptr;
     bool m_testing = false;
     std::shared_ptr<GptTranslator> m_translator;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation/views/TranslateServicePane.h"
 
+#include "editor/ServiceAnswers.h"
 #include "platform/settings/SettingsStore.h"
 #include "prefs/PrefViewModel.h"
 #include "settings/SettingsKeys_General.h"
@@ -8,7 +9,6 @@
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
-#include "translation/TranslationRun.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QButtonGroup>
@@ -219,7 +219,7 @@ QString TranslateServicePane::successMessage(const QString& translation) {
 
 std::optional<QString> TranslateServicePane::testAnswerProblem(const QString& answer) {
     // Judged as a run judges a row's answer to its text.
-    if (const auto problem = TranslationRun::answerProblem(kSampleText, answer))
+    if (const auto problem = ServiceAnswers::answerProblem(kSampleText, answer))
         return Texts::textTheTestSAnswerIsNoTranslation1().arg(*problem);
     return std::nullopt;
 }

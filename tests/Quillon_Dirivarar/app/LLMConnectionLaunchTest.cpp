@@ -38,6 +38,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -340,7 +341,10 @@ TEST_F(LLMConnectionLaunchTest, ARunWithoutAnswersSaysWhyAndAnAnswerWrittenClear
             return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
         },
         30000));
-    const QString reason = rows(opened.taskId).first().warnMsg;
+    const QString mark = rows(opened.taskId).first().warnMsg;
+    const QString lead = Texts::textNoAnswerWritten1().arg(QString());
+    ASSERT_TRUE(mark.startsWith(lead)) << mark.toStdString();
+    const QString reason = mark.mid(lead.size());
     EXPECT_TRUE(reason.contains(QStringLiteral("refused"), Qt::CaseInsensitive)) << reason.toStdString();
     EXPECT_EQ(rows(opened.taskId).first().text, QStringLiteral("hello there"));
     // Besides the marks, the run tells once why it got nothing.
@@ -417,6 +421,138 @@ TEST_F(LLMConnectionLaunchTest, AStopInTheLLMTabEndsARunWhoseServiceStoppedAnswe
     runOnBothRows(opened);
     ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && rows(opened.taskId).last().text1.size() > 0; }, 30000));
     EXPECT_EQ(rows(opened.taskId).last().text1, QStringLiteral("Echo: general kenobi"));
+}
+
+} // namespace
+
+namespace {
+
+// Answers no row should take, as misbehaving services give them to the role
+// "Translate Rows" (under the 8 MB cap of a reply): each row keeps the
+// translation it held and is marked with the reason, the run's one alert
+// counts them, and the next run that is answered takes the marks away.
+TEST_F(LLMConnectionLaunchTest, AnswersNoRowShouldTakeLeaveItsTranslationAndAreCountedInOneAlert) {
+    QString content;
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"),
+                   [&](const LoopbackHttpServer::Request&) { return LLMStubs::openAIAnswer(content); });
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    Opened opened = openEditor(QStringLiteral("refused-answers"));
+    ASSERT_TRUE(opened.panel);
+    ObjectStore::write([&](WriteTxn& t) {
+        for (RSubtitle row : rows(opened.taskId)) {
+            row.text1 = QStringLiteral("earlier ") + row.text;
+            t.update(row);
+        }
+    });
+    const auto tooLong = [](qsizetype answer, const RSubtitle& row) {
+        return Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(answer),
+                                                                             QLocale().toString(row.text.size()));
+    };
+    const QString empty = Texts::textTheServiceAnsweredWithAnEmptyText();
+    const struct {
+        const char* name;
+        QString content;
+        std::function<QString(const RSubtitle&)> reason;
+    } cases[] = {
+        {"blank", QStringLiteral(" \n "), [&](const RSubtitle&) { return empty; }},
+        {"empty", QString(), [&](const RSubtitle&) { return empty; }},
+        {"absurd", QString(25999, u'x'), [&](const RSubtitle& row) { return tooLong(25999, row); }},
+        {"2 MB", QString(2'000'000, u'y'), [&](const RSubtitle& row) { return tooLong(2'000'000, row); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        content = c.content;
+        hostA.clearRequests();
+        ModalCloser closer(true);
+        runOnBothRows(opened);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && !closer.alertTexts().isEmpty(); }, 30000))
+            << "waited for the run's end and its alert; saw " << closer.seen().join(u'|').toStdString();
+        EXPECT_EQ(chatModels(hostA, QStringLiteral("/v1/chat/completions")).size(), 2);
+        const QList<RSubtitle> after = rows(opened.taskId);
+        ASSERT_EQ(after.size(), 2);
+        for (const RSubtitle& row : after) {
+            EXPECT_EQ(row.text1, QStringLiteral("earlier ") + row.text);
+            EXPECT_TRUE(row.warn);
+            EXPECT_EQ(row.warnMsg, Texts::textNoAnswerWritten1().arg(c.reason(row)));
+        }
+        QTest::qWait(200);
+        EXPECT_EQ(closer.alertTexts(),
+                  QStringList{QStringLiteral("The role “Translate Rows” got no answer for 2 of 2 requests: ") +
+                              c.reason(after.first())});
+    }
+
+    // Answered again: the translations go in and the marks go.
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"), LLMStubs::openAIChat());
+    ModalCloser closer(true);
+    runOnBothRows(opened);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return batchEnded() && rows(opened.taskId).last().text1.startsWith("Echo"); }, 30000));
+    for (const RSubtitle& row : rows(opened.taskId)) {
+        EXPECT_EQ(row.text1, QStringLiteral("Echo: ") + row.text);
+        EXPECT_FALSE(row.warn);
+        EXPECT_TRUE(row.warnMsg.isEmpty()) << row.warnMsg.toStdString();
+    }
+    QTest::qWait(200);
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join('|').toStdString();
+}
+
+// The second row's answer is held while the person types that row's
+// translation: the answer is dropped and the edit kept; undo takes the edit
+// back first, then the run's answers as one step.
+TEST_F(LLMConnectionLaunchTest, ALateAnswerKeepsThePersonsEditAndUndoTakesTheEditThenTheRun) {
+    int asked = 0;
+    const LoopbackHttpServer::Handler echo = LLMStubs::openAIChat();
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"), [&](const LoopbackHttpServer::Request& request) {
+        LoopbackHttpServer::Reply reply = echo(request);
+        if (++asked == 2) {
+            // The head at once, the body long after: the request is out while the person types.
+            reply.pieces = {reply.body.left(10), reply.body.mid(10)};
+            reply.pauseMs = 3000;
+        }
+        return reply;
+    });
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    Opened opened = openEditor(QStringLiteral("late-answer"));
+    ASSERT_TRUE(opened.panel);
+    const QList<RSubtitle> before = rows(opened.taskId);
+    ASSERT_EQ(before.size(), 2);
+    ModalCloser closer(true);
+    runOnBothRows(opened);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asked == 2; }, 30000)) << "waited for the second row's request";
+    ASSERT_FALSE(batchEnded());
+    // Typed into the translation cell, as its editor writes it: a step of its own.
+    const qint64 second = before.last().id;
+    const QString typed = QStringLiteral("SECOND EDIT while the role waits");
+    opened.editor->recordRowStep({second}, [&] {
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RSubtitle>(second, [&](RSubtitle& r) { r.text1 = typed; }); });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded(); }, 30000)) << "waited for the run's end";
+    QTest::qWait(100);
+    QList<RSubtitle> after = rows(opened.taskId);
+    EXPECT_EQ(after.first().text1, QStringLiteral("Echo: hello there"));
+    EXPECT_EQ(after.last().text1, typed);
+    EXPECT_FALSE(after.last().warn);
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join('|').toStdString();
+
+    // The edit is undone first, alone; then the run's answers.
+    opened.editor->undo();
+    after = rows(opened.taskId);
+    EXPECT_EQ(after.first().text1, QStringLiteral("Echo: hello there"));
+    EXPECT_EQ(after.last().text1, before.last().text1);
+    opened.editor->undo();
+    after = rows(opened.taskId);
+    EXPECT_EQ(after.first().text1, before.first().text1);
+    EXPECT_EQ(after.last().text1, before.last().text1);
+    // Redone in the same order.
+    opened.editor->redo();
+    EXPECT_EQ(rows(opened.taskId).first().text1, QStringLiteral("Echo: hello there"));
+    EXPECT_EQ(rows(opened.taskId).last().text1, before.last().text1);
+    opened.editor->redo();
+    EXPECT_EQ(rows(opened.taskId).last().text1, typed);
 }
 
 } // namespace

@@ -116,3 +116,52 @@ TEST_F(UndoTest, AddedAndDeletedRowsComeAndGoWithTheirStep) {
     EXPECT_EQ(vm->subtitles().size(), 3);
     EXPECT_EQ(text(), "one");
 }
+
+// A run that stays open (a translation, a role) while the person edits its
+// rows: the run is one step before the person's edit, whose row ends for the
+// run as it was before the edit. Undo takes the edit back first, alone,
+// then the whole run; while the run is still open its place undoes nothing.
+TEST_F(UndoTest, APersonsEditDuringARunIsAStepOfItsOwnAfterTheRun) {
+    const auto write = [](qint64 id, const QString& text1) {
+        ObjectStore::write([&](WriteTxn& t) { t.modify<RSubtitle>(id, [&](RSubtitle& r) { r.text1 = text1; }); });
+    };
+    const struct {
+        const char* name;
+        bool answeredBeforeTheEdit; // the run wrote the edited row before the person did
+    } cases[] = {{"late answer dropped", false}, {"edited after its answer", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write(rows[0].id, {});
+        write(rows[1].id, {});
+        reopen(); // a history of its own
+        const qint64 run = vm->openRowStep({rows[0].id, rows[1].id});
+        write(rows[0].id, "answer 1");
+        if (c.answeredBeforeTheEdit)
+            write(rows[1].id, "answer 2");
+        vm->recordRowStep({rows[1].id}, [&] { write(rows[1].id, "typed"); });
+        // Undo while the run goes on: the edit, then nothing.
+        EXPECT_TRUE(vm->canUndo());
+        vm->undo();
+        settle();
+        EXPECT_EQ(stored(rows[1].id).text1, c.answeredBeforeTheEdit ? "answer 2" : "");
+        EXPECT_EQ(stored(rows[0].id).text1, "answer 1");
+        vm->redo();
+        settle();
+        EXPECT_EQ(stored(rows[1].id).text1, "typed");
+        vm->closeRowStep(run);
+        vm->undo();
+        settle();
+        EXPECT_EQ(stored(rows[1].id).text1, c.answeredBeforeTheEdit ? "answer 2" : "");
+        EXPECT_EQ(stored(rows[0].id).text1, "answer 1");
+        vm->undo();
+        settle();
+        EXPECT_EQ(stored(rows[0].id).text1, "");
+        EXPECT_EQ(stored(rows[1].id).text1, "");
+        EXPECT_FALSE(vm->canUndo());
+        vm->redo();
+        vm->redo();
+        settle();
+        EXPECT_EQ(stored(rows[0].id).text1, "answer 1");
+        EXPECT_EQ(stored(rows[1].id).text1, "typed");
+    }
+}

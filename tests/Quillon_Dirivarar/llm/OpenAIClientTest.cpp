@@ -119,13 +119,16 @@ TEST_F(OpenAIClientTest, RepliesAreJudgedByTheirBody) {
          OpenAIErrors::kAPIErrorDomain, 0},
         {"200 error object", LoopbackHttpServer::json(R"({"error":{"message":"busy","type":"t"}})"),
          OpenAIErrors::kAPIErrorDomain, 0},
+        // A refusal is never read as a result: its status, and the service's own words when it has some.
         {"500 html", LoopbackHttpServer::Reply{500, {{"Content-Type", "text/html"}}, "<html>oops</html>"},
-         OpenAIErrors::kDecodingDomain, OpenAIErrors::dataCorrupted},
+         OpenAIErrors::kRequestDomain, OpenAIErrors::httpStatus},
         {"empty 200", LoopbackHttpServer::json(""), OpenAIErrors::kOpenAIErrorDomain, OpenAIErrors::emptyDataCode},
         {"truncated", LoopbackHttpServer::json(kAnswer.left(40)), OpenAIErrors::kDecodingDomain,
          OpenAIErrors::dataCorrupted},
         {"numeric code", LoopbackHttpServer::json(R"({"error":{"message":"m","type":"t","code":400}})", 400),
-         OpenAIErrors::kDecodingDomain, OpenAIErrors::keyNotFound},
+         OpenAIErrors::kRequestDomain, OpenAIErrors::httpStatus},
+        {"429 without type", LoopbackHttpServer::json(R"({"error": {"message": "slow down"}})", 429),
+         OpenAIErrors::kRequestDomain, OpenAIErrors::httpStatus},
         {"array message", LoopbackHttpServer::json(R"({"error":{"message":["a","b"],"type":"t"}})", 422),
          OpenAIErrors::kAPIErrorDomain, 0},
         {"choice without message", LoopbackHttpServer::json(R"({"id":"x","choices":[{"index":0}]})"),
@@ -138,6 +141,9 @@ TEST_F(OpenAIClientTest, RepliesAreJudgedByTheirBody) {
         ASSERT_TRUE(outcome && !*outcome) << c.name;
         EXPECT_TRUE(outcome->error().is(c.domain, c.code)) << c.name << ": " << outcome->error();
     }
+    server.setRoute("/v1/chat/completions", LoopbackHttpServer::json(R"({"error": {"message": "slow down"}})", 429));
+    EXPECT_EQ(chat(api)->error().localizedDescription(),
+              QStringLiteral("The service answered with HTTP status 429: slow down"));
     server.setRoute("/v1/chat/completions",
                     LoopbackHttpServer::json(R"({"error":{"message":["a","b"],"type":"t"}})", 422));
     const auto joined = chat(api);

@@ -7,6 +7,8 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
 
+#include <QLocale>
+
 namespace {
 
 TEST(LLMReplyFormat, FencesAndTags) {
@@ -93,7 +95,9 @@ protected:
         QString out;
         for (const auto& [n, a, b, text] : cues) {
             const auto t = [](qint64 ms) {
-                return QStringLiteral("00:00:%1,%2").arg(ms / 1000, 2, 10, QChar(u'0')).arg(ms % 1000, 3, 10, QChar(u'0'));
+                return QStringLiteral("00:00:%1,%2")
+                    .arg(ms / 1000, 2, 10, QChar(u'0'))
+                    .arg(ms % 1000, 3, 10, QChar(u'0'));
             };
             if (n > 0)
                 out += QString::number(n) + u'\n';
@@ -118,7 +122,9 @@ TEST_F(RoleResultTest, RowRulesByOutcome) {
         {R::rowTranslate, QStringLiteral("###"), "text 1", "###", "memo 1", false},
         {R::rowTranslate, std::nullopt, "text 1", "trans 1", "memo 1", true},
         {R::rowMemo, QStringLiteral("note"), "text 1", "trans 1", "note", false},
-        {R::rowMemo, QStringLiteral(""), "text 1", "trans 1", "memo 1", false},
+        {R::rowMemo, QStringLiteral(""), "text 1", "trans 1", "memo 1", true},
+        {R::rowTranslate, QStringLiteral("  "), "text 1", "trans 1", "memo 1", true},
+        {R::rowOrigin, QString(300, u'z'), "text 1", "trans 1", "memo 1", true},
         {R::rowMemo, std::nullopt, "text 1", "trans 1", "memo 1", true},
         {R::rowOrigin, QStringLiteral("better"), "better", "trans 1", "text 1", false},
         {R::rowOrigin, QStringLiteral("'###'"), "text 1", "trans 1", "memo 1", false},
@@ -144,7 +150,11 @@ TEST_F(RoleResultTest, RowRulesByOutcome) {
         EXPECT_EQ(row.text1, c.text1);
         EXPECT_EQ(row.memo, c.memo);
         EXPECT_EQ(row.warn, c.warn);
-        EXPECT_EQ(row.warnMsg, c.warn ? QStringLiteral("service down") : QString());
+        const QString reason = !c.reply                ? QStringLiteral("service down")
+                               : c.reply->size() > 100 ? Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(
+                                                             QLocale().toString(c.reply->size()), QLocale().toString(6))
+                                                       : Texts::textTheServiceAnsweredWithAnEmptyText();
+        EXPECT_EQ(row.warnMsg, c.warn ? Texts::textNoAnswerWritten1().arg(reason) : QString());
     }
     EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->showText1);
 }
@@ -160,6 +170,9 @@ TEST_F(RoleResultTest, PopupAndTextModeAndMemo) {
     EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->taskViewTextResult1Show);
     SettingsStore::write(SettingsKey::inspector_tab_memo, false);
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), answer("summary"), std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("summary"));
+    // A blank answer leaves the memo as it was.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), answer(" \n"), std::nullopt);
     EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("summary"));
     EXPECT_FALSE(SettingsStore::read(SettingsKey::inspector_tab_memo)); // no running editor
 }
@@ -184,13 +197,33 @@ TEST_F(RoleResultTest, CuesGoToTheirRows) {
 
     // A later reply that mends the times clears that warning only.
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::srt1),
-                         answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2600, "b"}, {3, 3000, 3500, "c"}})),
-                         std::nullopt);
+                         answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2600, "b"}, {3, 3000, 3500, "c"}})), std::nullopt);
     after = rows();
     EXPECT_EQ(after[1].text1, QStringLiteral("b"));
     EXPECT_EQ(after[1].text, QStringLiteral("two"));
     EXPECT_FALSE(after[1].warn);
     EXPECT_TRUE(port.textWindows.isEmpty());
+}
+
+// Through the row writer every answer takes: an absurd cue is refused and
+// counted in the run's alert, a row edited since the rows were sent keeps
+// the edit, the others take their cues.
+TEST_F(RoleResultTest, CuesARowCannotTakeAreMarkedAndEditsAreKept) {
+    const LLMRoleTarget asked = target(RLLMRoleResultRule::srt1);
+    ObjectStore::write([](WriteTxn& t) { t.modify<RSubtitle>(qint64(3), [](RSubtitle& r) { r.text1 = "typed"; }); });
+    LLMRoleResult::apply(*global, asked,
+                         answer(srt({{1, 1000, 1500, "a"}, {2, 2000, 2500, QString(400, u'w')}, {3, 3000, 3500, "c"}})),
+                         std::nullopt);
+    const QList<RSubtitle> after = rows();
+    EXPECT_EQ(after[0].text1, QStringLiteral("a"));
+    EXPECT_FALSE(after[0].warn);
+    EXPECT_EQ(after[1].text1, QStringLiteral("trans 2"));
+    EXPECT_TRUE(after[1].warn);
+    EXPECT_EQ(after[1].warnMsg,
+              Texts::textNoAnswerWritten1().arg(Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(
+                  QLocale().toString(400), QLocale().toString(6))));
+    EXPECT_EQ(after[2].text1, QStringLiteral("typed"));
+    EXPECT_FALSE(after[2].warn);
 }
 
 TEST_F(RoleResultTest, BadRepliesChangeNothing) {
@@ -202,8 +235,7 @@ TEST_F(RoleResultTest, BadRepliesChangeNothing) {
     EXPECT_TRUE(port.textWindows[0].contains(QStringLiteral(" 2 != 3\n\n🔆")));
     // Cue numbers outside the rows are skipped; the others apply.
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::srt),
-                         answer(srt({{7, 1000, 1500, "x"}, {2, 2000, 2500, "y"}, {3, 3000, 3500, "z"}})),
-                         std::nullopt);
+                         answer(srt({{7, 1000, 1500, "x"}, {2, 2000, 2500, "y"}, {3, 3000, 3500, "z"}})), std::nullopt);
     QList<RSubtitle> after = rows();
     EXPECT_EQ(after[0].text, before[0].text);
     EXPECT_EQ(after[1].text, QStringLiteral("y"));

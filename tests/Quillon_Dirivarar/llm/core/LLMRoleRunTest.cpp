@@ -7,6 +7,8 @@
 #include "llm/core/LLMRoleResult.h"
 #include "texts/Texts.h"
 
+#include <QLocale>
+
 namespace {
 
 class RoleRunTest : public LLMTest {
@@ -192,7 +194,8 @@ TEST_F(RoleRunTest, FailedRequestsFlagRowsAndKeepTheirTexts) {
             reply.silent = silent;
             return reply;
         });
-        ObjectStore::write([](WriteTxn& t) { t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& c) { c.timeout = 1; }); });
+        ObjectStore::write(
+            [](WriteTxn& t) { t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& c) { c.timeout = 1; }); });
         roleChat.reset();
         for (const RLLMRoleResultRule rule : {RLLMRoleResultRule::rowTranslate, RLLMRoleResultRule::rowOrigin}) {
             bool done = false;
@@ -206,6 +209,148 @@ TEST_F(RoleRunTest, FailedRequestsFlagRowsAndKeepTheirTexts) {
                 EXPECT_TRUE(row.text1.startsWith(QStringLiteral("old ")));
                 EXPECT_TRUE(row.text.startsWith(QStringLiteral("line ")));
                 EXPECT_EQ(row.memo, QString());
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The role "Translate Rows" (one request per row, into the translation)
+// against an OpenAI-compatible service and an Ollama server that misbehave
+// in each way seen in the field: what the rows hold, what was sent where and
+// the one alert the person is told.
+TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTakesTheWholeAnswer) {
+    LoopbackHttpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen());
+    LLMStubs::install(elsewhere);
+    const RLLMConnect ollamaConnect = addConnect(QStringLiteral("o1"), RLLMAPIProtocol::ollama, QStringLiteral("echo"));
+    struct Mode {
+        const char* name;
+        // The reply to the first request of a row (and, with a wait asked, to the second).
+        std::function<LoopbackHttpServer::Reply(bool ollama, int call)> reply;
+        // What the rows hold: empty for their old translations, marked.
+        QString written;
+        // Words the mark and the alert hold, when the rows keep their old translations.
+        QString told;
+        int requestsPerRow = 1;
+    };
+    const auto answer = [](bool ollama, const QString& content, const QByteArray& contentType = "application/json") {
+        QJsonObject object;
+        if (ollama)
+            object = QJsonObject{{"model", "echo"},
+                                 {"message", QJsonObject{{"role", "assistant"}, {"content", content}}},
+                                 {"done", true}};
+        else
+            object = QJsonDocument::fromJson(LLMStubs::openAIAnswer(content, QStringLiteral("echo")).body).object();
+        const QString text = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+        LoopbackHttpServer::Reply reply;
+        reply.headers = {{"Content-Type", contentType}};
+        reply.body = contentType.contains("8859-1") ? text.toLatin1() : text.toUtf8();
+        return reply;
+    };
+    const QString empty = Texts::textTheServiceAnsweredWithAnEmptyText();
+    const QString absurd =
+        Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(25999), QLocale().toString(6));
+    const QString huge = Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(2'000'000),
+                                                                                       QLocale().toString(6));
+    const Mode modes[] = {
+        {"blank", [&](bool o, int) { return answer(o, QStringLiteral(" \n ")); }, {}, empty},
+        {"empty", [&](bool o, int) { return answer(o, QString()); }, {}, empty},
+        {"absurd", [&](bool o, int) { return answer(o, QString(25999, u'x')); }, {}, absurd},
+        {"2 MB under the cap", [&](bool o, int) { return answer(o, QString(2'000'000, u'y')); }, {}, huge},
+        {"Latin-1",
+         [&](bool o, int) { return answer(o, QStringLiteral("Grüße"), "application/json; charset=iso-8859-1"); },
+         QStringLiteral("Grüße"),
+         {}},
+        {"429 with Retry-After",
+         [&](bool o, int call) {
+             if (call == 2)
+                 return answer(o, QStringLiteral("after the wait"));
+             LoopbackHttpServer::Reply busy = LoopbackHttpServer::json(R"({"error":{"message":"slow down"}})", 429);
+             busy.headers.append(LoopbackHttpServer::Header("Retry-After", "1"));
+             return busy;
+         },
+         QStringLiteral("after the wait"),
+         {},
+         2},
+        {"error JSON",
+         [&](bool, int) { return LoopbackHttpServer::json(R"({"error": {"message": "slow down"}})", 400); },
+         {},
+         QStringLiteral("slow down")},
+        {"cut",
+         [&](bool o, int) {
+             LoopbackHttpServer::Reply cut = answer(o, QStringLiteral("whole"));
+             cut.declaredLength = cut.body.size() + 400;
+             return cut;
+         },
+         {},
+         QStringLiteral("cut off")},
+        {"redirect to another port",
+         [&](bool o, int) {
+             LoopbackHttpServer::Reply moved;
+             moved.status = 307;
+             moved.headers = {
+                 {"Location", elsewhere.baseUrl().toEncoded() + (o ? "/api/chat" : "/v1/chat/completions")}};
+             return moved;
+         },
+         {},
+         elsewhere.baseUrl().toString()},
+    };
+    for (const bool viaOllama : {false, true}) {
+        setChannel([&](RLLMChannel& ch) {
+            ch.connect = Link<RLLMConnect>(viaOllama ? ollamaConnect.connectKey : QStringLiteral("c1"));
+            ch.model = QStringLiteral("echo");
+        });
+        roleChat.reset();
+        for (const Mode& mode : modes) {
+            SCOPED_TRACE(std::string(viaOllama ? "Ollama, " : "OpenAI-compatible, ") + mode.name);
+            ObjectStore::write([](WriteTxn& t) {
+                for (qint64 id = 1; id <= 3; ++id)
+                    t.modify<RSubtitle>(id, [&](RSubtitle& r) {
+                        r.text1 = QStringLiteral("old %1").arg(id);
+                        r.warn = false;
+                        r.warnMsg.clear();
+                    });
+            });
+            int call = 0;
+            server.setRoute(viaOllama ? QStringLiteral("/api/chat") : QStringLiteral("/v1/chat/completions"),
+                            [&](const LoopbackHttpServer::Request&) {
+                                call = call % mode.requestsPerRow + 1;
+                                return mode.reply(viaOllama, call);
+                            });
+            server.clearRequests();
+            elsewhere.clearRequests();
+            port.errors.clear();
+            bool done = false;
+            global->runRole(role(RLLMRoleProcessRule::selectedEach, RLLMRoleResultRule::rowTranslate, "{{ st.text }}"),
+                            project, task, rows(), [&] { done = true; });
+            ASSERT_TRUE(spinUntil([&] { return done; }, 30000)) << "waited for the run's end";
+            spinUntil([] { return false; }, 50);
+            EXPECT_EQ(server.requests().size(), 3 * mode.requestsPerRow);
+            EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the text went to an address nobody typed";
+            for (const RSubtitle& row : rows()) {
+                if (!mode.written.isEmpty()) {
+                    EXPECT_EQ(row.text1, mode.written);
+                    EXPECT_FALSE(row.warn) << row.warnMsg.toStdString();
+                    continue;
+                }
+                EXPECT_EQ(row.text1, QStringLiteral("old %1").arg(row.id));
+                EXPECT_TRUE(row.warn);
+                EXPECT_TRUE(row.warnMsg.startsWith(Texts::textNoAnswerWritten1().arg(QString())))
+                    << row.warnMsg.toStdString();
+                EXPECT_TRUE(row.warnMsg.contains(mode.told)) << row.warnMsg.toStdString();
+                EXPECT_FALSE(row.warnMsg.contains(u'{')) << "the service's JSON shown: " << row.warnMsg.toStdString();
+            }
+            if (mode.written.isEmpty()) {
+                ASSERT_EQ(port.errors.size(), 1) << port.errors.join(u'|').toStdString();
+                EXPECT_TRUE(port.errors.first().contains(QStringLiteral("3 of 3")))
+                    << port.errors.first().toStdString();
+                EXPECT_TRUE(port.errors.first().contains(mode.told)) << port.errors.first().toStdString();
+            } else {
+                EXPECT_TRUE(port.errors.isEmpty()) << port.errors.join(u'|').toStdString();
             }
         }
     }

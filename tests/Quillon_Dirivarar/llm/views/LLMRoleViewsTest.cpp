@@ -251,6 +251,14 @@ TEST_F(RoleViewsTest, RequestLogShowsEntriesVerbatimAndClearingRemovesIt) {
     EXPECT_EQ(log->shownEntries().last(), TextHead::forMessage(huge));
     EXPECT_LT(log->shownEntries().last().size(), 5000);
     EXPECT_EQ(global->logs().last(), huge);
+    // A bounded tail: the oldest entries go from the log and the view alike, the shown ones stay.
+    for (int i = 0; i < int(LLMGlobalVM::kMaxLogEntries); ++i)
+        global->appendLog(QStringLiteral("entry %1\nsecond line").arg(i));
+    EXPECT_EQ(global->logs().size(), LLMGlobalVM::kMaxLogEntries);
+    const QStringList shown = log->shownEntries();
+    ASSERT_EQ(shown.size(), LLMGlobalVM::kMaxLogEntries);
+    EXPECT_EQ(shown.first(), QStringLiteral("entry 0\nsecond line"));
+    EXPECT_EQ(shown.last(), QStringLiteral("entry %1\nsecond line").arg(LLMGlobalVM::kMaxLogEntries - 1));
     log->clearButton()->click();
     EXPECT_TRUE(global->logs().isEmpty());
     EXPECT_FALSE(win.view()->logView());

@@ -574,6 +574,38 @@ TEST_F(TranslationPanesTest, QuickTestReportsEachOutcomeAndSwitchesTheLogOff) {
     EXPECT_TRUE(pane.logView()->isVisibleTo(&pane));
 }
 
+// A service that never answers: the test's Stop, beside its progress, ends
+// it at once and tells nothing, and the slot can be tested again.
+TEST_F(TranslationPanesTest, TheHelloWorldTestOfAServiceThatNeverAnswersStops) {
+    LoopbackHttpServer::Reply never;
+    never.silent = true;
+    server.setRoute(QStringLiteral("/v1/chat/completions"), never);
+    SettingsStore::write(SettingsKey::gpt_host, server.baseUrl().toString());
+    SettingsStore::write(SettingsKey::gpt_model, QStringLiteral("m"));
+    TGptView pane(TransEngine::gpt, hooks());
+    clearOutcomes();
+    EXPECT_FALSE(pane.stopTestButton()->isVisibleTo(&pane));
+    pane.runHelloWorldTest();
+    ASSERT_TRUE(waitFor([&] { return !server.requests().isEmpty(); }, 30000)) << "waited for the request";
+    ASSERT_TRUE(pane.isTesting());
+    ASSERT_TRUE(pane.stopTestButton()->isVisibleTo(&pane));
+    EXPECT_EQ(pane.stopTestButton()->text(), Texts::textStop());
+    pane.stopTestButton()->click();
+    EXPECT_FALSE(pane.isTesting());
+    EXPECT_TRUE(pane.helloWorldButton()->isVisibleTo(&pane));
+    EXPECT_FALSE(pane.stopTestButton()->isVisibleTo(&pane));
+    EXPECT_FALSE(global.isLogEnable());
+    QTest::qWait(100);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+    // Answered again, the next test goes through.
+    server.setRoute(QStringLiteral("/v1/chat/completions"), LLMStubs::openAIChat());
+    pane.runHelloWorldTest();
+    ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
+    ASSERT_EQ(alerts.size(), 1) << errors.join('|').toStdString();
+    EXPECT_TRUE(alerts[0].contains(QStringLiteral(": Hello world -> "))) << alerts[0].toStdString();
+}
+
 // In the preferences the pane scrolls with the others: a test started from
 // the keyboard-focused button leaves the view where the user scrolled it,
 // though the button makes way for the busy bar and the log lies below.

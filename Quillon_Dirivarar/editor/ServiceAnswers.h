@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "data/RSubtitle.h"
+#include "vocab/SettingsEnums.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// The one way a service's answer reaches a row: the translation engines'
+// runs (LibreTranslate, DeepL, Microsoft, Google, the LLM slots, the
+// on-device layer, the silent road that live rows take) and the LLM roles'
+// row results all write through take(), which holds the two rules every
+// one of them keeps:
+// - an answer that is empty, blank or absurdly long for the text the row
+//   held when it was asked (answerProblem) never reaches the row: the row
+//   keeps what it holds and is marked with the reason in the path's own form;
+// - a row whose text, or the column the answer goes to, changed since the
+//   request was made (editedSince) keeps the person's edit: the late answer
+//   is dropped.
+// An answer that is written takes away the mark of the path's earlier
+// failure on the row, and no other warning. Callers count what take()
+// returns for their one message. Main thread, inside the caller's write.
+namespace ServiceAnswers {
+
+// An answer longer than this many times its text, plus the slack, is refused.
+inline constexpr qsizetype kMaxAnswerGrowth = 10;
+inline constexpr qsizetype kAnswerSlack = 200;
+
+// Why an answer for a non-empty text is no answer for it: empty or blank,
+// or many times longer than the text. None when it can be used.
+std::optional<QString> answerProblem(const QString& source, const QString& answer);
+
+// Whether the row's text, or what the column holds, changed since the
+// request was made from asked: a person's edit a late answer keeps.
+bool editedSince(TranslateSaveToColumn column, const RSubtitle& asked, const RSubtitle& stored);
+
+// Where one path's answer lands and how it marks a row it could not answer.
+struct Place {
+    // The column the answer goes to, which the late-answer rule watches.
+    TranslateSaveToColumn column = TranslateSaveToColumn::text1;
+    // The mark of a failure: a text with "%1" for the reason.
+    QString markForm;
+    // Writes the accepted answer into the stored row.
+    std::function<void(RSubtitle&, const QString&)> write;
+};
+
+// The engines' place: "Not translated: " marks; a translation into the
+// text keeps the memo, the old text on a line of its own below it.
+Place translationPlace(TranslateSaveToColumn column);
+
+enum class Taken { written, refused, keptEdit };
+struct Outcome {
+    Taken taken = Taken::written;
+    // Why an answer was refused.
+    QString reason;
+};
+
+// The answer for the row as asked, into the row as stored now.
+Outcome take(RSubtitle& stored, const RSubtitle& asked, const Place& place, const QString& answer);
+
+// Marks the row with the reason in the place's form; its texts stay.
+void markFailure(RSubtitle& row, const Place& place, const QString& reason);
+// Whether the warning is the mark of a failure in that form.
+bool isFailureMark(const QString& warnMsg, const QString& markForm);
+// Takes away the mark of a failure in that form, and no other warning.
+void clearFailureMark(RSubtitle& row, const QString& markForm);
+
+} // namespace ServiceAnswers
