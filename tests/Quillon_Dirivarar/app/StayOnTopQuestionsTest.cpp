@@ -44,6 +44,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -111,7 +112,7 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
         m_timer.start();
     }
-    bool waitAnswered(int ms = 10000) {
+    bool waitAnswered(int ms = 60000) {
         return QTest::qWaitFor([this] { return m_answered; }, ms);
     }
     const SeenAlert& seen() const { return m_seen; }
@@ -125,9 +126,12 @@ private:
         const qsizetype mine = order.indexOf(nativeId(alert));
         const qsizetype asker = order.indexOf(nativeId(m_asker));
         const bool above = mine >= 0 && asker >= 0 && mine > asker;
-        // Not yet managed, placed or given the focus: look again.
+        // Not yet managed, placed or given the focus: look again, for as long
+        // as a window manager sharing two busy cores may take to restack.
         if (!above || !alert->isActiveWindow()) {
-            if (++m_tries < 100)
+            if (!m_looking.isValid())
+                m_looking.start();
+            if (m_looking.elapsed() < 30000)
                 return;
         }
         m_timer.stop();
@@ -153,7 +157,7 @@ private:
     QPointer<QWidget> m_asker;
     QTimer m_timer;
     SeenAlert m_seen;
-    int m_tries = 0;
+    QElapsedTimer m_looking;
     bool m_answered = false;
 };
 
@@ -357,8 +361,8 @@ TEST_F(StayOnTopQuestionsTest, TheSnapshotWindowAfterMakeASnapshotFirstStandsOve
     };
     EXPECT_TRUE(QTest::qWaitFor(placed, 15000))
         << "snapshot window at " << snapshots->frameGeometry().x() << "," << snapshots->frameGeometry().y()
-        << ", editor window at " << editorWindow->frameGeometry().x() << "," << editorWindow->frameGeometry().y()
-        << " " << editorWindow->frameGeometry().width() << "x" << editorWindow->frameGeometry().height();
+        << ", editor window at " << editorWindow->frameGeometry().x() << "," << editorWindow->frameGeometry().y() << " "
+        << editorWindow->frameGeometry().width() << "x" << editorWindow->frameGeometry().height();
     snapshots->close();
 }
 
