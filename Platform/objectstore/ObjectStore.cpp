@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/StoreReserve.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -11,14 +14,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <utility>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -861,8 +865,7 @@ struct IndexField {
 };
 
 QList<IndexField> indexFields(const QString& fields) {
-    static const QRegularExpression descending(QStringLiteral("\\s+desc$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression descending(QStringLiteral("\\s+desc$"), QRegularExpression::CaseInsensitiveOption);
     QList<IndexField> out;
     for (const QString& part : fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         QString name = part.trimmed();
@@ -1214,19 +1217,20 @@ void endWrite(bool commit, bool notify) {
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
         if (commit)
-            throw ObjectStoreError(Kind::sqlFailed,
-                                   QStringLiteral("%1: the write was rolled back: a write inside it failed")
-                                       .arg(c.state->config.path),
-                                   std::exchange(c.lastCause, ObjectStoreError::Cause::other));
+            throw ObjectStoreError(
+                Kind::sqlFailed,
+                QStringLiteral("%1: the write was rolled back: a write inside it failed").arg(c.state->config.path),
+                std::exchange(c.lastCause, ObjectStoreError::Cause::other));
         return;
     }
     if (const int refused = g_refusedCause.load(std::memory_order_relaxed); refused >= 0) {
         c.pending.take();
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
-        throw ObjectStoreError(Kind::sqlFailed,
-                               QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
-                               ObjectStoreError::Cause(refused));
+        throw ObjectStoreError(
+            Kind::sqlFailed,
+            QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
+            ObjectStoreError::Cause(refused));
     }
     try {
         c.exec(QStringLiteral("COMMIT"));
@@ -1521,6 +1525,50 @@ void closeThreadConnection() {
 
 void refuseCommits(std::optional<ObjectStoreError::Cause> cause) {
     ObjectStoreDetail::g_refusedCause.store(cause ? int(*cause) : -1, std::memory_order_relaxed);
+}
+
+namespace {
+
+QString reservePath() {
+    const auto state = currentState();
+    return state && !state->config.path.isEmpty() ? state->config.path + QStringLiteral("-reserve") : QString();
+}
+
+} // namespace
+
+void keepReserve(qint64 bytes) {
+    const QString path = reservePath();
+    if (path.isEmpty() || QFileInfo(path).size() >= bytes)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    // Written, not only sized: a file with holes keeps no room.
+    const QByteArray block(64 * 1024, '\0');
+    qint64 written = 0;
+    while (written < bytes) {
+        const qint64 n = file.write(block.constData(), std::min<qint64>(block.size(), bytes - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool kept = written == bytes && file.flush();
+    file.close();
+    if (!kept)
+        QFile::remove(path);
+}
+
+bool hasReserve() {
+    const QString path = reservePath();
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool releaseReserve() {
+    const QString path = reservePath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    qWarning("object store: the disk is full; the room kept for ending work is given up");
+    return QFile::remove(path);
 }
 
 qint64 storedSchemaVersion() {

@@ -21,6 +21,7 @@
 
 class DomainError;
 class ProjectViewModel;
+class SlicedWork;
 
 // Within a write transaction: the project waits to be started by the user.
 void markProjectWaitExec(RProject& project);
@@ -146,10 +147,16 @@ public:
     // createTime is remembered.
     static void rememberSortOrder(const QList<QPair<QString, bool>>& comparators);
     // Asks once, then deletes each project in order and clears the selection.
+    // More than kProjectsAtOnce go a slice at a time (SlicedWork), shown with
+    // their progress and a Cancel; the call returns before they are done.
     void deleteProjects(const QList<RProject>& list);
+    static constexpr qsizetype kProjectsAtOnce = 4;
     // Marks the project and everything of it deleted, removes its folder and
-    // drops its file's bookmark when no other project uses the file.
-    void deleteProject(const RProject& project);
+    // drops its file's bookmark when no other project uses the file; the list
+    // is read again unless reload is false (the caller does, once for many).
+    void deleteProject(const RProject& project, bool reload = true);
+    // Work over many projects that is under way (a deletion in slices).
+    bool isBulkWorkRunning() const { return m_bulkWork != nullptr; }
 
     // Offers a copy of a row's clip under the clip copy name.
     void saveClipCopy(const RSubtitle& row, const QString& clipPath);
@@ -196,4 +203,5 @@ private:
 
     PipelineServices& m_services;
     bool m_ratingRequested = false;
+    std::shared_ptr<SlicedWork> m_bulkWork;
 };

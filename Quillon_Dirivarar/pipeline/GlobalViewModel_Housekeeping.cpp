@@ -5,6 +5,7 @@
 #include "data/RMediaFormat.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
+#include "pipeline/SlicedWork.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -178,25 +179,58 @@ void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
                             names.join(QLatin1Char('\n')) + QStringLiteral("]?");
     if (!m_services.port.confirmWarning(message, Texts::textOK()))
         return;
-    for (const RProject& p : list)
-        deleteProject(p);
-    QTimer::singleShot(0, this, [this] {
-        selection.clear();
-        emit changed();
-    });
+    const auto clearSelection = [this] {
+        QTimer::singleShot(0, this, [this] {
+            selection.clear();
+            emit changed();
+        });
+    };
+    if (list.size() <= kProjectsAtOnce) {
+        for (const RProject& p : list)
+            deleteProject(p);
+        clearSelection();
+        return;
+    }
+    // Many go a slice at a time, with their progress and a Cancel that
+    // works: the window stays live, the list is read again once a slice, and
+    // what was deleted before a cancel stays deleted.
+    auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
+    std::shared_ptr<WorkProgress> progress =
+        m_services.port.showWorkProgress(Texts::textDeletingProjects(), list.size(), [run] {
+            if (const auto work = run->lock())
+                work->cancel();
+        });
+    m_bulkWork = SlicedWork::start(
+        this, {list.size(), [this, list](qsizetype i) { deleteProject(list.at(i), false); },
+               [this, progress](qsizetype done) {
+                   reloadProjects();
+                   if (progress)
+                       progress->update(done);
+               },
+               [this, progress, clearSelection](qsizetype, bool) mutable {
+                   progress.reset();
+                   m_bulkWork.reset();
+                   reloadProjects();
+                   clearSelection();
+               }});
+    *run = m_bulkWork;
 }
 
-void GlobalViewModel::deleteProject(const RProject& requested) {
+void GlobalViewModel::deleteProject(const RProject& requested, bool reload) {
     if (projectDeleting)
         projectDeleting(requested.projectId);
     interruptRun(requested.projectId);
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
-    markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
-    markAll<REditorHistory>(byProjectId(p.projectId), RBaseState::deleted);
-    markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
-    markAll<RTask>(byProject(p.projectId), TaskState::deleted);
-    markAll<RMediaFormat>(byProjectId(p.projectId), RStreamState::deleted);
-    markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
+    // Everything of the project in one commit (one announcement to the views).
+    ObjectStore::write([&](WriteTxn& t) {
+        markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
+        markAll<REditorHistory>(byProjectId(p.projectId), RBaseState::deleted);
+        markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
+        markAll<RTask>(byProject(p.projectId), TaskState::deleted);
+        markAll<RMediaFormat>(byProjectId(p.projectId), RStreamState::deleted);
+        markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
+        t.modify<RProject>(p.projectId, [](RProject& stored) { stored.state = ProjectState::deleted; });
+    });
     const QString folder = projectFolderPath(p.projectId);
     if (QFileInfo(folder).isDir())
         QDir(folder).removeRecursively();
@@ -215,12 +249,10 @@ void GlobalViewModel::deleteProject(const RProject& requested) {
             LogMan::app().error(QStringLiteral("remove project file bookmark failed"));
         }
     }
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(p.projectId, [](RProject& stored) { stored.state = ProjectState::deleted; });
-    });
     if (p.group.key() && projectLeftGroup)
         projectLeftGroup(p);
-    reloadProjects();
+    if (reload)
+        reloadProjects();
 }
 
 void GlobalViewModel::startSubTask(const RProject& project, std::function<void(const std::optional<RTask>&)> done) {

@@ -7740,5 +7740,13 @@ Möchten Sie sie ersetzen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Der Deepgram-Dienst antwortete mit HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Die Transkription von „%1“ wurde angehalten: %2. Die bereits geschriebenen Zeilen bleiben erhalten, und sie kann erneut gestartet werden.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Projekte werden gelöscht…</translation>
+    </message>
 </context>
 </TS>

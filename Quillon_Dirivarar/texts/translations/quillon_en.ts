@@ -7739,5 +7739,13 @@ Do you want to replace them?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>The Deepgram service answered HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Deleting projects…</translation>
+    </message>
 </context>
 </TS>

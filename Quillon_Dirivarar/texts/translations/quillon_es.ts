@@ -7740,5 +7740,13 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>El servicio de Deepgram respondió HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>La transcripción de «%1» se ha detenido: %2. Las filas ya escritas se conservan y puede volver a iniciarse.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Eliminando proyectos…</translation>
+    </message>
 </context>
 </TS>

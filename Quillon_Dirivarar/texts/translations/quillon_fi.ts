@@ -7740,5 +7740,13 @@ Haluatko korvata ne?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-palvelu vastasi HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Tiedoston ”%1” litterointi pysähtyi: %2. Jo kirjoitetut rivit säilyvät, ja sen voi käynnistää uudelleen.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Poistetaan projekteja…</translation>
+    </message>
 </context>
 </TS>

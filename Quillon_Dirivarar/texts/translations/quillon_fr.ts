@@ -7740,5 +7740,13 @@ Voulez-vous les remplacer ?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Le service Deepgram a répondu HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>La transcription de « %1 » s&apos;est arrêtée : %2. Les lignes déjà écrites sont conservées et elle peut être relancée.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Suppression des projets…</translation>
+    </message>
 </context>
 </TS>

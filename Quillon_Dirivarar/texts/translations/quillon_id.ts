@@ -7740,5 +7740,13 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Layanan Deepgram menjawab HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkripsi &quot;%1&quot; berhenti: %2. Baris yang sudah ditulis tetap disimpan, dan transkripsi dapat dimulai lagi.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Menghapus proyek…</translation>
+    </message>
 </context>
 </TS>

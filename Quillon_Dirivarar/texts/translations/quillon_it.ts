@@ -7740,5 +7740,13 @@ Vuoi sostituirli?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Il servizio Deepgram ha risposto HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>La trascrizione di «%1» si è fermata: %2. Le righe già scritte sono conservate e può essere riavviata.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Eliminazione dei progetti…</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,13 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram のサービスは HTTP %1 を返しました。</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>「%1」の文字起こしが停止しました: %2。書き込み済みの行は保持されており、もう一度開始できます。</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>プロジェクトを削除しています…</translation>
+    </message>
 </context>
 </TS>

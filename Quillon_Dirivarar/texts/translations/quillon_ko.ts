@@ -7740,5 +7740,13 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 서비스가 HTTP %1(으)로 응답했습니다.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>&quot;%1&quot;의 전사가 중지되었습니다: %2. 이미 기록된 행은 유지되며 다시 시작할 수 있습니다.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>프로젝트 삭제 중…</translation>
+    </message>
 </context>
 </TS>

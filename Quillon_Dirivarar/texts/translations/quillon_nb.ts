@@ -7740,5 +7740,13 @@ Vil du erstatte dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjenesten svarte HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkripsjonen av «%1» stoppet: %2. Radene som allerede er skrevet, beholdes, og den kan startes på nytt.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Sletter prosjekter…</translation>
+    </message>
 </context>
 </TS>

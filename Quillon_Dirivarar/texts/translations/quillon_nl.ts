@@ -7740,5 +7740,13 @@ Wilt u ze vervangen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>De Deepgram-dienst antwoordde HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>De transcriptie van &quot;%1&quot; is gestopt: %2. De al geschreven regels blijven bewaard en ze kan opnieuw worden gestart.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Projecten verwijderen…</translation>
+    </message>
 </context>
 </TS>

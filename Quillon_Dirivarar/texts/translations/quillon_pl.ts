@@ -7740,5 +7740,13 @@ Czy chcesz je zastąpić?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Usługa Deepgram odpowiedziała HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkrypcja „%1” została zatrzymana: %2. Zapisane już wiersze zostają zachowane i można ją uruchomić ponownie.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Usuwanie projektów…</translation>
+    </message>
 </context>
 </TS>

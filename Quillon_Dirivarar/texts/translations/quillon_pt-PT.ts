@@ -7740,5 +7740,13 @@ Pretende substituí-los?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>O serviço Deepgram respondeu HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>A transcrição de «%1» parou: %2. As linhas já escritas são mantidas e pode ser iniciada de novo.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>A eliminar projetos…</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,13 @@ Vill du ersätta dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjänsten svarade HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkriberingen av ”%1” stoppades: %2. Raderna som redan skrivits behålls, och den kan startas igen.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Tar bort projekt…</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,13 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>บริการ Deepgram ตอบกลับ HTTP %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>การถอดเสียงของ &quot;%1&quot; หยุดลง: %2 แถวที่เขียนไว้แล้วยังคงอยู่ และสามารถเริ่มใหม่ได้</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>กำลังลบโปรเจกต์…</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,13 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram hizmeti HTTP %1 yanıtını verdi.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>&quot;%1&quot; dökümü durdu: %2. Önceden yazılan satırlar korunur ve yeniden başlatılabilir.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Projeler siliniyor…</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,13 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Dịch vụ Deepgram trả lời HTTP %1.</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Quá trình chép lời &quot;%1&quot; đã dừng: %2. Các dòng đã ghi vẫn được giữ lại và có thể bắt đầu lại.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Đang xóa dự án…</translation>
+    </message>
 </context>
 </TS>
