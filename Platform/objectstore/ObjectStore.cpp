@@ -645,6 +645,15 @@ bool isDamage(const Connection& c) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A read at the opening failed: the file is damaged (refused untouched, its
+// log not checkpointed at close) or cannot be opened, with the cause kept.
+ObjectStoreError openFailure(Connection& c, const ObjectStoreError& error) {
+    if (!isDamage(c))
+        return ObjectStoreError(Kind::openFailed, error.message(), error.cause());
+    sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return ObjectStoreError(Kind::damaged, error.message(), error.cause());
+}
+
 // A file damaged inside (a torn page, a bad sector) still opens, since its
 // first page reads well, and would fail only at a later read, after the
 // launch has written into it. quick_check walks every page and record; it
@@ -672,7 +681,7 @@ void checkIntact(Connection& c) {
         }
     } catch (const ObjectStoreError& error) {
         if (!isDamage(c))
-            throw ObjectStoreError(Kind::openFailed, error.message());
+            throw ObjectStoreError(Kind::openFailed, error.message(), error.cause());
         problems.append(QString::fromUtf8(sqlite3_errmsg(c.db)));
     }
     if (problems.isEmpty())
@@ -1598,7 +1607,7 @@ void openLocked() {
     try {
         stored = readUserVersion(*c);
     } catch (const ObjectStoreError& error) {
-        throw ObjectStoreError(Kind::openFailed, error.message());
+        throw openFailure(*c, error);
     }
     if (stored > config.schemaVersion)
         throw ObjectStoreError(Kind::newerFile,
@@ -1627,7 +1636,7 @@ void openLocked() {
     try {
         upToDate = stored == config.schemaVersion && schemaComplete(*c);
     } catch (const ObjectStoreError& error) {
-        throw ObjectStoreError(Kind::openFailed, error.message());
+        throw openFailure(*c, error);
     }
     t_connection = std::move(c);
     if (upToDate) {

@@ -5,8 +5,8 @@
 #include "data/RMediaFormat.h"
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
-#include "pipeline/SlicedWork.h"
 #include "pipeline/ProjectViewModel.h"
+#include "pipeline/SlicedWork.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
@@ -73,7 +73,7 @@ void GlobalViewModel::interruptRun(const QString& projectId) {
     });
 }
 
-void GlobalViewModel::resetProject(const RProject& requested) {
+void GlobalViewModel::resetProject(const RProject& requested, bool reload) {
     interruptRun(requested.projectId);
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
     const ProjectState stateBefore = p.state;
@@ -111,7 +111,8 @@ void GlobalViewModel::resetProject(const RProject& requested) {
             }
         });
     });
-    reloadProjects();
+    if (reload)
+        reloadProjects();
     if (!p.audioUrl || !QUrl(*p.audioUrl).isValid() || p.audioUrl->isEmpty())
         return;
     if (isBusy(stateBefore)) {
@@ -179,40 +180,47 @@ void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
                             names.join(QLatin1Char('\n')) + QStringLiteral("]?");
     if (!m_services.port.confirmWarning(message, Texts::textOK()))
         return;
-    const auto clearSelection = [this] {
-        QTimer::singleShot(0, this, [this] {
-            selection.clear();
-            emit changed();
+    runOverProjects(
+        Texts::textDeletingProjects(), list, [this](const RProject& p) { deleteProject(p, false); },
+        [this] {
+            QTimer::singleShot(0, this, [this] {
+                selection.clear();
+                emit changed();
+            });
         });
-    };
+}
+
+void GlobalViewModel::runOverProjects(const QString& title, const QList<RProject>& list,
+                                      std::function<void(const RProject&)> step, std::function<void()> finished) {
     if (list.size() <= kProjectsAtOnce) {
         for (const RProject& p : list)
-            deleteProject(p);
-        clearSelection();
+            step(p);
+        reloadProjects();
+        if (finished)
+            finished();
         return;
     }
     // Many go a slice at a time, with their progress and a Cancel that
     // works: the window stays live, the list is read again once a slice, and
-    // what was deleted before a cancel stays deleted.
+    // what was done before a cancel stays done.
     auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
-    std::shared_ptr<WorkProgress> progress =
-        m_services.port.showWorkProgress(Texts::textDeletingProjects(), list.size(), [run] {
-            if (const auto work = run->lock())
-                work->cancel();
-        });
-    m_bulkWork = SlicedWork::start(
-        this, {list.size(), [this, list](qsizetype i) { deleteProject(list.at(i), false); },
-               [this, progress](qsizetype done) {
-                   reloadProjects();
-                   if (progress)
-                       progress->update(done);
-               },
-               [this, progress, clearSelection](qsizetype, bool) mutable {
-                   progress.reset();
-                   m_bulkWork.reset();
-                   reloadProjects();
-                   clearSelection();
-               }});
+    std::shared_ptr<WorkProgress> progress = m_services.port.showWorkProgress(title, list.size(), [run] {
+        if (const auto work = run->lock())
+            work->cancel();
+    });
+    m_bulkWork = SlicedWork::start(this, {list.size(), [list, step](qsizetype i) { step(list.at(i)); },
+                                          [this, progress](qsizetype done) {
+                                              reloadProjects();
+                                              if (progress)
+                                                  progress->update(done);
+                                          },
+                                          [this, progress, finished](qsizetype, bool) mutable {
+                                              progress.reset();
+                                              m_bulkWork.reset();
+                                              reloadProjects();
+                                              if (finished)
+                                                  finished();
+                                          }});
     *run = m_bulkWork;
 }
 

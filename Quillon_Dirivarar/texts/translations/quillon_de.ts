@@ -7748,5 +7748,21 @@ Möchten Sie sie ersetzen?</translation>
         <source>Deleting projects…</source>
         <translation>Projekte werden gelöscht…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Projekte werden zurückgesetzt…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>es ist keine Datenbank, die diese Version von Quillon lesen kann</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Projekte werden verschoben…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Projekte werden in die Warteschlange gestellt…</translation>
+    </message>
 </context>
 </TS>

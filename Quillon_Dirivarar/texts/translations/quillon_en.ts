@@ -7747,5 +7747,21 @@ Do you want to replace them?</translation>
         <source>Deleting projects…</source>
         <translation>Deleting projects…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Resetting projects…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>it is not a database this version of Quillon can read</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Moving projects…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Queuing projects…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Do you want to replace them?</source>
         <source>Deleting projects…</source>
         <translation>Eliminando proyectos…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Restableciendo proyectos…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>no es una base de datos que esta versión de Quillon pueda leer</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Moviendo proyectos…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Añadiendo proyectos a la cola…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Haluatko korvata ne?</translation>
         <source>Deleting projects…</source>
         <translation>Poistetaan projekteja…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Palautetaan projekteja alkutilaan…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>se ei ole tietokanta, jota tämä Quillonin versio osaa lukea</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Siirretään projekteja…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Lisätään projekteja jonoon…</translation>
+    </message>
 </context>
 </TS>

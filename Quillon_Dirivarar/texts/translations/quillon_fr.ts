@@ -7748,5 +7748,21 @@ Voulez-vous les remplacer ?</translation>
         <source>Deleting projects…</source>
         <translation>Suppression des projets…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Réinitialisation des projets…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>ce n&apos;est pas une base de données que cette version de Quillon peut lire</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Déplacement des projets…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Mise en file d&apos;attente des projets…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Deleting projects…</source>
         <translation>Menghapus proyek…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Mengatur ulang proyek…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>ini bukan basis data yang dapat dibaca oleh versi Quillon ini</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Memindahkan proyek…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Memasukkan proyek ke antrean…</translation>
+    </message>
 </context>
 </TS>

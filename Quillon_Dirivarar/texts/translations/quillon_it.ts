@@ -7748,5 +7748,21 @@ Vuoi sostituirli?</translation>
         <source>Deleting projects…</source>
         <translation>Eliminazione dei progetti…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Ripristino dei progetti…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>non è un database che questa versione di Quillon può leggere</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Spostamento dei progetti…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Accodamento dei progetti…</translation>
+    </message>
 </context>
 </TS>

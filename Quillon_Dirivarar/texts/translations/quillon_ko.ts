@@ -7748,5 +7748,21 @@ Do you want to replace them?</source>
         <source>Deleting projects…</source>
         <translation>프로젝트 삭제 중…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>프로젝트 초기화 중…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>이 버전의 Quillon이 읽을 수 있는 데이터베이스가 아닙니다</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>프로젝트 이동 중…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>프로젝트를 대기열에 추가하는 중…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Vil du erstatte dem?</translation>
         <source>Deleting projects…</source>
         <translation>Sletter prosjekter…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Tilbakestiller prosjekter…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>det er ikke en database denne versjonen av Quillon kan lese</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Flytter prosjekter…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Setter prosjekter i kø…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Wilt u ze vervangen?</translation>
         <source>Deleting projects…</source>
         <translation>Projecten verwijderen…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Projecten herstellen…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>het is geen database die deze versie van Quillon kan lezen</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Projecten verplaatsen…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Projecten in de wachtrij plaatsen…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Czy chcesz je zastąpić?</translation>
         <source>Deleting projects…</source>
         <translation>Usuwanie projektów…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Resetowanie projektów…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>nie jest to baza danych, którą ta wersja Quillon potrafi odczytać</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Przenoszenie projektów…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Dodawanie projektów do kolejki…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Pretende substituí-los?</translation>
         <source>Deleting projects…</source>
         <translation>A eliminar projetos…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>A repor projetos…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>não é uma base de dados que esta versão do Quillon consiga ler</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>A mover projetos…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>A colocar projetos na fila…</translation>
+    </message>
 </context>
 </TS>

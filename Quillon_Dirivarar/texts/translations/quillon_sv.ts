@@ -7748,5 +7748,21 @@ Vill du ersätta dem?</translation>
         <source>Deleting projects…</source>
         <translation>Tar bort projekt…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Återställer projekt…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>det är ingen databas som den här versionen av Quillon kan läsa</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Flyttar projekt…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Köar projekt…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Do you want to replace them?</source>
         <source>Deleting projects…</source>
         <translation>กำลังลบโปรเจกต์…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>กำลังรีเซ็ตโปรเจกต์…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>ไม่ใช่ฐานข้อมูลที่ Quillon รุ่นนี้อ่านได้</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>กำลังย้ายโปรเจกต์…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>กำลังเพิ่มโปรเจกต์เข้าคิว…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Deleting projects…</source>
         <translation>Projeler siliniyor…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Projeler sıfırlanıyor…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>Quillon&apos;un bu sürümünün okuyabileceği bir veritabanı değil</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Projeler taşınıyor…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Projeler kuyruğa alınıyor…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Deleting projects…</source>
         <translation>Đang xóa dự án…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Đang đặt lại dự án…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>đây không phải là cơ sở dữ liệu mà phiên bản Quillon này có thể đọc</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Đang di chuyển dự án…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Đang đưa dự án vào hàng đợi…</translation>
+    </message>
 </context>
 </TS>

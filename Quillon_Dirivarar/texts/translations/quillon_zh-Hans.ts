@@ -7748,5 +7748,21 @@ Do you want to replace them?</source>
         <source>Deleting projects…</source>
         <translation>正在删除项目…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>正在重置项目…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>它不是此版本 Quillon 能读取的数据库</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>正在移动项目…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>正在将项目加入队列…</translation>
+    </message>
 </context>
 </TS>

@@ -7748,5 +7748,21 @@ Do you want to replace them?</source>
         <source>Deleting projects…</source>
         <translation>正在刪除專案…</translation>
     </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>正在重設專案…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>它不是此版本 Quillon 能讀取的資料庫</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>正在移動專案…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>正在將專案加入佇列…</translation>
+    </message>
 </context>
 </TS>

@@ -8,13 +8,17 @@
 
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
+#include "data/RModel.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/StoreReserve.h"
+#include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "shared/AppPaths.h"
 #include "shell/ShellState.h"
+#include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
@@ -22,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -49,6 +54,9 @@ void makeRoom() {
 }
 
 class FullDataDiskLaunchTest : public AppSessionTest {
+public:
+    static ProjectOptionsColumn* optionsColumn() { return session().projectArea()->optionsColumn(); }
+
 protected:
     static void SetUpTestSuite() {
         const QString data = VelkApp::containerDataPath();
@@ -68,12 +76,17 @@ protected:
             GTEST_SKIP() << "cannot mount a small tmpfs for the data folder: " << s_disk->failure().toStdString();
         // Every alert is noted and answered as a person would.
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (auto* alert = qobject_cast<VelkAlert*>(widget);
-                    alert && alert->isVisible() && !alert->buttons().isEmpty()) {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && !box->buttons().isEmpty()) {
+                    alerts << (box->text() + u'\n' + box->informativeText()).trimmed();
+                    box->buttons().first()->click();
+                } else if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && !alert->buttons().isEmpty()) {
                     alerts << (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
                     alert->buttons().first()->click();
                 }
+            }
         });
         m_poll.start(20);
     }
@@ -126,55 +139,92 @@ private:
     QTimer m_poll;
 };
 
+// The button of the options column, which shows the one selected project.
 QPushButton* shownButton(const QString& name) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* column = qobject_cast<ProjectOptionsColumn*>(widget); column && column->isVisible())
-            if (auto* button = column->findChild<QPushButton*>(name); button && button->isVisibleTo(column))
-                return button;
+    ProjectOptionsColumn* column = FullDataDiskLaunchTest::optionsColumn();
+    if (auto* button = column->findChild<QPushButton*>(name); button && button->isVisibleTo(column))
+        return button;
     return nullptr;
 }
 
-// The system recognizer's run: the disk fills as it starts, every write of
-// its progress and rows is refused. It ends at once as failed with one
-// alert that names it and says why; its project waits again, its task is
-// paused, the row offers Transcribe and Editor and no Stop; with room made
-// it runs again to its end in the same session.
+// A run on each kind of engine step: the system recognizer's (its progress
+// and rows written from its own main-thread steps) and whisper.cpp's (its
+// events, on a weightless model). The disk fills as the run starts, so every
+// write of its progress and rows is refused. It ends at once as failed with
+// one alert that names it and says why; its project waits again, its task is
+// paused, the row offers Transcribe (and Editor, where the engine's rows can
+// be opened before the end) and no Stop; with room made it runs again to its
+// end in the same session.
 TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAgain) {
     GlobalViewModel& global = session().pipeline().global();
     ASSERT_TRUE(
         QTest::qWaitFor([] { return session().models().locales.localModels.contains(QStringLiteral("en_US")); }, 30000))
         << "the distribution's English recognizer model is needed";
     ASSERT_TRUE(waitUntilTheRunQueueRests());
-    const QString id = addSpokenProject(QStringLiteral("full run"));
-    global.selection = {id};
-    emit global.changed();
+    // A whisper.cpp model without weights: it loads and runs to no rows.
+    RModel model;
+    model.modelKey = QStringLiteral("ggml-tiny-test");
+    model.fileName = QStringLiteral("ggml-tiny-test.bin");
+    model.state = QNModelState::downloaded;
+    model.lang = ModelLang::multiLang;
+    ObjectStore::write([&](WriteTxn& t) { t.put(model); });
+    QDir().mkpath(AppPaths::modelsPath());
+    ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)));
+    global.refreshModels();
     session().shell().setProjectOptionsSidebarShow(true);
 
-    global.startProject(project(id), true);
-    ASSERT_EQ(project(id).state, ProjectState::running);
-    fill();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 60000))
-        << "the run did not end; the project's state is " << int(project(id).state);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
-    QTest::qWait(300);
-    ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
-    EXPECT_EQ(alerts.first(), Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept().arg(
-                                  QStringLiteral("full run.wav"), Texts::textTheDiskHoldingQuillonsDataIsFull()));
-    EXPECT_EQ(project(id).state, ProjectState::waitExec);
-    ASSERT_TRUE(latestTask(id));
-    EXPECT_EQ(latestTask(id)->state, TaskState::paused);
-    EXPECT_TRUE(QTest::qWaitFor([] { return shownButton(QStringLiteral("projectStart")) != nullptr; }, 15000));
-    EXPECT_TRUE(shownButton(QStringLiteral("projectOpenEditor")));
-    EXPECT_FALSE(shownButton(QStringLiteral("projectStop")));
+    const struct {
+        const char* name;
+        TranscribeEngine engine;
+        bool editorBeforeTheEnd;
+    } cases[] = {
+        {"full recognizer run", TranscribeEngine::apple, false},
+        {"full whisper run", TranscribeEngine::localWhisper, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString id = addSpokenProject(name);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(id, [&](RProject& p) {
+                p.engine = c.engine;
+                p.model = Link<RModel>::to(model);
+            });
+        });
+        global.reloadProjects();
+        alerts.clear();
 
-    // Room again: the same project runs to its end.
-    makeRoom();
-    alerts.clear();
-    global.startProject(project(id), true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, 60000))
-        << "task state " << (latestTask(id) ? int(latestTask(id)->state) : -1) << "; alerts "
-        << alerts.join(u'|').toStdString();
-    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+        global.startProject(project(id), true);
+        ASSERT_EQ(project(id).state, ProjectState::running);
+        fill();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 60000))
+            << "the run did not end; the project's state is " << int(project(id).state);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
+        QTest::qWait(300);
+        ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
+        EXPECT_EQ(alerts.first(), Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept().arg(
+                                      name + QStringLiteral(".wav"), Texts::textTheDiskHoldingQuillonsDataIsFull()));
+        EXPECT_EQ(project(id).state, ProjectState::waitExec);
+        ASSERT_TRUE(latestTask(id));
+        EXPECT_EQ(latestTask(id)->state, TaskState::paused);
+        global.selection = {id};
+        emit global.changed();
+        EXPECT_TRUE(QTest::qWaitFor([] { return shownButton(QStringLiteral("projectStart")) != nullptr; }, 15000))
+            << "the options column shows " << optionsColumn()->shownProjectId().toStdString();
+        EXPECT_EQ(shownButton(QStringLiteral("projectOpenEditor")) != nullptr, c.editorBeforeTheEnd);
+        EXPECT_FALSE(shownButton(QStringLiteral("projectStop")));
+
+        // Room again: the same project runs to its end.
+        makeRoom();
+        alerts.clear();
+        global.startProject(project(id), true);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, 60000))
+            << "task state " << (latestTask(id) ? int(latestTask(id)->state) : -1) << "; alerts "
+            << alerts.join(u'|').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 30000));
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    }
 }
 
 // The disk full before the run starts: the start is refused with the
