@@ -6,9 +6,11 @@
 
 #include "app/AppPipeline.h"
 #include "data/RProject.h"
+#include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "pipeline/GlobalViewModel.h"
+#include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "texts/Texts.h"
 
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int kBulkProjects = 600;
 
-QList<RProject> addBulkProjects(const QString& prefix) {
+QList<RProject> addBulkProjects(const QString& prefix, const std::optional<RProjectGroup>& group) {
     QList<RProject> added;
     qint64 rowId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
     ObjectStore::write([&](WriteTxn& t) {
@@ -33,6 +35,9 @@ QList<RProject> addBulkProjects(const QString& prefix) {
             p.fileName = QStringLiteral("talk %1.m4a").arg(i);
             p.createTime = QDateTime::currentDateTime();
             p.state = ProjectState::finished;
+            // In the group the sidebar shows, as projects added now would be.
+            if (group)
+                p.group = Link<RProjectGroup>::to(*group);
             RTask task;
             task.taskId = p.projectId + QStringLiteral("-task");
             task.project = Link<RProject>(p.projectId);
@@ -81,7 +86,8 @@ using BulkProjectsLaunchTest = WindowManagerSessionTest;
 TEST_F(BulkProjectsLaunchTest, DeletingSixHundredProjectsShowsProgressAndCancels) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     GlobalViewModel& global = session().pipeline().global();
-    const QList<RProject> projects = addBulkProjects(QStringLiteral("bulk-"));
+    const QList<RProject> projects =
+        addBulkProjects(QStringLiteral("bulk-"), session().pipeline().groups().selectedGroup);
     global.reloadProjects();
     qsizetype turns = 0;
     QTimer turning;
