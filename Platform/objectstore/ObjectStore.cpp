@@ -645,10 +645,11 @@ bool isDamage(const Connection& c) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// A read at the opening failed: the file is damaged (refused untouched, its
-// log not checkpointed at close) or cannot be opened, with the cause kept.
+// A read at the opening failed: the file is a database damaged inside
+// (refused untouched, its log not checkpointed at close) or cannot be opened
+// (no database at all among them), with the cause kept.
 ObjectStoreError openFailure(Connection& c, const ObjectStoreError& error) {
-    if (!isDamage(c))
+    if ((sqlite3_extended_errcode(c.db) & 0xff) != SQLITE_CORRUPT)
         return ObjectStoreError(Kind::openFailed, error.message(), error.cause());
     sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return ObjectStoreError(Kind::damaged, error.message(), error.cause());
