@@ -463,7 +463,11 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
     } catch (const ObjectStoreError& error) {
         // The store takes not even the start (a full disk): the project
         // leaves the run queue's hands as it was, and the person is told.
-        onProjectErrorOrCancel(*vm, true);
+        // The queue does not go on to the next waiting project, whose start
+        // the full disk would refuse as well, again and again.
+        LogMan::app().warn(QStringLiteral("Project [") + p.fileName + QStringLiteral("] not started"));
+        runningProjectMap.remove(p.projectId);
+        reloadProjects();
         StoreFailure::tell(error);
     }
 }
