@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/StoreReserve.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
@@ -11,14 +14,15 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <utility>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -641,6 +645,16 @@ bool isDamage(const Connection& c) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// A read at the opening failed: the file is a database damaged inside
+// (refused untouched, its log not checkpointed at close) or cannot be opened
+// (no database at all among them), with the cause kept.
+ObjectStoreError openFailure(Connection& c, const ObjectStoreError& error) {
+    if ((sqlite3_extended_errcode(c.db) & 0xff) != SQLITE_CORRUPT)
+        return ObjectStoreError(Kind::openFailed, error.message(), error.cause());
+    sqlite3_db_config(c.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return ObjectStoreError(Kind::damaged, error.message(), error.cause());
+}
+
 // A file damaged inside (a torn page, a bad sector) still opens, since its
 // first page reads well, and would fail only at a later read, after the
 // launch has written into it. quick_check walks every page and record; it
@@ -668,7 +682,7 @@ void checkIntact(Connection& c) {
         }
     } catch (const ObjectStoreError& error) {
         if (!isDamage(c))
-            throw ObjectStoreError(Kind::openFailed, error.message());
+            throw ObjectStoreError(Kind::openFailed, error.message(), error.cause());
         problems.append(QString::fromUtf8(sqlite3_errmsg(c.db)));
     }
     if (problems.isEmpty())
@@ -861,8 +875,7 @@ struct IndexField {
 };
 
 QList<IndexField> indexFields(const QString& fields) {
-    static const QRegularExpression descending(QStringLiteral("\\s+desc$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression descending(QStringLiteral("\\s+desc$"), QRegularExpression::CaseInsensitiveOption);
     QList<IndexField> out;
     for (const QString& part : fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         QString name = part.trimmed();
@@ -1214,19 +1227,20 @@ void endWrite(bool commit, bool notify) {
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
         if (commit)
-            throw ObjectStoreError(Kind::sqlFailed,
-                                   QStringLiteral("%1: the write was rolled back: a write inside it failed")
-                                       .arg(c.state->config.path),
-                                   std::exchange(c.lastCause, ObjectStoreError::Cause::other));
+            throw ObjectStoreError(
+                Kind::sqlFailed,
+                QStringLiteral("%1: the write was rolled back: a write inside it failed").arg(c.state->config.path),
+                std::exchange(c.lastCause, ObjectStoreError::Cause::other));
         return;
     }
     if (const int refused = g_refusedCause.load(std::memory_order_relaxed); refused >= 0) {
         c.pending.take();
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
-        throw ObjectStoreError(Kind::sqlFailed,
-                               QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
-                               ObjectStoreError::Cause(refused));
+        throw ObjectStoreError(
+            Kind::sqlFailed,
+            QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
+            ObjectStoreError::Cause(refused));
     }
     try {
         c.exec(QStringLiteral("COMMIT"));
@@ -1523,6 +1537,50 @@ void refuseCommits(std::optional<ObjectStoreError::Cause> cause) {
     ObjectStoreDetail::g_refusedCause.store(cause ? int(*cause) : -1, std::memory_order_relaxed);
 }
 
+namespace {
+
+QString reservePath() {
+    const auto state = currentState();
+    return state && !state->config.path.isEmpty() ? state->config.path + QStringLiteral("-reserve") : QString();
+}
+
+} // namespace
+
+void keepReserve(qint64 bytes) {
+    const QString path = reservePath();
+    if (path.isEmpty() || QFileInfo(path).size() >= bytes)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return;
+    // Written, not only sized: a file with holes keeps no room.
+    const QByteArray block(64 * 1024, '\0');
+    qint64 written = 0;
+    while (written < bytes) {
+        const qint64 n = file.write(block.constData(), std::min<qint64>(block.size(), bytes - written));
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    const bool kept = written == bytes && file.flush();
+    file.close();
+    if (!kept)
+        QFile::remove(path);
+}
+
+bool hasReserve() {
+    const QString path = reservePath();
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+bool releaseReserve() {
+    const QString path = reservePath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return false;
+    qWarning("object store: the disk is full; the room kept for ending work is given up");
+    return QFile::remove(path);
+}
+
 qint64 storedSchemaVersion() {
     return readUserVersion(connection());
 }
@@ -1550,7 +1608,7 @@ void openLocked() {
     try {
         stored = readUserVersion(*c);
     } catch (const ObjectStoreError& error) {
-        throw ObjectStoreError(Kind::openFailed, error.message());
+        throw openFailure(*c, error);
     }
     if (stored > config.schemaVersion)
         throw ObjectStoreError(Kind::newerFile,
@@ -1579,7 +1637,7 @@ void openLocked() {
     try {
         upToDate = stored == config.schemaVersion && schemaComplete(*c);
     } catch (const ObjectStoreError& error) {
-        throw ObjectStoreError(Kind::openFailed, error.message());
+        throw openFailure(*c, error);
     }
     t_connection = std::move(c);
     if (upToDate) {

@@ -211,18 +211,21 @@ void AppDesktop::setUpTracking() {
     const MTrack::SetupResult result =
         m_track.setup(VelkApp::containerDataPath(), VelkApp::isFirstStartupAtLaunch(), VelkApp::startupCount());
     if (result.crashedLastRun)
-        QTimer::singleShot(6000, &m_windows, [this] { openFeedbackAfterAlerts(); });
+        QTimer::singleShot(6000, &m_windows, [this] { openAfterAlerts(MWinKit::Window::feedback); });
 }
 
-// The crash notice comes after what the launch is telling (a recording cut
-// off, a file that could not be read): one window at a time, the notice last.
-void AppDesktop::openFeedbackAfterAlerts() {
+// The crash notice and the welcome come after what the launch is telling (a
+// recording cut off, a file that could not be read, an emptied database):
+// one window at a time, the alerts first.
+void AppDesktop::openAfterAlerts(MWinKit::Window window) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) {
-        m_windows.open(MWinKit::Window::feedback);
+        m_windows.open(window);
         return;
     }
-    const auto again = [this] { QTimer::singleShot(0, &m_windows, [this] { openFeedbackAfterAlerts(); }); };
+    const auto again = [this, window] {
+        QTimer::singleShot(0, &m_windows, [this, window] { openAfterAlerts(window); });
+    };
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         QObject::connect(dialog, &QDialog::finished, &m_windows, again, Qt::SingleShotConnection);
     else
@@ -275,7 +278,9 @@ void AppDesktop::offerWelcome(ModelConfViewModel& catalogue, GlobalViewModel& gl
             recognizer ? std::optional<QString>(english) : std::nullopt);
     });
     if (firstRun)
-        QTimer::singleShot(100, &m_windows, [this] { m_windows.open(MWinKit::Window::welcome); });
+        // After the alerts of the start (an emptied database, a read-only
+        // data folder): it would cover them and their OK.
+        QTimer::singleShot(100, &m_windows, [this] { openAfterAlerts(MWinKit::Window::welcome); });
 }
 
 void AppDesktop::sendLaunchPing() {

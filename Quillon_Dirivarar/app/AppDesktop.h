@@ -46,7 +46,8 @@ public:
     // The desktop entry and icon under the user's data folder, when missing or stale.
     void installDesktopEntry();
     // The welcome window over the model catalogue; on the first run it opens
-    // a moment after the launch steps (firstRun: read before the launch ends it).
+    // a moment after the launch steps, once no alert of the start waits to be
+    // answered (firstRun: read before the launch ends it).
     void offerWelcome(ModelConfViewModel& catalogue, GlobalViewModel& global, bool firstRun);
     // The last launch step.
     void sendLaunchPing();
@@ -63,7 +64,7 @@ public:
 
 private:
     void offerUpdate(const UpdateOffer& offer, bool fromUser);
-    void openFeedbackAfterAlerts();
+    void openAfterAlerts(MWinKit::Window window);
 
     ShellState& m_shell;
     AppExchange& m_exchange;

@@ -33,7 +33,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -111,6 +113,42 @@ void AppPipelinePort::notifyProjectFinished(const QString& projectId) {
 }
 
 void AppPipelinePort::raiseEditorExportMarks(const QString&) {}
+
+namespace {
+
+// The progress of long work in a window over the one that asked, shown once
+// the work has lasted a moment; its Cancel reaches the work.
+class ProgressWindow : public WorkProgress {
+public:
+    ProgressWindow(const QString& title, qsizetype total, std::function<void()> cancel)
+        : m_dialog(new QProgressDialog(title, MText::sysCancel(), 0, int(total), MacOSKit::askingWindow())) {
+        m_dialog->setObjectName(QStringLiteral("workProgress"));
+        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setMinimumDuration(300);
+        m_dialog->setAutoClose(false);
+        m_dialog->setAutoReset(false);
+        QObject::connect(m_dialog, &QProgressDialog::canceled, m_dialog, [cancel = std::move(cancel)] {
+            if (cancel)
+                cancel();
+        });
+        m_dialog->setValue(0);
+    }
+    ~ProgressWindow() override { delete m_dialog.data(); }
+    void update(qsizetype done) override {
+        if (m_dialog)
+            m_dialog->setValue(int(done));
+    }
+
+private:
+    QPointer<QProgressDialog> m_dialog;
+};
+
+} // namespace
+
+std::unique_ptr<WorkProgress> AppPipelinePort::showWorkProgress(const QString& title, qsizetype total,
+                                                                std::function<void()> cancel) {
+    return std::make_unique<ProgressWindow>(title, total, std::move(cancel));
+}
 
 void AppPipelinePort::saveCopyPanel(const QString& path, const QString& name, const RProject& project) {
     const QStringList media = project.mediaFiles() << path;

@@ -284,6 +284,8 @@ bool AppSession::prepare() {
         m_firstRun = true;
         MErr::report(database.message, std::nullopt, true);
     }
+    // Room for the ends of runs and recordings, should the disk fill.
+    StoreFailure::keepRoomForEndings();
     // A data folder that takes no file (mounted read-only) opened for
     // reading: said at the start, before anything is edited for nothing.
     if (const QString data = VelkApp::containerDataPath(); !StoreFailure::folderTakesWrites(data))

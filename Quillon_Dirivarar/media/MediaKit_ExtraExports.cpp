@@ -8,11 +8,14 @@
 #include "data/LangDBHelper.h"
 #include "data/ProjectDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/StoreReserve.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/StoreFailure.h"
 #include "subtitles/ExportKit.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/MText.h"
@@ -28,9 +31,24 @@
 namespace MediaKit {
 namespace {
 
+// The export's state on its project row. A progress the store refuses (a
+// full disk) is left out; the clearing at the end is written in the room
+// kept for endings and, refused even so, told: the export's end still comes,
+// and its failure is said.
 void writeExportState(const QString& projectId, const std::optional<QString>& text) {
-    ObjectStore::write(
-        [&](WriteTxn& txn) { txn.modify<RProject>(projectId, [&](RProject& p) { p.exportState = text; }); });
+    const auto change = [&](WriteTxn& txn) {
+        txn.modify<RProject>(projectId, [&](RProject& p) { p.exportState = text; });
+    };
+    try {
+        if (text)
+            ObjectStore::write(change);
+        else
+            ObjectStore::writeEnding(change);
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().error(QStringLiteral("the export's state was not stored: ") + error.message());
+        if (!text)
+            StoreFailure::tell(error);
+    }
 }
 
 // The export's ffmpeg run into the partial file beside the output, reporting

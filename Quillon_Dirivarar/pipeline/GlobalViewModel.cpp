@@ -7,12 +7,14 @@
 #include "pipeline/ProjectSettingsCopy.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Automation.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "velkkit/CloudFileKit.h"
 #include "velkkit/MText.h"
@@ -451,12 +453,22 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
     const auto vm = adopt(ProjectViewModel::make(m_services, p, std::move(completion)));
     runningProjectMap.insert(p.projectId, vm);
     emit changed();
+    StoreFailure::keepRoomForEndings();
     try {
         vm->start();
     } catch (const DomainError& error) {
         onProjectErrorOrCancel(*vm, true);
         const bool gathered = m_services.addedFiles.gather(p.projectId, p.fileName, {error.localizedDescription()});
         m_services.port.reportError(error, std::nullopt, !gathered);
+    } catch (const ObjectStoreError& error) {
+        // The store takes not even the start (a full disk): the project
+        // leaves the run queue's hands as it was, and the person is told.
+        // The queue does not go on to the next waiting project, whose start
+        // the full disk would refuse as well, again and again.
+        LogMan::app().warn(QStringLiteral("Project [") + p.fileName + QStringLiteral("] not started"));
+        runningProjectMap.remove(p.projectId);
+        reloadProjects();
+        StoreFailure::tell(error);
     }
 }
 
@@ -528,8 +540,14 @@ void GlobalViewModel::onProjectErrorOrCancel(ProjectViewModel& vm, bool failed) 
     runningProjectMap.remove(vm.projectId);
     // A project that failed while still marked as waiting leaves the queue,
     // so that the queue does not pick it again.
-    if (p.state == ProjectState::queued)
-        ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(p.projectId, markProjectWaitExec); });
+    if (p.state == ProjectState::queued) {
+        try {
+            ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(p.projectId, markProjectWaitExec); });
+        } catch (const ObjectStoreError& error) {
+            // Picked again later; the failure that ended the run is told.
+            LogMan::app().error(QStringLiteral("the project stays queued: ") + error.message());
+        }
+    }
     reloadProjects();
     if (failed && runningProjectMap.isEmpty())
         m_services.clock.after(0, this, [this] {

@@ -21,6 +21,7 @@
 
 class DomainError;
 class ProjectViewModel;
+class SlicedWork;
 
 // Within a write transaction: the project waits to be started by the user.
 void markProjectWaitExec(RProject& project);
@@ -134,7 +135,7 @@ public:
     // Back to a new project: tasks, rows, chunks and chapters deleted, run
     // fields cleared, chunk files removed unless the project was busy. A
     // running project is interrupted first and its run writes nothing after.
-    void resetProject(const RProject& project);
+    void resetProject(const RProject& project, bool reload = true);
     // The WAV files that runs cut ("chunk_*.wav", "Range-*.wav") in the project folder.
     static void cleanChunkWavs(const RProject& project);
     // A task with its rows, history and chunks marked deleted.
@@ -146,10 +147,21 @@ public:
     // createTime is remembered.
     static void rememberSortOrder(const QList<QPair<QString, bool>>& comparators);
     // Asks once, then deletes each project in order and clears the selection.
+    // Many go as runOverProjects() says.
     void deleteProjects(const QList<RProject>& list);
+    // Work on each project of the list, then the list read again and
+    // finished. Up to kProjectsAtOnce at once; more a slice at a time
+    // (SlicedWork), shown with their progress and a Cancel, the call
+    // returning before they are done.
+    void runOverProjects(const QString& title, const QList<RProject>& list, std::function<void(const RProject&)> step,
+                         std::function<void()> finished);
+    static constexpr qsizetype kProjectsAtOnce = 4;
     // Marks the project and everything of it deleted, removes its folder and
-    // drops its file's bookmark when no other project uses the file.
-    void deleteProject(const RProject& project);
+    // drops its file's bookmark when no other project uses the file; the list
+    // is read again unless reload is false (the caller does, once for many).
+    void deleteProject(const RProject& project, bool reload = true);
+    // Work over many projects that is under way (a deletion in slices).
+    bool isBulkWorkRunning() const { return m_bulkWork != nullptr; }
 
     // Offers a copy of a row's clip under the clip copy name.
     void saveClipCopy(const RSubtitle& row, const QString& clipPath);
@@ -196,4 +208,5 @@ private:
 
     PipelineServices& m_services;
     bool m_ratingRequested = false;
+    std::shared_ptr<SlicedWork> m_bulkWork;
 };

@@ -6,6 +6,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectViewModel.h"
+#include "pipeline/SlicedWork.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
@@ -72,7 +73,7 @@ void GlobalViewModel::interruptRun(const QString& projectId) {
     });
 }
 
-void GlobalViewModel::resetProject(const RProject& requested) {
+void GlobalViewModel::resetProject(const RProject& requested, bool reload) {
     interruptRun(requested.projectId);
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
     const ProjectState stateBefore = p.state;
@@ -110,7 +111,8 @@ void GlobalViewModel::resetProject(const RProject& requested) {
             }
         });
     });
-    reloadProjects();
+    if (reload)
+        reloadProjects();
     if (!p.audioUrl || !QUrl(*p.audioUrl).isValid() || p.audioUrl->isEmpty())
         return;
     if (isBusy(stateBefore)) {
@@ -178,25 +180,65 @@ void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
                             names.join(QLatin1Char('\n')) + QStringLiteral("]?");
     if (!m_services.port.confirmWarning(message, Texts::textOK()))
         return;
-    for (const RProject& p : list)
-        deleteProject(p);
-    QTimer::singleShot(0, this, [this] {
-        selection.clear();
-        emit changed();
-    });
+    runOverProjects(
+        Texts::textDeletingProjects(), list, [this](const RProject& p) { deleteProject(p, false); },
+        [this] {
+            QTimer::singleShot(0, this, [this] {
+                selection.clear();
+                emit changed();
+            });
+        });
 }
 
-void GlobalViewModel::deleteProject(const RProject& requested) {
+void GlobalViewModel::runOverProjects(const QString& title, const QList<RProject>& list,
+                                      std::function<void(const RProject&)> step, std::function<void()> finished) {
+    if (list.size() <= kProjectsAtOnce) {
+        for (const RProject& p : list)
+            step(p);
+        reloadProjects();
+        if (finished)
+            finished();
+        return;
+    }
+    // Many go a slice at a time, with their progress and a Cancel that
+    // works: the window stays live, the list is read again once a slice, and
+    // what was done before a cancel stays done.
+    auto run = std::make_shared<std::weak_ptr<SlicedWork>>();
+    std::shared_ptr<WorkProgress> progress = m_services.port.showWorkProgress(title, list.size(), [run] {
+        if (const auto work = run->lock())
+            work->cancel();
+    });
+    m_bulkWork = SlicedWork::start(this, {list.size(), [list, step](qsizetype i) { step(list.at(i)); },
+                                          [this, progress](qsizetype done) {
+                                              reloadProjects();
+                                              if (progress)
+                                                  progress->update(done);
+                                          },
+                                          [this, progress, finished](qsizetype, bool) mutable {
+                                              progress.reset();
+                                              m_bulkWork.reset();
+                                              reloadProjects();
+                                              if (finished)
+                                                  finished();
+                                          }});
+    *run = m_bulkWork;
+}
+
+void GlobalViewModel::deleteProject(const RProject& requested, bool reload) {
     if (projectDeleting)
         projectDeleting(requested.projectId);
     interruptRun(requested.projectId);
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
-    markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
-    markAll<REditorHistory>(byProjectId(p.projectId), RBaseState::deleted);
-    markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
-    markAll<RTask>(byProject(p.projectId), TaskState::deleted);
-    markAll<RMediaFormat>(byProjectId(p.projectId), RStreamState::deleted);
-    markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
+    // Everything of the project in one commit (one announcement to the views).
+    ObjectStore::write([&](WriteTxn& t) {
+        markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
+        markAll<REditorHistory>(byProjectId(p.projectId), RBaseState::deleted);
+        markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
+        markAll<RTask>(byProject(p.projectId), TaskState::deleted);
+        markAll<RMediaFormat>(byProjectId(p.projectId), RStreamState::deleted);
+        markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
+        t.modify<RProject>(p.projectId, [](RProject& stored) { stored.state = ProjectState::deleted; });
+    });
     const QString folder = projectFolderPath(p.projectId);
     if (QFileInfo(folder).isDir())
         QDir(folder).removeRecursively();
@@ -215,12 +257,10 @@ void GlobalViewModel::deleteProject(const RProject& requested) {
             LogMan::app().error(QStringLiteral("remove project file bookmark failed"));
         }
     }
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(p.projectId, [](RProject& stored) { stored.state = ProjectState::deleted; });
-    });
     if (p.group.key() && projectLeftGroup)
         projectLeftGroup(p);
-    reloadProjects();
+    if (reload)
+        reloadProjects();
 }
 
 void GlobalViewModel::startSubTask(const RProject& project, std::function<void(const std::optional<RTask>&)> done) {

@@ -6,12 +6,22 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct RProject;
 
 class DomainError;
 class QObject;
+
+// The window of long work over many projects while it runs: its title, a
+// bar of the steps done out of all and a Cancel button. It closes when the
+// handle goes.
+class WorkProgress {
+public:
+    virtual ~WorkProgress() = default;
+    virtual void update(qsizetype done) = 0;
+};
 
 // What the pipeline shows or tells the user, and the usage events it sends.
 // The pipeline never builds a window: the application lends it a port that
@@ -52,6 +62,12 @@ public:
     // extension); the saved copy is shown in the file manager. The copy is
     // never saved over the project's own media or audio.
     virtual void saveCopyPanel(const QString& /*path*/, const QString& /*name*/, const RProject& /*project*/) {}
+    // Shows the progress of long work of total steps; cancel runs when the
+    // person cancels it. None shows nothing.
+    virtual std::unique_ptr<WorkProgress> showWorkProgress(const QString& /*title*/, qsizetype /*total*/,
+                                                           std::function<void()> /*cancel*/) {
+        return nullptr;
+    }
 };
 
 // Time as the pipeline sees it: the current time and its delays (0.3 s

@@ -12,6 +12,7 @@
 #include "velkkit/TextCatalogue.h"
 #include "velkkit/UIDKit.h"
 
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
 
@@ -289,16 +290,23 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
     const QList<RProject> chosen = m_global.selectedProjects();
     if (chosen.isEmpty())
         return;
-    ObjectStore::write([&](WriteTxn& t) {
-        for (const RProject& p : chosen)
-            t.modify<RProject>(p.projectId,
-                               [&](RProject& stored) { stored.group = Link<RProjectGroup>(target.groupId); });
-    });
-    m_global.reloadProjects();
-    ObjectStore::write([&](WriteTxn& t) { recountProjects(t); });
-    reloadGroups();
-    SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(target.groupId));
-    track(QStringLiteral("Move Project To Group"));
+    const QString groupId = target.groupId;
+    // Many move a slice at a time; the groups are counted once at the end.
+    m_global.runOverProjects(
+        Texts::textMovingProjects(), chosen,
+        [groupId](const RProject& p) {
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(p.projectId, [&](RProject& stored) { stored.group = Link<RProjectGroup>(groupId); });
+            });
+        },
+        [self = QPointer<ProjectGroupViewModel>(this), groupId] {
+            if (!self)
+                return;
+            ObjectStore::write([&](WriteTxn& t) { self->recountProjects(t); });
+            self->reloadGroups();
+            SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(groupId));
+            self->track(QStringLiteral("Move Project To Group"));
+        });
 }
 
 void ProjectGroupViewModel::recountProjects(WriteTxn& t) {

@@ -225,6 +225,8 @@ void ProjectViewModel::start() {
 }
 
 void ProjectViewModel::runTask(const RTask& task) {
+    m_runEnded = false;
+    m_storeRefused = false;
     const RProject p = freshProject();
     if (auto group = ObjectStore::resolve(p.group))
         SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional<QString>(group->groupId));

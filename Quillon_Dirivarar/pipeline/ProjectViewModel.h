@@ -30,6 +30,8 @@ enum class TaskProcessingState { normal, interrupt, finish, autoTranslating, aut
 // Engine preparation of a running project; never stored.
 enum class TaskPreProcessingState { normal, working, finish };
 
+class ObjectStoreError;
+
 // A silence-analysis candidate: a level and a shortest silence to try.
 struct VADAnalyticsFFMpegInProject {
     QString id;
@@ -165,6 +167,16 @@ public:
     bool generateSilentStrategyChunks(const RTask& task);
     // Stops the run in progress; its clean-up follows on the main thread.
     void cancelRun();
+    // The store refused a write of the run (a full disk, a read-only data
+    // folder): the run stops rather than go on for nothing and ends as failed,
+    // saying why and that what it had written is kept. lastStep: the failed
+    // write was the run's last step on the main thread, so no end of the run
+    // is still to come and it ends here. Main thread; once per run.
+    void refuseRunOnStore(const ObjectStoreError& error, bool lastStep);
+    // One step of an engine's run on the main thread (a progress write, the
+    // rows and the finish): a write the store refuses in it ends the run as
+    // refuseRunOnStore() says, lastStep as there. Nothing once the run ended.
+    void runStep(const std::function<void(ProjectViewModel&)>& step, bool lastStep);
 
     // --- Writing the run back (main thread) ----------------------------------
     void setChunkState(const RChunk& chunk, RChunkState state);
@@ -241,6 +253,8 @@ private:
     void handleRunProgress(QList<RunEvent>& events, qsizetype& from, qsizetype to);
     void handleRunEnding(RunEvent& event);
     void completeRun(bool failed);
+    // The finished run's states, in one write.
+    void writeFinish(const RProject& p, const RTask& task, const QString& transcription, const QDateTime& now);
     void completeChain();
     void markRunFinished();
     void markAutoTranslating();
@@ -252,6 +266,12 @@ private:
     std::shared_ptr<RunEvents> m_events;
     QSet<qint64> m_chunksAwaitingFirstRow;
     bool m_abandoned = false;
-    // The store refused the run's rows: the run is being stopped and writes no more.
+    // The store refused the run's rows: the run is being stopped and writes no
+    // more; the reason, in the words the person reads at its end.
     bool m_storeRefused = false;
+    QString m_storeRefusal;
+    // The run has ended (finished, or cleaned up after a failure or a
+    // cancel): an end that comes after it (the engine's own, after the run
+    // was ended for a refused write) only lets go of its thread.
+    bool m_runEnded = false;
 };

@@ -7,6 +7,7 @@
 #include "pipeline/WhisperCppRun.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/StoreReserve.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -74,6 +75,8 @@ void reopenInterruptedChunks(const RTask& task) {
 } // namespace
 
 void ProjectViewModel::transcribe(const RTask& task, const QString& wavPath) {
+    m_runEnded = false;
+    m_storeRefused = false;
     const bool isSubTask = task.taskType != RTaskType::base;
     const RProject p = freshProject();
     project = p;
@@ -269,6 +272,28 @@ void ProjectViewModel::cancelRun() {
         currentTaskThread.cancel();
 }
 
+void ProjectViewModel::refuseRunOnStore(const ObjectStoreError& error, bool lastStep) {
+    if (!m_storeRefused) {
+        m_storeRefused = true;
+        m_storeRefusal = StoreFailure::reason(error);
+        LogMan::app().error(QStringLiteral("the store refused a write of the run of ") + projectName +
+                            QStringLiteral(", which stops: ") + error.message());
+    }
+    cancelRun();
+    if (lastStep && !m_runEnded)
+        completeRun(true);
+}
+
+void ProjectViewModel::runStep(const std::function<void(ProjectViewModel&)>& step, bool lastStep) {
+    if (m_runEnded)
+        return;
+    try {
+        step(*this);
+    } catch (const ObjectStoreError& error) {
+        refuseRunOnStore(error, lastStep);
+    }
+}
+
 // ---- What the background run sends back ------------------------------------------
 
 void ProjectViewModel::handleRunEvents() {
@@ -294,12 +319,10 @@ void ProjectViewModel::handleRunEvents() {
                                        ObjectStore::Notify::yes);
                 } catch (const ObjectStoreError& error) {
                     // The store takes no rows (a full disk): the run stops
-                    // rather than go on for nothing, the person is told once,
-                    // and its end still hands the project back to the queue.
+                    // and its end, still to come from the engine, tells why
+                    // and hands the project back to the queue.
                     at = stop;
-                    m_storeRefused = true;
-                    StoreFailure::tell(error);
-                    cancelRun();
+                    refuseRunOnStore(error, false);
                 }
             }
         }
@@ -369,31 +392,40 @@ void ProjectViewModel::handleRunProgress(QList<RunEvent>& events, qsizetype& fro
 }
 
 void ProjectViewModel::handleRunEnding(RunEvent& event) {
-    if (m_abandoned) {
-        // An abandoned run only lets go of its thread.
+    if (m_abandoned || m_runEnded) {
+        // An abandoned run, or one already ended for a refused write, only
+        // lets go of its thread.
         hasTaskThread = false;
         currentTaskThread = WorkHandle();
         return;
     }
     if (auto* finish = std::get_if<FinishEvent>(&event)) {
-        finishTask(finish->task, finish->transcription);
+        // Rows the store refused are missing: no finish is recorded.
+        if (m_storeRefused)
+            completeRun(true);
+        else
+            finishTask(finish->task, finish->transcription);
     } else if (auto* clean = std::get_if<CleanEvent>(&event)) {
-        completeRun(clean->error.has_value());
-        if (clean->error)
+        const bool refused = m_storeRefused;
+        completeRun(clean->error.has_value() || refused);
+        if (clean->error && !refused)
             m_services.port.reportError(*clean->error, clean->context, true);
     }
 }
 
 // The clean-up of a failed or cancelled run.
 void ProjectViewModel::completeRun(bool failed) {
+    m_runEnded = true;
     hasTaskThread = false;
     currentTaskThread = WorkHandle();
     currentTaskPreProcessingState = TaskPreProcessingState::normal;
     currentTaskState = TaskProcessingState::normal;
     LogMan::app().info(QStringLiteral("task cleaned"));
-    m_storeRefused = false;
+    const bool refused = std::exchange(m_storeRefused, false);
     try {
-        ObjectStore::write([&](WriteTxn& t) {
+        // Written even on the disk that filled: the room kept for it is
+        // given up, so the row shows the run stopped, ready to start again.
+        ObjectStore::writeEnding([&](WriteTxn& t) {
             t.modify<RProject>(projectId, [&](RProject& stored) {
                 setProjectStateUnlessDeleted(stored, ProjectState::waitExec);
                 if (const auto latest = stored.latestTask.key())
@@ -406,11 +438,18 @@ void ProjectViewModel::completeRun(bool failed) {
     } catch (const ObjectStoreError& error) {
         // Left marked running: the next launch makes it wait again, as
         // after a run cut off. The queue goes on meanwhile.
-        StoreFailure::tell(error);
+        if (!refused)
+            StoreFailure::tell(error);
+        LogMan::app().error(QStringLiteral("the end of the run was not stored: ") + error.message());
     }
     project = freshProject();
     emit changed();
     emit runStopped(this, failed);
+    if (refused)
+        m_services.port.reportError(
+            DomainError::text(
+                Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept().arg(projectName, m_storeRefusal)),
+            std::nullopt, true);
 }
 
 void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
@@ -429,8 +468,32 @@ void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
 }
 
 void ProjectViewModel::finishTask(const RTask& task, const QString& transcription) {
+    if (m_runEnded)
+        return;
+    if (m_storeRefused) {
+        // Rows the store refused are missing: no finish is recorded.
+        completeRun(true);
+        return;
+    }
     const RProject p = freshProject();
     const QDateTime now = m_services.clock.now();
+    try {
+        writeFinish(p, task, transcription, now);
+    } catch (const ObjectStoreError& error) {
+        refuseRunOnStore(error, true);
+        return;
+    }
+    m_runEnded = true;
+    project = freshProject();
+    currentTask = ObjectStore::object<RTask>(task.taskId);
+    hasTaskThread = false;
+    emit changed();
+    const auto self = shared_from_this();
+    m_services.clock.after(1000, this, [self] { self->runPostTranscriptionChain(); });
+}
+
+void ProjectViewModel::writeFinish(const RProject& p, const RTask& task, const QString& transcription,
+                                   const QDateTime& now) {
     ObjectStore::write([&](WriteTxn& t) {
         RProject storedProject = p;
         storedProject.finishTime = now;
@@ -464,10 +527,4 @@ void ProjectViewModel::finishTask(const RTask& task, const QString& transcriptio
         t.update(storedProject);
         t.update(stored);
     });
-    project = freshProject();
-    currentTask = ObjectStore::object<RTask>(task.taskId);
-    hasTaskThread = false;
-    emit changed();
-    const auto self = shared_from_this();
-    m_services.clock.after(1000, this, [self] { self->runPostTranscriptionChain(); });
 }

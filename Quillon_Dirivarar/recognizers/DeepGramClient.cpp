@@ -4,6 +4,7 @@
 #include "data/EnumDisplayTexts.h"
 #include "data/RTask.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -82,13 +83,19 @@ constexpr int kUploadTimeoutMs = 1800 * 1000;
 constexpr int kAccountTimeoutMs = 30 * 1000;
 constexpr qint64 kTranscriptReplyBytes = 64 * 1024 * 1024;
 
+// The failure is told as the run ends; a store that refuses to note it
+// (a full disk) adds only a line to the log.
 void recordRemoteError(const QString& taskId, const QString& message) {
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RTask>(taskId, [&](RTask& task) {
-            task.remoteState = RRemoteState::error;
-            task.remoteErr = message;
+    try {
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RTask>(taskId, [&](RTask& task) {
+                task.remoteState = RRemoteState::error;
+                task.remoteErr = message;
+            });
         });
-    });
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().error(QStringLiteral("the remote error was not stored: ") + error.message());
+    }
 }
 
 std::optional<json> parse(const QByteArray& body) {
@@ -177,13 +184,20 @@ void DeepGramClient::transcribeFile(const QString& filePath, const QString& task
         if (total <= 0)
             return;
         const float fraction = float(double(sent) / double(total));
-        ObjectStore::write([&](WriteTxn& t) {
-            t.modify<RTask>(taskId, [&](RTask& task) {
-                task.currentPrecent = fraction;
-                if (fraction >= 1.0f)
-                    task.state = TaskState::waitingRemoteResult;
+        // The upload goes on when its progress cannot be stored (a full
+        // disk): the transcript's rows, stored at the end, are what counts,
+        // and their refusal ends the run and is told.
+        try {
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RTask>(taskId, [&](RTask& task) {
+                    task.currentPrecent = fraction;
+                    if (fraction >= 1.0f)
+                        task.state = TaskState::waitingRemoteResult;
+                });
             });
-        });
+        } catch (const ObjectStoreError& error) {
+            LogMan::app().error(QStringLiteral("the upload's progress was not stored: ") + error.message());
+        }
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, taskId, done = std::move(done)] {
         reply->deleteLater();

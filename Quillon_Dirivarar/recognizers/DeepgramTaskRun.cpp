@@ -74,6 +74,49 @@ DeepgramTranscript parseDeepgramTranscript(const QByteArray& body) {
     return result;
 }
 
+namespace {
+
+// The transcript's rows and counts stored, then the run's finish.
+void storeTranscript(ProjectViewModel& vm, const DeepgramTranscript& transcript, const QString& taskId, bool diarize) {
+    QList<SegmentEvent> rows;
+    std::set<qint64> speakers;
+    for (const DeepgramSentence& sentence : transcript.sentences) {
+        if (sentence.speaker)
+            speakers.insert(*sentence.speaker);
+        if (sentence.text.isEmpty()) {
+            LogMan::app().debug(QStringLiteral("skip empty subtitle"));
+            continue;
+        }
+        TranscribedSegment segment;
+        segment.t0 = sentence.t0;
+        segment.t1 = sentence.t1;
+        segment.text = sentence.text;
+        rows.append(SegmentEvent{segment, std::nullopt, std::nullopt,
+                                 sentence.speaker ? QString::number(*sentence.speaker) : QString()});
+    }
+    vm.addTranscribedSegments(rows);
+    const qint64 count = transcript.sentences.size();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RTask>(taskId, [&](RTask& stored) {
+            if (!speakers.empty()) {
+                QStringList numbers;
+                for (const qint64 s : speakers)
+                    numbers << QString::number(s);
+                stored.taskSpeakers = numbers.join(QLatin1Char(';'));
+            }
+            stored.finishSTCount = count;
+            if (diarize)
+                stored.showSpeaker = true;
+        });
+    });
+    vm.services().port.trackEvent(QStringLiteral("DG Project Finish"),
+                                  {{QStringLiteral("MDGRows"), QString::number(count)}}, false);
+    if (const auto stored = ObjectStore::object<RTask>(taskId))
+        vm.finishTask(*stored, transcript.transcript);
+}
+
+} // namespace
+
 void runDeepgramTask(ProjectViewModel& vm, const RTask& task, QNetworkAccessManager& network, const QUrl& host) {
     const RProject p = vm.freshProject();
     if (!p.audioUrl)
@@ -140,41 +183,7 @@ void runDeepgramTask(ProjectViewModel& vm, const RTask& task, QNetworkAccessMana
                     sleep->stopUnsleepActivity();
                     return;
                 }
-                QList<SegmentEvent> rows;
-                std::set<qint64> speakers;
-                for (const DeepgramSentence& sentence : transcript.sentences) {
-                    if (sentence.speaker)
-                        speakers.insert(*sentence.speaker);
-                    if (sentence.text.isEmpty()) {
-                        LogMan::app().debug(QStringLiteral("skip empty subtitle"));
-                        continue;
-                    }
-                    TranscribedSegment segment;
-                    segment.t0 = sentence.t0;
-                    segment.t1 = sentence.t1;
-                    segment.text = sentence.text;
-                    rows.append(SegmentEvent{segment, std::nullopt, std::nullopt,
-                                             sentence.speaker ? QString::number(*sentence.speaker) : QString()});
-                }
-                vm->addTranscribedSegments(rows);
-                const qint64 count = transcript.sentences.size();
-                ObjectStore::write([&](WriteTxn& t) {
-                    t.modify<RTask>(taskId, [&](RTask& stored) {
-                        if (!speakers.empty()) {
-                            QStringList numbers;
-                            for (const qint64 s : speakers)
-                                numbers << QString::number(s);
-                            stored.taskSpeakers = numbers.join(QLatin1Char(';'));
-                        }
-                        stored.finishSTCount = count;
-                        if (diarize)
-                            stored.showSpeaker = true;
-                    });
-                });
-                vm->services().port.trackEvent(QStringLiteral("DG Project Finish"),
-                                               {{QStringLiteral("MDGRows"), QString::number(count)}}, false);
-                if (const auto stored = ObjectStore::object<RTask>(taskId))
-                    vm->finishTask(*stored, transcript.transcript);
+                vm->runStep([&](ProjectViewModel& m) { storeTranscript(m, transcript, taskId, diarize); }, true);
                 LogMan::app().info(QStringLiteral("deepgram transcribe task completed"));
                 sleep->stopUnsleepActivity();
             });

@@ -30,13 +30,14 @@ constexpr std::chrono::milliseconds kProgressInterval{250};
 using Weak = std::weak_ptr<ProjectViewModel>;
 
 // Runs fn on the main thread while the view model lives, in order with the
-// run's events.
-void onMain(const Weak& weak, std::function<void(ProjectViewModel&)> fn) {
+// run's events, as one step of the run (a write the store refuses ends it);
+// lastStep: the run's last.
+void onMain(const Weak& weak, std::function<void(ProjectViewModel&)> fn, bool lastStep = false) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [weak, fn = std::move(fn)] {
+        [weak, fn = std::move(fn), lastStep] {
             if (const auto vm = weak.lock())
-                fn(*vm);
+                vm->runStep(fn, lastStep);
         },
         Qt::QueuedConnection);
 }
@@ -118,19 +119,22 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
         }
         const qint64 count = sentences.size();
         const QString transcription = texts.join(QLatin1Char(' '));
-        onMain(weak, [taskId, count, transcription](ProjectViewModel& vm) {
-            modifyTask(taskId, [&](RTask& t) {
-                t.wkState = RWKState::finished;
-                t.finishSTCount = count;
-                // The rows came all at once after the decoding, so the row
-                // writer's estimate from them (the audio after the last row at
-                // the run's average speed) is no time still to come; left in
-                // place it shows beside the finished mark like a run time.
-                t.currentRemainTime.reset();
-            });
-            if (const auto task = ObjectStore::object<RTask>(taskId))
-                vm.finishTask(*task, transcription);
-        });
+        onMain(
+            weak,
+            [taskId, count, transcription](ProjectViewModel& vm) {
+                modifyTask(taskId, [&](RTask& t) {
+                    t.wkState = RWKState::finished;
+                    t.finishSTCount = count;
+                    // The rows came all at once after the decoding, so the row
+                    // writer's estimate from them (the audio after the last row at
+                    // the run's average speed) is no time still to come; left in
+                    // place it shows beside the finished mark like a run time.
+                    t.currentRemainTime.reset();
+                });
+                if (const auto task = ObjectStore::object<RTask>(taskId))
+                    vm.finishTask(*task, transcription);
+            },
+            true);
     } catch (const Cancelled&) {
         LogMan::app().info(QStringLiteral("user cancel system recognizer task"));
         events.post(CleanEvent{});

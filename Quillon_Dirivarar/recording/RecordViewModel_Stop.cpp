@@ -4,6 +4,8 @@
 #include "engines/whisper/WhisperIngressAggregator.h"
 #include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/StoreReserve.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/FragmentedRecording.h"
 #include "recording/LiveEngine.h"
@@ -12,6 +14,7 @@
 #include "recording/RecordWriter.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 
 #include <QCoreApplication>
@@ -122,8 +125,13 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
         // A file cut short by a failed write is as long as what can be read of it.
         const double duration = ok ? MediaKit::mediaDuration(path) : FragmentedRecording::readableSeconds(path);
         const qint64 id = currentRStream->id;
+        // Written even on the disk that filled, in the room kept for it: the
+        // file's row shows the recording as long as it is.
         try {
-            ObjectStore::write([&](WriteTxn& t) { updateRecordFile(t, id, path, duration); });
+            ObjectStore::writeEnding([&](WriteTxn& t) { updateRecordFile(t, id, path, duration); });
+        } catch (const ObjectStoreError& e) {
+            LogMan::app().error(QStringLiteral("Failed to update the recorded file: ") + e.message());
+            StoreFailure::tell(e);
         } catch (const std::exception& e) {
             LogMan::app().error(QStringLiteral("Failed to update the recorded file: ") + QString::fromUtf8(e.what()));
         }
@@ -181,9 +189,15 @@ void RecordViewModel::stopRecordTimer() {
     m_timer.stop();
     recordedTime.reset();
     recordedTimeStart.reset();
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RTask>(task.taskId, [](RTask& stored) { stored.streamState = TaskStreamState::inited; });
-    });
+    // The stop goes on whatever the store says: the recording's end is told
+    // where its file's row is written.
+    try {
+        ObjectStore::writeEnding([&](WriteTxn& t) {
+            t.modify<RTask>(task.taskId, [](RTask& stored) { stored.streamState = TaskStreamState::inited; });
+        });
+    } catch (const ObjectStoreError& e) {
+        LogMan::app().error(QStringLiteral("the end of the recording's task was not stored: ") + e.message());
+    }
     emit changed();
 }
 

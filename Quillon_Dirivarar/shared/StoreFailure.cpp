@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/StoreFailure.h"
 
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/StoreReserve.h"
 #include "shared/LogMan.h"
 #include "shared/MErr.h"
 #include "texts/Texts.h"
@@ -66,7 +68,14 @@ void tell(const ObjectStoreError& error) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!qobject_cast<QApplication*>(app))
         return;
-    QMetaObject::invokeMethod(app, [text] { present(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [text] { present(text); }, Qt::QueuedConnection);
+}
+
+void keepRoomForEndings() {
+    // A few of the store's pages and its log's, many times over.
+    constexpr qint64 kRoom = 512 * 1024;
+    ObjectStore::keepReserve(kRoom);
 }
 
 bool folderTakesWrites(const QString& folder) {

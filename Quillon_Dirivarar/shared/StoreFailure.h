@@ -24,6 +24,11 @@ QString sentence(const ObjectStoreError& error);
 // that alert waits to be read, however many writes fail meanwhile. Any thread.
 void tell(const ObjectStoreError& error);
 
+// Keeps room on the data's disk for the writes that end work (a run that
+// stops, a recording that finishes), when the disk has it; at the launch and
+// as work starts.
+void keepRoomForEndings();
+
 // Whether the folder of the store's file takes a new file; checked at the
 // start, where a read-only data folder is told before anything is edited.
 bool folderTakesWrites(const QString& folder);

@@ -45,17 +45,35 @@ DatabaseOutcome prepareDatabase(const MDBHelper& database, const DBStartup::Cont
     try {
         if (!DBStartup::prepareDatabase(database, contributions, runningBuild))
             // Damaged inside: the file is left as it was.
-            return {DatabaseOutcome::Kind::damaged, Texts::textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res().arg(where)};
+            return {DatabaseOutcome::Kind::damaged,
+                    Texts::textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res().arg(where)};
     } catch (const ObjectStoreError& error) {
+        // The store's and the database engine's words go to the log; the
+        // person reads the program's own sentence with the file's path.
         LogMan::app().error(error.message());
-        // A full or read-only disk in the person's words; what else keeps a
-        // file from opening (not a database, a newer version) as the store says it.
-        const QString why =
-            error.cause() == ObjectStoreError::Cause::other ? error.message() : StoreFailure::reason(error);
+        switch (error.kind()) {
+        case ObjectStoreError::Kind::damaged:
+            return {DatabaseOutcome::Kind::damaged,
+                    Texts::textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res().arg(where)};
+        case ObjectStoreError::Kind::newerFile:
+            return {DatabaseOutcome::Kind::newerBuild, Texts::textThisDataWasLastUsedByANewer().arg(where)};
+        default:
+            break;
+        }
+        QString why = StoreFailure::reason(error);
+        if (error.cause() == ObjectStoreError::Cause::other) {
+            // A refusal the engine did not name as such is still the folder's
+            // or the file's when they take no writes.
+            const bool writable = StoreFailure::folderTakesWrites(file.absolutePath()) &&
+                                  (!file.exists() || QFileInfo(database.path()).isWritable());
+            why = writable ? Texts::textItIsNotADatabaseThisVersionOfQuillonCanRead()
+                           : Texts::textQuillonsDataFolderCannotBeWritten();
+        }
         return {DatabaseOutcome::Kind::unopenable, Texts::textTheDatabaseFileCannotBeOpen().arg(where, why)};
     }
     if (emptied)
-        return {DatabaseOutcome::Kind::ready, Texts::textTheDatabaseFileWasEmptySoTheEarlierProjectsW().arg(where), true};
+        return {DatabaseOutcome::Kind::ready, Texts::textTheDatabaseFileWasEmptySoTheEarlierProjectsW().arg(where),
+                true};
     return {};
 }
 

@@ -17,6 +17,7 @@
 #include "velkkit/StringExt.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -204,13 +205,18 @@ void ShellState::batchStart() {
     }
     std::stable_sort(eligible.begin(), eligible.end(),
                      [](const RProject& a, const RProject& b) { return a.priority > b.priority; });
-    ObjectStore::write([&](WriteTxn& t) {
-        for (const RProject& p : eligible)
-            t.modify<RProject>(p.projectId, [](RProject& stored) {
-                stored.state = stored.state == ProjectState::queued ? ProjectState::waitExec : ProjectState::queued;
+    // Many are queued a slice at a time; the first starts once all are.
+    m_global.runOverProjects(
+        Texts::textQueuingProjects(), eligible,
+        [](const RProject& p) {
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(p.projectId, [](RProject& stored) {
+                    stored.state = stored.state == ProjectState::queued ? ProjectState::waitExec : ProjectState::queued;
+                });
             });
-    });
-    m_global.reloadProjects();
-    if (m_global.runningProjectMap.isEmpty())
-        m_global.startProject(eligible.first(), true);
+        },
+        [self = QPointer<ShellState>(this), first = eligible.first()] {
+            if (self && self->m_global.runningProjectMap.isEmpty())
+                self->m_global.startProject(first, true);
+        });
 }

@@ -73,20 +73,23 @@ void ShellState::resetSelectedProjects() {
 void ShellState::resetNow(const QList<RProject>& projects) {
     if (projects.isEmpty())
         return;
-    for (const RProject& p : projects) {
-        if (m_hooks.resetProjectForRerun)
-            m_hooks.resetProjectForRerun(p);
-        else
-            m_global.resetProject(p);
-    }
-    QList<RProject> media;
-    for (const RProject& p : projects)
-        if (p.fileKind == ProjectFileKind::file)
-            media.append(ObjectStore::object<RProject>(p.projectId).value_or(p));
-    m_global.reloadProjects();
-    if (!media.isEmpty() && m_global.services().prepareAddedProjects)
-        m_global.services().prepareAddedProjects(media,
-                                                 [] { LogMan::app().trace(QStringLiteral("reset project finish")); });
+    // The media of the projects reset (all, unless the person cancelled) are read again.
+    auto media = std::make_shared<QList<RProject>>();
+    m_global.runOverProjects(
+        Texts::textResettingProjects(), projects,
+        [this, media](const RProject& p) {
+            if (m_hooks.resetProjectForRerun)
+                m_hooks.resetProjectForRerun(p);
+            else
+                m_global.resetProject(p, false);
+            if (p.fileKind == ProjectFileKind::file)
+                media->append(ObjectStore::object<RProject>(p.projectId).value_or(p));
+        },
+        [this, media] {
+            if (!media->isEmpty() && m_global.services().prepareAddedProjects)
+                m_global.services().prepareAddedProjects(
+                    *media, [] { LogMan::app().trace(QStringLiteral("reset project finish")); });
+        });
 }
 
 void ShellState::showSelectedProjectsInFinder() {

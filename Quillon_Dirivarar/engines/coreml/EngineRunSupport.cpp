@@ -43,12 +43,12 @@ void markStarted(ProjectViewModel& vm, const RTask& task, const QString& languag
     vm.currentTaskPreProcessingState = TaskPreProcessingState::working;
 }
 
-void onMain(const QPointer<ProjectViewModel>& target, std::function<void(ProjectViewModel&)> fn) {
+void onMain(const QPointer<ProjectViewModel>& target, std::function<void(ProjectViewModel&)> fn, bool lastStep) {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
-        [target, fn = std::move(fn)] {
+        [target, fn = std::move(fn), lastStep] {
             if (target)
-                fn(*target);
+                target->runStep(fn, lastStep);
         },
         Qt::QueuedConnection);
 }

@@ -29,9 +29,11 @@ QString requireModelFolder(const std::optional<QString>& folder);
 void markStarted(ProjectViewModel& vm, const RTask& task, const QString& language);
 
 // Runs fn on the main thread with the view model, after everything the run
-// posted before; nothing when the view model is gone. Any thread; target was
-// made on the main thread when the run started.
-void onMain(const QPointer<ProjectViewModel>& target, std::function<void(ProjectViewModel&)> fn);
+// posted before, as one step of the run (ProjectViewModel::runStep: a write
+// the store refuses ends the run); lastStep: the run's last, after which its
+// thread posts nothing. Nothing when the view model is gone. Any thread;
+// target was made on the main thread when the run started.
+void onMain(const QPointer<ProjectViewModel>& target, std::function<void(ProjectViewModel&)> fn, bool lastStep = false);
 
 // The background part of a run: the view model to come back to on the main
 // thread, the channel of its events and its token.

@@ -75,7 +75,7 @@ void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEv
     }
     const std::shared_ptr<RunEvents> channel = events.shared_from_this();
     EngineRunSupport::onMain(
-        vm, [task = in.task, r = *result, channel](ProjectViewModel& m) { finishRun(m, task, r, *channel); });
+        vm, [task = in.task, r = *result, channel](ProjectViewModel& m) { finishRun(m, task, r, *channel); }, true);
 }
 
 } // namespace

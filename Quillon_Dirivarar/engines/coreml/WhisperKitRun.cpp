@@ -147,9 +147,12 @@ void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEv
                     [&](WriteTxn& t) { t.modify<RTask>(taskId, [](RTask& stored) { stored.currentPrecent = 1.0f; }); });
             });
             const bool written = writeWordTimestamps(in.projectFolder, *merged);
-            EngineRunSupport::onMain(vm, [task = in.task, result = *merged, written, vad, events](ProjectViewModel& m) {
-                finishRun(m, task, result, written, vad, *events);
-            });
+            EngineRunSupport::onMain(
+                vm,
+                [task = in.task, result = *merged, written, vad, events](ProjectViewModel& m) {
+                    finishRun(m, task, result, written, vad, *events);
+                },
+                true);
         }
     }
 }

@@ -84,8 +84,10 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
 
     auto* actions = new QHBoxLayout;
     m_start = new QPushButton(MIcons::symbolIcon(QStringLiteral("figure.run")), Texts::textTranscribe(), m_one);
+    m_start->setObjectName(QStringLiteral("projectStart"));
     m_start->setToolTip(Texts::textStartToRunAiConvertProc());
     m_stop = new QPushButton(MIcons::symbolIcon(QStringLiteral("stop.fill")), MText::sysStop(), m_one);
+    m_stop->setObjectName(QStringLiteral("projectStop"));
     m_open = new QPushButton(MIcons::symbolIcon(QStringLiteral("list.and.film")), Texts::textEditor(), m_one);
     m_open->setObjectName(QStringLiteral("projectOpenEditor"));
     m_open->setToolTip(Texts::textPreviewConvertResultOrE());

@@ -7744,5 +7744,29 @@ Möchten Sie sie ersetzen?</translation>
         <source>No answer written: %1</source>
         <translation>Keine Antwort eingetragen: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Die Transkription von „%1“ wurde angehalten: %2. Die bereits geschriebenen Zeilen bleiben erhalten, und sie kann erneut gestartet werden.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Projekte werden gelöscht…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Projekte werden zurückgesetzt…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>es ist keine Datenbank, die diese Version von Quillon lesen kann</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Projekte werden verschoben…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Projekte werden in die Warteschlange gestellt…</translation>
+    </message>
 </context>
 </TS>

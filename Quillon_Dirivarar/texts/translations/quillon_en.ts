@@ -7743,5 +7743,29 @@ Do you want to replace them?</translation>
         <source>No answer written: %1</source>
         <translation>No answer written: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Deleting projects…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Resetting projects…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>it is not a database this version of Quillon can read</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Moving projects…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Queuing projects…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>No se escribió ninguna respuesta: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>La transcripción de «%1» se ha detenido: %2. Las filas ya escritas se conservan y puede volver a iniciarse.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Eliminando proyectos…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Restableciendo proyectos…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>no es una base de datos que esta versión de Quillon pueda leer</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Moviendo proyectos…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Añadiendo proyectos a la cola…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Haluatko korvata ne?</translation>
         <source>No answer written: %1</source>
         <translation>Vastausta ei kirjoitettu: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Tiedoston ”%1” litterointi pysähtyi: %2. Jo kirjoitetut rivit säilyvät, ja sen voi käynnistää uudelleen.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Poistetaan projekteja…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Palautetaan projekteja alkutilaan…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>se ei ole tietokanta, jota tämä Quillonin versio osaa lukea</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Siirretään projekteja…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Lisätään projekteja jonoon…</translation>
+    </message>
 </context>
 </TS>

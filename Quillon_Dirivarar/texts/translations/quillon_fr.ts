@@ -7744,5 +7744,29 @@ Voulez-vous les remplacer ?</translation>
         <source>No answer written: %1</source>
         <translation>Aucune réponse inscrite : %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>La transcription de « %1 » s&apos;est arrêtée : %2. Les lignes déjà écrites sont conservées et elle peut être relancée.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Suppression des projets…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Réinitialisation des projets…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>ce n&apos;est pas une base de données que cette version de Quillon peut lire</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Déplacement des projets…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Mise en file d&apos;attente des projets…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Apakah Anda ingin menggantinya?</translation>
         <source>No answer written: %1</source>
         <translation>Tidak ada jawaban yang ditulis: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkripsi &quot;%1&quot; berhenti: %2. Baris yang sudah ditulis tetap disimpan, dan transkripsi dapat dimulai lagi.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Menghapus proyek…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Mengatur ulang proyek…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>ini bukan basis data yang dapat dibaca oleh versi Quillon ini</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Memindahkan proyek…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Memasukkan proyek ke antrean…</translation>
+    </message>
 </context>
 </TS>

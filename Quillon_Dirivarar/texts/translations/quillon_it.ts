@@ -7744,5 +7744,29 @@ Vuoi sostituirli?</translation>
         <source>No answer written: %1</source>
         <translation>Nessuna risposta scritta: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>La trascrizione di «%1» si è fermata: %2. Le righe già scritte sono conservate e può essere riavviata.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Eliminazione dei progetti…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Ripristino dei progetti…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>non è un database che questa versione di Quillon può leggere</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Spostamento dei progetti…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Accodamento dei progetti…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>回答は書き込まれていません: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>「%1」の文字起こしが停止しました: %2。書き込み済みの行は保持されており、もう一度開始できます。</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>プロジェクトを削除しています…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>プロジェクトをリセットしています…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>このバージョンの Quillon が読み取れるデータベースではありません</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>プロジェクトを移動しています…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>プロジェクトを待ち行列に入れています…</translation>
+    </message>
 </context>
 </TS>

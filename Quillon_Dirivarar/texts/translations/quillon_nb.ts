@@ -7744,5 +7744,29 @@ Vil du erstatte dem?</translation>
         <source>No answer written: %1</source>
         <translation>Ingen svar skrevet inn: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkripsjonen av «%1» stoppet: %2. Radene som allerede er skrevet, beholdes, og den kan startes på nytt.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Sletter prosjekter…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Tilbakestiller prosjekter…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>det er ikke en database denne versjonen av Quillon kan lese</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Flytter prosjekter…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Setter prosjekter i kø…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Wilt u ze vervangen?</translation>
         <source>No answer written: %1</source>
         <translation>Geen antwoord ingevuld: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>De transcriptie van &quot;%1&quot; is gestopt: %2. De al geschreven regels blijven bewaard en ze kan opnieuw worden gestart.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Projecten verwijderen…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Projecten herstellen…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>het is geen database die deze versie van Quillon kan lezen</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Projecten verplaatsen…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Projecten in de wachtrij plaatsen…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Czy chcesz je zastąpić?</translation>
         <source>No answer written: %1</source>
         <translation>Nie wpisano odpowiedzi: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkrypcja „%1” została zatrzymana: %2. Zapisane już wiersze zostają zachowane i można ją uruchomić ponownie.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Usuwanie projektów…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Resetowanie projektów…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>nie jest to baza danych, którą ta wersja Quillon potrafi odczytać</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Przenoszenie projektów…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Dodawanie projektów do kolejki…</translation>
+    </message>
 </context>
 </TS>

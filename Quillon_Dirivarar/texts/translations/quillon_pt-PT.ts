@@ -7744,5 +7744,29 @@ Pretende substituí-los?</translation>
         <source>No answer written: %1</source>
         <translation>Nenhuma resposta escrita: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>A transcrição de «%1» parou: %2. As linhas já escritas são mantidas e pode ser iniciada de novo.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>A eliminar projetos…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>A repor projetos…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>não é uma base de dados que esta versão do Quillon consiga ler</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>A mover projetos…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>A colocar projetos na fila…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Vill du ersätta dem?</translation>
         <source>No answer written: %1</source>
         <translation>Inget svar skrevs in: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Transkriberingen av ”%1” stoppades: %2. Raderna som redan skrivits behålls, och den kan startas igen.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Tar bort projekt…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Återställer projekt…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>det är ingen databas som den här versionen av Quillon kan läsa</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Flyttar projekt…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Köar projekt…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>ไม่ได้เขียนคำตอบ: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>การถอดเสียงของ &quot;%1&quot; หยุดลง: %2 แถวที่เขียนไว้แล้วยังคงอยู่ และสามารถเริ่มใหม่ได้</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>กำลังลบโปรเจกต์…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>กำลังรีเซ็ตโปรเจกต์…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>ไม่ใช่ฐานข้อมูลที่ Quillon รุ่นนี้อ่านได้</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>กำลังย้ายโปรเจกต์…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>กำลังเพิ่มโปรเจกต์เข้าคิว…</translation>
+    </message>
 </context>
 </TS>

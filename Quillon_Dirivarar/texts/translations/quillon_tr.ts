@@ -7744,5 +7744,29 @@ Değiştirmek istiyor musunuz?</translation>
         <source>No answer written: %1</source>
         <translation>Yanıt yazılmadı: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>&quot;%1&quot; dökümü durdu: %2. Önceden yazılan satırlar korunur ve yeniden başlatılabilir.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Projeler siliniyor…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Projeler sıfırlanıyor…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>Quillon&apos;un bu sürümünün okuyabileceği bir veritabanı değil</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Projeler taşınıyor…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Projeler kuyruğa alınıyor…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>Відповідь не записано: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Транскрипцію «%1» зупинено: %2. Уже записані рядки збережено, і її можна запустити знову.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Видалення проєктів…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Скидання проєктів…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>це не база даних, яку може прочитати ця версія Quillon</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Переміщення проєктів…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Додавання проєктів до черги…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>No answer written: %1</source>
         <translation>Không ghi câu trả lời: %1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>Quá trình chép lời &quot;%1&quot; đã dừng: %2. Các dòng đã ghi vẫn được giữ lại và có thể bắt đầu lại.</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>Đang xóa dự án…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>Đang đặt lại dự án…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>đây không phải là cơ sở dữ liệu mà phiên bản Quillon này có thể đọc</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>Đang di chuyển dự án…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>Đang đưa dự án vào hàng đợi…</translation>
+    </message>
 </context>
 </TS>

@@ -7744,5 +7744,29 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>未寫入回答：%1</translation>
     </message>
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+        <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
+        <translation>「%1」的轉錄已停止：%2。已寫入的列均已保留，可以重新開始。</translation>
+    </message>
+    <message id="textDeletingProjects">
+        <source>Deleting projects…</source>
+        <translation>正在刪除專案…</translation>
+    </message>
+    <message id="textResettingProjects">
+        <source>Resetting projects…</source>
+        <translation>正在重設專案…</translation>
+    </message>
+    <message id="textItIsNotADatabaseThisVersionOfQuillonCanRead">
+        <source>it is not a database this version of Quillon can read</source>
+        <translation>它不是此版本 Quillon 能讀取的資料庫</translation>
+    </message>
+    <message id="textMovingProjects">
+        <source>Moving projects…</source>
+        <translation>正在移動專案…</translation>
+    </message>
+    <message id="textQueuingProjects">
+        <source>Queuing projects…</source>
+        <translation>正在將專案加入佇列…</translation>
+    </message>
 </context>
 </TS>

@@ -15,8 +15,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLocalServer>
-#include <QMap>
 #include <QLocalSocket>
+#include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -207,6 +207,8 @@ TEST_F(QuitLaunchTest, AStartThatCannotGoOnSaysWhyInAWindowAndEndsAfterIt) {
             switch (c.spoil) {
             case Spoil::truncated:
                 ASSERT_TRUE(file.resize(file.size() / 2));
+                expected =
+                    Texts::textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res().arg(QDir::toNativeSeparators(database));
                 break;
             case Spoil::randomBytes: {
                 QByteArray noise(80 * 1024, Qt::Uninitialized);
@@ -215,12 +217,15 @@ TEST_F(QuitLaunchTest, AStartThatCannotGoOnSaysWhyInAWindowAndEndsAfterIt) {
                     byte = char(generator.bounded(256));
                 file.seek(4096);
                 file.write(noise);
+                expected =
+                    Texts::textTheDatabaseFileIsDamagedAndWasLeftAsItIs1Res().arg(QDir::toNativeSeparators(database));
                 break;
             }
             case Spoil::newerSchema: {
                 // The header's user version (big-endian, at byte 60).
                 file.seek(60);
                 file.write(QByteArray::fromHex("0000270f")); // 9999
+                expected = Texts::textThisDataWasLastUsedByANewer().arg(QDir::toNativeSeparators(database));
                 break;
             }
             case Spoil::newerSettings: {

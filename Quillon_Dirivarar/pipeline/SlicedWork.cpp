@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pipeline/SlicedWork.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+SlicedWork::SlicedWork(QObject* context, Plan plan) : m_context(context), m_plan(std::move(plan)) {}
+
+std::shared_ptr<SlicedWork> SlicedWork::start(QObject* context, Plan plan) {
+    std::shared_ptr<SlicedWork> work(new SlicedWork(context, std::move(plan)));
+    work->schedule();
+    return work;
+}
+
+void SlicedWork::schedule() {
+    if (!m_context)
+        return;
+    // The run keeps itself alive until its end.
+    QTimer::singleShot(0, m_context.data(), [self = shared_from_this()] { self->runSlice(); });
+}
+
+void SlicedWork::runSlice() {
+    if (m_ended)
+        return;
+    if (m_cancelled)
+        return end(true);
+    QElapsedTimer slice;
+    slice.start();
+    while (m_next < m_plan.count && !m_cancelled) {
+        m_plan.step(m_next++);
+        if (slice.elapsed() >= kSliceMs)
+            break;
+    }
+    if (m_plan.progress)
+        m_plan.progress(m_next);
+    if (m_next >= m_plan.count)
+        return end(false);
+    schedule();
+}
+
+void SlicedWork::end(bool cancelled) {
+    m_ended = true;
+    if (m_plan.finished)
+        m_plan.finished(m_next, cancelled);
+}

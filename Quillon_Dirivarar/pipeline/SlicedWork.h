@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+// Work over many projects on the main thread, a slice at a time: each slice
+// runs steps until kSliceMs have passed and then lets the event loop turn
+// (the window draws, its Cancel is heard) before the next. A step stays
+// whole: a project is deleted or moved entirely or not at all.
+class SlicedWork : public std::enable_shared_from_this<SlicedWork> {
+public:
+    struct Plan {
+        qsizetype count = 0;
+        // The step of the item at that index.
+        std::function<void(qsizetype index)> step;
+        // After each slice, with the number of steps done so far.
+        std::function<void(qsizetype done)> progress;
+        // Once, after the last step or a cancel, with the steps done.
+        std::function<void(qsizetype done, bool cancelled)> finished;
+    };
+    // The longest a slice holds the main thread before it lets go (a step
+    // begun is finished, so one slow step may run over).
+    static constexpr int kSliceMs = 30;
+
+    // The first slice runs at the event loop's next turn; the work ends when
+    // context goes. Main thread.
+    static std::shared_ptr<SlicedWork> start(QObject* context, Plan plan);
+    // No step begins after this; the finish follows at the next turn.
+    void cancel() { m_cancelled = true; }
+    bool isRunning() const { return !m_ended; }
+
+private:
+    SlicedWork(QObject* context, Plan plan);
+    void schedule();
+    void runSlice();
+    void end(bool cancelled);
+
+    QPointer<QObject> m_context;
+    Plan m_plan;
+    qsizetype m_next = 0;
+    bool m_cancelled = false;
+    bool m_ended = false;
+};

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The application as the launch wires it, its data folder a small disk of its
+// own that fills while work runs: a transcription whose rows cannot be
+// stored ends at once as failed, says why, keeps what it had and starts again
+// once there is room; its row shows the Transcribe and Editor buttons again.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+
+#include "app/AppModels.h"
+#include "app/AppPipeline.h"
+#include "data/RModel.h"
+#include "data/RProject.h"
+#include "data/RTask.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/StoreReserve.h"
+#include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectOptionsColumn.h"
+#include "shared/AppPaths.h"
+#include "shell/ShellState.h"
+#include "support/TinyWhisperModel.h"
+#include "texts/Texts.h"
+#include "velkkit/VelkAlert.h"
+#include "velkkit/VelkApp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// The session's data folder, a small tmpfs mounted before the launch.
+SmallDisk* s_disk = nullptr;
+
+// Fills what the disk has left, so the next write finds no space.
+void fill() {
+    QFile filler(s_disk->path(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+}
+
+void makeRoom() {
+    QFile::remove(s_disk->path(QStringLiteral("filler")));
+}
+
+class FullDataDiskLaunchTest : public AppSessionTest {
+public:
+    static ProjectOptionsColumn* optionsColumn() { return session().projectArea()->optionsColumn(); }
+
+protected:
+    static void SetUpTestSuite() {
+        const QString data = VelkApp::containerDataPath();
+        QDir().mkpath(data);
+        s_disk = new SmallDisk(QStringLiteral("24m"), data, SmallDisk::Access::writable);
+        if (s_disk->mounted())
+            AppSessionTest::SetUpTestSuite();
+    }
+    static void TearDownTestSuite() {
+        if (s_disk->mounted())
+            AppSessionTest::TearDownTestSuite();
+        delete std::exchange(s_disk, nullptr);
+    }
+
+    void SetUp() override {
+        if (!s_disk->mounted())
+            GTEST_SKIP() << "cannot mount a small tmpfs for the data folder: " << s_disk->failure().toStdString();
+        // Every alert is noted and answered as a person would.
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (!widget->isVisible())
+                    continue;
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && !box->buttons().isEmpty()) {
+                    alerts << (box->text() + u'\n' + box->informativeText()).trimmed();
+                    box->buttons().first()->click();
+                } else if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && !alert->buttons().isEmpty()) {
+                    alerts << (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                    alert->buttons().first()->click();
+                }
+            }
+        });
+        m_poll.start(20);
+    }
+    void TearDown() override {
+        m_poll.stop();
+        if (s_disk && s_disk->mounted())
+            makeRoom();
+    }
+
+    // Ten seconds or so of spoken English at 16 kHz, a project on the
+    // system recognizer with its English model, waiting to run.
+    static QString addSpokenProject(const QString& name) {
+        MediaFixtures media;
+        const QString speech = media.path(name + QStringLiteral("-voice.wav"));
+        QProcess espeak;
+        espeak.start(QStringLiteral("espeak-ng"),
+                     {QStringLiteral("-w"), speech,
+                      QStringLiteral("The disk fills while this is being transcribed. Every row that was written "
+                                     "stays, and the run can be started again once there is room on the disk.")});
+        EXPECT_TRUE(espeak.waitForFinished(30000));
+        const QString wav = media.make(name + QStringLiteral(".wav"),
+                                       {QStringLiteral("-i"), speech, QStringLiteral("-ar"), QStringLiteral("16000"),
+                                        QStringLiteral("-ac"), QStringLiteral("1")});
+        // The media stay beside the test, off the small disk.
+        const QString kept = QDir::temp().filePath(name + QStringLiteral(".wav"));
+        QFile::remove(kept);
+        EXPECT_TRUE(QFile::copy(wav, kept));
+        const QString id = addTranscribedProject(name);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(id, [&](RProject& p) {
+                p.fileName = name + QStringLiteral(".wav");
+                p.fileUrl = QUrl::fromLocalFile(kept).toString();
+                p.audioUrl = QUrl::fromLocalFile(kept).toString();
+                p.state = ProjectState::waitExec;
+                p.engine = TranscribeEngine::apple;
+                p.modelApple = QStringLiteral("en_US");
+                p.latestTask = Link<RTask>();
+            });
+        });
+        session().pipeline().global().reloadProjects();
+        return id;
+    }
+
+    static RProject project(const QString& id) { return ObjectStore::object<RProject>(id).value_or(RProject()); }
+    static std::optional<RTask> latestTask(const QString& id) { return ObjectStore::resolve(project(id).latestTask); }
+
+    QStringList alerts;
+
+private:
+    QTimer m_poll;
+};
+
+// The button of the options column, which shows the one selected project.
+QPushButton* shownButton(const QString& name) {
+    ProjectOptionsColumn* column = FullDataDiskLaunchTest::optionsColumn();
+    if (auto* button = column->findChild<QPushButton*>(name); button && button->isVisibleTo(column))
+        return button;
+    return nullptr;
+}
+
+// A run on each kind of engine step: the system recognizer's (its progress
+// and rows written from its own main-thread steps) and whisper.cpp's (its
+// events, on a weightless model). The disk fills as the run starts, so every
+// write of its progress and rows is refused. It ends at once as failed with
+// one alert that names it and says why; its project waits again, its task is
+// paused, the row offers Transcribe (and Editor, where the engine's rows can
+// be opened before the end) and no Stop; with room made it runs again to its
+// end in the same session.
+TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAgain) {
+    GlobalViewModel& global = session().pipeline().global();
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return session().models().locales.localModels.contains(QStringLiteral("en_US")); }, 30000))
+        << "the distribution's English recognizer model is needed";
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    // A whisper.cpp model without weights: it loads and runs to no rows.
+    RModel model;
+    model.modelKey = QStringLiteral("ggml-tiny-test");
+    model.fileName = QStringLiteral("ggml-tiny-test.bin");
+    model.state = QNModelState::downloaded;
+    model.lang = ModelLang::multiLang;
+    ObjectStore::write([&](WriteTxn& t) { t.put(model); });
+    QDir().mkpath(AppPaths::modelsPath());
+    ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)));
+    global.refreshModels();
+    session().shell().setProjectOptionsSidebarShow(true);
+
+    const struct {
+        const char* name;
+        TranscribeEngine engine;
+        bool editorBeforeTheEnd;
+    } cases[] = {
+        {"full recognizer run", TranscribeEngine::apple, false},
+        {"full whisper run", TranscribeEngine::localWhisper, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString id = addSpokenProject(name);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(id, [&](RProject& p) {
+                p.engine = c.engine;
+                p.model = Link<RModel>::to(model);
+            });
+        });
+        global.reloadProjects();
+        alerts.clear();
+
+        global.startProject(project(id), true);
+        ASSERT_EQ(project(id).state, ProjectState::running);
+        fill();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 60000))
+            << "the run did not end; the project's state is " << int(project(id).state);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
+        QTest::qWait(300);
+        ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
+        EXPECT_EQ(alerts.first(), Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept().arg(
+                                      name + QStringLiteral(".wav"), Texts::textTheDiskHoldingQuillonsDataIsFull()));
+        EXPECT_EQ(project(id).state, ProjectState::waitExec);
+        ASSERT_TRUE(latestTask(id));
+        EXPECT_EQ(latestTask(id)->state, TaskState::paused);
+        global.selection = {id};
+        emit global.changed();
+        EXPECT_TRUE(QTest::qWaitFor([] { return shownButton(QStringLiteral("projectStart")) != nullptr; }, 15000))
+            << "the options column shows " << optionsColumn()->shownProjectId().toStdString();
+        EXPECT_EQ(shownButton(QStringLiteral("projectOpenEditor")) != nullptr, c.editorBeforeTheEnd);
+        EXPECT_FALSE(shownButton(QStringLiteral("projectStop")));
+
+        // Room again: the same project runs to its end.
+        makeRoom();
+        alerts.clear();
+        global.startProject(project(id), true);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, 60000))
+            << "task state " << (latestTask(id) ? int(latestTask(id)->state) : -1) << "; alerts "
+            << alerts.join(u'|').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 30000));
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    }
+}
+
+// The disk full before the run starts: the start is refused with the
+// store's words, the run queue lets go of the project (nothing stays
+// "running"), and the next start, with room, runs.
+TEST_F(FullDataDiskLaunchTest, ARunThatCannotStoreItsStartLeavesTheQueueFree) {
+    GlobalViewModel& global = session().pipeline().global();
+    ASSERT_TRUE(QTest::qWaitFor([] { return session().models().locales.localModels.contains(QStringLiteral("en_US")); },
+                                30000));
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString id = addSpokenProject(QStringLiteral("full start"));
+    // No room kept either: the disk is full to the last page.
+    ObjectStore::releaseReserve();
+    fill();
+    global.startProject(project(id), true);
+    EXPECT_TRUE(global.runningProjectMap.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
+    EXPECT_EQ(alerts.first(), Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull()));
+    EXPECT_NE(project(id).state, ProjectState::running);
+
+    makeRoom();
+    alerts.clear();
+    global.startProject(project(id), true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, 60000))
+        << "alerts " << alerts.join(u'|').toStdString();
+}
+
+} // namespace
