@@ -72,6 +72,7 @@ TuneRowsView::TuneRowsView(QList<RSubtitle> rows, TaskEditorViewModel& editor, Q
     column->addLayout(header);
 
     m_text = new QPlainTextEdit(this);
+    m_text->setAccessibleName(MText::sysText());
     m_text->setObjectName(QStringLiteral("tuneText"));
     m_held.setText(*m_text, TuneWindowModel::blockText(m_rows));
     column->addWidget(m_text, 1);

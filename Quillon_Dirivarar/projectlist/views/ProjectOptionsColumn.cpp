@@ -97,6 +97,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     // The project's media in the quick preview window.
     m_play = new QToolButton(m_one);
     m_play->setObjectName(QStringLiteral("projectQuickPlay"));
+    m_play->setToolTip(MText::sysPlay());
     m_play->setIcon(MIcons::symbolIcon(QStringLiteral("play.fill")));
     m_play->setAutoRaise(true);
     m_play->setMinimumSize(24, 20);
@@ -286,6 +287,7 @@ void ProjectOptionsColumn::showProject(const QString& projectId) {
         return;
     auto* memo = new ProjectMemoEditorView(projectId, m_one);
     memo->setObjectName(QStringLiteral("ProjectMemoEditor"));
+    memo->setAccessibleName(MText::sysMemo());
     static_cast<QVBoxLayout*>(m_one->layout())->insertWidget(m_one->layout()->count() - 1, memo, 1);
     m_memo = memo;
     if (m_makeOptions)

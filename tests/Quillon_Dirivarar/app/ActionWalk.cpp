@@ -165,6 +165,7 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         // waits this long.
         m_hooks.settleMs);
     QTest::qWait(50);
+    m_accessibility.auditOpenWindows();
     DesktopGate::setHandlerForTesting({});
     if (!m_closer.seen().isEmpty())
         effects.insert(Effect::dialog);
@@ -187,6 +188,7 @@ void ActionWalker::walkOne(const Source& source, const QString& name) {
 }
 
 void ActionWalker::walk(const QList<Source>& sources) {
+    m_closer.setInspector([this](QWidget* window) { m_accessibility.audit(window); });
     QList<QPair<Source, QString>> walkLast;
     // The menus are made afresh each time they open, so the first pass notes
     // names and states only; each entry is found again when it is triggered.
@@ -197,6 +199,7 @@ void ActionWalker::walk(const QList<Source>& sources) {
             bool explained;
         };
         m_hooks.restore();
+        m_accessibility.auditOpenWindows();
         QList<Seen> entries;
         for (const auto& [name, entry] : source.collect())
             entries.append({name, isEnabled(entry), explainsItself(entry)});

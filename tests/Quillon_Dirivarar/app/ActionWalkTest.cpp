@@ -410,6 +410,7 @@ TEST_F(ActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy)
                                   [this](const QString& name) { return customCheck(name); }});
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(30);
+    walker.accessibility().expectEveryControlNamed();
 }
 
 // The same walk on a store that takes no write, as on a full disk or a

@@ -603,6 +603,7 @@ TEST_F(EditorActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSa
     followPlayer();
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(20);
+    walker.accessibility().expectEveryControlNamed();
     // The translation bar is reached through the editor's own wiring.
     for (const char* name : {"Translate/Translate", "Translate/Translate All Rows", "Translate/Columns/Original Field",
                              "Translate/Chooser/Disable Translation"})
