@@ -156,6 +156,8 @@ TuneWin::TuneWin(QList<RSubtitle> rows, TaskEditorViewModel& editor)
     });
     QAction* help = toolBar()->addAction(MIcons::symbolIcon(QStringLiteral("questionmark.circle")), QString());
     help->setObjectName(TuneWindowModel::kHelpItem);
+    help->setText(MText::sysHelp());
+    help->setToolTip(MText::sysHelp());
     QPointer<TaskEditorViewModel> model(&editor);
     connect(help, &QAction::triggered, this, [model] {
         if (model)

@@ -287,7 +287,6 @@ void ProjectOptionsColumn::showProject(const QString& projectId) {
         return;
     auto* memo = new ProjectMemoEditorView(projectId, m_one);
     memo->setObjectName(QStringLiteral("ProjectMemoEditor"));
-    memo->setAccessibleName(MText::sysMemo());
     static_cast<QVBoxLayout*>(m_one->layout())->insertWidget(m_one->layout()->count() - 1, memo, 1);
     m_memo = memo;
     if (m_makeOptions)

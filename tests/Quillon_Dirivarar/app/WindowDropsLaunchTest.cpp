@@ -107,6 +107,8 @@ protected:
 };
 
 TEST_F(WindowDropsLaunchTest, EveryWindowTakesADroppedOrPastedMediaFileAsTheMainWindowDoes) {
+    // The first start's welcome window goes, as a person closes it.
+    bringTheMainWindowForward();
     TaskEditorViewModel& editor = openEditorWithVideo();
     editor.isVideo = true;
     ProjectEditorWin* editorWin = dropsEditorWin();
