@@ -45,8 +45,9 @@ std::optional<RProject> dropsProjectOf(const QString& name) {
 QList<QWidget*> dropsOtherWindows(const QWidget* main) {
     QList<QWidget*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
+        // The first start's welcome window is closed as it comes (it asks for a model first).
         if (widget->isVisible() && widget != main && !qobject_cast<QMenu*>(widget) && !qobject_cast<QDialog*>(widget) &&
-            (widget->windowType() == Qt::Window || widget->windowType() == Qt::Tool))
+            !widget->inherits("WelcomeWin") && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Tool))
             found << widget;
     return found;
 }
@@ -157,9 +158,20 @@ TEST_F(WindowDropsLaunchTest, EveryWindowTakesADroppedOrPastedMediaFileAsTheMain
         // field keeps its own paste).
         const QString pasted = QStringLiteral("pasted in %1 %2.wav").arg(kind).arg(n);
         QApplication::clipboard()->setText(makeTone(pasted));
-        window->raise();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 15000))
+        // The first start's welcome window may come up late and take the
+        // keyboard; a person closes it.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* other : QApplication::topLevelWidgets())
+                    if (other != window && other->isVisible() && other->inherits("WelcomeWin"))
+                        other->close();
+                if (QApplication::activeWindow() != window) {
+                    window->raise();
+                    window->activateWindow();
+                }
+                return QApplication::activeWindow() == window;
+            },
+            15000))
             << "waited for the window to be active; active: "
             << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className() : "none");
         if (QWidget* focus = QApplication::focusWidget())
