@@ -127,13 +127,15 @@ bool commitMediaOutput(const QString& partial, const QString& target, std::optio
 
 QString outputFailedText(const QString& target, const QString& reason) {
     // ffmpeg names the file before its reason ("<file>: Read-only file
-    // system"); the text names it once already.
+    // system") or inside it; the text names the whole path once already.
     QString why = namingTarget(reason, target).trimmed();
     for (const QString& named : {target, QFileInfo(target).fileName()})
         if (!named.isEmpty() && why.startsWith(named + QStringLiteral(": ")) && why.size() > named.size() + 2) {
             why = why.mid(named.size() + 2).trimmed();
             break;
         }
+    if (!target.isEmpty())
+        why.replace(target, QFileInfo(target).fileName());
     return FileWrite::failureText(target, why);
 }
 
