@@ -132,11 +132,12 @@ void AccessibleAudit::auditOpenWindows() {
         audit(widget);
 }
 
-void AccessibleAudit::expectEveryControlNamed() const {
+void AccessibleAudit::expectEveryControlNamed(int least) const {
     const auto listed = [](QStringList faults) {
         faults.sort();
         return faults.join(QStringLiteral("\n  ")).toStdString();
     };
+    EXPECT_GE(m_windows.size(), least) << "windows read: " << listed(m_windows.values());
     EXPECT_TRUE(m_unnamed.isEmpty()) << "controls without a name:\n  " << listed(unnamed());
     EXPECT_TRUE(m_glyphOnly.isEmpty()) << "controls named only by a symbol:\n  " << listed(glyphOnly());
     EXPECT_TRUE(m_outside.isEmpty()) << "buttons missing from the accessibility tree:\n  " << listed(outsideTheTree());

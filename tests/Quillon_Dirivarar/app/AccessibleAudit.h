@@ -27,8 +27,9 @@ public:
     QStringList glyphOnly() const { return m_glyphOnly.values(); }
     QStringList outsideTheTree() const { return m_outside.values(); }
 
-    // Fails the running test for every fault noted.
-    void expectEveryControlNamed() const;
+    // Fails the running test for every fault noted, and when fewer kinds of
+    // window than `least` were read (the walk met none of its windows).
+    void expectEveryControlNamed(int least = 1) const;
 
     // A name made only of symbols (arrows, emoji, ☰, ✎): no letter or digit.
     static bool isGlyphOnly(const QString& name);
