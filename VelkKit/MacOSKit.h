@@ -153,6 +153,10 @@ QString saveDialogPath(const QString& name, const QString& folder = QString());
 void setProposalCheck(std::function<QString(const QString& path)> check);
 // A file the person chose to save: its folder is the next dialog's.
 void rememberSaveFolder(const QString& savedPath);
+// The chosen file was refused (the media itself): the next dialog opens
+// where the one before it did, not in the refused attempt's folder. A folder
+// nothing can be written in is never the next dialog's either.
+void forgetSaveFolder(const QString& refusedPath);
 // The save dialogs ask nothing about a file already at the chosen name: the
 // writer puts the chosen path to its target check (the application's
 // OutputTarget), which refuses the media and asks before replacing a file, so

@@ -100,6 +100,8 @@ std::optional<QString> prompt(const QString& title, const QString& message, cons
     VelkAlert* alert = makeAlert(AlertStyle::informational, title, message);
     auto* field = new QLineEdit(text);
     field->setObjectName(QStringLiteral("promptField"));
+    // Read as what the alert asks for.
+    field->setAccessibleName(message.isEmpty() ? (title.isEmpty() ? MText::sysPrompt() : title) : message);
     field->setFixedSize(size);
     alert->setAccessoryView(field);
     alert->addButton(MText::sysOK());

@@ -11,7 +11,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
 
 #include <cstdio>
 
@@ -22,6 +26,16 @@ namespace {
 QString& lastSaveFolder() {
     static QString folder;
     return folder;
+}
+
+// The one before it, for a last attempt that was refused.
+QString& earlierSaveFolder() {
+    static QString folder;
+    return folder;
+}
+
+bool canWriteIn(const QString& folder) {
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::function<QString(const QString&)>& proposalCheck() {
@@ -83,8 +97,10 @@ QString saveDialogPath(const QString& name, const QString& folder) {
     QString start;
     if (isPersonsFolder(folder))
         start = folder;
-    else if (isPersonsFolder(lastSaveFolder()))
+    else if (isPersonsFolder(lastSaveFolder()) && canWriteIn(lastSaveFolder()))
         start = lastSaveFolder();
+    else if (isPersonsFolder(earlierSaveFolder()) && canWriteIn(earlierSaveFolder()))
+        start = earlierSaveFolder();
     else if (const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
              isPersonsFolder(documents))
         start = documents;
@@ -99,8 +115,17 @@ void setProposalCheck(std::function<QString(const QString& path)> check) {
 }
 
 void rememberSaveFolder(const QString& savedPath) {
-    if (!savedPath.isEmpty())
-        lastSaveFolder() = QFileInfo(savedPath).absolutePath();
+    if (savedPath.isEmpty())
+        return;
+    const QString folder = QFileInfo(savedPath).absolutePath();
+    if (folder != lastSaveFolder())
+        earlierSaveFolder() = lastSaveFolder();
+    lastSaveFolder() = folder;
+}
+
+void forgetSaveFolder(const QString& refusedPath) {
+    if (!refusedPath.isEmpty() && QFileInfo(refusedPath).absolutePath() == lastSaveFolder())
+        lastSaveFolder() = std::exchange(earlierSaveFolder(), QString());
 }
 
 std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& name, const QString& filter,

@@ -107,7 +107,8 @@ std::optional<EditTarget> transcriptTableEditTarget(QWidget* focus) {
 }
 
 // Elsewhere in an editor (a button of its bars, the speaker bar's Replace
-// just pressed): the editor's undo history, as Ctrl+Z there takes it.
+// just pressed): the editor's undo history, as Ctrl+Z there takes it, and
+// its paste of rows or files, as Ctrl+V there takes it.
 std::optional<EditTarget> editorPageEditTarget(QWidget* focus) {
     ProjectEditorWin* page = nullptr;
     for (QWidget* w = focus; w && !page; w = w->parentWidget())
@@ -123,6 +124,10 @@ std::optional<EditTarget> editorPageEditTarget(QWidget* focus) {
     target.redo = [editor] {
         if (editor)
             editor->redo();
+    };
+    target.paste = [editor] {
+        if (editor)
+            editor->pasteFromClipboard();
     };
     return target;
 }

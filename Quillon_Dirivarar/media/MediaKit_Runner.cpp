@@ -126,7 +126,17 @@ bool commitMediaOutput(const QString& partial, const QString& target, std::optio
 }
 
 QString outputFailedText(const QString& target, const QString& reason) {
-    return FileWrite::failureText(target, namingTarget(reason, target));
+    // ffmpeg names the file before its reason ("<file>: Read-only file
+    // system") or inside it; the text names the whole path once already.
+    QString why = namingTarget(reason, target).trimmed();
+    for (const QString& named : {target, QFileInfo(target).fileName()})
+        if (!named.isEmpty() && why.startsWith(named + QStringLiteral(": ")) && why.size() > named.size() + 2) {
+            why = why.mid(named.size() + 2).trimmed();
+            break;
+        }
+    if (!target.isEmpty())
+        why.replace(target, QFileInfo(target).fileName());
+    return FileWrite::failureText(target, why);
 }
 
 QString lastLogLine(const QString& logs) {

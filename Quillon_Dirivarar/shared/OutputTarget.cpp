@@ -139,6 +139,8 @@ Asking desktopAsking() {
 bool approve(const QStringList& targets, const QStringList& media, const Asking& asking) {
     const Standing standing = examine(targets, media, !asking.remakesProjectsMedia);
     if (standing.overMedia) {
+        // The next save dialog does not open where the refused file was chosen.
+        MacOSKit::forgetSaveFolder(*standing.overMedia);
         if (asking.refuse)
             asking.refuse(standing.mediaOfProject ? refusalText(*standing.overMedia, *standing.mediaOfProject)
                                                   : refusalText(*standing.overMedia));

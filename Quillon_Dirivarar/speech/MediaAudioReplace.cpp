@@ -3,6 +3,7 @@
 
 #include "media/MediaCutting.h"
 #include "media/MediaKit.h"
+#include "shared/FolderAccess.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
@@ -284,6 +285,9 @@ QString replaceMediaAudio(const Request& request, const Status& status) {
     paths.audio = QFileInfo(request.audioPath).absoluteFilePath();
     paths.srt = QFileInfo(request.srtPath).absoluteFilePath();
     const QString folder = media.absolutePath();
+    // The new media goes beside the old: said before ffmpeg runs, with why.
+    if (const auto why = FolderAccess::whyNotWritable(folder))
+        throw fail(4037, Texts::textFailedToReplaceAudioInMediaFile() + u'\n' + *why);
     QString extension;
     for (const QChar c : media.suffix())
         if (c.isLetterOrNumber())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "subtitles/ExportDocument.h"
 
+#include "shared/FolderAccess.h"
 #include "subtitles/DocxWriter.h"
 #include "subtitles/ExportKit.h"
 #include "subtitles/PdfWriter.h"
@@ -44,8 +45,7 @@ void saveDocument(const QString& text, const QString& targetPath, const QString&
     try {
         if (!QFileInfo::exists(parent)) {
             if (!QDir().mkpath(parent))
-                throw DomainError(QStringLiteral("QDir"), 1,
-                                  QStringLiteral("Could not create the folder %1").arg(parent));
+                throw DomainError(QStringLiteral("QDir"), 1, FolderAccess::notMadeText(parent));
             LogMan::app().info(QStringLiteral("created directory: ") + parent);
         }
         LogMan::app().info(QStringLiteral("attempting to save file to: ") + targetPath);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/NoteExport.h"
 
+#include "shared/FolderAccess.h"
 #include "shared/StoreFailure.h"
 #include "tools/TemplateDBHelper.h"
 #include "tools/TemplateExport.h"
@@ -174,6 +175,12 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
         port.showAlert(MText::sysCantAccessFile());
         return finish();
     }
+    // Nothing is written (the example template, the attachment, the note)
+    // into a folder that takes none: said at once, with why.
+    if (const auto why = FolderAccess::whyNotWritable(request.folder)) {
+        port.showAlert(*why);
+        return finish();
+    }
     const auto text = noteTemplate(request.folder, port);
     if (!text)
         return finish();
@@ -182,7 +189,7 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
     const QString extension = GlobalViewModel::fullPathExtension(*media);
     const QString attachments = folder.filePath(QStringLiteral("attachments"));
     if (!QFileInfo(attachments).isDir() && !QDir().mkpath(attachments)) {
-        port.showAlert(QStringLiteral("Could not create the folder %1").arg(attachments));
+        port.showAlert(FolderAccess::notMadeText(attachments));
         return finish();
     }
     const auto named = [&](const QString& stamp) {

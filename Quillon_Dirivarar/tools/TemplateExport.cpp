@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/TemplateExport.h"
 
+#include "shared/FolderAccess.h"
 #include "tools/TemplateDBHelper.h"
 #include "tools/TemplateKit.h"
 #include "tools/TemplateRecords.h"
@@ -337,7 +338,7 @@ QString exportThumbnails(const QString& fileName, const QString& suffix, const Q
             continue;
         const QString parent = QFileInfo(*destination).absolutePath();
         if (!QDir().mkpath(parent))
-            throw fileError(QStringLiteral("Could not create the folder %1").arg(parent));
+            throw fileError(FolderAccess::notMadeText(parent));
         if (const auto failure = FileWrite::copy(source, *destination))
             throw fileError(failure->text());
         copied.insert(*destination);

@@ -189,6 +189,24 @@ TEST(SavePanels, SaveDialogsOpenBesideTheMediaOrWhereThePersonLastSaved) {
     EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt"), media), media + QStringLiteral("/b.srt"));
 }
 
+// A file chosen and then refused (the media itself) does not make its folder
+// the next dialog's: that one opens where the dialog before it did.
+TEST(SavePanels, ARefusedAttemptLeavesTheNextDialogWhereItWas) {
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("l'été exports"));
+    const QString refused = dir.filePath(QStringLiteral("talks"));
+    QDir().mkpath(saved);
+    QDir().mkpath(refused);
+    MacOSKit::rememberSaveFolder(QDir(saved).filePath(QStringLiteral("a.srt")));
+    MacOSKit::rememberSaveFolder(QDir(refused).filePath(QStringLiteral("talk.mp4")));
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt")), refused + QStringLiteral("/b.srt"));
+    MacOSKit::forgetSaveFolder(QDir(refused).filePath(QStringLiteral("talk.mp4")));
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt")), saved + QStringLiteral("/b.srt"));
+    // Another folder's refusal leaves the last one as it is.
+    MacOSKit::forgetSaveFolder(QDir(refused).filePath(QStringLiteral("other.mp4")));
+    EXPECT_EQ(MacOSKit::saveDialogPath(QStringLiteral("b.srt")), saved + QStringLiteral("/b.srt"));
+}
+
 TEST(OpenPanels, FolderPanelBookmarksOnlyAChosenFolder) {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("exports"));

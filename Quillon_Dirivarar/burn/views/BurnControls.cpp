@@ -5,10 +5,14 @@
 #include "shared/ui/UiColors.h"
 #include "velkkit/TipPopover.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -118,6 +122,23 @@ QWidget* formRow(const QString& objectName, const QString& title, QWidget* conte
     layout->addWidget(label);
     content->setParent(row);
     layout->addWidget(content, 1);
+    // A screen reader reads the row's controls by the row's title, unless a
+    // label of their own stands before them in their strip ("Padding").
+    QList<QWidget*> controls = content->findChildren<QWidget*>();
+    controls.prepend(content);
+    for (QWidget* control : controls) {
+        const auto* button = qobject_cast<QAbstractButton*>(control);
+        const bool operated = qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
+                              qobject_cast<QAbstractSlider*>(control) || (button && button->text().isEmpty());
+        if (!operated || !control->accessibleName().isEmpty() ||
+            qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
+            continue;
+        QLayout* holder = control->parentWidget() ? control->parentWidget()->layout() : nullptr;
+        const int at = holder ? holder->indexOf(control) : -1;
+        if (at > 0 && qobject_cast<QLabel*>(holder->itemAt(at - 1)->widget()))
+            continue;
+        control->setAccessibleName(title);
+    }
     return row;
 }
 

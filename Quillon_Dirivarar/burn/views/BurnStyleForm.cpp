@@ -59,6 +59,8 @@ BurnStyleForm::BurnStyleForm(QWidget* parent) : QWidget(parent) {
 
     // Box: the switch, and while it is on its colour and padding.
     m_box = BurnControls::toggle(export_st_outer_box, QString(), this);
+    // A switch without words of its own: read as its row's label.
+    m_box->setAccessibleName(Texts::textOuterBox());
     m_boxColor = new BurnColorWell(SettingsStore::read(export_st_outer_box_bg),
                                    [](const QColor& c) { SettingsStore::write(export_st_outer_box_bg, c); });
     m_padding = BurnControls::integerField(export_st_box_padding, 50, nullptr);

@@ -73,6 +73,9 @@ QWidget* BurnTrackLanguageRows::makePair(Row& row, int slot, int track, const QS
     button->setMenu(menu);
     auto* field = new QLineEdit(holder);
     field->setFixedWidth(50);
+    // The track's language name, as its button "#1" and the tip say.
+    field->setAccessibleName(Texts::textLanguage() + u' ' + label);
+    button->setAccessibleName(Texts::textLanguage() + u' ' + label);
     const Setting<QString>& tag = tagSetting(track);
     const auto sync = [field, &tag] {
         if (field->text() != SettingsStore::read(tag))

@@ -23,6 +23,7 @@ BurnVolumeRow::BurnVolumeRow(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     m_enable = BurnControls::toggle(SettingsKey::export_volume_enable, QString(), this);
+    m_enable->setAccessibleName(MText::sysVolume());
     m_enable->setObjectName(QStringLiteral("volumeEnable"));
     row->addWidget(m_enable);
 

@@ -96,6 +96,7 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
     header->addStretch(1);
     m_settings = new QToolButton(headerBox);
     m_settings->setObjectName(QStringLiteral("quickEditorSettings"));
+    m_settings->setToolTip(MText::sysSettings());
     m_settings->setIcon(MIcons::symbolIcon(QStringLiteral("gearshape")));
     m_settings->setPopupMode(QToolButton::InstantPopup);
     m_settings->setAutoRaise(true);
@@ -132,7 +133,9 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
     m_boxes = new QVBoxLayout;
     m_boxes->setSpacing(16);
     m_text = makeBox(QStringLiteral("quickEditorText"), this, &m_textFrame);
+    m_text->setAccessibleName(MText::sysText());
     m_text1 = makeBox(QStringLiteral("quickEditorTranslation"), this, &m_text1Frame);
+    m_text1->setAccessibleName(Texts::textTranslation());
     for (QPlainTextEdit* box : {m_text, m_text1})
         box->installEventFilter(this);
     body->addLayout(m_boxes, 1);

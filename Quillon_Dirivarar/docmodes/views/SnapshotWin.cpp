@@ -52,8 +52,8 @@ SnapshotView::SnapshotView(TaskEditorViewModel& editor, QWidget* parent)
     setObjectName(QStringLiteral("SnapshotView"));
     m_viewModel->chooseSrtFile = [this]() -> std::optional<QString> {
         const QString path = QFileDialog::getOpenFileName(
-            this, Texts::textImportSrtAsSnapshot(),
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QStringLiteral("SRT (*.srt)"));
+            this, Texts::textImportSrtAsSnapshot(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+            QStringLiteral("SRT (*.srt)"));
         if (path.isEmpty())
             return std::nullopt;
         return path;
@@ -176,7 +176,8 @@ void SnapshotView::reloadRows() {
                     [this, task](const QString& text) { m_viewModel->rename(task, text); });
             // Return ends renaming (the window is no dialog: its default button takes no keys).
             connect(field, &QLineEdit::returnPressed, this, [this] {
-                QMetaObject::invokeMethod(this, [this] { m_viewModel->setEditMode(false); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { m_viewModel->setEditMode(false); }, Qt::QueuedConnection);
             });
             line->addWidget(field);
         } else {
@@ -207,6 +208,7 @@ void SnapshotView::reloadRows() {
             if (trash->icon().isNull())
                 trash->setText(QStringLiteral("🗑"));
             trash->setObjectName(QStringLiteral("deleteSnapshot"));
+            trash->setAccessibleName(MText::sysDelete());
             const bool deletable = m_viewModel->canDelete(task);
             trash->setEnabled(deletable);
             // The project's current version stays; the button says why.

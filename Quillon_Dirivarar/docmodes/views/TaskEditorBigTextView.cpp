@@ -48,6 +48,7 @@ QWidget* framed(QWidget* content, const QMargins& margins, QWidget* parent) {
 QPlainTextEdit* plainEditor(const QString& name, QWidget* parent) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setObjectName(name);
+    edit->setAccessibleName(MText::sysText());
     edit->setFrameShape(QFrame::NoFrame);
     return edit;
 }
@@ -144,15 +145,15 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     m_mainLayout->addStretch();
     m_mainLayout->addWidget(new BigTextAutoScrollButtonView(m_mainRow));
 
-    m_sentenceLines = button(QStringLiteral("text.append"), QStringLiteral("¶"), Texts::textReformatBasedOnPunctuation(),
-                             m_mainRow);
+    m_sentenceLines =
+        button(QStringLiteral("text.append"), QStringLiteral("¶"), Texts::textReformatBasedOnPunctuation(), m_mainRow);
     connect(m_sentenceLines, &QToolButton::clicked, this, [this] {
         if (m_editor)
             TaskTextResult::editTextResult(
                 *m_editor, TaskEditorKitViewModel::breakIntoSentenceLines(m_editor->task().taskViewTextResult));
     });
     m_mainLayout->addWidget(m_sentenceLines);
-    m_transcription = button(QStringLiteral("text.quote"), QStringLiteral("❝"), QString(), m_mainRow);
+    m_transcription = button(QStringLiteral("text.quote"), QStringLiteral("❝"), Texts::textTranscription(), m_mainRow);
     connect(m_transcription, &QToolButton::clicked, this, &BigTextTopMenubar::backToTranscription);
     m_mainLayout->addWidget(m_transcription);
 
@@ -179,7 +180,8 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     });
     m_secondLayout->addStretch();
     m_secondLayout->addWidget(copy2);
-    QToolButton* save2 = button(QStringLiteral("square.and.arrow.down"), QStringLiteral("Save"), QString(), m_secondRow);
+    QToolButton* save2 =
+        button(QStringLiteral("square.and.arrow.down"), QStringLiteral("Save"), QString(), m_secondRow);
     save2->setObjectName(QStringLiteral("saveSecondText"));
     connect(save2, &QToolButton::clicked, this, [this] {
         if (m_editor)
@@ -191,14 +193,14 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     m_paneGroup = new QWidget(this);
     auto* group = new QHBoxLayout(m_paneGroup);
     group->setContentsMargins(0, 0, 0, 0);
-    m_paneSwitch = button(QStringLiteral("sidebar.right"), QStringLiteral("▥"), QString(), m_paneGroup);
+    m_paneSwitch = button(QStringLiteral("sidebar.right"), QStringLiteral("▥"), MText::sysToggleSidebar(), m_paneGroup);
     m_paneSwitch->setObjectName(QStringLiteral("secondTextSwitch"));
     connect(m_paneSwitch, &QToolButton::clicked, this, [this] {
         if (m_editor)
             TaskTextResult::setShowsAssistant(*m_editor, !m_editor->task().taskViewTextResult1Show);
     });
     group->addWidget(m_paneSwitch);
-    QToolButton* gear = button(QStringLiteral("gearshape"), QStringLiteral("⚙"), QString(), m_paneGroup);
+    QToolButton* gear = button(QStringLiteral("gearshape"), QStringLiteral("⚙"), MText::sysSettings(), m_paneGroup);
     gear->setObjectName(QStringLiteral("modeSettingsButton"));
     gear->setPopupMode(QToolButton::InstantPopup);
     m_settings = new QMenu(gear);

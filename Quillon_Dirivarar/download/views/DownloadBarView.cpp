@@ -67,6 +67,7 @@ DownloadBarView::DownloadBarView(ProjectGroupViewModel& groups, PrefDownloadView
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
     m_field->setObjectName(QStringLiteral("downloadAddressField"));
+    m_field->setAccessibleName(MText::sysURL());
     m_field->setFixedHeight(32);
     m_field->setFrameShape(QFrame::NoFrame);
     m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -113,6 +114,7 @@ DownloadBarView::DownloadBarView(ProjectGroupViewModel& groups, PrefDownloadView
     m_options->setObjectName(QStringLiteral("downloadOptionsMenu"));
     m_options->setIcon(MIcons::symbolIcon(QStringLiteral("slider.horizontal.3")));
     m_options->setText(QStringLiteral("☰"));
+    m_options->setToolTip(MText::sysOptions());
     m_options->setPopupMode(QToolButton::InstantPopup);
     m_options->setMenu(new QMenu(m_options));
     m_options->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));

@@ -123,12 +123,22 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                                    neighbours->requestThumbnails(*editor, selectedInCueOrder(*editor));
                                }));
         menu.append(divider());
+        // What acts on the chosen rows waits for one, and says so.
+        const auto onChosenRows = [selected](Entry entry, const QString& help) {
+            entry.enabled = selected > 0;
+            entry.help =
+                selected > 0 ? help : Texts::textPleaseSelectRows() + (help.isEmpty() ? QString() : u'\n' + help);
+            return entry;
+        };
         if (neighbours->hasClipCutter())
-            menu.append(action(QStringLiteral("exportClips"), QStringLiteral("scissors"),
-                               Texts::textExportSelectedRowsMedia(),
-                               [editor, neighbours] { neighbours->openClipCutter(*editor); }));
-        menu.append(action(QStringLiteral("saveAudio"), QStringLiteral("square.and.arrow.down"),
-                           Texts::textDownloadSelectedAudioCl(), [editor] { editor->saveSelectedRowsAudio(); }));
+            menu.append(onChosenRows(action(QStringLiteral("exportClips"), QStringLiteral("scissors"),
+                                            Texts::textExportSelectedRowsMedia(),
+                                            [editor, neighbours] { neighbours->openClipCutter(*editor); }),
+                                     Texts::textCutSelectedRowsRangeToA()));
+        menu.append(
+            onChosenRows(action(QStringLiteral("saveAudio"), QStringLiteral("square.and.arrow.down"),
+                                Texts::textDownloadSelectedAudioCl(), [editor] { editor->saveSelectedRowsAudio(); }),
+                         QString()));
         if (vm.isVideo && neighbours->hasVideoExport())
             menu.append(action(
                 QStringLiteral("exportVideo"), QStringLiteral("shippingbox"), Texts::textExportVideoOrGif(),

@@ -50,6 +50,7 @@ SplitRowView::SplitRowView(const RSubtitle& row, TaskEditorViewModel& editor, QW
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("splitText"));
+    m_text->setAccessibleName(MText::sysText());
     m_held.setText(*m_text, row.text);
     column->addWidget(m_text, 1);
 

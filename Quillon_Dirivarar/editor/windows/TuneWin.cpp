@@ -72,6 +72,7 @@ TuneRowsView::TuneRowsView(QList<RSubtitle> rows, TaskEditorViewModel& editor, Q
     column->addLayout(header);
 
     m_text = new QPlainTextEdit(this);
+    m_text->setAccessibleName(MText::sysText());
     m_text->setObjectName(QStringLiteral("tuneText"));
     m_held.setText(*m_text, TuneWindowModel::blockText(m_rows));
     column->addWidget(m_text, 1);
@@ -155,6 +156,8 @@ TuneWin::TuneWin(QList<RSubtitle> rows, TaskEditorViewModel& editor)
     });
     QAction* help = toolBar()->addAction(MIcons::symbolIcon(QStringLiteral("questionmark.circle")), QString());
     help->setObjectName(TuneWindowModel::kHelpItem);
+    help->setText(MText::sysHelp());
+    help->setToolTip(MText::sysHelp());
     QPointer<TaskEditorViewModel> model(&editor);
     connect(help, &QAction::triggered, this, [model] {
         if (model)

@@ -68,8 +68,9 @@ void EditorSideWindow::present() {
 }
 
 QAction* EditorSideWindow::addStayTopAction(const QString& symbol) {
-    QAction* action = m_toolBar->addAction(MIcons::symbolIcon(symbol), QString());
+    QAction* action = m_toolBar->addAction(MIcons::symbolIcon(symbol), MText::sysStayOnTop());
     action->setObjectName(QStringLiteral("stayTopAction"));
+    action->setToolTip(MText::sysStayOnTop());
     return action;
 }
 

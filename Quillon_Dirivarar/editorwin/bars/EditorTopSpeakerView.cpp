@@ -32,13 +32,14 @@ EditorTopSpeakerView::EditorTopSpeakerView(TaskEditorViewModel& editor, const RT
     QWidget* box = row->parentWidget();
 
     // The list of commonly used names.
-    auto* listButton = BarStyle::iconButton(QStringLiteral("person.text.rectangle"), QString(), box);
+    auto* listButton = BarStyle::iconButton(QStringLiteral("person.text.rectangle"), Texts::textSpeakers(), box);
     row->addWidget(listButton);
     m_listEditor = new QWidget(box);
     auto* listRow = new QHBoxLayout(m_listEditor);
     listRow->setContentsMargins(0, 0, 10, 0);
     m_list = new QLineEdit(SettingsStore::read(SettingsKey::latest_speakers), m_listEditor);
     m_list->setFixedWidth(150);
+    m_list->setAccessibleName(Texts::textSpeakers());
     listRow->addWidget(m_list);
     auto* tip = BarStyle::iconButton(QStringLiteral("info.circle"),
                                      Texts::textSetCommonlyUsedSpeakerNamesForQuickSelection(), m_listEditor);
@@ -70,8 +71,9 @@ EditorTopSpeakerView::EditorTopSpeakerView(TaskEditorViewModel& editor, const RT
     m_from = new QLineEdit(box);
     m_from->setFixedWidth(80);
     m_from->setObjectName(QStringLiteral("speakerFrom"));
+    m_from->setAccessibleName(Texts::textSpeaker() + QStringLiteral(": ") + MText::sysFind());
     row->addWidget(m_from);
-    m_fromMenu = BarStyle::iconButton(QStringLiteral("person.2.square.stack"), QString(), box);
+    m_fromMenu = BarStyle::iconButton(QStringLiteral("person.2.square.stack"), Texts::textSpeakers(), box);
     m_fromMenu->setPopupMode(QToolButton::InstantPopup);
     row->addWidget(m_fromMenu);
     auto* arrow = new QLabel(box);
@@ -80,8 +82,9 @@ EditorTopSpeakerView::EditorTopSpeakerView(TaskEditorViewModel& editor, const RT
     m_to = new QLineEdit(box);
     m_to->setFixedWidth(80);
     m_to->setObjectName(QStringLiteral("speakerTo"));
+    m_to->setAccessibleName(Texts::textSpeaker() + QStringLiteral(": ") + Texts::textReplaceWith());
     row->addWidget(m_to);
-    m_toMenu = BarStyle::iconButton(QStringLiteral("person.2.square.stack"), QString(), box);
+    m_toMenu = BarStyle::iconButton(QStringLiteral("person.2.square.stack"), Texts::textSpeakers(), box);
     m_toMenu->setPopupMode(QToolButton::InstantPopup);
     row->addWidget(m_toMenu);
     auto* replace = new QPushButton(MText::sysReplace(), box);

@@ -29,7 +29,7 @@ EditorTopThumbnailView::EditorTopThumbnailView(TaskEditorViewModel& editor, QWid
     QHBoxLayout* row = BarStyle::roundedBar(this);
     QWidget* box = row->parentWidget();
 
-    auto* help = BarStyle::iconButton(QStringLiteral("photo.on.rectangle.angled"), QString(), box);
+    auto* help = BarStyle::iconButton(QStringLiteral("photo.on.rectangle.angled"), MText::sysHelp(), box);
     connect(help, &QToolButton::clicked, this, [this] {
         m_editor.services().port.showAlert(QString(), Texts::textAfterGeneratingTheThumbnailsYouCanReferenceT());
     });
@@ -49,7 +49,7 @@ EditorTopThumbnailView::EditorTopThumbnailView(TaskEditorViewModel& editor, QWid
     m_progress->setContentsMargins(0, 0, 18, 0);
     row->addWidget(m_progress);
 
-    m_settings = BarStyle::iconButton(QStringLiteral("gearshape"), QString(), box);
+    m_settings = BarStyle::iconButton(QStringLiteral("gearshape"), MText::sysSettings(), box);
     m_settings->setPopupMode(QToolButton::InstantPopup);
     m_settings->setMenu(new QMenu(m_settings));
     connect(m_settings->menu(), &QMenu::aboutToShow, this, &EditorTopThumbnailView::fillSettingsMenu);

@@ -128,6 +128,7 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     row->addWidget(m_searchMenuButton);
     m_keyword = new QLineEdit(this);
     m_keyword->setObjectName(QStringLiteral("keywordField"));
+    m_keyword->setAccessibleName(Texts::textSearch());
     m_keyword->setMinimumWidth(30);
     m_keyword->setMaximumWidth(80);
     m_keyword->setClearButtonEnabled(false);
@@ -144,6 +145,7 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
     });
     m_replace = new QLineEdit(this);
     m_replace->setObjectName(QStringLiteral("replaceField"));
+    m_replace->setAccessibleName(Texts::textReplace());
     m_replace->setMinimumWidth(50);
     m_replace->setMaximumWidth(150);
     connect(m_replace, &QLineEdit::textEdited, this, [this](const QString& text) { m_editor.stReplace = text; });
@@ -210,6 +212,7 @@ EditorTopToolbar::EditorTopToolbar(TaskEditorViewModel& editor, PipelineClock& c
         return button;
     };
     m_exportButton = makeMenuButton(QStringLiteral("exportMenu"), QStringLiteral("square.and.arrow.up"));
+    m_exportButton->setAccessibleName(Texts::textExport());
     connect(m_exportButton->menu(), &QMenu::aboutToShow, this, [this] {
         ExportMenuInputs in = ExportMenuInputs::of(m_editor);
         in.mediaExports = m_hooks.exportRunner.has_value() && m_hooks.fileBook;

@@ -42,6 +42,9 @@ LLMConnectSwitchView::LLMConnectSwitchView(LLMChatViewModel& chat, LLMConfViewMo
     setMenu(new QMenu(this));
     const auto refresh = [this] {
         setText(QStringLiteral("🧠 ") + labelText(m_chat));
+        // Read as what it chooses and the choice, not as the symbol.
+        const QString chosen = labelText(m_chat);
+        setAccessibleName(chosen.isEmpty() ? MText::sysConnect() : MText::sysConnect() + QStringLiteral(": ") + chosen);
         rebuildMenu();
     };
     refresh();

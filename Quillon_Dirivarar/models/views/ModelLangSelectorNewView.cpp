@@ -176,6 +176,8 @@ bool ModelLangSelectorNewView::showsDetectionMark() const {
 
 void ModelLangSelectorNewView::refreshLabel() {
     setText(labelText());
+    // Read as what it chooses and the choice, not as the globe alone.
+    setAccessibleName(Texts::textLanguage() + QStringLiteral(": ") + labelText());
     const RProject p = project();
     const bool detection = p.engine != TranscribeEngine::apple && showsDetectionMark();
     setIcon(detection ? MIcons::symbolIcon(QStringLiteral("waveform.and.magnifyingglass")) : QIcon());

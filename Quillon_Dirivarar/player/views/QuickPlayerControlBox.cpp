@@ -9,6 +9,7 @@
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "vocab/TimeTexts.h"
 
 #include <QFontDatabase>
@@ -46,6 +47,7 @@ QuickPlayerControlBox::QuickPlayerControlBox(MPlayerViewModel& playerViewModel, 
 
     m_playButton = symbolButton(QStringLiteral("arrowtriangle.right.circle"), this);
     m_playButton->setIconSize(QSize(24, 24));
+    m_playButton->setToolTip(MText::sysPlay());
     connect(m_playButton, &QToolButton::clicked, this, [this] { m_model.togglePlayPause(); });
     row->addWidget(m_playButton);
 
@@ -56,12 +58,14 @@ QuickPlayerControlBox::QuickPlayerControlBox(MPlayerViewModel& playerViewModel, 
     m_slider = new QSlider(Qt::Horizontal, m_navigation);
     m_slider->setRange(0, kSliderSteps);
     m_slider->setFocusPolicy(Qt::NoFocus);
+    m_slider->setAccessibleName(MText::sysPosition());
     row->addWidget(m_navigation, 1);
 
     m_durationText = timeLabel(this);
     row->addWidget(m_durationText);
 
     m_floatingButton = symbolButton(QStringLiteral("slider.horizontal.3"), this);
+    m_floatingButton->setToolTip(MText::sysOptions());
     connect(m_floatingButton, &QToolButton::clicked, this, [this] {
         m_editor.setQuickPreviewWindowFloatingControlBox(!m_editor.isQuickPreviewWindowFloatingControlBox());
     });

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
 #include "shared/ui/ShownText.h"
+#include "velkkit/MText.h"
 #include "vocab/TimeTexts.h"
 
 #include <QHelpEvent>
@@ -93,6 +94,7 @@ MPlayerTimelineView::MPlayerTimelineView(MPlayerViewModel& player, PlayerControl
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_slider = new QSlider(Qt::Horizontal, this);
     m_slider->setObjectName(QStringLiteral("timelineSlider"));
+    m_slider->setAccessibleName(MText::sysPosition());
     m_slider->setRange(0, kSliderSteps);
     m_slider->setFocusPolicy(Qt::NoFocus);
     m_slider->setAttribute(Qt::WA_MacMiniSize);

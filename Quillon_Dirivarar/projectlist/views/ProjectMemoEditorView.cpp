@@ -5,6 +5,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "projectlist/ProjectMemoEditorViewModel.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,6 +22,7 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     layout->addSpacing(8);
     layout->addWidget(m_notice);
     m_edit->setPlainText(m_vm->textMemo());
+    m_edit->setAccessibleName(MText::sysMemo());
     m_edit->setStyleSheet(
         QStringLiteral("QPlainTextEdit { border: 1px solid rgba(128,128,128,0.25); border-radius: 10px; "
                        "padding: 10px; }"));

@@ -99,6 +99,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     // The project's media in the quick preview window.
     m_play = new QToolButton(m_one);
     m_play->setObjectName(QStringLiteral("projectQuickPlay"));
+    m_play->setToolTip(MText::sysPlay());
     m_play->setIcon(MIcons::symbolIcon(QStringLiteral("play.fill")));
     m_play->setAutoRaise(true);
     m_play->setMinimumSize(24, 20);

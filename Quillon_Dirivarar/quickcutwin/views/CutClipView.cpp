@@ -197,6 +197,7 @@ void CutClipView::rebuildRanges() {
     for (qsizetype i = 0; i < runs.size(); ++i) {
         auto* field = new QLineEdit(runs[i].fromto, m_rangeBox);
         field->setObjectName(QStringLiteral("clipRange%1").arg(i));
+        field->setAccessibleName(Texts::textRange() + u' ' + QString::number(i + 1));
         field->setMinimumWidth(230);
         connect(field, &QLineEdit::textEdited, this,
                 [this, i](const QString& text) { m_viewModel->setRangeText(i, text); });

@@ -4,12 +4,13 @@
 #include "player/MPlayerViewModel.h"
 #include "quickcut/QCSessionFolder.h"
 #include "quickcut/QuickCutViewModel.h"
+#include "quickcutwin/views/QuickCutBottomView.h"
+#include "quickcutwin/views/QuickCutControlBox.h"
 #include "quickcutwin/views/QuickCutKeys.h"
 #include "quickcutwin/views/QuickCutPlayer.h"
 #include "quickcutwin/views/QuickCutView.h"
-#include "quickcutwin/views/QuickCutBottomView.h"
-#include "quickcutwin/views/QuickCutControlBox.h"
 #include "quickcutwin/views/VADDetectView.h"
+#include "shared/FolderAccess.h"
 #include "shared/LogMan.h"
 #include "shared/MIcons.h"
 #include "shared/WindowFrameAutosave.h"
@@ -83,6 +84,22 @@ void standardAlert(QWidget* window, const QString& text, std::function<void()> t
         if (then)
             QMetaObject::invokeMethod(qApp, then, Qt::QueuedConnection);
     });
+}
+
+// The chosen output folder, once QuickCut can write in it; else it is
+// refused at once with why, and the folder set before stays.
+void takeCacheFolder(QPointer<QuickCutViewModel> session, const QString& folder, const QuickCutWin::Dialogs& dialogs,
+                     QPointer<QWidget> parent) {
+    if (const auto why = FolderAccess::whyNotWritable(folder)) {
+        if (dialogs.alert)
+            dialogs.alert(parent ? parent->window() : nullptr,
+                          *why + u'\n' + Texts::textChooseAFolderQuickCutCanWriteIn(), {});
+        return;
+    }
+    if (session)
+        session->selectCacheFolder(folder);
+    else
+        QuickCutViewModel::storeCacheFolder(folder);
 }
 
 // Operations that edit or play the loaded media; the others (open, help,
@@ -204,12 +221,8 @@ bool QuickCutWin::chooseMedia(QuickCutViewModel& session, const Dialogs& dialogs
                           [guard, parentGuard, dialogs] {
                               const auto folder =
                                   dialogs.chooseFolder ? dialogs.chooseFolder(parentGuard) : std::nullopt;
-                              if (!folder)
-                                  return;
-                              if (guard)
-                                  guard->selectCacheFolder(*folder);
-                              else
-                                  QuickCutViewModel::storeCacheFolder(*folder);
+                              if (folder)
+                                  takeCacheFolder(guard, *folder, dialogs, parentGuard);
                           });
         return false;
     }
@@ -221,7 +234,7 @@ void QuickCutWin::chooseCacheFolder(QuickCutViewModel& session, const Dialogs& d
     if (!dialogs.chooseFolder)
         return;
     if (const auto folder = dialogs.chooseFolder(parent))
-        session.selectCacheFolder(*folder);
+        takeCacheFolder(&session, *folder, dialogs, parent);
 }
 
 void QuickCutWin::doQuickAddFile() {

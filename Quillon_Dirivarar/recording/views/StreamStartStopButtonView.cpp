@@ -92,6 +92,7 @@ EnterStreamEditorButtonView::EnterStreamEditorButtonView(StreamControlServices& 
                                                          QString taskId, QWidget* parent)
     : QPushButton(parent), m_services(services), m_vm(std::move(recordViewModel)), m_taskId(std::move(taskId)) {
     setObjectName(QStringLiteral("streamEditorButton"));
+    setAccessibleName(Texts::textEditor());
     MenuBarButton2DModifier{false, 24, 20}.apply(this);
     connect(this, &QPushButton::clicked, this, [this] {
         // Opens the editor; the recording is neither started nor stopped.

@@ -601,6 +601,7 @@ void StreamTinyView::buildControls() {
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(16);
     m_close = symbolButton(QStringLiteral("tinyClose"), QStringLiteral("xmark.circle"), m_buttons);
+    m_close->setAccessibleName(MText::sysClose());
     connect(m_close, &QToolButton::clicked, this, [this] {
         if (m_record)
             m_record->flipWinCloseMark();
@@ -620,6 +621,7 @@ void StreamTinyView::buildControls() {
     });
     buttons->addWidget(m_menuBar);
     m_recordButton = symbolButton(QStringLiteral("tinyRecord"), QStringLiteral("record.circle"), m_buttons);
+    m_recordButton->setAccessibleName(Texts::textStartOrStopRecord());
     connect(m_recordButton, &QToolButton::clicked, this, [this] {
         if (!m_record)
             return;

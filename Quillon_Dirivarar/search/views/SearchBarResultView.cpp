@@ -100,10 +100,12 @@ void paintShadow(QPainter& painter, const QRect& panel, const Shadow& shadow) {
 } // namespace
 
 SearchBarResultView::SearchBarResultView(SearchViewModel& search, QWidget* host)
-    : QWidget(host), m_search(search), m_host(host), m_panel(new ClickSink(this)), m_chip(new QPushButton(m_panel)),
-      m_count(new QLabel(m_panel)), m_field(new PanelKeywordField(m_panel)), m_close(new QToolButton(m_panel)),
-      m_table(new QTreeView(m_panel)), m_model(new SearchHitTableModel(search, this)),
-      m_actions(new SearchActionCells(search.port(), this)),
+    // Over the host, as its sibling: a child of a table would be outside the
+    // accessibility tree (a table's children there are its cells).
+    : QWidget(host->parentWidget() ? host->parentWidget() : host), m_search(search), m_host(host),
+      m_panel(new ClickSink(this)), m_chip(new QPushButton(m_panel)), m_count(new QLabel(m_panel)),
+      m_field(new PanelKeywordField(m_panel)), m_close(new QToolButton(m_panel)), m_table(new QTreeView(m_panel)),
+      m_model(new SearchHitTableModel(search, this)), m_actions(new SearchActionCells(search.port(), this)),
       m_delegate(new SearchHitDelegate(*m_model, m_table->header(), this, m_actions)) {
     setObjectName(QStringLiteral("searchResultPanel"));
     m_panel->setObjectName(QStringLiteral("searchResultPanelBody"));
@@ -250,7 +252,7 @@ QRect SearchBarResultView::panelRect() const {
 }
 
 void SearchBarResultView::followHost() {
-    setGeometry(m_host->rect());
+    setGeometry(parentWidget() == m_host ? m_host->rect() : m_host->geometry());
     raise();
 }
 
@@ -264,7 +266,8 @@ void SearchBarResultView::resizeEvent(QResizeEvent* event) {
 }
 
 bool SearchBarResultView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_host && (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded))
+    if (watched == m_host &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::ChildAdded))
         QTimer::singleShot(0, this, [this] { followHost(); });
     return QWidget::eventFilter(watched, event);
 }

@@ -121,6 +121,7 @@ SearchBarView::SearchBarView(SearchViewModel& search, QWidget* parent)
     });
 
     m_field->setObjectName(QStringLiteral("searchKeywordField"));
+    m_field->setAccessibleName(MText::sysSearch());
     m_field->setFixedWidth(200);
     m_field->setClearButtonEnabled(false);
     connect(m_field, &QLineEdit::textEdited, this, [this](const QString& text) { m_search.setTextKeyword(text); });

@@ -29,8 +29,7 @@
 
 // ---- The model ----------------------------------------------------------------------------
 
-SearchConfigViewModel::SearchConfigViewModel(PipelineClock& clock, QObject* parent)
-    : QObject(parent), m_clock(clock) {}
+SearchConfigViewModel::SearchConfigViewModel(PipelineClock& clock, QObject* parent) : QObject(parent), m_clock(clock) {}
 
 void SearchConfigViewModel::toggleWinCloseMark() {
     m_winCloseMark = !m_winCloseMark;
@@ -115,6 +114,7 @@ SearchConfigView::SearchConfigView(SearchConfigViewModel& vm, TaskEditorViewMode
     inFrame->setContentsMargins(4, 4, 4, 4);
     m_text->setParent(frame);
     m_text->setObjectName(QStringLiteral("searchConfigText"));
+    m_text->setAccessibleName(windowTitle().isEmpty() ? MText::sysText() : windowTitle());
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setTabChangesFocus(true);
     m_text->setPlainText(SettingsStore::read(SettingsKey::search_replace_conf));

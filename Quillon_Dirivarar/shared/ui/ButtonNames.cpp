@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/ButtonNames.h"
 
+#include "velkkit/MText.h"
+
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 
 namespace {
 
@@ -19,20 +30,113 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::ToolTipChange)
+        if (type == QEvent::Show || type == QEvent::ToolTipChange) {
             if (auto* button = qobject_cast<QAbstractButton*>(watched))
                 name(button);
+            else if (watched->isWidgetType())
+                nameField(static_cast<QWidget*>(watched));
+        }
         return false;
     }
 
 private:
+    // The layout that holds the widget, searched from the top one down.
+    static QLayout* holding(QLayout* layout, QWidget* widget) {
+        if (!layout)
+            return nullptr;
+        for (int i = 0; i < layout->count(); ++i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->widget() == widget)
+                return layout;
+            if (QLayout* found = holding(item->layout(), widget))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // The label a row shows before the field ("Start:"), as a form shows it.
+    static QLabel* labelBefore(QWidget* field) {
+        QWidget* parent = field->parentWidget();
+        QLayout* layout = parent ? holding(parent->layout(), field) : nullptr;
+        if (!layout)
+            return nullptr;
+        if (auto* form = qobject_cast<QFormLayout*>(layout))
+            return qobject_cast<QLabel*>(form->labelForField(field));
+        for (int i = layout->indexOf(field) - 1; i >= 0; --i) {
+            QLayoutItem* item = layout->itemAt(i);
+            if (item->spacerItem())
+                continue;
+            auto* label = qobject_cast<QLabel*>(item->widget());
+            return label && !label->buddy() ? label : nullptr;
+        }
+        return nullptr;
+    }
+
+    // The words a field shows while empty, or says in its tooltip.
+    static QString fieldWords(QWidget* field) {
+        if (QLabel* label = labelBefore(field)) {
+            QString words = QTextDocumentFragment::fromHtml(label->text()).toPlainText().simplified();
+            words.remove(u'&');
+            while (words.endsWith(u':') || words.endsWith(u'：'))
+                words.chop(1);
+            if (ButtonNames::isWorded(words))
+                return words.trimmed();
+        }
+        QString words;
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            words = line->placeholderText();
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+            words = plain->placeholderText();
+        else if (auto* rich = qobject_cast<QTextEdit*>(field))
+            words = rich->placeholderText();
+        else if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+            words = spin->specialValueText();
+        else if (!qobject_cast<QAbstractSlider*>(field) && !qobject_cast<QComboBox*>(field))
+            return QString();
+        words = words.simplified();
+        if (!ButtonNames::isWorded(words))
+            words = QTextDocumentFragment::fromHtml(field->toolTip()).toPlainText().simplified();
+        return ButtonNames::isWorded(words) ? words : QString();
+    }
+
+    // A field, a choice or a slider without a label of its own (a label that
+    // names it as its buddy) takes its placeholder or its tooltip.
+    static void nameField(QWidget* field) {
+        const bool isField = qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) ||
+                             qobject_cast<QTextEdit*>(field) || qobject_cast<QAbstractSpinBox*>(field) ||
+                             qobject_cast<QAbstractSlider*>(field) || qobject_cast<QComboBox*>(field);
+        if (!isField)
+            return;
+        // A spin box's or a choice's own line: the outer control is named.
+        if (qobject_cast<QLineEdit*>(field) &&
+            (qobject_cast<QAbstractSpinBox*>(field->parentWidget()) || qobject_cast<QComboBox*>(field->parentWidget())))
+            return;
+        const QString given = field->property(givenProperty).toString();
+        const bool ours = !given.isEmpty() && field->accessibleName() == given;
+        if (!ours) {
+            if (!field->accessibleName().isEmpty())
+                return;
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(field);
+            if (spoken && ButtonNames::isWorded(spoken->text(QAccessible::Name)))
+                return;
+        }
+        const QString words = fieldWords(field);
+        if (words.isEmpty() && !ours)
+            return;
+        field->setAccessibleName(words);
+        field->setProperty(givenProperty, words);
+    }
+
     static void name(QAbstractButton* button) {
         // Ours while nobody named it since.
         const bool ours = ButtonNames::fromToolTip(button);
-        if (!ours && (!button->accessibleName().isEmpty() || !QString(button->text()).remove(u'&').trimmed().isEmpty()))
+        if (!ours && (!button->accessibleName().isEmpty() || ButtonNames::isWorded(button->text())))
             return;
-        // A tooltip may be rich text; the name is its plain words.
-        const QString tip = QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText().simplified();
+        // A tooltip may be rich text; the name is its plain words. A toolbar's
+        // button for the items it has no room for has none: it offers more.
+        QString tip = QTextDocumentFragment::fromHtml(button->toolTip()).toPlainText().simplified();
+        if (tip.isEmpty() && button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+            tip = MText::sysMore();
         if (tip.isEmpty() && !ours)
             return;
         button->setAccessibleName(tip);
@@ -55,6 +159,13 @@ void follow() {
 bool fromToolTip(const QAbstractButton* button) {
     const QString given = button->property(givenProperty).toString();
     return !given.isEmpty() && button->accessibleName() == given;
+}
+
+bool isWorded(const QString& text) {
+    for (const QChar c : text)
+        if (c.isLetterOrNumber())
+            return true;
+    return false;
 }
 
 QString spoken(QAbstractButton* button) {

@@ -5,10 +5,13 @@ class QAbstractButton;
 class QString;
 
 // What a screen reader says for a button: its accessible name, else its text.
-// A button drawn as a symbol alone has neither, and was read as "button".
+// A button drawn as a symbol alone has neither, or only the symbol ("☰",
+// "🧠"), and was read as "button" or as the symbol's Unicode name.
 // Once the launch calls `follow`, such a button takes its tooltip (which says
 // what it does, in the interface language) as its name, and keeps it in step
-// with the tooltip; a name set on purpose stays.
+// with the tooltip; a name set on purpose stays. A text field, spin box,
+// slider or choice that no label names takes its placeholder, else its
+// tooltip, the same way.
 namespace ButtonNames {
 
 // Watches the application's buttons; once is enough. Needs the application object.
@@ -16,6 +19,9 @@ void follow();
 
 // Whether the button's accessible name is its tooltip's, given by `follow`.
 bool fromToolTip(const QAbstractButton* button);
+
+// Whether the text has a word in it: a letter or a digit, not symbols alone.
+bool isWorded(const QString& text);
 
 // The name a screen reader says for the button: the accessible interface's.
 QString spoken(QAbstractButton* button);

@@ -5,6 +5,8 @@
 #include "shared/ui/UiColors.h"
 #include "velkkit/Colours.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
@@ -28,12 +30,52 @@ QColor gray(double opacity) {
     return NSColor::withAlpha(QColor(0x8e, 0x8e, 0x93), opacity);
 }
 
+// What a screen reader meets: a button, named by the owner's accessible
+// name, pressed once by its press action, unavailable while disabled.
+class ContinuousPressButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ContinuousPressButtonAccessible(ContinuousPressButton* button)
+        : QAccessibleWidget(button, QAccessible::PushButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (button()->isDisabled())
+            state.disabled = true;
+        state.pressed = button()->isPressed();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return button()->isDisabled() ? QStringList() : QStringList{pressAction()};
+    }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && !button()->isDisabled())
+            button()->tapFallback();
+    }
+
+private:
+    ContinuousPressButton* button() const { return static_cast<ContinuousPressButton*>(widget()); }
+};
+
+QAccessibleInterface* continuousPressButtonAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("ContinuousPressButton") && object && object->isWidgetType())
+        return new ContinuousPressButtonAccessible(static_cast<ContinuousPressButton*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ContinuousPressButton::ContinuousPressButton(std::function<void()> action, QString image, bool isDisabled,
                                              QWidget* parent)
     : QWidget(parent), m_action(std::move(action)), m_image(std::move(image)), m_isDisabled(isDisabled),
       m_transition(new QVariantAnimation(this)) {
+    // A button in the accessibility tree, not a plain area.
+    static const bool spokenAsButton = [] {
+        QAccessible::installFactory(continuousPressButtonAccessible);
+        return true;
+    }();
+    (void)spokenAsButton;
     setFixedSize(24, 24);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);

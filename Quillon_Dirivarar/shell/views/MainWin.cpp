@@ -18,6 +18,7 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MediaOpenDialog.h"
+#include "shell/views/WindowDrops.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
@@ -47,6 +48,12 @@ const QString kFrameName = QStringLiteral("Main Window 22");
 
 // An entry that reaches another area runs its hook; the launch lends them
 // all, and a window built without one (a test's) leaves the entry out.
+// Files or words that may name some: what Ctrl+V would add to the list.
+bool clipboardHoldsLocations() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && (data->hasUrls() || !data->text().trimmed().isEmpty());
+}
+
 void bindOrHide(QAction* action, const std::function<void()>& hook) {
     if (hook)
         QObject::connect(action, &QAction::triggered, action, [hook] { hook(); });
@@ -120,6 +127,10 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
     };
     connect(m_tabs, &QTabWidget::currentChanged, this, followFront);
     followFront();
+    m_pasteLocations = paste;
+    // The program's other windows take drops and pastes of files for the list too.
+    new WindowDrops(
+        {this, [this](const QList<QUrl>& urls) { addLocations(urls); }, [this] { addClipboardLocations(); }}, this);
     // The transcript table's font size, also from a text field; an editor
     // page takes these keys itself.
     auto* larger = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
@@ -365,7 +376,16 @@ EditTarget MainWin::currentEditTarget() const {
     // A widget of a tab that has gone behind another is no target any more.
     if (focus && !focus->isVisible())
         focus = nullptr;
-    return EditCommands::targetFor(focus, m_editProviders);
+    EditTarget target = EditCommands::targetFor(focus, m_editProviders);
+    // Where Ctrl+V adds the clipboard's files and addresses to the list, so
+    // does Paste (a text field keeps its own).
+    if (!target.paste && m_pasteLocations && m_pasteLocations->isEnabled() && !EditCommands::textFieldTarget(focus) &&
+        clipboardHoldsLocations())
+        target.paste = [window = QPointer<MainWin>(const_cast<MainWin*>(this))] {
+            if (window)
+                window->addClipboardLocations();
+        };
+    return target;
 }
 
 bool MainWin::projectListInFront() const {

@@ -11,6 +11,7 @@
 class ContentView;
 class EditorTabHost;
 class MainBottomStateView;
+class QShortcut;
 class QToolBar;
 class ShellState;
 
@@ -135,6 +136,8 @@ private:
     // View > Search: the project list's search bar, live while the list is in front.
     QAction* m_search = nullptr;
     QList<EditTargetProvider> m_editProviders;
+    // Ctrl+V of files and addresses, while the list or the preferences are in front.
+    QShortcut* m_pasteLocations = nullptr;
     // The last widget of this window that had the keyboard focus: opening a
     // menu does not change what the Edit menu acts on.
     QPointer<QWidget> m_editFocus;

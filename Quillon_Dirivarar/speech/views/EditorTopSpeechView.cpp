@@ -59,7 +59,7 @@ EditorTopSpeechView::EditorTopSpeechView(TaskEditorViewModel& editor, Generate g
     QHBoxLayout* row = BarStyle::roundedBar(this);
     QWidget* box = row->parentWidget();
 
-    m_help = BarStyle::iconButton(QStringLiteral("message.and.waveform"), QString(), box);
+    m_help = BarStyle::iconButton(QStringLiteral("message.and.waveform"), MText::sysHelp(), box);
     m_help->setObjectName(QStringLiteral("speechHelp"));
     connect(m_help, &QToolButton::clicked, this, [this] {
         m_editor.services().port.showAlert(QString(), Texts::textGenerateSpeechFilesFromTheSelectedLinesCurre());

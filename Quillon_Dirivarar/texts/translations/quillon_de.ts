@@ -7768,5 +7768,25 @@ Möchten Sie sie ersetzen?</translation>
         <source>Queuing projects…</source>
         <translation>Projekte werden in die Warteschlange gestellt…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Der Ordner „%1“ ist schreibgeschützt: Darin kann nichts geschrieben werden.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon hat keine Berechtigung, in den Ordner „%1“ zu schreiben.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>„%1“ ist eine Datei, kein Ordner.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Wählen Sie einen Ordner, in den QuickCut schreiben kann.</translation>
+    </message>
 </context>
 </TS>

@@ -7768,5 +7768,25 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>Añadiendo proyectos a la cola…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>La carpeta «%1» es de solo lectura: no se puede escribir nada en ella.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon no tiene permiso para escribir en la carpeta «%1».</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>«%1» es un archivo, no una carpeta.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>No se pudo crear la carpeta «%1».</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Elija una carpeta en la que QuickCut pueda escribir.</translation>
+    </message>
 </context>
 </TS>

@@ -7768,5 +7768,25 @@ Haluatko korvata ne?</translation>
         <source>Queuing projects…</source>
         <translation>Lisätään projekteja jonoon…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Kansio ”%1” on vain luku -tilassa: siihen ei voi kirjoittaa mitään.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillonilla ei ole oikeutta kirjoittaa kansioon ”%1”.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>”%1” on tiedosto, ei kansio.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Kansiota ”%1” ei voitu luoda.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Valitse kansio, johon QuickCut voi kirjoittaa.</translation>
+    </message>
 </context>
 </TS>

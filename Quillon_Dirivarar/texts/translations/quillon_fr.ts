@@ -7768,5 +7768,25 @@ Voulez-vous les remplacer ?</translation>
         <source>Queuing projects…</source>
         <translation>Mise en file d&apos;attente des projets…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Le dossier « %1 » est en lecture seule : rien ne peut y être écrit.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon n’a pas le droit d’écrire dans le dossier « %1 ».</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>« %1 » est un fichier, pas un dossier.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Le dossier « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Choisissez un dossier dans lequel QuickCut peut écrire.</translation>
+    </message>
 </context>
 </TS>

@@ -7768,5 +7768,25 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Queuing projects…</source>
         <translation>Memasukkan proyek ke antrean…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Folder “%1” hanya-baca: tidak ada yang dapat ditulis di dalamnya.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon tidak berhak menulis di folder “%1”.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>“%1” adalah file, bukan folder.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Folder “%1” tidak dapat dibuat.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Pilih folder yang dapat ditulisi QuickCut.</translation>
+    </message>
 </context>
 </TS>

@@ -7768,5 +7768,25 @@ Vuoi sostituirli?</translation>
         <source>Queuing projects…</source>
         <translation>Accodamento dei progetti…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>La cartella «%1» è di sola lettura: non vi si può scrivere nulla.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon non ha il permesso di scrivere nella cartella «%1».</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>«%1» è un file, non una cartella.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Impossibile creare la cartella «%1».</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Scegli una cartella in cui QuickCut possa scrivere.</translation>
+    </message>
 </context>
 </TS>

@@ -7768,5 +7768,25 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>프로젝트를 대기열에 추가하는 중…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>폴더 “%1”은(는) 읽기 전용이므로 아무것도 쓸 수 없습니다.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon에는 폴더 “%1”에 쓸 권한이 없습니다.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>“%1”은(는) 폴더가 아니라 파일입니다.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>폴더 “%1”을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>QuickCut이 쓸 수 있는 폴더를 선택하세요.</translation>
+    </message>
 </context>
 </TS>

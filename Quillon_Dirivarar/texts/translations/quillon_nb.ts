@@ -7768,5 +7768,25 @@ Vil du erstatte dem?</translation>
         <source>Queuing projects…</source>
         <translation>Setter prosjekter i kø…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Mappen «%1» er skrivebeskyttet: ingenting kan skrives i den.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon har ikke rett til å skrive i mappen «%1».</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>«%1» er en fil, ikke en mappe.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Mappen «%1» kunne ikke opprettes.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Velg en mappe QuickCut kan skrive i.</translation>
+    </message>
 </context>
 </TS>

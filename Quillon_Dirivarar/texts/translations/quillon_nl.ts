@@ -7768,5 +7768,25 @@ Wilt u ze vervangen?</translation>
         <source>Queuing projects…</source>
         <translation>Projecten in de wachtrij plaatsen…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>De map ‘%1’ is alleen-lezen: er kan niets in worden geschreven.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon heeft geen recht om in de map ‘%1’ te schrijven.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>‘%1’ is een bestand, geen map.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>De map ‘%1’ kon niet worden gemaakt.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Kies een map waarin QuickCut kan schrijven.</translation>
+    </message>
 </context>
 </TS>

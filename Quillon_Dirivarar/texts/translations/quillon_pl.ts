@@ -7768,5 +7768,25 @@ Czy chcesz je zastąpić?</translation>
         <source>Queuing projects…</source>
         <translation>Dodawanie projektów do kolejki…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Folder „%1” jest tylko do odczytu: nie można w nim nic zapisać.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon nie ma uprawnień do zapisu w folderze „%1”.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>„%1” jest plikiem, a nie folderem.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Nie udało się utworzyć folderu „%1”.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Wybierz folder, w którym QuickCut może zapisywać.</translation>
+    </message>
 </context>
 </TS>

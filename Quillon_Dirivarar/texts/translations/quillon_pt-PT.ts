@@ -7768,5 +7768,25 @@ Pretende substituí-los?</translation>
         <source>Queuing projects…</source>
         <translation>A colocar projetos na fila…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>A pasta «%1» é só de leitura: não é possível escrever nada nela.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>O Quillon não tem permissão para escrever na pasta «%1».</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>«%1» é um ficheiro, não uma pasta.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Não foi possível criar a pasta «%1».</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Escolha uma pasta em que o QuickCut possa escrever.</translation>
+    </message>
 </context>
 </TS>

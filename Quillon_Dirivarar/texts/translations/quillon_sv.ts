@@ -7768,5 +7768,25 @@ Vill du ersätta dem?</translation>
         <source>Queuing projects…</source>
         <translation>Köar projekt…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Mappen ”%1” är skrivskyddad: ingenting kan skrivas i den.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon har inte behörighet att skriva i mappen ”%1”.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>”%1” är en fil, inte en mapp.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Mappen ”%1” kunde inte skapas.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Välj en mapp som QuickCut kan skriva i.</translation>
+    </message>
 </context>
 </TS>

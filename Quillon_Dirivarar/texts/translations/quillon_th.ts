@@ -7768,5 +7768,25 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>กำลังเพิ่มโปรเจกต์เข้าคิว…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>โฟลเดอร์ &quot;%1&quot; เป็นแบบอ่านอย่างเดียว: เขียนสิ่งใดลงไปไม่ได้</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon ไม่มีสิทธิ์เขียนลงในโฟลเดอร์ &quot;%1&quot;</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>&quot;%1&quot; เป็นไฟล์ ไม่ใช่โฟลเดอร์</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>สร้างโฟลเดอร์ &quot;%1&quot; ไม่ได้</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>เลือกโฟลเดอร์ที่ QuickCut เขียนได้</translation>
+    </message>
 </context>
 </TS>

@@ -7768,5 +7768,25 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Queuing projects…</source>
         <translation>Projeler kuyruğa alınıyor…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>“%1” klasörü salt okunur: içine hiçbir şey yazılamaz.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon’un “%1” klasörüne yazma izni yok.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>“%1” bir klasör değil, dosyadır.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>“%1” klasörü oluşturulamadı.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>QuickCut’ın yazabileceği bir klasör seçin.</translation>
+    </message>
 </context>
 </TS>

@@ -7768,5 +7768,25 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>Додавання проєктів до черги…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Тека «%1» лише для читання: у неї нічого не можна записати.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon не має права записувати в теку «%1».</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>«%1» — це файл, а не тека.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Не вдалося створити теку «%1».</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Виберіть теку, у яку QuickCut може записувати.</translation>
+    </message>
 </context>
 </TS>

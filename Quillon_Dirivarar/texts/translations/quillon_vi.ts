@@ -7768,5 +7768,25 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Queuing projects…</source>
         <translation>Đang đưa dự án vào hàng đợi…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>Thư mục “%1” chỉ đọc: không thể ghi gì vào đó.</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon không có quyền ghi vào thư mục “%1”.</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>“%1” là tệp, không phải thư mục.</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>Không thể tạo thư mục “%1”.</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>Hãy chọn thư mục mà QuickCut có thể ghi vào.</translation>
+    </message>
 </context>
 </TS>

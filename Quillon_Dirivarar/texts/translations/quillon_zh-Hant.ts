@@ -7768,5 +7768,25 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>正在將專案加入佇列…</translation>
     </message>
+    <message id="textTheFolder1IsReadOnly">
+        <source>The folder “%1” is read-only: nothing can be written in it.</source>
+        <translation>資料夾「%1」為唯讀：無法在其中寫入任何內容。</translation>
+    </message>
+    <message id="textQuillonHasNoRightToWriteInTheFolder1">
+        <source>Quillon has no right to write in the folder “%1”.</source>
+        <translation>Quillon 無權寫入資料夾「%1」。</translation>
+    </message>
+    <message id="textThe1IsAFileNotAFolder">
+        <source>“%1” is a file, not a folder.</source>
+        <translation>「%1」是檔案，不是資料夾。</translation>
+    </message>
+    <message id="textTheFolder1CouldNotBeMade">
+        <source>The folder “%1” could not be made.</source>
+        <translation>無法建立資料夾「%1」。</translation>
+    </message>
+    <message id="textChooseAFolderQuickCutCanWriteIn">
+        <source>Choose a folder QuickCut can write in.</source>
+        <translation>請選擇 QuickCut 可以寫入的資料夾。</translation>
+    </message>
 </context>
 </TS>

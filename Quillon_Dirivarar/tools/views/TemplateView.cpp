@@ -4,12 +4,12 @@
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
-#include "settings/SettingsKeys_Templates.h"
 #include "platform/settings/SettingsStore.h"
-#include "velkkit/KitSettingsKeys.h"
+#include "settings/SettingsKeys_Templates.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/TipPopover.h"
 
@@ -41,7 +41,8 @@ QList<TemplateExampleEntry> templateExampleMenu() {
     const auto separator = [&menu] { menu.append({{}, {}, {}, true}); };
     for (const auto& [rate, resource] : fcp)
         menu.append({{QStringLiteral("Final Cut Pro") + rate, resource, 3}, {}, {}, false});
-    for (const auto& [text, mode] : {std::pair{Texts::textTranslateOnly(), 1}, std::pair{Texts::textOriginalTranslate(), 2}}) {
+    for (const auto& [text, mode] :
+         {std::pair{Texts::textTranslateOnly(), 1}, std::pair{Texts::textOriginalTranslate(), 2}}) {
         TemplateExampleEntry submenu{{}, QStringLiteral("Final Cut Pro - ") + text, {}, false};
         for (const auto& [rate, resource] : fcp)
             submenu.entries.append({text + rate, resource, mode});
@@ -197,7 +198,8 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
         selectedRows->setChecked(tmpl->applyWith == RTemplateApplyWith::selected);
     });
     connect(custom, &QAction::toggled, this, [this](bool on) { writeField(&RTemplate::customFileName, on); });
-    connect(toFile, &QAction::triggered, this, [this] { writeField(&RTemplate::outputType, RTemplateOutputType::file); });
+    connect(toFile, &QAction::triggered, this,
+            [this] { writeField(&RTemplate::outputType, RTemplateOutputType::file); });
     connect(toClipboard, &QAction::triggered, this,
             [this] { writeField(&RTemplate::outputType, RTemplateOutputType::clipboard); });
     connect(allRows, &QAction::triggered, this, [this] { writeField(&RTemplate::applyWith, RTemplateApplyWith::all); });
@@ -237,12 +239,14 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
     auto* sidebar = new QToolButton(this);
     sidebar->setText(QStringLiteral("\u25E7"));
     sidebar->setObjectName(QStringLiteral("sidebar"));
+    sidebar->setToolTip(MText::sysToggleSidebar());
     sidebar->setAutoRaise(true);
     if (const QIcon icon = MIcons::symbolIcon(QStringLiteral("sidebar.leading")); !icon.isNull())
         sidebar->setIcon(icon);
     bottom->addWidget(sidebar);
-    connect(sidebar, &QToolButton::clicked, this,
-            [] { SettingsStore::write(SettingsKey::template_sidebar, !SettingsStore::read(SettingsKey::template_sidebar)); });
+    connect(sidebar, &QToolButton::clicked, this, [] {
+        SettingsStore::write(SettingsKey::template_sidebar, !SettingsStore::read(SettingsKey::template_sidebar));
+    });
     bottom->addStretch();
     auto* test = new QPushButton(Texts::textTestResult(), this);
     test->setObjectName(QStringLiteral("testResult"));
@@ -274,7 +278,8 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
             [this](const QString& text) { writeField(&RTemplate::menuName, text); });
     connect(m_fileName, &QLineEdit::textEdited, this,
             [this](const QString& text) { writeField(&RTemplate::fileName, text); });
-    connect(m_suffix, &QLineEdit::textEdited, this, [this](const QString& text) { writeField(&RTemplate::suffix, text); });
+    connect(m_suffix, &QLineEdit::textEdited, this,
+            [this](const QString& text) { writeField(&RTemplate::suffix, text); });
     ObjectStore::observe<RTemplate>(this, [this](const RecordChange&) { showStored(); });
     connect(&m_editor, &TaskEditorViewModel::stSelectionChanged, this, [this] { showStored(); });
     showStored();

@@ -217,6 +217,8 @@ void TranslateEngineNewView::followProject() {
 void TranslateEngineNewView::refreshLabel() {
     const RProject p = project();
     m_button->setText(labelText(p, m_options));
+    // Read as what it chooses and the choice, not as the flag alone.
+    m_button->setAccessibleName(Texts::textTranslation() + QStringLiteral(": ") + labelText(p, m_options));
     QStringList tips;
     if (m_options.isShowInstantOption && p.autoTransInstant)
         tips << Texts::textTranslateImmediatelyAfterEachTranscriptionLi();

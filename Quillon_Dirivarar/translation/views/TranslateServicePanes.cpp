@@ -36,6 +36,7 @@ TDeeplView::TDeeplView(TranslatePaneHooks hooks, QWidget* parent)
     hostRow->addWidget(m_type);
     m_host = new QLineEdit(this);
     m_host->setObjectName(QStringLiteral("deeplHostField"));
+    m_host->setAccessibleName(Texts::textHost());
     hostRow->addWidget(m_host, 1);
     fields()->addLayout(hostRow);
 

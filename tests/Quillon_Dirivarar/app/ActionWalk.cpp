@@ -179,6 +179,7 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         m_hooks.settleMs);
     QTest::qWait(50);
     observe();
+    m_accessibility.auditOpenWindows();
     DesktopGate::setHandlerForTesting({});
     return effects;
 }
@@ -195,6 +196,7 @@ void ActionWalker::walkOne(const Source& source, const QString& name) {
 }
 
 void ActionWalker::walk(const QList<Source>& sources) {
+    m_closer.setInspector([this](QWidget* window) { m_accessibility.audit(window); });
     QList<QPair<Source, QString>> walkLast;
     // The menus are made afresh each time they open, so the first pass notes
     // names and states only; each entry is found again when it is triggered.
@@ -205,6 +207,7 @@ void ActionWalker::walk(const QList<Source>& sources) {
             bool explained;
         };
         m_hooks.restore();
+        m_accessibility.auditOpenWindows();
         QList<Seen> entries;
         for (const auto& [name, entry] : source.collect())
             entries.append({name, isEnabled(entry), explainsItself(entry)});

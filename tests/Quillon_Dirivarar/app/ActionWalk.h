@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include <QList>
@@ -90,6 +91,9 @@ public:
     void expectEveryEntryAccountedFor(int least) const;
 
     const QSet<QString>& walked() const { return m_walked; }
+    // What a screen reader found in every window the walk met: the resting
+    // windows, and each window and alert an entry opened.
+    const AccessibleAudit& accessibility() const { return m_accessibility; }
     // The text of every alert the walk's entries raised, in order.
     const QStringList& alerts() const { return m_alerts; }
 
@@ -107,4 +111,5 @@ private:
     QStringList m_unexplained;
     QSet<QString> m_walked;
     QStringList m_alerts;
+    AccessibleAudit m_accessibility;
 };

@@ -410,6 +410,8 @@ TEST_F(ActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSaysWhy)
                                   [this](const QString& name) { return customCheck(name); }});
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(30);
+    // The main window, its tabs and the windows and alerts its entries open.
+    walker.accessibility().expectEveryControlNamed(4);
 }
 
 // The same walk on a store that takes no write, as on a full disk or a

@@ -295,6 +295,8 @@ ModalCloser::~ModalCloser() = default;
 
 void ModalCloser::closeOpenModal() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
+        if (m_inspect)
+            m_inspect(popup);
         m_seen << QString::fromLatin1(popup->metaObject()->className());
         popup->close();
         return;
@@ -302,6 +304,8 @@ void ModalCloser::closeOpenModal() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return;
+    if (m_inspect)
+        m_inspect(modal);
     m_seen << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') + modal->windowTitle();
     // An alert without a title line shows its text as the informative text.
     if (const auto* alert = qobject_cast<VelkAlert*>(modal)) {

@@ -119,6 +119,8 @@ public:
     const QStringList& alertTexts() const { return m_alertTexts; }
     // The informative text of each alert among them (empty when it has none).
     const QStringList& alertDetails() const { return m_alertDetails; }
+    // Called with each modal window and popup before it is closed.
+    void setInspector(std::function<void(QWidget*)> inspect) { m_inspect = std::move(inspect); }
     // From now on: how to answer, and a fresh list of what was seen.
     void restart(bool accept) {
         m_accept = accept;
@@ -135,6 +137,7 @@ private:
     QStringList m_alertTexts;
     QStringList m_alertDetails;
     std::unique_ptr<class QTimer> m_timer;
+    std::function<void(QWidget*)> m_inspect;
 };
 
 // Every action a person reaches from a menu, named by its path of texts

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The video export as the launch wires it: the table's context-menu entry and
 // the export menu's entry of a video project's editor open the burn window.
+#include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -85,6 +86,34 @@ TEST_F(BurnLaunchTest, TheEditorsEntriesOpenTheBurnWindow) {
     ASSERT_EQ(burnWindows().size(), 1);
     EXPECT_FALSE(burnWindows().first()->viewModel()->isFromContextMenu);
     burnWindows().first()->close();
+}
+
+// Every control of the Video Export window has a name a screen reader says
+// in the interface language, the switches of the outer box and the volume,
+// which show no words of their own, too.
+TEST_F(BurnLaunchTest, TheVideoExportWindowNamesEveryControl) {
+    const QString projectId = addTranscribedProject(QStringLiteral("burn-names"));
+    const auto project = ObjectStore::object<RProject>(projectId);
+    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+    ASSERT_TRUE(project && task);
+    session().editors().open(*project, *task, false, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownEditor() != nullptr; }, 30000));
+    TaskEditorViewModel& editor = *shownEditor();
+    editor.isVideo = true;
+    SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
+    editor.services().neighbours.openVideoExport(editor, false);
+    QApplication::processEvents();
+    ASSERT_EQ(burnWindows().size(), 1);
+    BurnWin* window = burnWindows().first();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    BurnView* form = window->form();
+    for (const char* row : {"styleForm", "volumeRow"})
+        EXPECT_TRUE(form->shownRows().contains(QString::fromLatin1(row))) << row;
+    AccessibleAudit audit;
+    audit.audit(window);
+    EXPECT_TRUE(audit.windows().contains(QStringLiteral("BurnWin")));
+    audit.expectEveryControlNamed();
+    window->close();
 }
 
 TEST_F(BurnLaunchTest, TheInspectorsExportTabHostsTheQuickExportPanel) {

@@ -19,6 +19,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "quickcutwin/views/CutClipWin.h"
 #include "shared/ui/AlertToast.h"
+#include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 
 #include <QApplication>
@@ -95,6 +96,15 @@ TEST_F(ClipCutterLaunchTest, TheEditorsEntriesOpenTheClipWindowForTheSelectedRun
     editor.services().neighbours.openClipCutter(editor);
     QApplication::processEvents();
     EXPECT_TRUE(clipWindows().isEmpty());
+    // And the rows' menu says so: its entries for the chosen rows are off,
+    // their tooltip asking for rows.
+    for (const char* id : {"exportClips", "saveAudio"}) {
+        const QList<ContextMenuEntry> none = TableRightContextMenu::plan(editor, ContextMenuEnvironment::read());
+        const ContextMenuEntry* off = TableRightContextMenu::find(none, QString::fromLatin1(id));
+        ASSERT_NE(off, nullptr) << id;
+        EXPECT_FALSE(off->enabled) << id;
+        EXPECT_TRUE(off->help.startsWith(Texts::textPleaseSelectRows())) << id << ": " << off->help.toStdString();
+    }
 
     editor.setStSelection({rows[0].id, rows[2].id});
     const QList<ContextMenuEntry> entries = TableRightContextMenu::plan(editor, ContextMenuEnvironment::read());

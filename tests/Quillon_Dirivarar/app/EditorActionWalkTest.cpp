@@ -603,6 +603,8 @@ TEST_F(EditorActionWalkTest, EveryEnabledEntryDoesSomethingAndEveryDisabledOneSa
     followPlayer();
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(20);
+    // The editor and the side windows, panels and alerts its entries open.
+    walker.accessibility().expectEveryControlNamed(6);
     // The translation bar is reached through the editor's own wiring.
     for (const char* name : {"Translate/Translate", "Translate/Translate All Rows", "Translate/Columns/Original Field",
                              "Translate/Chooser/Disable Translation"})

@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -47,7 +48,7 @@ protected:
         QDir().mkpath(cache());
         QuickCutWin::Dialogs dialogs;
         dialogs.chooseMedia = [this](QWidget*) { return chosenMedia; };
-        dialogs.chooseFolder = [this](QWidget*) -> std::optional<QString> { return cache(); };
+        dialogs.chooseFolder = [this](QWidget*) -> std::optional<QString> { return chosenFolder.value_or(cache()); };
         dialogs.alert = [this](QWidget*, const QString& text, std::function<void()> then) {
             alerts << text;
             if (then)
@@ -98,6 +99,8 @@ protected:
 
     MediaFixtures media;
     QStringList chosenMedia;
+    // The folder panel's answer, when not the cache folder.
+    std::optional<QString> chosenFolder;
     QStringList alerts;
 };
 
@@ -146,6 +149,37 @@ TEST_F(QuickCutLaunchTest, TheCutButtonOpensATabOnTheIntroductionWhereMediaIsCut
     const qint64 projects = ObjectStore::count<RProject>();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
     EXPECT_EQ(ObjectStore::count<RProject>(), projects);
+}
+
+// The output folder chosen at the introduction's Setup that QuickCut cannot
+// write in (a read-only disk) is refused there and then, saying why, and the
+// folder set before stays; media is then taken as before.
+TEST_F(QuickCutLaunchTest, AReadOnlyOutputFolderIsRefusedAtSetupWithWhy) {
+    const QString over = media.path(QStringLiteral("l'écoute seule"));
+    ASSERT_TRUE(QDir().mkpath(over));
+    SmallDisk disk(QStringLiteral("100k"), over, SmallDisk::Access::readOnly);
+    SKIP_UNLESS_MOUNTED(disk);
+    SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cache())));
+    session().quickCut().openFromToolbar();
+    QuickCutWin* win = shownQuickCut();
+    ASSERT_TRUE(win);
+    auto* setup = win->findChild<QPushButton*>(QStringLiteral("quickCutCacheFolderButton"));
+    ASSERT_TRUE(setup);
+    chosenFolder = over;
+    setup->click();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().contains(QDir::toNativeSeparators(over))) << alerts.first().toStdString();
+    EXPECT_TRUE(alerts.first().startsWith(Texts::textTheFolder1IsReadOnly().arg(QDir::toNativeSeparators(over))))
+        << alerts.first().toStdString();
+    EXPECT_TRUE(alerts.first().endsWith(Texts::textChooseAFolderQuickCutCanWriteIn()));
+    EXPECT_EQ(QuickCutViewModel::cacheFolder(), cache()) << "the folder set before stays";
+
+    // A folder it can write in is taken.
+    chosenFolder.reset();
+    alerts.clear();
+    setup->click();
+    EXPECT_TRUE(alerts.isEmpty());
+    EXPECT_EQ(QuickCutViewModel::cacheFolder(), cache());
 }
 
 TEST_F(QuickCutLaunchTest, WithoutTheIntroductionTheWindowOpensOnlyForChosenMedia) {

@@ -33,14 +33,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QHeaderView>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -106,7 +106,11 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
     // Return searched, and did not also open the project chosen in the list.
     EXPECT_EQ(session().mainWindow().tabHost()->currentIndex(), 0);
     ASSERT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->parentWidget(), session().projectArea()->listView()->table());
+    // Over the list's table, as its sibling: in the accessibility tree, where
+    // a table's own children are its cells only.
+    QWidget* listTable = session().projectArea()->listView()->table();
+    EXPECT_EQ(panel->parentWidget(), listTable->parentWidget());
+    EXPECT_EQ(panel->geometry(), listTable->geometry());
     QSet<QString> projects;
     for (const RSubtitle& row : search().model().sortedSubtitles())
         projects.insert(row.projectId);
@@ -187,7 +191,8 @@ TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpen
     EXPECT_EQ(search().model().stSortOrder().first().field, SearchSortKey::Field::projectId);
 
     const QPoint at =
-        view->table()->visualRect(view->model()->index(0, view->model()->columnOf(SearchHitTableModel::Cell::text)))
+        view->table()
+            ->visualRect(view->model()->index(0, view->model()->columnOf(SearchHitTableModel::Cell::text)))
             .center();
     QTest::mouseClick(view->table()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->table()->viewport(), Qt::LeftButton, {}, at);
@@ -247,8 +252,7 @@ TEST_F(SearchLaunchTest, TheEditorsSearchConfigWindowBringsAnAppliedKeyIntoItsSe
     EXPECT_EQ(entry(QStringLiteral("Kenobi --> Ben")), nullptr);
     QTest::mouseClick(window->view()->applyButton(), Qt::LeftButton);
     EXPECT_TRUE(entry(QStringLiteral("Kenobi --> Ben")))
-        << SettingsStore::read(SettingsKey::search_replace_conf).toStdString() << " / "
-        << [&] {
+        << SettingsStore::read(SettingsKey::search_replace_conf).toStdString() << " / " << [&] {
                QStringList all;
                for (QAction* a : menuButton->menu()->actions())
                    all << a->text();

@@ -348,6 +348,7 @@ TEST_F(WaveformActionWalkTest, EveryEnabledControlDoesSomethingAndEveryDisabledO
     openEditor();
     walker.walk(sources());
     walker.expectEveryEntryAccountedFor(15);
+    walker.accessibility().expectEveryControlNamed();
     // The controls that need a video with scene cuts and a row under the pointer were reached.
     for (const char* name : {"Waveform/Next Scene", "Waveform/Previous Scene", "Row/Extend to Next", "Row/Play"})
         EXPECT_TRUE(walker.walked().contains(QString::fromUtf8(name))) << name;

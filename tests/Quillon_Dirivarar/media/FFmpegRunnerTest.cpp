@@ -118,8 +118,8 @@ TEST(FFmpegRunnerTest, AFailedWriteInTheLogFailsARunThatExitedWithZero) {
         ASSERT_TRUE(log.open(QIODevice::WriteOnly));
         log.write(c.log);
         log.close();
-        FFmpegSession::setProgramPaths(media.script("ffmpeg", "cat " + MediaFixtures::shellWord(log.fileName()) + " >&2\nexit 0"),
-                                       "ffprobe");
+        FFmpegSession::setProgramPaths(
+            media.script("ffmpeg", "cat " + MediaFixtures::shellWord(log.fileName()) + " >&2\nexit 0"), "ffprobe");
         const auto session = FFmpegSession::execute({"-i", "in.mp4", "out.mp4"});
         FFmpegSession::setProgramPaths("ffmpeg", "ffprobe");
         EXPECT_EQ(session->writeFailure(), c.failure) << c.log;
@@ -169,6 +169,30 @@ TEST(FFmpegRunnerTest, MediaOutputsAreJudgedBeforeTheyTakeTheirName) {
             << failure.toStdString();
         EXPECT_TRUE(failure.contains(c.failure)) << failure.toStdString();
         EXPECT_FALSE(failure.contains(".partial-")) << failure.toStdString();
+    }
+}
+
+// A failed output names its file once: ffmpeg's own "<file>: <reason>",
+// about the partial file or the target, keeps only the reason.
+TEST(FFmpegRunnerTest, AFailedOutputNamesItsFileOnce) {
+    const QString target = QStringLiteral("/media/l'été vidéos/talk 2.mp4");
+    const QString partial = MediaKit::partialOutputPath(target);
+    const QString partialName = QFileInfo(partial).fileName();
+    const struct {
+        QString reason;
+        const char* why;
+    } cases[] = {
+        {partial + QStringLiteral(": Read-only file system"), "Read-only file system"},
+        {target + QStringLiteral(": Permission denied"), "Permission denied"},
+        {partialName + QStringLiteral(": No space left on device"), "No space left on device"},
+        {QStringLiteral("Conversion failed!"), "Conversion failed!"},
+        {QStringLiteral("Error opening output file ") + partial + u'.', "Error opening output file talk 2.mp4."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QString text = MediaKit::outputFailedText(target, c.reason);
+        EXPECT_EQ(text, QStringLiteral("Could not write \"%1\": %2").arg(target, QString::fromUtf8(c.why)));
+        EXPECT_EQ(text.count(target), 1) << text.toStdString();
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "speech/WavAssembly.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -180,4 +182,37 @@ TEST_F(MediaAudioReplaceTest, FailuresLeaveNothingUnderTheFinalName) {
     } catch (const DomainError& error) {
         EXPECT_EQ(error.code(), -1);
     }
+}
+
+// Beside media in a folder nothing can be written in (a read-only disk), the
+// replacement says so before ffmpeg runs: what failed, the folder and why,
+// in the interface's words, and nothing is left there.
+TEST_F(MediaAudioReplaceTest, AReadOnlyFolderBesideTheMediaIsNamedWithWhy) {
+    const QString over = m_fixtures.path(QStringLiteral("l'été seul"));
+    ASSERT_TRUE(QDir().mkpath(over));
+    SmallDisk disk(QStringLiteral("20M"), over, SmallDisk::Access::writable);
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString source = disk.path(QStringLiteral("talk.mp4"));
+    ASSERT_TRUE(QFile::copy(media("talk.mp4", true), source));
+    // The disk turned read-only under the media, as a card's lock or a mount does.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), over}),
+              0);
+    struct Writable {
+        QString point;
+        ~Writable() {
+            QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,rw"), point});
+        }
+    } writableAgain{over};
+    for (const bool all : {true, false}) {
+        SCOPED_TRACE(all ? "all rows" : "a range");
+        try {
+            MediaAudioReplace::replaceMediaAudio(request(source, all), status);
+            FAIL() << "replaced in a read-only folder";
+        } catch (const DomainError& error) {
+            EXPECT_EQ(error.code(), 4037);
+            EXPECT_EQ(error.localizedDescription(), Texts::textFailedToReplaceAudioInMediaFile() + u'\n' +
+                                                        Texts::textTheFolder1IsReadOnly().arg(over));
+        }
+    }
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("talk.mp4")});
 }

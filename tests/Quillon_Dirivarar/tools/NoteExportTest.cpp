@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "Quillon_Dirivarar/pipeline/PostRunRows.h"
 #include "RecordingExportPort.h"
 #include "pipeline/ProjectKit.h"
@@ -68,7 +69,8 @@ TEST_F(NoteExportTest, AFirstExportWritesTheExampleTheAttachmentAndTheNoteThenSt
     EXPECT_TRUE(note.contains("![[talk.wav]]")) << note.toStdString();
     EXPECT_TRUE(note.contains("hello") && note.contains("world"));
     EXPECT_EQ(port->opened, QStringList{notes + "|" + QDir(notes).filePath("talk.md")});
-    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_obsidian_folder), QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::latest_export_obsidian_folder),
+              QUrl::fromLocalFile(notes).toString(QUrl::FullyEncoded));
     EXPECT_EQ(port->events, QStringList{"export Obsidian"});
 
     // The user's own folder template is used next, under stamped names.
@@ -119,6 +121,32 @@ TEST_F(NoteExportTest, NothingIsWrittenWithoutRowsOrMediaAndAFailingTemplateWrit
     EXPECT_EQ(port->errors.size(), 1);
     EXPECT_EQ(files(), QStringList{"_quillon.md"});
     EXPECT_EQ(files("attachments"), QStringList{"talk.wav"});
+}
+
+// A vault nothing can be written in (a read-only disk) is named with why, in
+// the interface's words, before anything is written; the attachments folder
+// that cannot be made says which and why.
+TEST_F(NoteExportTest, AReadOnlyVaultIsNamedWithWhyBeforeAnythingIsWritten) {
+    const QString vault = m_dir.filePath("l'été vault");
+    ASSERT_TRUE(QDir().mkpath(vault));
+    {
+        SmallDisk disk("100k", vault, SmallDisk::Access::readOnly);
+        SKIP_UNLESS_MOUNTED(disk);
+        exportInto(vault, ProjectKit::sortedSubtitles(project));
+        EXPECT_EQ(port->alerts, QStringList{Texts::textTheFolder1IsReadOnly().arg(vault)})
+            << port->alerts.join(u'|').toStdString();
+        EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(u'|').toStdString();
+    }
+    // A file where the attachments folder would go.
+    port->alerts.clear();
+    QFile blocker(QDir(notes).filePath("attachments"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    exportAll();
+    const QString attachments = QDir(notes).filePath("attachments");
+    EXPECT_EQ(port->alerts, QStringList{Texts::textTheFolder1CouldNotBeMade().arg(attachments) + u' ' +
+                                        Texts::textThe1IsAFileNotAFolder().arg(attachments)})
+        << port->alerts.join(u'|').toStdString();
 }
 
 TEST_F(NoteExportTest, ANameThatIsAPathStaysInsideTheFolder) {

@@ -220,7 +220,10 @@ TEST_F(SearchViewsTest, OnlyAClickOnTheDimmedMarginClosesThePanel) {
     m_model->setTextKeyword(QStringLiteral("cat"));
     m_model->search(false);
     ASSERT_TRUE(m_panel->isVisible());
-    EXPECT_EQ(m_panel->geometry(), m_table->rect());
+    // Over the table, as its sibling (a table's children are outside the
+    // accessibility tree).
+    EXPECT_EQ(m_panel->parentWidget(), m_table->parentWidget());
+    EXPECT_EQ(m_panel->geometry(), m_table->geometry());
 
     // Between the count and the field: the top bar, not a control.
     auto* top = m_panel->findChild<QWidget*>(QStringLiteral("searchResultTopBar"));

@@ -2,8 +2,10 @@
 // What a screen reader says for a button, and where a menu button draws its
 // arrow.
 #include "shared/ui/ButtonNames.h"
+#include "shared/ui/ContinuousPressButton.h"
 #include "shared/ui/MenuArrowStyle.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
@@ -41,6 +43,52 @@ TEST(ButtonNames, ASymbolAloneIsNamedByItsToolTipAndANameSetOnPurposeStays) {
     named->setAccessibleName(QStringLiteral("Aufnahme starten"));
     named->setToolTip(QStringLiteral("Neu"));
     EXPECT_EQ(ButtonNames::spoken(named), QStringLiteral("Aufnahme starten")) << "the program's own name stays";
+}
+
+// A button whose text is a symbol alone ("☰", "🧠", "✎") is read by its
+// tooltip too; a text with a word or a number keeps its own words.
+TEST(ButtonNames, ATextOfSymbolsAloneIsNamedByTheToolTip) {
+    ButtonNames::follow();
+    QWidget window;
+    struct Case {
+        const char* text;
+        const char* spoken;
+    };
+    const Case cases[] = {{"☰", "Menü anzeigen"}, {"🧠", "Menü anzeigen"},
+                          {"✎", "Menü anzeigen"}, {"‹ ›", "Menü anzeigen"},
+                          {"A+", "A+"},           {"0.5x", "0.5x"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto* button = new QToolButton(&window);
+        button->setText(QString::fromUtf8(c.text));
+        button->setToolTip(QStringLiteral("Menü anzeigen"));
+        window.show();
+        button->show();
+        EXPECT_EQ(ButtonNames::spoken(button), QString::fromUtf8(c.spoken));
+    }
+}
+
+// The step buttons that repeat while held are buttons to a screen reader:
+// in the tree with the button role, named, and pressed by its action.
+TEST(ButtonNames, AButtonThatRepeatsWhileHeldIsAButtonInTheAccessibilityTree) {
+    QWidget window;
+    int pressed = 0;
+    auto* step =
+        new ContinuousPressButton([&pressed] { ++pressed; }, QStringLiteral("chevron.backward"), false, &window);
+    step->setAccessibleName(QStringLiteral("0,1 Sekunden zurück"));
+    window.show();
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(step);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::PushButton);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("0,1 Sekunden zurück"));
+    QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_GE(parent->indexOfChild(spoken), 0) << "reached from its window";
+    ASSERT_NE(spoken->actionInterface(), nullptr);
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pressed, 1);
+    step->setDisabled(true);
+    EXPECT_TRUE(spoken->state().disabled);
+    EXPECT_TRUE(spoken->actionInterface()->actionNames().isEmpty());
 }
 
 // A button that opens its menu at once: as wide as its text and the arrow's

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Quillon_Dirivarar/app/AccessibleAudit.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
+#include <QTabBar>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The roles a person operates; their name is what a screen reader says.
+bool isOperatedControl(QAccessible::Role role) {
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid:
+    case QAccessible::ComboBox:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Dial:
+    case QAccessible::EditableText:
+    case QAccessible::PageTab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Rows and cells of a table or list are its data, read by their own texts.
+bool holdsItsData(QAccessible::Role role) {
+    return role == QAccessible::Table || role == QAccessible::List || role == QAccessible::Tree ||
+           role == QAccessible::TreeItem || role == QAccessible::ListItem || role == QAccessible::Cell ||
+           role == QAccessible::Row || role == QAccessible::ColumnHeader || role == QAccessible::RowHeader ||
+           role == QAccessible::Document || role == QAccessible::MenuBar || role == QAccessible::PopupMenu;
+}
+
+bool isSpokenAsButton(QAccessible::Role role) {
+    return role == QAccessible::PushButton || role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
+           role == QAccessible::ButtonMenu || role == QAccessible::ButtonDropDown ||
+           role == QAccessible::ButtonDropGrid;
+}
+
+// Where a control sits: its window's class and the object names above it.
+QString controlPlace(const QObject* object, const QString& window) {
+    QStringList path;
+    for (const QObject* at = object; at; at = at->parent()) {
+        if (at->isWidgetType() && static_cast<const QWidget*>(at)->isWindow())
+            break;
+        if (!at->objectName().isEmpty() && !at->objectName().startsWith(QLatin1String("qt_")))
+            path.prepend(at->objectName());
+        if (path.size() >= 3)
+            break;
+    }
+    const QString cls = object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("?");
+    return window + QStringLiteral(": ") + cls + QStringLiteral(" [") + path.join(u'/') + u']';
+}
+
+// A button drawn by the program itself: a widget whose class says it is one.
+bool isDrawnAsButton(const QWidget* widget) {
+    return qobject_cast<const QAbstractButton*>(widget) ||
+           QString::fromLatin1(widget->metaObject()->className()).endsWith(QLatin1String("Button"));
+}
+
+} // namespace
+
+bool AccessibleAudit::isGlyphOnly(const QString& name) {
+    for (QChar c : name)
+        if (c.isLetterOrNumber())
+            return false;
+    return true;
+}
+
+void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QSet<QObject*>& reached, int depth) {
+    if (!node || !node->isValid() || depth > 60)
+        return;
+    if (node->state().invisible)
+        return;
+    if (QObject* object = node->object()) {
+        if (object->isWidgetType() && !static_cast<QWidget*>(object)->isVisible())
+            return;
+        reached.insert(object);
+    }
+    const QAccessible::Role role = node->role();
+    if (isOperatedControl(role)) {
+        const QString name = node->text(QAccessible::Name).trimmed();
+        const QString place = controlPlace(node->object(), window);
+        if (name.isEmpty())
+            m_unnamed.insert(place);
+        else if (isGlyphOnly(name))
+            m_glyphOnly.insert(place + QStringLiteral(" \"") + name + u'"');
+    }
+    if (holdsItsData(role))
+        return;
+    for (int i = 0, n = node->childCount(); i < n; ++i)
+        walk(node->child(i), window, reached, depth + 1);
+}
+
+void AccessibleAudit::audit(QWidget* window) {
+    if (!window || !window->isVisible() || qobject_cast<QMenu*>(window))
+        return;
+    const QString name = QString::fromLatin1(window->metaObject()->className());
+    m_windows.insert(name);
+    QSet<QObject*> reached;
+    walk(QAccessible::queryAccessibleInterface(window), name, reached, 0);
+    // A button a screen reader never meets, or meets as something else.
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->window() != window || !isDrawnAsButton(widget))
+            continue;
+        // A tab's close button is Qt's own, part of the tab in the tree (the
+        // tab closes with the window's Close, Ctrl+W).
+        if (qobject_cast<QTabBar*>(widget->parentWidget()))
+            continue;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        const bool operable = spoken && (isSpokenAsButton(spoken->role()) || spoken->role() == QAccessible::ComboBox);
+        if (!operable || !reached.contains(widget)) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            const QString words = button ? button->text() + u'|' + button->toolTip() : widget->toolTip();
+            m_outside.insert(controlPlace(widget, name) + QStringLiteral(" \"") + words + u'"');
+        }
+    }
+}
+
+void AccessibleAudit::auditOpenWindows() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        audit(widget);
+}
+
+void AccessibleAudit::expectEveryControlNamed(int least) const {
+    const auto listed = [](QStringList faults) {
+        faults.sort();
+        return faults.join(QStringLiteral("\n  ")).toStdString();
+    };
+    EXPECT_GE(m_windows.size(), least) << "windows read: " << listed(m_windows.values());
+    EXPECT_TRUE(m_unnamed.isEmpty()) << "controls without a name:\n  " << listed(unnamed());
+    EXPECT_TRUE(m_glyphOnly.isEmpty()) << "controls named only by a symbol:\n  " << listed(glyphOnly());
+    EXPECT_TRUE(m_outside.isEmpty()) << "buttons missing from the accessibility tree:\n  " << listed(outsideTheTree());
+}
