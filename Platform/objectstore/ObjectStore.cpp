@@ -13,12 +13,12 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <utility>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -861,8 +861,7 @@ struct IndexField {
 };
 
 QList<IndexField> indexFields(const QString& fields) {
-    static const QRegularExpression descending(QStringLiteral("\\s+desc$"),
-                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression descending(QStringLiteral("\\s+desc$"), QRegularExpression::CaseInsensitiveOption);
     QList<IndexField> out;
     for (const QString& part : fields.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         QString name = part.trimmed();
@@ -1019,6 +1018,7 @@ QString describeForeignKeyFailure(Connection& c) {
 ObjectStoreNotifier* ObjectStoreNotifier::instance() {
     static ObjectStoreNotifier* notifier = [] {
         qRegisterMetaType<RecordChange>();
+        qRegisterMetaType<LeftOutRow>();
         auto* n = new ObjectStoreNotifier;
         if (auto* app = QCoreApplication::instance())
             n->moveToThread(app->thread());
@@ -1097,6 +1097,71 @@ SqlValue ColumnCell::value() const {
         break;
     }
     return nullptr;
+}
+
+QString keyTextOfCell(const RowCells& row, int index) {
+    if (index < 0)
+        return {};
+    const ColumnCell cell = row.cell(index);
+    switch (cell.kind) {
+    case ColumnCell::Kind::integer:
+        return QString::number(cell.integer);
+    case ColumnCell::Kind::text:
+        return QString::fromUtf8(cell.bytes, cell.size);
+    default:
+        return {};
+    }
+}
+
+int keyCellIndex(const ClassSchema& schema, const std::vector<std::uint8_t>* mask) {
+    int index = 0;
+    for (qsizetype i = 0; i < schema.fields.size(); ++i) {
+        const FieldSchema& f = schema.fields.at(i);
+        if (f.isLinkList)
+            continue;
+        if (mask && (std::size_t(i) >= mask->size() || !(*mask)[std::size_t(i)]))
+            continue;
+        if (f.name == schema.keyField)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+QMutex g_leftOutMutex;
+QList<LeftOutRow> g_leftOut;
+
+namespace {
+
+// The field a badValue error names ("field "x" cannot be read from ...").
+QString fieldOfBadValue(const ObjectStoreError& error) {
+    static const QRegularExpression named(QStringLiteral("^field \"([^\"]+)\""));
+    const auto match = named.match(error.message());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+void leaveRowOut(const ClassSchema& schema, const RowCells& row, const std::vector<std::uint8_t>* mask,
+                 const ObjectStoreError& error) {
+    if (error.kind() != ObjectStoreError::Kind::badValue)
+        throw error;
+    LeftOutRow left{schema.name, keyTextOfCell(row, keyCellIndex(schema, mask)), fieldOfBadValue(error),
+                    error.message()};
+    {
+        const QMutexLocker lock(&g_leftOutMutex);
+        for (const LeftOutRow& known : std::as_const(g_leftOut))
+            if (known.recordClass == left.recordClass && known.key == left.key)
+                return;
+        g_leftOut.append(left);
+    }
+    qWarning("object store: a %s row (key \"%s\") was left out: %s", qPrintable(left.recordClass), qPrintable(left.key),
+             qPrintable(left.reason));
+    if (!QCoreApplication::instance())
+        return;
+    ObjectStoreNotifier* notifier = ObjectStoreNotifier::instance();
+    QMetaObject::invokeMethod(
+        notifier, [notifier, left] { emit notifier->rowLeftOut(left); }, Qt::QueuedConnection);
 }
 
 void forEachRowCells(const ClassSchema& schema, const Query& query, const std::function<void(const RowCells&)>& fn) {
@@ -1214,19 +1279,20 @@ void endWrite(bool commit, bool notify) {
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
         if (commit)
-            throw ObjectStoreError(Kind::sqlFailed,
-                                   QStringLiteral("%1: the write was rolled back: a write inside it failed")
-                                       .arg(c.state->config.path),
-                                   std::exchange(c.lastCause, ObjectStoreError::Cause::other));
+            throw ObjectStoreError(
+                Kind::sqlFailed,
+                QStringLiteral("%1: the write was rolled back: a write inside it failed").arg(c.state->config.path),
+                std::exchange(c.lastCause, ObjectStoreError::Cause::other));
         return;
     }
     if (const int refused = g_refusedCause.load(std::memory_order_relaxed); refused >= 0) {
         c.pending.take();
         if (!sqlite3_get_autocommit(c.db))
             c.exec(QStringLiteral("ROLLBACK"));
-        throw ObjectStoreError(Kind::sqlFailed,
-                               QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
-                               ObjectStoreError::Cause(refused));
+        throw ObjectStoreError(
+            Kind::sqlFailed,
+            QStringLiteral("%1: the commit was refused (writes are refused)").arg(c.state->config.path),
+            ObjectStoreError::Cause(refused));
     }
     try {
         c.exec(QStringLiteral("COMMIT"));
@@ -1517,6 +1583,11 @@ bool isOpen() {
 void closeThreadConnection() {
     if (!ObjectStoreDetail::inWrite())
         t_connection.reset();
+}
+
+QList<LeftOutRow> leftOutRows() {
+    const QMutexLocker lock(&ObjectStoreDetail::g_leftOutMutex);
+    return ObjectStoreDetail::g_leftOut;
 }
 
 void refuseCommits(std::optional<ObjectStoreError::Cause> cause) {

@@ -133,6 +133,10 @@ void SingleInstance::onConnection() {
                 socket->abort();
                 return;
             }
+            if (!message->quit && m_holdOpen) {
+                socket->abort();
+                return;
+            }
             // A program that quits makes nothing new: the later launch is told so.
             const bool refused = !message->quit && ProgramQuit::hasBegun();
             socket->write(refused ? kQuitting : kAcknowledged);

@@ -45,6 +45,9 @@ public:
     // Starts listening; a socket left by a program that ended is replaced.
     bool listen();
     bool isListening() const { return m_server.isListening(); }
+    // While held, an open message gets no answer (the later launch takes
+    // that as no program answering, and asks again); a quit is taken.
+    void holdOpenRequests(bool hold) { m_holdOpen = hold; }
 
     // The items of a message, checked; none when it is not a message.
     struct Message {
@@ -66,4 +69,5 @@ private:
 
     QString m_name;
     QLocalServer m_server;
+    bool m_holdOpen = false;
 };

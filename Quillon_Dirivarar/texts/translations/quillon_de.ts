@@ -7740,5 +7740,21 @@ Möchten Sie sie ersetzen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Der Deepgram-Dienst antwortete mit HTTP %1.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Die Voreinstellung „%1“ nennt eine Engine, die diese Version nicht kennt; sie wurde ausgelassen.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Die Voreinstellung „%1“ enthält eine Einstellung, die diese Version nicht kennt; sie wurde ausgelassen.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Das Projekt „%1“ nennt eine Engine, die diese Version nicht kennt; es wurde ausgelassen.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Das Projekt „%1“ enthält einen Wert, den diese Version nicht kennt; es wurde ausgelassen.</translation>
+    </message>
 </context>
 </TS>

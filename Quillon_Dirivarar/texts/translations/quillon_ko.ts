@@ -7740,5 +7740,21 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 서비스가 HTTP %1(으)로 응답했습니다.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>프리셋 &quot;%1&quot;이(가) 이 버전이 모르는 엔진을 지정하여 제외되었습니다.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>프리셋 &quot;%1&quot;에 이 버전이 모르는 설정이 있어 제외되었습니다.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>프로젝트 &quot;%1&quot;이(가) 이 버전이 모르는 엔진을 지정하여 제외되었습니다.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>프로젝트 &quot;%1&quot;에 이 버전이 모르는 값이 있어 제외되었습니다.</translation>
+    </message>
 </context>
 </TS>

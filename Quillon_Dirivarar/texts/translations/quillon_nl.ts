@@ -7740,5 +7740,21 @@ Wilt u ze vervangen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>De Deepgram-dienst antwoordde HTTP %1.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>De voorinstelling &quot;%1&quot; noemt een engine die deze versie niet kent; ze is weggelaten.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>De voorinstelling &quot;%1&quot; bevat een instelling die deze versie niet kent; ze is weggelaten.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Het project &quot;%1&quot; noemt een engine die deze versie niet kent; het is weggelaten.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Het project &quot;%1&quot; bevat een waarde die deze versie niet kent; het is weggelaten.</translation>
+    </message>
 </context>
 </TS>

@@ -59,6 +59,25 @@ int LaunchedProgram::run(const QStringList& arguments, int timeoutMs) {
     return process.exitCode();
 }
 
+int LaunchedProgram::runWithoutDisplay(const QStringList& arguments, QString* told, int timeoutMs) {
+    QProcessEnvironment env = m_env;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUILLON_PROGRAM), arguments);
+    const bool ended = process.waitForFinished(timeoutMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    if (told)
+        *told = QString::fromLocal8Bit(process.readAllStandardError());
+    if (!ended)
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 bool LaunchedProgram::listens() const {
     return QFile::exists(socketPath());
 }

@@ -28,6 +28,10 @@ public:
     // Runs the program to its end (a later launch) and gives its exit code,
     // -1 when it had not ended after the time.
     int run(const QStringList& arguments, int timeoutMs = 30000);
+    // The same from a terminal with no display at all (no DISPLAY, no
+    // WAYLAND_DISPLAY, no platform chosen); what it wrote to standard error
+    // goes to *told when given.
+    int runWithoutDisplay(const QStringList& arguments, QString* told = nullptr, int timeoutMs = 30000);
     // Whether a program listens on the single-instance socket.
     bool listens() const;
     QString socketPath() const;
