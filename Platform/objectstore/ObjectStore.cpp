@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -1142,6 +1143,22 @@ QString fieldOfBadValue(const ObjectStoreError& error) {
 
 } // namespace
 
+namespace {
+// Whether a read has left out the row of that class and key.
+bool isLeftOut(const QString& recordClass, const SqlValue& key) {
+    QString text;
+    if (const auto* integer = std::get_if<qint64>(&key))
+        text = QString::number(*integer);
+    else if (const auto* string = std::get_if<QString>(&key))
+        text = *string;
+    else
+        return false;
+    const QMutexLocker lock(&g_leftOutMutex);
+    return std::any_of(g_leftOut.cbegin(), g_leftOut.cend(),
+                       [&](const LeftOutRow& row) { return row.recordClass == recordClass && row.key == text; });
+}
+} // namespace
+
 void leaveRowOut(const ClassSchema& schema, const RowCells& row, const std::vector<std::uint8_t>* mask,
                  const ObjectStoreError& error) {
     if (error.kind() != ObjectStoreError::Kind::badValue)
@@ -1353,6 +1370,10 @@ StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
         } catch (const ObjectStoreError& error) {
             if (error.kind() != Kind::constraint)
                 throw;
+            // A row that reads left out is there all the same: it keeps its
+            // place and its cells (an "add if missing" must not fail on it).
+            if (!allocate && ObjectStoreDetail::isLeftOut(schema.name, givenKey))
+                return *storedKeyFromSql(givenKey);
             throw ObjectStoreError(Kind::constraint,
                                    QStringLiteral("%1: cannot add a record with key %2: %3")
                                        .arg(schema.name, describeSqlValue(givenKey), error.message()));
@@ -1399,6 +1420,8 @@ void WriteTxn::insertRows(const ClassSchema& schema, qsizetype count, const RowS
         } catch (const ObjectStoreError& error) {
             if (error.kind() != Kind::constraint)
                 throw;
+            if (ObjectStoreDetail::isLeftOut(schema.name, keys.at(at)))
+                return;
             throw ObjectStoreError(Kind::constraint,
                                    QStringLiteral("%1: cannot add a record with key %2: %3")
                                        .arg(schema.name, describeSqlValue(keys.at(at)), error.message()));
@@ -1566,6 +1589,11 @@ void configure(StoreConfig config) {
     const quint64 generation = g_state ? g_state->generation + 1 : 1;
     g_state = makeState(std::move(config), generation);
     lock.unlock();
+    {
+        // The rows left out were another file's.
+        const QMutexLocker leftOut(&ObjectStoreDetail::g_leftOutMutex);
+        ObjectStoreDetail::g_leftOut.clear();
+    }
     if (!ObjectStoreDetail::inWrite())
         t_connection.reset();
 }

@@ -148,20 +148,22 @@ QString dataLockPath() {
 
 // A later launch's --quit, without a display: the running program is asked
 // to quit. One that holds the data folder but does not answer yet (it is
-// still starting) is asked again until it does; when no program holds the
-// data folder, there is none to ask.
+// still starting, outside any event loop) takes the request once its loop
+// runs: it is waited for, and asked again if the request did not reach it.
+// When no program holds the data folder there is none to ask, unless the
+// request reached one that has ended since, as asked.
 int quitTheRunningProgram() {
     const QString instanceName = SingleInstance::defaultServerName();
     QLockFile dataLock(dataLockPath());
     dataLock.setStaleLockTime(0);
     const QDeadlineTimer deadline(kDataFolderWait);
-    while (!SingleInstance::askToQuit(instanceName, 1000)) {
-        if (dataLock.tryLock(200)) {
+    bool delivered = false;
+    while (!SingleInstance::askToQuit(instanceName, 1000, &delivered)) {
+        const bool held = !dataLock.tryLock(200) && dataLock.error() == QLockFile::LockFailedError;
+        if (!held) {
             dataLock.unlock();
-            std::fprintf(stderr, "quillon: no running program to quit\n");
-            return 1;
-        }
-        if (dataLock.error() != QLockFile::LockFailedError) {
+            if (delivered)
+                return 0;
             std::fprintf(stderr, "quillon: no running program to quit\n");
             return 1;
         }

@@ -52,3 +52,9 @@ private:
     QProcessEnvironment m_env;
     QList<QProcess*> m_running;
 };
+
+// How many windows of the process the window manager of the test's X server
+// shows with that type ("_NET_WM_WINDOW_TYPE_DIALOG" for the program's
+// alerts, "_NET_WM_WINDOW_TYPE_NORMAL" for its main window), hidden ones
+// left out.
+int shownWindowsOf(qint64 pid, const QString& windowType);

@@ -33,9 +33,7 @@ class LeftOutRowsLaunchTest : public AppSessionTest {};
 
 TEST_F(LeftOutRowsLaunchTest, APresetOrProjectOfAnUnknownKindIsLeftOutAndNamedOnce) {
     ModalCloser closer(true);
-    const auto presets = ObjectStore::objects<RProjectPreset>();
-    ASSERT_FALSE(presets.isEmpty());
-    RProjectPreset newer = presets.first();
+    RProjectPreset newer;
     newer.presetId = QStringLiteral("from-a-newer-version");
     newer.presetName = QStringLiteral("Meeting notes d'été");
     ObjectStore::write([&](WriteTxn& txn) { txn.add(newer); });

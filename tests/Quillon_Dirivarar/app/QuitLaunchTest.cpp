@@ -31,27 +31,10 @@
 
 namespace {
 
-QString xprop(const QStringList& arguments) {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), arguments);
-    return xprop.waitForFinished(5000) ? QString::fromLatin1(xprop.readAllStandardOutput()) : QString();
-}
-
 // The windows of the process that the window manager shows as dialogs (the
 // program's alerts are).
 int shownDialogs(qint64 pid) {
-    const QString clients = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
-    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    const QString ownPid = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
-    int dialogs = 0;
-    for (auto it = hex.globalMatch(clients.section(u'#', 1)); it.hasNext();) {
-        const QString properties = xprop({QStringLiteral("-id"), it.next().captured(), QStringLiteral("_NET_WM_PID"),
-                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
-        if (properties.contains(ownPid) && properties.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")) &&
-            !properties.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")))
-            ++dialogs;
-    }
-    return dialogs;
+    return shownWindowsOf(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"));
 }
 
 class QuitLaunchTest : public testing::Test {

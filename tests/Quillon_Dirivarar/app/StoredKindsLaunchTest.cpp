@@ -12,7 +12,6 @@
 #include "data/MDBHelper.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,29 +20,6 @@
 #include <memory>
 
 namespace {
-
-QString xprop(const QStringList& arguments) {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), arguments);
-    return xprop.waitForFinished(5000) ? QString::fromLatin1(xprop.readAllStandardOutput()) : QString();
-}
-
-// How many windows of the process the window manager shows with that type
-// (_NET_WM_WINDOW_TYPE_NORMAL, _NET_WM_WINDOW_TYPE_DIALOG).
-int shownWindows(qint64 pid, const QString& type) {
-    const QString clients = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
-    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    const QString ownPid = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
-    int shown = 0;
-    for (auto it = hex.globalMatch(clients.section(u'#', 1)); it.hasNext();) {
-        const QString properties = xprop({QStringLiteral("-id"), it.next().captured(), QStringLiteral("_NET_WM_PID"),
-                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
-        if (properties.contains(ownPid) && properties.contains(type) &&
-            !properties.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")))
-            ++shown;
-    }
-    return shown;
-}
 
 // A small SQLite session on the program's database file.
 class Database {
@@ -152,24 +128,23 @@ TEST_F(StoredKindsLaunchTest, AnUnknownCodeInEveryStoredKindLeavesItsRowOutAndTh
     QProcess* launched = program.launch();
     const qint64 pid = launched->processId();
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return shownWindows(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")) >= 1; }, 60000))
+        QTest::qWaitFor([&] { return shownWindowsOf(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")) >= 1; }, 60000))
         << "no window: " << launched->readAllStandardError().constData();
     EXPECT_EQ(launched->state(), QProcess::Running);
     // The preset and the project the person relies on are named on screen.
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return shownWindows(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")) >= 1; }, 30000))
+        QTest::qWaitFor([&] { return shownWindowsOf(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")) >= 1; }, 30000))
         << "no alert names the preset and the project left out";
-    // Each row read is named in the log (a class no read of this launch
-    // touched is not read, so not named).
-    ASSERT_TRUE(QTest::qWaitFor([&] { return program.logs().contains(QStringLiteral("RProjectPreset (key")); }, 30000));
-    const QString logs = program.logs();
-    for (const QString& recordClass : {QStringLiteral("RProjectPreset"), QStringLiteral("RProject")})
-        EXPECT_TRUE(logs.contains(QStringLiteral("a stored %1 (key").arg(recordClass))) << recordClass.toStdString();
-
     EXPECT_EQ(program.run({QStringLiteral("--quit")}), 0);
     ASSERT_TRUE(launched->waitForFinished(30000)) << "the program stays after --quit";
     EXPECT_EQ(launched->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(launched->exitCode(), 0) << launched->readAllStandardError().constData();
+    // Each row read is named in the log (a class that no read of this
+    // launch touched is not named); the preset and the project are read by
+    // every launch.
+    const QString logs = program.logs();
+    for (const QString& recordClass : {QStringLiteral("RProjectPreset"), QStringLiteral("RProject")})
+        EXPECT_TRUE(logs.contains(QStringLiteral("a stored %1 (key").arg(recordClass))) << recordClass.toStdString();
 
     // Nothing was guessed and written back: every spoiled cell holds its code.
     Database db(path);
