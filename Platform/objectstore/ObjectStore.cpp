@@ -1032,6 +1032,7 @@ QString describeForeignKeyFailure(Connection& c) {
 ObjectStoreNotifier* ObjectStoreNotifier::instance() {
     static ObjectStoreNotifier* notifier = [] {
         qRegisterMetaType<RecordChange>();
+        qRegisterMetaType<LeftOutRow>();
         auto* n = new ObjectStoreNotifier;
         if (auto* app = QCoreApplication::instance())
             n->moveToThread(app->thread());
@@ -1110,6 +1111,87 @@ SqlValue ColumnCell::value() const {
         break;
     }
     return nullptr;
+}
+
+QString keyTextOfCell(const RowCells& row, int index) {
+    if (index < 0)
+        return {};
+    const ColumnCell cell = row.cell(index);
+    switch (cell.kind) {
+    case ColumnCell::Kind::integer:
+        return QString::number(cell.integer);
+    case ColumnCell::Kind::text:
+        return QString::fromUtf8(cell.bytes, cell.size);
+    default:
+        return {};
+    }
+}
+
+int keyCellIndex(const ClassSchema& schema, const std::vector<std::uint8_t>* mask) {
+    int index = 0;
+    for (qsizetype i = 0; i < schema.fields.size(); ++i) {
+        const FieldSchema& f = schema.fields.at(i);
+        if (f.isLinkList)
+            continue;
+        if (mask && (std::size_t(i) >= mask->size() || !(*mask)[std::size_t(i)]))
+            continue;
+        if (f.name == schema.keyField)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+QMutex g_leftOutMutex;
+QList<LeftOutRow> g_leftOut;
+
+namespace {
+
+// The field a badValue error names ("field "x" cannot be read from ...").
+QString fieldOfBadValue(const ObjectStoreError& error) {
+    static const QRegularExpression named(QStringLiteral("^field \"([^\"]+)\""));
+    const auto match = named.match(error.message());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+} // namespace
+
+namespace {
+// Whether a read has left out the row of that class and key.
+bool isLeftOut(const QString& recordClass, const SqlValue& key) {
+    QString text;
+    if (const auto* integer = std::get_if<qint64>(&key))
+        text = QString::number(*integer);
+    else if (const auto* string = std::get_if<QString>(&key))
+        text = *string;
+    else
+        return false;
+    const QMutexLocker lock(&g_leftOutMutex);
+    return std::any_of(g_leftOut.cbegin(), g_leftOut.cend(),
+                       [&](const LeftOutRow& row) { return row.recordClass == recordClass && row.key == text; });
+}
+} // namespace
+
+void leaveRowOut(const ClassSchema& schema, const RowCells& row, const std::vector<std::uint8_t>* mask,
+                 const ObjectStoreError& error) {
+    if (error.kind() != ObjectStoreError::Kind::badValue)
+        throw error;
+    LeftOutRow left{schema.name, keyTextOfCell(row, keyCellIndex(schema, mask)), fieldOfBadValue(error),
+                    error.message()};
+    {
+        const QMutexLocker lock(&g_leftOutMutex);
+        for (const LeftOutRow& known : std::as_const(g_leftOut))
+            if (known.recordClass == left.recordClass && known.key == left.key)
+                return;
+        g_leftOut.append(left);
+    }
+    qWarning("object store: a %s row (key \"%s\") was left out: %s", qPrintable(left.recordClass), qPrintable(left.key),
+             qPrintable(left.reason));
+    if (!QCoreApplication::instance())
+        return;
+    ObjectStoreNotifier* notifier = ObjectStoreNotifier::instance();
+    QMetaObject::invokeMethod(
+        notifier, [notifier, left] { emit notifier->rowLeftOut(left); }, Qt::QueuedConnection);
 }
 
 void forEachRowCells(const ClassSchema& schema, const Query& query, const std::function<void(const RowCells&)>& fn) {
@@ -1301,6 +1383,10 @@ StoredKey WriteTxn::insertRow(const ClassSchema& schema, QList<SqlValue> row,
         } catch (const ObjectStoreError& error) {
             if (error.kind() != Kind::constraint)
                 throw;
+            // A row that reads left out is there all the same: it keeps its
+            // place and its cells (an "add if missing" must not fail on it).
+            if (!allocate && ObjectStoreDetail::isLeftOut(schema.name, givenKey))
+                return *storedKeyFromSql(givenKey);
             throw ObjectStoreError(Kind::constraint,
                                    QStringLiteral("%1: cannot add a record with key %2: %3")
                                        .arg(schema.name, describeSqlValue(givenKey), error.message()));
@@ -1347,6 +1433,8 @@ void WriteTxn::insertRows(const ClassSchema& schema, qsizetype count, const RowS
         } catch (const ObjectStoreError& error) {
             if (error.kind() != Kind::constraint)
                 throw;
+            if (ObjectStoreDetail::isLeftOut(schema.name, keys.at(at)))
+                return;
             throw ObjectStoreError(Kind::constraint,
                                    QStringLiteral("%1: cannot add a record with key %2: %3")
                                        .arg(schema.name, describeSqlValue(keys.at(at)), error.message()));
@@ -1514,6 +1602,11 @@ void configure(StoreConfig config) {
     const quint64 generation = g_state ? g_state->generation + 1 : 1;
     g_state = makeState(std::move(config), generation);
     lock.unlock();
+    {
+        // The rows left out were another file's.
+        const QMutexLocker leftOut(&ObjectStoreDetail::g_leftOutMutex);
+        ObjectStoreDetail::g_leftOut.clear();
+    }
     if (!ObjectStoreDetail::inWrite())
         t_connection.reset();
 }
@@ -1531,6 +1624,11 @@ bool isOpen() {
 void closeThreadConnection() {
     if (!ObjectStoreDetail::inWrite())
         t_connection.reset();
+}
+
+QList<LeftOutRow> leftOutRows() {
+    const QMutexLocker lock(&ObjectStoreDetail::g_leftOutMutex);
+    return ObjectStoreDetail::g_leftOut;
 }
 
 void refuseCommits(std::optional<ObjectStoreError::Cause> cause) {

@@ -47,6 +47,18 @@ struct RecordChange {
 };
 Q_DECLARE_METATYPE(RecordChange)
 
+// A stored row that a read left out because one of its cells cannot be read
+// as its field's kind: a code this build does not know (written by a newer
+// version, brought in with an imported database) or a damaged cell. The row
+// stays in the file as it is; it is only not handed out.
+struct LeftOutRow {
+    QString recordClass;
+    QString key;    // the row's key as text; empty when the key itself cannot be read
+    QString field;  // the field that cannot be read
+    QString reason; // for the log: what the cell holds
+};
+Q_DECLARE_METATYPE(LeftOutRow)
+
 // Lives on the main thread and announces committed changes there.
 class ObjectStoreNotifier : public QObject {
     Q_OBJECT
@@ -55,6 +67,8 @@ public:
 
 signals:
     void recordsChanged(const RecordChange& change);
+    // Once per row and process, on the main thread: a read left that row out.
+    void rowLeftOut(const LeftOutRow& row);
 
 private:
     ObjectStoreNotifier() = default;
@@ -165,6 +179,18 @@ template <class T> T fieldFromCell(const ColumnCell& cell, const char* field) {
     }
 }
 
+// The row's key as text, from its cell at that position; empty when it
+// cannot be read.
+QString keyTextOfCell(const RowCells& row, int index);
+// The position of the key's cell in a row of the schema's stored fields (of
+// the fields the mask marks, when given).
+int keyCellIndex(const ClassSchema& schema, const std::vector<std::uint8_t>* mask = nullptr);
+// Notes a row that a read leaves out because of error (a badValue): the log
+// is told, and the first time in this process the notifier too. Any other
+// error is thrown again.
+void leaveRowOut(const ClassSchema& schema, const RowCells& row, const std::vector<std::uint8_t>* mask,
+                 const ObjectStoreError& error);
+
 // Fills every stored field of record from the row's cells, in field order.
 template <class R> void storedFieldsOf(R& record, const RowCells& row) {
     int column = 0;
@@ -237,8 +263,7 @@ template <class T> void sinkColumn(ColumnSink& sink, const T& value) {
     else if constexpr (std::is_same_v<T, QString>) {
         static const QString empty(QLatin1String(""));
         sink.text(value.isNull() ? empty : value);
-    }
-    else if constexpr (StoredEnumType<T>)
+    } else if constexpr (StoredEnumType<T>)
         sinkColumn(sink, StoredEnum<T>::code(value));
     else if constexpr (IsOptional<T>::value) {
         if (value)
@@ -321,6 +346,9 @@ void closeThreadConnection();
 // disk that is full or has become read-only, on every thread; none lets them
 // through again. For the drills that check what a person is told then.
 void refuseCommits(std::optional<ObjectStoreError::Cause> cause);
+// The rows reads have left out in this process so far (see LeftOutRow),
+// each once, in the order they were first met.
+QList<LeftOutRow> leftOutRows();
 
 // Runs fn(WriteTxn&) in one write transaction and returns what fn returns.
 template <class F> auto write(F&& fn, Notify notify = Notify::yes) -> std::invoke_result_t<F, WriteTxn&> {
@@ -351,9 +379,17 @@ template <class R> QList<R> objects(const Query& query = Query()) {
     static thread_local const R blank;
     QList<R> out;
     // Each record is decoded in its place in the list, straight from the row.
+    // A row with a cell this build cannot read is left out (and named), never
+    // guessed at: a guess written back would lose what the cell holds.
     ObjectStoreDetail::forEachRowCells(schema, query, [&](const ObjectStoreDetail::RowCells& row) {
         R& record = out.emplaceBack(blank);
-        ObjectStoreDetail::storedFieldsOf(record, row);
+        try {
+            ObjectStoreDetail::storedFieldsOf(record, row);
+        } catch (const ObjectStoreError& error) {
+            out.removeLast();
+            ObjectStoreDetail::leaveRowOut(schema, row, nullptr, error);
+            return;
+        }
         ObjectStoreDetail::linkListsInto(schema, record);
     });
     return out;
@@ -390,8 +426,13 @@ template <class R> QList<R> objectsWithFields(const QStringList& fields, const Q
     QList<R> out;
     ObjectStoreDetail::forEachRowCells(schema, mask, query, [&](const ObjectStoreDetail::RowCells& row) {
         R& record = out.emplaceBack(blank);
-        for (std::size_t i = 0; i < readers.size(); ++i)
-            readers[i](record, row.cell(int(i)));
+        try {
+            for (std::size_t i = 0; i < readers.size(); ++i)
+                readers[i](record, row.cell(int(i)));
+        } catch (const ObjectStoreError& error) {
+            out.removeLast();
+            ObjectStoreDetail::leaveRowOut(schema, row, &mask, error);
+        }
     });
     return out;
 }

@@ -47,6 +47,7 @@ struct FieldSchema {
     QString zero;       // the constant a column added to an existing table starts with
     QString linkTarget; // record class of a Link or LinkList; empty otherwise
     bool isLinkList = false;
+    bool storedKind = false; // a persisted enum (or an optional one), stored as its code
 };
 
 // One record class as stored: its name, primary key and fields in
@@ -76,6 +77,10 @@ template <class T> FieldSchema fieldSchemaOf(const char* name) {
         f.sqlType = QString::fromLatin1(Column<T>::sqlType);
         f.notNull = !ColumnStorageNullable<T>::value;
         f.zero = QString::fromLatin1(Column<T>::zero);
+        if constexpr (IsOptional<T>::value)
+            f.storedKind = StoredEnumType<typename T::value_type>;
+        else
+            f.storedKind = StoredEnumType<T>;
         if constexpr (IsLink<T>::value)
             f.linkTarget = QString::fromLatin1(recordTypeName<typename LinkTarget<T>::type>());
     }

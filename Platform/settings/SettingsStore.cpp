@@ -3,6 +3,10 @@
 
 #include "platform/keychain/Keychain.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+
 #include <atomic>
 
 struct SettingsObservation::State {
@@ -35,6 +39,19 @@ const SettingsObservation& SettingsObservation::tieToLifetime(QObject* owner) co
 }
 
 namespace SettingsStore::detail {
+
+void noteUnreadable(const QString& name, const QVariant& stored) {
+    static QMutex mutex;
+    static QSet<QString> told;
+    {
+        const QMutexLocker lock(&mutex);
+        if (told.contains(name))
+            return;
+        told.insert(name);
+    }
+    qWarning("settings: \"%s\" holds %s, which this version cannot read; its default is used", qPrintable(name),
+             qPrintable(stored.toString().left(80)));
+}
 
 QString readCredential(const QString& name) {
     return Keychain::read(name).value_or(QString());

@@ -43,12 +43,16 @@ private:
 namespace SettingsStore {
 
 namespace detail {
+// A stored value the key's kind cannot take (a code a newer version wrote):
+// its default is used, and the log is told once per key and process.
+void noteUnreadable(const QString& name, const QVariant& stored);
 template <class Key> typename Key::Value decodeOr(const Key& key, const std::optional<QVariant>& stored) {
     using T = typename Key::Value;
     if (!stored)
         return key.defaultValue();
     if (auto value = SettingsValue<T>::decode(*stored))
         return *value;
+    noteUnreadable(key.name(), *stored);
     return key.defaultValue();
 }
 

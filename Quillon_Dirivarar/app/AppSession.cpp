@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppSession.h"
+#include "app/LeftOutRows.h"
 
 #include "access/FilePermissionFixWin.h"
 #include "access/FilePermissionManager.h"
@@ -274,6 +275,9 @@ bool AppSession::prepare() {
     // not at the launch: three extractions nobody asked for yet. Their media's
     // length is only read, beside the launch, so the list shows each duration.
     contributions.prepareDemoProjects = [this](const QStringList& projectIds) { m_demoProjects = projectIds; };
+    // A stored row this version cannot read is left out of every read and
+    // named (a preset or a project on screen too); the launch goes on.
+    LeftOutRows::tellWhileAlive(qApp);
     const auto database = LaunchSteps::prepareDatabase(m_services->database, contributions, VelkApp::buildNumber());
     if (!database.ready()) {
         m_stopReason = database.message;

@@ -72,10 +72,13 @@ Parsed parse(const QStringList& arguments, const QString& workingDirectory) {
     return parsed;
 }
 
-std::optional<int> answerWithoutDisplay(int argc, char** argv) {
-    // A core application only: no display is opened to print a text.
+std::optional<int> answerWithoutDisplay(int argc, char** argv, const std::function<int()>& quitRunning) {
+    // A core application only: no display is opened to print a text or to
+    // ask the running program to quit.
     QCoreApplication core(argc, argv);
     const Parsed parsed = parse(QCoreApplication::arguments(), QDir::currentPath());
+    if (parsed.kind == Parsed::Kind::launch && parsed.request.quit && quitRunning)
+        return quitRunning();
     if (parsed.kind != Parsed::Kind::help && parsed.kind != Parsed::Kind::version)
         return std::nullopt;
     write(stdout, parsed.text);

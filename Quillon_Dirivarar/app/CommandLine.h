@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 // The program's command line: `quillon [options] [files or addresses...]`.
@@ -41,9 +42,10 @@ struct Parsed {
 Parsed parse(const QStringList& arguments, const QString& workingDirectory);
 
 // Call before the application object exists: answers --help and --version on
-// standard output and gives the exit code; nothing when the launch goes on.
-// Options it does not know are left for the toolkit and for openRequest().
-std::optional<int> answerWithoutDisplay(int argc, char** argv);
+// standard output, and --quit through quitRunning, and gives the exit code;
+// nothing when the launch goes on. Options it does not know are left for the
+// toolkit and for openRequest().
+std::optional<int> answerWithoutDisplay(int argc, char** argv, const std::function<int()>& quitRunning = {});
 
 // Call with the application's arguments once the toolkit has taken its own:
 // the request, or the usage exit code after the error went to standard error.

@@ -142,6 +142,39 @@ Claim claimDataFolder(QLockFile& lock, const QString& instanceName, const QStrin
     return Claim::held;
 }
 
+QString dataLockPath() {
+    return QDir(VelkApp::containerDataPath()).filePath(QStringLiteral(".running.lock"));
+}
+
+// A later launch's --quit, without a display: the running program is asked
+// to quit. One that holds the data folder but does not answer yet (it is
+// still starting, outside any event loop) takes the request once its loop
+// runs: it is waited for, and asked again if the request did not reach it.
+// When no program holds the data folder there is none to ask, unless the
+// request reached one that has ended since, as asked.
+int quitTheRunningProgram() {
+    const QString instanceName = SingleInstance::defaultServerName();
+    QLockFile dataLock(dataLockPath());
+    dataLock.setStaleLockTime(0);
+    const QDeadlineTimer deadline(kDataFolderWait);
+    bool delivered = false;
+    while (!SingleInstance::askToQuit(instanceName, 1000, &delivered)) {
+        const bool held = !dataLock.tryLock(200) && dataLock.error() == QLockFile::LockFailedError;
+        if (!held) {
+            dataLock.unlock();
+            if (delivered)
+                return 0;
+            std::fprintf(stderr, "quillon: no running program to quit\n");
+            return 1;
+        }
+        if (deadline.hasExpired()) {
+            std::fprintf(stderr, "quillon: the running program did not answer\n");
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 void prepareApplicationAttributes() {
@@ -152,7 +185,7 @@ void prepareApplicationAttributes() {
 }
 
 int runApplication(int argc, char** argv) {
-    if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv))
+    if (const auto exitCode = CommandLine::answerWithoutDisplay(argc, argv, &quitTheRunningProgram))
         return *exitCode;
     prepareApplicationAttributes();
     GuardedApplication app(argc, argv);
@@ -172,7 +205,7 @@ int runApplication(int argc, char** argv) {
     // One program per user: a later launch hands its request over and ends.
     const QString instanceName = SingleInstance::defaultServerName();
     if (request->quit)
-        return SingleInstance::askToQuit(instanceName) ? 0 : 1;
+        return quitTheRunningProgram();
     switch (SingleInstance::handOver(instanceName, itemsOf(*request))) {
     case SingleInstance::HandOver::taken:
         return 0;
@@ -183,7 +216,7 @@ int runApplication(int argc, char** argv) {
     }
 
     QDir().mkpath(VelkApp::containerDataPath());
-    QLockFile dataLock(QDir(VelkApp::containerDataPath()).filePath(QStringLiteral(".running.lock")));
+    QLockFile dataLock(dataLockPath());
     int handedOverExit = 0;
     switch (claimDataFolder(dataLock, instanceName, itemsOf(*request), handedOverExit)) {
     case Claim::held:
@@ -195,6 +228,14 @@ int runApplication(int argc, char** argv) {
         return endWithAlert(Texts::textAnotherQuillonIsUsingThisDataAndDoesNotAnswe().arg(
             QDir::toNativeSeparators(VelkApp::containerDataPath())));
     }
+
+    // Later launches are heard from the moment this one holds the data
+    // folder: a --quit ends it also inside an alert of its start. What they
+    // name is not taken until the session can add it (they ask again).
+    auto instance = std::make_unique<SingleInstance>(instanceName);
+    instance->holdOpenRequests(true);
+    connectQuitRequests(*instance, &startQuitDeadline);
+    instance->listen();
 
     // The first image read (the toolbar's extension icon) loads every image
     // format plugin and their libraries; loaded on a worker while the
@@ -217,9 +258,8 @@ int runApplication(int argc, char** argv) {
 
     // Requests of later launches: the window comes to the front, and what
     // they name waits until the project list exists.
-    auto instance = std::make_unique<SingleInstance>(instanceName);
-    connectLaterLaunches(*instance, session, &startQuitDeadline);
-    instance->listen();
+    connectOpenRequests(*instance, session);
+    instance->holdOpenRequests(false);
 
     // A quit that began while the launch was still at work (a termination
     // request inside an alert the launch raised) is kept: what is left of the

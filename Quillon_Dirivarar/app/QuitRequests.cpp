@@ -60,11 +60,7 @@ void TerminationRequests::handle(int) {
     [[maybe_unused]] const auto written = ::write(s_pipe[0], &byte, 1);
 }
 
-void connectLaterLaunches(SingleInstance& instance, AppSession& session, std::function<void()> alsoOnQuit) {
-    QObject::connect(&instance, &SingleInstance::openRequested, &instance, [&session](const QList<QUrl>& locations) {
-        session.raiseMainWindow();
-        session.open(locations);
-    });
+void connectQuitRequests(SingleInstance& instance, std::function<void()> alsoOnQuit) {
     QObject::connect(
         &instance, &SingleInstance::quitRequested, &instance,
         [alsoOnQuit = std::move(alsoOnQuit)] {
@@ -74,4 +70,16 @@ void connectLaterLaunches(SingleInstance& instance, AppSession& session, std::fu
             ProgramQuit::begin();
         },
         Qt::QueuedConnection);
+}
+
+void connectOpenRequests(SingleInstance& instance, AppSession& session) {
+    QObject::connect(&instance, &SingleInstance::openRequested, &instance, [&session](const QList<QUrl>& locations) {
+        session.raiseMainWindow();
+        session.open(locations);
+    });
+}
+
+void connectLaterLaunches(SingleInstance& instance, AppSession& session, std::function<void()> alsoOnQuit) {
+    connectOpenRequests(instance, session);
+    connectQuitRequests(instance, std::move(alsoOnQuit));
 }

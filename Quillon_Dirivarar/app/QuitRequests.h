@@ -37,3 +37,8 @@ private:
 // (after `alsoOnQuit`). Once the quit began the instance refuses what they
 // name, and the session would add nothing anyway.
 void connectLaterLaunches(SingleInstance& instance, AppSession& session, std::function<void()> alsoOnQuit = {});
+// The two halves of it: the quit alone can be taken before the session
+// exists (the launch listens from the moment it holds the data folder, so a
+// later --quit reaches it also while an alert of its start is open).
+void connectQuitRequests(SingleInstance& instance, std::function<void()> alsoOnQuit = {});
+void connectOpenRequests(SingleInstance& instance, AppSession& session);

@@ -164,6 +164,14 @@ void ProjectEditorSession::close() {
     if (m_closed)
         return;
     m_closed = true;
+    // The floating preview reads the player and the task editor model: it
+    // goes first, while both still live, and at once rather than on the next
+    // turn of the event loop (its closing reports to the views it holds).
+    if (QPointer<QObject> floating = m_projectEditor->floatingPreviewWin()) {
+        m_services.project.port.closeFloatingPreview(floating);
+        delete floating.data();
+        emit closeStep(QStringLiteral("floating preview"));
+    }
     if (m_taskEditor) {
         if (m_services.interruptTranslation(*m_taskEditor))
             LogMan::app().info(QStringLiteral("project has translate task running. auto close"));
@@ -189,10 +197,6 @@ void ProjectEditorSession::close() {
         m_editorPlayer.reset();
         m_player.reset();
         emit closeStep(QStringLiteral("player"));
-    }
-    if (m_projectEditor->floatingPreviewWin()) {
-        m_services.project.port.closeFloatingPreview(m_projectEditor->floatingPreviewWin());
-        emit closeStep(QStringLiteral("floating preview"));
     }
     if (SettingsStore::read(SettingsKey::isWelcomeFirstStyleChange))
         SettingsStore::write(SettingsKey::isWelcomeFirstStyleChange, false);

@@ -39,7 +39,14 @@ template <class T> std::optional<T> storedTaskField(const std::optional<RTask>& 
         {QString::fromLatin1(field)}, Query().where(QString::fromLatin1(RTask::primaryKeyName), task->taskId).limit(1));
     if (values.isEmpty())
         return std::nullopt;
-    return Column<T>::fromSql(values[0][0], field);
+    try {
+        return Column<T>::fromSql(values[0][0], field);
+    } catch (const ObjectStoreError& error) {
+        // A value this version cannot read tells nothing: the report writes its own.
+        if (error.kind() != ObjectStoreError::Kind::badValue)
+            throw;
+        return std::nullopt;
+    }
 }
 
 } // namespace

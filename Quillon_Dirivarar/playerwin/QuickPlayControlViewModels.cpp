@@ -4,6 +4,7 @@
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPlayer.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editorwin/ProjectEditorSession.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
 #include "shared/LogMan.h"
@@ -61,6 +62,9 @@ QuickPlayControlViewModels::QuickPlayControlViewModels(QuickPlayerServices servi
         // The player shows the task's rows as its preview subtitles.
         m_taskEditor->exportPreviewSubtitles();
     }
+    // A project deleted meanwhile takes its preview with it: the window
+    // and the player would go on reading media and rows that are gone.
+    ProjectEditorSession::followProjectDeletion(this, projectId, [this] { closeQuickPreview(true); });
 }
 
 QuickPlayControlViewModels::~QuickPlayControlViewModels() {

@@ -104,7 +104,16 @@ QList<SearchHit> SearchHitList::evaluate(const SearchQuery::Filter& filter) {
     QSet<qint64> seen;
     for (const Query& query : queries)
         ObjectStore::forEachFieldValues<RSubtitle>(hitFields(), query, [&](const QList<SqlValue>& row) {
-            SearchHit hit = reader.read(row);
+            SearchHit hit;
+            try {
+                hit = reader.read(row);
+            } catch (const ObjectStoreError& error) {
+                // A row with a cell this version cannot read (a newer
+                // version's mark) is left out, as the editor leaves it out.
+                if (error.kind() != ObjectStoreError::Kind::badValue)
+                    throw;
+                return;
+            }
             if (queries.size() > 1) {
                 if (seen.contains(hit.id))
                     return;

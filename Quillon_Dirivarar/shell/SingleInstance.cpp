@@ -38,7 +38,7 @@ QString SingleInstance::defaultServerName() {
     return QDir(folder).filePath(QString::fromLatin1(BuildInfo::bundleId) + QStringLiteral(".instance"));
 }
 
-QByteArray SingleInstance::send(const QString& serverName, const QByteArray& message, int timeoutMs) {
+QByteArray SingleInstance::send(const QString& serverName, const QByteArray& message, int timeoutMs, bool* delivered) {
     QLocalSocket socket;
     socket.connectToServer(serverName);
     if (!socket.waitForConnected(timeoutMs))
@@ -46,6 +46,8 @@ QByteArray SingleInstance::send(const QString& serverName, const QByteArray& mes
     socket.write(message);
     if (!socket.waitForBytesWritten(timeoutMs))
         return {};
+    if (delivered)
+        *delivered = true;
     QByteArray answer;
     QElapsedTimer clock;
     clock.start();
@@ -68,8 +70,8 @@ SingleInstance::HandOver SingleInstance::handOver(const QString& serverName, con
     return answer == kQuitting ? HandOver::quitting : HandOver::noAnswer;
 }
 
-bool SingleInstance::askToQuit(const QString& serverName, int timeoutMs) {
-    return send(serverName, QByteArrayLiteral("{\"quit\":true}\n"), timeoutMs) == kAcknowledged;
+bool SingleInstance::askToQuit(const QString& serverName, int timeoutMs, bool* delivered) {
+    return send(serverName, QByteArrayLiteral("{\"quit\":true}\n"), timeoutMs, delivered) == kAcknowledged;
 }
 
 bool SingleInstance::listen() {
@@ -130,6 +132,10 @@ void SingleInstance::onConnection() {
                 return;
             const auto message = parse(buffer->left(end));
             if (!message) {
+                socket->abort();
+                return;
+            }
+            if (!message->quit && m_holdOpen) {
                 socket->abort();
                 return;
             }

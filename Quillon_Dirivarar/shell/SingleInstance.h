@@ -40,11 +40,17 @@ public:
     // Hands the items to a running program; this launch ends unless none answered.
     static HandOver handOver(const QString& serverName, const QStringList& items, int timeoutMs = 3000);
     // True when a running program took the request (also one already quitting).
-    static bool askToQuit(const QString& serverName, int timeoutMs = 3000);
+    // delivered, when given, is set once the request reached the program's
+    // socket, answered or not (a program still starting answers once its
+    // event loop runs, and acts on it then).
+    static bool askToQuit(const QString& serverName, int timeoutMs = 3000, bool* delivered = nullptr);
 
     // Starts listening; a socket left by a program that ended is replaced.
     bool listen();
     bool isListening() const { return m_server.isListening(); }
+    // While held, an open message gets no answer (the later launch takes
+    // that as no program answering, and asks again); a quit is taken.
+    void holdOpenRequests(bool hold) { m_holdOpen = hold; }
 
     // The items of a message, checked; none when it is not a message.
     struct Message {
@@ -61,9 +67,11 @@ signals:
 
 private:
     // The running program's answer line; empty when none came.
-    static QByteArray send(const QString& serverName, const QByteArray& message, int timeoutMs);
+    static QByteArray send(const QString& serverName, const QByteArray& message, int timeoutMs,
+                           bool* delivered = nullptr);
     void onConnection();
 
     QString m_name;
     QLocalServer m_server;
+    bool m_holdOpen = false;
 };

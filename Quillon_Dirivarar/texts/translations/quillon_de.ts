@@ -7788,5 +7788,21 @@ Möchten Sie sie ersetzen?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Wählen Sie einen Ordner, in den QuickCut schreiben kann.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Die Voreinstellung „%1“ nennt eine Engine, die diese Version nicht kennt; sie wurde ausgelassen.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Die Voreinstellung „%1“ enthält eine Einstellung, die diese Version nicht kennt; sie wurde ausgelassen.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Das Projekt „%1“ nennt eine Engine, die diese Version nicht kennt; es wurde ausgelassen.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Das Projekt „%1“ enthält einen Wert, den diese Version nicht kennt; es wurde ausgelassen.</translation>
+    </message>
 </context>
 </TS>

@@ -7787,5 +7787,21 @@ Do you want to replace them?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Choose a folder QuickCut can write in.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>The project &quot;%1&quot; names an engine this version does not know; it was left out.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>The project &quot;%1&quot; holds a value this version does not know; it was left out.</translation>
+    </message>
 </context>
 </TS>

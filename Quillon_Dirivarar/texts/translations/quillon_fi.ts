@@ -7788,5 +7788,21 @@ Haluatko korvata ne?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Valitse kansio, johon QuickCut voi kirjoittaa.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Esiasetus ”%1” nimeää moottorin, jota tämä versio ei tunne; se jätettiin pois.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Esiasetus ”%1” sisältää asetuksen, jota tämä versio ei tunne; se jätettiin pois.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Projekti ”%1” nimeää moottorin, jota tämä versio ei tunne; se jätettiin pois.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Projekti ”%1” sisältää arvon, jota tämä versio ei tunne; se jätettiin pois.</translation>
+    </message>
 </context>
 </TS>

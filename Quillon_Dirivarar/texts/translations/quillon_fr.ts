@@ -7788,5 +7788,21 @@ Voulez-vous les remplacer ?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Choisissez un dossier dans lequel QuickCut peut écrire.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Le préréglage « %1 » désigne un moteur que cette version ne connaît pas ; il a été laissé de côté.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Le préréglage « %1 » contient un réglage que cette version ne connaît pas ; il a été laissé de côté.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Le projet « %1 » désigne un moteur que cette version ne connaît pas ; il a été laissé de côté.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Le projet « %1 » contient une valeur que cette version ne connaît pas ; il a été laissé de côté.</translation>
+    </message>
 </context>
 </TS>

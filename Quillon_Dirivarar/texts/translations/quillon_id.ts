@@ -7788,5 +7788,21 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Pilih folder yang dapat ditulisi QuickCut.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Preset &quot;%1&quot; menyebut mesin yang tidak dikenal versi ini; preset itu dilewati.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Preset &quot;%1&quot; berisi pengaturan yang tidak dikenal versi ini; preset itu dilewati.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Proyek &quot;%1&quot; menyebut mesin yang tidak dikenal versi ini; proyek itu dilewati.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Proyek &quot;%1&quot; berisi nilai yang tidak dikenal versi ini; proyek itu dilewati.</translation>
+    </message>
 </context>
 </TS>

@@ -7788,5 +7788,21 @@ Vuoi sostituirli?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Scegli una cartella in cui QuickCut possa scrivere.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Il preset «%1» indica un motore che questa versione non conosce; è stato escluso.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Il preset «%1» contiene un&apos;impostazione che questa versione non conosce; è stato escluso.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Il progetto «%1» indica un motore che questa versione non conosce; è stato escluso.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Il progetto «%1» contiene un valore che questa versione non conosce; è stato escluso.</translation>
+    </message>
 </context>
 </TS>

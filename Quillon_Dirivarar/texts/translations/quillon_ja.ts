@@ -7788,5 +7788,21 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>QuickCut が書き込めるフォルダーを選んでください。</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>プリセット「%1」はこのバージョンが知らないエンジンを指定しているため、除外されました。</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>プリセット「%1」にはこのバージョンが知らない設定が含まれているため、除外されました。</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>プロジェクト「%1」はこのバージョンが知らないエンジンを指定しているため、除外されました。</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>プロジェクト「%1」にはこのバージョンが知らない値が含まれているため、除外されました。</translation>
+    </message>
 </context>
 </TS>

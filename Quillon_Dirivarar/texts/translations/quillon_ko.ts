@@ -7788,5 +7788,21 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>QuickCut이 쓸 수 있는 폴더를 선택하세요.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>프리셋 &quot;%1&quot;이(가) 이 버전이 모르는 엔진을 지정하여 제외되었습니다.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>프리셋 &quot;%1&quot;에 이 버전이 모르는 설정이 있어 제외되었습니다.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>프로젝트 &quot;%1&quot;이(가) 이 버전이 모르는 엔진을 지정하여 제외되었습니다.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>프로젝트 &quot;%1&quot;에 이 버전이 모르는 값이 있어 제외되었습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -7788,5 +7788,21 @@ Vil du erstatte dem?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Velg en mappe QuickCut kan skrive i.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Forhåndsinnstillingen «%1» angir en motor denne versjonen ikke kjenner; den ble utelatt.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Forhåndsinnstillingen «%1» inneholder en innstilling denne versjonen ikke kjenner; den ble utelatt.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Prosjektet «%1» angir en motor denne versjonen ikke kjenner; det ble utelatt.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Prosjektet «%1» inneholder en verdi denne versjonen ikke kjenner; det ble utelatt.</translation>
+    </message>
 </context>
 </TS>

@@ -7788,5 +7788,21 @@ Wilt u ze vervangen?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Kies een map waarin QuickCut kan schrijven.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>De voorinstelling &quot;%1&quot; noemt een engine die deze versie niet kent; ze is weggelaten.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>De voorinstelling &quot;%1&quot; bevat een instelling die deze versie niet kent; ze is weggelaten.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Het project &quot;%1&quot; noemt een engine die deze versie niet kent; het is weggelaten.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Het project &quot;%1&quot; bevat een waarde die deze versie niet kent; het is weggelaten.</translation>
+    </message>
 </context>
 </TS>

@@ -7788,5 +7788,21 @@ Czy chcesz je zastąpić?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Wybierz folder, w którym QuickCut może zapisywać.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Ustawienie wstępne „%1” wskazuje silnik, którego ta wersja nie zna; zostało pominięte.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Ustawienie wstępne „%1” zawiera ustawienie, którego ta wersja nie zna; zostało pominięte.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Projekt „%1” wskazuje silnik, którego ta wersja nie zna; został pominięty.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Projekt „%1” zawiera wartość, której ta wersja nie zna; został pominięty.</translation>
+    </message>
 </context>
 </TS>

@@ -7788,5 +7788,21 @@ Pretende substituí-los?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Escolha uma pasta em que o QuickCut possa escrever.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>A predefinição &quot;%1&quot; indica um motor que esta versão não conhece; foi deixada de fora.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>A predefinição &quot;%1&quot; contém uma definição que esta versão não conhece; foi deixada de fora.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>O projeto &quot;%1&quot; indica um motor que esta versão não conhece; foi deixado de fora.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>O projeto &quot;%1&quot; contém um valor que esta versão não conhece; foi deixado de fora.</translation>
+    </message>
 </context>
 </TS>

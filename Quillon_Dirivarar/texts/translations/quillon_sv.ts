@@ -7788,5 +7788,21 @@ Vill du ersätta dem?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Välj en mapp som QuickCut kan skriva i.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Förinställningen &quot;%1&quot; anger en motor som den här versionen inte känner till; den utelämnades.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Förinställningen &quot;%1&quot; innehåller en inställning som den här versionen inte känner till; den utelämnades.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Projektet &quot;%1&quot; anger en motor som den här versionen inte känner till; det utelämnades.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Projektet &quot;%1&quot; innehåller ett värde som den här versionen inte känner till; det utelämnades.</translation>
+    </message>
 </context>
 </TS>

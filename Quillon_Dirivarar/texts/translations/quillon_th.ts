@@ -7788,5 +7788,21 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>เลือกโฟลเดอร์ที่ QuickCut เขียนได้</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>พรีเซ็ต &quot;%1&quot; ระบุเอนจินที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>พรีเซ็ต &quot;%1&quot; มีการตั้งค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>โปรเจกต์ &quot;%1&quot; ระบุเอนจินที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>โปรเจกต์ &quot;%1&quot; มีค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
+    </message>
 </context>
 </TS>

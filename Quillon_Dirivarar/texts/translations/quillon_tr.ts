@@ -7788,5 +7788,21 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>QuickCut’ın yazabileceği bir klasör seçin.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>&quot;%1&quot; ön ayarı bu sürümün tanımadığı bir motoru belirtiyor; dışarıda bırakıldı.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>&quot;%1&quot; ön ayarı bu sürümün tanımadığı bir ayar içeriyor; dışarıda bırakıldı.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>&quot;%1&quot; projesi bu sürümün tanımadığı bir motoru belirtiyor; dışarıda bırakıldı.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>&quot;%1&quot; projesi bu sürümün tanımadığı bir değer içeriyor; dışarıda bırakıldı.</translation>
+    </message>
 </context>
 </TS>

@@ -7788,5 +7788,21 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Виберіть теку, у яку QuickCut може записувати.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Набір налаштувань «%1» називає рушій, якого ця версія не знає; його пропущено.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Набір налаштувань «%1» містить налаштування, якого ця версія не знає; його пропущено.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Проєкт «%1» називає рушій, якого ця версія не знає; його пропущено.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Проєкт «%1» містить значення, якого ця версія не знає; його пропущено.</translation>
+    </message>
 </context>
 </TS>

@@ -7788,5 +7788,21 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Hãy chọn thư mục mà QuickCut có thể ghi vào.</translation>
     </message>
+    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Thiết lập sẵn &quot;%1&quot; chỉ định một công cụ mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
+    </message>
+    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+        <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
+        <translation>Thiết lập sẵn &quot;%1&quot; chứa một cài đặt mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
+    </message>
+    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+        <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
+        <translation>Dự án &quot;%1&quot; chỉ định một công cụ mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
+    </message>
+    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+        <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
+        <translation>Dự án &quot;%1&quot; chứa một giá trị mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include <atomic>
 #include <cmath>
 #include <ctime>
@@ -230,24 +232,46 @@ TEST_F(StoreTest, ColumnsHandedOverTypedAreStoredAsTheirCodingSays) {
     ASSERT_EQ(back.size(), notes.size());
     for (qsizetype i = 0; i < notes.size(); ++i) {
         EXPECT_EQ(back.at(i).text.toUtf8(), notes.at(i).text.toUtf8()) << i;
-        const auto utf8 = [](const std::optional<QString>& text) { return text ? std::optional(text->toUtf8()) : std::nullopt; };
+        const auto utf8 = [](const std::optional<QString>& text) {
+            return text ? std::optional(text->toUtf8()) : std::nullopt;
+        };
         EXPECT_EQ(utf8(back.at(i).note), utf8(notes.at(i).note)) << i;
         EXPECT_EQ(back.at(i).group, notes.at(i).group);
     }
 }
 
-TEST_F(StoreTest, UnknownStoredCodeIsAClearErrorNotAGuess) {
+// A stored code that names no case (a newer version's, an imported or
+// damaged cell) is never guessed at: its row is left out of every read that
+// decodes that cell, noted once with its key and field, and stays as it is.
+TEST_F(StoreTest, AnUnknownStoredCodeLeavesItsRowOutNeverAGuess) {
+    StoreNote kept;
+    kept.id = 2;
     StoreNote n;
     n.id = 1;
-    ObjectStore::write([&](WriteTxn& t) { t.add(n); });
-    rawExec(path(), QStringLiteral("UPDATE \"StoreNote\" SET \"shade\" = 3"));
-    try {
-        ObjectStore::object<StoreNote>(1);
-        FAIL();
-    } catch (const ObjectStoreError& e) {
-        EXPECT_EQ(e.kind(), ObjectStoreError::Kind::badValue);
-        EXPECT_TRUE(e.message().contains(QLatin1String("shade"))) << e.what();
-    }
+    ObjectStore::write([&](WriteTxn& t) {
+        t.add(n);
+        t.add(kept);
+    });
+    rawExec(path(), QStringLiteral("UPDATE \"StoreNote\" SET \"shade\" = 3 WHERE \"id\" = 1"));
+    EXPECT_FALSE(ObjectStore::object<StoreNote>(1));
+    const auto all = ObjectStore::objects<StoreNote>();
+    ASSERT_EQ(all.size(), 1);
+    EXPECT_EQ(all.first().id, 2);
+    EXPECT_EQ(ObjectStore::objectsWithFields<StoreNote>({QStringLiteral("shade")}).size(), 1);
+    // A read that does not decode the cell still hands the row out.
+    EXPECT_EQ(ObjectStore::objectsWithFields<StoreNote>({QStringLiteral("text")}).size(), 2);
+    const auto leftOut = ObjectStore::leftOutRows();
+    const auto noted = std::count_if(leftOut.begin(), leftOut.end(), [](const LeftOutRow& row) {
+        return row.recordClass == QLatin1String("StoreNote") && row.key == QLatin1String("1");
+    });
+    EXPECT_EQ(noted, 1) << "once, however often it is read";
+    for (const LeftOutRow& row : leftOut)
+        if (row.recordClass == QLatin1String("StoreNote") && row.key == QLatin1String("1")) {
+            EXPECT_EQ(row.field, QStringLiteral("shade"));
+            EXPECT_TRUE(row.reason.contains(QLatin1String("3"))) << row.reason.toStdString();
+        }
+    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT \"shade\" FROM \"StoreNote\" WHERE id = 1")).toLongLong(), 3)
+        << "the stored code is left as it was";
 }
 
 // Records are decoded straight from the statement's columns. Whatever a
@@ -308,8 +332,12 @@ TEST_F(StoreTest, RecordsDecodeStoredValuesOfAnyKindAsTheValueCodingDoes) {
         } catch (const ObjectStoreError& e) {
             codedError = e.message();
         }
-        EXPECT_EQ(directError, codedError) << assignment.toStdString();
-        EXPECT_EQ(direct, coded) << assignment.toStdString();
+        // A value the coding refuses leaves the row out of the read.
+        EXPECT_TRUE(directError.isEmpty()) << directError.toStdString();
+        if (!codedError.isEmpty())
+            EXPECT_FALSE(direct) << assignment.toStdString() << ": " << codedError.toStdString();
+        else
+            EXPECT_EQ(direct, coded) << assignment.toStdString();
     }
 }
 
@@ -354,8 +382,9 @@ TEST_F(StoreTest, ARecordReadWithSomeFieldsHoldsThoseAndTheKeyAndDefaultsElsewhe
     EXPECT_EQ(some.first().text, QStringLiteral("a"));
     // No field named: the keys alone.
     EXPECT_EQ(ObjectStore::objectsWithFields<StoreNote>({}, byOrder).first().id, whole.first().id);
-    for (const QStringList& bad : {QStringList{QStringLiteral("nothing")}, QStringList{QStringLiteral("text\" FROM x; --")},
-                                   QStringList{QStringLiteral("pieces")}})
+    for (const QStringList& bad :
+         {QStringList{QStringLiteral("nothing")}, QStringList{QStringLiteral("text\" FROM x; --")},
+          QStringList{QStringLiteral("pieces")}})
         EXPECT_THROW(ObjectStore::objectsWithFields<StoreNote>(bad), ObjectStoreError) << bad.join(u',').toStdString();
 }
 
@@ -995,9 +1024,9 @@ TEST_F(StoreTest, AnIndexMayCoverSeveralFieldsInOrder) {
         sqlite3_close(db);
     }
     ObjectStore::open();
-    EXPECT_EQ(rawValue(path(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Other.by.x'"))
-                  .toLongLong(),
-              1);
+    EXPECT_EQ(
+        rawValue(path(), QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'Other.by.x'")).toLongLong(),
+        1);
 
     // A field the class does not have is refused, whichever place it holds.
     ObjectStore::closeThreadConnection();

@@ -227,7 +227,8 @@ TEST(Launch, ADamagedDatabaseIsKeptAndTheUserToldWhereItIs) {
     QProcess* damaged = program.launch();
     // It does not end silently: it waits with its alert.
     EXPECT_FALSE(damaged->waitForFinished(4000));
-    EXPECT_FALSE(program.listens());
+    // It listens (a later --quit reaches it) but takes nothing to open.
+    EXPECT_TRUE(program.listens());
     QFile after(database);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), bytes);

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,25 @@ int LaunchedProgram::run(const QStringList& arguments, int timeoutMs) {
     return process.exitCode();
 }
 
+int LaunchedProgram::runWithoutDisplay(const QStringList& arguments, QString* told, int timeoutMs) {
+    QProcessEnvironment env = m_env;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QString::fromLatin1(name));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(QUILLON_PROGRAM), arguments);
+    const bool ended = process.waitForFinished(timeoutMs);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    if (told)
+        *told = QString::fromLocal8Bit(process.readAllStandardError());
+    if (!ended)
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
 bool LaunchedProgram::listens() const {
     return QFile::exists(socketPath());
 }
@@ -101,4 +121,27 @@ void LaunchedProgram::launchAndQuit(const QStringList& arguments) {
     ASSERT_TRUE(process->waitForFinished(20000));
     EXPECT_EQ(process->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().constData();
+}
+
+namespace {
+QString xprop(const QStringList& arguments) {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), arguments);
+    return xprop.waitForFinished(5000) ? QString::fromLatin1(xprop.readAllStandardOutput()) : QString();
+}
+} // namespace
+
+int shownWindowsOf(qint64 pid, const QString& windowType) {
+    const QString clients = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
+    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+    const QString ownPid = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
+    int shown = 0;
+    for (auto it = hex.globalMatch(clients.section(u'#', 1)); it.hasNext();) {
+        const QString properties = xprop({QStringLiteral("-id"), it.next().captured(), QStringLiteral("_NET_WM_PID"),
+                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
+        if (properties.contains(ownPid) && properties.contains(windowType) &&
+            !properties.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")))
+            ++shown;
+    }
+    return shown;
 }

@@ -28,6 +28,10 @@ public:
     // Runs the program to its end (a later launch) and gives its exit code,
     // -1 when it had not ended after the time.
     int run(const QStringList& arguments, int timeoutMs = 30000);
+    // The same from a terminal with no display at all (no DISPLAY, no
+    // WAYLAND_DISPLAY, no platform chosen); what it wrote to standard error
+    // goes to *told when given.
+    int runWithoutDisplay(const QStringList& arguments, QString* told = nullptr, int timeoutMs = 30000);
     // Whether a program listens on the single-instance socket.
     bool listens() const;
     QString socketPath() const;
@@ -48,3 +52,9 @@ private:
     QProcessEnvironment m_env;
     QList<QProcess*> m_running;
 };
+
+// How many windows of the process the window manager of the test's X server
+// shows with that type ("_NET_WM_WINDOW_TYPE_DIALOG" for the program's
+// alerts, "_NET_WM_WINDOW_TYPE_NORMAL" for its main window), hidden ones
+// left out.
+int shownWindowsOf(qint64 pid, const QString& windowType);

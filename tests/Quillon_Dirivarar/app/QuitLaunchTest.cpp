@@ -31,27 +31,10 @@
 
 namespace {
 
-QString xprop(const QStringList& arguments) {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), arguments);
-    return xprop.waitForFinished(5000) ? QString::fromLatin1(xprop.readAllStandardOutput()) : QString();
-}
-
 // The windows of the process that the window manager shows as dialogs (the
 // program's alerts are).
 int shownDialogs(qint64 pid) {
-    const QString clients = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST")});
-    const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
-    const QString ownPid = QStringLiteral("_NET_WM_PID(CARDINAL) = %1").arg(pid);
-    int dialogs = 0;
-    for (auto it = hex.globalMatch(clients.section(u'#', 1)); it.hasNext();) {
-        const QString properties = xprop({QStringLiteral("-id"), it.next().captured(), QStringLiteral("_NET_WM_PID"),
-                                          QStringLiteral("_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_STATE")});
-        if (properties.contains(ownPid) && properties.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")) &&
-            !properties.contains(QStringLiteral("_NET_WM_STATE_HIDDEN")))
-            ++dialogs;
-    }
-    return dialogs;
+    return shownWindowsOf(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG"));
 }
 
 class QuitLaunchTest : public testing::Test {
@@ -249,7 +232,8 @@ TEST_F(QuitLaunchTest, AStartThatCannotGoOnSaysWhyInAWindowAndEndsAfterIt) {
         const qint64 pid = launched->processId();
         ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs(pid) == 1; }, 30000))
             << launched->readAllStandardError().constData();
-        EXPECT_FALSE(program.listens());
+        // It listens (a later --quit reaches it) but takes nothing to open.
+        EXPECT_TRUE(program.listens());
         EXPECT_EQ(launched->state(), QProcess::Running) << "it waits for the person";
         // The person answers the alert.
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
@@ -267,6 +251,59 @@ TEST_F(QuitLaunchTest, AStartThatCannotGoOnSaysWhyInAWindowAndEndsAfterIt) {
         for (auto it = before.begin(); it != before.end(); ++it) {
             EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
         }
+    }
+}
+
+// A later launch's --quit needs no display, and reaches the running program
+// whatever it shows: its window, the alerts of files it cannot read, or the
+// alert of a start that cannot go on (a newer version's database). With no
+// program running it says so and ends with 1, at once.
+TEST_F(QuitLaunchTest, AQuitWithoutADisplayReachesTheProgramAlertOrNot) {
+    QString told;
+    {
+        LaunchedProgram nothing(LaunchedProgram::Screen::x11);
+        EXPECT_EQ(nothing.runWithoutDisplay({QStringLiteral("--quit")}, &told), 1) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("no running program"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("could not connect to display"))) << told.toStdString();
+    }
+    enum class Shows { window, unreadableFiles, startAlert };
+    const struct {
+        const char* name;
+        Shows shows;
+    } cases[] = {
+        {"its window", Shows::window},
+        {"the alert of files it cannot read", Shows::unreadableFiles},
+        {"the alert of a database of a newer version", Shows::startAlert},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LaunchedProgram program(LaunchedProgram::Screen::x11);
+        QStringList arguments;
+        if (c.shows == Shows::unreadableFiles)
+            arguments = missingFiles(QStringLiteral("unreadable"), 2);
+        if (c.shows == Shows::startAlert) {
+            program.launchAndQuit();
+            const QString database = program.database();
+            ASSERT_FALSE(database.isEmpty());
+            QFile::remove(database + "-wal");
+            QFile::remove(database + "-shm");
+            QFile file(database);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            file.seek(60); // the header's user version, big-endian
+            file.write(QByteArray::fromHex("0000270f"));
+        }
+        QProcess* first = program.launch(arguments);
+        const qint64 pid = first->processId();
+        if (c.shows == Shows::window)
+            ASSERT_TRUE(QTest::qWaitFor([&] { return program.listens(); }, 60000))
+                << first->readAllStandardError().constData();
+        else
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shownDialogs(pid) >= 1; }, 60000))
+                << first->readAllStandardError().constData();
+        EXPECT_EQ(program.runWithoutDisplay({QStringLiteral("--quit")}, &told), 0) << told.toStdString();
+        ASSERT_TRUE(first->waitForFinished(30000)) << "the program stays up after --quit";
+        EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(first->exitCode(), c.shows == Shows::startAlert ? 1 : 0) << first->readAllStandardError().constData();
     }
 }
 
