@@ -170,6 +170,24 @@ QString wholeEncodingNotice(const WholeEncodingAhead& ahead);
 // "about 3 min" from 90 seconds on (to the nearest minute), else "about 40 s"
 // (to 5 seconds from 10 seconds on, at least 1 s).
 QString aboutDurationText(double seconds);
+// The notice of a whole encoding kept true while the work goes on: once a
+// measurable share is done (3 % and 2 s), the time left at the speed measured
+// on this machine, busy or idle, and, when the whole then takes more than 1.5
+// times as long as told before the start (or less than its 1/1.5), a word
+// that it goes slower (faster) than that. The clock starts with the object.
+class WholeEncodingClock {
+public:
+    explicit WholeEncodingClock(const WholeEncodingAhead& ahead);
+    const WholeEncodingAhead& ahead() const { return m_ahead; }
+    // The notice for the share of the encoding done (0 to 1), seconds after the start.
+    QString noticeAt(double fraction, double seconds) const;
+    // The same, now.
+    QString noticeAt(double fraction) const;
+
+private:
+    WholeEncodingAhead m_ahead;
+    qint64 m_startMs = 0;
+};
 
 enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };
 

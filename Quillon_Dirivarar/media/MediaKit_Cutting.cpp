@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace MediaKit {
@@ -171,7 +172,9 @@ QString aboutDurationText(double seconds) {
     return Texts::counted("textAboutNS", shown);
 }
 
-QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
+namespace {
+
+QString wholeEncodingReason(const WholeEncodingAhead& ahead) {
     QString reason;
     switch (ahead.reason) {
     case WholeEncodingReason::container:
@@ -202,7 +205,46 @@ QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
         reason = Texts::textOpenGroupsOfPictures();
         break;
     }
-    return Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(reason, aboutDurationText(ahead.expectedSeconds));
+    return reason;
+}
+
+// The share and the time the speed is measured from.
+constexpr double kMeasuredShare = 0.03;
+constexpr double kMeasuredSeconds = 2;
+// How far the whole may be from what was told before it is said.
+constexpr double kFarOff = 1.5;
+
+qint64 steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
+    return Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(wholeEncodingReason(ahead),
+                                                                aboutDurationText(ahead.expectedSeconds));
+}
+
+WholeEncodingClock::WholeEncodingClock(const WholeEncodingAhead& ahead) : m_ahead(ahead), m_startMs(steadyMs()) {}
+
+QString WholeEncodingClock::noticeAt(double fraction) const {
+    return noticeAt(fraction, double(steadyMs() - m_startMs) / 1000.0);
+}
+
+QString WholeEncodingClock::noticeAt(double fraction, double seconds) const {
+    if (!std::isfinite(fraction) || fraction < kMeasuredShare || seconds < kMeasuredSeconds)
+        return wholeEncodingNotice(m_ahead);
+    fraction = std::min(fraction, 1.0);
+    const double whole = seconds / fraction;
+    const QString reason = wholeEncodingReason(m_ahead);
+    const QString left = aboutDurationText(whole - seconds);
+    const double told = m_ahead.expectedSeconds;
+    if (told > 0 && whole > told * kFarOff)
+        return Texts::textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3().arg(reason, left, aboutDurationText(told));
+    if (told > 0 && whole * kFarOff < told)
+        return Texts::textThisVideoMustBeEncodedWhole12LeftFasterThanThe3().arg(reason, left, aboutDurationText(told));
+    return Texts::textThisVideoMustBeEncodedWhole12Left().arg(reason, left);
 }
 
 QString numberedFilePath(const QString& path, qint64 n) {

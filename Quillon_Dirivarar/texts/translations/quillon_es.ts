@@ -7740,5 +7740,33 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>El servicio de Deepgram respondió HTTP %1.</translation>
     </message>
+    <message id="textChunk1From2To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Fragmento %1, de %2 a %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>No se pudo crear el vídeo combinado «%1».</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>No se pudo crear el audio combinado «%1».</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Estos fragmentos se codificaron de nuevo, con menor calidad que una copia del original, porque falló su corte en fotogramas clave:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Este vídeo debe codificarse entero (%1): quedan %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Este vídeo debe codificarse entero (%1): quedan %2. Va más lento de lo previsto al principio (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Este vídeo debe codificarse entero (%1): quedan %2. Va más rápido de lo previsto al principio (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,33 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Layanan Deepgram menjawab HTTP %1.</translation>
     </message>
+    <message id="textChunk1From2To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Potongan %1, %2 sampai %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Video gabungan “%1” tidak dapat dibuat.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Audio gabungan “%1” tidak dapat dibuat.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Potongan ini dienkode ulang, dengan kualitas lebih rendah daripada salinan sumber, karena pemotongannya pada bingkai kunci gagal:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Video ini harus dienkode utuh (%1): tersisa %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Video ini harus dienkode utuh (%1): tersisa %2. Prosesnya lebih lambat dari perkiraan awal (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Video ini harus dienkode utuh (%1): tersisa %2. Prosesnya lebih cepat dari perkiraan awal (%3).</translation>
+    </message>
 </context>
 </TS>

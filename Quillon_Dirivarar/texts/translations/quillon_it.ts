@@ -7740,5 +7740,33 @@ Vuoi sostituirli?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Il servizio Deepgram ha risposto HTTP %1.</translation>
     </message>
+    <message id="textChunk1From2To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Segmento %1, da %2 a %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Impossibile creare il video unito «%1».</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Impossibile creare l’audio unito «%1».</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Questi segmenti sono stati ricodificati, con una qualità inferiore a una copia della sorgente, perché il loro taglio sui fotogrammi chiave non è riuscito:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Questo video deve essere ricodificato per intero (%1): mancano %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Questo video deve essere ricodificato per intero (%1): mancano %2. Procede più lentamente del previsto (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Questo video deve essere ricodificato per intero (%1): mancano %2. Procede più velocemente del previsto (%3).</translation>
+    </message>
 </context>
 </TS>

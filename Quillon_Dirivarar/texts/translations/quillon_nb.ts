@@ -7740,5 +7740,33 @@ Vil du erstatte dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjenesten svarte HTTP %1.</translation>
     </message>
+    <message id="textChunk1From2To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Del %1, %2 til %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Den sammenslåtte videoen «%1» kunne ikke lages.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Den sammenslåtte lyden «%1» kunne ikke lages.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Disse delene ble kodet på nytt, i lavere kvalitet enn en kopi av kilden, fordi klippet ved nøkkelbilder mislyktes:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen. Det går saktere enn først ventet (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen. Det går raskere enn først ventet (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -343,4 +343,37 @@ TEST(MediaCuttingTest, TheWholeEncodingsNoticeInPlainWords) {
     }
 }
 
+// Told 15 s before the start: the notice follows the speed measured once a
+// share is done, and says when the whole is more than 1.5 times off.
+TEST(MediaCuttingTest, TheWholeEncodingNoticeFollowsTheMeasuredSpeed) {
+    MediaKit::WholeEncodingAhead ahead;
+    ahead.reason = MediaKit::WholeEncodingReason::codec;
+    ahead.codec = QStringLiteral("HEVC");
+    ahead.expectedSeconds = 15;
+    const MediaKit::WholeEncodingClock clock(ahead);
+    const struct {
+        double done;
+        double seconds;
+        const char* text;
+    } cases[] = {
+        // Too little done, or too soon, to measure: as told.
+        {0.01, 5, "This video must be encoded whole (HEVC video): expect about 15 s."},
+        {0.5, 1, "This video must be encoded whole (HEVC video): expect about 15 s."},
+        // On time: 20 s in all, 10 s left.
+        {0.5, 10, "This video must be encoded whole (HEVC video): about 10 s left."},
+        // A busy machine: 134 s in all, nine times what was told.
+        {0.1, 13.4,
+         "This video must be encoded whole (HEVC video): about 2 min left. "
+         "It goes slower than first expected (about 15 s)."},
+        // Two idle cores: 6 s in all.
+        {0.5, 3,
+         "This video must be encoded whole (HEVC video): about 3 s left. "
+         "It goes faster than first expected (about 15 s)."},
+        // Done: nothing left to wait for, and a share past the whole is the whole.
+        {1.2, 20, "This video must be encoded whole (HEVC video): about 1 s left."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(clock.noticeAt(c.done, c.seconds), QString::fromUtf8(c.text)) << c.done << " at " << c.seconds;
+}
+
 } // namespace
