@@ -81,9 +81,10 @@ protected:
         QObject::connect(&m_poll, &QTimer::timeout, [this] {
             for (QWidget* widget : QApplication::allWidgets()) {
                 auto* alert = qobject_cast<VelkAlert*>(widget);
-                if (!alert || !alert->isVisible() || alert->buttons().isEmpty() || answered.contains(alert))
+                // Marked once answered: a later alert may take a closed one's address.
+                if (!alert || !alert->isVisible() || alert->buttons().isEmpty() || alert->property("noted").toBool())
                     continue;
-                answered << alert;
+                alert->setProperty("noted", true);
                 const QString text = (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
                 if (alert->buttons().size() == 1) {
                     alerts << MergeShownAlert{text, alert->alertStyle()};
@@ -145,7 +146,12 @@ protected:
         clicked->click();
         QuickCutViewModel& cut = win.session();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return cut.actionState() != ActionState::running && (!expectAlert || !alerts.isEmpty()); }, 180000))
+            [&] {
+                // A failure ends in the normal state and shows its alert; a success ends finished.
+                return cut.actionState() != ActionState::running &&
+                       (!expectAlert || !alerts.isEmpty() || cut.actionState() == ActionState::finished);
+            },
+            180000))
             << "waited for the job to end" << (expectAlert ? " and an alert" : "") << "; state "
             << int(cut.actionState()) << ", alerts " << alerts.size();
         // Anything more it had to say.
@@ -163,20 +169,21 @@ protected:
     QList<MergeShownAlert> alerts;
     QStringList questions;
     QStringList shown;
-    QList<QObject*> answered;
 
 private:
     QTimer m_poll;
 };
 
 // "The merged video “<name>” could not be made.", then "Chunk N, T0 to T1:"
-// and the reason on the next line.
-void expectMergeFailure(const MergeShownAlert& alert, const QString& reason) {
+// (not when the join of the whole failed) and the reason on the next line.
+void expectMergeFailure(const MergeShownAlert& alert, const QString& reason, bool namesChunk) {
     EXPECT_EQ(alert.style, AlertStyle::warning) << alert.text.toStdString();
-    static const QRegularExpression form(
-        QStringLiteral("^The merged video “[^”]+-merge-\\d{14}\\.(mp4|ts)” could not be made\\.\\n"
-                       "Chunk \\d, \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d to \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:\\n"));
-    EXPECT_TRUE(form.match(alert.text).hasMatch()) << alert.text.toStdString();
+    static const QString title =
+        QStringLiteral("^The merged video “[^”]+-merge-\\d{14}\\.mp4” could not be made\\.\\n");
+    static const QRegularExpression chunk(
+        title + QStringLiteral("Chunk \\d, \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d to \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:\\n"));
+    static const QRegularExpression whole(title + QStringLiteral("Could not write \"[^\"]+-merge-\\d{14}\\.mp4\": "));
+    EXPECT_TRUE((namesChunk ? chunk : whole).match(alert.text).hasMatch()) << alert.text.toStdString();
     EXPECT_TRUE(alert.text.endsWith(reason)) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(QStringLiteral(".partial-"))) << alert.text.toStdString();
     EXPECT_FALSE(alert.text.contains(QStringLiteral(".merge-parts"))) << alert.text.toStdString();
@@ -184,16 +191,18 @@ void expectMergeFailure(const MergeShownAlert& alert, const QString& reason) {
 }
 
 // A camera's video, cut at key frames straight into the merged file, and the
-// same in MPEG-TS, whose chunks are encoded whole into parts and joined:
-// with no room, a third, two thirds and (TS) more than the parts take, each
-// merge fails whole.
+// same rotated, whose chunks are encoded whole into parts that are joined:
+// with no room, a third or a half, two thirds, and room for the parts but not
+// their join, each merge fails whole.
 TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTheRange) {
     SmallDisk disk(QStringLiteral("24m"));
     SKIP_UNLESS_MOUNTED(disk);
     const QString camera = media.path(QStringLiteral("Zoë's camera talk.mp4"));
     ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
-    const QString ts = media.make(QStringLiteral("Zoë's camera talk.ts"),
-                                  {"-i", cameraLikeVideo(), "-t", "24", "-c", "copy", "-f", "mpegts"});
+    // A rotated picture is encoded whole, chunk by chunk, and the chunk files joined.
+    const QString rotated =
+        media.make(QStringLiteral("Zoë's rotated talk.mp4"),
+                   {"-i", cameraLikeVideo(), "-t", "24", "-c", "copy", "-metadata:s:v:0", "rotate=90"});
     const struct {
         const char* what;
         QString media;
@@ -201,8 +210,8 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
         // Room left, in parts of the merged file's size.
         QList<double> rooms;
     } cases[] = {
-        {"camera MP4, cut at key frames into the merged file", camera, {5, 30, 45}, {0, 0.33, 0.66}},
-        {"camera MPEG-TS, encoded chunks joined", ts, {5, 12, 18}, {0, 0.5, 1.4}},
+        {"camera, cut at key frames into the merged file", camera, {5, 30, 45}, {0, 0.33, 0.66}},
+        {"rotated, chunks encoded whole into files that are joined", rotated, {5, 12, 18}, {0, 0.5, 1.4}},
     };
     const QString cacheFolder = disk.path(QStringLiteral("cache"));
     ASSERT_TRUE(QDir().mkpath(cacheFolder));
@@ -234,7 +243,8 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
             leaveOnlyRoom(disk, qint64(room * double(size)));
             run(*win, "outputChunksMerge", true);
             ASSERT_EQ(alerts.size(), 1);
-            expectMergeFailure(alerts.first(), QStringLiteral("No space left on device"));
+            // More room than the parts take: their join is what fails.
+            expectMergeFailure(alerts.first(), QStringLiteral("No space left on device"), room <= 1);
             EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
             EXPECT_EQ(entries(folder), before);
             EXPECT_TRUE(shown.isEmpty()) << shown.join(u' ').toStdString();
