@@ -143,7 +143,7 @@ std::optional<double> secondsLeft(const QString& notice) {
     return match.captured(1).toDouble() * (match.captured(2) == u"min" ? 60 : 1);
 }
 
-// A chunk of the media in MPEG-TS, which is encoded whole, exported through
+// A chunk of the media with a rotated picture, which is encoded whole, exported through
 // the session: what its notice says about the time the encoding takes
 // against the time it took, on idle processors and with busy loops on them.
 // Each round prints the first estimate's ratio (told before the start, from
@@ -154,9 +154,11 @@ void wholeEncodingEstimate(benchmark::State& state, const CutBenchMedia& media, 
     static int runs = 0;
     const QString cache = path(QStringLiteral("estimate%1").arg(++runs));
     QDir().mkpath(cache);
-    const QString ts = path(QStringLiteral("whole-%1.ts").arg(QString::fromStdString(media.label)));
-    if (!QFileInfo::exists(ts) && !runFFmpeg({"-i", media.path, "-t", "60", "-c", "copy", "-f", "mpegts", ts})) {
-        state.SkipWithError("the MPEG-TS copy could not be made");
+    // Its picture marked as rotated: the cut encodes it whole.
+    const QString ts = path(QStringLiteral("rotated-%1").arg(QString::fromStdString(media.label)));
+    if (!QFileInfo::exists(ts) &&
+        !runFFmpeg({"-i", media.path, "-t", "60", "-c", "copy", "-metadata:s:v:0", "rotate=90", ts})) {
+        state.SkipWithError("the rotated copy could not be made");
         return;
     }
     QThreadPool pool;
@@ -215,6 +217,8 @@ void wholeEncodingEstimate(benchmark::State& state, const CutBenchMedia& media, 
                 const double whole = at + *left;
                 roundWorst = std::max(roundWorst, std::max(taken / whole, whole / taken));
                 ++measured;
+                std::fprintf(stderr, "  at %.1f s: %s (whole %.1f s, %.2fx)\n", at, qPrintable(text), whole,
+                             std::max(taken / whole, whole / taken));
             }
         ++round;
         std::fprintf(stderr,
