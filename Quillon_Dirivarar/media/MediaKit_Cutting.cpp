@@ -208,8 +208,8 @@ QString wholeEncodingReason(const WholeEncodingAhead& ahead) {
     return reason;
 }
 
-// The share and the time the speed is measured from.
-constexpr double kMeasuredShare = 0.03;
+// The share and the time over which the speed is measured first.
+constexpr double kMeasuredShare = 0.05;
 constexpr double kMeasuredSeconds = 2;
 // How far the whole may be from what was told before it is said.
 constexpr double kFarOff = 1.5;
@@ -228,17 +228,26 @@ QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
 
 WholeEncodingClock::WholeEncodingClock(const WholeEncodingAhead& ahead) : m_ahead(ahead), m_startMs(steadyMs()) {}
 
-QString WholeEncodingClock::noticeAt(double fraction) const {
+QString WholeEncodingClock::noticeAt(double fraction) {
     return noticeAt(fraction, double(steadyMs() - m_startMs) / 1000.0);
 }
 
-QString WholeEncodingClock::noticeAt(double fraction, double seconds) const {
-    if (!std::isfinite(fraction) || fraction < kMeasuredShare || seconds < kMeasuredSeconds)
+QString WholeEncodingClock::noticeAt(double fraction, double seconds) {
+    if (!std::isfinite(fraction))
         return wholeEncodingNotice(m_ahead);
-    fraction = std::min(fraction, 1.0);
-    const double whole = seconds / fraction;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    // The work's speed from its first report on: what came before (the
+    // program's start, the decoding up to the range) is not the encoding's.
+    if (!m_first)
+        m_first = std::pair(fraction, seconds);
+    const auto [firstShare, firstSeconds] = *m_first;
+    if (fraction - firstShare < kMeasuredShare || seconds - firstSeconds < kMeasuredSeconds)
+        return wholeEncodingNotice(m_ahead);
+    const double speed = (fraction - firstShare) / (seconds - firstSeconds);
+    const double leftSeconds = (1 - fraction) / speed;
+    const double whole = seconds + leftSeconds;
     const QString reason = wholeEncodingReason(m_ahead);
-    const QString left = aboutDurationText(whole - seconds);
+    const QString left = aboutDurationText(leftSeconds);
     const double told = m_ahead.expectedSeconds;
     if (told > 0 && whole > told * kFarOff)
         return Texts::textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3().arg(reason, left, aboutDurationText(told));
