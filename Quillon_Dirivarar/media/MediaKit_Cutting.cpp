@@ -250,9 +250,9 @@ QString WholeEncodingClock::noticeAt(double fraction, double seconds) {
     const QString left = aboutDurationText(leftSeconds);
     const double told = m_ahead.expectedSeconds;
     if (told > 0 && whole > told * kFarOff)
-        return Texts::textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3().arg(reason, left, aboutDurationText(told));
+        return Texts::textThisVideoMustBeEncodedWhole12LeftItGoesSlowe().arg(reason, left, aboutDurationText(told));
     if (told > 0 && whole * kFarOff < told)
-        return Texts::textThisVideoMustBeEncodedWhole12LeftFasterThanThe3().arg(reason, left, aboutDurationText(told));
+        return Texts::textThisVideoMustBeEncodedWhole12LeftItGoesFaste().arg(reason, left, aboutDurationText(told));
     return Texts::textThisVideoMustBeEncodedWhole12Left().arg(reason, left);
 }
 

@@ -149,9 +149,7 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
 }
 
 QString chunkFailureText(const ChunkFailure& failure) {
-    return Texts::textChunk1From2To3()
-               .arg(failure.span.idx + 1)
-               .arg(timeText(failure.span.t0), timeText(failure.span.t1)) +
+    return Texts::textChunk12To3().arg(failure.span.idx + 1).arg(timeText(failure.span.t0), timeText(failure.span.t1)) +
            u'\n' + failure.reason;
 }
 

@@ -264,7 +264,7 @@ void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, co
 void QuickCutViewModel::tellEncodedWhole(const QList<QCChunkExport::ChunkFailure>& chunks) {
     if (chunks.isEmpty())
         return;
-    QStringList lines{Texts::textTheseChunksWereEncodedAnewAtALowerQuality()};
+    QStringList lines{Texts::textTheseChunksWereEncodedAnewAtALowerQualityTha()};
     for (const QCChunkExport::ChunkFailure& chunk : chunks)
         lines << QCChunkExport::chunkFailureText(chunk);
     emit alertRequested(lines.join(QStringLiteral("\n\n")));

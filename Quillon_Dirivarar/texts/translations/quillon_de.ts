@@ -7740,7 +7740,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Der Deepgram-Dienst antwortete mit HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Abschnitt %1, %2 bis %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Das zusammengefügte Audio „%1“ konnte nicht erstellt werden.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Diese Abschnitte wurden neu kodiert, in geringerer Qualität als eine Kopie der Quelle, weil ihr Schnitt an Schlüsselbildern fehlschlug:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Möchten Sie sie ersetzen?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Dieses Video muss ganz neu kodiert werden (%1): noch %2.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Dieses Video muss ganz neu kodiert werden (%1): noch %2. Es geht langsamer als zuerst erwartet (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Dieses Video muss ganz neu kodiert werden (%1): noch %2. Es geht schneller als zuerst erwartet (%3).</translation>
     </message>

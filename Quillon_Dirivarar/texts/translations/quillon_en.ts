@@ -7739,7 +7739,7 @@ Do you want to replace them?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>The Deepgram service answered HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Chunk %1, %2 to %3:</translation>
     </message>
@@ -7751,7 +7751,7 @@ Do you want to replace them?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>The merged audio “%1” could not be made.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</translation>
     </message>
@@ -7759,11 +7759,11 @@ Do you want to replace them?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>This video must be encoded whole (%1): %2 left.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</translation>
     </message>

@@ -7740,7 +7740,7 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>El servicio de Deepgram respondió HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Fragmento %1, de %2 a %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Do you want to replace them?</source>
         <source>The merged audio “%1” could not be made.</source>
         <translation>No se pudo crear el audio combinado «%1».</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Estos fragmentos se codificaron de nuevo, con menor calidad que una copia del original, porque falló su corte en fotogramas clave:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Este vídeo debe codificarse entero (%1): quedan %2.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Este vídeo debe codificarse entero (%1): quedan %2. Va más lento de lo previsto al principio (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Este vídeo debe codificarse entero (%1): quedan %2. Va más rápido de lo previsto al principio (%3).</translation>
     </message>

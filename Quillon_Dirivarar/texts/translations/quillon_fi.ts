@@ -7740,7 +7740,7 @@ Haluatko korvata ne?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-palvelu vastasi HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Pala %1, %2–%3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Haluatko korvata ne?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Yhdistettyä ääntä ”%1” ei voitu tehdä.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Nämä palat koodattiin uudelleen lähteen kopiota heikommalla laadulla, koska niiden leikkaus avainkuvista epäonnistui:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Haluatko korvata ne?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Tämä video on koodattava kokonaan (%1): jäljellä %2.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Tämä video on koodattava kokonaan (%1): jäljellä %2. Se etenee hitaammin kuin ensin arvioitiin (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Tämä video on koodattava kokonaan (%1): jäljellä %2. Se etenee nopeammin kuin ensin arvioitiin (%3).</translation>
     </message>

@@ -7740,7 +7740,7 @@ Vuoi sostituirli?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Il servizio Deepgram ha risposto HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Segmento %1, da %2 a %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Vuoi sostituirli?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Impossibile creare l’audio unito «%1».</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Questi segmenti sono stati ricodificati, con una qualità inferiore a una copia della sorgente, perché il loro taglio sui fotogrammi chiave non è riuscito:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Vuoi sostituirli?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Questo video deve essere ricodificato per intero (%1): mancano %2.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Questo video deve essere ricodificato per intero (%1): mancano %2. Procede più lentamente del previsto (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Questo video deve essere ricodificato per intero (%1): mancano %2. Procede più velocemente del previsto (%3).</translation>
     </message>

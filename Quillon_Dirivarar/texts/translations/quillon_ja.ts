@@ -7740,7 +7740,7 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram のサービスは HTTP %1 を返しました。</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>チャンク %1（%2 ～ %3）:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Do you want to replace them?</source>
         <source>The merged audio “%1” could not be made.</source>
         <translation>結合した音声「%1」を作成できませんでした。</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>次のチャンクはキーフレームでのカットに失敗したため、元のコピーより低い画質で再エンコードされました:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>この動画は全体を再エンコードする必要があります（%1）。残り%2です。</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>この動画は全体を再エンコードする必要があります（%1）。残り%2です。最初の見込み（%3）より遅れています。</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>この動画は全体を再エンコードする必要があります（%1）。残り%2です。最初の見込み（%3）より速く進んでいます。</translation>
     </message>

@@ -7740,7 +7740,7 @@ Vil du erstatte dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjenesten svarte HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Del %1, %2 til %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Vil du erstatte dem?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Den sammenslåtte lyden «%1» kunne ikke lages.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Disse delene ble kodet på nytt, i lavere kvalitet enn en kopi av kilden, fordi klippet ved nøkkelbilder mislyktes:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Vil du erstatte dem?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen. Det går saktere enn først ventet (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen. Det går raskere enn først ventet (%3).</translation>
     </message>

@@ -7740,7 +7740,7 @@ Wilt u ze vervangen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>De Deepgram-dienst antwoordde HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Fragment %1, %2 tot %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Wilt u ze vervangen?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>De samengevoegde audio ‘%1’ kon niet worden gemaakt.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Deze fragmenten zijn opnieuw gecodeerd, in lagere kwaliteit dan een kopie van de bron, omdat het knippen op sleutelbeelden mislukte:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Wilt u ze vervangen?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Deze video moet helemaal opnieuw worden gecodeerd (%1): nog %2.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Deze video moet helemaal opnieuw worden gecodeerd (%1): nog %2. Het gaat trager dan eerst verwacht (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Deze video moet helemaal opnieuw worden gecodeerd (%1): nog %2. Het gaat sneller dan eerst verwacht (%3).</translation>
     </message>

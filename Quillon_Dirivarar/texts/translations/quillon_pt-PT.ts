@@ -7740,7 +7740,7 @@ Pretende substituí-los?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>O serviço Deepgram respondeu HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Segmento %1, de %2 a %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Pretende substituí-los?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Não foi possível criar o áudio unido «%1».</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Estes segmentos foram codificados de novo, com qualidade inferior a uma cópia da origem, porque o corte nos fotogramas-chave falhou:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Pretende substituí-los?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Este vídeo tem de ser codificado por inteiro (%1): faltam %2.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Este vídeo tem de ser codificado por inteiro (%1): faltam %2. Está mais lento do que o previsto (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Este vídeo tem de ser codificado por inteiro (%1): faltam %2. Está mais rápido do que o previsto (%3).</translation>
     </message>

@@ -7740,7 +7740,7 @@ Vill du ersätta dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjänsten svarade HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Del %1, %2 till %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Vill du ersätta dem?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Det sammanfogade ljudet ”%1” kunde inte skapas.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Dessa delar kodades om, i lägre kvalitet än en kopia av källan, eftersom klippet vid nyckelbildrutor misslyckades:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Vill du ersätta dem?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Den här videon måste kodas om helt (%1): %2 kvar.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Den här videon måste kodas om helt (%1): %2 kvar. Det går långsammare än först väntat (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Den här videon måste kodas om helt (%1): %2 kvar. Det går snabbare än först väntat (%3).</translation>
     </message>

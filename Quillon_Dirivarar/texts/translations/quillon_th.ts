@@ -7740,7 +7740,7 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>บริการ Deepgram ตอบกลับ HTTP %1</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>ช่วงที่ %1, %2 ถึง %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Do you want to replace them?</source>
         <source>The merged audio “%1” could not be made.</source>
         <translation>สร้างเสียงที่รวมแล้ว “%1” ไม่สำเร็จ</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>ช่วงเหล่านี้ถูกเข้ารหัสใหม่ด้วยคุณภาพต่ำกว่าการคัดลอกต้นฉบับ เพราะการตัดที่คีย์เฟรมล้มเหลว:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>ต้องเข้ารหัสวิดีโอนี้ใหม่ทั้งหมด (%1): เหลืออีก %2</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>ต้องเข้ารหัสวิดีโอนี้ใหม่ทั้งหมด (%1): เหลืออีก %2 ช้ากว่าที่คาดไว้ตอนแรก (%3)</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>ต้องเข้ารหัสวิดีโอนี้ใหม่ทั้งหมด (%1): เหลืออีก %2 เร็วกว่าที่คาดไว้ตอนแรก (%3)</translation>
     </message>

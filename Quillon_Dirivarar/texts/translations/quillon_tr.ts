@@ -7740,7 +7740,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram hizmeti HTTP %1 yanıtını verdi.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Parça %1, %2 – %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Birleştirilmiş ses “%1” oluşturulamadı.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Bu parçalar, anahtar karelerde kesilemedikleri için kaynağın kopyasından daha düşük kalitede yeniden kodlandı:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Değiştirmek istiyor musunuz?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 kaldı.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 kaldı. İlk tahminden yavaş ilerliyor (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 kaldı. İlk tahminden hızlı ilerliyor (%3).</translation>
     </message>

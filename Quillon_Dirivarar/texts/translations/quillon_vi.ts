@@ -7740,7 +7740,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Dịch vụ Deepgram trả lời HTTP %1.</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>Đoạn %1, từ %2 đến %3:</translation>
     </message>
@@ -7752,7 +7752,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The merged audio “%1” could not be made.</source>
         <translation>Không thể tạo âm thanh đã ghép “%1”.</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>Các đoạn này đã được mã hóa lại với chất lượng thấp hơn bản sao của nguồn, vì việc cắt tại khung hình chính thất bại:</translation>
     </message>
@@ -7760,11 +7760,11 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>Video này phải được mã hóa lại toàn bộ (%1): còn %2.</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>Video này phải được mã hóa lại toàn bộ (%1): còn %2. Chậm hơn dự kiến ban đầu (%3).</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Video này phải được mã hóa lại toàn bộ (%1): còn %2. Nhanh hơn dự kiến ban đầu (%3).</translation>
     </message>

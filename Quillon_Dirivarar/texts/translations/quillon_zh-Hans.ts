@@ -7740,7 +7740,7 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 服务返回了 HTTP %1。</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>片段 %1，%2 至 %3：</translation>
     </message>
@@ -7752,7 +7752,7 @@ Do you want to replace them?</source>
         <source>The merged audio “%1” could not be made.</source>
         <translation>无法生成合并的音频“%1”。</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>以下片段在关键帧处剪切失败，因此以低于原始副本的画质重新编码：</translation>
     </message>
@@ -7760,11 +7760,11 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>此视频必须整体重新编码（%1）：还剩%2。</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>此视频必须整体重新编码（%1）：还剩%2。比最初预计（%3）慢。</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>此视频必须整体重新编码（%1）：还剩%2。比最初预计（%3）快。</translation>
     </message>

@@ -7740,7 +7740,7 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 服務回傳了 HTTP %1。</translation>
     </message>
-    <message id="textChunk1From2To3">
+    <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>
         <translation>片段 %1，%2 至 %3：</translation>
     </message>
@@ -7752,7 +7752,7 @@ Do you want to replace them?</source>
         <source>The merged audio “%1” could not be made.</source>
         <translation>無法製作合併的音訊「%1」。</translation>
     </message>
-    <message id="textTheseChunksWereEncodedAnewAtALowerQuality">
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
         <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
         <translation>以下片段在關鍵影格處剪切失敗，因此以低於原始副本的畫質重新編碼：</translation>
     </message>
@@ -7760,11 +7760,11 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left.</source>
         <translation>此影片必須整體重新編碼（%1）：還剩%2。</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftSlowerThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
         <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
         <translation>此影片必須整體重新編碼（%1）：還剩%2。比最初預計（%3）慢。</translation>
     </message>
-    <message id="textThisVideoMustBeEncodedWhole12LeftFasterThanThe3">
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>此影片必須整體重新編碼（%1）：還剩%2。比最初預計（%3）快。</translation>
     </message>
