@@ -540,6 +540,53 @@ TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
         EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
 }
 
+// The cut at key frames cannot write its parts (a full temporary folder):
+// Output Chunks encodes the chunk whole instead, and says so, naming it;
+// Output Chunks & Merge makes no merged file of such parts and warns.
+TEST_F(ChunkSessionTest, AChunkEncodedWholeInPlaceOfACopyIsToldAndNeverMerged) {
+    openMedia(cameraLikeVideo(), {41.666, 50.49});
+    ASSERT_EQ(session->chunks().size(), 3);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    SmallDisk disk(QStringLiteral("64k"));
+    SKIP_UNLESS_MOUNTED(disk);
+    QFile filler(disk.path(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'x')) == 4096) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+    filler.close();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path(QString())));
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    const bool plainEnded = waitForEnd();
+    const QStringList plainRevealed = revealed.isEmpty() ? QStringList() : revealed.last();
+    revealed.clear();
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    const bool mergeEnded = waitForEnd();
+    if (tmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    ASSERT_TRUE(plainEnded && mergeEnded);
+    ASSERT_EQ(plainRevealed.size(), 1);
+    ASSERT_EQ(alerts.size(), 1);
+    const QString told = alerts[0][0].toString();
+    EXPECT_TRUE(told.startsWith(Texts::textTheseChunksWereEncodedAnewAtALowerQualityTha() +
+                                QStringLiteral("\n\nChunk 2, 00:00:41.666 to 00:00:50.490:\n")))
+        << told.toStdString();
+    ASSERT_EQ(warnings.size(), 1);
+    const QString warned = warnings[0][0].toString();
+    EXPECT_TRUE(warned.startsWith(QStringLiteral("The merged video “camera-merge-"))) << warned.toStdString();
+    EXPECT_TRUE(revealed.isEmpty());
+    for (const QString& name : exportFolderEntries(folder()))
+        EXPECT_FALSE(name.contains(QStringLiteral("-merge-")) || name.startsWith(u'.')) << name.toStdString();
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
+}
+
 TEST_F(ChunkSessionTest, LongKeyFrameIntervalChunksHoldTheirRangesAndMerge) {
     // Key frames 8.33 s apart and B-frames, as a camera makes them; no chunk
     // starts on a key frame.
