@@ -10,7 +10,9 @@
 // re-encode of the same ranges with libx264's medium preset, timed once
 // (ratio_encode). Targets on two processors: Output Chunks at most 4x the
 // copies on a camera's media and 2.5x on a phone's, Output Chunks & Merge at
-// most 5x, and each at most 0.05x the re-encode.
+// most 5x, and each at most 0.05x the re-encode. Then the notice of a
+// chunk encoded whole against the time the encoding took (see
+// wholeEncodingEstimate).
 
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QuickCutViewModel.h"
@@ -23,6 +25,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -103,6 +109,130 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
     state.SetLabel(media.label);
 }
 
+// Busy loops on the processors the benchmark may use (a shared machine's
+// other work), for as long as the object lives.
+class BusyLoops {
+public:
+    explicit BusyLoops(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* loop = new QProcess;
+            loop->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            m_loops << loop;
+        }
+    }
+    ~BusyLoops() {
+        for (QProcess* loop : std::as_const(m_loops)) {
+            loop->kill();
+            loop->waitForFinished(5000);
+            delete loop;
+        }
+    }
+    BusyLoops(const BusyLoops&) = delete;
+    BusyLoops& operator=(const BusyLoops&) = delete;
+
+private:
+    QList<QProcess*> m_loops;
+};
+
+// The seconds an "about N s" or "about N min" left in the notice stand for.
+std::optional<double> secondsLeft(const QString& notice) {
+    static const QRegularExpression left(QStringLiteral("about (\\d+) (s|min) left"));
+    const auto match = left.match(notice);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toDouble() * (match.captured(2) == u"min" ? 60 : 1);
+}
+
+// A chunk of the media with a rotated picture, which is encoded whole, exported through
+// the session: what its notice says about the time the encoding takes
+// against the time it took, on idle processors and with busy loops on them.
+// Each round prints the first estimate's ratio (told before the start, from
+// the processors' count) and the worst of those that follow the measured
+// speed (elapsed plus the time left said, against the whole taken, from the
+// first measured notice on); the target is the latter within 1.5x.
+void wholeEncodingEstimate(benchmark::State& state, const CutBenchMedia& media, int busy) {
+    static int runs = 0;
+    const QString cache = path(QStringLiteral("estimate%1").arg(++runs));
+    QDir().mkpath(cache);
+    // Its picture marked as rotated: the cut encodes it whole.
+    const QString ts = path(QStringLiteral("rotated-%1").arg(QString::fromStdString(media.label)));
+    if (!QFileInfo::exists(ts) &&
+        !runFFmpeg({"-i", media.path, "-t", "60", "-c", "copy", "-metadata:s:v:0", "rotate=90", ts})) {
+        state.SkipWithError("the rotated copy could not be made");
+        return;
+    }
+    QThreadPool pool;
+    WorkSynchronizer synchronizer;
+    QuickCutViewModel session{WorkRunner(pool, synchronizer)};
+    session.selectCacheFolder(cache);
+    QuickCutViewModel::ExportPort port;
+    port.reveal = [](const QStringList&) {};
+    port.confirmReplace = [](const QString&) { return true; };
+    session.setExportPort(port);
+    if (!session.addMedia({ts})) {
+        state.SkipWithError("the media was refused");
+        return;
+    }
+    while (session.wavState() == CutMediaWavState::extractingWav || session.wavState() == CutMediaWavState::notProcess)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // One chunk of 40 s.
+    session.editor().addCutPoint(10);
+    session.editor().addCutPoint(50);
+    session.editor().setAllChunksProcess(false);
+    session.editor().setChunkProcess(1, true);
+    double worst = 0;
+    double worstFirst = 0;
+    int round = 0;
+    for (auto _ : state) {
+        BusyLoops loops(busy);
+        QElapsedTimer clock;
+        QList<QPair<double, QString>> notices;
+        const auto connection = QObject::connect(&session, &QuickCutViewModel::actionStateChanged, [&] {
+            if (!session.actionNotice().isEmpty() &&
+                (notices.isEmpty() || notices.last().second != session.actionNotice()))
+                notices.append({double(clock.nsecsElapsed()) / 1e9, session.actionNotice()});
+        });
+        clock.start();
+        session.exportChunks(std::nullopt, CurrentQCAction::outChunks);
+        while (session.actionState() == ActionState::running)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double taken = double(clock.nsecsElapsed()) / 1e9;
+        QObject::disconnect(connection);
+        if (notices.isEmpty()) {
+            state.SkipWithError("no notice of a whole encoding was shown");
+            return;
+        }
+        static const QRegularExpression expect(QStringLiteral("expect about (\\d+) (s|min)"));
+        const auto first = expect.match(notices.first().second);
+        const double told =
+            first.hasMatch() ? first.captured(1).toDouble() * (first.captured(2) == u"min" ? 60 : 1) : 0;
+        const double firstRatio = told > 0 ? std::max(taken / told, told / taken) : 0;
+        double roundWorst = 0;
+        int measured = 0;
+        for (const auto& [at, text] : std::as_const(notices))
+            if (const auto left = secondsLeft(text)) {
+                // Only while a wait is left to tell: the last second's rounding says little.
+                if (taken - at < 2)
+                    continue;
+                const double whole = at + *left;
+                roundWorst = std::max(roundWorst, std::max(taken / whole, whole / taken));
+                ++measured;
+                std::fprintf(stderr, "  at %.1f s: %s (whole %.1f s, %.2fx)\n", at, qPrintable(text), whole,
+                             std::max(taken / whole, whole / taken));
+            }
+        ++round;
+        std::fprintf(stderr,
+                     "%s busy %d round %d: taken %.1f s, told %.0f s (%.2fx), %d measured notices, worst %.2fx\n",
+                     media.label.c_str(), busy, round, taken, told, firstRatio, measured, roundWorst);
+        worst = std::max(worst, roundWorst);
+        worstFirst = std::max(worstFirst, firstRatio);
+        state.counters["taken_s"] = taken;
+    }
+    state.counters["estimate_worst"] = worst;
+    state.counters["first_estimate_worst"] = worstFirst;
+    state.SetLabel(media.label + (busy > 0 ? " busy" : " idle"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +256,14 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    for (const CutBenchMedia& m : media)
+        for (int busy : {0, 2})
+            benchmark::RegisterBenchmark(
+                ("QuickCutWholeEncodingEstimate/" + m.label + (busy > 0 ? "/busy" : "/idle")).c_str(),
+                [m, busy](benchmark::State& state) { wholeEncodingEstimate(state, m, busy); })
+                ->Iterations(2)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
     runWithDatabase(argc, argv, path(QStringLiteral("default.sqlite")));
     delete g_dir;
     return 0;

@@ -6,8 +6,12 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -17,6 +21,8 @@
 class SideBySide {
 public:
     template <class Bare, class Own> void round(Bare&& bare, Own&& own) {
+        const double bareBefore = m_bareMs;
+        const double ownBefore = m_ownMs;
         if (m_bareFirst) {
             time(bare, m_bareMs, m_bareCpuMs);
             time(own, m_ownMs, m_ownCpuMs);
@@ -25,13 +31,25 @@ public:
             time(bare, m_bareMs, m_bareCpuMs);
         }
         m_bareFirst = !m_bareFirst;
+        m_rounds.push_back({m_bareMs - bareBefore, m_ownMs - ownBefore});
     }
 
-    // Milliseconds a round of each side, and our time over the bare one.
+    // Milliseconds a round of each side, and our time over the bare one: of
+    // all rounds, and of the worst round ("ratio_worst"). Each round's
+    // times and ratio are printed to the error stream.
     void report(benchmark::State& state, const std::string& ownName) const {
         state.counters["bare_ms"] = m_bareMs / double(state.iterations());
         state.counters[ownName + "_ms"] = m_ownMs / double(state.iterations());
         state.counters["ratio"] = m_ownMs / m_bareMs;
+        double worst = 0;
+        for (std::size_t i = 0; i < m_rounds.size(); ++i) {
+            const auto [bareMs, ownMs] = m_rounds[i];
+            const double ratio = bareMs > 0 ? ownMs / bareMs : 0;
+            worst = std::max(worst, ratio);
+            std::fprintf(stderr, "%s round %zu: bare %.0f ms, %s %.0f ms, %.2fx\n", ownName.c_str(), i + 1, bareMs,
+                         ownName.c_str(), ownMs, ratio);
+        }
+        state.counters["ratio_worst"] = worst;
     }
     // Our time of a round over another way's, timed apart (once, say, when
     // that way takes minutes): "<name>_ms" and "ratio_<name>".
@@ -76,6 +94,8 @@ private:
     double m_bareCpuMs = 0;
     double m_ownCpuMs = 0;
     bool m_bareFirst = true;
+    // Each round's milliseconds: the bare side's, ours.
+    std::vector<std::pair<double, double>> m_rounds;
 };
 
 // A home of the benchmark's own: settings and logs of the run never touch the

@@ -170,6 +170,27 @@ QString wholeEncodingNotice(const WholeEncodingAhead& ahead);
 // "about 3 min" from 90 seconds on (to the nearest minute), else "about 40 s"
 // (to 5 seconds from 10 seconds on, at least 1 s).
 QString aboutDurationText(double seconds);
+// The notice of a whole encoding kept true while the work goes on: from the
+// first share of the work reported, the speed measured on this machine, busy
+// or idle (once 5 % more and 2 s have passed since), gives the time left;
+// and when the whole then takes more than 1.5 times as long as told before
+// the start (or less than its 1/1.5), the notice says it goes slower
+// (faster) than that. The clock starts with the object.
+class WholeEncodingClock {
+public:
+    explicit WholeEncodingClock(const WholeEncodingAhead& ahead);
+    const WholeEncodingAhead& ahead() const { return m_ahead; }
+    // The notice for the share of the encoding done (0 to 1), seconds after the start.
+    QString noticeAt(double fraction, double seconds);
+    // The same, now.
+    QString noticeAt(double fraction);
+
+private:
+    WholeEncodingAhead m_ahead;
+    qint64 m_startMs = 0;
+    // The first share reported, and when.
+    std::optional<std::pair<double, double>> m_first;
+};
 
 enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };
 

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace MediaKit {
@@ -171,7 +172,9 @@ QString aboutDurationText(double seconds) {
     return Texts::counted("textAboutNS", shown);
 }
 
-QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
+namespace {
+
+QString wholeEncodingReason(const WholeEncodingAhead& ahead) {
     QString reason;
     switch (ahead.reason) {
     case WholeEncodingReason::container:
@@ -202,7 +205,55 @@ QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
         reason = Texts::textOpenGroupsOfPictures();
         break;
     }
-    return Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(reason, aboutDurationText(ahead.expectedSeconds));
+    return reason;
+}
+
+// The share and the time over which the speed is measured first.
+constexpr double kMeasuredShare = 0.05;
+constexpr double kMeasuredSeconds = 2;
+// How far the whole may be from what was told before it is said.
+constexpr double kFarOff = 1.5;
+
+qint64 steadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+QString wholeEncodingNotice(const WholeEncodingAhead& ahead) {
+    return Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(wholeEncodingReason(ahead),
+                                                                aboutDurationText(ahead.expectedSeconds));
+}
+
+WholeEncodingClock::WholeEncodingClock(const WholeEncodingAhead& ahead) : m_ahead(ahead), m_startMs(steadyMs()) {}
+
+QString WholeEncodingClock::noticeAt(double fraction) {
+    return noticeAt(fraction, double(steadyMs() - m_startMs) / 1000.0);
+}
+
+QString WholeEncodingClock::noticeAt(double fraction, double seconds) {
+    if (!std::isfinite(fraction))
+        return wholeEncodingNotice(m_ahead);
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    // The work's speed from its first report on: what came before (the
+    // program's start, the decoding up to the range) is not the encoding's.
+    if (!m_first)
+        m_first = std::pair(fraction, seconds);
+    const auto [firstShare, firstSeconds] = *m_first;
+    if (fraction - firstShare < kMeasuredShare || seconds - firstSeconds < kMeasuredSeconds)
+        return wholeEncodingNotice(m_ahead);
+    const double speed = (fraction - firstShare) / (seconds - firstSeconds);
+    const double leftSeconds = (1 - fraction) / speed;
+    const double whole = seconds + leftSeconds;
+    const QString reason = wholeEncodingReason(m_ahead);
+    const QString left = aboutDurationText(leftSeconds);
+    const double told = m_ahead.expectedSeconds;
+    if (told > 0 && whole > told * kFarOff)
+        return Texts::textThisVideoMustBeEncodedWhole12LeftItGoesSlowe().arg(reason, left, aboutDurationText(told));
+    if (told > 0 && whole * kFarOff < told)
+        return Texts::textThisVideoMustBeEncodedWhole12LeftItGoesFaste().arg(reason, left, aboutDurationText(told));
+    return Texts::textThisVideoMustBeEncodedWhole12Left().arg(reason, left);
 }
 
 QString numberedFilePath(const QString& path, qint64 n) {

@@ -165,6 +165,7 @@ void CutClipViewModel::startJob(const RProject& project, const QString& output) 
     m_resultFile = output;
     m_percent = 0;
     emit percentChanged();
+    m_wholeEncoding.reset();
     setNotice(QString());
     setState(State::exporting);
     m_job = m_runner.run(
@@ -194,11 +195,14 @@ void CutClipViewModel::runJob(const RProject& project, const QString& output, co
             ranges.append({ClipRun::parseTime(range.from).value_or(0) / 1000.0,
                            ClipRun::parseTime(range.to).value_or(0) / 1000.0});
         if (const auto ahead = MediaKit::wholeEncodingAhead(*media, ranges, output, cancel))
+            // Started here: the encoding follows at once.
             QMetaObject::invokeMethod(
                 this,
-                [this, text = MediaKit::wholeEncodingNotice(*ahead)] {
-                    if (m_state == State::exporting)
-                        setNotice(text);
+                [this, clock = MediaKit::WholeEncodingClock(*ahead)] {
+                    if (m_state != State::exporting)
+                        return;
+                    m_wholeEncoding = clock;
+                    setNotice(MediaKit::wholeEncodingNotice(clock.ahead()));
                 },
                 Qt::QueuedConnection);
     }
@@ -226,6 +230,7 @@ void CutClipViewModel::finishJob(const WorkResult<void>& result, const QString& 
         std::lock_guard<std::mutex> lock(m_mutex);
         m_session.reset();
     }
+    m_wholeEncoding.reset();
     setNotice(QString());
     // The media toolbox reports a cancelled run as a failed cut: the user's
     // cancel is told by the state the cancel action set, or by the token.
@@ -315,6 +320,9 @@ void CutClipViewModel::reportProgress(qint64 ms) {
                 return;
             m_percent = fraction;
             emit percentChanged();
+            // The notice of a whole encoding follows the speed measured here.
+            if (m_wholeEncoding)
+                setNotice(m_wholeEncoding->noticeAt(fraction));
         },
         Qt::QueuedConnection);
 }

@@ -142,6 +142,8 @@ private:
     State m_state = State::inited;
     double m_percent = 0;
     QString m_notice;
+    // The whole encoding under way, whose notice follows its measured speed.
+    std::optional<MediaKit::WholeEncodingClock> m_wholeEncoding;
     std::optional<QString> m_resultFile;
     WorkHandle m_job;
 

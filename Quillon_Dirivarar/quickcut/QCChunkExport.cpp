@@ -10,12 +10,14 @@
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -111,7 +113,7 @@ std::optional<QStringList> cutArguments(const QString& source, const QString& t0
 }
 
 CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
-                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel) {
+                    const std::function<void(double)>& done, const CancelToken& cancel) {
     CutOutcome outcome;
     const QString partial = MediaKit::partialOutputPath(output);
     const auto encoding = MediaKit::exactVideoCutEncoding(source, output);
@@ -124,9 +126,9 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
     const double totalMs = duration * 1000.0;
     LogMan::app().trace(MediaKit::commandText(*args));
     FFmpegSession session(FFmpegSession::Program::ffmpeg, *args);
-    session.run(cancel, [&percentText, totalMs](double ms) {
-        if (percentText)
-            percentText(MediaKit::percentText(ms / totalMs));
+    session.run(cancel, [&done, totalMs](double ms) {
+        if (done)
+            done(std::clamp(ms / totalMs, 0.0, 1.0));
     });
     outcome.code = session.returnCode();
     QString failure;
@@ -146,14 +148,28 @@ CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1,
     return outcome;
 }
 
+QString chunkFailureText(const ChunkFailure& failure) {
+    return Texts::textChunk12To3().arg(failure.span.idx + 1).arg(timeText(failure.span.t0), timeText(failure.span.t1)) +
+           u'\n' + failure.reason;
+}
+
+QStringList CutResult::errors() const {
+    QStringList texts;
+    for (const ChunkFailure& failure : failures)
+        texts << chunkFailureText(failure);
+    return texts;
+}
+
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
                     const CutProgress& progress, const CancelToken& cancel, double mediaDuration,
-                    const WorkRunner* runner) {
+                    const WorkRunner* runner, OnFailure onFailure) {
     CutResult result;
     const int total = int(spans.size());
     // A chunk of a video is first cut at key frames, all of them together;
     // what that could not cut is cut one by one below.
     QList<bool> done(total, false);
+    // Why a chunk's cut at key frames failed (not: was unsuitable).
+    QStringList keyFrameFailure(total);
     int stepped = -1; // the last step told
     if (total > 0 && MediaKit::hasMovingPicture(mediaPath)) {
         QList<MediaKit::KeyFrameRange> ranges;
@@ -193,11 +209,29 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
                 continue;
             }
             QFile::remove(ranges[i].output);
-            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty())
-                LogMan::app().warn(QStringLiteral("key-frame cut failed, encoding the whole range: ") +
-                                   outcomes[i].failure + failure);
+            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty()) {
+                keyFrameFailure[chunkOf[i]] = failure.isEmpty() ? outcomes[i].failure : failure;
+                if (keyFrameFailure[chunkOf[i]].isEmpty())
+                    keyFrameFailure[chunkOf[i]] = Texts::textCutAudioFail();
+                LogMan::app().warn(QStringLiteral("key-frame cut failed: ") + keyFrameFailure[chunkOf[i]]);
+            }
         }
     }
+    // The chunks left for ffmpeg to encode whole, in seconds.
+    double wholeSeconds = 0;
+    for (int k = 0; k < total; ++k)
+        if (!done[k] && !(mediaDuration > 0 && spans[k].t0 >= mediaDuration))
+            wholeSeconds +=
+                mediaDuration > 0 ? std::min(spans[k].duration, mediaDuration - spans[k].t0) : spans[k].duration;
+    double wholeDone = 0;
+    const auto removeCut = [&] {
+        for (int k = 0; k < total; ++k)
+            if (done[k])
+                QFile::remove(QDir(folder).filePath(chunkFileName(mediaPath, spans[k])));
+        for (const CutFile& file : std::as_const(result.files))
+            QFile::remove(file.path);
+        result.files.clear();
+    };
     for (int k = 0; k < total; ++k) {
         if (cancel.isCancelled())
             break;
@@ -210,71 +244,106 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
             result.files.append(CutFile{output, span});
             continue;
         }
+        std::optional<QString> failed;
         if (mediaDuration > 0 && span.t0 >= mediaDuration) {
-            result.errors.append(Texts::textCutAudioFail() + u' ' + timeText(span.t0) + QStringLiteral(" > ") +
-                                 timeText(mediaDuration));
-            continue;
+            failed =
+                Texts::textCutAudioFail() + u' ' + timeText(span.t0) + QStringLiteral(" > ") + timeText(mediaDuration);
+        } else if (!keyFrameFailure[k].isEmpty() && onFailure == OnFailure::wholeOrNone) {
+            // A part encoded whole would join a merge at a quality of its own.
+            failed = keyFrameFailure[k];
+        } else {
+            // A range past the end of the media holds only what the media has.
+            const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
+            const CutOutcome outcome = cutRange(
+                mediaPath, timeText(span.t0), timeText(span.t1), length, output,
+                [&](double share) {
+                    if (progress.percent)
+                        progress.percent(MediaKit::percentText(share));
+                    if (progress.encodedWhole && wholeSeconds > 0)
+                        progress.encodedWhole(std::min(1.0, (wholeDone + share * length) / wholeSeconds));
+                },
+                cancel);
+            wholeDone += std::max(0.0, length);
+            if (outcome.succeeded()) {
+                result.files.append(CutFile{output, span});
+                if (!keyFrameFailure[k].isEmpty())
+                    result.encodedWhole.append({span, keyFrameFailure[k]});
+            } else if (!outcome.skipped && !cancel.isCancelled()) {
+                failed = outcome.error;
+            }
         }
-        // A range past the end of the media holds only what the media has.
-        const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
-        const CutOutcome outcome =
-            cutRange(mediaPath, timeText(span.t0), timeText(span.t1), length, output, progress.percent, cancel);
-        if (outcome.succeeded())
-            result.files.append(CutFile{output, span});
-        else if (!outcome.skipped && !cancel.isCancelled())
-            result.errors.append(outcome.error);
+        if (!failed)
+            continue;
+        result.failures.append({span, *failed});
+        if (onFailure == OnFailure::wholeOrNone) {
+            removeCut();
+            return result;
+        }
     }
     if (cancel.isCancelled()) {
         // An interrupted export leaves none of its parts behind.
-        for (int k = 0; k < total; ++k)
-            if (done[k])
-                QFile::remove(QDir(folder).filePath(chunkFileName(mediaPath, spans[k])));
-        for (const CutFile& file : std::as_const(result.files))
-            QFile::remove(file.path);
-        result.files.clear();
+        removeCut();
         result.cancelled = true;
     }
     return result;
 }
 
-bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged, const CutProgress& progress,
-               const CancelToken& cancel, double mediaDuration, const WorkRunner* runner, QString* encodedAs) {
+MergedCut cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged,
+                    const CutProgress& progress, const CancelToken& cancel, double mediaDuration,
+                    const WorkRunner* runner) {
+    MergedCut result;
     // One chunk too: "merged" alone, its sound copied like every merge's.
     if (spans.isEmpty() || !MediaKit::hasMovingPicture(mediaPath))
-        return false;
+        return result;
     QList<MediaKit::ClipRange> ranges;
+    // Where each chunk ends in the merged file's picture.
+    QList<double> ends;
     double seconds = 0;
     for (const Span& span : spans) {
         const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
         if ((mediaDuration > 0 && span.t0 >= mediaDuration) || !(length > 0) || timeText(span.t0) == timeText(span.t1))
-            return false;
+            return result;
         ranges.append({timeText(span.t0), timeText(span.t1)});
         seconds += length;
+        ends.append(seconds);
     }
     const QString partial = MediaKit::partialOutputPath(merged);
     QFile::remove(partial);
     if (progress.step)
         progress.step(0, int(spans.size()));
+    std::atomic<double> reached = 0;
     const auto outcome = MediaKit::cutJoinedAtKeyFrames(mediaPath, ranges, partial, runner, cancel, [&](double s) {
+        reached = std::max(reached.load(), s);
         if (progress.percent && seconds > 0)
             progress.percent(MediaKit::percentText(s / seconds));
     });
     QString failure;
     if (outcome.end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
         MediaKit::commitMediaOutput(partial, merged, outcome.seconds, &failure)) {
-        if (encodedAs)
-            *encodedAs = outcome.encodedAs;
-        return true;
+        result.end = MergedCut::End::cut;
+        result.encodedAs = outcome.encodedAs;
+        return result;
     }
     QFile::remove(partial);
-    if ((outcome.end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty()) && !cancel.isCancelled())
-        LogMan::app().warn(QStringLiteral("key-frame cut into one file failed, cutting the chunks: ") +
-                           outcome.failure + failure);
-    return false;
+    if (outcome.end == MediaKit::KeyFrameCutEnd::unsuitable && failure.isEmpty() && !cancel.isCancelled())
+        return result;
+    result.end = MergedCut::End::failed;
+    // The chunk the run had reached; the last when the file failed at its end.
+    qsizetype at = 0;
+    while (at + 1 < ends.size() && ends[at] <= reached.load() && failure.isEmpty())
+        ++at;
+    if (!failure.isEmpty())
+        at = spans.size() - 1;
+    QString reason = failure.isEmpty() ? MediaKit::namingTarget(outcome.failure, merged) : failure;
+    if (reason.isEmpty())
+        reason = cancel.isCancelled() ? MText::sysCancel() : Texts::textCutAudioFail();
+    LogMan::app().error(QStringLiteral("key-frame cut into one file failed: ") + reason);
+    result.failure = ChunkFailure{spans[at], reason};
+    return result;
 }
 
-std::optional<QString> wholeEncodingNotice(const QString& mediaPath, const QList<Span>& spans, double mediaDuration,
-                                           const CancelToken& cancel) {
+std::optional<MediaKit::WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<Span>& spans,
+                                                               double mediaDuration, const CancelToken& cancel) {
     QList<MediaKit::SecondsRange> ranges;
     for (const Span& span : spans) {
         const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
@@ -283,35 +352,48 @@ std::optional<QString> wholeEncodingNotice(const QString& mediaPath, const QList
     }
     if (ranges.isEmpty())
         return std::nullopt;
-    const auto ahead = MediaKit::wholeEncodingAhead(mediaPath, ranges, chunkFileName(mediaPath, spans.first()), cancel);
-    if (!ahead)
-        return std::nullopt;
-    return MediaKit::wholeEncodingNotice(*ahead);
+    return MediaKit::wholeEncodingAhead(mediaPath, ranges, chunkFileName(mediaPath, spans.first()), cancel);
 }
 
-void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
-                     const CancelToken& cancel) {
+void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder, const CancelToken& cancel,
+                     const std::optional<QString>& failedTitle) {
     const QString list = QDir(folder).filePath(QStringLiteral("merge.txt"));
     // Parts of a video were cut exactly (see cutRange), their audio to within a packet.
     const bool encoded = !parts.isEmpty() && MediaKit::hasMovingPicture(parts.first());
-    if (encoded)
-        MediaKit::writeVideoJoinList(list, parts);
-    else
-        MediaKit::writeConcatList(list, parts);
+    try {
+        if (encoded)
+            MediaKit::writeVideoJoinList(list, parts);
+        else
+            MediaKit::writeConcatList(list, parts);
+    } catch (const DomainError& failure) {
+        if (!failedTitle)
+            throw;
+        QString why = failure.localizedDescription();
+        if (const QString lead = Texts::textCreateTmpMergeFileFail() + u' '; why.startsWith(lead))
+            why = why.mid(lead.size());
+        throw MediaKit::error(MediaKit::joinFailed, *failedTitle + u'\n' + why);
+    }
     const QString partial = MediaKit::partialOutputPath(merged);
     QFile::remove(partial);
     MediaKit::mergeFiles(list, partial, cancel,
-                         encoded ? MediaKit::JoinAudio::encoded
-                                 : MediaKit::JoinAudio::byContainer); // removes its output when it fails
+                         encoded ? MediaKit::JoinAudio::encoded : MediaKit::JoinAudio::byContainer,
+                         failedTitle); // removes its output when it fails
     if (cancel.isCancelled()) {
         QFile::remove(partial);
         throw MediaKit::error(MediaKit::joinFailed, Texts::textCreateTmpMergeFileFail() + QStringLiteral(" cancelled"));
     }
     QString failure;
     if (!MediaKit::commitMediaOutput(partial, merged, std::nullopt, &failure))
-        throw MediaKit::error(MediaKit::joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + failure);
+        throw MediaKit::error(MediaKit::joinFailed, failedTitle ? *failedTitle + u'\n' + failure
+                                                                : Texts::textCreateTmpMergeFileFail() + u' ' + failure);
     for (const QString& part : parts)
         QFile::remove(part);
+}
+
+QString mergeFailedTitle(const QString& mediaPath, const QString& merged) {
+    const QString name = QFileInfo(merged).fileName();
+    return MediaKit::hasMovingPicture(mediaPath) ? Texts::textTheMergedVideo1CouldNotBeMade().arg(name)
+                                                 : Texts::textTheMergedAudio1CouldNotBeMade().arg(name);
 }
 
 bool writeTextAtomically(const QString& path, const QString& text) {

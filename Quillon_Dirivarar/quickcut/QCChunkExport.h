@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "media/MediaCutting.h"
 #include "quickcut/QCChunk.h"
 #include "velkkit/CancelToken.h"
 
@@ -80,58 +81,102 @@ struct CutOutcome {
     bool succeeded() const { return code && *code == 0; }
 };
 // Cuts one range into output through a hidden file, a video encoded anew
-// (cutChunks first tries the cut at key frames); percentText gets the run's
-// percent of duration, and an encoded cut must last duration to take the
+// (cutChunks first tries the cut at key frames); done gets the run's share
+// of duration (0 to 1), and an encoded cut must last duration to take the
 // output's name.
 CutOutcome cutRange(const QString& source, const QString& t0, const QString& t1, double duration, const QString& output,
-                    const std::function<void(const QString&)>& percentText, const CancelToken& cancel = {});
+                    const std::function<void(double done)>& done, const CancelToken& cancel = {});
 
 struct CutProgress {
     // Before chunk k (0-based) of n.
     std::function<void(int done, int total)> step;
     std::function<void(const QString& percent)> percent;
+    // The share done (0 to 1) of the chunks encoded whole, all of them together.
+    std::function<void(double done)> encodedWhole;
 };
+// A chunk that could not be cut, and why.
+struct ChunkFailure {
+    Span span;
+    QString reason;
+};
+// "Chunk 2, 00:00:05.000 to 00:01:00.000:" and the reason on the next line.
+QString chunkFailureText(const ChunkFailure& failure);
 struct CutResult {
     QList<CutFile> files;
-    // ffmpeg's error of each failed cut, in order.
-    QStringList errors;
+    // Each failed cut with ffmpeg's error, in order.
+    QList<ChunkFailure> failures;
+    // The failures as the person reads them (chunkFailureText), in order.
+    QStringList errors() const;
+    // The chunks whose cut at key frames failed and that were encoded whole
+    // instead, at a lower quality than a copy: the person is told.
+    QList<ChunkFailure> encodedWhole;
     bool cancelled = false;
     // The codec a chunk's picture was encoded in, when no encoder of the source's is installed.
     QString encodedAs;
 };
+// What a cut does when one chunk fails.
+enum class OnFailure {
+    // The next chunk is cut; a chunk whose cut at key frames failed is
+    // encoded whole (and listed in encodedWhole).
+    goOn,
+    // Nothing more is cut and the files already cut by the call are removed:
+    // the chunks are parts of one file that would miss a range.
+    wholeOrNone,
+};
 // Cuts the chunks into the folder: those of a video together at key frames
 // where the source allows (side by side on the runner's pool when one is
 // given), the others one after another. A skipped or failed chunk
-// adds no file and the next one is cut; a chunk that starts at or beyond the
-// media's duration (when known, > 0) fails without a run, since ffmpeg would
-// write an empty file for it. A cancel stops before the next chunk and removes
-// the files already cut by this call.
+// adds no file and the next one is cut (see OnFailure); a chunk that starts at
+// or beyond the media's duration (when known, > 0) fails without a run, since
+// ffmpeg would write an empty file for it. A cancel stops before the next
+// chunk and removes the files already cut by this call.
 CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList<Span>& spans,
                     const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
-                    const WorkRunner* runner = nullptr);
+                    const WorkRunner* runner = nullptr, OnFailure onFailure = OnFailure::goOn);
 
+// How cutting the chunks straight into the merged file ended.
+struct MergedCut {
+    enum class End {
+        // The merged file was written.
+        cut,
+        // The source or a chunk does not allow it (nothing was written): the
+        // chunks are to be cut and joined.
+        unsuitable,
+        // A run failed or was cancelled; nothing was written.
+        failed,
+    };
+    End end = End::unsuitable;
+    // When failed: the chunk being written when it failed, and why.
+    std::optional<ChunkFailure> failure;
+    // The codec the picture was encoded in when it is not the source's.
+    QString encodedAs;
+};
 // Cuts the chunks of a video straight into the one merged file (through a
 // hidden file), every chunk at key frames (MediaKit::cutJoinedAtKeyFrames:
 // the picture joined in one run, the sound copied), so no chunk file is
-// written and read again. False when the source or a chunk does not allow it
-// or a run failed (logged): the chunks are then cut and merged.
-// encodedAs gets the codec the picture was encoded in when it is not the source's.
-bool cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged,
-               const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
-               const WorkRunner* runner = nullptr, QString* encodedAs = nullptr);
+// written and read again.
+MergedCut cutMerged(const QString& mediaPath, const QList<Span>& spans, const QString& merged,
+                    const CutProgress& progress = {}, const CancelToken& cancel = {}, double mediaDuration = 0,
+                    const WorkRunner* runner = nullptr);
 
-// What the person is told before the chunks of a video are cut when they
-// must be encoded whole (MediaKit::wholeEncodingNotice: why, about how long),
-// each chunk as cutChunks cuts it (to the media's duration when known, > 0);
-// absent when they are cut at key frames or the media holds no moving picture.
-std::optional<QString> wholeEncodingNotice(const QString& mediaPath, const QList<Span>& spans, double mediaDuration,
-                                           const CancelToken& cancel = {});
+// Why and about how long the chunks of a video are encoded whole, told
+// before they are cut (MediaKit::wholeEncodingNotice), each chunk as
+// cutChunks cuts it (to the media's duration when known, > 0); absent when
+// they are cut at key frames or the media holds no moving picture.
+std::optional<MediaKit::WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, const QList<Span>& spans,
+                                                               double mediaDuration, const CancelToken& cancel = {});
 
 // Writes "merge.txt" into the folder and joins the parts into merged (through
-// a hidden file). On success the parts are deleted; on failure they stay and
-// a DomainError (4011) is thrown with ffmpeg's text.
+// a hidden file). On success the parts are deleted; on failure they stay, no
+// merged or partial file is left, and a DomainError (4011) is thrown whose
+// first line is failedTitle (the merged audio files' when none) and whose
+// second says why.
 void mergeChunkFiles(const QStringList& parts, const QString& merged, const QString& folder,
-                     const CancelToken& cancel = {});
+                     const CancelToken& cancel = {}, const std::optional<QString>& failedTitle = std::nullopt);
+
+// "The merged video “<name>” could not be made." (audio for media without a
+// moving picture).
+QString mergeFailedTitle(const QString& mediaPath, const QString& merged);
 
 // Writes a text file through a hidden file renamed when whole.
 bool writeTextAtomically(const QString& path, const QString& text);

@@ -331,6 +331,9 @@ void QCCutPointEditor::deleteSelectedCutPoints() {
 
 void QCCutPointEditor::eraseAllCutPoints() {
     m_cutPoints.clear();
+    // The media's end closes the last chunk of every set: the next one starts checked.
+    if (m_lastPoint)
+        m_lastPoint->leftChunkType = QCChunkType::process;
     emit cutPointsChanged();
     rebuildChunks();
     pushCutPointsHistory();

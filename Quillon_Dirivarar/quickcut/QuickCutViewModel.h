@@ -206,6 +206,8 @@ signals:
     void zoomRedrawRequested();
     // An informational alert with an empty title.
     void alertRequested(const QString& message);
+    // A warning alert with an empty title: an export that failed.
+    void warningRequested(const QString& message);
     // The cache folder is not usable: the window shows the message, then the
     // folder dialog.
     void cacheFolderProblem(const QString& message);
@@ -260,6 +262,12 @@ private:
     void finishAction(const QStringList& reveal, const QStringList& errors);
     // An alert naming the codec the chunks' picture was encoded in, when it is not the source's.
     void tellEncodedAs(const QString& codec);
+    // An alert naming the chunks that were encoded whole in place of a cut at key frames.
+    void tellEncodedWhole(const QList<QCChunkExport::ChunkFailure>& chunks);
+    // On the export's worker: the chunks cut and joined into the merged file,
+    // whole or not at all (the parts in a hidden folder of their own).
+    void mergeChunks(const QString& media, const QString& dir, const QList<QCChunkExport::Span>& spans,
+                     const QString& merged, double duration, const CancelToken& cancel);
     QList<int> chosenChunks(std::optional<int> chunkIndex) const;
     bool mediaReachable();
     void startExportJob(std::function<void(const CancelToken&)> job);
@@ -280,6 +288,8 @@ private:
     QString m_actionStateDesc;
     QString m_actionPercent;
     QString m_actionNotice;
+    // The whole encoding under way, whose notice follows its measured speed.
+    std::optional<MediaKit::WholeEncodingClock> m_wholeEncoding;
     bool m_winCloseMark = false;
     QList<WorkHandle> m_exportJobs;
     QList<VADAnalyticsRef> m_analytics = defaultVADAnalytics();

@@ -11,6 +11,7 @@
 #include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -110,6 +112,7 @@ void QuickCutViewModel::setActionRunning(CurrentQCAction action, const QString& 
     m_actionState = ActionState::running;
     m_actionStateDesc = desc;
     m_actionNotice.clear();
+    m_wholeEncoding.reset();
     emit actionStateChanged();
 }
 
@@ -120,9 +123,10 @@ void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringL
     m_actionType.reset();
     m_actionStateDesc.clear();
     m_actionNotice.clear();
+    m_wholeEncoding.reset();
     emit actionStateChanged();
     if (!errors.isEmpty())
-        emit alertRequested(errors.join(QStringLiteral("\n\n")));
+        emit warningRequested(errors.join(QStringLiteral("\n\n")));
     reveal(revealed);
 }
 
@@ -168,58 +172,102 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
     const QString dir = *folder;
     const bool merge = action == CurrentQCAction::outChunksMerge;
     const QString merged = QDir(dir).filePath(QCChunkExport::mergedFileName(media, UIDKit::timestamp()));
-    if (!approveOutputs(chunkOutputs(media, dir, spans) << merged))
+    // A merge writes the merged file alone: its parts live in a folder of their own.
+    if (!approveOutputs(merge ? QStringList{merged} : chunkOutputs(media, dir, spans)))
         return;
     LogMan::app().info(QStringLiteral("checked chunks ") + QString::number(chosen.size()));
     setActionRunning(action, Texts::counted("textNChunks", chosen.size()));
 
     startExportJob([this, media, dir, spans, merge, merged, duration = m_mediaDuration](const CancelToken& cancel) {
         tellWholeEncoding(media, spans, duration, cancel);
-        // Merged chunks are cut into the one file where the media allows, with no chunk file in between.
-        QString encodedAs;
-        if (merge &&
-            QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner, &encodedAs)) {
-            postToMain([this, merged, encodedAs] {
-                finishAction({merged}, {});
-                tellEncodedAs(encodedAs);
-            });
+        if (merge) {
+            mergeChunks(media, dir, spans, merged, duration, cancel);
             return;
         }
-        if (cancel.isCancelled())
-            return;
         const auto cut = QCChunkExport::cutChunks(media, dir, spans, cutProgress(), cancel, duration, &m_runner);
         if (cut.cancelled)
             return;
         QStringList parts;
         for (const auto& file : cut.files)
             parts << file.path;
-        if (!merge) {
-            postToMain([this, parts, errors = cut.errors, encodedAs = cut.encodedAs] {
-                finishAction(parts, errors);
-                tellEncodedAs(encodedAs);
-            });
-            return;
-        }
-        QStringList errors = cut.errors;
-        QStringList shown;
-        if (!parts.isEmpty()) {
-            try {
-                QCChunkExport::mergeChunkFiles(parts, merged, dir, cancel);
-                shown << merged;
-            } catch (const DomainError& failure) {
-                if (cancel.isCancelled()) {
-                    for (const QString& part : parts)
-                        QFile::remove(part);
-                    return;
-                }
-                errors << failure.localizedDescription();
-            }
-        }
-        postToMain([this, shown, errors, encodedAs = cut.encodedAs] {
-            finishAction(shown, errors);
-            tellEncodedAs(encodedAs);
+        postToMain([this, parts, cut] {
+            finishAction(parts, cut.errors());
+            tellEncodedWhole(cut.encodedWhole);
+            tellEncodedAs(cut.encodedAs);
         });
     });
+}
+
+void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, const QList<QCChunkExport::Span>& spans,
+                                    const QString& merged, double duration, const CancelToken& cancel) {
+    const QString title = QCChunkExport::mergeFailedTitle(media, merged);
+    const auto failed = [this, title](const QString& why) {
+        postToMain([this, text = title + u'\n' + why] { finishAction({}, {text}); });
+    };
+    // Cut straight into the one file where the media allows, with no chunk file in between.
+    const auto direct = QCChunkExport::cutMerged(media, spans, merged, cutProgress(), cancel, duration, &m_runner);
+    if (cancel.isCancelled())
+        return;
+    if (direct.end == QCChunkExport::MergedCut::End::cut) {
+        postToMain([this, merged, codec = direct.encodedAs] {
+            finishAction({merged}, {});
+            tellEncodedAs(codec);
+        });
+        return;
+    }
+    if (direct.failure) {
+        // What failed there fails the same way chunk by chunk: the merge is not made.
+        failed(QCChunkExport::chunkFailureText(*direct.failure));
+        return;
+    }
+    // The parts beside the merged file, on its disk, under a hidden name that
+    // is no one's file; the folder goes with everything in it.
+    QTemporaryDir parts(QDir(dir).filePath(QStringLiteral(".merge-parts-XXXXXX")));
+    if (!parts.isValid()) {
+        failed(FileWrite::failureText(QDir(dir).filePath(QStringLiteral(".merge-parts")), parts.errorString()));
+        return;
+    }
+    const auto cut = QCChunkExport::cutChunks(media, parts.path(), spans, cutProgress(), cancel, duration, &m_runner,
+                                              QCChunkExport::OnFailure::wholeOrNone);
+    if (cut.cancelled || cancel.isCancelled())
+        return;
+    // A part's failure is the merged file's: its reason names the merged file.
+    QStringList files;
+    for (const auto& file : cut.files)
+        files << file.path;
+    if (!cut.failures.isEmpty()) {
+        QCChunkExport::ChunkFailure failure = cut.failures.first();
+        failure.reason = MediaKit::namingTarget(
+            failure.reason.replace(QDir(parts.path()).filePath(QCChunkExport::chunkFileName(media, failure.span)),
+                                   merged),
+            merged);
+        failed(QCChunkExport::chunkFailureText(failure));
+        return;
+    }
+    if (files.isEmpty()) {
+        postToMain([this] { finishAction({}, {}); });
+        return;
+    }
+    try {
+        QCChunkExport::mergeChunkFiles(files, merged, parts.path(), cancel, title);
+    } catch (const DomainError& failure) {
+        if (!cancel.isCancelled())
+            postToMain([this, text = failure.localizedDescription()] { finishAction({}, {text}); });
+        return;
+    }
+    postToMain([this, merged, codec = cut.encodedAs] {
+        finishAction({merged}, {});
+        tellEncodedAs(codec);
+    });
+}
+
+void QuickCutViewModel::tellEncodedWhole(const QList<QCChunkExport::ChunkFailure>& chunks) {
+    if (chunks.isEmpty())
+        return;
+    QStringList lines{Texts::textTheseChunksWereEncodedAnewAtALowerQualityTha()};
+    for (const QCChunkExport::ChunkFailure& chunk : chunks)
+        lines << QCChunkExport::chunkFailureText(chunk);
+    emit alertRequested(lines.join(QStringLiteral("\n\n")));
 }
 
 void QuickCutViewModel::tellEncodedAs(const QString& codec) {
@@ -229,13 +277,15 @@ void QuickCutViewModel::tellEncodedAs(const QString& codec) {
 
 void QuickCutViewModel::tellWholeEncoding(const QString& media, const QList<QCChunkExport::Span>& spans,
                                           double duration, const CancelToken& cancel) {
-    const auto notice = QCChunkExport::wholeEncodingNotice(media, spans, duration, cancel);
-    if (!notice)
+    const auto ahead = QCChunkExport::wholeEncodingAhead(media, spans, duration, cancel);
+    if (!ahead)
         return;
-    postToMain([this, text = *notice] {
+    // Started here: the encoding follows at once.
+    postToMain([this, clock = MediaKit::WholeEncodingClock(*ahead)] {
         if (m_actionState != ActionState::running)
             return;
-        m_actionNotice = text;
+        m_wholeEncoding = clock;
+        m_actionNotice = MediaKit::wholeEncodingNotice(clock.ahead());
         emit actionStateChanged();
     });
 }
@@ -251,6 +301,18 @@ QCChunkExport::CutProgress QuickCutViewModel::cutProgress() {
     progress.percent = [this](const QString& percent) {
         postToMain([this, percent] {
             m_actionPercent = percent;
+            emit actionStateChanged();
+        });
+    };
+    // The notice of a whole encoding follows the speed measured here.
+    progress.encodedWhole = [this](double done) {
+        postToMain([this, done] {
+            if (m_actionState != ActionState::running || !m_wholeEncoding)
+                return;
+            const QString notice = m_wholeEncoding->noticeAt(done);
+            if (notice == m_actionNotice)
+                return;
+            m_actionNotice = notice;
             emit actionStateChanged();
         });
     };
@@ -297,7 +359,8 @@ void QuickCutViewModel::sendChunksToWhisper(std::optional<int> chunkIndex) {
             if (m_exportPort.setChunkRange && ids.size() == cut.files.size())
                 for (int i = 0; i < ids.size(); ++i)
                     m_exportPort.setChunkRange(ids[i], cut.files[i].span.t0, cut.files[i].span.t1);
-            finishAction({}, cut.errors);
+            finishAction({}, cut.errors());
+            tellEncodedWhole(cut.encodedWhole);
             tellEncodedAs(cut.encodedAs);
             if (!ids.isEmpty() && m_exportPort.raiseMainWindow)
                 m_exportPort.raiseMainWindow();
@@ -334,8 +397,8 @@ void QuickCutViewModel::exportChunkAudio(std::optional<int> chunkIndex) {
         const auto [t0, t1] = QCChunkExport::audioTimes(span);
         const auto outcome = QCChunkExport::cutRange(
             wav, t0, t1, span.duration, output,
-            [this](const QString& percent) {
-                postToMain([this, percent] {
+            [this](double done) {
+                postToMain([this, percent = MediaKit::percentText(done)] {
                     m_actionPercent = percent;
                     emit actionStateChanged();
                 });

@@ -73,11 +73,11 @@ std::optional<QString> standardChooseFolder(QWidget* parent) {
     return dialog.selectedFiles().first();
 }
 
-void standardAlert(QWidget* window, const QString& text, std::function<void()> then) {
+void showAlert(QWidget* window, const QString& text, AlertStyle style, std::function<void()> then) {
     auto* alert = new VelkAlert(window);
     MacOSKit::applyAlertAppearance(alert);
     alert->setMessageText(text);
-    alert->setAlertStyle(AlertStyle::informational);
+    alert->setAlertStyle(style);
     alert->addButton(MText::sysOK());
     alert->beginSheet(window, [then = std::move(then)](int) {
         // Once the sheet is gone: what follows may be a modal panel.
@@ -102,6 +102,14 @@ void takeCacheFolder(QPointer<QuickCutViewModel> session, const QString& folder,
         QuickCutViewModel::storeCacheFolder(folder);
 }
 
+void standardAlert(QWidget* window, const QString& text, std::function<void()> then) {
+    showAlert(window, text, AlertStyle::informational, std::move(then));
+}
+
+void standardWarning(QWidget* window, const QString& text) {
+    showAlert(window, text, AlertStyle::warning, {});
+}
+
 // Operations that edit or play the loaded media; the others (open, help,
 // escape) also act on the introduction.
 bool needsEditing(QCKeyMap::Operation operation) {
@@ -116,6 +124,7 @@ QuickCutWin::Dialogs QuickCutWin::Dialogs::standard() {
     dialogs.chooseMedia = standardChooseMedia;
     dialogs.chooseFolder = standardChooseFolder;
     dialogs.alert = standardAlert;
+    dialogs.warn = standardWarning;
     dialogs.reveal = [](const QString& path) { URL::revealInFinder(path); };
     dialogs.showFolder = [](const QString& folder) { URL::selectInFinder(folder); };
     dialogs.openAddress = [](const QString& address) { MacOSKit::openURL(address); };
@@ -161,6 +170,12 @@ QuickCutWin::QuickCutWin(std::unique_ptr<QuickCutViewModel> session, PlayerPool&
 
     connect(m_session.get(), &QuickCutViewModel::alertRequested, this, [this](const QString& message) {
         if (m_dialogs.alert)
+            m_dialogs.alert(window(), message, {});
+    });
+    connect(m_session.get(), &QuickCutViewModel::warningRequested, this, [this](const QString& message) {
+        if (m_dialogs.warn)
+            m_dialogs.warn(window(), message);
+        else if (m_dialogs.alert)
             m_dialogs.alert(window(), message, {});
     });
     connect(m_session.get(), &QuickCutViewModel::cacheFolderProblem, this, [this](const QString& message) {

@@ -7804,5 +7804,33 @@ Möchten Sie sie ersetzen?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Das Projekt „%1“ enthält einen Wert, den diese Version nicht kennt; es wurde ausgelassen.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Abschnitt %1, %2 bis %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Das zusammengefügte Video „%1“ konnte nicht erstellt werden.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Das zusammengefügte Audio „%1“ konnte nicht erstellt werden.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Diese Abschnitte wurden neu kodiert, in geringerer Qualität als eine Kopie der Quelle, weil ihr Schnitt an Schlüsselbildern fehlschlug:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Dieses Video muss ganz neu kodiert werden (%1): noch %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Dieses Video muss ganz neu kodiert werden (%1): noch %2. Es geht langsamer als zuerst erwartet (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Dieses Video muss ganz neu kodiert werden (%1): noch %2. Es geht schneller als zuerst erwartet (%3).</translation>
+    </message>
 </context>
 </TS>

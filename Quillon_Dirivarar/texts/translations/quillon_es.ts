@@ -7804,5 +7804,33 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>El proyecto «%1» contiene un valor que esta versión no conoce; se ha omitido.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Fragmento %1, de %2 a %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>No se pudo crear el vídeo combinado «%1».</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>No se pudo crear el audio combinado «%1».</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Estos fragmentos se codificaron de nuevo, con menor calidad que una copia del original, porque falló su corte en fotogramas clave:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Este vídeo debe codificarse entero (%1): quedan %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Este vídeo debe codificarse entero (%1): quedan %2. Va más lento de lo previsto al principio (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Este vídeo debe codificarse entero (%1): quedan %2. Va más rápido de lo previsto al principio (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Haluatko korvata ne?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projekti ”%1” sisältää arvon, jota tämä versio ei tunne; se jätettiin pois.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Pala %1, %2–%3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Yhdistettyä videota ”%1” ei voitu tehdä.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Yhdistettyä ääntä ”%1” ei voitu tehdä.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Nämä palat koodattiin uudelleen lähteen kopiota heikommalla laadulla, koska niiden leikkaus avainkuvista epäonnistui:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Tämä video on koodattava kokonaan (%1): jäljellä %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Tämä video on koodattava kokonaan (%1): jäljellä %2. Se etenee hitaammin kuin ensin arvioitiin (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Tämä video on koodattava kokonaan (%1): jäljellä %2. Se etenee nopeammin kuin ensin arvioitiin (%3).</translation>
+    </message>
 </context>
 </TS>

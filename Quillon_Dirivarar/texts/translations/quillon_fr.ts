@@ -7804,5 +7804,33 @@ Voulez-vous les remplacer ?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Le projet « %1 » contient une valeur que cette version ne connaît pas ; il a été laissé de côté.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Segment %1, de %2 à %3 :</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>La vidéo fusionnée « %1 » n’a pas pu être créée.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>L’audio fusionné « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Ces segments ont été réencodés, dans une qualité inférieure à une copie de la source, car leur découpe aux images clés a échoué :</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Cette vidéo doit être entièrement réencodée (%1) : encore %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Cette vidéo doit être entièrement réencodée (%1) : encore %2. C’est plus lent que prévu au départ (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Cette vidéo doit être entièrement réencodée (%1) : encore %2. C’est plus rapide que prévu au départ (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Proyek &quot;%1&quot; berisi nilai yang tidak dikenal versi ini; proyek itu dilewati.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Potongan %1, %2 sampai %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Video gabungan “%1” tidak dapat dibuat.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Audio gabungan “%1” tidak dapat dibuat.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Potongan ini dienkode ulang, dengan kualitas lebih rendah daripada salinan sumber, karena pemotongannya pada bingkai kunci gagal:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Video ini harus dienkode utuh (%1): tersisa %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Video ini harus dienkode utuh (%1): tersisa %2. Prosesnya lebih lambat dari perkiraan awal (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Video ini harus dienkode utuh (%1): tersisa %2. Prosesnya lebih cepat dari perkiraan awal (%3).</translation>
+    </message>
 </context>
 </TS>

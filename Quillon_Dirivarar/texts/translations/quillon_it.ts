@@ -7804,5 +7804,33 @@ Vuoi sostituirli?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Il progetto «%1» contiene un valore che questa versione non conosce; è stato escluso.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Segmento %1, da %2 a %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Impossibile creare il video unito «%1».</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Impossibile creare l’audio unito «%1».</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Questi segmenti sono stati ricodificati, con una qualità inferiore a una copia della sorgente, perché il loro taglio sui fotogrammi chiave non è riuscito:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Questo video deve essere ricodificato per intero (%1): mancano %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Questo video deve essere ricodificato per intero (%1): mancano %2. Procede più lentamente del previsto (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Questo video deve essere ricodificato per intero (%1): mancano %2. Procede più velocemente del previsto (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>プロジェクト「%1」にはこのバージョンが知らない値が含まれているため、除外されました。</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>チャンク %1（%2 ～ %3）:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>結合した動画「%1」を作成できませんでした。</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>結合した音声「%1」を作成できませんでした。</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>次のチャンクはキーフレームでのカットに失敗したため、元のコピーより低い画質で再エンコードされました:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>この動画は全体を再エンコードする必要があります（%1）。残り%2です。</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>この動画は全体を再エンコードする必要があります（%1）。残り%2です。最初の見込み（%3）より遅れています。</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>この動画は全体を再エンコードする必要があります（%1）。残り%2です。最初の見込み（%3）より速く進んでいます。</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>프로젝트 &quot;%1&quot;에 이 버전이 모르는 값이 있어 제외되었습니다.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>청크 %1, %2 ~ %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>병합된 동영상 “%1”을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>병합된 오디오 “%1”을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>다음 청크는 키 프레임 자르기에 실패하여 원본 복사보다 낮은 화질로 다시 인코딩되었습니다:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>이 동영상은 전체를 다시 인코딩해야 합니다(%1). 남은 시간 %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>이 동영상은 전체를 다시 인코딩해야 합니다(%1). 남은 시간 %2. 처음 예상(%3)보다 느리게 진행됩니다.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>이 동영상은 전체를 다시 인코딩해야 합니다(%1). 남은 시간 %2. 처음 예상(%3)보다 빠르게 진행됩니다.</translation>
+    </message>
 </context>
 </TS>

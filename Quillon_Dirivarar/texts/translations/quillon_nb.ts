@@ -7804,5 +7804,33 @@ Vil du erstatte dem?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Prosjektet «%1» inneholder en verdi denne versjonen ikke kjenner; det ble utelatt.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Del %1, %2 til %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Den sammenslåtte videoen «%1» kunne ikke lages.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Den sammenslåtte lyden «%1» kunne ikke lages.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Disse delene ble kodet på nytt, i lavere kvalitet enn en kopi av kilden, fordi klippet ved nøkkelbilder mislyktes:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen. Det går saktere enn først ventet (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen. Det går raskere enn først ventet (%3).</translation>
+    </message>
 </context>
 </TS>

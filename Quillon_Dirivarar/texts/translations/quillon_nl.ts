@@ -7804,5 +7804,33 @@ Wilt u ze vervangen?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Het project &quot;%1&quot; bevat een waarde die deze versie niet kent; het is weggelaten.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Fragment %1, %2 tot %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>De samengevoegde video ‘%1’ kon niet worden gemaakt.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>De samengevoegde audio ‘%1’ kon niet worden gemaakt.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Deze fragmenten zijn opnieuw gecodeerd, in lagere kwaliteit dan een kopie van de bron, omdat het knippen op sleutelbeelden mislukte:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Deze video moet helemaal opnieuw worden gecodeerd (%1): nog %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Deze video moet helemaal opnieuw worden gecodeerd (%1): nog %2. Het gaat trager dan eerst verwacht (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Deze video moet helemaal opnieuw worden gecodeerd (%1): nog %2. Het gaat sneller dan eerst verwacht (%3).</translation>
+    </message>
 </context>
 </TS>

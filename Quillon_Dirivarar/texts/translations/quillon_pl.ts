@@ -7804,5 +7804,33 @@ Czy chcesz je zastąpić?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projekt „%1” zawiera wartość, której ta wersja nie zna; został pominięty.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Fragment %1, od %2 do %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Nie udało się utworzyć połączonego wideo „%1”.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Nie udało się utworzyć połączonego dźwięku „%1”.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Te fragmenty zakodowano ponownie, w niższej jakości niż kopia źródła, ponieważ ich cięcie na klatkach kluczowych nie powiodło się:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>To wideo trzeba zakodować w całości (%1): zostało %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>To wideo trzeba zakodować w całości (%1): zostało %2. Idzie wolniej, niż początkowo oczekiwano (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>To wideo trzeba zakodować w całości (%1): zostało %2. Idzie szybciej, niż początkowo oczekiwano (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Pretende substituí-los?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>O projeto &quot;%1&quot; contém um valor que esta versão não conhece; foi deixado de fora.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Segmento %1, de %2 a %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Não foi possível criar o vídeo unido «%1».</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Não foi possível criar o áudio unido «%1».</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Estes segmentos foram codificados de novo, com qualidade inferior a uma cópia da origem, porque o corte nos fotogramas-chave falhou:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Este vídeo tem de ser codificado por inteiro (%1): faltam %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Este vídeo tem de ser codificado por inteiro (%1): faltam %2. Está mais lento do que o previsto (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Este vídeo tem de ser codificado por inteiro (%1): faltam %2. Está mais rápido do que o previsto (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Vill du ersätta dem?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projektet &quot;%1&quot; innehåller ett värde som den här versionen inte känner till; det utelämnades.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Del %1, %2 till %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Den sammanfogade videon ”%1” kunde inte skapas.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Det sammanfogade ljudet ”%1” kunde inte skapas.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Dessa delar kodades om, i lägre kvalitet än en kopia av källan, eftersom klippet vid nyckelbildrutor misslyckades:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Den här videon måste kodas om helt (%1): %2 kvar.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Den här videon måste kodas om helt (%1): %2 kvar. Det går långsammare än först väntat (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Den här videon måste kodas om helt (%1): %2 kvar. Det går snabbare än först väntat (%3).</translation>
+    </message>
 </context>
 </TS>

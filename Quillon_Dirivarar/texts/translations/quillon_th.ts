@@ -7804,5 +7804,33 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>โปรเจกต์ &quot;%1&quot; มีค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>ช่วงที่ %1, %2 ถึง %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>สร้างวิดีโอที่รวมแล้ว “%1” ไม่สำเร็จ</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>สร้างเสียงที่รวมแล้ว “%1” ไม่สำเร็จ</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>ช่วงเหล่านี้ถูกเข้ารหัสใหม่ด้วยคุณภาพต่ำกว่าการคัดลอกต้นฉบับ เพราะการตัดที่คีย์เฟรมล้มเหลว:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>ต้องเข้ารหัสวิดีโอนี้ใหม่ทั้งหมด (%1): เหลืออีก %2</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>ต้องเข้ารหัสวิดีโอนี้ใหม่ทั้งหมด (%1): เหลืออีก %2 ช้ากว่าที่คาดไว้ตอนแรก (%3)</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>ต้องเข้ารหัสวิดีโอนี้ใหม่ทั้งหมด (%1): เหลืออีก %2 เร็วกว่าที่คาดไว้ตอนแรก (%3)</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>&quot;%1&quot; projesi bu sürümün tanımadığı bir değer içeriyor; dışarıda bırakıldı.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Parça %1, %2 – %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Birleştirilmiş video “%1” oluşturulamadı.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Birleştirilmiş ses “%1” oluşturulamadı.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Bu parçalar, anahtar karelerde kesilemedikleri için kaynağın kopyasından daha düşük kalitede yeniden kodlandı:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 kaldı.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 kaldı. İlk tahminden yavaş ilerliyor (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 kaldı. İlk tahminden hızlı ilerliyor (%3).</translation>
+    </message>
 </context>
 </TS>

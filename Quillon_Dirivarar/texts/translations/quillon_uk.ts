@@ -7804,5 +7804,33 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Проєкт «%1» містить значення, якого ця версія не знає; його пропущено.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Фрагмент %1, від %2 до %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Не вдалося створити об’єднане відео «%1».</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Не вдалося створити об’єднане аудіо «%1».</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Ці фрагменти перекодовано з нижчою якістю, ніж копія джерела, бо їх не вдалося вирізати за ключовими кадрами:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Це відео треба перекодувати повністю (%1): лишилося %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Це відео треба перекодувати повністю (%1): лишилося %2. Робота йде повільніше, ніж очікувалося спочатку (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Це відео треба перекодувати повністю (%1): лишилося %2. Робота йде швидше, ніж очікувалося спочатку (%3).</translation>
+    </message>
 </context>
 </TS>

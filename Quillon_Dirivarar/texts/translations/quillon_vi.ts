@@ -7804,5 +7804,33 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Dự án &quot;%1&quot; chứa một giá trị mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>Đoạn %1, từ %2 đến %3:</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>Không thể tạo video đã ghép “%1”.</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>Không thể tạo âm thanh đã ghép “%1”.</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>Các đoạn này đã được mã hóa lại với chất lượng thấp hơn bản sao của nguồn, vì việc cắt tại khung hình chính thất bại:</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>Video này phải được mã hóa lại toàn bộ (%1): còn %2.</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>Video này phải được mã hóa lại toàn bộ (%1): còn %2. Chậm hơn dự kiến ban đầu (%3).</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>Video này phải được mã hóa lại toàn bộ (%1): còn %2. Nhanh hơn dự kiến ban đầu (%3).</translation>
+    </message>
 </context>
 </TS>

@@ -7804,5 +7804,33 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>项目“%1”包含此版本不认识的值，已被略过。</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>片段 %1，%2 至 %3：</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>无法生成合并的视频“%1”。</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>无法生成合并的音频“%1”。</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>以下片段在关键帧处剪切失败，因此以低于原始副本的画质重新编码：</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>此视频必须整体重新编码（%1）：还剩%2。</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>此视频必须整体重新编码（%1）：还剩%2。比最初预计（%3）慢。</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>此视频必须整体重新编码（%1）：还剩%2。比最初预计（%3）快。</translation>
+    </message>
 </context>
 </TS>

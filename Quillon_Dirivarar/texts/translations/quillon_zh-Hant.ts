@@ -7804,5 +7804,33 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>專案「%1」包含此版本不認識的值，已被略過。</translation>
     </message>
+    <message id="textChunk12To3">
+        <source>Chunk %1, %2 to %3:</source>
+        <translation>片段 %1，%2 至 %3：</translation>
+    </message>
+    <message id="textTheMergedVideo1CouldNotBeMade">
+        <source>The merged video “%1” could not be made.</source>
+        <translation>無法製作合併的影片「%1」。</translation>
+    </message>
+    <message id="textTheMergedAudio1CouldNotBeMade">
+        <source>The merged audio “%1” could not be made.</source>
+        <translation>無法製作合併的音訊「%1」。</translation>
+    </message>
+    <message id="textTheseChunksWereEncodedAnewAtALowerQualityTha">
+        <source>These chunks were encoded anew, at a lower quality than a copy of the source, because their cut at key frames failed:</source>
+        <translation>以下片段在關鍵影格處剪切失敗，因此以低於原始副本的畫質重新編碼：</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12Left">
+        <source>This video must be encoded whole (%1): %2 left.</source>
+        <translation>此影片必須整體重新編碼（%1）：還剩%2。</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesSlowe">
+        <source>This video must be encoded whole (%1): %2 left. It goes slower than first expected (%3).</source>
+        <translation>此影片必須整體重新編碼（%1）：還剩%2。比最初預計（%3）慢。</translation>
+    </message>
+    <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
+        <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
+        <translation>此影片必須整體重新編碼（%1）：還剩%2。比最初預計（%3）快。</translation>
+    </message>
 </context>
 </TS>

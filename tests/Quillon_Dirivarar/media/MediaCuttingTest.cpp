@@ -343,4 +343,42 @@ TEST(MediaCuttingTest, TheWholeEncodingsNoticeInPlainWords) {
     }
 }
 
+// Told 15 s before the start: the notice follows the speed measured from the
+// first report on, once a share is done, and says when the whole is more
+// than 1.5 times off.
+TEST(MediaCuttingTest, TheWholeEncodingNoticeFollowsTheMeasuredSpeed) {
+    MediaKit::WholeEncodingAhead ahead;
+    ahead.reason = MediaKit::WholeEncodingReason::codec;
+    ahead.codec = QStringLiteral("HEVC");
+    ahead.expectedSeconds = 15;
+    const struct {
+        double done;
+        double seconds;
+        const char* text;
+    } cases[] = {
+        // Too little done, or too soon, to measure: as told.
+        {0.04, 5, "This video must be encoded whole (HEVC video): expect about 15 s."},
+        {0.5, 2.5, "This video must be encoded whole (HEVC video): expect about 15 s."},
+        // On time: 2 s to the first report, a tenth each second after: 8 s left.
+        {0.2, 4, "This video must be encoded whole (HEVC video): about 8 s left."},
+        // A busy machine: a hundredth a second, 102 s in all, seven times what was told.
+        {0.05, 7,
+         "This video must be encoded whole (HEVC video): about 2 min left. "
+         "It goes slower than first expected (about 15 s)."},
+        // Two idle cores: a third a second.
+        {0.7, 4,
+         "This video must be encoded whole (HEVC video): about 1 s left. "
+         "It goes faster than first expected (about 15 s)."},
+        // A share past the whole is the whole: nothing left to wait for.
+        {1.2, 12, "This video must be encoded whole (HEVC video): about 1 s left."},
+    };
+    for (const auto& c : cases) {
+        MediaKit::WholeEncodingClock clock(ahead);
+        // The first report, 2 s after the start, has nothing done yet.
+        EXPECT_EQ(clock.noticeAt(0, 2),
+                  QStringLiteral("This video must be encoded whole (HEVC video): expect about 15 s."));
+        EXPECT_EQ(clock.noticeAt(c.done, c.seconds), QString::fromUtf8(c.text)) << c.done << " at " << c.seconds;
+    }
+}
+
 } // namespace

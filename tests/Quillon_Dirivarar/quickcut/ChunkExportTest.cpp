@@ -50,7 +50,7 @@ double exportedDuration(const QString& path) {
 }
 
 QStringList exportFolderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
 TEST(ChunkExportTest, TimeTextsTruncateToTheMillisecond) {
@@ -114,8 +114,8 @@ TEST_F(ChunkFilesTest, AwkwardNamesAreCutAndMergedIntact) {
         const QString source = clip(name, 4);
         const QList<Span> spans{{0, 0, 2, 2}, {1, 2, 4, 2}};
         const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
-        ASSERT_EQ(cut.files.size(), 2) << name.toStdString() << cut.errors.join(u'\n').toStdString();
-        EXPECT_TRUE(cut.errors.isEmpty());
+        ASSERT_EQ(cut.files.size(), 2) << name.toStdString() << cut.errors().join(u'\n').toStdString();
+        EXPECT_TRUE(cut.errors().isEmpty());
         const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
         ASSERT_NO_THROW(QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path}, merged, out.path()))
             << name.toStdString();
@@ -148,7 +148,7 @@ TEST_F(ChunkFilesTest, LongKeyFrameRangesHoldExactlyTheirFramesAndCopyTheirMiddl
     for (const auto& c : cases)
         spans << c.span;
     const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 60.0);
-    ASSERT_EQ(cut.files.size(), 4) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 4) << cut.errors().join(u'\n').toStdString();
     const QStringList sourcePackets = packetHashes(source);
     const QSet<QString> stored(sourcePackets.begin(), sourcePackets.end());
     for (qsizetype i = 0; i < cut.files.size(); ++i) {
@@ -182,7 +182,7 @@ TEST_F(ChunkFilesTest, AMediaNameWithALineBreakIsStillCutAtKeyFrames) {
     const QString folder = QDir(out.path()).filePath(QStringLiteral("chunks"));
     ASSERT_TRUE(QDir().mkpath(folder));
     const auto cut = QCChunkExport::cutChunks(named, folder, {{0, 33.4, 50.0, 16.6}}, {}, {}, 60.0);
-    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors().join(u'\n').toStdString();
     expectShowsFrames(cut.files[0].path, {{1002, 1499}});
     const QStringList sourcePackets = packetHashes(named);
     const QSet<QString> stored(sourcePackets.begin(), sourcePackets.end());
@@ -198,7 +198,7 @@ TEST_F(ChunkFilesTest, MergedChunksGoStraightIntoOneFileWithTheSourcesOwnSound) 
     const QString source = cameraLikeVideo();
     const QList<Span> spans{{0, 5.2, 12.5, 7.3}, {1, 12.5, 20.0, 7.5}, {2, 31.4, 41.0, 9.6}};
     const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
-    ASSERT_TRUE(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 60.0));
+    ASSERT_EQ(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 60.0).end, QCChunkExport::MergedCut::End::cut);
     expectShowsFrames(merged, {{156, 374}, {375, 599}, {942, 1229}});
     // Copied, but for the frames from each cut to its key frame (94, 125 and
     // 58), the last B-frames of each chunk (up to 3) and the copied key frames,
@@ -278,8 +278,12 @@ TEST_F(ChunkFilesTest, PartsThatCannotBeWrittenLeaveTheChunksToBeEncodedWholeAnd
         qunsetenv("TMPDIR");
     else
         qputenv("TMPDIR", tmp);
-    ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
-    EXPECT_TRUE(cut.errors.isEmpty());
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors().join(u'\n').toStdString();
+    EXPECT_TRUE(cut.errors().isEmpty());
+    // Encoded whole in place of a copy: said.
+    ASSERT_EQ(cut.encodedWhole.size(), 2);
+    EXPECT_EQ(cut.encodedWhole[0].span.idx, 0);
+    EXPECT_EQ(cut.encodedWhole[1].span.idx, 1);
     expectShowsFrames(cut.files[0].path, {{1250, 1514}});
     expectShowsFrames(cut.files[1].path, {{1567, 1650}});
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
@@ -291,7 +295,7 @@ TEST_F(ChunkFilesTest, EncodedFramesStayAbove42DbOfTheSource) {
         "noisy.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=20,noise=alls=12:allf=t", "-f", "lavfi", "-i",
                       "sine=f=440:r=48000:d=20", "-ac", "2", "-c:v", "libx264", "-c:a", "aac", "-shortest"});
     const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 3.2, 17.9, 14.7}}, {}, {}, 20.0);
-    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors().join(u'\n').toStdString();
     const double lowest = lowestPsnr(cut.files[0].path, source, 96);
     EXPECT_GE(lowest, 42.0);
     EXPECT_LT(lowest, std::numeric_limits<double>::infinity()); // some frames were encoded
@@ -304,7 +308,7 @@ TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
     const QString source = lowLatencyVideo();
     const QList<Span> spans{{0, 5.2, 31.4, 26.2}, {1, 33.4, 46.1, 12.7}};
     const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 60.0);
-    ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors().join(u'\n').toStdString();
     const QStringList sourcePackets = packetHashes(source);
     const QSet<QString> stored(sourcePackets.begin(), sourcePackets.end());
     const struct {
@@ -336,14 +340,14 @@ TEST_F(ChunkFilesTest, HevcChunksCutOnFrameTimesHoldExactlyTheirFramesAndStayHev
     const QList<Span> spans{{0, 0, 3.3, 3.3}, {1, 3.3, 7.8, 4.5}, {2, 7.8, 12.0, 4.2}};
     const QList<QPair<int, int>> frames{{0, 98}, {99, 233}, {234, 359}};
     const auto cut = QCChunkExport::cutChunks(source, out.path(), spans, {}, {}, 12.0);
-    ASSERT_EQ(cut.files.size(), 3) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 3) << cut.errors().join(u'\n').toStdString();
     for (qsizetype i = 0; i < cut.files.size(); ++i) {
         expectShowsFrames(cut.files[i].path, {frames[i]});
         EXPECT_EQ(pictureCodec(cut.files[i].path), "hevc") << i;
         EXPECT_NEAR(streamDuration(cut.files[i].path, "a:0"), streamDuration(cut.files[i].path, "v:0"), 0.025) << i;
     }
     const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
-    ASSERT_TRUE(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 12.0));
+    ASSERT_EQ(QCChunkExport::cutMerged(source, spans, merged, {}, {}, 12.0).end, QCChunkExport::MergedCut::End::cut);
     expectShowsFrames(merged, {{0, 359}});
     EXPECT_EQ(pictureCodec(merged), "hevc");
 }
@@ -353,7 +357,7 @@ TEST_F(ChunkFilesTest, AudioChunksHoldTheirRangesAndMerge) {
     for (const char* name : {"voice.m4a", "voice.wav", "voice.caf"}) {
         const QString source = media.make(name, {"-f", "lavfi", "-i", "sine=f=440:r=48000:d=60", "-ac", "2"});
         const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
-        ASSERT_EQ(cut.files.size(), 2) << name << cut.errors.join(u'\n').toStdString();
+        ASSERT_EQ(cut.files.size(), 2) << name << cut.errors().join(u'\n').toStdString();
         double sum = 0;
         for (const auto& file : cut.files) {
             const double duration = exportedDuration(file.path);
@@ -373,7 +377,7 @@ TEST_F(ChunkFilesTest, PhoneMovChunksMerge) {
     const QString source = media.make("phone.mov", {"-i", cameraLikeVideo(), "-c", "copy"});
     const QList<Span> spans{{0, 3.1, 9.9, 6.8}, {1, 17.5, 26.6, 9.1}};
     const auto cut = QCChunkExport::cutChunks(source, out.path(), spans);
-    ASSERT_EQ(cut.files.size(), 2) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors().join(u'\n').toStdString();
     const QString merged = QDir(out.path()).filePath(QCChunkExport::mergedFileName(source, "1"));
     ASSERT_NO_THROW(QCChunkExport::mergeChunkFiles({cut.files[0].path, cut.files[1].path}, merged, out.path()));
     EXPECT_NEAR(exportedDuration(merged), 6.8 + 9.1, kCameraLikeFrame);
@@ -385,7 +389,7 @@ TEST_F(ChunkFilesTest, WebmChunkIsEncodedForItsOwnContainer) {
     const QString source = media.make("phone.webm", {"-i", cameraLikeVideo(), "-t", "20", "-c:v", "libvpx-vp9",
                                                      "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libopus"});
     const auto cut = QCChunkExport::cutChunks(source, out.path(), {{0, 10.5, 15, 4.5}});
-    ASSERT_EQ(cut.files.size(), 1) << cut.errors.join(u'\n').toStdString();
+    ASSERT_EQ(cut.files.size(), 1) << cut.errors().join(u'\n').toStdString();
     // The sound begins with its packet that holds the chunk's start (20 ms of
     // Opus), which Matroska, holding no edit list, keeps before the picture.
     EXPECT_NEAR(exportedDuration(cut.files[0].path), 4.5, kCameraLikeFrame + 0.02);
@@ -427,7 +431,7 @@ TEST_F(ChunkFilesTest, FailedChunkIsReportedAndTheOthersAreCut) {
     ASSERT_EQ(cut.files.size(), 2);
     EXPECT_EQ(cut.files[0].span.idx, 0);
     EXPECT_EQ(cut.files[1].span.idx, 2);
-    EXPECT_EQ(cut.errors.size(), 1);
+    EXPECT_EQ(cut.errors().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(QDir(out.path()).filePath(QCChunkExport::chunkFileName(source, spans[1]))));
 }
 
@@ -520,11 +524,10 @@ TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
     EXPECT_EQ(events, QStringList{"QC Export File"});
     EXPECT_TRUE(questions.isEmpty());
 
-    // The merge cuts its parts under the names of the export before: asked first.
+    // The merge writes the merged file alone: the chunk files of the export
+    // before are not asked about, as it does not write them.
     session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().contains(revealed[0][0]) && questions.first().contains(revealed[0][1]))
-        << questions.first().toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
     ASSERT_TRUE(waitForEnd());
     ASSERT_EQ(revealed.size(), 2);
     ASSERT_EQ(revealed[1].size(), 1);
@@ -535,6 +538,53 @@ TEST_F(ChunkSessionTest, CheckedChunksAreCutThenMergedIntoOneFile) {
     EXPECT_TRUE(QFileInfo::exists(revealed[0][0]));
     for (const QString& name : exportFolderEntries(folder()))
         EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+}
+
+// The cut at key frames cannot write its parts (a full temporary folder):
+// Output Chunks encodes the chunk whole instead, and says so, naming it;
+// Output Chunks & Merge makes no merged file of such parts and warns.
+TEST_F(ChunkSessionTest, AChunkEncodedWholeInPlaceOfACopyIsToldAndNeverMerged) {
+    openMedia(cameraLikeVideo(), {41.666, 50.49});
+    ASSERT_EQ(session->chunks().size(), 3);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    SmallDisk disk(QStringLiteral("64k"));
+    SKIP_UNLESS_MOUNTED(disk);
+    QFile filler(disk.path(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(4096, 'x')) == 4096) {
+    }
+    while (filler.write("x", 1) == 1) {
+    }
+    filler.close();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(disk.path(QString())));
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    const bool plainEnded = waitForEnd();
+    const QStringList plainRevealed = revealed.isEmpty() ? QStringList() : revealed.last();
+    revealed.clear();
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    const bool mergeEnded = waitForEnd();
+    if (tmp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    ASSERT_TRUE(plainEnded && mergeEnded);
+    ASSERT_EQ(plainRevealed.size(), 1);
+    ASSERT_EQ(alerts.size(), 1);
+    const QString told = alerts[0][0].toString();
+    EXPECT_TRUE(told.startsWith(Texts::textTheseChunksWereEncodedAnewAtALowerQualityTha() +
+                                QStringLiteral("\n\nChunk 2, 00:00:41.666 to 00:00:50.490:\n")))
+        << told.toStdString();
+    ASSERT_EQ(warnings.size(), 1);
+    const QString warned = warnings[0][0].toString();
+    EXPECT_TRUE(warned.startsWith(QStringLiteral("The merged video “camera-merge-"))) << warned.toStdString();
+    EXPECT_TRUE(revealed.isEmpty());
+    for (const QString& name : exportFolderEntries(folder()))
+        EXPECT_FALSE(name.contains(QStringLiteral("-merge-")) || name.startsWith(u'.')) << name.toStdString();
+    EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
 }
 
 TEST_F(ChunkSessionTest, LongKeyFrameIntervalChunksHoldTheirRangesAndMerge) {
@@ -660,13 +710,20 @@ TEST_F(ChunkSessionTest, FailedCutShowsFfmpegsTextAndEndsTheAction) {
     const QString standIn = media.script("ffmpeg-fails", "echo 'No space left on device' >&2\nexit 1\n");
     FFmpegSession::setProgramPaths(standIn, "ffprobe");
     QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
     session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(session->actionState(), ActionState::normal);
     EXPECT_FALSE(session->actionType());
-    ASSERT_EQ(alerts.size(), 1);
-    EXPECT_TRUE(alerts[0][0].toString().contains("No space left on device"));
+    EXPECT_EQ(alerts.size(), 0);
+    ASSERT_EQ(warnings.size(), 1);
+    const QString text = warnings[0][0].toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The merged video “talk-merge-"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nChunk 1, 00:00:00.000 to 00:00:02.000:\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains("No space left on device")) << text.toStdString();
     EXPECT_TRUE(revealed.isEmpty());
+    for (const QString& name : exportFolderEntries(folder()))
+        EXPECT_TRUE(name == "audio.wav" || name == "README.md" || name == "chunks.txt") << name.toStdString();
 }
 
 TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
@@ -684,9 +741,8 @@ TEST_F(ChunkSessionTest, ClosingDuringAnExportEndsFfmpegAndLeavesNoPart) {
     session.reset();
     EXPECT_FALSE(processRuns(hanging));
     for (const QString& name : exportFolderEntries(dir))
-        // The join's list stays, as after a merge that ended.
-        EXPECT_TRUE(name == "audio.wav" || name == "README.md" || name == "chunks.txt" || name == "merge.txt")
-            << name.toStdString();
+        // Neither the parts nor the join's list stay.
+        EXPECT_TRUE(name == "audio.wav" || name == "README.md" || name == "chunks.txt") << name.toStdString();
     EXPECT_TRUE(revealed.isEmpty());
 }
 

@@ -179,11 +179,16 @@ TEST_F(CutClipViewTest, AWholeEncodingIsToldUnderTheProgress) {
             EXPECT_TRUE(notices.isEmpty()) << c.what << notices.join(u'|').toStdString();
             continue;
         }
-        ASSERT_EQ(notices.size(), 1) << c.what;
+        ASSERT_GE(notices.size(), 1) << c.what;
         const QStringList around =
             Texts::textThisVideoMustBeEncodedWhole1Expect2().arg(c.reason, QStringLiteral("\x01")).split(u'\x01');
         EXPECT_TRUE(notices[0].startsWith(around[0] + QStringLiteral("about ")) && notices[0].endsWith(around[1]))
             << notices[0].toStdString();
+        // Once the encoding's speed is measured: the time left at that speed.
+        const QString left = Texts::textThisVideoMustBeEncodedWhole12Left().arg(c.reason, QStringLiteral("about "));
+        for (qsizetype i = 1; i < notices.size(); ++i)
+            EXPECT_TRUE(notices[i].startsWith(left.left(left.indexOf(QStringLiteral("about ")) + 6)))
+                << notices[i].toStdString();
         EXPECT_TRUE(std::any_of(percents.begin(), percents.end(), [](const QString& p) {
             const double shown = QString(p).chopped(1).toDouble();
             return shown > 5 && shown < 95;

@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// QuickCut's exports as the launch wires them, clicked in the window, onto a
+// cache folder on a small disk filled to several levels and with a folder
+// where a file is to go. A merge is whole or not made: the merged file, its
+// parts, the join's list and every hidden file are gone, and one warning
+// names the merged video, the range and the reason. The questions ask about
+// the files the action writes; Clean All Cut Points starts the next set with
+// every chunk checked.
+#include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
+
+#include "app/AppQuickCut.h"
+#include "app/AppSession.h"
+#include "platform/settings/SettingsStore.h"
+#include "quickcut/QCChunkExport.h"
+#include "quickcut/QCSessionFolder.h"
+#include "quickcut/QuickCutViewModel.h"
+#include "quickcutwin/views/QuickCutWin.h"
+#include "settings/SettingsKeys_MediaTools.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
+#include "texts/Texts.h"
+#include "velkkit/DesktopGate.h"
+#include "velkkit/UIDKit.h"
+#include "velkkit/VelkAlert.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <sys/statvfs.h>
+
+namespace {
+
+struct MergeShownAlert {
+    QString text;
+    AlertStyle style = AlertStyle::informational;
+};
+
+qint64 bytesFreeUnder(const QString& path) {
+    struct statvfs fs {};
+    if (::statvfs(QFile::encodeName(path).constData(), &fs) != 0)
+        return -1;
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+}
+
+// Fills the disk until about `room` bytes are left.
+void leaveOnlyRoom(const SmallDisk& disk, qint64 room) {
+    QFile::remove(disk.path(QStringLiteral("filler")));
+    QFile filler(disk.path(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(4096, 'x');
+    while (bytesFreeUnder(disk.path(QString())) - room >= block.size() && filler.write(block) == block.size()) {
+    }
+}
+
+class QuickCutMergeLaunchTest : public AppSessionTest {
+protected:
+    void SetUp() override {
+        QuickCutWin::Dialogs dialogs = QuickCutWin::Dialogs::standard();
+        dialogs.chooseMedia = [this](QWidget*) { return chosenMedia; };
+        dialogs.chooseFolder = [](QWidget*) -> std::optional<QString> { return std::nullopt; };
+        dialogs.reveal = [](const QString&) {};
+        dialogs.showFolder = [](const QString&) {};
+        dialogs.openAddress = [](const QString&) {};
+        session().quickCut().setDialogs(dialogs);
+        DesktopGate::setHandlerForTesting([this](DesktopGate::Request, const QStringList& arguments) {
+            shown << arguments;
+            return true;
+        });
+        // Alerts are noted and closed as a person would; the replace
+        // question is noted and answered Replace.
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::allWidgets()) {
+                auto* alert = qobject_cast<VelkAlert*>(widget);
+                // Marked once answered: a later alert may take a closed one's address.
+                if (!alert || !alert->isVisible() || alert->buttons().isEmpty() || alert->property("noted").toBool())
+                    continue;
+                alert->setProperty("noted", true);
+                const QString text = (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                if (alert->buttons().size() == 1) {
+                    alerts << MergeShownAlert{text, alert->alertStyle()};
+                    alert->buttons().first()->click();
+                    continue;
+                }
+                questions << text;
+                for (QAbstractButton* button : alert->buttons())
+                    if (button->text() == Texts::textReplace()) {
+                        button->click();
+                        break;
+                    }
+            }
+        });
+        m_poll.start(20);
+    }
+    void TearDown() override {
+        m_poll.stop();
+        DesktopGate::setHandlerForTesting({});
+        EditorTabHost* host = session().mainWindow().tabHost();
+        for (const QString& key : host->pageKeys())
+            if (key.startsWith(QLatin1String("quickcut-")))
+                host->closePage(key);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        session().quickCut().setDialogs(QuickCutWin::Dialogs::standard());
+    }
+
+    // QuickCut on the media with its cache folder on the disk, from the
+    // toolbar, cut at the seconds.
+    QuickCutWin* open(const QString& mediaPath, const QString& cacheFolder, const QList<double>& cuts) {
+        SettingsStore::write(SettingsKey::quickcut_cache_folder, std::optional<QUrl>(QUrl::fromLocalFile(cacheFolder)));
+        SettingsStore::write(SettingsKey::quickcut_welcome_page, false);
+        chosenMedia = {mediaPath};
+        session().quickCut().openFromToolbar();
+        SettingsStore::write(SettingsKey::quickcut_welcome_page, true);
+        auto* win = qobject_cast<QuickCutWin*>(session().mainWindow().tabHost()->currentWidget());
+        if (!win) {
+            ADD_FAILURE() << "no QuickCut tab";
+            return nullptr;
+        }
+        QuickCutViewModel& cut = win->session();
+        if (!QTest::qWaitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }, 60000)) {
+            ADD_FAILURE() << "the media's audio was not prepared; state " << int(cut.wavState());
+            return nullptr;
+        }
+        for (double second : cuts)
+            cut.editor().addCutPoint(second);
+        return win;
+    }
+
+    // Clicks the batch action's button and waits until the job has ended and
+    // what it tells has been shown.
+    void run(QuickCutWin& win, const char* button, bool expectAlert) {
+        alerts.clear();
+        questions.clear();
+        shown.clear();
+        auto* clicked = win.findChild<QPushButton*>(QLatin1String(button));
+        ASSERT_TRUE(clicked) << button;
+        clicked->click();
+        QuickCutViewModel& cut = win.session();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                // A failure ends in the normal state and shows its alert; a success ends finished.
+                return cut.actionState() != ActionState::running &&
+                       (!expectAlert || !alerts.isEmpty() || cut.actionState() == ActionState::finished);
+            },
+            180000))
+            << "waited for the job to end" << (expectAlert ? " and an alert" : "") << "; state "
+            << int(cut.actionState()) << ", alerts " << alerts.size();
+        // Anything more it had to say.
+        QTest::qWait(300);
+    }
+
+    static QStringList entries(const QString& folder) {
+        QStringList names =
+            QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+        return names;
+    }
+
+    MediaFixtures media;
+    QStringList chosenMedia;
+    QList<MergeShownAlert> alerts;
+    QStringList questions;
+    QStringList shown;
+
+private:
+    QTimer m_poll;
+};
+
+// "The merged video “<name>” could not be made.", then "Chunk N, T0 to T1:"
+// (not when the join of the whole failed) and the reason on the next line.
+void expectMergeFailure(const MergeShownAlert& alert, const QString& reason, bool namesChunk) {
+    EXPECT_EQ(alert.style, AlertStyle::warning) << alert.text.toStdString();
+    static const QString title =
+        QStringLiteral("^The merged video “[^”]+-merge-\\d{14}\\.mp4” could not be made\\.\\n");
+    static const QRegularExpression chunk(
+        title + QStringLiteral("Chunk \\d, \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d to \\d\\d:\\d\\d:\\d\\d\\.\\d\\d\\d:\\n"));
+    static const QRegularExpression whole(title + QStringLiteral("Could not write \"[^\"]+-merge-\\d{14}\\.mp4\": "));
+    EXPECT_TRUE((namesChunk ? chunk : whole).match(alert.text).hasMatch()) << alert.text.toStdString();
+    EXPECT_TRUE(alert.text.endsWith(reason)) << alert.text.toStdString();
+    EXPECT_FALSE(alert.text.contains(QStringLiteral(".partial-"))) << alert.text.toStdString();
+    EXPECT_FALSE(alert.text.contains(QStringLiteral(".merge-parts"))) << alert.text.toStdString();
+    EXPECT_FALSE(alert.text.contains(Texts::textMergeAudioFilesFail())) << alert.text.toStdString();
+}
+
+// A camera's video, cut at key frames straight into the merged file, and the
+// same rotated, whose chunks are encoded whole into parts that are joined:
+// with no room, a third or a half, two thirds, and room for the parts but not
+// their join, each merge fails whole.
+TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTheRange) {
+    SmallDisk disk(QStringLiteral("24m"));
+    SKIP_UNLESS_MOUNTED(disk);
+    const QString camera = media.path(QStringLiteral("Zoë's camera talk.mp4"));
+    ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
+    // A rotated picture is encoded whole, chunk by chunk, and the chunk files joined.
+    const QString rotated =
+        media.make(QStringLiteral("Zoë's rotated talk.mp4"),
+                   {"-i", cameraLikeVideo(), "-t", "24", "-c", "copy", "-metadata:s:v:0", "rotate=90"});
+    const struct {
+        const char* what;
+        QString media;
+        QList<double> cuts;
+        // Room left, in parts of the merged file's size.
+        QList<double> rooms;
+    } cases[] = {
+        {"camera, cut at key frames into the merged file", camera, {5, 30, 45}, {0, 0.33, 0.66}},
+        {"rotated, chunks encoded whole into files that are joined", rotated, {5, 12, 18}, {0, 0.5, 1.4}},
+    };
+    const QString cacheFolder = disk.path(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(disk.path(QStringLiteral("filler")));
+        QuickCutWin* win = open(c.media, cacheFolder, c.cuts);
+        ASSERT_TRUE(win);
+        const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(c.media));
+        const QStringList before = entries(folder);
+
+        // With room: the merged file alone is written, asked about nothing.
+        run(*win, "outputChunksMerge", false);
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+        for (const MergeShownAlert& alert : std::as_const(alerts))
+            EXPECT_NE(alert.style, AlertStyle::warning) << alert.text.toStdString();
+        QStringList made = entries(folder);
+        for (const QString& name : before)
+            made.removeOne(name);
+        ASSERT_EQ(made.size(), 1) << made.join(u' ').toStdString();
+        EXPECT_TRUE(made.first().contains(QStringLiteral("-merge-"))) << made.first().toStdString();
+        const QString merged = QDir(folder).filePath(made.first());
+        const qint64 size = QFileInfo(merged).size();
+        ASSERT_GT(size, 100000);
+        ASSERT_TRUE(QFile::remove(merged));
+
+        for (double room : c.rooms) {
+            SCOPED_TRACE("room for " + std::to_string(room) + " of " + std::to_string(size) + " bytes");
+            leaveOnlyRoom(disk, qint64(room * double(size)));
+            run(*win, "outputChunksMerge", true);
+            ASSERT_EQ(alerts.size(), 1);
+            // More room than the parts take: their join is what fails.
+            expectMergeFailure(alerts.first(), QStringLiteral("No space left on device"), room <= 1);
+            EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+            EXPECT_EQ(entries(folder), before);
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(u' ').toStdString();
+            EXPECT_EQ(win->session().actionState(), ActionState::normal);
+        }
+        QFile::remove(disk.path(QStringLiteral("filler")));
+        session().mainWindow().tabHost()->closePage(session().mainWindow().tabHost()->pageKeys().last());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A folder stands where the merged file is to go, and where a chunk's file
+// is: the question names it alone; the merge is not made and says why; the
+// plain export writes the other chunks and says which one failed.
+TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfThePlainExport) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
+    ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
+    QuickCutWin* win = open(camera, cacheFolder, {5, 30, 45});
+    ASSERT_TRUE(win);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
+    const QStringList before = entries(folder);
+
+    // The merged file's name holds the second the export starts in: a folder
+    // of each name for the next two minutes.
+    QStringList inTheWay;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int s = 0; s < 120; ++s) {
+        inTheWay << QCChunkExport::mergedFileName(camera, UIDKit::timestamp(now.addSecs(s)));
+        ASSERT_TRUE(QDir(folder).mkdir(inTheWay.last()));
+    }
+    run(*win, "outputChunksMerge", true);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_FALSE(questions.first().contains(QStringLiteral("-seg"))) << questions.first().toStdString();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().style, AlertStyle::warning);
+    static const QRegularExpression form(
+        QStringLiteral("^The merged video “Zoë's camera talk-merge-\\d{14}\\.mp4” could not be made\\.\\n"
+                       "Chunk \\d, [0-9:.]+ to [0-9:.]+:\\nCould not write \"[^\"]+\": Is a directory$"));
+    EXPECT_TRUE(form.match(alerts.first().text).hasMatch()) << alerts.first().text.toStdString();
+    QStringList left = entries(folder);
+    for (const QString& name : std::as_const(inTheWay))
+        left.removeOne(name);
+    EXPECT_EQ(left, before);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u' ').toStdString();
+    for (const QString& name : std::as_const(inTheWay))
+        QDir(folder).rmdir(name);
+
+    // A folder where the second chunk's file goes.
+    const auto& chunks = win->session().chunks();
+    ASSERT_EQ(chunks.size(), 4);
+    const QString second =
+        QDir(folder).filePath(QCChunkExport::chunkFileName(camera, QCChunkExport::spanOf(chunks[1])));
+    ASSERT_TRUE(QDir().mkdir(second));
+    run(*win, "outputChunks", true);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(QFileInfo(second).fileName())) << questions.first().toStdString();
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_EQ(alerts.first().style, AlertStyle::warning);
+    EXPECT_EQ(alerts.first().text, QStringLiteral("Chunk 2, 00:00:05.000 to 00:00:30.000:\nCould not write \"") +
+                                       second + QStringLiteral("\": Is a directory"))
+        << alerts.first().text.toStdString();
+    QStringList made = entries(folder);
+    for (const QString& name : before)
+        made.removeOne(name);
+    EXPECT_EQ(made.size(), 4) << made.join(u' ').toStdString(); // three chunks and the folder
+    for (const QString& name : std::as_const(made))
+        EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
+}
+
+// Clean All Cut Points, clicked: the next set's last chunk is checked, as
+// every chunk of a new set is, though the last one of the set before was not.
+TEST_F(QuickCutMergeLaunchTest, CleanAllCutPointsStartsTheNextSetWithEveryChunkChecked) {
+    const QString cacheFolder = media.path(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    QuickCutWin* win = open(makeTone(QStringLiteral("quickcut-clean.wav"), 6), cacheFolder, {2, 4});
+    ASSERT_TRUE(win);
+    QCCutPointEditor& editor = win->session().editor();
+    ASSERT_EQ(editor.chunks().size(), 3);
+    editor.setChunkProcess(2, false);
+    editor.setChunkProcess(0, false);
+    auto* clear = win->findChild<QToolButton*>(QStringLiteral("quickCutClearButton"));
+    ASSERT_TRUE(clear);
+    clear->click();
+    EXPECT_TRUE(editor.chunks().isEmpty());
+    editor.addCutPoint(3);
+    ASSERT_EQ(editor.chunks().size(), 2);
+    for (const QCChunk& chunk : editor.chunks())
+        EXPECT_TRUE(chunk.isProcess()) << chunk.idx;
+}
+
+} // namespace
