@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <mpv/client.h>
@@ -193,8 +194,8 @@ void MPVController::mpvInit() {
         reportIfError(mpv_set_option_string(m_mpv, name, value.toUtf8().constData()));
     };
     option(MpvName::vo, m_options.vo);
-    if (const QString ao = m_options.ao.isEmpty() ? soundOutputs(QProcessEnvironment::systemEnvironment())
-                                                  : m_options.ao;
+    if (const QString ao =
+            m_options.ao.isEmpty() ? soundOutputs(QProcessEnvironment::systemEnvironment()) : m_options.ao;
         !ao.isEmpty())
         option(MpvName::ao, ao);
     // Without a sound device (none installed, or the sound server down) mpv
@@ -245,6 +246,24 @@ void MPVController::mpvInit() {
     reportIfError(mpv_set_property_string(m_mpv, MpvName::gpuHwdecInterop, "auto"));
     updateBackgroundColor();
     m_mpvVersion = getString(MpvName::mpvVersion);
+    // Any speed but 1 puts a tempo filter into the sound's path. The one mpv
+    // picks itself wrote past its buffers, up to 0.36, when the sound ended
+    // or changed its format at such a speed (a short clip played to its end
+    // at 2x): heap corruption in the player's thread, the program ending
+    // later anywhere. The older filter, named as the user's, keeps the pitch
+    // as well and takes the speed in its place.
+    if (usesOlderTempoFilter(m_mpvVersion.value_or(QString())))
+        reportIfError(mpv_set_property_string(m_mpv, MpvName::af, MpvName::scaletempo));
+}
+
+bool MPVController::usesOlderTempoFilter(const QString& version) {
+    static const QRegularExpression number(QStringLiteral("(\\d+)\\.(\\d+)"));
+    const QRegularExpressionMatch found = number.match(version);
+    if (!found.hasMatch())
+        return true; // unknown: the older filter does no harm
+    const int major = found.captured(1).toInt();
+    const int minor = found.captured(2).toInt();
+    return major == 0 && minor < 37;
 }
 
 bool MPVController::mpvInitRendering(GetProcAddress getProcAddress, void* procContext) {

@@ -57,6 +57,10 @@ public:
     // to reach a server, which stopped the whole player (and the main thread
     // waiting on it) where none runs. environment is the process's.
     static QString soundOutputs(const QProcessEnvironment& environment);
+    // Whether the player names the older tempo filter for speeds other than
+    // 1: for mpv before 0.37 ("mpv 0.35.1"), whose own one corrupts memory at
+    // the end of the sound, and for a version it cannot read.
+    static bool usesOlderTempoFilter(const QString& version);
 
     // Creates and initialises mpv with the options and preferences, observes
     // the player's properties and installs the wake-up callback. Once.

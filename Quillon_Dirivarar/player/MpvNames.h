@@ -88,6 +88,7 @@ inline constexpr char optSubAssLineSpacing[] = "options/sub-ass-line-spacing";
 // Observed only; nothing is done when they change.
 inline constexpr char vf[] = "vf";
 inline constexpr char af[] = "af";
+inline constexpr char scaletempo[] = "scaletempo";
 inline constexpr char loopPlaylist[] = "loop-playlist";
 inline constexpr char chapter[] = "chapter";
 inline constexpr char deinterlace[] = "deinterlace";

@@ -462,3 +462,46 @@ TEST_F(PlayerTest, APlayerOfTheLaunchLeavesOutPipeWireWhereNoServerRuns) {
     PlayerPool launched(options, *sleepPreventer);
     EXPECT_EQ(launched.firstPlayerCore().mpv().getString(MpvName::ao), QStringLiteral("pulse,alsa,jack"));
 }
+
+// At any speed but 1 a tempo filter keeps the pitch. The one mpv picks itself
+// wrote past its buffers up to 0.36 when the sound ended at such a speed (a
+// clip of many channels shorter than the filter's window shows it at once):
+// the player's thread, then the program, died. The player names the older
+// filter there and plays such a clip to its end again and again.
+TEST_F(PlayerTest, AShortClipPlayedToItsEndAtOtherSpeedsLeavesThePlayerWhole) {
+    PlayerCore& core = pool->firstPlayerCore();
+    ASSERT_TRUE(openAndWait(core, media.tone(QStringLiteral("blip of eight channels.wav"), 0.0001, 44100, 8)));
+    const double speeds[] = {2.0, 0.5, 4.0, 0.1, 1.25};
+    for (int round = 0; round < 20; ++round) {
+        core.mpv().setDouble(MpvName::speed, speeds[round % 5]);
+        core.mpv().setFlag(MpvName::pause, false);
+        (void)waitFor([&] { return core.mpv().getFlag(MpvName::eofReached); }, 500 + 100 * (round % 5));
+        core.mpv().setDouble(MpvName::speed, speeds[(round + 2) % 5]);
+        core.seekToSeconds(0);
+    }
+    ASSERT_TRUE(core.mpv().mpvVersion().has_value());
+    if (MPVController::usesOlderTempoFilter(*core.mpv().mpvVersion())) {
+        const QString filters = core.mpv().getString(MpvName::af).value_or(QString());
+        EXPECT_TRUE(filters.contains(QLatin1String("scaletempo"))) << filters.toStdString();
+    }
+    core.mpv().setFlag(MpvName::pause, false);
+    EXPECT_TRUE(waitFor([&] { return core.mpv().getFlag(MpvName::eofReached); })) << "the player still plays";
+}
+
+TEST(MPVControllerTest, TheOlderTempoFilterServesMpvBefore037AndUnreadVersions) {
+    const struct {
+        const char* version;
+        bool older;
+    } cases[] = {
+        {"mpv 0.35.1", true},
+        {"mpv v0.36.0", true},
+        {"mpv 0.34.1-dirty", true},
+        {"mpv 0.37.0", false},
+        {"mpv v0.38.0-590-gd36f72eb63-dirty", false},
+        {"mpv 1.0.0", false},
+        {"", true},
+        {"mpv git-unknown", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MPVController::usesOlderTempoFilter(QString::fromLatin1(c.version)), c.older) << c.version;
+}
