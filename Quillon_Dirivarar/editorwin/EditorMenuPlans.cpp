@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 
@@ -114,8 +115,8 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
     e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - Ctrl+S"));
     e << button(QStringLiteral("srtTranslationFile"), QStringLiteral("SRT - ") + Texts::textTranslate());
     e << button(QStringLiteral("srtClipboard"),
-                QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - Ctrl+Shift+C"), {},
-                Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
+                QStringLiteral("SRT ") + MText::sysClipboard() + keyNamesInLanguage(QStringLiteral(" - Ctrl+Shift+C")),
+                {}, Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
     e << divider();
     addOffered(e, in.templateExports, button(QStringLiteral("obsidian"), Texts::textExportToObsidian()));
     if (!in.obsidianFolder.isEmpty())
@@ -140,7 +141,8 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         if (t.mOrder == 3)
             e << divider();
         EditorMenuEntry entry =
-            button(QStringLiteral("template"), t.menuTitle() + (i == 0 ? QStringLiteral(" - Ctrl+Shift+S") : QString()));
+            button(QStringLiteral("template"),
+                   t.menuTitle() + (i == 0 ? keyNamesInLanguage(QStringLiteral(" - Ctrl+Shift+S")) : QString()));
         entry.templateId = t.id;
         addOffered(e, in.templateExports, entry);
     }

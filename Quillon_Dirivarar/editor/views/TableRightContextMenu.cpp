@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QMenu>
@@ -104,7 +105,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (vm.task().fileKind == TaskFileKind::file) {
         // The range re-transcription bar, once the application runs range tasks.
         if (vm.task().subRefillTask.isNull()) {
-            const QString title = Texts::textReTranscribe() + QStringLiteral(" - Ctrl+Shift+R");
+            const QString title = Texts::textReTranscribe() + keyNamesInLanguage(QStringLiteral(" - Ctrl+Shift+R"));
             if (neighbours->hasRangeRetranscription())
                 menu.append(action(QStringLiteral("retranscribe"), QStringLiteral("shuffle"), title,
                                    [editor] { editor->enterRangeRetranscription(); }));
@@ -170,7 +171,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     menu.append(action(QStringLiteral("copy"), QString(), indent + Texts::textCopy() + QStringLiteral(" Ctrl+C"),
                        [editor] { editor->copyRowsToClipboard(); }));
     menu.append(action(QStringLiteral("copySrt"), QString(),
-                       indent + Texts::textCopy() + QStringLiteral(" - SRT Ctrl+Shift+C"),
+                       indent + Texts::textCopy() + keyNamesInLanguage(QStringLiteral(" - SRT Ctrl+Shift+C")),
                        [editor] { editor->copySelectedRowsAsSrt(); }));
 
     // Rows: add, duplicate, split, merge, tune, clean and the tools.

@@ -533,7 +533,7 @@
     </message>
     <message id="textRemoteDeepgramApi">
         <source>Remote Deepgram API</source>
-        <translation>Deepgram-API (remote)</translation>
+        <translation>Deepgram-API (Online-Dienst)</translation>
     </message>
     <message id="textDiarization">
         <source>Diarization</source>
@@ -7482,7 +7482,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message id="textTheDownloaderFindsNoMediaAtThisAddress">
         <source>The downloader finds no media at this address.</source>
-        <translation>Der Downloader findet unter dieser Adresse keine Medien.</translation>
+        <translation>Das Download-Programm findet unter dieser Adresse keine Medien.</translation>
     </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
@@ -7739,6 +7739,72 @@ Möchten Sie sie ersetzen?</translation>
     <message id="textTheDeepgramServiceAnsweredHTTP1">
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Der Deepgram-Dienst antwortete mit HTTP %1.</translation>
+    </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>Bsp.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message id="textTemplateSampleSpeakerName">
+        <source>speaker name</source>
+        <translation>Name des Sprechers</translation>
+    </message>
+    <message id="textTemplateSampleSpeakers">
+        <source>Speakers:</source>
+        <translation>Sprecher:</translation>
+    </message>
+    <message id="textTemplateSampleGuest">
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+    <message id="textTemplateSampleFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Das ist der erste Sprecher.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – Übersetzung (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmente (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkript (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; Vorschaubild</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; Vorschaubild</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Sprecherfilter</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Projektliste (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Projektliste (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message id="textSearchReplaceSample">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>kann
+ kann--&gt; kann nicht</translation>
     </message>
 </context>
 </TS>

@@ -7740,5 +7740,71 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 서비스가 HTTP %1(으)로 응답했습니다.</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>예:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>또는</translation>
+    </message>
+    <message id="textTemplateSampleSpeakerName">
+        <source>speaker name</source>
+        <translation>화자 이름</translation>
+    </message>
+    <message id="textTemplateSampleSpeakers">
+        <source>Speakers:</source>
+        <translation>화자:</translation>
+    </message>
+    <message id="textTemplateSampleGuest">
+        <source>Guest</source>
+        <translation>게스트</translation>
+    </message>
+    <message id="textTemplateSampleFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>첫 번째 화자입니다.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation 번역 (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>세그먼트 (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>전사본 (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown + 썸네일</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML + 썸네일</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>화자 필터</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>프로젝트 목록 (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>프로젝트 목록 (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>읽어 보기</translation>
+    </message>
+    <message id="textSearchReplaceSample">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>할 수
+ 할 수--&gt; 할 수 없</translation>
+    </message>
 </context>
 </TS>

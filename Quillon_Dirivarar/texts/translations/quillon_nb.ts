@@ -7740,5 +7740,71 @@ Vil du erstatte dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjenesten svarte HTTP %1.</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>eks.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>eller</translation>
+    </message>
+    <message id="textTemplateSampleSpeakerName">
+        <source>speaker name</source>
+        <translation>navn på taler</translation>
+    </message>
+    <message id="textTemplateSampleSpeakers">
+        <source>Speakers:</source>
+        <translation>Talere:</translation>
+    </message>
+    <message id="textTemplateSampleGuest">
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message id="textTemplateSampleFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Dette er den første taleren.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – oversettelse (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmenter (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkripsjon (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatyrbilde</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatyrbilde</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Talerfilter</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Prosjektliste (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Prosjektliste (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Les meg</translation>
+    </message>
+    <message id="textSearchReplaceSample">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>kan
+ kan--&gt; kan ikke</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,71 @@ Pretende substituí-los?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>O serviço Deepgram respondeu HTTP %1.</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>p. ex.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message id="textTemplateSampleSpeakerName">
+        <source>speaker name</source>
+        <translation>nome do orador</translation>
+    </message>
+    <message id="textTemplateSampleSpeakers">
+        <source>Speakers:</source>
+        <translation>Oradores:</translation>
+    </message>
+    <message id="textTemplateSampleGuest">
+        <source>Guest</source>
+        <translation>Convidado</translation>
+    </message>
+    <message id="textTemplateSampleFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Este é o primeiro orador.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – tradução (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmentos (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transcrição (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatura</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatura</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Filtro de oradores</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Lista de projetos (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Lista de projetos (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Leia-me</translation>
+    </message>
+    <message id="textSearchReplaceSample">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>pode
+ pode--&gt; não pode</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,71 @@ Vill du ersätta dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjänsten svarade HTTP %1.</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>t.ex.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>eller</translation>
+    </message>
+    <message id="textTemplateSampleSpeakerName">
+        <source>speaker name</source>
+        <translation>talarens namn</translation>
+    </message>
+    <message id="textTemplateSampleSpeakers">
+        <source>Speakers:</source>
+        <translation>Talare:</translation>
+    </message>
+    <message id="textTemplateSampleGuest">
+        <source>Guest</source>
+        <translation>Gäst</translation>
+    </message>
+    <message id="textTemplateSampleFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Det här är den första talaren.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – översättning (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segment (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Utskrift (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatyrbild</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatyrbild</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Talarfilter</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Projektlista (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Projektlista (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Läs mig</translation>
+    </message>
+    <message id="textSearchReplaceSample">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>kan
+ kan--&gt; kan inte</translation>
+    </message>
 </context>
 </TS>

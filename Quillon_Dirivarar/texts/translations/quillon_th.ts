@@ -7740,5 +7740,71 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>บริการ Deepgram ตอบกลับ HTTP %1</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>ตัวอย่าง:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>หรือ</translation>
+    </message>
+    <message id="textTemplateSampleSpeakerName">
+        <source>speaker name</source>
+        <translation>ชื่อผู้พูด</translation>
+    </message>
+    <message id="textTemplateSampleSpeakers">
+        <source>Speakers:</source>
+        <translation>ผู้พูด:</translation>
+    </message>
+    <message id="textTemplateSampleGuest">
+        <source>Guest</source>
+        <translation>แขกรับเชิญ</translation>
+    </message>
+    <message id="textTemplateSampleFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>นี่คือผู้พูดคนแรก</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation แปล (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>เซกเมนต์ (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>ข้อความถอดเสียง (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown + ภาพย่อ</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML + ภาพย่อ</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>ตัวกรองผู้พูด</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>รายการโปรเจกต์ (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>รายการโปรเจกต์ (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>อ่านก่อน</translation>
+    </message>
+    <message id="textSearchReplaceSample">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>ได้
+ ได้--&gt; ไม่ได้</translation>
+    </message>
 </context>
 </TS>

@@ -7740,5 +7740,71 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram hizmeti HTTP %1 yanıtını verdi.</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>ör.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>veya</translation>
+    </message>
+    <message id="textTemplateSampleSpeakerName">
+        <source>speaker name</source>
+        <translation>konuşmacı adı</translation>
+    </message>
+    <message id="textTemplateSampleSpeakers">
+        <source>Speakers:</source>
+        <translation>Konuşmacılar:</translation>
+    </message>
+    <message id="textTemplateSampleGuest">
+        <source>Guest</source>
+        <translation>Konuk</translation>
+    </message>
+    <message id="textTemplateSampleFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Bu ilk konuşmacı.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – çeviri (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmentler (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkript (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; küçük resim</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; küçük resim</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Konuşmacı filtresi</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Proje listesi (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Proje listesi (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Beni oku</translation>
+    </message>
+    <message id="textSearchReplaceSample">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>yapabilir
+ yapabilir--&gt; yapamaz</translation>
+    </message>
 </context>
 </TS>

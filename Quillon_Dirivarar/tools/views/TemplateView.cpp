@@ -4,12 +4,12 @@
 #include "editor/EditorPort.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
-#include "settings/SettingsKeys_Templates.h"
 #include "platform/settings/SettingsStore.h"
-#include "velkkit/KitSettingsKeys.h"
+#include "settings/SettingsKeys_Templates.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
 #include "tools/views/CodeTextView.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/TipPopover.h"
 
@@ -35,53 +35,54 @@ QList<TemplateExampleEntry> templateExampleMenu() {
         {QStringLiteral(" (.fcpxml fps 59.94)"), QStringLiteral("example-fcp5994")},
     };
     QList<TemplateExampleEntry> menu;
-    const auto entry = [&menu](const char* title, const char* resource) {
-        menu.append({{QString::fromUtf8(title), QString::fromUtf8(resource), 3}, {}, {}, false});
+    const auto entry = [&menu](const QString& title, const char* resource) {
+        menu.append({{title, QString::fromUtf8(resource), 3}, {}, {}, false});
     };
     const auto separator = [&menu] { menu.append({{}, {}, {}, true}); };
     for (const auto& [rate, resource] : fcp)
         menu.append({{QStringLiteral("Final Cut Pro") + rate, resource, 3}, {}, {}, false});
-    for (const auto& [text, mode] : {std::pair{Texts::textTranslateOnly(), 1}, std::pair{Texts::textOriginalTranslate(), 2}}) {
+    for (const auto& [text, mode] :
+         {std::pair{Texts::textTranslateOnly(), 1}, std::pair{Texts::textOriginalTranslate(), 2}}) {
         TemplateExampleEntry submenu{{}, QStringLiteral("Final Cut Pro - ") + text, {}, false};
         for (const auto& [rate, resource] : fcp)
             submenu.entries.append({text + rate, resource, mode});
         menu.append(submenu);
     }
     separator();
-    entry("iTunes Timed Text (.itt)", "example-itt");
-    entry("Timed Text Markup Language (.ttml)", "example-ttml");
-    entry("Adobe Premiere (.xml)", "example-adobe");
-    entry("Avid Media Composer (.xml)", "example-amc");
-    entry("Avid Media Composer > DS Caption File fps 25 (.txt)", "example-amc-dcf");
-    entry("DaVinci Resolve Markers (.edl)", "example-edl");
-    entry("Distribution Format Exchange Profile (.dfxp)", "example-dfxp");
-    entry("AutoDesk Subtitle (.xml)", "example-autodesk");
+    entry(QStringLiteral("iTunes Timed Text (.itt)"), "example-itt");
+    entry(QStringLiteral("Timed Text Markup Language (.ttml)"), "example-ttml");
+    entry(QStringLiteral("Adobe Premiere (.xml)"), "example-adobe");
+    entry(QStringLiteral("Avid Media Composer (.xml)"), "example-amc");
+    entry(QStringLiteral("Avid Media Composer > DS Caption File fps 25 (.txt)"), "example-amc-dcf");
+    entry(QStringLiteral("DaVinci Resolve Markers (.edl)"), "example-edl");
+    entry(QStringLiteral("Distribution Format Exchange Profile (.dfxp)"), "example-dfxp");
+    entry(QStringLiteral("AutoDesk Subtitle (.xml)"), "example-autodesk");
     separator();
-    entry("Advanced SubStation (.ass)", "example-ass");
-    entry("Advanced SubStation Translate (.ass)", "example-ass-translate");
+    entry(QStringLiteral("Advanced SubStation (.ass)"), "example-ass");
+    entry(Texts::textAdvancedSubStationTranslateAss(), "example-ass-translate");
     separator();
-    entry("SRT", "example-srtt");
-    entry("CSV", "example-csv");
-    entry("Segment (.txt)", "example-seg");
-    entry("Transcript (.txt)", "example-transcript");
+    entry(QStringLiteral("SRT"), "example-srtt");
+    entry(QStringLiteral("CSV"), "example-csv");
+    entry(Texts::textSegmentTxt(), "example-seg");
+    entry(Texts::textTranscriptTxt(), "example-transcript");
     separator();
-    entry("Web Video Text (.vtt)", "example-vtt");
-    entry("SubViewer (.sbv)", "example-sbv");
-    entry("JSON", "example-json");
-    entry("ID3 Lyrics (.lrc)", "example-lrc");
+    entry(QStringLiteral("Web Video Text (.vtt)"), "example-vtt");
+    entry(QStringLiteral("SubViewer (.sbv)"), "example-sbv");
+    entry(QStringLiteral("JSON"), "example-json");
+    entry(QStringLiteral("ID3 Lyrics (.lrc)"), "example-lrc");
     separator();
-    entry("Markdown", "example-md");
-    entry("Obsidian Markdown", "example-obsidian");
-    entry("Obsidian Markdown & Thumbnail", "example-obsidian-thumbnail");
-    entry("HTML", "example-html");
-    entry("HTML & Thumbnail ", "example-thumbnail-html");
-    entry("SQL", "example-sql");
-    entry("CUrl", "example-curl");
+    entry(QStringLiteral("Markdown"), "example-md");
+    entry(QStringLiteral("Obsidian Markdown"), "example-obsidian");
+    entry(Texts::textObsidianMarkdownThumbnail(), "example-obsidian-thumbnail");
+    entry(QStringLiteral("HTML"), "example-html");
+    entry(Texts::textHtmlThumbnail(), "example-thumbnail-html");
+    entry(QStringLiteral("SQL"), "example-sql");
+    entry(QStringLiteral("CUrl"), "example-curl");
     separator();
-    entry("Speaker Filter", "example-exclude");
+    entry(Texts::textSpeakerFilter(), "example-exclude");
     separator();
-    entry("Project Array Markdown", "example-array-md");
-    entry("Project Array CSV", "example-array-csv");
+    entry(Texts::textProjectArrayMarkdown(), "example-array-md");
+    entry(Texts::textProjectArrayCsv(), "example-array-csv");
     return menu;
 }
 
@@ -197,7 +198,8 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
         selectedRows->setChecked(tmpl->applyWith == RTemplateApplyWith::selected);
     });
     connect(custom, &QAction::toggled, this, [this](bool on) { writeField(&RTemplate::customFileName, on); });
-    connect(toFile, &QAction::triggered, this, [this] { writeField(&RTemplate::outputType, RTemplateOutputType::file); });
+    connect(toFile, &QAction::triggered, this,
+            [this] { writeField(&RTemplate::outputType, RTemplateOutputType::file); });
     connect(toClipboard, &QAction::triggered, this,
             [this] { writeField(&RTemplate::outputType, RTemplateOutputType::clipboard); });
     connect(allRows, &QAction::triggered, this, [this] { writeField(&RTemplate::applyWith, RTemplateApplyWith::all); });
@@ -241,8 +243,9 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
     if (const QIcon icon = MIcons::symbolIcon(QStringLiteral("sidebar.leading")); !icon.isNull())
         sidebar->setIcon(icon);
     bottom->addWidget(sidebar);
-    connect(sidebar, &QToolButton::clicked, this,
-            [] { SettingsStore::write(SettingsKey::template_sidebar, !SettingsStore::read(SettingsKey::template_sidebar)); });
+    connect(sidebar, &QToolButton::clicked, this, [] {
+        SettingsStore::write(SettingsKey::template_sidebar, !SettingsStore::read(SettingsKey::template_sidebar));
+    });
     bottom->addStretch();
     auto* test = new QPushButton(Texts::textTestResult(), this);
     test->setObjectName(QStringLiteral("testResult"));
@@ -274,7 +277,8 @@ TemplateView::TemplateView(TaskEditorViewModel& editor, const RTemplate& tmpl, c
             [this](const QString& text) { writeField(&RTemplate::menuName, text); });
     connect(m_fileName, &QLineEdit::textEdited, this,
             [this](const QString& text) { writeField(&RTemplate::fileName, text); });
-    connect(m_suffix, &QLineEdit::textEdited, this, [this](const QString& text) { writeField(&RTemplate::suffix, text); });
+    connect(m_suffix, &QLineEdit::textEdited, this,
+            [this](const QString& text) { writeField(&RTemplate::suffix, text); });
     ObjectStore::observe<RTemplate>(this, [this](const RecordChange&) { showStored(); });
     connect(&m_editor, &TaskEditorViewModel::stSelectionChanged, this, [this] { showStored(); });
     showStored();
