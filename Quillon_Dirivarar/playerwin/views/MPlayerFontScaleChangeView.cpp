@@ -6,6 +6,7 @@
 #include "playerwin/views/StepperRow.h"
 #include "settings/SettingsKeys_Export.h"
 #include "velkkit/KeyNames.h"
+#include "velkkit/NumberText.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,7 +48,7 @@ void MPlayerFontScaleChangeView::step(bool up) {
 
 void MPlayerFontScaleChangeView::showValue() {
     const double scale = SettingsStore::read(SettingsKey::embed_st_font_scale);
-    m_row->setValueText(QString::number(scale, 'f', 1));
+    m_row->setValueText(Double::fieldLocale().toString(scale, 'f', 1));
     m_row->minusButton()->setEnabled(scale > kLowest);
     m_row->plusButton()->setEnabled(scale < kHighest);
 }

@@ -7806,5 +7806,9 @@ Möchten Sie sie ersetzen?</translation>
         <translation>kann
  kann--&gt; kann nicht</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
 </context>
 </TS>

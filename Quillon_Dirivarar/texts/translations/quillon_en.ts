@@ -7805,5 +7805,9 @@ Do you want to replace them?</translation>
         <translation>can
  can--&gt; can't</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -6826,7 +6826,7 @@ Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.<
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
-        <translation>Este escritorio no tiene menú para compartir texto: copia las filas (Ctrl+C) y pégalas donde deban ir.</translation>
+        <translation>Este escritorio no tiene menú para compartir texto: copia las filas (Control+C) y pégalas donde deban ir.</translation>
     </message>
     <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
         <source>Live transcription with %1 is not available on this computer.</source>
@@ -7805,6 +7805,10 @@ Do you want to replace them?</source>
  can--&gt; can&apos;t</source>
         <translation>puede
  puede--&gt; no puede</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
     </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Haluatko korvata ne?</translation>
         <translation>voi
  voi--&gt; ei voi</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>Tekoäly</translation>
+    </message>
 </context>
 </TS>

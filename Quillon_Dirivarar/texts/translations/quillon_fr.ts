@@ -7806,5 +7806,9 @@ Voulez-vous les remplacer ?</translation>
         <translation>peut
  peut--&gt; ne peut pas</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Apakah Anda ingin menggantinya?</translation>
         <translation>bisa
  bisa--&gt; tidak bisa</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Vuoi sostituirli?</translation>
         <translation>può
  può--&gt; non può</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Do you want to replace them?</source>
         <translation>できる
  できる--&gt; できない</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

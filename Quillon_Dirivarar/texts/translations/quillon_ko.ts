@@ -7806,5 +7806,9 @@ Do you want to replace them?</source>
         <translation>할 수
  할 수--&gt; 할 수 없</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Vil du erstatte dem?</translation>
         <translation>kan
  kan--&gt; kan ikke</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Wilt u ze vervangen?</translation>
         <translation>kan
  kan--&gt; kan niet</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

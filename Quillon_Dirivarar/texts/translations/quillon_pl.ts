@@ -7806,5 +7806,9 @@ Czy chcesz je zastąpić?</translation>
         <translation>może
  może--&gt; nie może</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>SI</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Pretende substituí-los?</translation>
         <translation>pode
  pode--&gt; não pode</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
 </context>
 </TS>

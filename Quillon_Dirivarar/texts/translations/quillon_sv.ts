@@ -7806,5 +7806,9 @@ Vill du ersätta dem?</translation>
         <translation>kan
  kan--&gt; kan inte</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

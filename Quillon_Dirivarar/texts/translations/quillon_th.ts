@@ -7806,5 +7806,9 @@ Do you want to replace them?</source>
         <translation>ได้
  ได้--&gt; ไม่ได้</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Değiştirmek istiyor musunuz?</translation>
         <translation>yapabilir
  yapabilir--&gt; yapamaz</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>YZ</translation>
+    </message>
 </context>
 </TS>

@@ -7806,5 +7806,9 @@ Do you want to replace them?</source>
         <translation>може
  може--&gt; не може</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>ШІ</translation>
+    </message>
 </context>
 </TS>

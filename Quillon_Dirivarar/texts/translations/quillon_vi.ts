@@ -7806,5 +7806,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <translation>có thể
  có thể--&gt; không thể</translation>
     </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

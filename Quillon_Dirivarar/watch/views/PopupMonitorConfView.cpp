@@ -110,7 +110,8 @@ PopupMonitorConfView::PopupMonitorConfView(MonitorFolderGlobalViewModel& control
         symbolButton(this, QStringLiteral("monitorFolderDelete"), QStringLiteral("minus.square"), MText::sysDelete());
     m_add = symbolButton(this, QStringLiteral("monitorFolderAdd"), QStringLiteral("plus.rectangle.on.rectangle"),
                          Texts::textAddNewMonitorFolder());
-    m_close = symbolButton(this, QStringLiteral("monitorFolderClose"), QStringLiteral("chevron.down"), QString());
+    m_close =
+        symbolButton(this, QStringLiteral("monitorFolderClose"), QStringLiteral("chevron.down"), MText::sysClose());
     header->addWidget(m_delete);
     header->addWidget(m_add);
     header->addWidget(m_close);

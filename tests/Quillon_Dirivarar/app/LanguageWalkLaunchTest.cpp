@@ -136,27 +136,13 @@ QStringList wordsOf(const QString& text) {
 // the help's runnable examples use them).
 QSet<QString> nameWords() {
     QSet<QString> names;
-    const QStringList phrases{"Final Cut Pro",
-                              "iTunes Timed Text",
-                              "Timed Text Markup Language",
-                              "Adobe Premiere",
-                              "Avid Media Composer",
-                              "DS Caption File",
-                              "DaVinci Resolve Markers",
-                              "AutoDesk Subtitle",
-                              "Advanced SubStation",
-                              "Web Video Text",
-                              "Distribution Format Exchange Profile",
-                              "SubViewer",
-                              "ID3 Lyrics",
-                              "Obsidian Markdown",
-                              "HTML",
-                              "CUrl",
-                              "SQL",
-                              "JSON",
-                              "SRT",
-                              "CSV",
-                              "markdown"};
+    const QStringList phrases{"Final Cut Pro", "iTunes Timed Text", "Timed Text Markup Language", "Adobe Premiere",
+                              "Avid Media Composer", "DS Caption File", "DaVinci Resolve Markers", "AutoDesk Subtitle",
+                              "Advanced SubStation", "Web Video Text", "Distribution Format Exchange Profile",
+                              "SubViewer", "ID3 Lyrics", "Obsidian Markdown", "HTML", "CUrl", "SQL", "JSON", "SRT",
+                              "CSV", "markdown",
+                              // A name of the template language no runnable example uses.
+                              "tdss"};
     for (const QString& phrase : phrases)
         for (const QString& word : wordsOf(phrase))
             names << word;
@@ -409,6 +395,15 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     QApplication::processEvents();
     walk(QStringLiteral("main window"), &main, true);
 
+    // The folder monitor's panel with its tabs.
+    main.bottomBar()->folderButton()->click();
+    QApplication::processEvents();
+    auto* monitor = main.findChild<PopupMonitorConfView*>();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(monitor->isVisibleTo(&main));
+    walk(QStringLiteral("folder monitor"), monitor, true);
+    monitor->closeButton()->click();
+
     // The dictionary's samples read in the language.
     for (const RDict& entry : ObjectStore::objects<RDict>())
         if (entry.is_as_translate) {
@@ -482,15 +477,6 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     QApplication::processEvents();
     walk(QStringLiteral("text mode"), editor, false);
     rows->services().neighbours.toggleTextResultView(*rows);
-
-    // The folder monitor's panel with its tabs.
-    main.bottomBar()->folderButton()->click();
-    QApplication::processEvents();
-    auto* monitor = main.findChild<PopupMonitorConfView*>();
-    ASSERT_NE(monitor, nullptr);
-    ASSERT_TRUE(monitor->isVisibleTo(&main));
-    walk(QStringLiteral("folder monitor"), monitor, true);
-    monitor->closeButton()->click();
 
     // A live editor with its options column.
     const qsizetype liveBefore = ObjectStore::count<RProject>();
