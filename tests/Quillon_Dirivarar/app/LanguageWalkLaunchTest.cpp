@@ -26,10 +26,12 @@
 #include "editor/views/TableRightContextMenu.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "models/EngineSelection.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "playerwin/views/QuickSubtitleView.h"
 #include "prefs/PrefPanes.h"
 #include "prefs/views/PrefWinNew.h"
+#include "projectlist/ProjectListModel.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
@@ -62,7 +64,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -241,6 +245,18 @@ protected:
                     texts << tabs->tabText(i);
             if (auto* view = qobject_cast<QAbstractItemView*>(widget))
                 texts << cellTexts(view);
+            // A column's title is never cut ("Hinzugefügt" in a column made
+            // for "Added"): each section holds its title and the header's margins.
+            if (auto* header = qobject_cast<QHeaderView*>(widget);
+                header && cutsToo && header->isVisible() && header->orientation() == Qt::Horizontal)
+                for (int section = 0; section < header->count(); ++section) {
+                    const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                    const int needs = header->fontMetrics().horizontalAdvance(title) +
+                                      2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                    if (!header->isSectionHidden(section) && header->sectionSize(section) > 0 &&
+                        header->sectionSize(section) < needs)
+                        m_cut << name + QStringLiteral(": the title \"") + title + QStringLiteral("\" is cut");
+                }
             check(name, texts);
             commands(name, widget->actions());
         }
@@ -389,11 +405,29 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     main.resize(1400, 900);
     const QString projectId = addTranscribedProject(QStringLiteral("walk"));
 
-    // The main window with the project's options column.
+    // The main window with the project's options column, the project on the
+    // system recognizer (the longest model label, "System recognizer
+    // (pocketsphinx)", and the language menu of its locales).
+    EngineSelection::writeProject(projectId, [](RProject& p) { p.engine = TranscribeEngine::apple; });
     session().shell().setProjectOptionsSidebarShow(true);
     session().shell().setSelection({projectId});
     QApplication::processEvents();
     walk(QStringLiteral("main window"), &main, true);
+    // The project list's model column shows its labels whole.
+    auto* projects = main.findChild<QTableView*>(QStringLiteral("ProjectTable"));
+    ASSERT_NE(projects, nullptr);
+    const auto modelColumnFits = [&] {
+        QApplication::processEvents();
+        for (int row = 0; row < projects->model()->rowCount(); ++row) {
+            const QModelIndex cell = projects->model()->index(row, ProjectListModel::model);
+            if (projects->columnWidth(ProjectListModel::model) < projects->sizeHintForIndex(cell).width())
+                return false;
+        }
+        return projects->model()->rowCount() > 0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(modelColumnFits, 5000))
+        << language.toStdString() << ": the model column (" << projects->columnWidth(ProjectListModel::model)
+        << " wide) cuts a label of its rows";
 
     // The folder monitor's panel with its tabs.
     main.bottomBar()->folderButton()->click();
