@@ -30,7 +30,7 @@ void apply(const QString& systemLanguageCode) {
     // The search menu's sample entries read in the interface language; a list
     // the person wrote stays theirs.
     if (const auto sample = Texts::catalogue().reworded(SettingsStore::read(SettingsKey::search_replace_conf),
-                                                        QStringLiteral("textSearchReplaceSample")))
+                                                        QStringLiteral("textCanCanCant")))
         SettingsStore::write(SettingsKey::search_replace_conf, *sample);
 }
 

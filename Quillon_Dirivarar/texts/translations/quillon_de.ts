@@ -7748,19 +7748,15 @@ Möchten Sie sie ersetzen?</translation>
         <source>or</source>
         <translation>oder</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>Name des Sprechers</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Sprecher:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Gast</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Das ist der erste Sprecher.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>Readme</source>
         <translation>Hinweise</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>kann

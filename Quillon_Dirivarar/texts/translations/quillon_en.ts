@@ -7747,19 +7747,15 @@ Do you want to replace them?</translation>
         <source>or</source>
         <translation>or</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>speaker name</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Speakers:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Guest</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>This is the first speaker.</translation>
     </message>
@@ -7799,7 +7795,7 @@ Do you want to replace them?</translation>
         <source>Readme</source>
         <translation>Readme</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can't</source>
         <translation>can

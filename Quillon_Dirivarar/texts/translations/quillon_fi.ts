@@ -7748,19 +7748,15 @@ Haluatko korvata ne?</translation>
         <source>or</source>
         <translation>tai</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>puhujan nimi</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Puhujat:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Vieras</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Tämä on ensimmäinen puhuja.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Haluatko korvata ne?</translation>
         <source>Readme</source>
         <translation>Lue tämä</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>voi

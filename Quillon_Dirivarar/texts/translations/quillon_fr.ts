@@ -7748,19 +7748,15 @@ Voulez-vous les remplacer ?</translation>
         <source>or</source>
         <translation>ou</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>nom du locuteur</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Locuteurs :</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Invité</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Voici le premier locuteur.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Voulez-vous les remplacer ?</translation>
         <source>Readme</source>
         <translation>À lire</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>peut

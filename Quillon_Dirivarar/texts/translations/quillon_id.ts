@@ -7748,19 +7748,15 @@ Apakah Anda ingin menggantinya?</translation>
         <source>or</source>
         <translation>atau</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>nama pembicara</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Pembicara:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Tamu</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Ini pembicara pertama.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Readme</source>
         <translation>Baca saya</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>bisa

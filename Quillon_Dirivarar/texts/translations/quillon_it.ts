@@ -7748,19 +7748,15 @@ Vuoi sostituirli?</translation>
         <source>or</source>
         <translation>o</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>nome del parlante</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Parlanti:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Ospite</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Questo è il primo parlante.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Vuoi sostituirli?</translation>
         <source>Readme</source>
         <translation>Leggimi</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>può

@@ -7748,19 +7748,15 @@ Do you want to replace them?</source>
         <source>or</source>
         <translation>또는</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>화자 이름</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>화자:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>게스트</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>첫 번째 화자입니다.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Do you want to replace them?</source>
         <source>Readme</source>
         <translation>읽어 보기</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>할 수

@@ -7748,19 +7748,15 @@ Wilt u ze vervangen?</translation>
         <source>or</source>
         <translation>of</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>naam van spreker</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Sprekers:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Gast</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Dit is de eerste spreker.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Wilt u ze vervangen?</translation>
         <source>Readme</source>
         <translation>Leesmij</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>kan

@@ -7748,19 +7748,15 @@ Czy chcesz je zastąpić?</translation>
         <source>or</source>
         <translation>lub</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>imię mówcy</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Mówcy:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Gość</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>To jest pierwszy mówca.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Czy chcesz je zastąpić?</translation>
         <source>Readme</source>
         <translation>Przeczytaj</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>może

@@ -7748,19 +7748,15 @@ Pretende substituí-los?</translation>
         <source>or</source>
         <translation>ou</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>nome do orador</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Oradores:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Convidado</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Este é o primeiro orador.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Pretende substituí-los?</translation>
         <source>Readme</source>
         <translation>Leia-me</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>pode

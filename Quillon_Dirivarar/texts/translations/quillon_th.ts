@@ -7748,19 +7748,15 @@ Do you want to replace them?</source>
         <source>or</source>
         <translation>หรือ</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>ชื่อผู้พูด</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>ผู้พูด:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>แขกรับเชิญ</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>นี่คือผู้พูดคนแรก</translation>
     </message>
@@ -7800,7 +7796,7 @@ Do you want to replace them?</source>
         <source>Readme</source>
         <translation>อ่านก่อน</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>ได้

@@ -7748,19 +7748,15 @@ Değiştirmek istiyor musunuz?</translation>
         <source>or</source>
         <translation>veya</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>konuşmacı adı</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Konuşmacılar:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Konuk</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Bu ilk konuşmacı.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Readme</source>
         <translation>Beni oku</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>yapabilir

@@ -7748,19 +7748,15 @@ Do you want to replace them?</source>
         <source>or</source>
         <translation>або</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>ім’я мовця</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Мовці:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Гість</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Це перший мовець.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Do you want to replace them?</source>
         <source>Readme</source>
         <translation>Прочитайте</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>може

@@ -7748,19 +7748,15 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>or</source>
         <translation>hoặc</translation>
     </message>
-    <message id="textTemplateSampleSpeakerName">
+    <message id="textSpeakerName">
         <source>speaker name</source>
         <translation>tên người nói</translation>
     </message>
-    <message id="textTemplateSampleSpeakers">
-        <source>Speakers:</source>
-        <translation>Người nói:</translation>
-    </message>
-    <message id="textTemplateSampleGuest">
+    <message id="textGuest">
         <source>Guest</source>
         <translation>Khách mời</translation>
     </message>
-    <message id="textTemplateSampleFirstSpeaker">
+    <message id="textThisIsTheFirstSpeaker">
         <source>This is the first speaker.</source>
         <translation>Đây là người nói đầu tiên.</translation>
     </message>
@@ -7800,7 +7796,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Readme</source>
         <translation>Đọc trước</translation>
     </message>
-    <message id="textSearchReplaceSample">
+    <message id="textCanCanCant">
         <source>can
  can--&gt; can&apos;t</source>
         <translation>có thể

@@ -124,8 +124,8 @@ TipsEntry tipsFixedSide(const QString& title, const TipsPieces& second) {
 }
 
 QList<TipsEntry> tipsRowEntries() {
-    const QString speakerTest = QStringLiteral("{% if st.speaker != '%1' %} {{ st.text }} {% endif %}")
-                                    .arg(Texts::textTemplateSampleSpeakerName());
+    const QString speakerTest =
+        QStringLiteral("{% if st.speaker != '%1' %} {{ st.text }} {% endif %}").arg(Texts::textSpeakerName());
     QList<TipsEntry> out{
         tipsSide(QStringLiteral("st"), {TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ st }}"))},
                  {tipsRow(QStringLiteral("{{ st }}"))}),
@@ -220,7 +220,7 @@ QList<TipsEntry> tipsProjectEntries() {
     const QString speakersLoop =
         QStringLiteral("{% if speakers %}%1 {% for sp in speakers %}{{sp}}{% if not forloop.last %},{% endif "
                        "%}{% endfor %}{% endif %}")
-            .arg(Texts::textTemplateSampleSpeakers());
+            .arg(Texts::textSpeakers() + u':');
     const QString speakersJoin = QStringLiteral("{{ speakers|join:', ' }}");
     out << tipsStacked(QStringLiteral("speakers"), {{tipsFixed(speakersLoop)}, {tipsFixed(speakersJoin)}},
                        {speakersLoop, speakersJoin});
@@ -336,10 +336,10 @@ QList<TipsEntry> tipsTagEntries() {
 QList<TipsEntry> tipsOtherEntries() {
     const QString guestFilter =
         QStringLiteral("{% for sp in speakers where sp != \"%1\" %}\n<li>{{ sp }}</li>\n{% endfor %} ")
-            .arg(Texts::textTemplateSampleGuest());
+            .arg(Texts::textGuest());
     const QString firstSpeaker =
         QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\n%1\n{% endif %}\n{% endfor %}")
-            .arg(Texts::textTemplateSampleFirstSpeaker());
+            .arg(Texts::textThisIsTheFirstSpeaker());
     QList<TipsEntry> out{
         tipsStacked(
             Texts::textArrayAndStringLookupFirstLastCountByIndex(),
