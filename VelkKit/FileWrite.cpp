@@ -16,8 +16,46 @@ QString reasonOfErrno(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+namespace {
+
+std::function<void(const QString&)>& reasonLog() {
+    static std::function<void(const QString&)> log;
+    return log;
+}
+
+} // namespace
+
+void setReasonLog(std::function<void(const QString&)> log) {
+    reasonLog() = std::move(log);
+}
+
+QString reasonInWords(const QString& systemReason) {
+    struct Common {
+        int error;
+        const QString& (*words)();
+    };
+    static const Common common[] = {
+        {ENOSPC, &MText::sysReasonDiskFull},          {EDQUOT, &MText::sysReasonDiskFull},
+        {EROFS, &MText::sysReasonReadOnly},           {EACCES, &MText::sysReasonNoPermission},
+        {EPERM, &MText::sysReasonNoPermission},       {ENOENT, &MText::sysReasonNotFound},
+        {ENOTDIR, &MText::sysReasonNotFound},         {EISDIR, &MText::sysReasonIsFolder},
+        {ENAMETOOLONG, &MText::sysReasonNameTooLong},
+    };
+    for (const Common& one : common) {
+        const QString system = reasonOfErrno(one.error);
+        if (!systemReason.contains(system))
+            continue;
+        QString words = systemReason;
+        words.replace(system, one.words());
+        if (const auto& log = reasonLog())
+            log(QStringLiteral("the system's reason: ") + systemReason);
+        return words;
+    }
+    return systemReason;
+}
+
 QString failureText(const QString& path, const QString& reason) {
-    return MText::sysCouldNotWrite12().arg(path, reason);
+    return MText::sysCouldNotWrite12().arg(path, reasonInWords(reason));
 }
 
 QString Failure::text() const {

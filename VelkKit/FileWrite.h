@@ -30,7 +30,8 @@ struct Failure {
     QString reason;
     qint64 code = 0;
 
-    // "Could not write "<path>": <reason>", in the interface language.
+    // "Could not write "<path>": <reason>", in the interface language (the
+    // reason as `reasonInWords` says it).
     QString text() const;
     DomainError error() const;
 };
@@ -84,9 +85,19 @@ void writeTextOrThrow(const QString& path, const QString& text);
 std::optional<Failure> copy(const QString& source, const QString& target, const std::function<bool()>& keep = {});
 
 // "Could not write "<path>": <reason>" for a failure found elsewhere (a
-// child process's output, a copy).
+// child process's output, a copy), the reason in the person's words
+// (`reasonInWords`).
 QString failureText(const QString& path, const QString& reason);
 // The system's words for an errno value ("No space left on device").
 QString reasonOfErrno(int error);
+// A reason the system gave ("Read-only file system", the C library's text,
+// which Qt's and libav's error texts repeat) in the interface language when
+// it is a common one (no space, read-only, no permission, not found, a
+// folder, a name too long); any other reason as the system gave it. The
+// system's text of a reworded one goes to the reason log.
+QString reasonInWords(const QString& systemReason);
+// Where the system's texts of reworded reasons are written (the program's
+// log); none by default.
+void setReasonLog(std::function<void(const QString&)> log);
 
 } // namespace FileWrite

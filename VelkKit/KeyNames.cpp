@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "velkkit/KeyNames.h"
 
+#include <QCoreApplication>
+#include <QRegularExpression>
+
 namespace {
 
 QString modifierName(QChar c) {
     switch (c.unicode()) {
     case 0x2318: // ⌘
-        return QStringLiteral("Ctrl");
+        return modifierKeyName(Qt::ControlModifier);
     case 0x2303: // ⌃
-        return QStringLiteral("Meta");
+        return modifierKeyName(Qt::MetaModifier);
     case 0x21E7: // ⇧
-        return QStringLiteral("Shift");
+        return modifierKeyName(Qt::ShiftModifier);
     case 0x2325: // ⌥
-        return QStringLiteral("Alt");
+        return modifierKeyName(Qt::AltModifier);
     default:
         return {};
     }
@@ -57,5 +60,41 @@ QString desktopKeyNames(const QString& text) {
         if (!next.isNull() && namesAKey(next))
             out += u'+';
     }
+    return out;
+}
+
+QString modifierKeyName(Qt::KeyboardModifier modifier) {
+    // The names and the context Qt's key sequences are translated with, so
+    // that a text reads as the menus' shortcuts beside it.
+    switch (modifier) {
+    case Qt::ControlModifier:
+        return QCoreApplication::translate("QShortcut", "Ctrl");
+    case Qt::MetaModifier:
+        return QCoreApplication::translate("QShortcut", "Meta");
+    case Qt::ShiftModifier:
+        return QCoreApplication::translate("QShortcut", "Shift");
+    case Qt::AltModifier:
+        return QCoreApplication::translate("QShortcut", "Alt");
+    default:
+        return {};
+    }
+}
+
+QString keyNamesInLanguage(const QString& text) {
+    static const QRegularExpression english(QStringLiteral("\\b(Ctrl|Shift|Alt|Meta)\\+"));
+    QString out;
+    qsizetype from = 0;
+    for (auto match = english.globalMatch(text); match.hasNext();) {
+        const QRegularExpressionMatch one = match.next();
+        out += QStringView(text).mid(from, one.capturedStart() - from);
+        const QString name = one.captured(1);
+        const Qt::KeyboardModifier modifier = name == QLatin1String("Ctrl")    ? Qt::ControlModifier
+                                              : name == QLatin1String("Shift") ? Qt::ShiftModifier
+                                              : name == QLatin1String("Alt")   ? Qt::AltModifier
+                                                                               : Qt::MetaModifier;
+        out += modifierKeyName(modifier) + u'+';
+        from = one.capturedEnd();
+    }
+    out += QStringView(text).mid(from);
     return out;
 }

@@ -2,10 +2,20 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 // Key combinations written with the modifier symbols of the texts ("⌘⇧Y",
 // "⌥←", "⌘+Z") in the names this desktop's menus use ("Ctrl+Shift+Y",
-// "Alt+←", "Ctrl+Z"). Command is Ctrl here and Control is Meta, as this
-// program binds its shortcuts. Text without those symbols comes back
-// unchanged.
+// "Alt+←", "Ctrl+Z"), in the interface language as `modifierKeyName` gives
+// them. Command is Ctrl here and Control is Meta, as this program binds its
+// shortcuts. Text without those symbols comes back unchanged.
 QString desktopKeyNames(const QString& text);
+
+// A modifier key's name as Qt's own menus write it in the interface language
+// ("Strg" and "Umschalt" in German, "Maj" in French, "Ctrl" and "Shift" in
+// English); empty for no single modifier.
+QString modifierKeyName(Qt::KeyboardModifier modifier);
+
+// Key combinations written with the English modifier names ("Ctrl+Shift+C",
+// "Shift+(Ctrl+)←→") in the interface language's names ("Strg+Umschalt+C").
+QString keyNamesInLanguage(const QString& text);

@@ -32,7 +32,8 @@ QWidget* askingWindow();
 void applyAlertAppearance(QWidget* alert);
 
 // Callable from any thread: presented at once on the main thread, queued otherwise.
-// With an empty title and a key window the message shows as a sheet on it.
+// With an empty title and a key window the message shows as a sheet on it;
+// one titled with the kit's "Error" carries the critical icon.
 void showAlert(const QString& title, const QString& message);
 void sheetAlert(const QString& text, std::function<void(int)> completion);
 void sheetNotice(const QString& text, std::function<void(int)> completion);

@@ -143,7 +143,9 @@ void showAlert(const QString& title, const QString& message) {
             sheetAlert(message, [](int) {});
             return;
         }
-        runModal(AlertStyle::informational, title, message, {MText::sysOK()});
+        // An alert titled as an error warns as every error does.
+        const AlertStyle style = title == MText::sysError() ? AlertStyle::critical : AlertStyle::informational;
+        runModal(style, title, message, {MText::sysOK()});
     };
     if (isMainThread())
         present();

@@ -340,6 +340,40 @@ QString text2f(double value) {
     return fixed(value, 2);
 }
 
+QLocale fieldLocale() {
+    QLocale shown;
+    shown.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return shown;
+}
+
+QString fieldText(double value, int maxDecimals) {
+    const double scale = std::pow(10.0, maxDecimals);
+    const double rounded = std::round(value * scale) / scale;
+    QString text = fieldLocale().toString(rounded, 'f', maxDecimals);
+    const QString mark = fieldLocale().decimalPoint();
+    if (maxDecimals > 0 && text.contains(mark)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(mark))
+            text.chop(mark.size());
+    }
+    return text;
+}
+
+std::optional<double> fieldValue(const QString& text) {
+    const QString typed = text.trimmed();
+    bool ok = false;
+    double value = fieldLocale().toDouble(typed, &ok);
+    if (!ok) {
+        QLocale plain = QLocale::c();
+        plain.setNumberOptions(QLocale::RejectGroupSeparator);
+        value = plain.toDouble(typed, &ok);
+    }
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 QString trimmedText(double value) {
     const QLocale locale;
     if (std::isnan(value))

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 #include <optional>
@@ -41,6 +42,17 @@ QString text1f(double value);
 QString text2f(double value);
 // Up to sixteen decimals without trailing zeros, in the user's locale.
 QString trimmedText(double value);
+
+// A number as a field or a choice shows it, in the interface language's
+// digits and decimal mark ("1,5" in German, "1.5" in English): no grouping,
+// at most `maxDecimals` decimals, no trailing zeros.
+QString fieldText(double value, int maxDecimals);
+// The number a field's text gives: in the interface language's form ("1,5"
+// in German), else in the plain form ("1.5"); none for anything else.
+std::optional<double> fieldValue(const QString& text);
+// The interface language's number form without group separators, for a
+// field's validator.
+QLocale fieldLocale();
 
 double rounded(double value, int places);
 std::optional<qint64> roundedInt(double value);

@@ -95,6 +95,7 @@
 #include "tools/TemplateDBHelper.h"
 #include "velkkit/Colours.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/FloatingWindows.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/NetworkAccess.h"
@@ -259,6 +260,9 @@ bool AppSession::prepare() {
                            .arg(VelkApp::buildNumber())
                            .arg(VelkApp::startupCount()));
     LogMan::app().info(QStringLiteral("Data folder: %1").arg(VelkApp::containerDataPath()));
+    // A write refused for a common reason is told in the person's words; the
+    // system's own text stays in the log.
+    FileWrite::setReasonLog([](const QString& reason) { LogMan::app().info(reason); });
 
     // The database: guard, upgrades and seeds, launch repair, demo projects.
     DBStartup::Contributions contributions;

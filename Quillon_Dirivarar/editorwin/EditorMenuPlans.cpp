@@ -8,6 +8,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 #include "velkkit/StringExt.h"
 
@@ -111,11 +112,11 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         e, in.templateEditor,
         button(QStringLiteral("customTemplates"), Texts::textCustomExportTemplates(), QStringLiteral("gearshape")));
     e << divider();
-    e << button(QStringLiteral("srtFile"), QStringLiteral("SRT - Ctrl+S"));
+    e << button(QStringLiteral("srtFile"), keyNamesInLanguage(QStringLiteral("SRT - Ctrl+S")));
     e << button(QStringLiteral("srtTranslationFile"), QStringLiteral("SRT - ") + Texts::textTranslate());
     e << button(QStringLiteral("srtClipboard"),
-                QStringLiteral("SRT ") + MText::sysClipboard() + QStringLiteral(" - Ctrl+Shift+C"), {},
-                Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
+                QStringLiteral("SRT ") + MText::sysClipboard() + keyNamesInLanguage(QStringLiteral(" - Ctrl+Shift+C")),
+                {}, Texts::textExportTheSelectedLinesAsSrtFormatToTheClipbo());
     e << divider();
     addOffered(e, in.templateExports, button(QStringLiteral("obsidian"), Texts::textExportToObsidian()));
     if (!in.obsidianFolder.isEmpty())
@@ -140,7 +141,8 @@ EditorMenuPlan exportMenuPlan(const ExportMenuInputs& in) {
         if (t.mOrder == 3)
             e << divider();
         EditorMenuEntry entry =
-            button(QStringLiteral("template"), t.menuTitle() + (i == 0 ? QStringLiteral(" - Ctrl+Shift+S") : QString()));
+            button(QStringLiteral("template"),
+                   t.menuTitle() + (i == 0 ? keyNamesInLanguage(QStringLiteral(" - Ctrl+Shift+S")) : QString()));
         entry.templateId = t.id;
         addOffered(e, in.templateExports, entry);
     }
@@ -203,19 +205,21 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     EditorMenuPlan plan;
     plan.symbol = QStringLiteral("gearshape");
     auto& e = plan.entries;
-    e << toggle(QStringLiteral("showSpeaker"), Texts::textShowSpeaker() + QStringLiteral(" - Ctrl+K"),
+    e << toggle(QStringLiteral("showSpeaker"),
+                Texts::textShowSpeaker() + keyNamesInLanguage(QStringLiteral(" - Ctrl+K")),
                 QStringLiteral("person.circle"), in.showSpeaker);
     e << toggle(QStringLiteral("showSpeech"), Texts::textShowSpeech(), QStringLiteral("ear"), in.showSpeech);
     e << button(QStringLiteral("customFont"), Texts::textCustomFont(), QStringLiteral("character"));
-    EditorMenuEntry sizes =
-        button(QStringLiteral("st_font_size"), Texts::textSubtitlesFontSize() + QStringLiteral(" - Ctrl+(+/-)"),
-               QStringLiteral("textformat.size"));
+    EditorMenuEntry sizes = button(QStringLiteral("st_font_size"),
+                                   Texts::textSubtitlesFontSize() + keyNamesInLanguage(QStringLiteral(" - Ctrl+(+/-)")),
+                                   QStringLiteral("textformat.size"));
     sizes.kind = Kind::picker;
     for (int size : editorFontSizes())
         sizes.choices << qMakePair(QString::number(size), QString::number(size));
     sizes.chosen = QString::number(in.fontSize);
     e << sizes << divider();
-    e << toggle(QStringLiteral("showTransBox"), Texts::textShowTranslateControl() + QStringLiteral(" - Ctrl+L"),
+    e << toggle(QStringLiteral("showTransBox"),
+                Texts::textShowTranslateControl() + keyNamesInLanguage(QStringLiteral(" - Ctrl+L")),
                 QStringLiteral("text.book.closed"), in.showTransBox);
     e << button(QStringLiteral("translatePreference"), Texts::textTranslatePreference(), QStringLiteral("gearshape"));
     e << divider();
@@ -227,7 +231,8 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     method.chosen =
         in.diarization == DiarizationMethod::pyannote ? QStringLiteral("pyannote") : QStringLiteral("embed");
     e << method << divider();
-    e << toggle(QStringLiteral("editor_edit_mode"), Texts::textEditMode() + QStringLiteral(" - Ctrl+E"),
+    e << toggle(QStringLiteral("editor_edit_mode"),
+                Texts::textEditMode() + keyNamesInLanguage(QStringLiteral(" - Ctrl+E")),
                 QStringLiteral("square.and.pencil"), in.editMode, Texts::textAllSubtitleIsEditableNo());
     e << divider();
     e << toggle(QStringLiteral("edittopbar_hidetext"), Texts::textCompactToolbar(),
@@ -235,7 +240,8 @@ EditorMenuPlan viewMenuPlan(const ViewMenuInputs& in) {
     if (in.taskKind == TaskFileKind::file) {
         e << toggle(QStringLiteral("editor_show_preview_marked"), Texts::textShowMarkedOnPreview(),
                     QStringLiteral("bookmark"), in.previewMarked, Texts::textShowMarkedFlagOnMediaPr());
-        e << toggle(QStringLiteral("showWaveform"), Texts::textShowWaveformUnderSlider() + QStringLiteral(" - Ctrl+U"),
+        e << toggle(QStringLiteral("showWaveform"),
+                    Texts::textShowWaveformUnderSlider() + keyNamesInLanguage(QStringLiteral(" - Ctrl+U")),
                     QStringLiteral("waveform.path.ecg"), in.showWaveform);
     }
     return plan;
@@ -247,15 +253,18 @@ EditorMenuPlan searchMenuPlan(const SearchMenuInputs& in) {
     EditorMenuPlan plan;
     plan.symbol = QStringLiteral("magnifyingglass");
     auto& e = plan.entries;
-    e << toggle(QStringLiteral("find"), Texts::textFind() + QStringLiteral(" - Ctrl+F"), {}, in.isFindMode);
-    e << toggle(QStringLiteral("replace"), Texts::textReplace() + QStringLiteral(" - Ctrl+R"), {}, in.isReplaceMode);
+    e << toggle(QStringLiteral("find"), Texts::textFind() + keyNamesInLanguage(QStringLiteral(" - Ctrl+F")), {},
+                in.isFindMode);
+    e << toggle(QStringLiteral("replace"), Texts::textReplace() + keyNamesInLanguage(QStringLiteral(" - Ctrl+R")), {},
+                in.isReplaceMode);
     e << divider();
     e << toggle(QStringLiteral("realtime_stsearch"), Texts::textSearchOnTyping(), {}, in.realtimeSearch,
                 Texts::textShowSearchResultWhenYou());
     e << divider();
     // Ctrl+U belongs to the waveform switch, so the entry names no shortcut.
     e << button(QStringLiteral("resetKeywords"), Texts::textResetKeywords(), {}, Texts::textResetSearchKeywordsText());
-    e << button(QStringLiteral("findDuplicated"), Texts::textFindDuplicated() + QStringLiteral(" - Ctrl+D"), {},
+    e << button(QStringLiteral("findDuplicated"),
+                Texts::textFindDuplicated() + keyNamesInLanguage(QStringLiteral(" - Ctrl+D")), {},
                 Texts::textWhisperAiModelSometimeW());
     addOffered(e, in.hasSearchConfig, button(QStringLiteral("searchConfig"), Texts::textConfigSearchReplace()));
     e << divider();

@@ -5,6 +5,7 @@
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 
 #include <QPointer>
 
@@ -24,7 +25,8 @@ void clearSegmentFilter(TaskEditorViewModel& editor, PipelineClock& clock) {
 }
 
 TranslateButtonLook translateButtonLook(bool showTransBox, bool needHint) {
-    return {QStringLiteral("translate"), Texts::textShowTranslateControl() + QStringLiteral(" - Ctrl+L"), showTransBox,
+    return {QStringLiteral("translate"),
+            Texts::textShowTranslateControl() + keyNamesInLanguage(QStringLiteral(" - Ctrl+L")), showTransBox,
             needHint};
 }
 

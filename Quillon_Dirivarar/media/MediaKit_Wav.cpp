@@ -328,10 +328,12 @@ void installWav(Run& run, const QString& partialPath, const QString& wavPath, co
     }
     if (::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(wavPath).constData()) == 0)
         return;
-    const QString message = QStringLiteral("cannot replace ") + wavPath + QStringLiteral(": ") +
-                            QString::fromLocal8Bit(std::strerror(errno));
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    const QString message = QStringLiteral("cannot replace ") + wavPath + QStringLiteral(": ") + reason;
     QFile::remove(partialPath);
-    run.fail(wavConversionFailed, message, Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + message + u']');
+    run.fail(wavConversionFailed, message,
+             Texts::textExtractMediaToWavFail() + QStringLiteral(" [") + FileWrite::failureText(wavPath, reason) +
+                 u']');
 }
 
 void afterSuccess(Run& run, const QString& wavPath, const QList<TMediaSubtitleInfo>& subtitles,

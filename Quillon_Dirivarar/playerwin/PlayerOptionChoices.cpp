@@ -37,13 +37,13 @@ QString speedMenuLabel(double speed) {
 }
 
 QString scaleCaption(double scale) {
-    return Double::text1f(scale);
+    return Double::fieldLocale().toString(scale, 'f', 1);
 }
 
 QString delayCaption(double seconds) {
     if (seconds == 0)
         return Texts::textNoDelay();
-    return QString::number(seconds, 'g', 6);
+    return Double::fieldText(seconds, 6);
 }
 
 QString trackCaption(const MPVTrack& track) {

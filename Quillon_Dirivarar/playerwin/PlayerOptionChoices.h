@@ -30,9 +30,9 @@ const QList<double>& subtitleDelays();
 QString speedCaption(double speed);
 // The options panel's speed label: "1x", "0.75x".
 QString speedMenuLabel(double speed);
-// One decimal: "0.5", "1.0".
+// One decimal, in the interface language's digits: "0.5", "1.0" ("0,5" in German).
 QString scaleCaption(double scale);
-// "No delay" for 0, else the seconds ("0.15").
+// "No delay" for 0, else the seconds ("0.15"; "0,15" in German).
 QString delayCaption(double seconds);
 // The track id, a blank and its language and title.
 QString trackCaption(const MPVTrack& track);

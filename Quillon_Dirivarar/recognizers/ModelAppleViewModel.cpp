@@ -46,9 +46,12 @@ QString ModelAppleViewModel::displayName(const QString& localeId) const {
     const QString code = SentenceGrouping::languageCode(identifier);
     if (code.isEmpty())
         return MText::sysUnknown();
+    // Named in the interface language, as every other language picker names
+    // its languages: a locale's own name can be a territory's in another
+    // language ("American English" in a German interface).
     const QLocale locale(identifier);
     if (locale.language() != QLocale::C) {
-        const QString name = locale.nativeLanguageName();
+        const QString name = localizedLanguageName(QLocale::languageToString(locale.language()));
         if (!name.isEmpty())
             return name;
     }

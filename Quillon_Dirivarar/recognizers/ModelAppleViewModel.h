@@ -37,7 +37,8 @@ public:
     // The installed Chinese, Cantonese, Korean and Japanese locales, in order:
     // the second languages of two-language live recognition.
     QStringList cjkLocalModels() const;
-    // The language of a locale in its own language ("Deutsch" for de_DE); its
+    // The language of a locale in the interface language ("German" for de_DE
+    // in English, "Deutsch" in German); its
     // language code when that has no name; "Unknown" for a locale the
     // catalogue does not list.
     QString displayName(const QString& identifier) const;

@@ -37,7 +37,8 @@ QString recordFileStartFailure(const QString& path, const QString& reason) {
     const bool refused = reason == libavErrorText(AVERROR(EACCES)) || reason == libavErrorText(AVERROR(EROFS)) ||
                          reason == libavErrorText(AVERROR(EPERM));
     if (refused || !folder.isDir())
-        return Texts::textTheFolder1CannotBeWritten2().arg(QDir::toNativeSeparators(folder.absoluteFilePath()), reason);
+        return Texts::textTheFolder1CannotBeWritten2().arg(QDir::toNativeSeparators(folder.absoluteFilePath()),
+                                                           FileWrite::reasonInWords(reason));
     return FileWrite::failureText(path, reason);
 }
 

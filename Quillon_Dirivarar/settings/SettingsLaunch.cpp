@@ -2,10 +2,13 @@
 #include "settings/SettingsLaunch.h"
 
 #include "platform/settings/SettingsStore.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "settings/TranscriptionSettings.h"
+#include "texts/Texts.h"
+#include "velkkit/TextCatalogue.h"
 
 namespace SettingsLaunch {
 
@@ -24,6 +27,11 @@ void apply(const QString& systemLanguageCode) {
     if (SettingsStore::read(SettingsKey::latest_big_text_editor_template).isEmpty())
         SettingsStore::write(SettingsKey::latest_big_text_editor_template,
                              QStringLiteral("{% for st in subtitles %}{{ st.text }}\n{% endfor %}"));
+    // The search menu's sample entries read in the interface language; a list
+    // the person wrote stays theirs.
+    if (const auto sample = Texts::catalogue().reworded(SettingsStore::read(SettingsKey::search_replace_conf),
+                                                        QStringLiteral("textCanCanCant")))
+        SettingsStore::write(SettingsKey::search_replace_conf, *sample);
 }
 
 } // namespace SettingsLaunch

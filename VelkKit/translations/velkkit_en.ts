@@ -2183,5 +2183,29 @@
         <source>the connection was cut off before the whole reply came (HTTP %1)</source>
         <translation>the connection was cut off before the whole reply came (HTTP %1)</translation>
     </message>
+    <message id="sysReasonDiskFull">
+        <source>The disk is full</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message id="sysReasonReadOnly">
+        <source>The disk or folder is read-only</source>
+        <translation>The disk or folder is read-only</translation>
+    </message>
+    <message id="sysReasonNoPermission">
+        <source>You have no permission to write there</source>
+        <translation>You have no permission to write there</translation>
+    </message>
+    <message id="sysReasonNotFound">
+        <source>The folder or file does not exist</source>
+        <translation>The folder or file does not exist</translation>
+    </message>
+    <message id="sysReasonIsFolder">
+        <source>A folder has this name</source>
+        <translation>A folder has this name</translation>
+    </message>
+    <message id="sysReasonNameTooLong">
+        <source>The name is too long</source>
+        <translation>The name is too long</translation>
+    </message>
 </context>
 </TS>

@@ -2183,5 +2183,29 @@
         <source>the connection was cut off before the whole reply came (HTTP %1)</source>
         <translation>การเชื่อมต่อถูกตัดก่อนได้รับคำตอบครบ (HTTP %1)</translation>
     </message>
+    <message id="sysReasonDiskFull">
+        <source>The disk is full</source>
+        <translation>ดิสก์เต็ม</translation>
+    </message>
+    <message id="sysReasonReadOnly">
+        <source>The disk or folder is read-only</source>
+        <translation>ดิสก์หรือโฟลเดอร์เป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message id="sysReasonNoPermission">
+        <source>You have no permission to write there</source>
+        <translation>คุณไม่มีสิทธิ์เขียนที่นั่น</translation>
+    </message>
+    <message id="sysReasonNotFound">
+        <source>The folder or file does not exist</source>
+        <translation>ไม่มีโฟลเดอร์หรือไฟล์นี้</translation>
+    </message>
+    <message id="sysReasonIsFolder">
+        <source>A folder has this name</source>
+        <translation>มีโฟลเดอร์ที่ใช้ชื่อนี้</translation>
+    </message>
+    <message id="sysReasonNameTooLong">
+        <source>The name is too long</source>
+        <translation>ชื่อยาวเกินไป</translation>
+    </message>
 </context>
 </TS>

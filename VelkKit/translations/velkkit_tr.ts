@@ -2183,5 +2183,29 @@
         <source>the connection was cut off before the whole reply came (HTTP %1)</source>
         <translation>yanıtın tamamı gelmeden bağlantı kesildi (HTTP %1)</translation>
     </message>
+    <message id="sysReasonDiskFull">
+        <source>The disk is full</source>
+        <translation>Disk dolu</translation>
+    </message>
+    <message id="sysReasonReadOnly">
+        <source>The disk or folder is read-only</source>
+        <translation>Disk veya klasör salt okunur</translation>
+    </message>
+    <message id="sysReasonNoPermission">
+        <source>You have no permission to write there</source>
+        <translation>Oraya yazma izniniz yok</translation>
+    </message>
+    <message id="sysReasonNotFound">
+        <source>The folder or file does not exist</source>
+        <translation>Klasör veya dosya yok</translation>
+    </message>
+    <message id="sysReasonIsFolder">
+        <source>A folder has this name</source>
+        <translation>Bu adı taşıyan bir klasör var</translation>
+    </message>
+    <message id="sysReasonNameTooLong">
+        <source>The name is too long</source>
+        <translation>Ad çok uzun</translation>
+    </message>
 </context>
 </TS>

@@ -2183,5 +2183,29 @@
         <source>the connection was cut off before the whole reply came (HTTP %1)</source>
         <translation>з’єднання обірвалося до того, як надійшла вся відповідь (HTTP %1)</translation>
     </message>
+    <message id="sysReasonDiskFull">
+        <source>The disk is full</source>
+        <translation>Диск заповнено</translation>
+    </message>
+    <message id="sysReasonReadOnly">
+        <source>The disk or folder is read-only</source>
+        <translation>Диск або папка доступні лише для читання</translation>
+    </message>
+    <message id="sysReasonNoPermission">
+        <source>You have no permission to write there</source>
+        <translation>У вас немає дозволу на запис туди</translation>
+    </message>
+    <message id="sysReasonNotFound">
+        <source>The folder or file does not exist</source>
+        <translation>Папка або файл не існує</translation>
+    </message>
+    <message id="sysReasonIsFolder">
+        <source>A folder has this name</source>
+        <translation>Цю назву має папка</translation>
+    </message>
+    <message id="sysReasonNameTooLong">
+        <source>The name is too long</source>
+        <translation>Назва задовга</translation>
+    </message>
 </context>
 </TS>

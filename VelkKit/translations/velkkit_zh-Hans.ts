@@ -2183,5 +2183,29 @@
         <source>the connection was cut off before the whole reply came (HTTP %1)</source>
         <translation>在收到完整回复之前连接被切断（HTTP %1）</translation>
     </message>
+    <message id="sysReasonDiskFull">
+        <source>The disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message id="sysReasonReadOnly">
+        <source>The disk or folder is read-only</source>
+        <translation>磁盘或文件夹为只读</translation>
+    </message>
+    <message id="sysReasonNoPermission">
+        <source>You have no permission to write there</source>
+        <translation>您没有在该位置写入的权限</translation>
+    </message>
+    <message id="sysReasonNotFound">
+        <source>The folder or file does not exist</source>
+        <translation>文件夹或文件不存在</translation>
+    </message>
+    <message id="sysReasonIsFolder">
+        <source>A folder has this name</source>
+        <translation>已有同名文件夹</translation>
+    </message>
+    <message id="sysReasonNameTooLong">
+        <source>The name is too long</source>
+        <translation>名称过长</translation>
+    </message>
 </context>
 </TS>

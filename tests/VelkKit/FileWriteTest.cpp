@@ -3,13 +3,19 @@
 // by the test, which runs as root in CI): sizes below the file buffer's, whose
 // bytes reach the disk only at the last flush, and above it.
 #include "velkkit/FileWrite.h"
+#include "velkkit/MText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
@@ -70,7 +76,8 @@ TEST(FileWriteTest, AFullDiskFailsEveryWriteNamingTheFileAndLeavesNothing) {
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->path, target);
         EXPECT_EQ(failure->reason, QStringLiteral("No space left on device"));
-        EXPECT_EQ(failure->text(), QStringLiteral("Could not write \"%1\": No space left on device").arg(target));
+        // Said in the program's words; the system's stay in the reason.
+        EXPECT_EQ(failure->text(), QStringLiteral("Could not write \"%1\": The disk is full").arg(target));
         EXPECT_EQ(failure->error().localizedDescription(), failure->text());
         EXPECT_EQ(disk.entries(), QStringList({QStringLiteral("earlier.srt"), QStringLiteral("filler")}));
     }
@@ -108,3 +115,87 @@ TEST(FileWriteTest, AWriterReplacesTheTargetOnlyWhenCommittedAndKept) {
 }
 
 } // namespace
+
+namespace {
+
+// A small tmpfs mounted read-only at a folder whose name has a space, an
+// apostrophe and letters beyond ASCII.
+class ReadOnlyTmpfs {
+public:
+    ReadOnlyTmpfs() : m_path(m_dir.filePath(QStringLiteral("Nur lesen l'été"))) {
+        QDir().mkpath(m_path);
+        QProcess mount;
+        mount.start(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                              QStringLiteral("size=64k,ro"), QStringLiteral("tmpfs"), m_path});
+        m_mounted = mount.waitForFinished(10000) && mount.exitCode() == 0;
+    }
+    ~ReadOnlyTmpfs() {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_path});
+    }
+    bool mounted() const { return m_mounted; }
+    QString path(const QString& name) const { return m_path + u'/' + name; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+TEST(FileWriteTest, TheCommonReasonsAreSaidInTheProgramsWordsAndTheSystemsGoToTheLog) {
+    QStringList logged;
+    FileWrite::setReasonLog([&](const QString& line) { logged << line; });
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("a folder")));
+    QFile locked(dir.filePath(QStringLiteral("locked")));
+    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
+    locked.close();
+    ReadOnlyTmpfs readOnly;
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* what;
+        QString target;
+        const QString& (*words)();
+        bool runs;
+    } cases[] = {
+        {"a folder that is not there", dir.filePath(QStringLiteral("gone/row's file.srt")), &MText::sysReasonNotFound,
+         true},
+        {"a file where a folder should be", dir.filePath(QStringLiteral("locked/x.srt")), &MText::sysReasonNotFound,
+         true},
+        {"a name too long", dir.filePath(QString(300, u'n') + QStringLiteral(".srt")), &MText::sysReasonNameTooLong,
+         true},
+        {"a read-only disk", readOnly.path(QStringLiteral("Zoë's rows.srt")), &MText::sysReasonReadOnly,
+         readOnly.mounted()},
+        {"a folder without permission", dir.filePath(QStringLiteral("shut/x.srt")), &MText::sysReasonNoPermission,
+         !root},
+    };
+    QDir(dir.path()).mkdir(QStringLiteral("shut"));
+    QFile::setPermissions(dir.filePath(QStringLiteral("shut")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.runs)
+            continue;
+        logged.clear();
+        const auto failure = FileWrite::write(c.target, QByteArrayLiteral("1\n"));
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->text(), QStringLiteral("Could not write \"%1\": %2").arg(c.target, c.words()));
+        EXPECT_FALSE(failure->reason.isEmpty());
+        EXPECT_NE(failure->reason, c.words()) << "the system's own words stay in the reason";
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged.first().contains(failure->reason)) << logged.first().toStdString();
+    }
+    // A folder of the target's name, and the full disk's words.
+    EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(EISDIR)), MText::sysReasonIsFolder());
+    EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(ENOSPC)), MText::sysReasonDiskFull());
+    EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(EDQUOT)), MText::sysReasonDiskFull());
+    // Another reason is said as the system says it, and not logged twice.
+    logged.clear();
+    EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(EIO)), FileWrite::reasonOfErrno(EIO));
+    EXPECT_TRUE(logged.isEmpty());
+    // A reason that names more than the system's words keeps the rest.
+    EXPECT_EQ(FileWrite::reasonInWords(QStringLiteral("/a/b.wav: ") + FileWrite::reasonOfErrno(EROFS)),
+              QStringLiteral("/a/b.wav: ") + MText::sysReasonReadOnly());
+    FileWrite::setReasonLog({});
+}

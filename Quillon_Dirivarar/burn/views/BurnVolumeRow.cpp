@@ -7,6 +7,7 @@
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -73,7 +74,7 @@ QColor BurnVolumeRow::captionColor(double factor) {
 }
 
 QString BurnVolumeRow::captionText(double factor) {
-    return QString::asprintf("%.1f", factor) + u'x';
+    return Double::fieldLocale().toString(factor, 'f', 1) + u'x';
 }
 
 void BurnVolumeRow::refresh() {

@@ -13,6 +13,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QActionGroup>
@@ -144,7 +145,7 @@ QuickSubtitleEditorView::QuickSubtitleEditorView(TaskEditorViewModel& editor, bo
     bottom->setSpacing(12);
     m_save = new QPushButton(MIcons::symbolIcon(QStringLiteral("list.number")), QString(), this);
     m_save->setObjectName(QStringLiteral("quickEditorSave"));
-    m_save->setToolTip(QStringLiteral("Ctrl+↩"));
+    m_save->setToolTip(keyNamesInLanguage(QStringLiteral("Ctrl+↩")));
     connect(m_save, &QPushButton::clicked, this, [this] {
         m_editor.services().port.trackEvent(QStringLiteral("Quick Editor Save Rows"), true);
         commit();

@@ -157,14 +157,14 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     connect(m_transcription, &QToolButton::clicked, this, &BigTextTopMenubar::backToTranscription);
     m_mainLayout->addWidget(m_transcription);
 
-    QToolButton* copy = button(QStringLiteral("doc.on.doc"), QStringLiteral("Copy"), QString(), m_mainRow);
+    QToolButton* copy = button(QStringLiteral("doc.on.doc"), Texts::textCopy(), QString(), m_mainRow);
     copy->setObjectName(QStringLiteral("copyDocument"));
     connect(copy, &QToolButton::clicked, this, [this] {
         if (m_editor)
             TaskTextResult::copyTextResult(*m_editor, false);
     });
     m_mainLayout->addWidget(copy);
-    QToolButton* save = button(QStringLiteral("square.and.arrow.down"), QStringLiteral("Save"), QString(), m_mainRow);
+    QToolButton* save = button(QStringLiteral("square.and.arrow.down"), MText::sysSave(), QString(), m_mainRow);
     save->setObjectName(QStringLiteral("saveDocument"));
     connect(save, &QToolButton::clicked, this, [this] {
         if (m_editor)
@@ -172,7 +172,7 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     });
     m_mainLayout->addWidget(save);
 
-    QToolButton* copy2 = button(QStringLiteral("doc.on.doc"), QStringLiteral("Copy"), QString(), m_secondRow);
+    QToolButton* copy2 = button(QStringLiteral("doc.on.doc"), Texts::textCopy(), QString(), m_secondRow);
     copy2->setObjectName(QStringLiteral("copySecondText"));
     connect(copy2, &QToolButton::clicked, this, [this] {
         if (m_editor)
@@ -180,8 +180,7 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     });
     m_secondLayout->addStretch();
     m_secondLayout->addWidget(copy2);
-    QToolButton* save2 =
-        button(QStringLiteral("square.and.arrow.down"), QStringLiteral("Save"), QString(), m_secondRow);
+    QToolButton* save2 = button(QStringLiteral("square.and.arrow.down"), MText::sysSave(), QString(), m_secondRow);
     save2->setObjectName(QStringLiteral("saveSecondText"));
     connect(save2, &QToolButton::clicked, this, [this] {
         if (m_editor)

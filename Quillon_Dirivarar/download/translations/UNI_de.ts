@@ -21,15 +21,15 @@
     </message>
     <message id="textDownloaderLogs">
         <source>Downloader logs</source>
-        <translation>Protokolle des Downloaders</translation>
+        <translation>Protokolle des Download-Programms</translation>
     </message>
     <message id="textTheDownloaderIntegratesThePopularYtDlpToolTo">
         <source>The downloader integrates the popular yt-dlp tool to download online videos and audio, then transcribes them like any other media file.</source>
-        <translation>Der Downloader bindet das verbreitete Werkzeug yt-dlp ein, um Online-Videos und -Audio herunterzuladen, und transkribiert sie dann wie jede andere Mediendatei.</translation>
+        <translation>Das Download-Programm bindet das verbreitete Werkzeug yt-dlp ein, um Online-Videos und -Audio herunterzuladen, und transkribiert sie dann wie jede andere Mediendatei.</translation>
     </message>
     <message id="textDownloaderGuide">
         <source>Downloader guide</source>
-        <translation>Anleitung zum Downloader</translation>
+        <translation>Anleitung zum Download-Programm</translation>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>

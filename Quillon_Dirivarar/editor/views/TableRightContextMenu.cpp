@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QMenu>
@@ -104,7 +105,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (vm.task().fileKind == TaskFileKind::file) {
         // The range re-transcription bar, once the application runs range tasks.
         if (vm.task().subRefillTask.isNull()) {
-            const QString title = Texts::textReTranscribe() + QStringLiteral(" - Ctrl+Shift+R");
+            const QString title = Texts::textReTranscribe() + keyNamesInLanguage(QStringLiteral(" - Ctrl+Shift+R"));
             if (neighbours->hasRangeRetranscription())
                 menu.append(action(QStringLiteral("retranscribe"), QStringLiteral("shuffle"), title,
                                    [editor] { editor->enterRangeRetranscription(); }));
@@ -171,16 +172,17 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (selected == 1) {
         Entry undo = action(
             QStringLiteral("undo"), QStringLiteral("arrow.uturn.backward"),
-            Texts::textUndo() + QStringLiteral(" - Ctrl+Z"), [editor] { editor->undo(); },
+            Texts::textUndo() + keyNamesInLanguage(QStringLiteral(" - Ctrl+Z")), [editor] { editor->undo(); },
             vm.canUndo() ? QString() : Texts::textThereIsNothingToUndoYet());
         undo.enabled = vm.canUndo();
         menu.append(undo);
     }
     menu.append(divider());
-    menu.append(action(QStringLiteral("copy"), QString(), indent + Texts::textCopy() + QStringLiteral(" Ctrl+C"),
+    menu.append(action(QStringLiteral("copy"), QString(),
+                       indent + Texts::textCopy() + keyNamesInLanguage(QStringLiteral(" Ctrl+C")),
                        [editor] { editor->copyRowsToClipboard(); }));
     menu.append(action(QStringLiteral("copySrt"), QString(),
-                       indent + Texts::textCopy() + QStringLiteral(" - SRT Ctrl+Shift+C"),
+                       indent + Texts::textCopy() + keyNamesInLanguage(QStringLiteral(" - SRT Ctrl+Shift+C")),
                        [editor] { editor->copySelectedRowsAsSrt(); }));
 
     // Rows: add, duplicate, split, merge, tune, clean and the tools.
@@ -188,21 +190,23 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
     if (selected == 1) {
         menu.append(action(
             QStringLiteral("addRow"), QStringLiteral("plus.rectangle.on.rectangle"),
-            MText::sysAdd() + QStringLiteral(" - Ctrl+N"), [editor] { editor->newEmptyRow(); },
+            MText::sysAdd() + keyNamesInLanguage(QStringLiteral(" - Ctrl+N")), [editor] { editor->newEmptyRow(); },
             Texts::textAppendAnNewRowUnderSelected()));
         menu.append(action(QStringLiteral("duplicate"), QStringLiteral("text.append"), Texts::textDuplicate(),
                            [editor] { editor->duplicateFirstSelectedRow(); }));
         menu.append(action(QStringLiteral("split"), QStringLiteral("rectangle.split.1x2"),
-                           Texts::textSplit() + QStringLiteral(" - Ctrl+P"), [editor] { editor->openSplitWindow(); }));
+                           Texts::textSplit() + keyNamesInLanguage(QStringLiteral(" - Ctrl+P")),
+                           [editor] { editor->openSplitWindow(); }));
     }
     if (selected > 1)
         menu.append(action(
             QStringLiteral("merge"), QStringLiteral("rectangle.3.group.bubble.left"),
-            Texts::textMerge() + QStringLiteral(" - Ctrl+G"), [editor] { editor->combineSelectedRows(); },
-            Texts::textMergeSelectedRowsIntoOn()));
+            Texts::textMerge() + keyNamesInLanguage(QStringLiteral(" - Ctrl+G")),
+            [editor] { editor->combineSelectedRows(); }, Texts::textMergeSelectedRowsIntoOn()));
     menu.append(action(
-        QStringLiteral("tune"), QStringLiteral("slider.horizontal.3"), Texts::textTune() + QStringLiteral(" - Ctrl+T"),
-        [editor] { editor->openTuneWindow(); }, Texts::textTuneFeatureCanSplitMergeMod()));
+        QStringLiteral("tune"), QStringLiteral("slider.horizontal.3"),
+        Texts::textTune() + keyNamesInLanguage(QStringLiteral(" - Ctrl+T")), [editor] { editor->openTuneWindow(); },
+        Texts::textTuneFeatureCanSplitMergeMod()));
     menu.append(divider());
 
     QList<Entry> clean;
@@ -269,7 +273,7 @@ QList<ContextMenuEntry> plan(TaskEditorViewModel& vm, const ContextMenuEnvironme
                 [editor, group] { editor->services().neighbours.applyDictGroup(*editor, group, false); }, help);
         };
         dictionary.append(divider());
-        dictionary.append(applyGroup(0, MText::sysDefault() + QStringLiteral(" - Ctrl+Y"),
+        dictionary.append(applyGroup(0, MText::sysDefault() + keyNamesInLanguage(QStringLiteral(" - Ctrl+Y")),
                                      Texts::textReplaceKeywordUsingDictionary()));
         const QString groups[] = {
             SettingsStore::read(SettingsKey::dict_group_1), SettingsStore::read(SettingsKey::dict_group_2),

@@ -9,6 +9,7 @@
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ EditFoot addEditFoot(QVBoxLayout* column, QWidget* parent) {
     foot.cancel = new QPushButton(MText::sysCancel(), parent);
     foot.done = new QPushButton(Texts::textDone(), parent);
     foot.done->setDefault(true);
-    foot.done->setToolTip(MText::sysShortCut() + QStringLiteral(" Ctrl+↩"));
+    foot.done->setToolTip(MText::sysShortCut() + keyNamesInLanguage(QStringLiteral(" Ctrl+↩")));
     buttons->addWidget(foot.cancel);
     buttons->addWidget(foot.done);
     buttons->addStretch();

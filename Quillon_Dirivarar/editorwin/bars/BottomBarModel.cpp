@@ -8,6 +8,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <algorithm>
@@ -123,18 +124,7 @@ bool deleteSnapshotAfterAsking(TaskEditorViewModel& editor, const RTask& task) {
 namespace ShortcutHelp {
 
 QString modifierText(Qt::KeyboardModifier modifier) {
-    switch (modifier) {
-    case Qt::ControlModifier:
-        return QStringLiteral("Ctrl");
-    case Qt::MetaModifier:
-        return QStringLiteral("Meta");
-    case Qt::AltModifier:
-        return QStringLiteral("Alt");
-    case Qt::ShiftModifier:
-        return QStringLiteral("Shift");
-    default:
-        return QString();
-    }
+    return modifierKeyName(modifier);
 }
 
 QList<Line> lines(const QString& firstTemplate) {

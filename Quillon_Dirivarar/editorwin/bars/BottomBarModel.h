@@ -68,6 +68,7 @@ struct Line {
 // firstTemplate: the name of the template Ctrl+Shift+S runs, as the Export
 // menu shows it (empty when there is none).
 QList<Line> lines(const QString& firstTemplate);
-// The text of a modifier of the key map ("Ctrl", "Meta", "Alt", "Shift").
+// The text of a modifier of the key map, as Qt's menus name it in the
+// interface language ("Ctrl", "Shift" in English; "Strg", "Umschalt" in German).
 QString modifierText(Qt::KeyboardModifier modifier);
 } // namespace ShortcutHelp

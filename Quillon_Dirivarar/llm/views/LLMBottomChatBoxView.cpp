@@ -4,6 +4,7 @@
 #include "llm/core/LLMChatViewModel.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "shared/ui/UiColors.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QFrame>
@@ -54,7 +55,7 @@ LLMBottomChatBoxView::LLMBottomChatBoxView(LLMChatViewModel& vm, QWidget* parent
 
     m_send = new QPushButton(MText::sysSend(), this);
     m_send->setObjectName(QStringLiteral("chatSend"));
-    m_send->setToolTip(QStringLiteral("Ctrl+↩"));
+    m_send->setToolTip(keyNamesInLanguage(QStringLiteral("Ctrl+↩")));
     m_send->setAutoDefault(false);
     m_send->setDefault(false);
     MenuBarButton2DModifier{}.apply(m_send);

@@ -16,6 +16,7 @@
 #include "velkkit/MText.h"
 
 #include "platform/objectstore/ObjectStore.h"
+#include "velkkit/NumberText.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -297,7 +298,7 @@ QWidget* LLMConfView::makeActivatedSection() {
     m_temperPicker = new QComboBox(section);
     m_temperPicker->setObjectName(QStringLiteral("activatedTemperature"));
     for (float value : LLMChatViewModel::temperature())
-        m_temperPicker->addItem(QString::asprintf("%.1f", double(value)), double(value));
+        m_temperPicker->addItem(Double::fieldLocale().toString(double(value), 'f', 1), double(value));
     connect(m_temperPicker, &QComboBox::activated, this, [this] {
         if (!m_filling)
             m_chat.setChannelTemper(float(m_temperPicker->currentData().toDouble()));

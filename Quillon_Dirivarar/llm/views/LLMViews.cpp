@@ -17,6 +17,7 @@
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/NumberText.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -84,7 +85,7 @@ void LLMConnectSwitchView::rebuildMenu() {
     }
     QMenu* temperatures = top->addMenu(Texts::textTemperature());
     for (float value : LLMChatViewModel::temperature()) {
-        QAction* entry = temperatures->addAction(QString::asprintf("%.1f", double(value)));
+        QAction* entry = temperatures->addAction(Double::fieldLocale().toString(double(value), 'f', 1));
         entry->setCheckable(true);
         entry->setChecked(qFuzzyCompare(value + 1.0f, m_chat.channelTemper() + 1.0f));
         QObject::connect(entry, &QAction::triggered, this, [this, value] { m_chat.setChannelTemper(value); });

@@ -6,6 +6,7 @@
 #include "shared/ui/ConfigurationSection.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,20 +30,22 @@ struct RowSpec {
     QString help;
 };
 
+// The suggested values are written as the interface language writes numbers.
 RowSpec spec(MoSelExtraOthersView::Row row) {
     const Suggestion more{QStringLiteral("..."), std::nullopt};
     switch (row) {
     case MoSelExtraOthersView::temperature:
-        return {Texts::textTemperature(),
-                {{QStringLiteral("-1,"), -1.0}, {QStringLiteral("0.1"), 0.1}, more, {QStringLiteral("0.4"), 0.4}},
-                Texts::textWhisperModelParametersTemperature()};
+        return {
+            Texts::textTemperature(),
+            {{QStringLiteral("-1,"), -1.0}, {Double::fieldText(0.1, 1), 0.1}, more, {Double::fieldText(0.4, 1), 0.4}},
+            Texts::textWhisperModelParametersTemperature()};
     case MoSelExtraOthersView::beam:
         return {Texts::textBeamSize(),
                 {{QStringLiteral("-1"), -1.0}, more, {QStringLiteral("5"), 5.0}},
                 Texts::textWhisperModelParametersBeamSize()};
     case MoSelExtraOthersView::entropy:
         return {Texts::textEntropy(),
-                {{QStringLiteral("2.4"), 2.4}, more, {QStringLiteral("2.8"), 2.8}},
+                {{Double::fieldText(2.4, 1), 2.4}, more, {Double::fieldText(2.8, 1), 2.8}},
                 Texts::textWhisperModelParametersEntropyThreshold()};
     case MoSelExtraOthersView::context:
         return {

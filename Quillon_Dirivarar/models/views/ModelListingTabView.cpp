@@ -10,6 +10,8 @@
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -158,9 +160,10 @@ ModelListingTabView::ModelListingTabView(ModelConfViewModel& viewModel, QWidget*
     QHeaderView* header = m_table->horizontalHeader();
     header->setMinimumSectionSize(50);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_table->setColumnWidth(1, 100);
-    m_table->setColumnWidth(2, 60);
-    m_table->setColumnWidth(3, 160);
+    // Ideal widths, never narrower than the column's title in the interface
+    // language ("Kích thước").
+    for (const auto& [column, width] : {std::pair{1, 100}, std::pair{2, 60}, std::pair{3, 160}})
+        m_table->setColumnWidth(column, std::max(width, header->sectionSizeHint(column)));
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);

@@ -5,6 +5,8 @@
 #include "platform/settings/SettingsStore.h"
 #include "playerwin/views/StepperRow.h"
 #include "settings/SettingsKeys_Export.h"
+#include "velkkit/KeyNames.h"
+#include "velkkit/NumberText.h"
 
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -18,7 +20,7 @@ MPlayerFontScaleChangeView::MPlayerFontScaleChangeView(TaskEditorViewModel& edit
     column->setContentsMargins(0, 0, 0, 0);
     m_row = new StepperRow(this);
     column->addWidget(m_row);
-    setToolTip(QStringLiteral("Ctrl+Shift+(+/-)"));
+    setToolTip(keyNamesInLanguage(QStringLiteral("Ctrl+Shift+(+/-)")));
     connect(m_row->minusButton(), &QToolButton::clicked, this, [this] { step(false); });
     connect(m_row->plusButton(), &QToolButton::clicked, this, [this] { step(true); });
     SettingsViewBinding(SettingsKey::embed_st_font_scale).onChange(this, [this] { showValue(); });
@@ -46,7 +48,7 @@ void MPlayerFontScaleChangeView::step(bool up) {
 
 void MPlayerFontScaleChangeView::showValue() {
     const double scale = SettingsStore::read(SettingsKey::embed_st_font_scale);
-    m_row->setValueText(QString::number(scale, 'f', 1));
+    m_row->setValueText(Double::fieldLocale().toString(scale, 'f', 1));
     m_row->minusButton()->setEnabled(scale > kLowest);
     m_row->plusButton()->setEnabled(scale < kHighest);
 }

@@ -6,6 +6,7 @@
 #include "playerwin/views/LongPressStepper.h"
 #include "playerwin/views/StepperRow.h"
 #include "settings/SettingsKeys_Export.h"
+#include "velkkit/KeyNames.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -18,7 +19,7 @@ MPlayerFontSizeChangeView::MPlayerFontSizeChangeView(TaskEditorViewModel& editor
     column->setContentsMargins(0, 0, 0, 0);
     m_row = new StepperRow(this);
     column->addWidget(m_row);
-    setToolTip(QStringLiteral("Ctrl+Shift+(+/-)"));
+    setToolTip(keyNamesInLanguage(QStringLiteral("Ctrl+Shift+(+/-)")));
     m_stepper = new LongPressStepper(
         [this](int direction) {
             const qint64 current = SettingsStore::read(SettingsKey::embed_st_font_size);

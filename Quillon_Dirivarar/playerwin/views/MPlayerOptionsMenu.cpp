@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QActionGroup>
@@ -120,9 +121,9 @@ void MPlayerOptionsMenu::rebuild() {
     }
     size->addSeparator();
     // A reminder of the keys that step the size, not a choice.
-    QAction* keys = size->addAction(QStringLiteral("Ctrl+Shift+(+/-)"));
+    QAction* keys = size->addAction(keyNamesInLanguage(QStringLiteral("Ctrl+Shift+(+/-)")));
     keys->setEnabled(false);
-    keys->setToolTip(MText::sysFontSize() + QStringLiteral(": Ctrl+Shift+(+/-)"));
+    keys->setToolTip(MText::sysFontSize() + keyNamesInLanguage(QStringLiteral(": Ctrl+Shift+(+/-)")));
 
     QList<QPair<QString, double>> delays;
     for (double value : PlayerOptionChoices::subtitleDelays())

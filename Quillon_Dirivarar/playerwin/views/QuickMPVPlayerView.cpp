@@ -14,10 +14,11 @@
 #include "player/views/QuickPlayerControlBox.h"
 #include "player/views/VideoView.h"
 #include "settings/SettingsKeys_General.h"
-#include "velkkit/KitSettingsKeys.h"
 #include "shared/MIcons.h"
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
 #include <QContextMenuEvent>
@@ -27,8 +28,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -327,8 +328,8 @@ void QuickMPVPlayerView::flipFullScreen() {
 
 QMenu* QuickMPVPlayerView::makeContextMenu(QWidget* parent) {
     auto* menu = new QMenu(parent);
-    QAction* close =
-        menu->addAction(MIcons::symbolIcon(QStringLiteral("xmark")), MText::sysClose() + QStringLiteral(" - Ctrl+W"));
+    QAction* close = menu->addAction(MIcons::symbolIcon(QStringLiteral("xmark")),
+                                     MText::sysClose() + keyNamesInLanguage(QStringLiteral(" - Ctrl+W")));
     close->setObjectName(QStringLiteral("quickPreviewClose"));
     // After the menu has gone: the window it belongs to closes.
     connect(close, &QAction::triggered, this, [this] {

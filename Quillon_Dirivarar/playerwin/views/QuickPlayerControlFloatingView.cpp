@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QAction>
@@ -184,17 +185,17 @@ QuickPlayerControlFloatingView::QuickPlayerControlFloatingView(MPlayerViewModel&
         });
     };
     connect(m_subtitleSegments, &QButtonGroup::idClicked, this, [chooseSubtitle](int id) { chooseSubtitle(id); });
-    connect(m_subtitleMenu, &QComboBox::activated, this, [this, chooseSubtitle](int index) {
-        chooseSubtitle(m_subtitleMenu->itemData(index).toLongLong());
-    });
+    connect(m_subtitleMenu, &QComboBox::activated, this,
+            [this, chooseSubtitle](int index) { chooseSubtitle(m_subtitleMenu->itemData(index).toLongLong()); });
 
     const QList<double>& scales = PlayerOptionChoices::fontScales();
     if (!scales.isEmpty()) {
-        m_scale = barStepSlider(int(std::lround(scales.first() * kBarTenth)), int(std::lround(scales.last() * kBarTenth)), this);
+        m_scale = barStepSlider(int(std::lround(scales.first() * kBarTenth)),
+                                int(std::lround(scales.last() * kBarTenth)), this);
         m_scale->setObjectName(QStringLiteral("floatingScaleSlider"));
         m_scaleValue = barValueLabel(this);
-        m_column->addWidget(
-            barSliderRow(MText::sysFontSize(), QStringLiteral("Ctrl+Shift+(+/-)"), m_scale, m_scaleValue, this));
+        m_column->addWidget(barSliderRow(MText::sysFontSize(), keyNamesInLanguage(QStringLiteral("Ctrl+Shift+(+/-)")),
+                                         m_scale, m_scaleValue, this));
         connect(m_scale, &QSlider::valueChanged, this, [this](int value) {
             if (m_refreshing || !m_editor)
                 return;
@@ -208,11 +209,12 @@ QuickPlayerControlFloatingView::QuickPlayerControlFloatingView(MPlayerViewModel&
     }
     const QList<double>& speeds = TaskEditorViewModel::speeds();
     if (!speeds.isEmpty()) {
-        m_speed = barStepSlider(int(std::lround(speeds.first() * kBarTenth)), int(std::lround(speeds.last() * kBarTenth)), this);
+        m_speed = barStepSlider(int(std::lround(speeds.first() * kBarTenth)),
+                                int(std::lround(speeds.last() * kBarTenth)), this);
         m_speed->setObjectName(QStringLiteral("floatingSpeedSlider"));
         m_speedValue = barValueLabel(this);
-        m_column->addWidget(
-            barSliderRow(MText::sysSpeed(), QStringLiteral("Shift+(</>)"), m_speed, m_speedValue, this));
+        m_column->addWidget(barSliderRow(MText::sysSpeed(), keyNamesInLanguage(QStringLiteral("Shift+(</>)")), m_speed,
+                                         m_speedValue, this));
         connect(m_speed, &QSlider::valueChanged, this, [this](int value) {
             if (m_refreshing || !m_editor)
                 return;
@@ -241,12 +243,10 @@ QuickPlayerControlFloatingView::QuickPlayerControlFloatingView(MPlayerViewModel&
     connect(&player, &MPlayerViewModel::audioTrackIdChanged, this, &QuickPlayerControlFloatingView::refreshValues);
     connect(&player, &MPlayerViewModel::stTrackIdChanged, this, &QuickPlayerControlFloatingView::refreshValues);
     connect(&editor, &TaskEditorViewModel::changed, this, &QuickPlayerControlFloatingView::refreshValues);
-    m_scaleObservation = SettingsViewBinding(SettingsKey::embed_st_font_scale).onChange(this, [this] {
-        refreshValues();
-    });
-    m_delayObservation = SettingsViewBinding(SettingsKey::previewer_subtitle_delay).onChange(this, [this] {
-        refreshValues();
-    });
+    m_scaleObservation =
+        SettingsViewBinding(SettingsKey::embed_st_font_scale).onChange(this, [this] { refreshValues(); });
+    m_delayObservation =
+        SettingsViewBinding(SettingsKey::previewer_subtitle_delay).onChange(this, [this] { refreshValues(); });
     m_delayOptionObservation =
         SettingsViewBinding(SettingsKey::quick_player_show_delay_option).onChange(this, [this] { refreshValues(); });
     rebuildTracks();
@@ -258,8 +258,8 @@ void QuickPlayerControlFloatingView::rebuildTracks() {
     barClearLayout(m_audioButtons);
     const MPVTrackList& audio = m_player->audioChannels();
     for (const MPVTrackPtr& track : audio)
-        m_audioButtons->layout()->addWidget(barSegment(PlayerOptionChoices::trackCaption(*track), track->id, m_audio,
-                                                    m_audioButtons));
+        m_audioButtons->layout()->addWidget(
+            barSegment(PlayerOptionChoices::trackCaption(*track), track->id, m_audio, m_audioButtons));
     m_audioRow->setVisible(PlayerOptionChoices::offersAudioTracks(audio));
 
     barClearLayout(m_subtitleButtons);

@@ -223,11 +223,17 @@ void PrefGeneralView::languageChosen(int index) {
     if (!tag.isValid())
         return;
     const auto chosen = MLang(tag.toInt());
-    if (chosen == SettingsStore::read(SettingsKey::app_custom_language))
+    const MLang stored = SettingsStore::read(SettingsKey::app_custom_language);
+    if (chosen == stored)
         return;
     // The launch puts the stored choice in force; it shows after a restart.
+    // Cancel at the question keeps the language in force, stored and shown.
+    if (m_hooks.confirm && !m_hooks.confirm(Texts::textSwitchLanguageNeedRestart(), Texts::textRestart())) {
+        const QSignalBlocker quiet(m_language);
+        m_language->setCurrentIndex(m_language->findData(int(stored)));
+        return;
+    }
     SettingsStore::write(SettingsKey::app_custom_language, chosen);
-    if (m_hooks.confirm && m_hooks.confirm(Texts::textSwitchLanguageNeedRestart(), Texts::textRestart()) &&
-        m_hooks.relaunch)
+    if (m_hooks.confirm && m_hooks.relaunch)
         m_hooks.relaunch();
 }

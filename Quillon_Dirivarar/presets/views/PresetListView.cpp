@@ -8,6 +8,8 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
@@ -48,9 +50,10 @@ PresetListView::PresetListView(PresetStore& store, Hooks hooks, QWidget* parent)
     header->setMinimumSectionSize(40);
     m_table->setWordWrap(false);
     header->setSectionResizeMode(PresetListModel::language, QHeaderView::Fixed);
-    header->resizeSection(PresetListModel::language, 60);
+    // At least as wide as its title in the interface language ("Ngôn ngữ").
+    header->resizeSection(PresetListModel::language, std::max(60, header->sectionSizeHint(PresetListModel::language)));
     header->setSectionResizeMode(PresetListModel::actions, QHeaderView::Fixed);
-    header->resizeSection(PresetListModel::actions, 50);
+    header->resizeSection(PresetListModel::actions, std::max(50, header->sectionSizeHint(PresetListModel::actions)));
     layout->addWidget(m_table);
 
     m_toggle = m_menu->addAction(MIcons::symbolIcon(QStringLiteral("power.circle")), Texts::textEnableDisable());

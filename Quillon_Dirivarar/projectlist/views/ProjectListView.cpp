@@ -8,6 +8,8 @@
 #include "shared/MIcons.h"
 #include "shell/ShellState.h"
 
+#include <algorithm>
+
 #include <QActionGroup>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -15,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& groups, QWidget* parent)
@@ -47,7 +50,8 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     m_table->setContextMenuPolicy(Qt::CustomContextMenu);
     m_table->installEventFilter(this);
 
-    // Ideal widths; the name takes what is left. The model column holds a
+    // Ideal widths, never narrower than a column's title in the interface
+    // language ("Czas trwania"); the name takes what is left. The model column holds a
     // model's name and a language in every interface language ("Non défini
     // Auto").
     const struct {
@@ -62,7 +66,7 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     header->setSectionResizeMode(ProjectListModel::name, QHeaderView::Stretch);
     for (const auto& w : widths) {
         header->setSectionResizeMode(w.column, QHeaderView::Interactive);
-        m_table->setColumnWidth(w.column, w.width);
+        m_table->setColumnWidth(w.column, std::max(w.width, header->sectionSizeHint(w.column)));
     }
     const QFontMetrics metrics(m_table->font());
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -78,6 +82,23 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ProjectListView::tableSelectionChanged);
+    // The model column widens to its longest label in view ("Systemerkennung
+    // (pocketsphinx)"), never narrower than its ideal width; a person may
+    // still drag it.
+    const auto fitModelColumn = [this] {
+        QTimer::singleShot(0, this, [this] {
+            const int wanted =
+                std::max(static_cast<QAbstractItemView*>(m_table)->sizeHintForColumn(ProjectListModel::model),
+                         m_table->horizontalHeader()->sectionSizeHint(ProjectListModel::model));
+            if (m_table->columnWidth(ProjectListModel::model) < wanted)
+                m_table->setColumnWidth(ProjectListModel::model, wanted);
+        });
+    };
+    connect(m_model, &QAbstractItemModel::modelReset, this, fitModelColumn);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, fitModelColumn);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, fitModelColumn);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, fitModelColumn);
+    fitModelColumn();
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &ProjectListView::showStateSelection);
     connect(m_model, &QAbstractItemModel::layoutChanged, this, &ProjectListView::showStateSelection);
     connect(&m_shell.global(), &GlobalViewModel::changed, this, &ProjectListView::showStateSelection);

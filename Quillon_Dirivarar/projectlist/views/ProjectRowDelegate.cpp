@@ -82,6 +82,29 @@ const QPixmap& cachedSymbol(const QString& symbol, int height, const QColor& tin
 QSize ProjectRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(std::max(size.height(), option.fontMetrics.height() + 10));
+    // The model cell is as wide as paintModel draws its pieces.
+    if (index.column() == ProjectListModel::model && listModel(index)) {
+        QFont small = option.font;
+        small.setPointSizeF(std::max(6.0, option.font.pointSizeF() - 3));
+        const QFontMetrics smallMetrics(small);
+        int width = 8;
+        for (const ModelCellPiece& piece : listModel(index)->modelCell(index.row())) {
+            switch (piece.kind) {
+            case ModelCellPiece::Kind::text:
+                width += option.fontMetrics.horizontalAdvance(piece.text) + 6;
+                break;
+            case ModelCellPiece::Kind::mark: {
+                const int h = piece.small ? 10 : 12;
+                width += int(h * MIcons::symbolAspectRatio(piece.text) + 0.5) + 6;
+                break;
+            }
+            case ModelCellPiece::Kind::wrap:
+                width += 20 + smallMetrics.horizontalAdvance(piece.text) + 6;
+                break;
+            }
+        }
+        size.setWidth(width);
+    }
     return size;
 }
 

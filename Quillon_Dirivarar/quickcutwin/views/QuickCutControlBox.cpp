@@ -9,6 +9,7 @@
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QFontDatabase>
@@ -55,7 +56,8 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     // Centre: play, cut, position.
     m_centre = new QWidget(this);
     QHBoxLayout* centre = groupRow(m_centre, 10);
-    m_play = symbolButton(m_centre, QStringLiteral("quickCutPlayButton"), QStringLiteral("arrowtriangle.right.circle"), 20);
+    m_play =
+        symbolButton(m_centre, QStringLiteral("quickCutPlayButton"), QStringLiteral("arrowtriangle.right.circle"), 20);
     m_play->setToolTip(Texts::textUseShortcutSpaceToQuick());
     connect(m_play, &QToolButton::clicked, this, [this] { m_player.togglePlayPause(); });
     centre->addWidget(m_play);
@@ -132,9 +134,8 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
             m_striped->setObjectName(QStringLiteral("quickCutStripedStyle"));
             m_striped->setCheckable(true);
             m_striped->setChecked(SettingsStore::read(SettingsKey::quickcut_wave_striped_style));
-            connect(m_striped, &QAction::toggled, this, [](bool on) {
-                SettingsStore::write(SettingsKey::quickcut_wave_striped_style, on);
-            });
+            connect(m_striped, &QAction::toggled, this,
+                    [](bool on) { SettingsStore::write(SettingsKey::quickcut_wave_striped_style, on); });
             break;
         }
     }
@@ -146,7 +147,7 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
     m_speed->setPopupMode(QToolButton::InstantPopup);
     m_speed->setFont(menuFont);
     m_speed->setFocusPolicy(Qt::NoFocus);
-    m_speed->setToolTip(MText::sysShortCut() + QStringLiteral(": Shift+< & Shift+>"));
+    m_speed->setToolTip(MText::sysShortCut() + keyNamesInLanguage(QStringLiteral(": Shift+< & Shift+>")));
     MenuBarButtonModifier{.isMenu = true, .isMenuBorderless = true}.apply(m_speed);
     auto* speedMenu = new QMenu(m_speed);
     for (const QCStrip::MenuItem& item : QCStrip::speedMenuPlan(m_session.speeds())) {
@@ -165,7 +166,8 @@ QuickCutControlBox::QuickCutControlBox(QuickCutViewModel& session, MPlayerViewMo
             [this] { m_session.editor().setShowPopKBHelp(!m_session.editor().isShowPopKBHelp()); });
     leading->addWidget(m_tips);
     leading->addSpacing(16);
-    m_previousEdge = symbolButton(m_leading, QStringLiteral("quickCutPreviousEdge"), QStringLiteral("chevron.left"), 12);
+    m_previousEdge =
+        symbolButton(m_leading, QStringLiteral("quickCutPreviousEdge"), QStringLiteral("chevron.left"), 12);
     m_previousEdge->setToolTip(Texts::textSwitchBetweenSegmentEdge() + QStringLiteral(" - (option+<-)"));
     MenuBarButtonModifier{.isPlain = true}.apply(m_previousEdge);
     connect(m_previousEdge, &QToolButton::clicked, this,

@@ -5,6 +5,7 @@
 #include "shared/ui/PopupPlacement.h"
 #include "shared/ui/SharedViewModifiers.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/MText.h"
 
 #include <QFrame>
@@ -77,7 +78,7 @@ QuickCutTipsView::QuickCutTipsView(bool isInHelpPopup, double kbSpace, QWidget* 
 
     for (const KeyRow& key : keyRows()) {
         QHBoxLayout* row = tipRow(column, kbSpace);
-        auto* cap = new QLabel(Texts::localizedText(key.key), this);
+        auto* cap = new QLabel(keyNamesInLanguage(Texts::localizedText(key.key)), this);
         cap->setObjectName(QStringLiteral("quickCutTipKey"));
         ShortKeyWordModifier{}.apply(cap);
         row->addWidget(cap);

@@ -25,6 +25,7 @@
 #include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
+#include "velkkit/KeyNames.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
@@ -1032,12 +1033,13 @@ QMenu* StreamTinyView::makeContextMenu(QWidget* parent) {
     font->setObjectName(QStringLiteral("tinyMenuFont"));
     connect(font, &QAction::triggered, this, [] { FontPickerWin::present(EFontPickerTarget::streamTiny); });
     const QIcon keyboard = MIcons::symbolIcon(QStringLiteral("keyboard"));
-    QAction* fontSize = menu->addAction(keyboard, Texts::textSubtitlesFontSize() + QStringLiteral(" Ctrl+(+/-)"));
+    QAction* fontSize =
+        menu->addAction(keyboard, Texts::textSubtitlesFontSize() + keyNamesInLanguage(QStringLiteral(" Ctrl+(+/-)")));
     fontSize->setObjectName(QStringLiteral("tinyMenuFontSizeKeys"));
     fontSize->setToolTip(Texts::textShortcuts());
     fontSize->setEnabled(false);
-    QAction* transparency =
-        menu->addAction(keyboard, Texts::textTransparentPercent() + QStringLiteral(" Ctrl+⇧+(+/-)"));
+    QAction* transparency = menu->addAction(keyboard, Texts::textTransparentPercent() +
+                                                          keyNamesInLanguage(QStringLiteral(" Ctrl+⇧+(+/-)")));
     transparency->setObjectName(QStringLiteral("tinyMenuTransparencyKeys"));
     transparency->setToolTip(Texts::textShortcuts());
     transparency->setEnabled(false);

@@ -533,7 +533,7 @@
     </message>
     <message id="textRemoteDeepgramApi">
         <source>Remote Deepgram API</source>
-        <translation>Deepgram-API (remote)</translation>
+        <translation>Deepgram-API (Online-Dienst)</translation>
     </message>
     <message id="textDiarization">
         <source>Diarization</source>
@@ -7482,7 +7482,7 @@ Möchten Sie sie ersetzen?</translation>
     </message>
     <message id="textTheDownloaderFindsNoMediaAtThisAddress">
         <source>The downloader finds no media at this address.</source>
-        <translation>Der Downloader findet unter dieser Adresse keine Medien.</translation>
+        <translation>Das Download-Programm findet unter dieser Adresse keine Medien.</translation>
     </message>
     <message id="textArrayAndStringLookupFirstLastCountByIndex">
         <source>Array and string lookup (first, last, count, by index)</source>
@@ -7831,6 +7831,72 @@ Möchten Sie sie ersetzen?</translation>
     <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Dieses Video muss ganz neu kodiert werden (%1): noch %2. Es geht schneller als zuerst erwartet (%3).</translation>
+    </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>Bsp.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>Name des Sprechers</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Gast</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Das ist der erste Sprecher.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – Übersetzung (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmente (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkript (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; Vorschaubild</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; Vorschaubild</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Sprecherfilter</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Projektliste (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Projektliste (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>kann
+ kann--&gt; kann nicht</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>KI</translation>
     </message>
 </context>
 </TS>

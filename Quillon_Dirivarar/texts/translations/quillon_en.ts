@@ -7831,5 +7831,71 @@ Do you want to replace them?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>ex:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>or</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>speaker name</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>This is the first speaker.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation Translate (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segment (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transcript (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; Thumbnail</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; Thumbnail</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Speaker Filter</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Project Array Markdown</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Project Array CSV</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Readme</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can't</source>
+        <translation>can
+ can--&gt; can't</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

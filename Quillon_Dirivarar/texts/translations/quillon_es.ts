@@ -6826,7 +6826,7 @@ Si tiene una copia de seguridad del archivo, cierre Quillon y vuelva a ponerla.<
     </message>
     <message id="textThisDesktopHasNoShareMenuForTextCopyTheRowsC">
         <source>This desktop has no share menu for text: copy the rows (Ctrl+C) and paste them where they should go.</source>
-        <translation>Este escritorio no tiene menú para compartir texto: copia las filas (Ctrl+C) y pégalas donde deban ir.</translation>
+        <translation>Este escritorio no tiene menú para compartir texto: copia las filas (Control+C) y pégalas donde deban ir.</translation>
     </message>
     <message id="textLiveTranscriptionWith1IsNotAvailableOnThisCo">
         <source>Live transcription with %1 is not available on this computer.</source>
@@ -7831,6 +7831,72 @@ Do you want to replace them?</source>
     <message id="textThisVideoMustBeEncodedWhole12LeftItGoesFaste">
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Este vídeo debe codificarse entero (%1): quedan %2. Va más rápido de lo previsto al principio (%3).</translation>
+    </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>ej.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>nombre del hablante</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Invitado</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Este es el primer hablante.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – traducción (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmentos (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transcripción (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatura</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatura</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Filtro de hablantes</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Lista de proyectos (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Lista de proyectos (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Léame</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>puede
+ puede--&gt; no puede</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
     </message>
 </context>
 </TS>

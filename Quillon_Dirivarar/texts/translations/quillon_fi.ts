@@ -7832,5 +7832,71 @@ Haluatko korvata ne?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Tämä video on koodattava kokonaan (%1): jäljellä %2. Se etenee nopeammin kuin ensin arvioitiin (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>esim.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>tai</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>puhujan nimi</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Vieras</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Tämä on ensimmäinen puhuja.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – käännös (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmentit (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Litteraatti (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; pikkukuva</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; pikkukuva</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Puhujasuodatin</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Projektiluettelo (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Projektiluettelo (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Lue tämä</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>voi
+ voi--&gt; ei voi</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>Tekoäly</translation>
+    </message>
 </context>
 </TS>

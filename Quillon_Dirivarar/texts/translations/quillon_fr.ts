@@ -7832,5 +7832,71 @@ Voulez-vous les remplacer ?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Cette vidéo doit être entièrement réencodée (%1) : encore %2. C’est plus rapide que prévu au départ (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>ex. :</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>nom du locuteur</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Invité</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Voici le premier locuteur.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – traduction (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segments (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transcription (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; vignette</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; vignette</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Filtre de locuteurs</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Liste de projets (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Liste de projets (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>À lire</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>peut
+ peut--&gt; ne peut pas</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
 </context>
 </TS>

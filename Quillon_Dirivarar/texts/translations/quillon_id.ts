@@ -7832,5 +7832,71 @@ Apakah Anda ingin menggantinya?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Video ini harus dienkode utuh (%1): tersisa %2. Prosesnya lebih cepat dari perkiraan awal (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>cth.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>atau</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>nama pembicara</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Tamu</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Ini pembicara pertama.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – terjemahan (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmen (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkrip (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; gambar mini</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; gambar mini</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Filter pembicara</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Daftar proyek (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Daftar proyek (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Baca saya</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>bisa
+ bisa--&gt; tidak bisa</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

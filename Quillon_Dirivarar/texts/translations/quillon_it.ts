@@ -7832,5 +7832,71 @@ Vuoi sostituirli?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Questo video deve essere ricodificato per intero (%1): mancano %2. Procede più velocemente del previsto (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>es.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>nome del parlante</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Ospite</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Questo è il primo parlante.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – traduzione (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmenti (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Trascrizione (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatura</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatura</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Filtro parlanti</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Elenco di progetti (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Elenco di progetti (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Leggimi</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>può
+ può--&gt; non può</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
 </context>
 </TS>

@@ -7832,5 +7832,71 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>この動画は全体を再エンコードする必要があります（%1）。残り%2です。最初の見込み（%3）より速く進んでいます。</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>例:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>または</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>話者名</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>ゲスト</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>これは最初の話者です。</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation 翻訳 (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>セグメント (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>文字起こし (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown + サムネイル</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML + サムネイル</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>話者フィルター</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>プロジェクト一覧 (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>プロジェクト一覧 (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>はじめに</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>できる
+ できる--&gt; できない</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -7832,5 +7832,71 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>이 동영상은 전체를 다시 인코딩해야 합니다(%1). 남은 시간 %2. 처음 예상(%3)보다 빠르게 진행됩니다.</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>예:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>또는</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>화자 이름</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>게스트</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>첫 번째 화자입니다.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation 번역 (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>세그먼트 (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>전사본 (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown + 썸네일</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML + 썸네일</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>화자 필터</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>프로젝트 목록 (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>프로젝트 목록 (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>읽어 보기</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>할 수
+ 할 수--&gt; 할 수 없</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -7832,5 +7832,71 @@ Vil du erstatte dem?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Denne videoen må kodes helt på nytt (%1): %2 igjen. Det går raskere enn først ventet (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>eks.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>eller</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>navn på taler</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Gjest</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Dette er den første taleren.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – oversettelse (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmenter (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkripsjon (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatyrbilde</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatyrbilde</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Talerfilter</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Prosjektliste (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Prosjektliste (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Les meg</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>kan
+ kan--&gt; kan ikke</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>KI</translation>
+    </message>
 </context>
 </TS>

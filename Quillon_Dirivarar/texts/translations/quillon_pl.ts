@@ -7832,5 +7832,71 @@ Czy chcesz je zastąpić?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>To wideo trzeba zakodować w całości (%1): zostało %2. Idzie szybciej, niż początkowo oczekiwano (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>np.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>lub</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>imię mówcy</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Gość</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>To jest pierwszy mówca.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – tłumaczenie (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmenty (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkrypcja (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatura</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatura</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Filtr mówców</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Lista projektów (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Lista projektów (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Przeczytaj</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>może
+ może--&gt; nie może</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>SI</translation>
+    </message>
 </context>
 </TS>

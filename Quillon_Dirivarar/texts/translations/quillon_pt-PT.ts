@@ -7832,5 +7832,71 @@ Pretende substituí-los?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Este vídeo tem de ser codificado por inteiro (%1): faltam %2. Está mais rápido do que o previsto (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>p. ex.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>nome do orador</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Convidado</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Este é o primeiro orador.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – tradução (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmentos (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transcrição (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; miniatura</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; miniatura</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Filtro de oradores</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Lista de projetos (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Lista de projetos (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Leia-me</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>pode
+ pode--&gt; não pode</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
 </context>
 </TS>

@@ -7832,5 +7832,71 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>ต้องเข้ารหัสวิดีโอนี้ใหม่ทั้งหมด (%1): เหลืออีก %2 เร็วกว่าที่คาดไว้ตอนแรก (%3)</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>ตัวอย่าง:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>หรือ</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>ชื่อผู้พูด</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>แขกรับเชิญ</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>นี่คือผู้พูดคนแรก</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation แปล (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>เซกเมนต์ (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>ข้อความถอดเสียง (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown + ภาพย่อ</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML + ภาพย่อ</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>ตัวกรองผู้พูด</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>รายการโปรเจกต์ (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>รายการโปรเจกต์ (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>อ่านก่อน</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>ได้
+ ได้--&gt; ไม่ได้</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -7832,5 +7832,71 @@ Değiştirmek istiyor musunuz?</translation>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Bu videonun tamamı yeniden kodlanmalı (%1): %2 kaldı. İlk tahminden hızlı ilerliyor (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>ör.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>veya</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>konuşmacı adı</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Konuk</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Bu ilk konuşmacı.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – çeviri (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Segmentler (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Transkript (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; küçük resim</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; küçük resim</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Konuşmacı filtresi</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Proje listesi (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Proje listesi (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Beni oku</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>yapabilir
+ yapabilir--&gt; yapamaz</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>YZ</translation>
+    </message>
 </context>
 </TS>

@@ -7832,5 +7832,71 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>Це відео треба перекодувати повністю (%1): лишилося %2. Робота йде швидше, ніж очікувалося спочатку (%3).</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>напр.:</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>або</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>ім’я мовця</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>Гість</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>Це перший мовець.</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation – переклад (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>Сегменти (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>Транскрипція (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown &amp; мініатюра</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML &amp; мініатюра</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>Фільтр мовців</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>Список проєктів (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>Список проєктів (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>Прочитайте</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>може
+ може--&gt; не може</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>ШІ</translation>
+    </message>
 </context>
 </TS>

@@ -7832,5 +7832,71 @@ Do you want to replace them?</source>
         <source>This video must be encoded whole (%1): %2 left. It goes faster than first expected (%3).</source>
         <translation>此影片必須整體重新編碼（%1）：還剩%2。比最初預計（%3）快。</translation>
     </message>
+    <message id="textEx">
+        <source>ex:</source>
+        <translation>例：</translation>
+    </message>
+    <message id="textOr">
+        <source>or</source>
+        <translation>或</translation>
+    </message>
+    <message id="textSpeakerName">
+        <source>speaker name</source>
+        <translation>說話者名稱</translation>
+    </message>
+    <message id="textGuest">
+        <source>Guest</source>
+        <translation>來賓</translation>
+    </message>
+    <message id="textThisIsTheFirstSpeaker">
+        <source>This is the first speaker.</source>
+        <translation>這是第一位說話者。</translation>
+    </message>
+    <message id="textAdvancedSubStationTranslateAss">
+        <source>Advanced SubStation Translate (.ass)</source>
+        <translation>Advanced SubStation 翻譯 (.ass)</translation>
+    </message>
+    <message id="textSegmentTxt">
+        <source>Segment (.txt)</source>
+        <translation>分段 (.txt)</translation>
+    </message>
+    <message id="textTranscriptTxt">
+        <source>Transcript (.txt)</source>
+        <translation>逐字稿 (.txt)</translation>
+    </message>
+    <message id="textObsidianMarkdownThumbnail">
+        <source>Obsidian Markdown &amp; Thumbnail</source>
+        <translation>Obsidian Markdown + 縮圖</translation>
+    </message>
+    <message id="textHtmlThumbnail">
+        <source>HTML &amp; Thumbnail</source>
+        <translation>HTML + 縮圖</translation>
+    </message>
+    <message id="textSpeakerFilter">
+        <source>Speaker Filter</source>
+        <translation>說話者篩選</translation>
+    </message>
+    <message id="textProjectArrayMarkdown">
+        <source>Project Array Markdown</source>
+        <translation>專案列表 (Markdown)</translation>
+    </message>
+    <message id="textProjectArrayCsv">
+        <source>Project Array CSV</source>
+        <translation>專案列表 (CSV)</translation>
+    </message>
+    <message id="textReadme">
+        <source>Readme</source>
+        <translation>說明</translation>
+    </message>
+    <message id="textCanCanCant">
+        <source>can
+ can--&gt; can&apos;t</source>
+        <translation>能
+ 能--&gt; 不能</translation>
+    </message>
+    <message id="textAi">
+        <source>AI</source>
+        <translation>AI</translation>
+    </message>
 </context>
 </TS>

@@ -94,6 +94,11 @@ QColor tipsGreen() {
     return UiColors::themed(QColor(0x28, 0xcd, 0x41), QColor(0x32, 0xd7, 0x4b));
 }
 
+// Names of one thing joined by the interface language's "or" ("st.idx or st.idx1").
+QString tipsEither(const QStringList& names) {
+    return names.join(u' ' + Texts::textOr() + u' ');
+}
+
 TipsEntry tipsSide(const QString& title, const TipsPieces& second, QStringList code = {}) {
     TipsEntry entry;
     entry.title = title;
@@ -119,52 +124,61 @@ TipsEntry tipsFixedSide(const QString& title, const TipsPieces& second) {
 }
 
 QList<TipsEntry> tipsRowEntries() {
+    const QString speakerTest =
+        QStringLiteral("{% if st.speaker != '%1' %} {{ st.text }} {% endif %}").arg(Texts::textSpeakerName());
     QList<TipsEntry> out{
-        tipsSide(QStringLiteral("st"), {tipsFixed(QStringLiteral("ex: {{ st }}"))},
+        tipsSide(QStringLiteral("st"), {TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ st }}"))},
                  {tipsRow(QStringLiteral("{{ st }}"))}),
         tipsSide(QStringLiteral("st.text st.speakers "),
-                 {tipsFixed(QStringLiteral("ex: {{ st.speakers }}{{ st.text }}"))},
+                 {TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ st.speakers }}{{ st.text }}"))},
                  {tipsRow(QStringLiteral("{{ st.speakers }}{{ st.text }}"))}),
         tipsStacked(QStringLiteral("st.text1 st.textWithTranslate "),
-                    {{tipsFixed(QStringLiteral("ex: {{ st.text1 }}{{ st.textWithTranslate }}"))},
+                    {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ st.text1 }}{{ st.textWithTranslate }}"))},
                      {TIPS_TEXT(textText1IsTranslatedContentTextwithtranslateIsO)}},
                     {tipsRow(QStringLiteral("{{ st.text1 }}{{ st.textWithTranslate }}"))}),
-        tipsStacked(
-            QStringLiteral("st.speaker"),
-            {{tipsFixed(QStringLiteral("ex: {% if st.speaker != 'speaker name' %} {{ st.text }} {% endif %}"))}},
-            {tipsRow(QStringLiteral("{% if st.speaker != 'speaker name' %} {{ st.text }} {% endif %}"))}),
+        tipsStacked(QStringLiteral("st.speaker"), {{TIPS_TEXT(textEx), tipsFixed(u' ' + speakerTest)}},
+                    {tipsRow(speakerTest)}),
         tipsStacked(QStringLiteral("st.isNewSpeaker"),
-                    {{tipsFixed(QStringLiteral("ex: {% if st.isNewSpeaker %}##### {{ st.speaker }}{% endif %}"))}},
+                    {{TIPS_TEXT(textEx),
+                      tipsFixed(QStringLiteral(" {% if st.isNewSpeaker %}##### {{ st.speaker }}{% endif %}"))}},
                     {tipsRow(QStringLiteral("{% if st.isNewSpeaker %}##### {{ st.speaker }}{% endif %}"))}),
-        tipsStacked(
-            QStringLiteral("st.isHasThumbnail"),
-            {{tipsFixed(QStringLiteral("ex: {% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}},
-            {tipsRow(QStringLiteral("{% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}),
+        tipsStacked(QStringLiteral("st.isHasThumbnail"),
+                    {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(
+                                             " {% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}},
+                    {tipsRow(QStringLiteral("{% if st.isHasThumbnail %}![](./_images/{{st.thumbnail}}{% endif %}"))}),
         tipsStacked(QStringLiteral("st.thumbnail"),
-                    {{tipsFixed(QStringLiteral("ex: markdown ![](./_images/{{st.thumbnail}})\n")),
+                    {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" markdown ![](./_images/{{st.thumbnail}})\n")),
                       TIPS_TEXT(textThumbnailsMustFirstBeMadeInTheSubtitleEditor)}},
                     {tipsRow(QStringLiteral("![](./_images/{{st.thumbnail}})"))}),
         tipsFixedSide(QStringLiteral("st.t0"), {TIPS_TEXT(textRangeStartInMillisecond)}),
         tipsFixedSide(QStringLiteral("st.t0s"), {TIPS_TEXT(textRangeStartInSecond)}),
         tipsFixedSide(QStringLiteral("st.t0ss"), {TIPS_TEXT(textRangeStartInSecondWithDecim)}),
-        tipsFixedSide(QStringLiteral("st.t1 or st.t1s or st.t1ss"), {TIPS_TEXT(textRangeEndInMillisecondOr)}),
+        tipsFixedSide(tipsEither({QStringLiteral("st.t1"), QStringLiteral("st.t1s"), QStringLiteral("st.t1ss")}),
+                      {TIPS_TEXT(textRangeEndInMillisecondOr)}),
     };
-    TipsEntry duration = tipsStacked(QStringLiteral("st.td or st.tds = (>=0) or tds1 = (>=1) or tdss"),
+    TipsEntry duration = tipsStacked(tipsEither({QStringLiteral("st.td"), QStringLiteral("st.tds = (>=0)"),
+                                                 QStringLiteral("tds1 = (>=1)"), QStringLiteral("tdss")}),
                                      {{TIPS_TEXT(textRangeDurationInMillisec)}});
     duration.secondSelectable = false;
     out << duration;
-    out << tipsFixedSide(QStringLiteral("st.idx or st.idx1"), {TIPS_TEXT(textIndexNumberStartFrom0Or)})
-        << tipsFixedSide(QStringLiteral("st.t0f1 or st.t1f1"), {tipsFixed(QStringLiteral("-> 00:00:02,000"))})
-        << tipsFixedSide(QStringLiteral("st.t0f2 or st.t1f2"), {tipsFixed(QStringLiteral("-> 00:00:02:00"))})
-        << tipsFixedSide(QStringLiteral("st.t0f3 or st.t1f3"), {tipsFixed(QStringLiteral("-> 0:00:02.000"))})
-        << tipsFixedSide(QStringLiteral("st.t0f4 or st.t1f4"), {tipsFixed(QStringLiteral("-> 0:00:02;00"))})
-        << tipsFixedSide(QStringLiteral("st.t0f5 or st.t1f5"), {tipsFixed(QStringLiteral("-> 0:00:02.00"))})
-        << tipsStacked(QStringLiteral("st.t0f6 or st.t1f6"),
-                       {{tipsFixed(QStringLiteral(R"(-> 00:00:02.000)"
-                                                  "\n"
-                                                  R"(or {{ st.t0|msFormat:"%02d:%02d:%02d.%03d" }})"))}},
+    out << tipsFixedSide(tipsEither({QStringLiteral("st.idx"), QStringLiteral("st.idx1")}),
+                         {TIPS_TEXT(textIndexNumberStartFrom0Or)})
+        << tipsFixedSide(tipsEither({QStringLiteral("st.t0f1"), QStringLiteral("st.t1f1")}),
+                         {tipsFixed(QStringLiteral("-> 00:00:02,000"))})
+        << tipsFixedSide(tipsEither({QStringLiteral("st.t0f2"), QStringLiteral("st.t1f2")}),
+                         {tipsFixed(QStringLiteral("-> 00:00:02:00"))})
+        << tipsFixedSide(tipsEither({QStringLiteral("st.t0f3"), QStringLiteral("st.t1f3")}),
+                         {tipsFixed(QStringLiteral("-> 0:00:02.000"))})
+        << tipsFixedSide(tipsEither({QStringLiteral("st.t0f4"), QStringLiteral("st.t1f4")}),
+                         {tipsFixed(QStringLiteral("-> 0:00:02;00"))})
+        << tipsFixedSide(tipsEither({QStringLiteral("st.t0f5"), QStringLiteral("st.t1f5")}),
+                         {tipsFixed(QStringLiteral("-> 0:00:02.00"))})
+        << tipsStacked(tipsEither({QStringLiteral("st.t0f6"), QStringLiteral("st.t1f6")}),
+                       {{tipsFixed(QStringLiteral("-> 00:00:02.000\n") + Texts::textOr() +
+                                   QStringLiteral(R"( {{ st.t0|msFormat:"%02d:%02d:%02d.%03d" }})"))}},
                        {tipsRow(QStringLiteral(R"({{ st.t0|msFormat:"%02d:%02d:%02d.%03d" }})"))})
-        << tipsFixedSide(QStringLiteral("st.t0f7 or st.t1f7"), {tipsFixed(QStringLiteral("-> 00:18.60 (.lrc)"))});
+        << tipsFixedSide(tipsEither({QStringLiteral("st.t0f7"), QStringLiteral("st.t1f7")}),
+                         {tipsFixed(QStringLiteral("-> 00:18.60 (.lrc)"))});
     return out;
 }
 
@@ -173,21 +187,24 @@ QList<TipsEntry> tipsProjectEntries() {
     for (const char* name : {"projectName", "projectMemo", "filePath", "fileName", "saveFileName"}) {
         const QString variable = QString::fromLatin1(name);
         const QString code = QStringLiteral("{{ %1 }} ").arg(variable);
-        out << tipsSide(variable, {tipsFixed(QStringLiteral("ex: ") + code)}, {code});
+        out << tipsSide(variable, {TIPS_TEXT(textEx), tipsFixed(u' ' + code)}, {code});
     }
     out << tipsStacked(QStringLiteral("duration"),
-                       {{tipsFixed(QStringLiteral("ex: {{ duration }} ")), TIPS_TEXT(textMediaDurationInMillisec)}},
+                       {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ duration }} ")),
+                         TIPS_TEXT(textMediaDurationInMillisec)}},
                        {QStringLiteral("{{ duration }} ")})
         << tipsStacked(QStringLiteral("durationSecond"),
-                       {{tipsFixed(QStringLiteral("ex: {{ durationSecond }} ")), TIPS_TEXT(textMediaDurationInSecond)}},
+                       {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ durationSecond }} ")),
+                         TIPS_TEXT(textMediaDurationInSecond)}},
                        {QStringLiteral("{{ durationSecond }} ")})
         << tipsStacked(QStringLiteral("durationSegLatest"),
-                       {{tipsFixed(QStringLiteral("ex: {{ durationSegLatest }} ")),
+                       {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ durationSegLatest }} ")),
                          TIPS_TEXT(textUseLatestSegmentSrtEndTimeA)}},
                        {QStringLiteral("{{ durationSegLatest }} ")});
     for (qsizetype i = 0; i < out.size(); ++i)
         out[i].spaceAbove = 6;
-    out << tipsStacked(QStringLiteral("videoWidth videoHeight"), {{tipsFixed(QStringLiteral("ex: {{ videoWidth }}"))}},
+    out << tipsStacked(QStringLiteral("videoWidth videoHeight"),
+                       {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ videoWidth }}"))}},
                        {QStringLiteral("{{ videoWidth }}")})
         << tipsStacked(QStringLiteral("date1 date2 date3 time1 time2 time3"),
                        {{tipsFixed(QStringLiteral("{{ date1 }} 20230829 / 2023-08-29 / 08-29 \n2023-08-29 17:50:05 / "
@@ -201,8 +218,9 @@ QList<TipsEntry> tipsProjectEntries() {
                        {{tipsFixed(QStringLiteral("{% for st in subtitles|reversed %}\n  {{ st }} \n{% endfor %}"))}},
                        {QStringLiteral("{% for st in subtitles|reversed %}\n  {{ st }} \n{% endfor %}")});
     const QString speakersLoop =
-        QStringLiteral("{% if speakers %}Speakers: {% for sp in speakers %}{{sp}}{% if not forloop.last %},{% endif "
-                       "%}{% endfor %}{% endif %}");
+        QStringLiteral("{% if speakers %}%1 {% for sp in speakers %}{{sp}}{% if not forloop.last %},{% endif "
+                       "%}{% endfor %}{% endif %}")
+            .arg(Texts::textSpeakers() + u':');
     const QString speakersJoin = QStringLiteral("{{ speakers|join:', ' }}");
     out << tipsStacked(QStringLiteral("speakers"), {{tipsFixed(speakersLoop)}, {tipsFixed(speakersJoin)}},
                        {speakersLoop, speakersJoin});
@@ -212,35 +230,37 @@ QList<TipsEntry> tipsProjectEntries() {
 QList<TipsEntry> tipsFilterEntries() {
     // Group A: an example, then an explanation where there is one.
     struct Line {
-        const char* title;
+        QString title;
         QString example;
         std::optional<TipsPiece> explanation;
         bool usesRow;
     };
     const QList<Line> groupA{
-        {"multiply or m", QStringLiteral("{{ durationSecond|m:3000 }} {{ st.tds|m:25 }}"), std::nullopt, true},
-        {"add", QStringLiteral("{{ durationSecond|add:2 }}"), std::nullopt, false},
-        {"minus", QStringLiteral("{{ durationSecond|minus:2 }}"), std::nullopt, false},
-        {"div", QStringLiteral("{{ st.t0|div:1000 }} "), TIPS_TEXT(textDivideBy1000), true},
-        {"round", QStringLiteral("{{ st.t0|div:1000|round:-1 }} "), TIPS_TEXT(text1RoundToDownInt0IsRoundUp0R), true},
-        {"rand", QStringLiteral("{{ 32|rand }} "), TIPS_TEXT(textGenerateAn32RandomChars), false},
-        {"urlencode", QStringLiteral("{{ st.text|urlencode }} "), TIPS_TEXT(textUseUrlSafeEncodeStringForEs), true},
-        {"esc esc1 escCsv escXML", QStringLiteral("{{ st.text|esc }} {{ st.text1|esc1 }} "),
+        {tipsEither({QStringLiteral("multiply"), QStringLiteral("m")}),
+         QStringLiteral("{{ durationSecond|m:3000 }} {{ st.tds|m:25 }}"), std::nullopt, true},
+        {QStringLiteral("add"), QStringLiteral("{{ durationSecond|add:2 }}"), std::nullopt, false},
+        {QStringLiteral("minus"), QStringLiteral("{{ durationSecond|minus:2 }}"), std::nullopt, false},
+        {QStringLiteral("div"), QStringLiteral("{{ st.t0|div:1000 }} "), TIPS_TEXT(textDivideBy1000), true},
+        {QStringLiteral("round"), QStringLiteral("{{ st.t0|div:1000|round:-1 }} "),
+         TIPS_TEXT(text1RoundToDownInt0IsRoundUp0R), true},
+        {QStringLiteral("rand"), QStringLiteral("{{ 32|rand }} "), TIPS_TEXT(textGenerateAn32RandomChars), false},
+        {QStringLiteral("urlencode"), QStringLiteral("{{ st.text|urlencode }} "),
+         TIPS_TEXT(textUseUrlSafeEncodeStringForEs), true},
+        {QStringLiteral("esc esc1 escCsv escXML"), QStringLiteral("{{ st.text|esc }} {{ st.text1|esc1 }} "),
          TIPS_TEXT(textSomeTemplatesValuesWrapByDo), true},
-        {"replace replaceFirst",
+        {QStringLiteral("replace replaceFirst"),
          QStringLiteral(R"({{ st.text|replace:"hi","hello" }} {{ st.text1|escXML|replace:"--" }} )"),
          TIPS_TEXT(textReplaceStringToFixSentences), true},
-        {"replaceN", QStringLiteral("{{ st.text|replaceN }} {{ st.text1|replaceN }}\n"),
+        {QStringLiteral("replaceN"), QStringLiteral("{{ st.text|replaceN }} {{ st.text1|replaceN }}\n"),
          TIPS_TEXT(textReplaceLineBreakToNLineBrea), true},
     };
     QList<TipsEntry> out;
     for (qsizetype i = 0; i < groupA.size(); ++i) {
         const Line& line = groupA[i];
-        TipsPieces second{tipsFixed(QStringLiteral("ex: ") + line.example)};
+        TipsPieces second{TIPS_TEXT(textEx), tipsFixed(u' ' + line.example)};
         if (line.explanation)
             second << *line.explanation;
-        TipsEntry entry = tipsStacked(QString::fromLatin1(line.title), {second},
-                                      {line.usesRow ? tipsRow(line.example) : line.example});
+        TipsEntry entry = tipsStacked(line.title, {second}, {line.usesRow ? tipsRow(line.example) : line.example});
         entry.titleSelectable = false;
         entry.spaceAbove = i < 5 ? 6 : 0;
         out << entry;
@@ -262,26 +282,26 @@ QList<TipsEntry> tipsFilterEntries() {
     QList<TipsEntry> groupB{
         tipsStacked(
             QStringLiteral("msFormat"),
-            {{tipsFixed(QStringLiteral("ex: ") + msFormat + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
+            {{TIPS_TEXT(textEx), tipsFixed(u' ' + msFormat + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
             {msFormat}),
         tipsStacked(
             QStringLiteral("msFormat2"),
-            {{tipsFixed(QStringLiteral("ex: ") + msFormat2 + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
+            {{TIPS_TEXT(textEx), tipsFixed(u' ' + msFormat2 + u'\n'), TIPS_TEXT(textFormatMillisecondToCustomSt)}},
             {msFormat2}),
         tipsStacked(QStringLiteral("msFormatFR"),
-                    {{tipsFixed(QStringLiteral("ex: ") + msFormatFR + u'\n'),
+                    {{TIPS_TEXT(textEx), tipsFixed(u' ' + msFormatFR + u'\n'),
                       TIPS_TEXT(textConvertFramesToTimeRangeWit), tipsFixed(QStringLiteral("\n")), TIPS_KIT(sysExample),
                       tipsFixed(QStringLiteral(": DS Caption File fps 25 (.txt)"))}},
                     {tipsRow(msFormatFR + QStringLiteral("{{ st0f25 }}"))}),
         tipsStacked(QStringLiteral("intFormat"),
-                    {{tipsFixed(QStringLiteral("ex: ") + intFormat + QStringLiteral(" --> 001 "))}},
+                    {{TIPS_TEXT(textEx), tipsFixed(u' ' + intFormat + QStringLiteral(" --> 001 "))}},
                     {tipsRow(intFormat)}),
         tipsStacked(QStringLiteral("doubleFormat"),
-                    {{tipsFixed(QStringLiteral("ex: ") + doubleFormat + QStringLiteral(" --> 1.778 "))}},
+                    {{TIPS_TEXT(textEx), tipsFixed(u' ' + doubleFormat + QStringLiteral(" --> 1.778 "))}},
                     {doubleFormat}),
         tipsStacked(QStringLiteral("dateFormat"), {{tipsFixed(dateFormat)}}, {dateFormat}),
         tipsStacked(QStringLiteral("guid"),
-                    {{tipsFixed(QStringLiteral("ex: ") + guid + u'\n'), TIPS_TEXT(textAaMustWrapWithItMeansGenera)}},
+                    {{TIPS_TEXT(textEx), tipsFixed(u' ' + guid + u'\n'), TIPS_TEXT(textAaMustWrapWithItMeansGenera)}},
                     {guid}),
     };
     for (TipsEntry& entry : groupB) {
@@ -295,15 +315,17 @@ QList<TipsEntry> tipsFilterEntries() {
 QList<TipsEntry> tipsTagEntries() {
     return {
         tipsSide(QStringLiteral("setvar"),
-                 {tipsFixed(QStringLiteral("ex: {% setvar st.t0ss|m:30 t0fcp %}, {{ t0fcp }} "))},
+                 {TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {% setvar st.t0ss|m:30 t0fcp %}, {{ t0fcp }} "))},
                  {tipsRow(QStringLiteral("{% setvar st.t0ss|m:30 t0fcp %}, {{ t0fcp }} "))}),
         tipsSide(
             QStringLiteral("for"),
-            {tipsFixed(QStringLiteral("ex: {% for st in subtitles %}, {% for st in subtitles|reversed %}"))},
+            {TIPS_TEXT(textEx),
+             tipsFixed(QStringLiteral(" {% for st in subtitles %}, {% for st in subtitles|reversed %}"))},
             {QStringLiteral("{% for st in subtitles %}{% endfor %}, {% for st in subtitles|reversed %}{% endfor %}")}),
         tipsSide(QStringLiteral("if"),
-                 {tipsFixed(QStringLiteral(
-                     "ex: {% if value != other_value %} {% endif %} {% if a %} {% elif b %} {% else %} {% endif %}"))},
+                 {TIPS_TEXT(textEx),
+                  tipsFixed(QStringLiteral(
+                      " {% if value != other_value %} {% endif %} {% if a %} {% elif b %} {% else %} {% endif %}"))},
                  {QStringLiteral(
                      "{% if value != other_value %} {% endif %} {% if a %} {% elif b %} {% else %} {% endif %}")}),
         tipsSide(QStringLiteral("{# ... #}"), {TIPS_TEXT(textForCommentsNotIncludedInTheTemplateOutput)},
@@ -312,23 +334,28 @@ QList<TipsEntry> tipsTagEntries() {
 }
 
 QList<TipsEntry> tipsOtherEntries() {
+    const QString guestFilter =
+        QStringLiteral("{% for sp in speakers where sp != \"%1\" %}\n<li>{{ sp }}</li>\n{% endfor %} ")
+            .arg(Texts::textGuest());
+    const QString firstSpeaker =
+        QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\n%1\n{% endif %}\n{% endfor %}")
+            .arg(Texts::textThisIsTheFirstSpeaker());
     QList<TipsEntry> out{
         tipsStacked(
             Texts::textArrayAndStringLookupFirstLastCountByIndex(),
-            {{tipsFixed(QStringLiteral("ex: {{ speakers.first }} {{ speakers.count }} {{ speakers.1 }} "))}},
+            {{TIPS_TEXT(textEx),
+              tipsFixed(QStringLiteral(" {{ speakers.first }} {{ speakers.count }} {{ speakers.1 }} "))}},
             {QStringLiteral("{{ speakers.first }} {{ speakers.last }} {{ speakers.count }} {{ speakers.1 }} ")}),
         // The marks sit on a variable here; the runnable forms keep the
         // blanks before the first and lose the blanks after the second.
         tipsStacked(Texts::textUsingTheControlCharacterToPreserveWhitespace(),
-                    {{tipsFixed(QStringLiteral("ex: {{+ if … }} "))}}, {tipsRow(QStringLiteral("[  {{+ st.idx1 }}]"))}),
+                    {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{+ if … }} "))}},
+                    {tipsRow(QStringLiteral("[  {{+ st.idx1 }}]"))}),
         tipsStacked(Texts::textUsingTheControlCharacterToTrimWhitespaceAfte(),
-                    {{tipsFixed(QStringLiteral("ex: {{ if … -}} "))}},
+                    {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {{ if … -}} "))}},
                     {tipsRow(QStringLiteral("[{{ st.idx1 -}}  \n]"))}),
-        tipsStacked(
-            Texts::textWhereExpressionToFilterOutElementsOnWhichThi(),
-            {{tipsFixed(QStringLiteral("ex: {% for sp in speakers where sp != \"Guest\" %}\n<li>{{ sp }}</li>\n{% "
-                                       "endfor %} "))}},
-            {QStringLiteral("{% for sp in speakers where sp != \"Guest\" %}\n<li>{{ sp }}</li>\n{% endfor %} ")}),
+        tipsStacked(Texts::textWhereExpressionToFilterOutElementsOnWhichThi(),
+                    {{TIPS_TEXT(textEx), tipsFixed(u' ' + guestFilter)}}, {guestFilter}),
         tipsStacked(
             Texts::textTheForBlockSetsAFewVariablesAvailableWithinT(),
             {{tipsFixed(QStringLiteral("first - ")), TIPS_TEXT(textTrueIfThisIsTheFirstTimeThroughTheLoop),
@@ -336,15 +363,14 @@ QList<TipsEntry> tipsOtherEntries() {
               tipsFixed(QStringLiteral("\ncounter - ")), TIPS_TEXT(textTheCurrentIterationOfTheLoop1Indexed),
               tipsFixed(QStringLiteral("\ncounter0 - ")), TIPS_TEXT(textTheCurrentIterationOfTheLoop0Indexed),
               tipsFixed(QStringLiteral("\nlength - ")), TIPS_TEXT(textTheTotalLengthOfTheLoop)},
-             {tipsFixed(QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\nThis is the first "
-                                       "speaker.\n{% endif %}\n{% endfor %}"))}},
-            {QStringLiteral("{% for sp in speakers %}\n{% if forloop.first %}\nThis is the first speaker.\n{% "
-                            "endif %}\n{% endfor %}"),
+             {tipsFixed(firstSpeaker)}},
+            {firstSpeaker,
              QStringLiteral("{% for sp in speakers %}{{ forloop.first }} {{ forloop.last }} {{ forloop.counter }} "
                             "{{ forloop.counter0 }} {{ forloop.length }};{% endfor %}")}),
-        tipsStacked(Texts::textIfOrIfnot(),
-                    {{tipsFixed(QStringLiteral("ex: {% if speakers %} {% ifnot speakers %} {% endif %}"))}},
-                    {QStringLiteral("{% if speakers %} {% endif %} {% ifnot speakers %} {% endif %}")}),
+        tipsStacked(
+            Texts::textIfOrIfnot(),
+            {{TIPS_TEXT(textEx), tipsFixed(QStringLiteral(" {% if speakers %} {% ifnot speakers %} {% endif %}"))}},
+            {QStringLiteral("{% if speakers %} {% endif %} {% ifnot speakers %} {% endif %}")}),
     };
     for (TipsEntry& entry : out)
         entry.spaceAbove = 10;
@@ -359,8 +385,8 @@ const QList<TipsSection>& tipsSections() {
          TIPS_TEXT(textSubtitle),
          &UiColors::accent,
          &SettingsKey::template_edit_st_expanded,
-         {TIPS_TEXT(textSubtitleObjMustPlaceIns),
-          tipsFixed(QStringLiteral("\nex: {% for st in subtitles %} {{ st.text }} {% endfor %}"))},
+         {TIPS_TEXT(textSubtitleObjMustPlaceIns), tipsFixed(QStringLiteral("\n")), TIPS_TEXT(textEx),
+          tipsFixed(QStringLiteral(" {% for st in subtitles %} {{ st.text }} {% endfor %}"))},
          6,
          tipsRowEntries()},
         {Section::projectVariables,

@@ -35,8 +35,8 @@ QList<TemplateExampleEntry> templateExampleMenu() {
         {QStringLiteral(" (.fcpxml fps 59.94)"), QStringLiteral("example-fcp5994")},
     };
     QList<TemplateExampleEntry> menu;
-    const auto entry = [&menu](const char* title, const char* resource) {
-        menu.append({{QString::fromUtf8(title), QString::fromUtf8(resource), 3}, {}, {}, false});
+    const auto entry = [&menu](const QString& title, const char* resource) {
+        menu.append({{title, QString::fromUtf8(resource), 3}, {}, {}, false});
     };
     const auto separator = [&menu] { menu.append({{}, {}, {}, true}); };
     for (const auto& [rate, resource] : fcp)
@@ -49,40 +49,40 @@ QList<TemplateExampleEntry> templateExampleMenu() {
         menu.append(submenu);
     }
     separator();
-    entry("iTunes Timed Text (.itt)", "example-itt");
-    entry("Timed Text Markup Language (.ttml)", "example-ttml");
-    entry("Adobe Premiere (.xml)", "example-adobe");
-    entry("Avid Media Composer (.xml)", "example-amc");
-    entry("Avid Media Composer > DS Caption File fps 25 (.txt)", "example-amc-dcf");
-    entry("DaVinci Resolve Markers (.edl)", "example-edl");
-    entry("Distribution Format Exchange Profile (.dfxp)", "example-dfxp");
-    entry("AutoDesk Subtitle (.xml)", "example-autodesk");
+    entry(QStringLiteral("iTunes Timed Text (.itt)"), "example-itt");
+    entry(QStringLiteral("Timed Text Markup Language (.ttml)"), "example-ttml");
+    entry(QStringLiteral("Adobe Premiere (.xml)"), "example-adobe");
+    entry(QStringLiteral("Avid Media Composer (.xml)"), "example-amc");
+    entry(QStringLiteral("Avid Media Composer > DS Caption File fps 25 (.txt)"), "example-amc-dcf");
+    entry(QStringLiteral("DaVinci Resolve Markers (.edl)"), "example-edl");
+    entry(QStringLiteral("Distribution Format Exchange Profile (.dfxp)"), "example-dfxp");
+    entry(QStringLiteral("AutoDesk Subtitle (.xml)"), "example-autodesk");
     separator();
-    entry("Advanced SubStation (.ass)", "example-ass");
-    entry("Advanced SubStation Translate (.ass)", "example-ass-translate");
+    entry(QStringLiteral("Advanced SubStation (.ass)"), "example-ass");
+    entry(Texts::textAdvancedSubStationTranslateAss(), "example-ass-translate");
     separator();
-    entry("SRT", "example-srtt");
-    entry("CSV", "example-csv");
-    entry("Segment (.txt)", "example-seg");
-    entry("Transcript (.txt)", "example-transcript");
+    entry(QStringLiteral("SRT"), "example-srtt");
+    entry(QStringLiteral("CSV"), "example-csv");
+    entry(Texts::textSegmentTxt(), "example-seg");
+    entry(Texts::textTranscriptTxt(), "example-transcript");
     separator();
-    entry("Web Video Text (.vtt)", "example-vtt");
-    entry("SubViewer (.sbv)", "example-sbv");
-    entry("JSON", "example-json");
-    entry("ID3 Lyrics (.lrc)", "example-lrc");
+    entry(QStringLiteral("Web Video Text (.vtt)"), "example-vtt");
+    entry(QStringLiteral("SubViewer (.sbv)"), "example-sbv");
+    entry(QStringLiteral("JSON"), "example-json");
+    entry(QStringLiteral("ID3 Lyrics (.lrc)"), "example-lrc");
     separator();
-    entry("Markdown", "example-md");
-    entry("Obsidian Markdown", "example-obsidian");
-    entry("Obsidian Markdown & Thumbnail", "example-obsidian-thumbnail");
-    entry("HTML", "example-html");
-    entry("HTML & Thumbnail ", "example-thumbnail-html");
-    entry("SQL", "example-sql");
-    entry("CUrl", "example-curl");
+    entry(QStringLiteral("Markdown"), "example-md");
+    entry(QStringLiteral("Obsidian Markdown"), "example-obsidian");
+    entry(Texts::textObsidianMarkdownThumbnail(), "example-obsidian-thumbnail");
+    entry(QStringLiteral("HTML"), "example-html");
+    entry(Texts::textHtmlThumbnail(), "example-thumbnail-html");
+    entry(QStringLiteral("SQL"), "example-sql");
+    entry(QStringLiteral("CUrl"), "example-curl");
     separator();
-    entry("Speaker Filter", "example-exclude");
+    entry(Texts::textSpeakerFilter(), "example-exclude");
     separator();
-    entry("Project Array Markdown", "example-array-md");
-    entry("Project Array CSV", "example-array-csv");
+    entry(Texts::textProjectArrayMarkdown(), "example-array-md");
+    entry(Texts::textProjectArrayCsv(), "example-array-csv");
     return menu;
 }
 

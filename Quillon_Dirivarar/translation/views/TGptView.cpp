@@ -18,6 +18,7 @@
 #include "tools/TemplateKit.h"
 #include "translation/GptTranslator.h"
 #include "velkkit/MText.h"
+#include "velkkit/NumberText.h"
 #include "velkkit/TipPopover.h"
 
 #include <QApplication>
@@ -496,16 +497,14 @@ QLineEdit* TGptView::addNumber(QWidget* form, const QString& label, const Settin
     auto* validator = new QDoubleValidator(line);
     validator->setNotation(QDoubleValidator::StandardNotation);
     validator->setDecimals(1);
-    validator->setLocale(QLocale::c());
+    validator->setLocale(Double::fieldLocale());
     line->setValidator(validator);
     line->setText(paneNumberText(SettingsStore::read(key)));
     static_cast<QFormLayout*>(form->layout())->addRow(label, helped(line, help, form));
     const Setting<double>* stored = &key;
     connect(line, &QLineEdit::editingFinished, this, [line, stored, clamp] {
-        bool ok = false;
-        const double value = QLocale::c().toDouble(line->text(), &ok);
-        if (ok)
-            SettingsStore::write(*stored, clamp(std::round(value * 10) / 10));
+        if (const auto value = Double::fieldValue(line->text()))
+            SettingsStore::write(*stored, clamp(std::round(*value * 10) / 10));
         line->setText(paneNumberText(SettingsStore::read(*stored)));
     });
     SettingsViewBinding(key).onChange(line, [line, stored] {

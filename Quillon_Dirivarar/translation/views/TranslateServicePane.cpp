@@ -10,6 +10,7 @@
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/NumberText.h"
 
 #include <QButtonGroup>
 #include <QDoubleValidator>
@@ -37,10 +38,7 @@ TranslatePaneHooks TranslatePaneHooks::completed() const {
 }
 
 QString paneNumberText(double value) {
-    const double rounded = std::round(value * 10) / 10;
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::OmitGroupSeparator);
-    return c.toString(rounded, 'f', std::fmod(std::abs(rounded), 1.0) < 1e-9 ? 0 : 1);
+    return Double::fieldText(value, 1);
 }
 
 namespace {
@@ -160,7 +158,7 @@ QVBoxLayout* TranslateServicePane::addThreads(const Setting<qint64>& threads, co
     m_sleep->setObjectName(sleep.name());
     auto* validator = new QDoubleValidator(0, 3600, 1, m_sleep);
     validator->setNotation(QDoubleValidator::StandardNotation);
-    validator->setLocale(QLocale::c());
+    validator->setLocale(Double::fieldLocale());
     m_sleep->setValidator(validator);
     m_sleep->setMaximumWidth(80);
     row->addWidget(m_sleep);
@@ -185,10 +183,8 @@ QVBoxLayout* TranslateServicePane::addThreads(const Setting<qint64>& threads, co
     connect(m_threads, &QButtonGroup::idClicked, this,
             [threadKey](int n) { SettingsStore::write(*threadKey, qint64(n)); });
     connect(m_sleep, &QLineEdit::editingFinished, this, [this, sleepKey] {
-        bool ok = false;
-        const double value = QLocale::c().toDouble(m_sleep->text(), &ok);
-        if (ok)
-            SettingsStore::write(*sleepKey, std::round(std::max(0.0, value) * 10) / 10);
+        if (const auto value = Double::fieldValue(m_sleep->text()))
+            SettingsStore::write(*sleepKey, std::round(std::max(0.0, *value) * 10) / 10);
         m_sleep->setText(paneNumberText(SettingsStore::read(*sleepKey)));
     });
     SettingsViewBinding(threads).onChange(this, showThreads);

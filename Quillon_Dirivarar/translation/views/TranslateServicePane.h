@@ -121,6 +121,6 @@ private:
     CancelRequest m_cancel;
 };
 
-// A number as the panes' number fields show it: no grouping, at most one
-// fraction digit.
+// A number as the panes' number fields show it: in the interface language's
+// form, no grouping, at most one fraction digit.
 QString paneNumberText(double value);

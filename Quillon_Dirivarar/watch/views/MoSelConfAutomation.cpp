@@ -12,11 +12,11 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
+#include "velkkit/StringExt.h"
 #include "velkkit/TipPopover.h"
 #include "velkkit/URLExt.h"
 #include "velkkit/VelkIcons.h"
 #include "watch/AutomationRules.h"
-#include "velkkit/StringExt.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -168,7 +168,7 @@ QWidget* MoSelConfAutomation::buildBody() {
     if (p.autoJsProcessor)
         form->addRow(MText::sysScript(), scriptRow(body));
     if (p.autoAIProcessor)
-        form->addRow(QStringLiteral("AI"), aiRow(body));
+        form->addRow(Texts::textAi(), aiRow(body));
     if (p.autoExport) {
         form->addRow(MText::sysTemplate(), exportTemplateRow(body));
         form->addRow(MText::sysFolder(), exportFolderRow(body));
@@ -229,8 +229,8 @@ QWidget* MoSelConfAutomation::actionsMenu(QWidget* parent) {
     if (SettingsStore::read(SettingsKey::plugin_batchjs))
         add(QStringLiteral("autoJsProcessor"), Texts::textScript(), QStringLiteral("applescript"), p.autoJsProcessor,
             &RProject::autoJsProcessor);
-    add(QStringLiteral("autoAIProcessor"), QStringLiteral("AI"), QStringLiteral("brain.head.profile"),
-        p.autoAIProcessor, &RProject::autoAIProcessor);
+    add(QStringLiteral("autoAIProcessor"), Texts::textAi(), QStringLiteral("brain.head.profile"), p.autoAIProcessor,
+        &RProject::autoAIProcessor);
     menu->addSeparator();
     add(QStringLiteral("autoExport"), MText::sysExport(), QStringLiteral("square.and.arrow.up"), p.autoExport,
         &RProject::autoExport);

@@ -12,6 +12,8 @@
 #include "watch/MonitorFolderViewModel.h"
 #include "watch/WatchPaths.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -131,10 +133,12 @@ PopupMonitorConfView::PopupMonitorConfView(MonitorFolderGlobalViewModel& control
     columns->setSectionResizeMode(1, QHeaderView::Interactive);
     columns->resizeSection(1, 200);
     columns->setSectionResizeMode(2, QHeaderView::Stretch);
+    // The fixed columns are at least as wide as their titles in the interface
+    // language ("Hinzugefügt").
     columns->setSectionResizeMode(3, QHeaderView::Fixed);
-    columns->resizeSection(3, 50);
+    columns->resizeSection(3, std::max(50, columns->sectionSizeHint(3)));
     columns->setSectionResizeMode(4, QHeaderView::Fixed);
-    columns->resizeSection(4, 100);
+    columns->resizeSection(4, std::max(100, columns->sectionSizeHint(4)));
     left->addWidget(m_table, 1);
     connect(m_table, &QTableWidget::itemSelectionChanged, this, [this] {
         if (m_rebuilding)
@@ -164,7 +168,7 @@ PopupMonitorConfView::PopupMonitorConfView(MonitorFolderGlobalViewModel& control
         lines->addWidget(line);
     }
     lines->addStretch();
-    m_tabs->addTab(readme, QStringLiteral("Readme"));
+    m_tabs->addTab(readme, Texts::textReadme());
     m_logView = new QPlainTextEdit(m_tabs);
     m_logView->setObjectName(QStringLiteral("monitorLog"));
     m_logView->setReadOnly(true);

@@ -21,6 +21,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Export.h"
+#include "velkkit/MText.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -233,7 +234,7 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
     poll.stop();
     EXPECT_TRUE(alerted.startsWith(QStringLiteral("Video Export: Failed\nCould not write \"") + chosen + "\": "))
         << alerted.toStdString();
-    EXPECT_TRUE(alerted.endsWith(QStringLiteral("No space left on device"))) << alerted.toStdString();
+    EXPECT_TRUE(alerted.endsWith(MText::sysReasonDiskFull())) << alerted.toStdString();
     EXPECT_EQ(form->viewModel()->state(), HardExportState::error);
     EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(u' ').toStdString();
     burnWindows().first()->close();

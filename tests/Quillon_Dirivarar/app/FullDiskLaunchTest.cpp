@@ -17,8 +17,10 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "quickcutwin/views/CutClipWin.h"
+#include "shared/LogMan.h"
 #include "shared/ui/AlertToast.h"
 #include "shell/views/MainWin.h"
+#include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -92,8 +95,10 @@ protected:
                         box->buttons().first()->click();
                     }
                 } else if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && !alert->buttons().isEmpty()) {
-                    if (alert->buttons().size() == 1)
+                    if (alert->buttons().size() == 1) {
                         alerts << (alert->messageText() + u'\n' + alert->informativeText()).trimmed();
+                        styles << alert->alertStyle();
+                    }
                     alert->buttons().first()->click();
                 }
             }
@@ -119,10 +124,38 @@ protected:
 
     QString answer;
     QStringList alerts;
+    QList<AlertStyle> styles;
 
 private:
     QTimer m_poll;
 };
+
+// A save into a folder on a disk mounted read-only says so in the program's
+// words under the error icon; the system's text ("Read-only file system")
+// is only in the log.
+TEST_F(FullDiskLaunchTest, ASaveRefusedByAReadOnlyDiskSaysWhyInTheProgramsWordsAsAnError) {
+    QTemporaryDir base;
+    SmallDisk disk(QStringLiteral("64k"), base.filePath(QStringLiteral("Nur lesen l'été")),
+                   SmallDisk::Access::readOnly);
+    SKIP_UNLESS_MOUNTED(disk);
+    TaskEditorViewModel& editor = openEditor(addTranscribedProject(QStringLiteral("read-only-disk")));
+    const QString target = disk.path(QStringLiteral("Zoë's talk.srt"));
+    answer = target;
+    editor.saveRowsAsSrtFile(1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 15000)) << "waited for the save's alert";
+    const QString told = alerts.first();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("Could not write \"") + target + QStringLiteral("\": ") +
+                              MText::sysReasonReadOnly()))
+        << told.toStdString();
+    EXPECT_FALSE(told.contains(QStringLiteral("Read-only file system"))) << told.toStdString();
+    ASSERT_EQ(styles.size(), alerts.size());
+    EXPECT_EQ(styles.first(), AlertStyle::critical) << "an error alert carries the error icon";
+    EXPECT_FALSE(QFileInfo::exists(target));
+    QFile log(LogMan::app().logFileURL());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << LogMan::app().logFileURL().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("Read-only file system")))
+        << "the system's own words are kept in the log";
+}
 
 // Each export once to a new name and once over an earlier file.
 TEST_F(FullDiskLaunchTest, SmallTextExportsAlertAndLeaveNoEmptyFile) {
@@ -168,8 +201,8 @@ TEST_F(FullDiskLaunchTest, SmallTextExportsAlertAndLeaveNoEmptyFile) {
             ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 15000));
             QTest::qWait(100);
             ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
-            EXPECT_TRUE(alerts.first().endsWith(QStringLiteral("Could not write \"") + target +
-                                                QStringLiteral("\": No space left on device")))
+            EXPECT_TRUE(alerts.first().endsWith(QStringLiteral("Could not write \"") + target + QStringLiteral("\": ") +
+                                                MText::sysReasonDiskFull()))
                 << alerts.first().toStdString();
             EXPECT_FALSE(savedToastShown());
             EXPECT_EQ(disk.entries(), kept);
@@ -205,7 +238,7 @@ TEST_F(FullDiskLaunchTest, JoinedRowClipsOnAFullDiskSayWhichFileAndWhy) {
     EXPECT_EQ(lines[1], QStringLiteral("Merge audio files failed."));
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Could not write \"") + target + QStringLiteral("\": ")))
         << lines[2].toStdString();
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("No space left on device"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(MText::sysReasonDiskFull())) << lines[2].toStdString();
     EXPECT_FALSE(alerts.first().contains(QStringLiteral(".partial-"))) << alerts.first().toStdString();
     EXPECT_FALSE(savedToastShown());
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
@@ -229,7 +262,8 @@ TEST_F(FullDiskLaunchTest, ThePlayersSubtitleFileOnAFullDiskSaysWhyOnce) {
                            project->projectFolder() + u'/';
     ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
     EXPECT_TRUE(alerts.first().startsWith(prefix)) << alerts.first().toStdString();
-    EXPECT_TRUE(alerts.first().endsWith(QStringLiteral("\": No space left on device"))) << alerts.first().toStdString();
+    EXPECT_TRUE(alerts.first().endsWith(QStringLiteral("\": ") + MText::sysReasonDiskFull()))
+        << alerts.first().toStdString();
 
     // Edits while the disk stays full write the file again, silently.
     const qint64 before = editor.exportSRTToProjectSandboxCount;
@@ -303,7 +337,7 @@ TEST_F(FullDiskLaunchTest, AVideoClipOnAFullDiskSaysTheClipFailedAndWhy) {
     win->findChild<QPushButton*>(QStringLiteral("clipExport"))->click();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 120000));
     EXPECT_EQ(alerts.first(), QStringLiteral("The clip could not be made.\nCould not write \"") + target +
-                                  QStringLiteral("\": No space left on device"));
+                                  QStringLiteral("\": ") + MText::sysReasonDiskFull());
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("filler")});
     win->close();
 }

@@ -26,19 +26,24 @@
 #include "editor/views/TableRightContextMenu.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "models/EngineSelection.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "playerwin/views/QuickSubtitleView.h"
 #include "prefs/PrefPanes.h"
 #include "prefs/views/PrefWinNew.h"
+#include "projectlist/ProjectListModel.h"
 #include "recording/views/StreamProjectEditorWin.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
+#include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 #include "tools/views/TemplateConfWin.h"
+#include "tools/views/TemplateTipsView.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
+#include "watch/views/PopupMonitorConfView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -51,14 +56,21 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTabBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 
@@ -105,6 +117,74 @@ QSet<QString> englishLeftOver() {
     return english - translated;
 }
 
+// The words of a text a person reads as words: template code, file
+// extensions, numbers and names written in code ("st.t0f1", "(.txt)",
+// "durationSecond") left out, each word in lower case.
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    static const QRegularExpression code(QStringLiteral("[{}%|._=<>/\\\\0-9\\[\\]#$@+*~^`]|[a-z][A-Z]"));
+    static const QRegularExpression notALetter(QStringLiteral("[^\\p{L}]+"));
+    QStringList words;
+    for (const QString& chunk : text.split(blanks, Qt::SkipEmptyParts)) {
+        if (code.match(chunk).hasMatch())
+            continue;
+        for (const QString& word : chunk.split(notALetter, Qt::SkipEmptyParts))
+            if (word.size() > 1)
+                words << word.toLower();
+    }
+    return words;
+}
+
+// The names a text may hold in any language: of formats and products, and
+// the names of the template language (its variables, filters and tags, as
+// the help's runnable examples use them).
+QSet<QString> nameWords() {
+    QSet<QString> names;
+    const QStringList phrases{"Final Cut Pro", "iTunes Timed Text", "Timed Text Markup Language", "Adobe Premiere",
+                              "Avid Media Composer", "DS Caption File", "DaVinci Resolve Markers", "AutoDesk Subtitle",
+                              "Advanced SubStation", "Web Video Text", "Distribution Format Exchange Profile",
+                              "SubViewer", "ID3 Lyrics", "Obsidian Markdown", "HTML", "CUrl", "SQL", "JSON", "SRT",
+                              "CSV", "markdown",
+                              // A name of the template language no runnable example uses.
+                              "tdss"};
+    for (const QString& phrase : phrases)
+        for (const QString& word : wordsOf(phrase))
+            names << word;
+    static const QRegularExpression notALetter(QStringLiteral("[^\\p{L}]+"));
+    for (const HelpExample& example : TemplateTipsView::examples())
+        for (const QString& word : example.code.split(notALetter, Qt::SkipEmptyParts))
+            names << word.toLower();
+    return names;
+}
+
+// The words of the English tables that no wording of the language in force
+// uses (nor a name): a shown text holding one reads in English.
+QSet<QString> englishOnlyWords() {
+    QSet<QString> english;
+    QSet<QString> local;
+    const auto gather = [&](const QString& name, const QStringList& keys, auto localized) {
+        TextCatalogue inEnglish(name);
+        inEnglish.useLanguage(QStringLiteral("en"));
+        for (const QString& key : keys) {
+            for (const QString& word : wordsOf(inEnglish.text(key)))
+                english << word;
+            for (const QString& word : wordsOf(localized(key)))
+                local << word;
+        }
+    };
+    QStringList application;
+#define QUILLON_TEXT(key) application << QStringLiteral(#key);
+#include "texts/quillon_keys.inc"
+#undef QUILLON_TEXT
+    QStringList kit;
+#define VELK_TEXT(key) kit << QStringLiteral(#key);
+#include "velkkit/MText_Keys.inc"
+#undef VELK_TEXT
+    gather(QStringLiteral("quillon"), application, [](const QString& key) { return Texts::localizedText(key); });
+    gather(QStringLiteral("velkkit"), kit, [](const QString& key) { return MText::text(key); });
+    return english - local - nameWords();
+}
+
 class LanguageWalkLaunchTest : public AppSessionTest {
 protected:
     void TearDown() override {
@@ -134,6 +214,17 @@ protected:
                 where + u'/' + QLatin1String(widget->metaObject()->className()) + u'#' + widget->objectName();
             if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
                 texts << button->text();
+                // The menu a button opens, filled as it opens.
+                QMenu* opens = nullptr;
+                if (auto* tool = qobject_cast<QToolButton*>(button))
+                    opens = tool->menu();
+                else if (auto* push = qobject_cast<QPushButton*>(button))
+                    opens = push->menu();
+                if (opens && !m_menus.contains(opens)) {
+                    m_menus.insert(opens);
+                    emit opens->aboutToShow();
+                    commands(name + QStringLiteral("/menu"), opens->actions());
+                }
                 // What a screen reader says for it.
                 QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
                 if (spoken && spoken->text(QAccessible::Name).trimmed().isEmpty())
@@ -141,6 +232,9 @@ protected:
             }
             if (auto* label = qobject_cast<QLabel*>(widget))
                 texts << label->text();
+            // A number a field shows is written as the language writes numbers.
+            if (auto* field = qobject_cast<QLineEdit*>(widget))
+                checkNumber(name, field->text());
             // The interface languages' picker names each in its own language.
             if (auto* picker = qobject_cast<QComboBox*>(widget);
                 picker && picker->objectName() != QLatin1String("app_custom_language"))
@@ -151,6 +245,18 @@ protected:
                     texts << tabs->tabText(i);
             if (auto* view = qobject_cast<QAbstractItemView*>(widget))
                 texts << cellTexts(view);
+            // A column's title is never cut ("Hinzugefügt" in a column made
+            // for "Added"): each section holds its title and the header's margins.
+            if (auto* header = qobject_cast<QHeaderView*>(widget);
+                header && cutsToo && header->isVisible() && header->orientation() == Qt::Horizontal)
+                for (int section = 0; section < header->count(); ++section) {
+                    const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                    const int needs = header->fontMetrics().horizontalAdvance(title) +
+                                      2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                    if (!header->isSectionHidden(section) && header->sectionSize(section) > 0 &&
+                        header->sectionSize(section) < needs)
+                        m_cut << name + QStringLiteral(": the title \"") + title + QStringLiteral("\" is cut");
+                }
             check(name, texts);
             commands(name, widget->actions());
         }
@@ -164,6 +270,7 @@ protected:
             if (action->isSeparator() || !action->isVisible())
                 continue;
             check(where + u'/' + action->text(), {action->text(), action->toolTip()});
+            checkWords(where + u'/' + action->text(), {action->text()});
             const QString text = plain(action->text());
             if (!text.isEmpty()) {
                 const QString id =
@@ -194,7 +301,49 @@ protected:
         return texts;
     }
 
+    // In German, French and Japanese (the languages whose every menu and
+    // help text is checked word by word) a word of English left in a menu
+    // entry or, while `m_wordsToo`, in any text.
+    void checkWords(const QString& where, const QStringList& texts) {
+        if (!QStringList{"de", "fr", "ja"}.contains(InterfaceLanguage::inForce()))
+            return;
+        for (const QString& text : texts) {
+            QStringList english;
+            for (const QString& word : wordsOf(text))
+                if (m_englishWords.contains(word))
+                    english << word;
+            if (!english.isEmpty())
+                m_words << where + QStringLiteral(": \"") + text + QStringLiteral("\" (") + english.join(u',') + u')';
+        }
+    }
+
+    // A decimal number with the English point ("1.5", "0.7") where the
+    // language writes another mark.
+    void checkNumber(const QString& where, const QString& text) {
+        static const QRegularExpression pointed(QStringLiteral("^-?[0-9]+\\.[0-9]+x?$"));
+        if (QLocale().decimalPoint() != QLatin1String(".") && pointed.match(text.trimmed()).hasMatch())
+            m_numbers << where + QStringLiteral(": ") + text;
+    }
+
+    // Key names as Qt's own menus write them in the language ("Strg+Umschalt+C",
+    // "Ctrl+Maj+C"), never the English ones where those differ.
+    void checkKeys(const QString& where, const QString& text) {
+        for (const auto& [english, modifier] :
+             {std::pair{"Ctrl+", Qt::ControlModifier}, std::pair{"Shift+", Qt::ShiftModifier},
+              std::pair{"Alt+", Qt::AltModifier}}) {
+            const QString local = QKeySequence(int(modifier) | int(Qt::Key_C)).toString(QKeySequence::NativeText);
+            if (!local.startsWith(QLatin1String(english)) && text.contains(QLatin1String(english)))
+                m_keys << where + QStringLiteral(": ") + text;
+        }
+    }
+
     void check(const QString& where, const QStringList& texts) {
+        if (m_wordsToo)
+            checkWords(where, texts);
+        for (const QString& text : texts) {
+            checkKeys(where, text);
+            checkNumber(where, text);
+        }
         static const QRegularExpression internalName(QStringLiteral("^sys[-.][A-Za-z0-9]"));
         // The dictionary's sample translates into English in a Korean interface.
         const QString sampleTranslation = InterfaceLanguage::inForce() == QLatin1String("ko")
@@ -236,6 +385,11 @@ protected:
     }
 
     QSet<QString> m_english = englishLeftOver();
+    QSet<QString> m_englishWords = englishOnlyWords();
+    bool m_wordsToo = false;
+    QStringList m_words;
+    QStringList m_numbers;
+    QStringList m_keys;
     QStringList m_found;
     QStringList m_cut;
     QStringList m_same;
@@ -251,11 +405,38 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     main.resize(1400, 900);
     const QString projectId = addTranscribedProject(QStringLiteral("walk"));
 
-    // The main window with the project's options column.
+    // The main window with the project's options column, the project on the
+    // system recognizer (the longest model label, "System recognizer
+    // (pocketsphinx)", and the language menu of its locales).
+    EngineSelection::writeProject(projectId, [](RProject& p) { p.engine = TranscribeEngine::apple; });
     session().shell().setProjectOptionsSidebarShow(true);
     session().shell().setSelection({projectId});
     QApplication::processEvents();
     walk(QStringLiteral("main window"), &main, true);
+    // The project list's model column shows its labels whole.
+    auto* projects = main.findChild<QTableView*>(QStringLiteral("ProjectTable"));
+    ASSERT_NE(projects, nullptr);
+    const auto modelColumnFits = [&] {
+        QApplication::processEvents();
+        for (int row = 0; row < projects->model()->rowCount(); ++row) {
+            const QModelIndex cell = projects->model()->index(row, ProjectListModel::model);
+            if (projects->columnWidth(ProjectListModel::model) < projects->sizeHintForIndex(cell).width())
+                return false;
+        }
+        return projects->model()->rowCount() > 0;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(modelColumnFits, 5000))
+        << language.toStdString() << ": the model column (" << projects->columnWidth(ProjectListModel::model)
+        << " wide) cuts a label of its rows";
+
+    // The folder monitor's panel with its tabs.
+    main.bottomBar()->folderButton()->click();
+    QApplication::processEvents();
+    auto* monitor = main.findChild<PopupMonitorConfView*>();
+    ASSERT_NE(monitor, nullptr);
+    ASSERT_TRUE(monitor->isVisibleTo(&main));
+    walk(QStringLiteral("folder monitor"), monitor, true);
+    monitor->closeButton()->click();
 
     // The dictionary's samples read in the language.
     for (const RDict& entry : ObjectStore::objects<RDict>())
@@ -311,11 +492,25 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
 
     // The templates window with its help column; a tab is named by its
     // template's name or number, never by its key.
+    // Its help is read word by word: no English word outside the template
+    // language's own names, in the labels, the examples and the menus.
     rows->services().neighbours.openTemplateEditor(*rows);
+    m_wordsToo = true;
     walk(QStringLiteral("templates"), shownOne<TemplateConfWin>(), false);
+    m_wordsToo = false;
+    for (const HelpExample& example : TemplateTipsView::examples())
+        checkWords(QStringLiteral("template help example ") + example.code.left(40), {example.title, example.shown});
+    for (const HelpText& piece : TemplateTipsView::texts())
+        check(QStringLiteral("template help text ") + piece.key, {piece.text});
     // Its examples menu holds two entries of one title on purpose: the bundled
     // FCPXML template and the 30 fps example.
     m_same.removeIf([](const QString& same) { return same.contains(QLatin1String("(.fcpxml fps 30)")); });
+
+    // The editor in text mode, with the bar over its text.
+    rows->services().neighbours.toggleTextResultView(*rows);
+    QApplication::processEvents();
+    walk(QStringLiteral("text mode"), editor, false);
+    rows->services().neighbours.toggleTextResultView(*rows);
 
     // A live editor with its options column.
     const qsizetype liveBefore = ObjectStore::count<RProject>();
@@ -380,6 +575,12 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
 
     EXPECT_TRUE(m_found.isEmpty()) << language.toStdString() << ": English texts on screen:\n  "
                                    << m_found.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_words.isEmpty()) << language.toStdString() << ": English words in menus and help:\n  "
+                                   << m_words.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_numbers.isEmpty()) << language.toStdString() << ": numbers with the English decimal point:\n  "
+                                     << m_numbers.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_keys.isEmpty()) << language.toStdString() << ": key names in English:\n  "
+                                  << m_keys.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_cut.isEmpty()) << language.toStdString() << ": texts cut short:\n  "
                                  << m_cut.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_nameless.isEmpty()) << language.toStdString() << ": buttons a screen reader cannot name:\n  "

@@ -226,9 +226,10 @@ TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
         ModalCloser closer(true);
         vm->startStream();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000));
-        EXPECT_EQ(closer.alertTexts().first(),
-                  Texts::textTheRecordingCouldNotStart1().arg(
-                      QStringLiteral("the folder “%1” cannot be written (Read-only file system)").arg(folder)));
+        EXPECT_EQ(
+            closer.alertTexts().first(),
+            Texts::textTheRecordingCouldNotStart1().arg(
+                QStringLiteral("the folder “%1” cannot be written (%2)").arg(folder, MText::sysReasonReadOnly())));
         EXPECT_EQ(vm->streamState(), StreamState::finished);
         EXPECT_TRUE(readOnly.entries().isEmpty());
     }

@@ -15,6 +15,7 @@
 #include "shared/MErr.h"
 #include "support/TestWork.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -437,7 +438,8 @@ TEST_F(BurnExportRunTest, ADiskFullOnlyAtTheEndIsAFailureToo) {
     const QString chosen = disk.path("burned.mp4");
     const QStringList alerts = burn(chosen);
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts.first(), "Video Export: Failed\nCould not write \"" + chosen + "\": No space left on device");
+    EXPECT_EQ(alerts.first(),
+              "Video Export: Failed\nCould not write \"" + chosen + "\": " + MText::sysReasonDiskFull());
     EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(' ').toStdString();
 }
 

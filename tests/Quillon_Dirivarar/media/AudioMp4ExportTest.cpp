@@ -280,7 +280,7 @@ TEST_F(AudioMp4ExportTest, RefusalsAndFailures) {
     ASSERT_EQ(m_failures.size(), 1);
     EXPECT_TRUE(m_failures.first().startsWith("Could not write \"" + target + "\": "))
         << m_failures.first().toStdString();
-    EXPECT_TRUE(m_failures.first().contains("No such file or directory")) << m_failures.first().toStdString();
+    EXPECT_TRUE(m_failures.first().contains(MText::sysReasonNotFound())) << m_failures.first().toStdString();
     EXPECT_FALSE(m_failures.first().contains('\n')) << m_failures.first().toStdString();
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(QDir(out.path()).entryList({".partial-*"}, QDir::Files | QDir::Hidden).isEmpty());

@@ -49,7 +49,9 @@ TEST_F(ModelAppleViewModelTest, ListsKnownAndInstalledLocales) {
     EXPECT_EQ(catalogue.localModels, (QStringList{"de_DE", "ja_JP", "zh_CN"}));
     EXPECT_EQ(catalogue.availableModels, (QStringList{"de_DE", "en_US", "ja_JP", "zh_CN"}));
     EXPECT_EQ(catalogue.cjkLocalModels(), (QStringList{"ja_JP", "zh_CN"}));
-    EXPECT_EQ(catalogue.displayName(QStringLiteral("de_DE")), QStringLiteral("Deutsch"));
+    // In the interface language: English in the tests.
+    EXPECT_EQ(catalogue.displayName(QStringLiteral("de_DE")), QStringLiteral("German"));
+    EXPECT_EQ(catalogue.displayName(QStringLiteral("en_US")), QStringLiteral("English"));
     EXPECT_EQ(catalogue.displayName(QStringLiteral("fr_FR")), MText::sysUnknown());
 
     const auto model = catalogue.models().model(QStringLiteral("de_DE"));

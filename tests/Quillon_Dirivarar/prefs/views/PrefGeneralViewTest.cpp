@@ -156,7 +156,7 @@ TEST_F(PrefGeneralViewTest, LaunchAtLoginWritesAndRemovesTheAutostartEntry) {
     EXPECT_FALSE(toggle->isChecked());
 }
 
-TEST_F(PrefGeneralViewTest, ChoosingAnotherLanguageStoresItAndOffersARestart) {
+TEST_F(PrefGeneralViewTest, ChoosingAnotherLanguageOffersARestartAndStoresItOnlyWhenTaken) {
     const auto pane = makePane();
     QComboBox* picker = pane->languagePicker();
     // A system language without a case of its own: System, then every case.
@@ -167,16 +167,18 @@ TEST_F(PrefGeneralViewTest, ChoosingAnotherLanguageStoresItAndOffersARestart) {
     EXPECT_TRUE(asked.isEmpty()) << "the same language again does nothing";
 
     choose(picker, MLang::german);
-    EXPECT_EQ(SettingsStore::read(SettingsKey::app_custom_language), MLang::german);
     EXPECT_EQ(asked, QStringList{Texts::textSwitchLanguageNeedRestart() + QLatin1Char('|') + Texts::textRestart()});
-    EXPECT_EQ(relaunches, 0) << "cancelled: the choice applies at the next launch";
-    EXPECT_EQ(picker->currentData().toInt(), int(MLang::german));
+    EXPECT_EQ(SettingsStore::read(SettingsKey::app_custom_language), MLang::system)
+        << "cancelled: the language in force stays the stored one";
+    EXPECT_EQ(relaunches, 0);
+    EXPECT_EQ(picker->currentData().toInt(), int(MLang::system)) << "the picker shows the language kept";
 
     confirmAnswer = true;
-    choose(picker, MLang::system);
-    EXPECT_EQ(SettingsStore::read(SettingsKey::app_custom_language), MLang::system);
+    choose(picker, MLang::german);
+    EXPECT_EQ(SettingsStore::read(SettingsKey::app_custom_language), MLang::german);
     EXPECT_EQ(asked.size(), 2);
     EXPECT_EQ(relaunches, 1);
+    EXPECT_EQ(picker->currentData().toInt(), int(MLang::german));
 }
 
 } // namespace
