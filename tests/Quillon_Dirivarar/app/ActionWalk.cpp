@@ -158,9 +158,10 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
     // that an earlier entry's background work raises late on a loaded
     // machine, during this entry's turn, must not end it before this entry's
     // own effect comes (it is still counted among what was seen).
+    // What was seen of the world is kept as the last look found it (a view
+    // the entry changes for a moment, a toast, may be gone again after it).
     QSet<Effect> effects;
-    const auto observe = [&] {
-        effects = before.differencesTo(m_hooks.takeState());
+    const auto witnessed = [&] {
         if (!m_closer.seen().isEmpty())
             effects.insert(Effect::dialog);
         if (handedToDesktop > 0)
@@ -170,7 +171,8 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
     };
     (void)QTest::qWaitFor(
         [&] {
-            observe();
+            effects = before.differencesTo(m_hooks.takeState());
+            witnessed();
             return expected.effects.isEmpty() ? !effects.isEmpty() : effects.intersects(expected.effects);
         },
         // Generous: a background merge on a loaded two-core machine writes its
@@ -178,7 +180,7 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
         // waits this long.
         m_hooks.settleMs);
     QTest::qWait(50);
-    observe();
+    witnessed();
     m_accessibility.auditOpenWindows();
     DesktopGate::setHandlerForTesting({});
     return effects;
