@@ -12,6 +12,7 @@
 #include "data/RTask.h"
 #include "data/RTemplate.h"
 #include "docmodes/views/SnapshotWin.h"
+#include "editor/RowOverlaps.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editor/windows/BatchTimeWin.h"
@@ -308,6 +309,48 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
     for (QWidget* widget : QApplication::topLevelWidgets())
         wrapShown |= widget->objectName() == QStringLiteral("wrapWin") && widget->isVisible();
     EXPECT_TRUE(wrapShown);
+}
+
+// A shift that pushes rows before 0:00 or over the row above asks first,
+// saying what it would cut and overlap; No leaves the rows, Confirm shifts
+// them and marks the rows it emptied or made overlap; Reset takes the marks off.
+TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
+    setRows({{"one", 0, 900}, {"two", 1000, 1900}, {"three", 3000, 9000}, {"four", 9500, 12000}});
+    trigger(entry(toolsMenu(), QStringLiteral("batchTime")));
+    BatchTimeWin* batch = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* win = qobject_cast<BatchTimeWin*>(widget); win && win->isVisible())
+            batch = win;
+    ASSERT_NE(batch, nullptr);
+    const QList<Row> before{{"one", 0, 900}, {"two", 1000, 1900}, {"three", 3000, 9000}, {"four", 9500, 12000}};
+    batch->startShift()->setValue(-5000);
+    batch->endShift()->setValue(-2500);
+    const QString question = Texts::counted("textNRowsWouldBeMovedBefore000AndCutOffThere", 3) + u' ' +
+                             Texts::counted("textNRowsWouldBeLeftWithNoLength", 2) + u' ' +
+                             Texts::counted("textNRowsWouldStartBeforeTheRowAboveEnds", 1) + u' ' +
+                             Texts::textShiftTheRowsAnywayTheyWillBeMarkedInTheTable();
+    m_closer->restart(false);
+    batch->confirmButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_closer->alertTexts().isEmpty(); }, 15000)) << "no question came";
+    EXPECT_EQ(m_closer->alertTexts(), QStringList{question});
+    EXPECT_EQ(shownRows(), before) << "answered No";
+
+    m_closer->restart(true);
+    batch->confirmButton()->click();
+    const QList<Row> shifted{{"one", 0, 0}, {"two", 0, 0}, {"three", 0, 6500}, {"four", 4500, 9500}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows() == shifted; }, 15000));
+    EXPECT_EQ(m_closer->alertTexts(), QStringList{question});
+    QStringList marks;
+    for (const RSubtitle& row : editor()->visibleRows())
+        marks << (row.warn ? row.warnMsg : QString());
+    EXPECT_EQ(marks, (QStringList{Texts::textRowStarttimeAndEndtimeLengh(), Texts::textRowStarttimeAndEndtimeLengh(),
+                                  QString(), RowOverlaps::message()}));
+
+    batch->resetButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows() == before; }, 15000));
+    for (const RSubtitle& row : editor()->visibleRows())
+        EXPECT_FALSE(row.warn) << row.text.toStdString() << ": " << row.warnMsg.toStdString();
+    batch->close();
 }
 
 // SRT from the clipboard or from a chosen file becomes a snapshot the editor shows.

@@ -19,6 +19,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "search/SearchViewModel.h"
+#include "search/views/SearchActionView.h"
 #include "search/views/SearchBarResultView.h"
 #include "search/views/SearchBarView.h"
 #include "search/views/SearchConfigWin.h"
@@ -28,19 +29,21 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QHeaderView>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QToolButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -156,6 +159,38 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
     tabs->closePage(QStringLiteral("searchtwo"));
 }
 
+// The play button of a hit whose project has no media says why, on screen.
+TEST_F(SearchLaunchTest, APlayButtonThatCannotPlaySaysWhy) {
+    const QString id = addTranscribedProject(QStringLiteral("search-no-media"));
+    addRowWithKeys(id, QStringLiteral("Grievous of the project without media"));
+    QDir(ObjectStore::object<RProject>(id)->projectFolder()).removeRecursively();
+    SettingsStore::write(SettingsKey::search_bar, true);
+    SearchBarView* bar = search().bar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000));
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+    QLineEdit* field = bar->keywordField();
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("grievous"));
+    QTest::keyClick(field, Qt::Key_Return);
+    SearchBarResultView* panel = search().resultPanel();
+    ASSERT_TRUE(panel->isVisible());
+    std::optional<RSubtitle> hit;
+    for (int i = 0; i < panel->table()->model()->rowCount(); ++i)
+        if (panel->model()->rowAt(i)->projectId == id)
+            hit = *panel->model()->rowAt(i);
+    ASSERT_TRUE(hit) << "the hit of the project without media";
+
+    ModalCloser closer(true);
+    panel->actionCells()->play(*hit);
+    const QString told = Texts::textTheProject1HasNoMediaToPlayThisRowFrom().arg(QStringLiteral("search-no-media.m4a"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 15000))
+        << "waited for: " << told.toStdString() << "; seen: " << closer.alertTexts().join(" | ").toStdString();
+    EXPECT_EQ(panel->actionCells()->state(hit->id), PlayClipState::error);
+    EXPECT_EQ(panel->actionCells()->content(*hit), SearchActionView::Content::warningButton);
+    search().model().setTextKeyword(QString());
+}
+
 TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpensAHit) {
     addRowWithKeys(addTranscribedProject(QStringLiteral("searchwin")), QStringLiteral("Padme of searchwin"));
     SettingsStore::write(SettingsKey::search_bar, true);
@@ -187,7 +222,8 @@ TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpen
     EXPECT_EQ(search().model().stSortOrder().first().field, SearchSortKey::Field::projectId);
 
     const QPoint at =
-        view->table()->visualRect(view->model()->index(0, view->model()->columnOf(SearchHitTableModel::Cell::text)))
+        view->table()
+            ->visualRect(view->model()->index(0, view->model()->columnOf(SearchHitTableModel::Cell::text)))
             .center();
     QTest::mouseClick(view->table()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view->table()->viewport(), Qt::LeftButton, {}, at);
@@ -247,8 +283,7 @@ TEST_F(SearchLaunchTest, TheEditorsSearchConfigWindowBringsAnAppliedKeyIntoItsSe
     EXPECT_EQ(entry(QStringLiteral("Kenobi --> Ben")), nullptr);
     QTest::mouseClick(window->view()->applyButton(), Qt::LeftButton);
     EXPECT_TRUE(entry(QStringLiteral("Kenobi --> Ben")))
-        << SettingsStore::read(SettingsKey::search_replace_conf).toStdString() << " / "
-        << [&] {
+        << SettingsStore::read(SettingsKey::search_replace_conf).toStdString() << " / " << [&] {
                QStringList all;
                for (QAction* a : menuButton->menu()->actions())
                    all << a->text();
