@@ -331,15 +331,16 @@ TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
                              Texts::textShiftTheRowsAnywayTheyWillBeMarkedInTheTable();
     m_closer->restart(false);
     batch->confirmButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_closer->alertTexts().isEmpty(); }, 15000)) << "no question came";
-    EXPECT_EQ(m_closer->alertTexts(), QStringList{question});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_closer->alertDetails().isEmpty(); }, 15000)) << "no question came";
+    // The question's body, under the confirmation's title line.
+    EXPECT_EQ(m_closer->alertDetails(), QStringList{question});
     EXPECT_EQ(shownRows(), before) << "answered No";
 
     m_closer->restart(true);
     batch->confirmButton()->click();
     const QList<Row> shifted{{"one", 0, 0}, {"two", 0, 0}, {"three", 0, 6500}, {"four", 4500, 9500}};
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows() == shifted; }, 15000));
-    EXPECT_EQ(m_closer->alertTexts(), QStringList{question});
+    EXPECT_EQ(m_closer->alertDetails(), QStringList{question});
     QStringList marks;
     for (const RSubtitle& row : editor()->visibleRows())
         marks << (row.warn ? row.warnMsg : QString());

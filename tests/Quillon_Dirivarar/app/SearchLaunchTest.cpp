@@ -164,10 +164,14 @@ TEST_F(SearchLaunchTest, APlayButtonThatCannotPlaySaysWhy) {
     const QString id = addTranscribedProject(QStringLiteral("search-no-media"));
     addRowWithKeys(id, QStringLiteral("Grievous of the project without media"));
     QDir(ObjectStore::object<RProject>(id)->projectFolder()).removeRecursively();
+    // The bar over the project list, whichever tab an earlier test left in front.
+    session().mainWindow().tabHost()->setCurrentIndex(0);
     SettingsStore::write(SettingsKey::search_bar, true);
     SearchBarView* bar = search().bar();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000));
-    session().mainWindow().tabHost()->setCurrentIndex(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000))
+        << "waited for the search bar over the project list; shown " << bar->isVisible() << ", field enabled "
+        << bar->keywordField()->isEnabled() << ", tab " << session().mainWindow().tabHost()->currentIndex()
+        << ", window shown " << session().mainWindow().isVisible();
     QLineEdit* field = bar->keywordField();
     field->setFocus();
     field->clear();

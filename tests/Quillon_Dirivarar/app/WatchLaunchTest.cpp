@@ -155,12 +155,15 @@ TEST_F(WatchLaunchTest, ADeletedPresetIsToldOnceAndNoLongerApplied) {
     SettingsStore::write(SettingsKey::latest_project_preset_id, QString());
     auto* popup = session().mainWindow().findChild<PopupMonitorConfView*>();
     ASSERT_NE(popup, nullptr);
-    auto folderPresetText = [popup] {
-        auto* cell = popup->table()->findChild<QToolButton*>(QStringLiteral("folderPreset"));
-        return cell ? cell->text() : QStringLiteral("<no cell>");
+    // What the folders' preset cells show (the panel lists every folder).
+    auto folderPresetTexts = [popup] {
+        QStringList texts;
+        for (auto* cell : popup->table()->findChildren<QToolButton*>(QStringLiteral("folderPreset")))
+            texts << cell->text();
+        return texts;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return folderPresetText() == QStringLiteral("Gone soon"); }, 5000))
-        << folderPresetText().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folderPresetTexts().contains(QStringLiteral("Gone soon")); }, 5000))
+        << folderPresetTexts().join(", ").toStdString();
 
     {
         const QString told = Texts::textThePreset1IsDeletedWhatUsedItTakesTheDefault().arg(
@@ -172,8 +175,14 @@ TEST_F(WatchLaunchTest, ADeletedPresetIsToldOnceAndNoLongerApplied) {
             << "waited for: " << told.toStdString() << "; seen: " << closer.alertTexts().join(" | ").toStdString();
         EXPECT_EQ(closer.alertTexts().count(told), 1);
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return folderPresetText() == MText::sysUnset(); }, 5000))
-        << folderPresetText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList texts = folderPresetTexts();
+            return !texts.isEmpty() && !texts.contains(QStringLiteral("Gone soon")) &&
+                   texts.contains(MText::sysUnset());
+        },
+        5000))
+        << folderPresetTexts().join(", ").toStdString();
 
     ASSERT_TRUE(
         QFile::copy(makeTone(QStringLiteral("after-deletion.wav")), in + QStringLiteral("/after-deletion.wav")));
