@@ -14,10 +14,10 @@
 #include "player/views/QuickPlayerControlBox.h"
 #include "player/views/VideoView.h"
 #include "settings/SettingsKeys_General.h"
-#include "velkkit/KitSettingsKeys.h"
 #include "shared/MIcons.h"
 #include "shared/ui/QuickPreviewKFImage.h"
 #include "texts/Texts.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
 #include <QContextMenuEvent>
@@ -27,8 +27,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
-#include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -114,8 +114,9 @@ QuickMPVPlayerView::QuickMPVPlayerView(QuickPlayControlViewModels& bundle, Remot
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(kAutoHideDelayMs);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] {
-        // Still playing: the bar goes.
-        if (!isPaused())
+        // Still playing: the bar goes, unless there is no picture it would
+        // make room for (audio-only media): its time and position stay.
+        if (!isPaused() && !showsCover())
             hideBar();
     });
 
@@ -215,6 +216,8 @@ void QuickMPVPlayerView::refresh() {
     coverColours.setColor(QPalette::WindowText, light ? QColor(Qt::black) : QColor(Qt::white));
     m_cover->setPalette(coverColours);
     m_cover->setVisible(m_player->cover() == CoverType::audio);
+    if (showsCover() && !m_isControlBarVisible && !m_hideTimer.isActive())
+        showBar();
     m_loading->setVisible(m_player->initState() == MPlayerInitState::loading && m_player->cover() != CoverType::audio);
     m_bar->setStyleSheet(light ? QStringLiteral("#quickControlBar { background: rgba(255,255,255,0.9); }")
                                : QStringLiteral("#quickControlBar { background: qlineargradient(x1:0, y1:0, x2:0, "
@@ -289,6 +292,10 @@ void QuickMPVPlayerView::showBar() {
     animateOffsetTo(0, 350);
 }
 
+bool QuickMPVPlayerView::showsCover() const {
+    return m_player && m_player->cover() == CoverType::audio;
+}
+
 void QuickMPVPlayerView::hideBar() {
     m_isControlBarVisible = false;
     animateOffsetTo(kHideOffset, 400);
@@ -302,6 +309,8 @@ void QuickMPVPlayerView::showAndScheduleHide() {
 }
 
 void QuickMPVPlayerView::toggleControlBar() {
+    if (m_isControlBarVisible && showsCover())
+        return;
     if (m_isControlBarVisible) {
         m_hideTimer.stop();
         hideBar();

@@ -164,8 +164,11 @@ TEST_F(SearchLaunchTest, APlayButtonThatCannotPlaySaysWhy) {
     const QString id = addTranscribedProject(QStringLiteral("search-no-media"));
     addRowWithKeys(id, QStringLiteral("Grievous of the project without media"));
     QDir(ObjectStore::object<RProject>(id)->projectFolder()).removeRecursively();
-    // The bar over the project list, whichever tab an earlier test left in front.
+    // The bar over the project list, whichever tab an earlier test left in
+    // front, its field free of the results an earlier search left open.
     session().mainWindow().tabHost()->setCurrentIndex(0);
+    if (search().resultPanel()->isVisible())
+        search().resultPanel()->closeButton()->click();
     SettingsStore::write(SettingsKey::search_bar, true);
     SearchBarView* bar = search().bar();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000))
