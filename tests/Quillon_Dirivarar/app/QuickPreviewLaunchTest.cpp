@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -210,9 +211,11 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
 // and position, while it plays: there is no picture it would make room for.
 TEST_F(QuickPreviewLaunchTest, AudioKeepsItsTimeAndPositionInSightWhilePlaying) {
     const QString id = addTranscribedProject(QStringLiteral("quick audio"));
+    const QString tone = makeTone(QStringLiteral("quick audio long.m4a"), 30.0);
     ObjectStore::write([&](WriteTxn& txn) {
         txn.modify<RProject>(id, [&](RProject& p) {
-            p.fileUrl = QUrl::fromLocalFile(makeTone(QStringLiteral("quick audio long.m4a"), 30.0)).toString();
+            p.fileUrl = QUrl::fromLocalFile(tone).toString();
+            p.fileSize = QFileInfo(tone).size();
             p.audioLen = 30000;
         });
     });
@@ -220,8 +223,23 @@ TEST_F(QuickPreviewLaunchTest, AudioKeepsItsTimeAndPositionInSightWhilePlaying) 
     QToolButton* play = playButton();
     ASSERT_TRUE(play);
     ASSERT_TRUE(QTest::qWaitFor([&] { return play->isVisible() && play->isEnabled(); }, 30000));
-    QTest::mouseClick(play, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() != nullptr; }, 30000)) << "no quick preview opened";
+    // An earlier test's quick player goes first; a press soon after an
+    // earlier one is taken as the same press, so it is pressed again a while later.
+    ASSERT_TRUE(QTest::qWaitFor([] { return session().shell().quickPlayer() == nullptr; }, 30000))
+        << "an earlier quick player stays";
+    QElapsedTimer sincePress;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (quickWin())
+                return true;
+            if (!sincePress.isValid() || sincePress.elapsed() > 2000) {
+                QTest::mouseClick(play, Qt::LeftButton);
+                sincePress.start();
+            }
+            return false;
+        },
+        30000))
+        << "no quick preview opened";
     QuickPreviewWin* win = quickWin();
     MPlayerViewModel* player = bundle()->playerViewModel();
     ASSERT_TRUE(player);
