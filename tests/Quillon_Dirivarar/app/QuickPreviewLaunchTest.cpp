@@ -25,9 +25,9 @@
 #include "shell/views/MainWin.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QToolButton>
 
