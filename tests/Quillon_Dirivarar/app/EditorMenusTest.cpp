@@ -149,6 +149,15 @@ protected:
     }
 
     // The context menu the table opens over the selection.
+    // The batch time window the tools menu opens, or none.
+    BatchTimeWin* openBatchTimeWindow() {
+        trigger(entry(toolsMenu(), QStringLiteral("batchTime")));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* win = qobject_cast<BatchTimeWin*>(widget); win && win->isVisible())
+                return win;
+        return nullptr;
+    }
+
     std::unique_ptr<QMenu> contextMenu() {
         auto menu = std::make_unique<QMenu>();
         TableRightContextMenu::fill(menu.get(), TableRightContextMenu::plan(*editor(), ContextMenuEnvironment::read()));
@@ -279,11 +288,7 @@ TEST_F(EditorMenusTest, RowCommandsOfTheMenusChangeTheRows) {
 // The two windows the menus open work on the editor's rows.
 TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWindow) {
     setRows({{"one", 1000, 2000}, {"two", 3000, 9000}});
-    trigger(entry(toolsMenu(), QStringLiteral("batchTime")));
-    BatchTimeWin* batch = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* win = qobject_cast<BatchTimeWin*>(widget); win && win->isVisible())
-            batch = win;
+    BatchTimeWin* batch = openBatchTimeWindow();
     ASSERT_NE(batch, nullptr);
     batch->startShift()->setValue(1500);
     batch->endShift()->setValue(1500);
@@ -316,11 +321,7 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
 // them and marks the rows it emptied or made overlap; Reset takes the marks off.
 TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
     setRows({{"one", 0, 900}, {"two", 1000, 1900}, {"three", 3000, 9000}, {"four", 9500, 12000}});
-    trigger(entry(toolsMenu(), QStringLiteral("batchTime")));
-    BatchTimeWin* batch = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* win = qobject_cast<BatchTimeWin*>(widget); win && win->isVisible())
-            batch = win;
+    BatchTimeWin* batch = openBatchTimeWindow();
     ASSERT_NE(batch, nullptr);
     const QList<Row> before{{"one", 0, 900}, {"two", 1000, 1900}, {"three", 3000, 9000}, {"four", 9500, 12000}};
     batch->startShift()->setValue(-5000);
