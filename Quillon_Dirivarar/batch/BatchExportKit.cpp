@@ -327,9 +327,9 @@ std::optional<QString> refusal(BatchExportStrategy strategy, BatchExportTo kind,
     if (strategy == BatchExportStrategy::projects && kind != BatchExportTo::template_)
         return Texts::textProjectsArraysStrategyIsUse();
     if (kind == BatchExportTo::template_ && !tmpl)
-        return Texts::textChooseATemplateForTheBatchExportFirst();
+        return Texts::textChooseATemplateFirstTheExportFormatIsTemplat();
     if (strategy == BatchExportStrategy::projects && !templateReadsProjects(*tmpl))
-        return Texts::textTheTemplate1DoesNotGoThroughProjects().arg(
+        return Texts::textTheTemplate1WritesTheRowsOfOneProjectAndDoes().arg(
             tmpl->menuName.isEmpty() ? tmpl->id : tmpl->menuName, Texts::textTemplateUseProjectsArrays());
     return std::nullopt;
 }

@@ -110,7 +110,7 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
             told << Texts::counted("textNRowsWouldBeLeftWithNoLength", emptied);
         if (madeOverlaps > 0)
             told << Texts::counted("textNRowsWouldStartBeforeTheRowAboveEnds", madeOverlaps);
-        told << Texts::textShiftTheRowsAnywayTheyWillBeMarkedInTheTable();
+        told << Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe();
         if (!m_services.port.confirmAreYouSure(told.join(u' '), MText::sysConfirm()))
             return false;
     }

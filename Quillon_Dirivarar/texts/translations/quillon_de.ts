@@ -7740,11 +7740,11 @@ Möchten Sie sie ersetzen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Der Deepgram-Dienst antwortete mit HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Wählen Sie zuerst eine Vorlage: Das Exportformat ist „Vorlage“, aber keine Vorlage ist gewählt.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Die Vorlage „%1“ schreibt die Zeilen eines Projekts und durchläuft „projects“ nicht; mit der Strategie „%2“ würde sie kein Projekt schreiben. Wählen Sie eine Vorlage, die „projects“ durchläuft (etwa „Project Array Markdown“), oder eine andere Strategie.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n Zeile würde beginnen, bevor die Zeile darüber endet.</numerusform><numerusform>%n Zeilen würden beginnen, bevor die Zeile darüber endet.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Die Zeilen trotzdem verschieben? Diese Zeilen werden in der Tabelle markiert.</translation>
     </message>

@@ -7739,11 +7739,11 @@ Do you want to replace them?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>The Deepgram service answered HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Choose a template first: the export format is “Template” and no template is chosen.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</translation>
     </message>
@@ -7787,7 +7787,7 @@ Do you want to replace them?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n row would start before the row above it ends.</numerusform><numerusform>%n rows would start before the row above them ends.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Shift the rows anyway? Those rows will be marked in the table.</translation>
     </message>

@@ -7740,11 +7740,11 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>El servicio de Deepgram respondió HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Elige primero una plantilla: el formato de exportación es «Plantilla» y no hay ninguna plantilla elegida.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>La plantilla «%1» escribe las filas de un proyecto y no recorre «projects», así que la estrategia «%2» no escribiría ningún proyecto. Elige una plantilla que recorra «projects» (como «Project Array Markdown») u otra estrategia.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Do you want to replace them?</source>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n fila empezaría antes de que termine la de arriba.</numerusform><numerusform>%n filas empezarían antes de que termine la de arriba.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>¿Mover las filas de todos modos? Esas filas quedarán marcadas en la tabla.</translation>
     </message>

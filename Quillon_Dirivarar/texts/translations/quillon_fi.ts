@@ -7740,11 +7740,11 @@ Haluatko korvata ne?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-palvelu vastasi HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Valitse ensin pohja: vientimuoto on ”Pohja”, mutta pohjaa ei ole valittu.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Pohja ”%1” kirjoittaa yhden projektin rivit eikä käy läpi listaa ”projects”, joten strategia ”%2” ei kirjoittaisi yhtään projektia. Valitse pohja, joka käy läpi listan ”projects” (kuten ”Project Array Markdown”), tai toinen strategia.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Haluatko korvata ne?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n rivi alkaisi ennen kuin yllä oleva rivi päättyy.</numerusform><numerusform>%n riviä alkaisi ennen kuin yllä oleva rivi päättyy.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Siirretäänkö rivit silti? Nämä rivit merkitään taulukkoon.</translation>
     </message>

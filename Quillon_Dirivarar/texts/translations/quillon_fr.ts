@@ -7740,11 +7740,11 @@ Voulez-vous les remplacer ?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Le service Deepgram a répondu HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Choisissez d’abord un gabarit : le format d’export est « Gabarit » et aucun gabarit n’est choisi.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Le gabarit « %1 » écrit les lignes d’un seul projet et ne parcourt pas « projects » : la stratégie « %2 » n’écrirait aucun projet. Choisissez un gabarit qui parcourt « projects » (comme « Project Array Markdown ») ou une autre stratégie.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Voulez-vous les remplacer ?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n ligne commencerait avant la fin de celle du dessus.</numerusform><numerusform>%n lignes commenceraient avant la fin de celle du dessus.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Décaler les lignes quand même ? Ces lignes seront marquées dans le tableau.</translation>
     </message>

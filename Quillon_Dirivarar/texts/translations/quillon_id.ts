@@ -7740,11 +7740,11 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Layanan Deepgram menjawab HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Pilih template dulu: format ekspor adalah “Template” dan belum ada template yang dipilih.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Template “%1” menulis baris satu proyek dan tidak menelusuri “projects”, sehingga strategi “%2” tidak akan menulis proyek apa pun. Pilih template yang menelusuri “projects” (seperti “Project Array Markdown”) atau strategi lain.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n baris akan mulai sebelum baris di atasnya selesai.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Tetap geser barisnya? Baris-baris itu akan ditandai di tabel.</translation>
     </message>

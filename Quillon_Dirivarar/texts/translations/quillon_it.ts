@@ -7740,11 +7740,11 @@ Vuoi sostituirli?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Il servizio Deepgram ha risposto HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Scegli prima un template: il formato di esportazione è «Template» e non è scelto alcun template.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Il template «%1» scrive le righe di un solo progetto e non percorre «projects», quindi la strategia «%2» non scriverebbe alcun progetto. Scegli un template che percorra «projects» (come «Project Array Markdown») o un’altra strategia.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Vuoi sostituirli?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n riga inizierebbe prima che finisca quella sopra.</numerusform><numerusform>%n righe inizierebbero prima che finisca quella sopra.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Spostare comunque le righe? Quelle righe saranno segnate nella tabella.</translation>
     </message>

@@ -7740,11 +7740,11 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram のサービスは HTTP %1 を返しました。</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>先にテンプレートを選んでください。書き出し形式が「テンプレート」ですが、テンプレートが選ばれていません。</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>テンプレート「%1」は1つのプロジェクトの行を書き出し、「projects」を巡回しません。そのため方式「%2」ではどのプロジェクトも書き出されません。「projects」を巡回するテンプレート（「Project Array Markdown」など）か、別の方式を選んでください。</translation>
     </message>
@@ -7788,7 +7788,7 @@ Do you want to replace them?</source>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n 行が上の行の終わる前に始まります。</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>それでも行をずらしますか？該当する行は表で印が付きます。</translation>
     </message>

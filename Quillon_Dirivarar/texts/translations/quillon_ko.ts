@@ -7740,11 +7740,11 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 서비스가 HTTP %1(으)로 응답했습니다.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>먼저 템플릿을 선택하세요. 내보내기 형식이 “템플릿”인데 선택된 템플릿이 없습니다.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>템플릿 “%1”은(는) 한 프로젝트의 행을 쓰며 “projects”를 순회하지 않으므로, “%2” 방식으로는 어떤 프로젝트도 쓰지 않습니다. “projects”를 순회하는 템플릿(예: “Project Array Markdown”)이나 다른 방식을 선택하세요.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Do you want to replace them?</source>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>행 %n개가 위 행이 끝나기 전에 시작합니다.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>그래도 행을 옮길까요? 해당 행은 표에 표시됩니다.</translation>
     </message>

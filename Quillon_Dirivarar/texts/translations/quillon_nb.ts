@@ -7740,11 +7740,11 @@ Vil du erstatte dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjenesten svarte HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Velg en mal først: eksportformatet er «Mal», og ingen mal er valgt.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Malen «%1» skriver radene til ett prosjekt og går ikke gjennom «projects», så strategien «%2» ville ikke skrive noe prosjekt. Velg en mal som går gjennom «projects» (for eksempel «Project Array Markdown») eller en annen strategi.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Vil du erstatte dem?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n rad ville begynne før raden over slutter.</numerusform><numerusform>%n rader ville begynne før raden over slutter.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Flytte radene likevel? Disse radene blir merket i tabellen.</translation>
     </message>

@@ -7740,11 +7740,11 @@ Wilt u ze vervangen?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>De Deepgram-dienst antwoordde HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Kies eerst een sjabloon: het exportformaat is ‘Sjabloon’ en er is geen sjabloon gekozen.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Het sjabloon ‘%1’ schrijft de regels van één project en doorloopt ‘projects’ niet, dus de strategie ‘%2’ zou geen enkel project schrijven. Kies een sjabloon dat ‘projects’ doorloopt (zoals ‘Project Array Markdown’) of een andere strategie.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Wilt u ze vervangen?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n regel zou beginnen voordat de regel erboven eindigt.</numerusform><numerusform>%n regels zouden beginnen voordat de regel erboven eindigt.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>De regels toch verschuiven? Die regels worden in de tabel gemarkeerd.</translation>
     </message>

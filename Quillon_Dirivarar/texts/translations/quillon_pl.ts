@@ -7740,11 +7740,11 @@ Czy chcesz je zastąpić?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Usługa Deepgram odpowiedziała HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Najpierw wybierz szablon: format eksportu to „Szablon”, a żaden szablon nie jest wybrany.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Szablon „%1” zapisuje wiersze jednego projektu i nie przechodzi przez „projects”, więc strategia „%2” nie zapisałaby żadnego projektu. Wybierz szablon, który przechodzi przez „projects” (np. „Project Array Markdown”), albo inną strategię.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Czy chcesz je zastąpić?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n wiersz zacząłby się, zanim skończy się wiersz powyżej.</numerusform><numerusform>%n wiersze zaczęłyby się, zanim skończy się wiersz powyżej.</numerusform><numerusform>%n wierszy zaczęłoby się, zanim skończy się wiersz powyżej.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Mimo to przesunąć wiersze? Te wiersze zostaną oznaczone w tabeli.</translation>
     </message>

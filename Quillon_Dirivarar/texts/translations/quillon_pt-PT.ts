@@ -7740,11 +7740,11 @@ Pretende substituí-los?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>O serviço Deepgram respondeu HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Escolha primeiro um template: o formato de exportação é «Template» e não está escolhido nenhum template.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>O template «%1» escreve as linhas de um projeto e não percorre «projects», por isso a estratégia «%2» não escreveria nenhum projeto. Escolha um template que percorra «projects» (como «Project Array Markdown») ou outra estratégia.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Pretende substituí-los?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n linha começaria antes de a de cima terminar.</numerusform><numerusform>%n linhas começariam antes de a de cima terminar.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Deslocar as linhas mesmo assim? Essas linhas ficarão marcadas na tabela.</translation>
     </message>

@@ -7740,11 +7740,11 @@ Vill du ersätta dem?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram-tjänsten svarade HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Välj en mall först: exportformatet är ”Mall” och ingen mall är vald.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Mallen ”%1” skriver raderna för ett projekt och går inte igenom ”projects”, så strategin ”%2” skulle inte skriva något projekt. Välj en mall som går igenom ”projects” (till exempel ”Project Array Markdown”) eller en annan strategi.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Vill du ersätta dem?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n rad skulle börja innan raden ovanför slutar.</numerusform><numerusform>%n rader skulle börja innan raden ovanför slutar.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Flytta raderna ändå? De raderna markeras i tabellen.</translation>
     </message>

@@ -7740,11 +7740,11 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>บริการ Deepgram ตอบกลับ HTTP %1</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>เลือกเทมเพลตก่อน: รูปแบบการส่งออกคือ “เทมเพลต” แต่ยังไม่ได้เลือกเทมเพลต</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>เทมเพลต “%1” เขียนแถวของโปรเจกต์เดียวและไม่วนผ่าน “projects” กลยุทธ์ “%2” จึงจะไม่เขียนโปรเจกต์ใดเลย เลือกเทมเพลตที่วนผ่าน “projects” (เช่น “Project Array Markdown”) หรือกลยุทธ์อื่น</translation>
     </message>
@@ -7788,7 +7788,7 @@ Do you want to replace them?</source>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n แถวจะเริ่มก่อนที่แถวด้านบนจะจบ</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>ยังจะเลื่อนแถวหรือไม่ แถวเหล่านั้นจะถูกทำเครื่องหมายในตาราง</translation>
     </message>

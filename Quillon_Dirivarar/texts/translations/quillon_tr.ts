@@ -7740,11 +7740,11 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram hizmeti HTTP %1 yanıtını verdi.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Önce bir şablon seçin: dışa aktarma biçimi “Şablon” ama seçili şablon yok.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>“%1” şablonu tek bir projenin satırlarını yazar ve “projects” üzerinde dolaşmaz; bu yüzden “%2” stratejisi hiçbir projeyi yazmaz. “projects” üzerinde dolaşan bir şablon (ör. “Project Array Markdown”) ya da başka bir strateji seçin.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n satır, üstündeki satır bitmeden başlar.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Satırlar yine de kaydırılsın mı? Bu satırlar tabloda işaretlenecek.</translation>
     </message>

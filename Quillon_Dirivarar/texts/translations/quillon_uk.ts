@@ -7740,11 +7740,11 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Служба Deepgram відповіла HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Спершу виберіть шаблон: формат експорту — «Шаблон», але шаблон не вибрано.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Шаблон «%1» записує рядки одного проєкту й не проходить «projects», тож стратегія «%2» не записала б жодного проєкту. Виберіть шаблон, що проходить «projects» (наприклад, «Project Array Markdown»), або іншу стратегію.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Do you want to replace them?</source>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n рядок почався б раніше, ніж закінчиться рядок над ним.</numerusform><numerusform>%n рядки почалися б раніше, ніж закінчиться рядок над ними.</numerusform><numerusform>%n рядків почалися б раніше, ніж закінчиться рядок над ними.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Усе одно зсунути рядки? Ці рядки буде позначено в таблиці.</translation>
     </message>

@@ -7740,11 +7740,11 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Dịch vụ Deepgram trả lời HTTP %1.</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>Hãy chọn mẫu trước: định dạng xuất là “Mẫu” nhưng chưa chọn mẫu nào.</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>Mẫu “%1” ghi các dòng của một dự án và không duyệt “projects”, nên cách “%2” sẽ không ghi dự án nào. Hãy chọn mẫu duyệt “projects” (như “Project Array Markdown”) hoặc cách khác.</translation>
     </message>
@@ -7788,7 +7788,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n dòng sẽ bắt đầu trước khi dòng phía trên kết thúc.</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>Vẫn dời các dòng? Những dòng đó sẽ được đánh dấu trong bảng.</translation>
     </message>

@@ -7740,11 +7740,11 @@ Do you want to replace them?</source>
         <source>The Deepgram service answered HTTP %1.</source>
         <translation>Deepgram 服務回傳了 HTTP %1。</translation>
     </message>
-    <message id="textChooseATemplateForTheBatchExportFirst">
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
         <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
         <translation>請先選擇範本：匯出格式為「範本」，但尚未選擇範本。</translation>
     </message>
-    <message id="textTheTemplate1DoesNotGoThroughProjects">
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
         <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
         <translation>範本「%1」只寫出一個專案的列，不走訪「projects」，因此「%2」策略不會寫出任何專案。請選擇走訪「projects」的範本（如「Project Array Markdown」）或其他策略。</translation>
     </message>
@@ -7788,7 +7788,7 @@ Do you want to replace them?</source>
         <source>%n rows would start before the row above them ends.</source>
         <translation><numerusform>%n 列會在上一列結束前開始。</numerusform></translation>
     </message>
-    <message id="textShiftTheRowsAnywayTheyWillBeMarkedInTheTable">
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
         <source>Shift the rows anyway? Those rows will be marked in the table.</source>
         <translation>仍要移動這些列嗎？這些列會在表格中標出。</translation>
     </message>

@@ -157,7 +157,7 @@ TEST_F(BatchExportLaunchTest, ChoicesThatWriteNothingAreRefusedWithTheirReason) 
     SettingsStore::write(SettingsKey::batch_export_strategy, BatchExportStrategy::eachFile);
     pressExport(*win);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 15000)) << "no alert came";
-    EXPECT_EQ(alerts, QStringList{Texts::textChooseATemplateForTheBatchExportFirst()});
+    EXPECT_EQ(alerts, QStringList{Texts::textChooseATemplateFirstTheExportFormatIsTemplat()});
 
     const auto markdown = ObjectStore::object<RTemplate>(QStringLiteral("sys-5"));
     ASSERT_TRUE(markdown) << "the built-in Markdown template";
@@ -166,7 +166,7 @@ TEST_F(BatchExportLaunchTest, ChoicesThatWriteNothingAreRefusedWithTheirReason) 
     alerts.clear();
     pressExport(*win);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 15000)) << "no alert came";
-    EXPECT_EQ(alerts, QStringList{Texts::textTheTemplate1DoesNotGoThroughProjects().arg(
+    EXPECT_EQ(alerts, QStringList{Texts::textTheTemplate1WritesTheRowsOfOneProjectAndDoes().arg(
                           markdown->menuName, Texts::textTemplateUseProjectsArrays())});
     EXPECT_TRUE(panels.isEmpty()) << panels.join(", ").toStdString();
     EXPECT_TRUE(QDir(folderAnswer).isEmpty());

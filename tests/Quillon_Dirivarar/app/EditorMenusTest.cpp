@@ -329,7 +329,7 @@ TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
     const QString question = Texts::counted("textNRowsWouldBeMovedBefore000AndCutOffThere", 3) + u' ' +
                              Texts::counted("textNRowsWouldBeLeftWithNoLength", 2) + u' ' +
                              Texts::counted("textNRowsWouldStartBeforeTheRowAboveEnds", 1) + u' ' +
-                             Texts::textShiftTheRowsAnywayTheyWillBeMarkedInTheTable();
+                             Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe();
     m_closer->restart(false);
     batch->confirmButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m_closer->alertDetails().isEmpty(); }, 15000)) << "no question came";

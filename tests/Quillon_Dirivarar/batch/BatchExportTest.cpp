@@ -418,11 +418,11 @@ TEST_F(BatchExportModelTest, ChoicesThatWriteNothingAreRefusedBeforeThePanel) {
          BatchExportStrategy::eachFile,
          BatchExportTo::template_,
          {},
-         Texts::textChooseATemplateForTheBatchExportFirst()},
+         Texts::textChooseATemplateFirstTheExportFormatIsTemplat()},
         {"template gone", BatchExportStrategy::combineSubtitle, BatchExportTo::template_, "gone",
-         Texts::textChooseATemplateForTheBatchExportFirst()},
+         Texts::textChooseATemplateFirstTheExportFormatIsTemplat()},
         {"projects over one project's rows", BatchExportStrategy::projects, BatchExportTo::template_, "rows",
-         Texts::textTheTemplate1DoesNotGoThroughProjects().arg("Markdown", arrays)},
+         Texts::textTheTemplate1WritesTheRowsOfOneProjectAndDoes().arg("Markdown", arrays)},
     };
     batchPort.folder = outDir();
     batchPort.file = m_dir.filePath("x.md");

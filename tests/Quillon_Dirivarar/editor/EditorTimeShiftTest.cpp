@@ -111,7 +111,7 @@ TEST_F(TimeShiftTest, AShiftThatClipsOrOverlapsAsksFirst) {
     ASSERT_EQ(port.questions.size(), 1);
     EXPECT_EQ(port.questions[0], Texts::counted("textNRowsWouldBeMovedBefore000AndCutOffThere", 1) + u' ' +
                                      Texts::counted("textNRowsWouldBeLeftWithNoLength", 1) + u' ' +
-                                     Texts::textShiftTheRowsAnywayTheyWillBeMarkedInTheTable());
+                                     Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe());
     EXPECT_EQ(range(rows[0].id), "00:00:01,000 - 00:00:02,000");
     EXPECT_FALSE(stored(rows[0].id).t0src.has_value());
 
@@ -120,7 +120,7 @@ TEST_F(TimeShiftTest, AShiftThatClipsOrOverlapsAsksFirst) {
     EXPECT_FALSE(vm->batchModifyTimeRange(0, 1500));
     ASSERT_EQ(port.questions.size(), 1);
     EXPECT_EQ(port.questions[0], Texts::counted("textNRowsWouldStartBeforeTheRowAboveEnds", 1) + u' ' +
-                                     Texts::textShiftTheRowsAnywayTheyWillBeMarkedInTheTable());
+                                     Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe());
 
     // A shift that moves within the time asks nothing.
     port.questions.clear();
