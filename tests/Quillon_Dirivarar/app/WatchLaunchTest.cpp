@@ -212,12 +212,16 @@ TEST_F(WatchLaunchTest, ADeletedPresetIsToldOnceAndNoLongerApplied) {
     EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("presetUnlink")), nullptr);
     for (QAction* action : menu->actions())
         EXPECT_NE(action->text(), QStringLiteral("Gone soon"));
+    // The new project's start runs while its file is still there.
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
 }
 
 // Projects made from a watched folder's files and from files a later launch
 // hands over leave the person's selection as it was; a file the person adds
 // still becomes the selection. Every selection between is noted.
 TEST_F(WatchLaunchTest, ProjectsThatArriveByThemselvesLeaveTheSelectionAlone) {
+    // What the automatic starts of earlier projects tell is closed, not waited on.
+    ModalCloser closer(true);
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     const QString chosen = addTranscribedProject(QStringLiteral("watch-chosen"));
     GlobalViewModel& global = session().pipeline().global();
