@@ -408,7 +408,8 @@ AppPipeline::AppPipeline(AppServices& services, WorkRunner runner, NetworkAccess
                                                           services.newProjects,
                                                           {}},
       m_global(m_services), m_groups(m_global, m_port),
-      m_presets(PresetStore::Services{[](const QString& message) { return MacOSKit::confirmDelete(message); }}) {
+      m_presets(PresetStore::Services{[](const QString& message) { return MacOSKit::confirmDelete(message); },
+                                      [](const QString& message) { MacOSKit::showAlert(QString(), message); }}) {
     // A new project takes its preset (named, its group's or the latest one).
     m_services.newProjects.applyPreset = [this](const RProjectPreset& preset, const QString& projectId) {
         m_presets.applyPreset(preset, projectId);

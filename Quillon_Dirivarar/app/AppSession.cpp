@@ -726,6 +726,7 @@ void AppSession::open(const QList<QUrl>& locations) {
         // projects show in the list.
         if (m_window)
             m_window->showProjectList();
+        const GlobalViewModel::KeepSelection keep(m_shell->global());
         m_shell->addLocations(locations);
     } else
         m_waitingLocations.append(locations);

@@ -4,6 +4,7 @@
 #include "editor/EditorRows.h"
 #include "editor/kits/ExportKit_Editor.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -78,6 +80,19 @@ QString projectText(Operation operation, const ProjectRows& project, const std::
     default:
         return TemplateKit::renderForBatchExport(*tmpl, project.project, project.rows, false, &cancel);
     }
+}
+
+qint64 erasedCount(const QList<RSubtitle>& rows) {
+    return std::count_if(rows.begin(), rows.end(), [](const RSubtitle& row) { return row.erased; });
+}
+
+// Up to ten names, then an ellipsis for the rest.
+QString someNames(const QStringList& names) {
+    constexpr qsizetype kShown = 10;
+    QString out = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        out += QStringLiteral(", …");
+    return out;
 }
 
 BatchExportTo kindOf(Operation operation) {
@@ -193,8 +208,12 @@ Result runEachFile(const Job& job, const CancelToken& cancel, const Progress& pr
         ProjectRows rows;
         try {
             rows = reader.next();
+            if (!rows.task)
+                result.withoutTask << project.fileName;
             if (rows.task) {
                 anyTask = true;
+                if (job.operation == Operation::eachFileSrt)
+                    result.erasedLeftOut += erasedCount(rows.rows);
                 const QString base = cleanFileNameComponent(String::deletingPathExtension(project.fileName));
                 const QString path = outputPathInFolder(job.target, base, extension, taken);
                 if (path.isEmpty())
@@ -233,6 +252,9 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
         if (progress)
             progress(0.9 * double(i + 1) / double(job.projects.size()));
     }
+    for (const ProjectRows& project : all)
+        if (!project.task)
+            result.withoutTask << project.project.fileName;
     const std::optional<RTask>& firstTask = all.first().task;
     try {
         QString text;
@@ -250,6 +272,7 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
             } else {
                 qint64 counter = 0;
                 text = srtText(rows, *firstTask, job.showSpeaker, counter);
+                result.erasedLeftOut = erasedCount(rows);
             }
         }
         writeWhole(job.target, text);
@@ -286,6 +309,40 @@ Operation dispatch(BatchExportStrategy strategy, BatchExportTo kind, bool hasTem
         return each ? Operation::eachFileTemplate : Operation::combinedTemplate;
     }
     return Operation::nothing;
+}
+
+bool templateReadsProjects(const RTemplate& tmpl) {
+    RProject probe;
+    probe.fileName = QStringLiteral("probe.mp4");
+    try {
+        auto environment = TemplateKit::makeEnvironment();
+        return environment->render(tmpl.content, TemplateKit::makeProjectsContext({probe})) !=
+               environment->render(tmpl.content, TemplateKit::makeProjectsContext({}));
+    } catch (...) {
+        return true;
+    }
+}
+
+std::optional<QString> refusal(BatchExportStrategy strategy, BatchExportTo kind, const std::optional<RTemplate>& tmpl) {
+    if (strategy == BatchExportStrategy::projects && kind != BatchExportTo::template_)
+        return Texts::textProjectsArraysStrategyIsUse();
+    if (kind == BatchExportTo::template_ && !tmpl)
+        return Texts::textChooseATemplateFirstTheExportFormatIsTemplat();
+    if (strategy == BatchExportStrategy::projects && !templateReadsProjects(*tmpl))
+        return Texts::textTheTemplate1WritesTheRowsOfOneProjectAndDoes().arg(
+            tmpl->menuName.isEmpty() ? tmpl->id : tmpl->menuName, Texts::textTemplateUseProjectsArrays());
+    return std::nullopt;
+}
+
+QString summary(const Result& result) {
+    QStringList parts;
+    parts << Texts::counted("textNFilesWritten", result.written.size());
+    if (!result.withoutTask.isEmpty())
+        parts << Texts::counted("textNProjectsWithoutATranscriptSkipped1", result.withoutTask.size())
+                     .arg(someNames(result.withoutTask));
+    if (result.erasedLeftOut > 0)
+        parts << Texts::counted("textNErasedRowsLeftOutOfTheSrt", result.erasedLeftOut);
+    return parts.join(u' ');
 }
 
 bool writesIntoFolder(BatchExportStrategy strategy) {

@@ -38,6 +38,17 @@ enum class Operation {
     nothing,
 };
 Operation dispatch(BatchExportStrategy strategy, BatchExportTo kind, bool hasTemplate);
+// Whether the template's text changes with the list "projects": a template
+// over one project's rows ("subtitles", "projectName") renders the same text
+// whatever projects it is given, so the list-of-projects strategy would write
+// none of them. A template that fails to render counts as reading them (the
+// run then reports its error).
+bool templateReadsProjects(const RTemplate& tmpl);
+// Why the export cannot run with these choices (the sentence the person is
+// shown before any panel opens), or none when it can: a template output
+// without a template, the list-of-projects strategy with rows or SRT as
+// output, or with a template that does not read the list.
+std::optional<QString> refusal(BatchExportStrategy strategy, BatchExportTo kind, const std::optional<RTemplate>& tmpl);
 // Whether the operation asks for a folder (else for one file).
 bool writesIntoFolder(BatchExportStrategy strategy);
 
@@ -124,6 +135,11 @@ struct Result {
     QString target;
     QStringList written;
     QStringList errors;
+    // The projects whose rows are in no file because they have no transcript
+    // (their file names, in list order).
+    QStringList withoutTask;
+    // Rows marked erased that the SRT output left out.
+    qint64 erasedLeftOut = 0;
     // The first project's file name, for the first-project message.
     QString firstProjectName;
 };
@@ -134,6 +150,10 @@ struct Result {
 QStringList plannedTargets(const Job& job);
 // The media the projects' outputs are made from, none of which a run may replace.
 QStringList mediaOf(const QList<RProject>& projects);
+
+// What the run did, in one or two sentences: the files written, the
+// projects without a transcript and the erased rows left out.
+QString summary(const Result& result);
 
 // The whole run. Per-project failures are collected and the run goes on;
 // cancelled between projects, it stops with what it wrote so far.

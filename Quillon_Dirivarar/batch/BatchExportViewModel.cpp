@@ -101,6 +101,11 @@ void BatchExportViewModel::exportProjects() {
     if (m_projects.isEmpty())
         return;
     BatchExportStrategy strategy = SettingsStore::read(SettingsKey::batch_export_strategy);
+    // Choices that cannot write anything are refused before any panel opens.
+    if (const std::optional<QString> reason = refusal(strategy, kind, tmpl)) {
+        m_port.showAlert(*reason);
+        return;
+    }
     const std::optional<QString> target =
         writesIntoFolder(strategy) ? m_port.chooseFolder()
                                    : m_port.chooseSaveFile(proposedFileName(defaultName(m_projects), kind, tmpl));
@@ -111,13 +116,13 @@ void BatchExportViewModel::exportProjects() {
     strategy = SettingsStore::read(SettingsKey::batch_export_strategy);
     tmpl = kind == BatchExportTo::template_ ? chosenTemplate() : std::nullopt;
 
-    Job job;
-    job.operation = dispatch(strategy, kind, tmpl.has_value());
-    if (job.operation == Operation::strategyNeedsTemplate) {
-        m_port.showAlert(Texts::textProjectsArraysStrategyIsUse());
+    if (const std::optional<QString> reason = refusal(strategy, kind, tmpl)) {
+        m_port.showAlert(*reason);
         return;
     }
-    if (job.operation == Operation::nothing)
+    Job job;
+    job.operation = dispatch(strategy, kind, tmpl.has_value());
+    if (job.operation == Operation::strategyNeedsTemplate || job.operation == Operation::nothing)
         return;
     job.projects = m_projects;
     job.tmpl = tmpl;
@@ -129,6 +134,8 @@ void BatchExportViewModel::exportProjects() {
     if (!OutputTarget::approve(plannedTargets(job), mediaOf(job.projects), asking))
         return;
 
+    m_summary.clear();
+    emit summaryChanged(m_summary);
     setRunning(true);
     m_progress = 0;
     emit progressChanged(0);
@@ -155,6 +162,9 @@ void BatchExportViewModel::cancel() {
 
 void BatchExportViewModel::report(const BatchExport::Result& result) {
     using Outcome = BatchExport::Result::Outcome;
+    // What the run did stays in the window; the alerts below add the failures.
+    m_summary = result.outcome == Outcome::nothing ? QString() : BatchExport::summary(result);
+    emit summaryChanged(m_summary);
     switch (result.outcome) {
     case Outcome::written:
         if (!result.errors.isEmpty())

@@ -56,6 +56,9 @@ public:
     bool isRunning() const { return m_running; }
     double progress() const { return m_progress; }
     void cancel();
+    // What the last run did: files written, projects without a transcript,
+    // erased rows left out; empty before the first run and while one runs.
+    const QString& summary() const { return m_summary; }
 
     // The template of the stored key, when one exists.
     static std::optional<RTemplate> chosenTemplate();
@@ -66,6 +69,7 @@ signals:
     void templateMenusChanged();
     void runningChanged(bool running);
     void progressChanged(double value);
+    void summaryChanged(const QString& summary);
     // After a run's result was shown.
     void finished(const BatchExport::Result& result);
 
@@ -82,5 +86,6 @@ private:
     bool m_winCloseMark = false;
     bool m_running = false;
     double m_progress = 0;
+    QString m_summary;
     std::optional<WorkHandle> m_run;
 };

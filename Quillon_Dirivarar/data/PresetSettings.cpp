@@ -2,6 +2,7 @@
 #include "data/PresetSettings.h"
 
 #include "data/RModel.h"
+#include "platform/objectstore/ObjectStore.h"
 
 #include <type_traits>
 
@@ -78,4 +79,11 @@ QStringList settingsDifferences(const RProjectPreset& preset, const RProject& pr
 
 QStringList settingsDifferences(const RProject& a, const RProject& b) {
     return differences(a, b);
+}
+
+std::optional<RProjectPreset> livePreset(const Link<RProjectPreset>& link) {
+    std::optional<RProjectPreset> preset = ObjectStore::resolve(link);
+    if (preset && preset->state == PresetState::deleted)
+        return std::nullopt;
+    return preset;
 }

@@ -8,6 +8,10 @@
 
 struct RModel;
 
+// The preset a link names, unless it was deleted: records keep their link to a
+// deleted preset, and no one honours it (its settings, its name, its menus).
+std::optional<RProjectPreset> livePreset(const Link<RProjectPreset>& link);
+
 // The settings that a preset carries: fields of the same name and type on
 // RProjectPreset and RProject, in the order that settingsDifferences examines
 // and reports them. The second column tells what applying a preset does with

@@ -2,6 +2,7 @@
 #include "data/ProjectDBHelper.h"
 #include "texts/Texts.h"
 
+#include "data/PresetSettings.h"
 #include "data/ProjectSettingsSeed.h"
 #include "data/RModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -77,7 +78,7 @@ void applyFirstPreset(const NewProjectServices& services, const QString& project
                       const std::optional<RProjectPreset>& own, const std::optional<RProjectGroup>& group) {
     std::optional<RProjectPreset> preset = own;
     if (!preset && group)
-        preset = ObjectStore::resolve(group->preset);
+        preset = livePreset(group->preset);
     if (!preset)
         preset = storedLatestProjectPreset();
     if (preset && services.applyPreset)

@@ -2,11 +2,13 @@
 #include "editor/TaskEditorViewModel.h"
 
 #include "editor/EditorPort.h"
+#include "editor/RowOverlaps.h"
 
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 #include "vocab/TimePosition.h"
 
 #include <algorithm>
@@ -24,6 +26,35 @@ void setTimes(RSubtitle& row, qint64 t0, qint64 t1) {
     row.t1 = t1;
     row.tlen = t1 - t0;
     row.tft = row.timeRangeText();
+}
+
+// A row left with no length is marked as imported rows of no length are; the
+// mark goes again once the row has a length.
+void markLength(RSubtitle& row) {
+    const QString text = Texts::textRowStarttimeAndEndtimeLengh();
+    if (row.tlen < 1) {
+        row.warn = true;
+        row.warnMsg = text;
+    } else if (row.warn && row.warnMsg == text) {
+        row.warn = false;
+        row.warnMsg.clear();
+    }
+}
+
+// The rows the table and the waveform show: erased rows left out.
+QList<RSubtitle> shownOnly(const QList<RSubtitle>& rows) {
+    QList<RSubtitle> out;
+    for (const RSubtitle& row : rows)
+        if (!row.erased)
+            out.append(row);
+    return out;
+}
+
+QSet<qint64> idSet(const QList<RSubtitle>& rows) {
+    QSet<qint64> ids;
+    for (const RSubtitle& row : rows)
+        ids.insert(row.id);
+    return ids;
 }
 
 std::optional<qint64> signedInteger(const QString& text) {
@@ -55,6 +86,34 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
             return false;
         }
     }
+    // What the shift does besides moving: rows cut off at 0:00 (some of them
+    // left with no length) and rows it makes start before the row above ends.
+    // Asked before anything is written; the rows are marked afterwards.
+    QList<RSubtitle> after = rows;
+    qint64 clipped = 0;
+    qint64 emptied = 0;
+    for (RSubtitle& row : after) {
+        const bool hadLength = row.tlen >= 1;
+        if (row.t0 + startVal < 0 || row.t1 + endVal < 0)
+            ++clipped;
+        setTimes(row, std::max<qint64>(0, row.t0 + startVal), std::max<qint64>(0, row.t1 + endVal));
+        if (hadLength && row.tlen < 1)
+            ++emptied;
+    }
+    const qsizetype madeOverlaps =
+        std::max<qsizetype>(0, RowOverlaps::count(shownOnly(after)) - RowOverlaps::count(shownOnly(rows)));
+    if (clipped > 0 || madeOverlaps > 0) {
+        QStringList told;
+        if (clipped > 0)
+            told << Texts::counted("textNRowsWouldBeMovedBefore000AndCutOffThere", clipped);
+        if (emptied > 0)
+            told << Texts::counted("textNRowsWouldBeLeftWithNoLength", emptied);
+        if (madeOverlaps > 0)
+            told << Texts::counted("textNRowsWouldStartBeforeTheRowAboveEnds", madeOverlaps);
+        told << Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe();
+        if (!m_services.port.confirmAreYouSure(told.join(u' '), MText::sysConfirm()))
+            return false;
+    }
     const qint64 step = openRowStep(EditorHistory::idsOf(rows));
     ObjectStore::write([&](WriteTxn& txn) {
         for (const RSubtitle& row : rows) {
@@ -66,8 +125,10 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
                 stored->t1src = stored->t1;
             }
             setTimes(*stored, std::max<qint64>(0, stored->t0 + startVal), std::max<qint64>(0, stored->t1 + endVal));
+            markLength(*stored);
             txn.update(*stored);
         }
+        RowOverlaps::apply(txn, RowOverlaps::changes(shownOnly(after), idSet(after)));
     });
     closeRowStep(step);
     return true;
@@ -75,6 +136,10 @@ bool TaskEditorViewModel::batchModifyTimeRange(qint64 startVal, qint64 endVal) {
 
 void TaskEditorViewModel::restoreSourceTimes() {
     const QList<RSubtitle> rows = shiftedInCueOrder(subtitles());
+    QList<RSubtitle> after = rows;
+    for (RSubtitle& row : after)
+        if (row.t0src && row.t1src)
+            setTimes(row, *row.t0src, *row.t1src);
     recordRowStep(EditorHistory::idsOf(rows), [&] {
         ObjectStore::write([&](WriteTxn& txn) {
             for (const RSubtitle& row : rows) {
@@ -82,8 +147,10 @@ void TaskEditorViewModel::restoreSourceTimes() {
                 if (!stored || !stored->t0src || !stored->t1src)
                     continue;
                 setTimes(*stored, *stored->t0src, *stored->t1src);
+                markLength(*stored);
                 txn.update(*stored);
             }
+            RowOverlaps::apply(txn, RowOverlaps::changes(shownOnly(after), idSet(after)));
         });
     });
 }

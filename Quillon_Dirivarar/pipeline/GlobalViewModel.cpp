@@ -127,10 +127,16 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
     QStringList ids;
     for (const RProject& p : added)
         ids.append(p.projectId);
-    m_services.clock.after(300, this, [this, ids] {
-        selection = QSet<QString>(ids.begin(), ids.end());
-        emit changed();
-    });
+    const bool unasked = m_keepSelection > 0 || (appendParam && appendParam->isFromMonitor.value_or(false));
+    if (unasked) {
+        for (const QString& id : std::as_const(ids))
+            m_arrivedUnasked.insert(id);
+    } else {
+        m_services.clock.after(300, this, [this, ids] {
+            selection = QSet<QString>(ids.begin(), ids.end());
+            emit changed();
+        });
+    }
     // What the files meet on their way from here to their start is told once.
     m_services.addedFiles.begin(ids);
     auto start = [this, added, appendParam, ids] {
@@ -569,8 +575,10 @@ std::optional<RProject> GlobalViewModel::nextQueuedProject() const {
 
 void GlobalViewModel::startNextQueuedProject() {
     if (const auto next = nextQueuedProject()) {
-        selection = {next->projectId};
-        emit changed();
+        if (!m_arrivedUnasked.remove(next->projectId)) {
+            selection = {next->projectId};
+            emit changed();
+        }
         startProject(*next, false);
         m_services.port.trackEvent(QStringLiteral("Auto Next Project"), {}, true);
         return;

@@ -62,8 +62,24 @@ public:
     // used (the user is told which). Returns the new projects. A subtitle file
     // whose import is refused once prepared (told in an alert) has its project
     // deleted again before the others start.
+    // The new projects become the list's selection, except those of a watched
+    // folder (isFromMonitor) and those added while a KeepSelection lives:
+    // work that arrives by itself leaves the person's choice alone, also when
+    // the run queue starts it.
     QList<RProject> addProjects(const QList<QUrl>& urls, const QList<RProject>& sources = {},
                                 const std::optional<RProjectApppendParam>& appendParam = std::nullopt);
+    // While one lives, projects added leave the selection as it is (files a
+    // later launch hands over).
+    class KeepSelection {
+    public:
+        explicit KeepSelection(GlobalViewModel& global) : m_global(global) { ++m_global.m_keepSelection; }
+        ~KeepSelection() { --m_global.m_keepSelection; }
+        KeepSelection(const KeepSelection&) = delete;
+        KeepSelection& operator=(const KeepSelection&) = delete;
+
+    private:
+        GlobalViewModel& m_global;
+    };
     void reloadProjects();
     // Reads the media length of each project beside the windows (without
     // extracting its audio) and stores it for those that have none yet, so
@@ -209,4 +225,7 @@ private:
     PipelineServices& m_services;
     bool m_ratingRequested = false;
     std::shared_ptr<SlicedWork> m_bulkWork;
+    int m_keepSelection = 0;
+    // Projects that arrived by themselves: starting them selects nothing.
+    QSet<QString> m_arrivedUnasked;
 };

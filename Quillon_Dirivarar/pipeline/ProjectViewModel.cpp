@@ -2,6 +2,7 @@
 #include "pipeline/ProjectViewModel.h"
 
 #include "data/EnumDisplayTexts.h"
+#include "data/PresetSettings.h"
 #include "data/ProjectDBHelper.h"
 #include "pipeline/PipelineNeighbours.h"
 #include "pipeline/PipelinePort.h"
@@ -162,7 +163,7 @@ void ProjectViewModel::start() {
     project = p;
     if (p.channelsMeta.isEmpty())
         throw error(audioNotExtracted, Texts::textAudioFileNotExtract());
-    if (auto preset = ObjectStore::resolve(p.preset))
+    if (auto preset = livePreset(p.preset))
         SettingsStore::write(SettingsKey::latest_project_preset_id, preset->presetId);
     LogMan::app().info(QStringLiteral("🚀 start project: ") + p.fileName + QStringLiteral(" engine:") + label(p.engine) +
                        QStringLiteral(" vad:") + (p.vad ? QStringLiteral("true") : QStringLiteral("false")));

@@ -4,6 +4,8 @@
 #include "data/EnumDisplayTexts.h"
 #include "data/PresetSettings.h"
 #include "data/RModel.h"
+#include "data/RMonitorFolder.h"
+#include "data/RProjectGroup.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Live.h"
@@ -227,9 +229,41 @@ bool PresetStore::deletePreset(const RProjectPreset& preset) {
     const bool deleted = ObjectStore::write([&](WriteTxn& t) {
         return t.modify<RProjectPreset>(preset.presetId, [](RProjectPreset& p) { p.state = PresetState::deleted; });
     });
-    if (deleted)
+    if (deleted) {
         reloadPresets();
+        tellWhatUsedIt(preset);
+    }
     return deleted;
+}
+
+void PresetStore::tellWhatUsedIt(const RProjectPreset& preset) {
+    if (!m_services.inform)
+        return;
+    const QString id = preset.presetId;
+    qint64 folders = 0;
+    for (const RMonitorFolder& folder : ObjectStore::objects<RMonitorFolder>())
+        if (folder.preset.key() == id && folder.state != MonitorFolderState::deleted)
+            ++folders;
+    qint64 groups = 0;
+    for (const RProjectGroup& group : ObjectStore::objects<RProjectGroup>())
+        if (group.preset.key() == id && group.state != RProjectGroupState::deleted)
+            ++groups;
+    const qint64 projects =
+        ObjectStore::count<RProject>(Query()
+                                         .where(QStringLiteral("preset"), id)
+                                         .where(QStringLiteral("type"), ProjectType::user)
+                                         .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
+    QStringList users;
+    if (folders > 0)
+        users << Texts::counted("textNWatchedFolders", folders);
+    if (groups > 0)
+        users << Texts::counted("textNProjectGroups", groups);
+    if (projects > 0)
+        users << Texts::counted("textNProjects", projects);
+    if (users.isEmpty())
+        return;
+    m_services.inform(Texts::textThePreset1IsDeletedWhatUsedItTakesTheDefault().arg(shownName(preset),
+                                                                                    users.join(QStringLiteral(", "))));
 }
 
 bool PresetStore::renamePreset(const RProjectPreset& preset, const QString& name) {

@@ -32,6 +32,8 @@ public:
     struct Services {
         // Asks to delete; message is the preset's name. True when confirmed.
         std::function<bool(const QString& message)> confirmDelete;
+        // Tells the person something that happened (an informational alert).
+        std::function<void(const QString& message)> inform;
     };
 
     static inline const QString commonPresetId = QStringLiteral("sys.common");
@@ -93,7 +95,9 @@ public:
     // A user copy named "<name> (Copy)", active, under a new id; returns it.
     std::optional<RProjectPreset> duplicatePreset(const RProjectPreset& preset);
     // After confirmation, sets the state to deleted. System presets are
-    // refused. True when deleted.
+    // refused. True when deleted. Watched folders, groups and projects keep
+    // their link, which no one honours any more (livePreset): the person is
+    // told once how many of them take the default from now on.
     bool deletePreset(const RProjectPreset& preset);
     // Renames; an empty name changes nothing (false).
     bool renamePreset(const RProjectPreset& preset, const QString& name);
@@ -121,6 +125,8 @@ signals:
     void editingFinished(quint64 session);
 
 private:
+    void tellWhatUsedIt(const RProjectPreset& preset);
+
     Services m_services;
     QList<RProjectPreset> m_presets;
     QList<RProjectPreset> m_projectActive;

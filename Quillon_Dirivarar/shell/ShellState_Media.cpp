@@ -165,9 +165,18 @@ void ShellState::runMaskVideoJob(const QString& projectId, const QString& output
 // ---- Cue clip playback ------------------------------------------------------------------
 
 void ShellState::playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip) {
+    // A row that cannot be played says why, where the person pressed play.
+    const auto cannotPlay = [this, &row, &clip] {
+        clip.setState(PlayClipState::error);
+        const auto project = ObjectStore::object<RProject>(row.projectId);
+        const QString name = project ? project->fileName : row.projectName.value_or(row.projectId);
+        m_port.showAlert(QString(), Texts::textTheProject1HasNoMediaToPlayThisRowFrom().arg(name));
+    };
     const auto clipPath = row.clipAudioPath();
-    if (!clipPath)
+    if (!clipPath) {
+        cannotPlay();
         return;
+    }
     clip.setState(PlayClipState::playing);
     QPointer<PlayClipViewModel> clipGuard(&clip);
     if (QFileInfo::exists(*clipPath)) {
@@ -182,8 +191,8 @@ void ShellState::playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip)
     }
     LogMan::app().debug(QStringLiteral("audio clip not exist : ") + *clipPath);
     const auto source = row.audioFilePath();
-    if (!source) {
-        clip.setState(PlayClipState::error);
+    if (!source || !QFileInfo::exists(*source)) {
+        cannotPlay();
         return;
     }
     const RSubtitle frozen = row;
@@ -202,6 +211,8 @@ void ShellState::playCueAudioClip(const RSubtitle& row, PlayClipViewModel& clip)
                     return;
                 if (!result.succeeded() || !*result.value) {
                     clipGuard->setState(PlayClipState::error);
+                    if (result.error && !result.cancelled)
+                        m_global.services().port.reportError(*result.error, std::nullopt, true);
                     return;
                 }
                 if (QFileInfo::exists(target)) {

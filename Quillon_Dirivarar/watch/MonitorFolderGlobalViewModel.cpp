@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watch/MonitorFolderGlobalViewModel.h"
 
+#include "data/PresetSettings.h"
 #include "data/RProjectPreset.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
@@ -272,7 +273,7 @@ void MonitorFolderGlobalViewModel::revealMonitorFolder(const QString& folderId) 
 
 void MonitorFolderGlobalViewModel::openMonitorFolder(const QString& folderId) {
     const auto stored = folder(folderId);
-    const auto preset = stored ? ObjectStore::resolve(stored->preset) : std::nullopt;
+    const auto preset = stored ? livePreset(stored->preset) : std::nullopt;
     if (!preset)
         return;
     const QString path = WatchPaths::localPath(preset->autoExportFolder);
@@ -361,7 +362,7 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
     RProjectApppendParam param;
     param.isFromMonitor = true;
     if (const auto stored = folder(batch.folderId))
-        if (const auto preset = ObjectStore::resolve(stored->preset))
+        if (const auto preset = livePreset(stored->preset))
             param.preset = *preset;
     // The files one by one after a refusal: what each meets is told with the others.
     std::optional<AddedFilesAlerts::Scope> together;
@@ -472,8 +473,7 @@ void MonitorFolderGlobalViewModel::lookAtFilesChangedWhileUnwatched(const QStrin
                                                                     const QString& folderPath) {
     const QString inside = QDir::cleanPath(folderPath) + u'/';
     QStringList paths;
-    for (const RProject& p :
-         ObjectStore::objects<RProject>(Query().where(QStringLiteral("fromMonitor"), true))) {
+    for (const RProject& p : ObjectStore::objects<RProject>(Query().where(QStringLiteral("fromMonitor"), true))) {
         if (p.state == ProjectState::deleted || p.fileSize <= 0)
             continue;
         const QString media = mediaPathOf(p);

@@ -2,6 +2,7 @@
 #include "waveform/EditorWaveform.h"
 
 #include "editor/EditorPort.h"
+#include "editor/RowOverlaps.h"
 #include "editor/TaskEditorViewModel.h"
 #include "media/MediaKit.h"
 #include "pipeline/ProjectKit.h"
@@ -88,23 +89,40 @@ void EditorWaveform::load(WaveformLoadState startState) {
             },
             Qt::QueuedConnection);
     };
-    using Result = WorkResult<std::optional<QList<float>>>;
+    // The values, or none with whether the media simply has no sound.
+    struct Loaded {
+        std::optional<QList<float>> values;
+        bool withoutSound = false;
+    };
+    using Result = WorkResult<Loaded>;
     m_loadWork = m_runner.run(
         this,
         [frozen, denoise, status](const CancelToken& cancel) {
-            return WaveformExtractor::loadWaveform(frozen, denoise, status, cancel);
+            try {
+                Loaded loaded{WaveformExtractor::loadWaveform(frozen, denoise, status, cancel)};
+                if (!loaded.values)
+                    loaded.withoutSound = WaveformExtractor::mediaHasNoSound(frozen, cancel);
+                return loaded;
+            } catch (...) {
+                if (!cancel.isCancelled() && WaveformExtractor::mediaHasNoSound(frozen, cancel))
+                    return Loaded{std::nullopt, true};
+                throw;
+            }
         },
         std::function<void(const Result&)>([this, generation](const Result& result) {
             if (generation != m_loadGeneration)
                 return; // a later load decides
             m_extraState.reset();
-            if (result.succeeded() && result.value->has_value()) {
-                m_datas = **result.value;
+            m_withoutSound = result.succeeded() && result.value->withoutSound;
+            if (result.succeeded() && result.value->values) {
+                m_datas = *result.value->values;
                 m_loadState = WaveformLoadState::success;
             } else {
                 if (result.error)
                     LogMan::app().error(QStringLiteral("waveform data loading failed: ") +
                                         result.error->localizedDescription());
+                else if (m_withoutSound)
+                    LogMan::app().info(QStringLiteral("no waveform: the media has no audio stream"));
                 m_loadState = WaveformLoadState::fail;
             }
             emit changed();
@@ -178,12 +196,16 @@ void EditorWaveform::writeStretch(const RSubtitle& row, qint64 t0, qint64 t1) {
     try {
         m_editor.recordRowStep({row.id}, [&] {
             ObjectStore::write([&](WriteTxn& txn) {
+                std::optional<RSubtitle> written;
                 txn.modify<RSubtitle>(row.id, [&](RSubtitle& stored) {
                     stored.t0 = t0;
                     stored.t1 = t1;
                     stored.tlen = t1 - t0;
                     stored.tft = stored.timeRangeText();
+                    written = stored;
                 });
+                if (written)
+                    RowOverlaps::apply(txn, RowOverlaps::changesFor(m_editor.visibleRows(), {*written}));
             });
         });
     } catch (const ObjectStoreError& error) {

@@ -43,6 +43,9 @@ public:
     // The values carry the background-music removal (until the next reload).
     bool datasRemoved() const { return m_datasRemoved; }
     WaveformLoadState loadState() const { return m_loadState; }
+    // The load failed because the media holds no sound at all: the view says
+    // so instead of a failure.
+    bool isWithoutSound() const { return m_withoutSound; }
     // The status line while ffmpeg makes the values ("(12.3%)"); absent otherwise.
     const std::optional<QString>& extraState() const { return m_extraState; }
 
@@ -160,6 +163,7 @@ private:
     QList<float> m_datas;
     bool m_datasRemoved = false;
     WaveformLoadState m_loadState = WaveformLoadState::unload;
+    bool m_withoutSound = false;
     std::optional<QString> m_extraState;
     bool m_loadStarted = false;
     quint64 m_loadGeneration = 0;

@@ -2,6 +2,7 @@
 #include "waveform/EditorWaveform.h"
 
 #include "editor/EditorPort.h"
+#include "editor/RowOverlaps.h"
 #include "editor/TaskEditorViewModel.h"
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -51,16 +52,19 @@ void EditorWaveform::writeTimes(const QList<std::pair<RSubtitle, AlignedTimes>>&
     qint64 skipped = 0;
     try {
         ObjectStore::write([&](WriteTxn& txn) {
+            QList<RSubtitle> written;
             for (const auto& [row, times] : rows) {
-                const bool found = txn.modify<RSubtitle>(row.id, [&times](RSubtitle& stored) {
+                const bool found = txn.modify<RSubtitle>(row.id, [&times, &written](RSubtitle& stored) {
                     stored.t0 = times.t0;
                     stored.t1 = times.t1;
                     stored.tlen = times.t1 - times.t0;
                     stored.tft = stored.timeRangeText();
+                    written.append(stored);
                 });
                 if (!found)
                     ++skipped;
             }
+            RowOverlaps::apply(txn, RowOverlaps::changesFor(m_editor.visibleRows(), written));
         });
     } catch (const ObjectStoreError& error) {
         LogMan::app().error(QStringLiteral("writing aligned rows failed: ") + error.message());

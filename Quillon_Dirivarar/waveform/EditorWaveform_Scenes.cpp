@@ -5,6 +5,7 @@
 
 #include "editor/EditorNeighbours.h"
 #include "editor/EditorPort.h"
+#include "editor/RowOverlaps.h"
 #include "editor/TaskEditorViewModel.h"
 #include "media/MediaAnalysis.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -37,6 +38,9 @@ std::optional<double> EditorWaveform::dropEdge(qint64 rowId, bool isStart, qint6
                     stored.tft = stored.timeRangeText();
                     written = stored;
                 });
+                // An edge dragged over a neighbour's is marked, as every overlap is.
+                if (written)
+                    RowOverlaps::apply(txn, RowOverlaps::changesFor(m_editor.visibleRows(), {*written}));
             });
         });
     } catch (const ObjectStoreError& error) {

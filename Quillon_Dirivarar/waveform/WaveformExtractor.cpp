@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waveform/WaveformExtractor.h"
 
+#include "media/LibavProbe.h"
 #include "media/MediaAnalysis.h"
 #include "media/MediaKit.h"
 #include "media/WavFile.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <QtEndian>
 
 #include <algorithm>
@@ -110,6 +112,19 @@ bool isCurrent(const QFileInfo& level, const std::optional<QString>& wavPath) {
 }
 
 } // namespace
+
+bool mediaHasNoSound(const RProject& project, const CancelToken& cancel) {
+    const QString path = project.fileUrl.startsWith(u'/') ? project.fileUrl : QUrl(project.fileUrl).toLocalFile();
+    if (path.isEmpty())
+        return false;
+    const LibavProbe::Result probed = LibavProbe::probe(path, cancel);
+    if (!probed.media)
+        return false;
+    for (const auto& stream : probed.media->streams)
+        if (stream.codecType == u"audio")
+            return false;
+    return true;
+}
 
 std::optional<QList<float>> loadWaveform(const RProject& project, bool denoise, const StatusWriter& status,
                                          const CancelToken& cancel) {

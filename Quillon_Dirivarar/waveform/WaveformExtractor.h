@@ -46,6 +46,11 @@ void logLoadDuration(double seconds);
 
 // The values of the project: from its level file when one is there and not
 // older than the audio, else made from "audio.wav" with ffmpeg and stored.
+// Whether the project's media file reads and holds no audio stream at all (a
+// video without sound): its waveform cannot be made, and that is no failure.
+// Probes the file; runs on a background thread.
+bool mediaHasNoSound(const RProject& project, const CancelToken& cancel);
+
 // Absent (nothing could be made) for a project without an audio path. Throws a
 // DomainError when the level file cannot be read, the audio is missing,
 // unreadable or truncated, or ffmpeg fails or is cancelled. Runs on a

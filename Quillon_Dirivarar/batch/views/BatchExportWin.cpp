@@ -149,6 +149,13 @@ BatchExportWin::BatchExportWin(QList<RProject> projects, std::unique_ptr<BatchEx
     buttons->addWidget(m_export);
     buttons->addStretch();
     column->addLayout(buttons);
+    m_summary = new QLabel(content);
+    m_summary->setObjectName(QStringLiteral("batchExportSummary"));
+    m_summary->setWordWrap(true);
+    m_summary->setAlignment(Qt::AlignHCenter);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_summary->hide();
+    column->addWidget(m_summary);
     column->addStretch();
     setContent(content);
 
@@ -177,6 +184,10 @@ BatchExportWin::BatchExportWin(QList<RProject> projects, std::unique_ptr<BatchEx
     connect(vm, &BatchExportViewModel::templateMenusChanged, this, &BatchExportWin::refreshTemplates);
     connect(vm, &BatchExportViewModel::projectsChanged, this, &BatchExportWin::refreshProjects);
     connect(vm, &BatchExportViewModel::runningChanged, this, &BatchExportWin::showRunning);
+    connect(vm, &BatchExportViewModel::summaryChanged, this, [this](const QString& summary) {
+        m_summary->setText(summary);
+        m_summary->setVisible(!summary.isEmpty());
+    });
     connect(vm, &BatchExportViewModel::progressChanged, this,
             [this](double value) { m_progress->setValue(int(value * 1000)); });
 

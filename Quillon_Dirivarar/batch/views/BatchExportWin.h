@@ -38,6 +38,8 @@ public:
 
     BatchExportViewModel& viewModel() { return *m_viewModel; }
     QListWidget* projectList() const { return m_list; }
+    // The line that says what the last run did.
+    QLabel* summaryLabel() const { return m_summary; }
     QComboBox* templatePicker() const { return m_templates; }
     QComboBox* strategyPicker() const { return m_strategy; }
     QPushButton* exportButton() const { return m_export; }
@@ -68,5 +70,6 @@ private:
     QPushButton* m_export = nullptr;
     QWidget* m_runRow = nullptr;
     QProgressBar* m_progress = nullptr;
+    QLabel* m_summary = nullptr;
     bool m_refreshing = false;
 };

@@ -41,7 +41,9 @@ EditorBottomWaveformView::EditorBottomWaveformView(TaskEditorViewModel& editor, 
     m_failed = new QWidget(this);
     auto* failedRow = new QHBoxLayout(m_failed);
     failedRow->addStretch();
-    failedRow->addWidget(new QLabel(Texts::textLoadWavefromDataFail(), m_failed));
+    m_failedText = new QLabel(Texts::textLoadWavefromDataFail(), m_failed);
+    m_failedText->setObjectName(QStringLiteral("waveformFailedText"));
+    failedRow->addWidget(m_failedText);
     failedRow->addStretch();
     for (QWidget* w : {m_generating, m_aligning, m_sceneCut, m_failed})
         stack->addWidget(w);
@@ -105,6 +107,8 @@ void EditorBottomWaveformView::refresh() {
     m_sceneCutDetail->setText(sceneProgress.value_or(QString()));
     m_sceneCutDetail->setVisible(sceneProgress.has_value());
     m_failed->setVisible(state == WaveformLoadState::fail);
+    m_failedText->setText(m_waveform.isWithoutSound() ? Texts::textThisMediaHasNoSoundSoThereIsNoWaveform()
+                                                      : Texts::textLoadWavefromDataFail());
     update();
 }
 

@@ -58,6 +58,7 @@ private:
     QWidget* m_sceneCut = nullptr;
     QLabel* m_sceneCutDetail = nullptr;
     QWidget* m_failed = nullptr;
+    QLabel* m_failedText = nullptr;
     QStackedLayout* m_stack = nullptr;
     QPointer<WaveformEnergyView> m_view;
 };

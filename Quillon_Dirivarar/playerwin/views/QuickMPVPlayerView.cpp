@@ -115,8 +115,9 @@ QuickMPVPlayerView::QuickMPVPlayerView(QuickPlayControlViewModels& bundle, Remot
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(kAutoHideDelayMs);
     connect(&m_hideTimer, &QTimer::timeout, this, [this] {
-        // Still playing: the bar goes.
-        if (!isPaused())
+        // Still playing: the bar goes, unless there is no picture it would
+        // make room for (audio-only media): its time and position stay.
+        if (!isPaused() && !showsCover())
             hideBar();
     });
 
@@ -216,6 +217,8 @@ void QuickMPVPlayerView::refresh() {
     coverColours.setColor(QPalette::WindowText, light ? QColor(Qt::black) : QColor(Qt::white));
     m_cover->setPalette(coverColours);
     m_cover->setVisible(m_player->cover() == CoverType::audio);
+    if (showsCover() && !m_isControlBarVisible && !m_hideTimer.isActive())
+        showBar();
     m_loading->setVisible(m_player->initState() == MPlayerInitState::loading && m_player->cover() != CoverType::audio);
     m_bar->setStyleSheet(light ? QStringLiteral("#quickControlBar { background: rgba(255,255,255,0.9); }")
                                : QStringLiteral("#quickControlBar { background: qlineargradient(x1:0, y1:0, x2:0, "
@@ -290,6 +293,10 @@ void QuickMPVPlayerView::showBar() {
     animateOffsetTo(0, 350);
 }
 
+bool QuickMPVPlayerView::showsCover() const {
+    return m_player && m_player->cover() == CoverType::audio;
+}
+
 void QuickMPVPlayerView::hideBar() {
     m_isControlBarVisible = false;
     animateOffsetTo(kHideOffset, 400);
@@ -303,6 +310,8 @@ void QuickMPVPlayerView::showAndScheduleHide() {
 }
 
 void QuickMPVPlayerView::toggleControlBar() {
+    if (m_isControlBarVisible && showsCover())
+        return;
     if (m_isControlBarVisible) {
         m_hideTimer.stop();
         hideBar();

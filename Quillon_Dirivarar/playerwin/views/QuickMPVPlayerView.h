@@ -52,6 +52,8 @@ public:
     bool isControlBarVisible() const { return m_isControlBarVisible; }
     int controlBarOffset() const { return m_controlBarOffset; }
     bool isHideScheduled() const { return m_hideTimer.isActive(); }
+    // Audio-only media: the cover shows, and the control bar stays.
+    bool showsCover() const;
 
     // The video's context menu (the caller owns it).
     QMenu* makeContextMenu(QWidget* parent);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presets/views/PresetFolderCells.h"
 
+#include "data/PresetSettings.h"
 #include "data/RMonitorFolder.h"
 #include "data/RProjectPreset.h"
 #include "data/RTemplate.h"
@@ -44,7 +45,7 @@ ColumnModelPresetView::ColumnModelPresetView(PresetStore& store, const QString& 
 
 void ColumnModelPresetView::refresh() {
     const std::optional<RMonitorFolder> folder = folderOf(m_folderId);
-    const std::optional<RProjectPreset> preset = folder ? ObjectStore::resolve(folder->preset) : std::nullopt;
+    const std::optional<RProjectPreset> preset = folder ? livePreset(folder->preset) : std::nullopt;
     setText(preset ? PresetStore::shownName(*preset) : MText::sysUnset());
     const bool enabled = folder && folder->enable;
     UiColors::setThemedTextColor(this, enabled ? &UiColors::primaryLabel : &UiColors::secondaryLabel);
@@ -54,7 +55,8 @@ void ColumnModelPresetView::fillMenu() {
     QMenu* list = menu();
     list->clear();
     const std::optional<RMonitorFolder> folder = folderOf(m_folderId);
-    const std::optional<QString> current = folder ? folder->preset.key() : std::nullopt;
+    const std::optional<RProjectPreset> live = folder ? livePreset(folder->preset) : std::nullopt;
+    const std::optional<QString> current = live ? std::optional<QString>(live->presetId) : std::nullopt;
     auto* group = new QActionGroup(list);
     for (const RProjectPreset& preset : m_store.modelPresetsProjectActive()) {
         QAction* choice = list->addAction(PresetStore::shownName(preset));

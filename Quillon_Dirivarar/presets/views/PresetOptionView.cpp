@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "presets/views/PresetOptionView.h"
 
+#include "data/PresetSettings.h"
 #include "data/RProject.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
@@ -83,7 +84,7 @@ bool PresetOptionView::isSavingShown() const {
 
 void PresetOptionView::refresh() {
     const std::optional<RProject> project = ObjectStore::object<RProject>(m_projectId);
-    const std::optional<RProjectPreset> linked = project ? ObjectStore::resolve(project->preset) : std::nullopt;
+    const std::optional<RProjectPreset> linked = project ? livePreset(project->preset) : std::nullopt;
     if (linked) {
         m_button->setIcon(QIcon());
         m_button->setText(PresetStore::shownName(*linked));
@@ -98,7 +99,8 @@ void PresetOptionView::refresh() {
 void PresetOptionView::fillMenu() {
     m_menu->clear();
     const std::optional<RProject> project = ObjectStore::object<RProject>(m_projectId);
-    const bool linked = project && project->preset.key().has_value();
+    // A deleted preset is linked no more: nothing to overwrite or unlink.
+    const bool linked = project && livePreset(project->preset).has_value();
     const QList<RProjectPreset>& offered =
         m_kind == PresetFileKind::stream ? m_store.modelPresetsStreamActive() : m_store.modelPresetsProjectActive();
     if (offered.isEmpty()) {
@@ -173,7 +175,7 @@ void PresetOptionView::saveAsNewPreset() {
 
 void PresetOptionView::overwritePreset() {
     const std::optional<RProject> project = ObjectStore::object<RProject>(m_projectId);
-    const std::optional<RProjectPreset> linked = project ? ObjectStore::resolve(project->preset) : std::nullopt;
+    const std::optional<RProjectPreset> linked = project ? livePreset(project->preset) : std::nullopt;
     if (!linked)
         return;
     m_store.savePreset(*linked, m_projectId);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "projectlist/views/ProjectGroupSidebar.h"
 
+#include "data/PresetSettings.h"
 #include "data/RProject.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -294,9 +295,8 @@ void ProjectGroupSidebar::rebuild() {
     for (const RProjectGroup& g : m_groups.allGroups) {
         QString text = g.groupName;
         if (m_groups.isShowGroupPreset)
-            if (const auto presetKey = g.preset.key<RProjectPreset>())
-                if (const auto preset = ObjectStore::object<RProjectPreset>(*presetKey))
-                    text += QStringLiteral("  ") + preset->presetName;
+            if (const auto preset = livePreset(g.preset))
+                text += QStringLiteral("  ") + preset->presetName;
         auto* item = new QListWidgetItem(text, m_list);
         item->setData(ProjectGroupList::groupIdRole, g.groupId);
         item->setFont(font);

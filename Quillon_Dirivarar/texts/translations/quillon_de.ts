@@ -7898,5 +7898,65 @@ Möchten Sie sie ersetzen?</translation>
         <source>AI</source>
         <translation>KI</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Wählen Sie zuerst eine Vorlage: Das Exportformat ist „Vorlage“, aber keine Vorlage ist gewählt.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Die Vorlage „%1“ schreibt die Zeilen eines Projekts und durchläuft „projects“ nicht; mit der Strategie „%2“ würde sie kein Projekt schreiben. Wählen Sie eine Vorlage, die „projects“ durchläuft (etwa „Project Array Markdown“), oder eine andere Strategie.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n Datei geschrieben.</numerusform><numerusform>%n Dateien geschrieben.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n Projekt hat kein Transkript und wurde übersprungen: %1.</numerusform><numerusform>%n Projekte haben kein Transkript und wurden übersprungen: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n gelöschte Zeile wurde im SRT weggelassen.</numerusform><numerusform>%n gelöschte Zeilen wurden im SRT weggelassen.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n überwachter Ordner</numerusform><numerusform>%n überwachte Ordner</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n Projektgruppe</numerusform><numerusform>%n Projektgruppen</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Die Vorgabe „%1“ ist gelöscht. Was sie verwendet hat, nimmt ab jetzt die Standardeinstellungen: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Diese Zeile beginnt, bevor die Zeile darüber endet.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n Zeile würde vor 0:00 verschoben und dort abgeschnitten.</numerusform><numerusform>%n Zeilen würden vor 0:00 verschoben und dort abgeschnitten.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n Zeile hätte danach keine Länge mehr.</numerusform><numerusform>%n Zeilen hätten danach keine Länge mehr.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n Zeile würde beginnen, bevor die Zeile darüber endet.</numerusform><numerusform>%n Zeilen würden beginnen, bevor die Zeile darüber endet.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Die Zeilen trotzdem verschieben? Diese Zeilen werden in der Tabelle markiert.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Dieses Medium hat keinen Ton, daher gibt es keine Wellenform.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Das Projekt „%1“ hat kein Medium, aus dem diese Zeile abgespielt werden könnte.</translation>
+    </message>
 </context>
 </TS>

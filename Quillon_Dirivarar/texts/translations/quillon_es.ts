@@ -7898,5 +7898,65 @@ Do you want to replace them?</source>
         <source>AI</source>
         <translation>IA</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Elige primero una plantilla: el formato de exportación es «Plantilla» y no hay ninguna plantilla elegida.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>La plantilla «%1» escribe las filas de un proyecto y no recorre «projects», así que la estrategia «%2» no escribiría ningún proyecto. Elige una plantilla que recorra «projects» (como «Project Array Markdown») u otra estrategia.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n archivo escrito.</numerusform><numerusform>%n archivos escritos.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n proyecto no tiene transcripción y se omitió: %1.</numerusform><numerusform>%n proyectos no tienen transcripción y se omitieron: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n fila borrada se dejó fuera del SRT.</numerusform><numerusform>%n filas borradas se dejaron fuera del SRT.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n carpeta vigilada</numerusform><numerusform>%n carpetas vigiladas</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n grupo de proyectos</numerusform><numerusform>%n grupos de proyectos</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>El preajuste «%1» se ha eliminado. Lo que lo usaba toma desde ahora los ajustes predeterminados: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Esta fila empieza antes de que termine la fila de arriba.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n fila se movería antes de 0:00 y se cortaría ahí.</numerusform><numerusform>%n filas se moverían antes de 0:00 y se cortarían ahí.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n fila quedaría sin duración.</numerusform><numerusform>%n filas quedarían sin duración.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n fila empezaría antes de que termine la de arriba.</numerusform><numerusform>%n filas empezarían antes de que termine la de arriba.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>¿Mover las filas de todos modos? Esas filas quedarán marcadas en la tabla.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Este medio no tiene sonido, así que no hay forma de onda.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>El proyecto «%1» no tiene ningún medio desde el que reproducir esta fila.</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Haluatko korvata ne?</translation>
         <source>AI</source>
         <translation>Tekoäly</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Valitse ensin pohja: vientimuoto on ”Pohja”, mutta pohjaa ei ole valittu.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Pohja ”%1” kirjoittaa yhden projektin rivit eikä käy läpi listaa ”projects”, joten strategia ”%2” ei kirjoittaisi yhtään projektia. Valitse pohja, joka käy läpi listan ”projects” (kuten ”Project Array Markdown”), tai toinen strategia.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n tiedosto kirjoitettu.</numerusform><numerusform>%n tiedostoa kirjoitettu.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n projektilla ei ole litterointia, ja se ohitettiin: %1.</numerusform><numerusform>%n projektilla ei ole litterointia, ja ne ohitettiin: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n poistettu rivi jätettiin pois SRT:stä.</numerusform><numerusform>%n poistettua riviä jätettiin pois SRT:stä.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n valvottu kansio</numerusform><numerusform>%n valvottua kansiota</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n projektiryhmä</numerusform><numerusform>%n projektiryhmää</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Esiasetus ”%1” on poistettu. Sitä käyttäneet saavat tästä lähtien oletusasetukset: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Tämä rivi alkaa ennen kuin yllä oleva rivi päättyy.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n rivi siirtyisi ennen kohtaa 0:00 ja katkaistaisiin siihen.</numerusform><numerusform>%n riviä siirtyisi ennen kohtaa 0:00 ja katkaistaisiin siihen.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n rivillä ei jäisi kestoa.</numerusform><numerusform>%n rivillä ei jäisi kestoa.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n rivi alkaisi ennen kuin yllä oleva rivi päättyy.</numerusform><numerusform>%n riviä alkaisi ennen kuin yllä oleva rivi päättyy.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Siirretäänkö rivit silti? Nämä rivit merkitään taulukkoon.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Tässä mediassa ei ole ääntä, joten aaltomuotoa ei ole.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Projektilla ”%1” ei ole mediaa, josta tämän rivin voisi toistaa.</translation>
+    </message>
 </context>
 </TS>

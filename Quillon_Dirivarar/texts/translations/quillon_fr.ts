@@ -7898,5 +7898,65 @@ Voulez-vous les remplacer ?</translation>
         <source>AI</source>
         <translation>IA</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Choisissez d’abord un gabarit : le format d’export est « Gabarit » et aucun gabarit n’est choisi.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Le gabarit « %1 » écrit les lignes d’un seul projet et ne parcourt pas « projects » : la stratégie « %2 » n’écrirait aucun projet. Choisissez un gabarit qui parcourt « projects » (comme « Project Array Markdown ») ou une autre stratégie.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n fichier écrit.</numerusform><numerusform>%n fichiers écrits.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n projet n’a pas de transcription et a été ignoré : %1.</numerusform><numerusform>%n projets n’ont pas de transcription et ont été ignorés : %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n ligne effacée a été laissée hors du SRT.</numerusform><numerusform>%n lignes effacées ont été laissées hors du SRT.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n dossier surveillé</numerusform><numerusform>%n dossiers surveillés</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n groupe de projets</numerusform><numerusform>%n groupes de projets</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Le préréglage « %1 » est supprimé. Ce qui l’utilisait prend désormais les réglages par défaut : %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Cette ligne commence avant la fin de la ligne du dessus.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n ligne passerait avant 0:00 et y serait coupée.</numerusform><numerusform>%n lignes passeraient avant 0:00 et y seraient coupées.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n ligne n’aurait plus de durée.</numerusform><numerusform>%n lignes n’auraient plus de durée.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n ligne commencerait avant la fin de celle du dessus.</numerusform><numerusform>%n lignes commenceraient avant la fin de celle du dessus.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Décaler les lignes quand même ? Ces lignes seront marquées dans le tableau.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Ce média n’a pas de son : il n’y a donc pas de forme d’onde.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Le projet « %1 » n’a pas de média à partir duquel lire cette ligne.</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Vuoi sostituirli?</translation>
         <source>AI</source>
         <translation>IA</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Scegli prima un template: il formato di esportazione è «Template» e non è scelto alcun template.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Il template «%1» scrive le righe di un solo progetto e non percorre «projects», quindi la strategia «%2» non scriverebbe alcun progetto. Scegli un template che percorra «projects» (come «Project Array Markdown») o un’altra strategia.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n file scritto.</numerusform><numerusform>%n file scritti.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n progetto non ha trascrizione ed è stato saltato: %1.</numerusform><numerusform>%n progetti non hanno trascrizione e sono stati saltati: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n riga cancellata è stata esclusa dall’SRT.</numerusform><numerusform>%n righe cancellate sono state escluse dall’SRT.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n cartella monitorata</numerusform><numerusform>%n cartelle monitorate</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n gruppo di progetti</numerusform><numerusform>%n gruppi di progetti</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Il preset «%1» è stato eliminato. Ciò che lo usava prende d’ora in poi le impostazioni predefinite: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Questa riga inizia prima che finisca la riga sopra.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n riga finirebbe prima di 0:00 e verrebbe tagliata lì.</numerusform><numerusform>%n righe finirebbero prima di 0:00 e verrebbero tagliate lì.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n riga resterebbe senza durata.</numerusform><numerusform>%n righe resterebbero senza durata.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n riga inizierebbe prima che finisca quella sopra.</numerusform><numerusform>%n righe inizierebbero prima che finisca quella sopra.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Spostare comunque le righe? Quelle righe saranno segnate nella tabella.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Questo media non ha audio, quindi non c’è forma d’onda.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Il progetto «%1» non ha alcun media da cui riprodurre questa riga.</translation>
+    </message>
 </context>
 </TS>

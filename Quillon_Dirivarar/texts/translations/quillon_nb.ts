@@ -7898,5 +7898,65 @@ Vil du erstatte dem?</translation>
         <source>AI</source>
         <translation>KI</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Velg en mal først: eksportformatet er «Mal», og ingen mal er valgt.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Malen «%1» skriver radene til ett prosjekt og går ikke gjennom «projects», så strategien «%2» ville ikke skrive noe prosjekt. Velg en mal som går gjennom «projects» (for eksempel «Project Array Markdown») eller en annen strategi.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n fil skrevet.</numerusform><numerusform>%n filer skrevet.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n prosjekt har ingen transkripsjon og ble hoppet over: %1.</numerusform><numerusform>%n prosjekter har ingen transkripsjon og ble hoppet over: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n slettet rad ble utelatt fra SRT-en.</numerusform><numerusform>%n slettede rader ble utelatt fra SRT-en.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n overvåket mappe</numerusform><numerusform>%n overvåkede mapper</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n prosjektgruppe</numerusform><numerusform>%n prosjektgrupper</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Forhåndsinnstillingen «%1» er slettet. Det som brukte den, får standardinnstillingene fra nå av: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Denne raden begynner før raden over slutter.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n rad ville bli flyttet før 0:00 og kuttet der.</numerusform><numerusform>%n rader ville bli flyttet før 0:00 og kuttet der.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n rad ville stå uten lengde.</numerusform><numerusform>%n rader ville stå uten lengde.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n rad ville begynne før raden over slutter.</numerusform><numerusform>%n rader ville begynne før raden over slutter.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Flytte radene likevel? Disse radene blir merket i tabellen.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Dette mediet har ikke lyd, så det finnes ingen bølgeform.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Prosjektet «%1» har ingen medier å spille av denne raden fra.</translation>
+    </message>
 </context>
 </TS>

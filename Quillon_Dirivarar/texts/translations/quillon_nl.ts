@@ -7898,5 +7898,65 @@ Wilt u ze vervangen?</translation>
         <source>AI</source>
         <translation>AI</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Kies eerst een sjabloon: het exportformaat is ‘Sjabloon’ en er is geen sjabloon gekozen.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Het sjabloon ‘%1’ schrijft de regels van één project en doorloopt ‘projects’ niet, dus de strategie ‘%2’ zou geen enkel project schrijven. Kies een sjabloon dat ‘projects’ doorloopt (zoals ‘Project Array Markdown’) of een andere strategie.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n bestand geschreven.</numerusform><numerusform>%n bestanden geschreven.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n project heeft geen transcriptie en is overgeslagen: %1.</numerusform><numerusform>%n projecten hebben geen transcriptie en zijn overgeslagen: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n gewiste regel is uit de SRT weggelaten.</numerusform><numerusform>%n gewiste regels zijn uit de SRT weggelaten.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n gevolgde map</numerusform><numerusform>%n gevolgde mappen</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n projectgroep</numerusform><numerusform>%n projectgroepen</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>De voorinstelling ‘%1’ is verwijderd. Wat haar gebruikte, krijgt voortaan de standaardinstellingen: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Deze regel begint voordat de regel erboven eindigt.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n regel zou vóór 0:00 komen en daar worden afgekapt.</numerusform><numerusform>%n regels zouden vóór 0:00 komen en daar worden afgekapt.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n regel zou geen lengte meer hebben.</numerusform><numerusform>%n regels zouden geen lengte meer hebben.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n regel zou beginnen voordat de regel erboven eindigt.</numerusform><numerusform>%n regels zouden beginnen voordat de regel erboven eindigt.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>De regels toch verschuiven? Die regels worden in de tabel gemarkeerd.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Deze media heeft geen geluid, dus er is geen golfvorm.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Het project ‘%1’ heeft geen media om deze regel uit af te spelen.</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Czy chcesz je zastąpić?</translation>
         <source>AI</source>
         <translation>SI</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Najpierw wybierz szablon: format eksportu to „Szablon”, a żaden szablon nie jest wybrany.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Szablon „%1” zapisuje wiersze jednego projektu i nie przechodzi przez „projects”, więc strategia „%2” nie zapisałaby żadnego projektu. Wybierz szablon, który przechodzi przez „projects” (np. „Project Array Markdown”), albo inną strategię.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>Zapisano %n plik.</numerusform><numerusform>Zapisano %n pliki.</numerusform><numerusform>Zapisano %n plików.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n projekt nie ma transkrypcji i został pominięty: %1.</numerusform><numerusform>%n projekty nie mają transkrypcji i zostały pominięte: %1.</numerusform><numerusform>%n projektów nie ma transkrypcji i zostały pominięte: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n usunięty wiersz pominięto w SRT.</numerusform><numerusform>%n usunięte wiersze pominięto w SRT.</numerusform><numerusform>%n usuniętych wierszy pominięto w SRT.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n obserwowany folder</numerusform><numerusform>%n obserwowane foldery</numerusform><numerusform>%n obserwowanych folderów</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n grupa projektów</numerusform><numerusform>%n grupy projektów</numerusform><numerusform>%n grup projektów</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Profil „%1” został usunięty. To, co z niego korzystało, używa odtąd ustawień domyślnych: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Ten wiersz zaczyna się, zanim skończy się wiersz powyżej.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n wiersz zostałby przesunięty przed 0:00 i tam ucięty.</numerusform><numerusform>%n wiersze zostałyby przesunięte przed 0:00 i tam ucięte.</numerusform><numerusform>%n wierszy zostałoby przesuniętych przed 0:00 i tam uciętych.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n wiersz nie miałby długości.</numerusform><numerusform>%n wiersze nie miałyby długości.</numerusform><numerusform>%n wierszy nie miałoby długości.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n wiersz zacząłby się, zanim skończy się wiersz powyżej.</numerusform><numerusform>%n wiersze zaczęłyby się, zanim skończy się wiersz powyżej.</numerusform><numerusform>%n wierszy zaczęłoby się, zanim skończy się wiersz powyżej.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Mimo to przesunąć wiersze? Te wiersze zostaną oznaczone w tabeli.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Ten plik nie ma dźwięku, więc nie ma przebiegu fali.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Projekt „%1” nie ma pliku, z którego można odtworzyć ten wiersz.</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Pretende substituí-los?</translation>
         <source>AI</source>
         <translation>IA</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Escolha primeiro um template: o formato de exportação é «Template» e não está escolhido nenhum template.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>O template «%1» escreve as linhas de um projeto e não percorre «projects», por isso a estratégia «%2» não escreveria nenhum projeto. Escolha um template que percorra «projects» (como «Project Array Markdown») ou outra estratégia.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n ficheiro escrito.</numerusform><numerusform>%n ficheiros escritos.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n projeto não tem transcrição e foi ignorado: %1.</numerusform><numerusform>%n projetos não têm transcrição e foram ignorados: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n linha apagada ficou fora do SRT.</numerusform><numerusform>%n linhas apagadas ficaram fora do SRT.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n pasta vigiada</numerusform><numerusform>%n pastas vigiadas</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n grupo de projetos</numerusform><numerusform>%n grupos de projetos</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>A predefinição «%1» foi eliminada. O que a usava passa a usar as definições padrão: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Esta linha começa antes de a linha acima terminar.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n linha passaria para antes de 0:00 e seria cortada aí.</numerusform><numerusform>%n linhas passariam para antes de 0:00 e seriam cortadas aí.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n linha ficaria sem duração.</numerusform><numerusform>%n linhas ficariam sem duração.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n linha começaria antes de a de cima terminar.</numerusform><numerusform>%n linhas começariam antes de a de cima terminar.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Deslocar as linhas mesmo assim? Essas linhas ficarão marcadas na tabela.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Este ficheiro não tem som, por isso não há forma de onda.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>O projeto «%1» não tem ficheiro a partir do qual reproduzir esta linha.</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Vill du ersätta dem?</translation>
         <source>AI</source>
         <translation>AI</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Välj en mall först: exportformatet är ”Mall” och ingen mall är vald.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Mallen ”%1” skriver raderna för ett projekt och går inte igenom ”projects”, så strategin ”%2” skulle inte skriva något projekt. Välj en mall som går igenom ”projects” (till exempel ”Project Array Markdown”) eller en annan strategi.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n fil skriven.</numerusform><numerusform>%n filer skrivna.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n projekt har ingen transkription och hoppades över: %1.</numerusform><numerusform>%n projekt har ingen transkription och hoppades över: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n raderad rad lämnades utanför SRT-filen.</numerusform><numerusform>%n raderade rader lämnades utanför SRT-filen.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n bevakad mapp</numerusform><numerusform>%n bevakade mappar</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n projektgrupp</numerusform><numerusform>%n projektgrupper</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Förinställningen ”%1” är borttagen. Det som använde den får standardinställningarna från och med nu: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Den här raden börjar innan raden ovanför slutar.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n rad skulle flyttas före 0:00 och kapas där.</numerusform><numerusform>%n rader skulle flyttas före 0:00 och kapas där.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n rad skulle bli utan längd.</numerusform><numerusform>%n rader skulle bli utan längd.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n rad skulle börja innan raden ovanför slutar.</numerusform><numerusform>%n rader skulle börja innan raden ovanför slutar.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Flytta raderna ändå? De raderna markeras i tabellen.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Det här mediet har inget ljud, så det finns ingen vågform.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Projektet ”%1” har inget medium att spela upp den här raden från.</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Do you want to replace them?</source>
         <source>AI</source>
         <translation>AI</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>เลือกเทมเพลตก่อน: รูปแบบการส่งออกคือ “เทมเพลต” แต่ยังไม่ได้เลือกเทมเพลต</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>เทมเพลต “%1” เขียนแถวของโปรเจกต์เดียวและไม่วนผ่าน “projects” กลยุทธ์ “%2” จึงจะไม่เขียนโปรเจกต์ใดเลย เลือกเทมเพลตที่วนผ่าน “projects” (เช่น “Project Array Markdown”) หรือกลยุทธ์อื่น</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>เขียนแล้ว %n ไฟล์</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>ข้าม %n โปรเจกต์ที่ไม่มีข้อความถอด: %1</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>ไม่ได้ใส่ %n แถวที่ลบแล้วลงใน SRT</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>โฟลเดอร์ที่เฝ้าดู %n โฟลเดอร์</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>กลุ่มโปรเจกต์ %n กลุ่ม</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>ลบพรีเซ็ต “%1” แล้ว สิ่งที่เคยใช้พรีเซ็ตนี้จะใช้การตั้งค่าเริ่มต้นต่อจากนี้: %2</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>แถวนี้เริ่มก่อนที่แถวด้านบนจะจบ</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n แถวจะถูกเลื่อนไปก่อน 0:00 และถูกตัดที่ตรงนั้น</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n แถวจะไม่เหลือความยาว</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n แถวจะเริ่มก่อนที่แถวด้านบนจะจบ</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>ยังจะเลื่อนแถวหรือไม่ แถวเหล่านั้นจะถูกทำเครื่องหมายในตาราง</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>สื่อนี้ไม่มีเสียง จึงไม่มีรูปคลื่น</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>โปรเจกต์ “%1” ไม่มีสื่อสำหรับเล่นแถวนี้</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Değiştirmek istiyor musunuz?</translation>
         <source>AI</source>
         <translation>YZ</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Önce bir şablon seçin: dışa aktarma biçimi “Şablon” ama seçili şablon yok.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>“%1” şablonu tek bir projenin satırlarını yazar ve “projects” üzerinde dolaşmaz; bu yüzden “%2” stratejisi hiçbir projeyi yazmaz. “projects” üzerinde dolaşan bir şablon (ör. “Project Array Markdown”) ya da başka bir strateji seçin.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>%n dosya yazıldı.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n projenin dökümü yok ve atlandı: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>Silinmiş %n satır SRT&apos;ye alınmadı.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n izlenen klasör</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n proje grubu</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>“%1” ön ayarı silindi. Onu kullananlar bundan sonra varsayılan ayarları alır: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Bu satır, üstündeki satır bitmeden başlıyor.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n satır 0:00&apos;dan önceye kayar ve orada kesilir.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n satırın süresi kalmaz.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n satır, üstündeki satır bitmeden başlar.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Satırlar yine de kaydırılsın mı? Bu satırlar tabloda işaretlenecek.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>Bu ortamda ses yok, bu yüzden dalga biçimi yok.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>“%1” projesinde bu satırı oynatacak bir ortam yok.</translation>
+    </message>
 </context>
 </TS>

@@ -7898,5 +7898,65 @@ Do you want to replace them?</source>
         <source>AI</source>
         <translation>ШІ</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>Спершу виберіть шаблон: формат експорту — «Шаблон», але шаблон не вибрано.</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>Шаблон «%1» записує рядки одного проєкту й не проходить «projects», тож стратегія «%2» не записала б жодного проєкту. Виберіть шаблон, що проходить «projects» (наприклад, «Project Array Markdown»), або іншу стратегію.</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>Записано %n файл.</numerusform><numerusform>Записано %n файли.</numerusform><numerusform>Записано %n файлів.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n проєкт не має транскрипції й пропущений: %1.</numerusform><numerusform>%n проєкти не мають транскрипції й пропущені: %1.</numerusform><numerusform>%n проєктів не мають транскрипції й пропущені: %1.</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n стертий рядок не ввійшов у SRT.</numerusform><numerusform>%n стерті рядки не ввійшли в SRT.</numerusform><numerusform>%n стертих рядків не ввійшли в SRT.</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n відстежувана тека</numerusform><numerusform>%n відстежувані теки</numerusform><numerusform>%n відстежуваних тек</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n група проєктів</numerusform><numerusform>%n групи проєктів</numerusform><numerusform>%n груп проєктів</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>Пресет «%1» видалено. Те, що ним користувалося, відтепер бере типові налаштування: %2.</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>Цей рядок починається раніше, ніж закінчується рядок над ним.</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n рядок зсунувся б раніше 0:00 і був би там обрізаний.</numerusform><numerusform>%n рядки зсунулися б раніше 0:00 і були б там обрізані.</numerusform><numerusform>%n рядків зсунулися б раніше 0:00 і були б там обрізані.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n рядок лишився б без тривалості.</numerusform><numerusform>%n рядки лишилися б без тривалості.</numerusform><numerusform>%n рядків лишилися б без тривалості.</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n рядок почався б раніше, ніж закінчиться рядок над ним.</numerusform><numerusform>%n рядки почалися б раніше, ніж закінчиться рядок над ними.</numerusform><numerusform>%n рядків почалися б раніше, ніж закінчиться рядок над ними.</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>Усе одно зсунути рядки? Ці рядки буде позначено в таблиці.</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>У цьому медіа немає звуку, тож хвилеформи немає.</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>Проєкт «%1» не має медіа, з якого можна відтворити цей рядок.</translation>
+    </message>
 </context>
 </TS>

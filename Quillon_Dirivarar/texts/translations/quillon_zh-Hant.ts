@@ -7898,5 +7898,65 @@ Do you want to replace them?</source>
         <source>AI</source>
         <translation>AI</translation>
     </message>
+    <message id="textChooseATemplateFirstTheExportFormatIsTemplat">
+        <source>Choose a template first: the export format is “Template” and no template is chosen.</source>
+        <translation>請先選擇範本：匯出格式為「範本」，但尚未選擇範本。</translation>
+    </message>
+    <message id="textTheTemplate1WritesTheRowsOfOneProjectAndDoes">
+        <source>The template “%1” writes the rows of one project and does not go through “projects”, so the strategy “%2” would write no project. Choose a template that goes through “projects” (such as “Project Array Markdown”) or another strategy.</source>
+        <translation>範本「%1」只寫出一個專案的列，不走訪「projects」，因此「%2」策略不會寫出任何專案。請選擇走訪「projects」的範本（如「Project Array Markdown」）或其他策略。</translation>
+    </message>
+    <message id="textNFilesWritten" numerus="yes">
+        <source>%n files written.</source>
+        <translation><numerusform>已寫出 %n 個檔案。</numerusform></translation>
+    </message>
+    <message id="textNProjectsWithoutATranscriptSkipped1" numerus="yes">
+        <source>%n projects have no transcript and were skipped: %1.</source>
+        <translation><numerusform>%n 個專案沒有轉寫，已略過：%1。</numerusform></translation>
+    </message>
+    <message id="textNErasedRowsLeftOutOfTheSrt" numerus="yes">
+        <source>%n erased rows were left out of the SRT.</source>
+        <translation><numerusform>%n 列已擦除的列未寫入 SRT。</numerusform></translation>
+    </message>
+    <message id="textNWatchedFolders" numerus="yes">
+        <source>%n watched folders</source>
+        <translation><numerusform>%n 個監看資料夾</numerusform></translation>
+    </message>
+    <message id="textNProjectGroups" numerus="yes">
+        <source>%n project groups</source>
+        <translation><numerusform>%n 個專案群組</numerusform></translation>
+    </message>
+    <message id="textThePreset1IsDeletedWhatUsedItTakesTheDefault">
+        <source>The preset “%1” is deleted. What used it takes the default settings from now on: %2.</source>
+        <translation>預設集「%1」已刪除。原先使用它的項目今後改用預設值：%2。</translation>
+    </message>
+    <message id="textThisRowStartsBeforeTheRowAboveItEnds">
+        <source>This row starts before the row above it ends.</source>
+        <translation>此列在上一列結束之前就開始了。</translation>
+    </message>
+    <message id="textNRowsWouldBeMovedBefore000AndCutOffThere" numerus="yes">
+        <source>%n rows would be moved before 0:00 and cut off there.</source>
+        <translation><numerusform>%n 列會被移到 0:00 之前並在那裡截斷。</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldBeLeftWithNoLength" numerus="yes">
+        <source>%n rows would be left with no length.</source>
+        <translation><numerusform>%n 列將沒有時長。</numerusform></translation>
+    </message>
+    <message id="textNRowsWouldStartBeforeTheRowAboveEnds" numerus="yes">
+        <source>%n rows would start before the row above them ends.</source>
+        <translation><numerusform>%n 列會在上一列結束前開始。</numerusform></translation>
+    </message>
+    <message id="textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe">
+        <source>Shift the rows anyway? Those rows will be marked in the table.</source>
+        <translation>仍要移動這些列嗎？這些列會在表格中標出。</translation>
+    </message>
+    <message id="textThisMediaHasNoSoundSoThereIsNoWaveform">
+        <source>This media has no sound, so there is no waveform.</source>
+        <translation>此媒體沒有聲音，因此沒有波形。</translation>
+    </message>
+    <message id="textTheProject1HasNoMediaToPlayThisRowFrom">
+        <source>The project “%1” has no media to play this row from.</source>
+        <translation>專案「%1」沒有可用來播放此列的媒體。</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "watch/views/PopupMonitorConfView.h"
 
+#include "data/PresetSettings.h"
 #include "data/RMonitorFolder.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "presets/PresetStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
 #include "texts/Texts.h"
@@ -188,6 +190,8 @@ PopupMonitorConfView::PopupMonitorConfView(MonitorFolderGlobalViewModel& control
 
     connect(&m_control, &MonitorFolderGlobalViewModel::changed, this, [this] { scheduleRebuild(); });
     ObjectStore::observe<RMonitorFolder>(this, [this](const RecordChange&) { scheduleRebuild(); });
+    // A deleted preset's output column goes with it.
+    connect(&m_presets, &PresetStore::changed, this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
@@ -214,8 +218,9 @@ void PopupMonitorConfView::rebuild() {
         m_table->setCellWidget(row, 0, new ColumnFolderURLView(f, m_control, m_table));
         auto* preset = new ColumnModelPresetView(m_presets, f.folderId, m_table);
         m_table->setCellWidget(row, 1, preset);
-        if (const auto key = f.preset.key())
-            m_table->setCellWidget(row, 2, new ColumnPresetOutput(m_presets, f.folderId, *key, m_presetHooks, m_table));
+        if (const auto preset = livePreset(f.preset))
+            m_table->setCellWidget(
+                row, 2, new ColumnPresetOutput(m_presets, f.folderId, preset->presetId, m_presetHooks, m_table));
         else
             m_table->setCellWidget(row, 2, new QWidget(m_table));
         auto* added = new QLabel(secondary(QString::number(f.addedFiles), !f.enable), m_table);

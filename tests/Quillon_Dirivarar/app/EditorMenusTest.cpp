@@ -12,6 +12,7 @@
 #include "data/RTask.h"
 #include "data/RTemplate.h"
 #include "docmodes/views/SnapshotWin.h"
+#include "editor/RowOverlaps.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editor/windows/BatchTimeWin.h"
@@ -148,6 +149,15 @@ protected:
     }
 
     // The context menu the table opens over the selection.
+    // The batch time window the tools menu opens, or none.
+    BatchTimeWin* openBatchTimeWindow() {
+        trigger(entry(toolsMenu(), QStringLiteral("batchTime")));
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* win = qobject_cast<BatchTimeWin*>(widget); win && win->isVisible())
+                return win;
+        return nullptr;
+    }
+
     std::unique_ptr<QMenu> contextMenu() {
         auto menu = std::make_unique<QMenu>();
         TableRightContextMenu::fill(menu.get(), TableRightContextMenu::plan(*editor(), ContextMenuEnvironment::read()));
@@ -278,11 +288,7 @@ TEST_F(EditorMenusTest, RowCommandsOfTheMenusChangeTheRows) {
 // The two windows the menus open work on the editor's rows.
 TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWindow) {
     setRows({{"one", 1000, 2000}, {"two", 3000, 9000}});
-    trigger(entry(toolsMenu(), QStringLiteral("batchTime")));
-    BatchTimeWin* batch = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* win = qobject_cast<BatchTimeWin*>(widget); win && win->isVisible())
-            batch = win;
+    BatchTimeWin* batch = openBatchTimeWindow();
     ASSERT_NE(batch, nullptr);
     batch->startShift()->setValue(1500);
     batch->endShift()->setValue(1500);
@@ -308,6 +314,45 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
     for (QWidget* widget : QApplication::topLevelWidgets())
         wrapShown |= widget->objectName() == QStringLiteral("wrapWin") && widget->isVisible();
     EXPECT_TRUE(wrapShown);
+}
+
+// A shift that pushes rows before 0:00 or over the row above asks first,
+// saying what it would cut and overlap; No leaves the rows, Confirm shifts
+// them and marks the rows it emptied or made overlap; Reset takes the marks off.
+TEST_F(EditorMenusTest, ATimeShiftThatClipsOrOverlapsAsksAndMarksTheRows) {
+    setRows({{"one", 0, 900}, {"two", 1000, 1900}, {"three", 3000, 9000}, {"four", 9500, 12000}});
+    BatchTimeWin* batch = openBatchTimeWindow();
+    ASSERT_NE(batch, nullptr);
+    const QList<Row> before{{"one", 0, 900}, {"two", 1000, 1900}, {"three", 3000, 9000}, {"four", 9500, 12000}};
+    batch->startShift()->setValue(-5000);
+    batch->endShift()->setValue(-2500);
+    const QString question = Texts::counted("textNRowsWouldBeMovedBefore000AndCutOffThere", 3) + u' ' +
+                             Texts::counted("textNRowsWouldBeLeftWithNoLength", 2) + u' ' +
+                             Texts::counted("textNRowsWouldStartBeforeTheRowAboveEnds", 1) + u' ' +
+                             Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe();
+    m_closer->restart(false);
+    batch->confirmButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_closer->alertDetails().isEmpty(); }, 15000)) << "no question came";
+    // The question's body, under the confirmation's title line.
+    EXPECT_EQ(m_closer->alertDetails(), QStringList{question});
+    EXPECT_EQ(shownRows(), before) << "answered No";
+
+    m_closer->restart(true);
+    batch->confirmButton()->click();
+    const QList<Row> shifted{{"one", 0, 0}, {"two", 0, 0}, {"three", 0, 6500}, {"four", 4500, 9500}};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows() == shifted; }, 15000));
+    EXPECT_EQ(m_closer->alertDetails(), QStringList{question});
+    QStringList marks;
+    for (const RSubtitle& row : editor()->visibleRows())
+        marks << (row.warn ? row.warnMsg : QString());
+    EXPECT_EQ(marks, (QStringList{Texts::textRowStarttimeAndEndtimeLengh(), Texts::textRowStarttimeAndEndtimeLengh(),
+                                  QString(), RowOverlaps::message()}));
+
+    batch->resetButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownRows() == before; }, 15000));
+    for (const RSubtitle& row : editor()->visibleRows())
+        EXPECT_FALSE(row.warn) << row.text.toStdString() << ": " << row.warnMsg.toStdString();
+    batch->close();
 }
 
 // SRT from the clipboard or from a chosen file becomes a snapshot the editor shows.

@@ -25,6 +25,7 @@
 #include "shell/views/MainWin.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMenu>
 #include <QTest>
@@ -56,7 +57,11 @@ protected:
                 p.videoHeight = 240;
             });
         });
-        // The project list in front, its options column shown.
+        chooseInList(id);
+        return id;
+    }
+    // The project list in front, its options column showing the project.
+    static void chooseInList(const QString& id) {
         session().mainWindow().showNormal();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&session().mainWindow()));
         session().mainWindow().tabHost()->setCurrentIndex(0);
@@ -72,9 +77,8 @@ protected:
             },
             3000);
         EXPECT_TRUE(shown);
-        return id;
     }
-    QToolButton* playButton() { return session().projectArea()->optionsColumn()->playButton(); }
+    static QToolButton* playButton() { return session().projectArea()->optionsColumn()->playButton(); }
     QuickPlayControlViewModels* bundle() {
         return dynamic_cast<QuickPlayControlViewModels*>(session().shell().quickPlayer());
     }
@@ -201,6 +205,58 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
     EXPECT_EQ(again->playerStopCount(), 1);
     EXPECT_TRUE(again->isClosed());
+}
+
+// Audio-only media shows its cover and keeps the control bar, with its time
+// and position, while it plays: there is no picture it would make room for.
+TEST_F(QuickPreviewLaunchTest, AudioKeepsItsTimeAndPositionInSightWhilePlaying) {
+    const QString id = addTranscribedProject(QStringLiteral("quick audio"));
+    const QString tone = makeTone(QStringLiteral("quick audio long.m4a"), 30.0);
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.modify<RProject>(id, [&](RProject& p) {
+            p.fileUrl = QUrl::fromLocalFile(tone).toString();
+            p.fileSize = QFileInfo(tone).size();
+            p.audioLen = 30000;
+        });
+    });
+    chooseInList(id);
+    QToolButton* play = playButton();
+    ASSERT_TRUE(play);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return play->isVisible() && play->isEnabled(); }, 30000));
+    // An earlier test's quick player goes first; a press soon after an
+    // earlier one is taken as the same press, so it is pressed again a while later.
+    ASSERT_TRUE(QTest::qWaitFor([] { return session().shell().quickPlayer() == nullptr; }, 30000))
+        << "an earlier quick player stays";
+    QElapsedTimer sincePress;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (quickWin())
+                return true;
+            if (!sincePress.isValid() || sincePress.elapsed() > 2000) {
+                QTest::mouseClick(play, Qt::LeftButton);
+                sincePress.start();
+            }
+            return false;
+        },
+        30000))
+        << "no quick preview opened";
+    QuickPreviewWin* win = quickWin();
+    MPlayerViewModel* player = bundle()->playerViewModel();
+    ASSERT_TRUE(player);
+    QuickMPVPlayerView* view = win->content()->playerView();
+    // Playing past the second after which a video's bar slides away.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 2.0; }, 30000))
+        << "waited for the audio to play two seconds; at " << player->current().second();
+    EXPECT_TRUE(view->showsCover());
+    EXPECT_FALSE(player->player().info().isPaused);
+    EXPECT_TRUE(view->isControlBarVisible());
+    EXPECT_EQ(view->controlBarOffset(), 0);
+    EXPECT_FALSE(player->durationText().isEmpty());
+    // A click on the cover leaves it too.
+    view->toggleControlBar();
+    EXPECT_TRUE(view->isControlBarVisible());
+    win->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
 }
 
 TEST_F(QuickPreviewLaunchTest, AProjectWhoseMediaIsGoneOpensNoWindow) {

@@ -19,6 +19,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "search/SearchViewModel.h"
+#include "search/views/SearchActionView.h"
 #include "search/views/SearchBarResultView.h"
 #include "search/views/SearchBarView.h"
 #include "search/views/SearchConfigWin.h"
@@ -28,10 +29,12 @@
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -158,6 +161,45 @@ TEST_F(SearchLaunchTest, AHitOpensItsProjectsEditorAtTheRowAndASavedKeySearchesA
     EXPECT_EQ(search().model().matching(), QStringLiteral("KENOBI"));
     EXPECT_GE(search().model().hitCount(), 2);
     tabs->closePage(QStringLiteral("searchtwo"));
+}
+
+// The play button of a hit whose project has no media says why, on screen.
+TEST_F(SearchLaunchTest, APlayButtonThatCannotPlaySaysWhy) {
+    const QString id = addTranscribedProject(QStringLiteral("search-no-media"));
+    addRowWithKeys(id, QStringLiteral("Grievous of the project without media"));
+    QDir(ObjectStore::object<RProject>(id)->projectFolder()).removeRecursively();
+    // The bar over the project list, whichever tab an earlier test left in
+    // front, its field free of the results an earlier search left open.
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+    if (search().resultPanel()->isVisible())
+        search().resultPanel()->closeButton()->click();
+    SettingsStore::write(SettingsKey::search_bar, true);
+    SearchBarView* bar = search().bar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible() && bar->keywordField()->isEnabled(); }, 15000))
+        << "waited for the search bar over the project list; shown " << bar->isVisible() << ", field enabled "
+        << bar->keywordField()->isEnabled() << ", tab " << session().mainWindow().tabHost()->currentIndex()
+        << ", window shown " << session().mainWindow().isVisible();
+    QLineEdit* field = bar->keywordField();
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("grievous"));
+    QTest::keyClick(field, Qt::Key_Return);
+    SearchBarResultView* panel = search().resultPanel();
+    ASSERT_TRUE(panel->isVisible());
+    std::optional<RSubtitle> hit;
+    for (int i = 0; i < panel->table()->model()->rowCount(); ++i)
+        if (panel->model()->rowAt(i)->projectId == id)
+            hit = *panel->model()->rowAt(i);
+    ASSERT_TRUE(hit) << "the hit of the project without media";
+
+    ModalCloser closer(true);
+    panel->actionCells()->play(*hit);
+    const QString told = Texts::textTheProject1HasNoMediaToPlayThisRowFrom().arg(QStringLiteral("search-no-media.m4a"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 15000))
+        << "waited for: " << told.toStdString() << "; seen: " << closer.alertTexts().join(" | ").toStdString();
+    EXPECT_EQ(panel->actionCells()->state(hit->id), PlayClipState::error);
+    EXPECT_EQ(panel->actionCells()->content(*hit), SearchActionView::Content::warningButton);
+    search().model().setTextKeyword(QString());
 }
 
 TEST_F(SearchLaunchTest, TheBarsMenuOpensOneSearchWindowThatSearchesSortsAndOpensAHit) {

@@ -14,15 +14,25 @@
 #include "data/RMonitorFolder.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "presets/PresetStore.h"
+#include "presets/views/PresetOptionView.h"
+#include "settings/SettingsKeys_Transcription.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MainBottomStateView.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
 #include "velkkit/UIDKit.h"
 #include "watch/views/PopupMonitorConfView.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -126,6 +136,138 @@ TEST_F(WatchLaunchTest, ACopiedFileBecomesAProjectWithTheFolderPresetUntilSwitch
     ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("ignored-tone.wav")), in + QStringLiteral("/ignored-tone.wav")));
     QTest::qWait(1500);
     EXPECT_EQ(projectsNamed(QStringLiteral("ignored-tone.wav")), 0);
+}
+
+// A deleted preset is honoured nowhere: the deletion says once what used it;
+// the watched folder shows no preset and its next file takes the default;
+// the project that named it shows none and offers nothing of it in its menu.
+TEST_F(WatchLaunchTest, ADeletedPresetIsToldOnceAndNoLongerApplied) {
+    const QString source = addTranscribedProject(QStringLiteral("watch-deleted-source"));
+    PresetStore& presets = session().pipeline().presets();
+    const auto preset = presets.createPreset(source, QStringLiteral("Gone soon"), false);
+    ASSERT_TRUE(preset);
+    ASSERT_EQ(ObjectStore::object<RProject>(source)->preset.key(), preset->presetId);
+    const QString in = startFolder();
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RMonitorFolder>(m_folderId, [&](RMonitorFolder& f) { f.preset = Link<RProjectPreset>::to(*preset); });
+    });
+    // The latest preset is the default a new file takes: not the deleted one.
+    SettingsStore::write(SettingsKey::latest_project_preset_id, QString());
+    auto* popup = session().mainWindow().findChild<PopupMonitorConfView*>();
+    ASSERT_NE(popup, nullptr);
+    // What the folders' preset cells show (the panel lists every folder).
+    auto folderPresetTexts = [popup] {
+        QStringList texts;
+        for (auto* cell : popup->table()->findChildren<QToolButton*>(QStringLiteral("folderPreset")))
+            texts << cell->text();
+        return texts;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return folderPresetTexts().contains(QStringLiteral("Gone soon")); }, 5000))
+        << folderPresetTexts().join(", ").toStdString();
+
+    {
+        const QString told = Texts::textThePreset1IsDeletedWhatUsedItTakesTheDefault().arg(
+            QStringLiteral("Gone soon"),
+            Texts::counted("textNWatchedFolders", 1) + QStringLiteral(", ") + Texts::counted("textNProjects", 1));
+        ModalCloser closer(true);
+        ASSERT_TRUE(presets.deletePreset(*preset));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closer.alertTexts().contains(told); }, 5000))
+            << "waited for: " << told.toStdString() << "; seen: " << closer.alertTexts().join(" | ").toStdString();
+        EXPECT_EQ(closer.alertTexts().count(told), 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList texts = folderPresetTexts();
+            return !texts.isEmpty() && !texts.contains(QStringLiteral("Gone soon")) &&
+                   texts.contains(MText::sysUnset());
+        },
+        5000))
+        << folderPresetTexts().join(", ").toStdString();
+
+    ASSERT_TRUE(
+        QFile::copy(makeTone(QStringLiteral("after-deletion.wav")), in + QStringLiteral("/after-deletion.wav")));
+    ASSERT_TRUE(QTest::qWaitFor([] { return projectsNamed(QStringLiteral("after-deletion.wav")) == 1; }, 30000));
+    EXPECT_NE(projectNamed(QStringLiteral("after-deletion.wav"))->preset.key(), preset->presetId);
+
+    // The project that named it, in its options column.
+    session().mainWindow().tabHost()->setCurrentIndex(0);
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({source});
+    PresetOptionView* row = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            row = nullptr;
+            for (auto* shown : session().mainWindow().findChildren<PresetOptionView*>())
+                if (shown->isVisible())
+                    row = shown;
+            return row != nullptr;
+        },
+        5000))
+        << "the options column shows no preset row";
+    auto* button = row->findChild<QToolButton*>(QStringLiteral("presetOptionButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->text().isEmpty()) << button->text().toStdString();
+    QMenu* menu = row->menu();
+    EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("presetOverwrite")), nullptr);
+    EXPECT_EQ(menu->findChild<QAction*>(QStringLiteral("presetUnlink")), nullptr);
+    for (QAction* action : menu->actions())
+        EXPECT_NE(action->text(), QStringLiteral("Gone soon"));
+    // The new project's start runs while its file is still there.
+    EXPECT_TRUE(waitUntilTheRunQueueRests());
+}
+
+// Projects made from a watched folder's files and from files a later launch
+// hands over leave the person's selection as it was; a file the person adds
+// still becomes the selection. Every selection between is noted.
+TEST_F(WatchLaunchTest, ProjectsThatArriveByThemselvesLeaveTheSelectionAlone) {
+    // What the automatic starts of earlier projects tell is closed, not waited on.
+    ModalCloser closer(true);
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString chosen = addTranscribedProject(QStringLiteral("watch-chosen"));
+    GlobalViewModel& global = session().pipeline().global();
+    session().shell().setSelection({chosen});
+    ASSERT_EQ(global.selection, QSet<QString>{chosen});
+    QList<QSet<QString>> selections;
+    const QMetaObject::Connection noting = QObject::connect(&global, &GlobalViewModel::changed, [&] {
+        if (selections.isEmpty() || selections.last() != global.selection)
+            selections << global.selection;
+    });
+
+    const QString in = startFolder();
+    QStringList arrived;
+    for (int i = 0; i < 3; ++i) {
+        const QString name = QStringLiteral("arrived %1.wav").arg(i);
+        ASSERT_TRUE(QFile::copy(makeTone(name), QDir(in).filePath(name)));
+        arrived << name;
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QString& name : std::as_const(arrived))
+                if (projectsNamed(name) != 1)
+                    return false;
+            return true;
+        },
+        30000))
+        << "waited for the three projects of the watched folder";
+
+    // A later launch hands a file over.
+    const QString handed = makeTone(QStringLiteral("handed over.wav"));
+    session().open({QUrl::fromLocalFile(handed)});
+    ASSERT_TRUE(QTest::qWaitFor([] { return projectsNamed(QStringLiteral("handed over.wav")) == 1; }, 30000));
+
+    // Then the person adds one: its selection comes after any the others
+    // would have taken, so by then every one of them would have been seen.
+    const QList<RProject> mine = global.addProjects({QUrl::fromLocalFile(makeTone(QStringLiteral("mine.wav")))});
+    ASSERT_EQ(mine.size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return global.selection == QSet<QString>{mine.first().projectId}; }, 15000));
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    QObject::disconnect(noting);
+    QSet<QString> unasked{projectNamed(QStringLiteral("handed over.wav"))->projectId};
+    for (const QString& name : std::as_const(arrived))
+        unasked.insert(projectNamed(name)->projectId);
+    for (const QSet<QString>& seen : std::as_const(selections))
+        EXPECT_FALSE(seen.intersects(unasked)) << "a selection took projects that came by themselves: "
+                                               << QStringList(seen.begin(), seen.end()).join(", ").toStdString();
 }
 
 // The writer pauses longer than one look and shorter than the settle

@@ -389,24 +389,116 @@ TEST_F(BatchExportModelTest, ReorderingChangesTheDefaultNameAndTheCombinedOrder)
     EXPECT_EQ(batchPort.revealed, QStringList{m_dir.filePath("all.txt")});
 }
 
-TEST_F(BatchExportModelTest, TheProjectsStrategyWithoutATemplateAlertsAfterThePanel) {
-    SettingsStore::write(SettingsKey::batch_export_strategy, BatchExportStrategy::projects);
-    batchPort.file = m_dir.filePath("x.srt");
-    runExport();
-    EXPECT_EQ(batchPort.panels, QStringList{"save:talk.srt"});
-    EXPECT_EQ(batchPort.alerts, QStringList{Texts::textProjectsArraysStrategyIsUse()});
-    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("x.srt")));
+// Choices that can write nothing are refused with their reason before any
+// panel opens; the same choices made while the panel was up are refused after it.
+TEST_F(BatchExportModelTest, ChoicesThatWriteNothingAreRefusedBeforeThePanel) {
+    ObjectStore::write([](WriteTxn& txn) {
+        RTemplate rows;
+        rows.id = "rows";
+        rows.menuName = "Markdown";
+        rows.suffix = "md";
+        rows.content = "# {{ projectName }}\n{% for st in subtitles %}- {{ st.text }}\n{% endfor %}";
+        txn.put(rows);
+    });
+    const QString arrays = Texts::textTemplateUseProjectsArrays();
+    struct Case {
+        const char* what;
+        BatchExportStrategy strategy;
+        BatchExportTo kind;
+        QString key;
+        QString alert;
+    };
+    const QList<Case> cases{
+        {"projects with SRT",
+         BatchExportStrategy::projects,
+         BatchExportTo::srt,
+         {},
+         Texts::textProjectsArraysStrategyIsUse()},
+        {"template, none chosen",
+         BatchExportStrategy::eachFile,
+         BatchExportTo::template_,
+         {},
+         Texts::textChooseATemplateFirstTheExportFormatIsTemplat()},
+        {"template gone", BatchExportStrategy::combineSubtitle, BatchExportTo::template_, "gone",
+         Texts::textChooseATemplateFirstTheExportFormatIsTemplat()},
+        {"projects over one project's rows", BatchExportStrategy::projects, BatchExportTo::template_, "rows",
+         Texts::textTheTemplate1WritesTheRowsOfOneProjectAndDoes().arg("Markdown", arrays)},
+    };
+    batchPort.folder = outDir();
+    batchPort.file = m_dir.filePath("x.md");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        batchPort.panels.clear();
+        batchPort.alerts.clear();
+        SettingsStore::write(SettingsKey::batch_export_strategy, c.strategy);
+        SettingsStore::write(SettingsKey::batch_export_to, c.kind);
+        SettingsStore::write(SettingsKey::batch_export_tempalte_key, c.key);
+        runExport();
+        EXPECT_TRUE(batchPort.panels.isEmpty()) << batchPort.panels.join(", ").toStdString();
+        EXPECT_EQ(batchPort.alerts, QStringList{c.alert});
+        EXPECT_TRUE(model.summary().isEmpty());
+    }
+    EXPECT_TRUE(QDir(outDir()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath("x.md")));
 }
 
-TEST_F(BatchExportModelTest, ACancelledPanelOrAMissingTemplateEndsSilently) {
+TEST_F(BatchExportModelTest, ACancelledPanelEndsSilently) {
     runExport();
-    SettingsStore::write(SettingsKey::batch_export_to, BatchExportTo::template_);
-    SettingsStore::write(SettingsKey::batch_export_tempalte_key, QStringLiteral("gone"));
-    batchPort.folder = outDir();
-    runExport();
+    EXPECT_EQ(batchPort.panels, QStringList{"folder"});
     EXPECT_TRUE(batchPort.alerts.isEmpty());
     EXPECT_TRUE(batchPort.opened.isEmpty());
+    EXPECT_TRUE(model.summary().isEmpty());
     EXPECT_TRUE(QDir(outDir()).isEmpty());
+}
+
+TEST(BatchExportTemplates, OnlyATemplateThatGoesThroughProjectsServesTheProjectsStrategy) {
+    struct Case {
+        const char* content;
+        bool reads;
+    };
+    const QList<Case> cases{
+        {"# {{ projectName }}\n\n{% for st in subtitles %}- {{ st.text }}\n{% endfor %}\n", false},
+        {"a constant text", false},
+        {"", false},
+        {"{% for p in projects %}# {{ p.projectName }}\n{% endfor %}", true},
+        {"{{ projects|length }} projects", true},
+        {"{% if projects %}some{% endif %}", true},
+        // Broken: the run reports the engine's error.
+        {"{% for p in projects %}", true},
+    };
+    for (const Case& c : cases) {
+        RTemplate tmpl;
+        tmpl.content = QString::fromUtf8(c.content);
+        EXPECT_EQ(BatchExport::templateReadsProjects(tmpl), c.reads) << c.content;
+    }
+}
+
+TEST_F(BatchExportModelTest, TheRunSaysWhatItWroteAndWhatItLeftOut) {
+    addRows({{1, 0, 1000, "one"}});
+    const RProject bare = addProject("p3", "no words.mp4", std::nullopt);
+    const RProject erased =
+        addProject("p4", "erased.mp4", QList<RowSpec>{{1, 0, 1000, "kept"}, {2, 1000, 2000, "gone"}});
+    for (const RSubtitle& row : ObjectStore::objects<RSubtitle>())
+        if (row.text == "gone")
+            writeRow(row.id, [](RSubtitle& r) { r.erased = true; });
+    BatchExportViewModel four({project, bare, second, erased}, batchPort, work.runner());
+    batchPort.folder = outDir();
+    QSignalSpy done(&four, &BatchExportViewModel::finished);
+    four.exportProjects();
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(four.summary(), Texts::counted("textNFilesWritten", 3) + ' ' +
+                                  Texts::counted("textNProjectsWithoutATranscriptSkipped1", 1).arg("no words.mp4") +
+                                  ' ' + Texts::counted("textNErasedRowsLeftOutOfTheSrt", 1));
+    EXPECT_EQ(batchPort.opened.value(0).second.size(), 3);
+
+    // One file of all: the same account.
+    SettingsStore::write(SettingsKey::batch_export_strategy, BatchExportStrategy::combineSubtitle);
+    batchPort.file = m_dir.filePath("all.srt");
+    four.exportProjects();
+    ASSERT_TRUE(done.wait(5000));
+    EXPECT_EQ(four.summary(), Texts::counted("textNFilesWritten", 1) + ' ' +
+                                  Texts::counted("textNProjectsWithoutATranscriptSkipped1", 1).arg("no words.mp4") +
+                                  ' ' + Texts::counted("textNErasedRowsLeftOutOfTheSrt", 1));
 }
 
 TEST_F(BatchExportModelTest, NoProjectWithATaskIsReportedInsteadOfOpeningTheFolder) {

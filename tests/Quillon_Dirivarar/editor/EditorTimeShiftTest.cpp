@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorFixture.h"
 
+#include "texts/Texts.h"
+
 class TimeShiftTest : public EditorTest {
 protected:
     void SetUp() override {
@@ -99,4 +101,29 @@ TEST(TimecodeText, ReadsWholeMillisecondsWithTheFractionAfterTheSeparator) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(TaskEditorViewModel::msFromTimecodeText(c.text), c.ms) << c.text;
+}
+
+// A shift that cuts rows off at 0:00 or makes them overlap asks first and
+// says what it would do; No changes nothing.
+TEST_F(TimeShiftTest, AShiftThatClipsOrOverlapsAsksFirst) {
+    port.answer = false;
+    EXPECT_FALSE(vm->batchModifyTimeRange(-2500, -2500));
+    ASSERT_EQ(port.questions.size(), 1);
+    EXPECT_EQ(port.questions[0], Texts::counted("textNRowsWouldBeMovedBefore000AndCutOffThere", 1) + u' ' +
+                                     Texts::counted("textNRowsWouldBeLeftWithNoLength", 1) + u' ' +
+                                     Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe());
+    EXPECT_EQ(range(rows[0].id), "00:00:01,000 - 00:00:02,000");
+    EXPECT_FALSE(stored(rows[0].id).t0src.has_value());
+
+    // Ends moved later over the next start.
+    port.questions.clear();
+    EXPECT_FALSE(vm->batchModifyTimeRange(0, 1500));
+    ASSERT_EQ(port.questions.size(), 1);
+    EXPECT_EQ(port.questions[0], Texts::counted("textNRowsWouldStartBeforeTheRowAboveEnds", 1) + u' ' +
+                                     Texts::textShiftTheRowsAnywayThoseRowsWillBeMarkedInThe());
+
+    // A shift that moves within the time asks nothing.
+    port.questions.clear();
+    EXPECT_TRUE(vm->batchModifyTimeRange(500, 500));
+    EXPECT_TRUE(port.questions.isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "../media/MediaFixtures.h"
 #include "WaveformTestSupport.h"
 
+#include "editor/RowOverlaps.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "support/TestWork.h"
@@ -368,4 +369,40 @@ TEST_F(EditorWaveformTest, ADroppedEdgeIsWrittenWithItsLengthAndTextThenThePlaye
     const qsizetype seeks = player.seeks.size();
     EXPECT_FALSE(w.dropEdge(987654, true, 500).has_value());
     EXPECT_EQ(player.seeks.size(), seeks);
+}
+
+// An end dragged past the next row's start marks the next row as every
+// overlap is marked; dragged back, the mark goes. A start dragged over the
+// row above marks the dragged row.
+TEST_F(EditorWaveformTest, ADragThatMakesRowsOverlapMarksTheLaterRow) {
+    const QList<RSubtitle> rows = addRows({{1, 1000, 2000, "one"}, {2, 3000, 4000, "two"}, {3, 5000, 6000, "three"}});
+    EditorWaveform& w = openWaveform();
+    const auto marks = [&] {
+        QStringList out;
+        for (const RSubtitle& row : rows) {
+            const RSubtitle now = stored(row.id);
+            out << (now.warn ? now.warnMsg : QStringLiteral("-"));
+        }
+        return out;
+    };
+    const QString overlap = RowOverlaps::message();
+    ASSERT_TRUE(w.dropEdge(rows[0].id, false, 3500));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marks(), (QStringList{"-", overlap, "-"}));
+    ASSERT_TRUE(w.dropEdge(rows[0].id, false, 2500));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marks(), (QStringList{"-", "-", "-"}));
+    ASSERT_TRUE(w.dropEdge(rows[2].id, true, 3900));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(marks(), (QStringList{"-", "-", overlap}));
+    // A warning of another kind stays as it is.
+    writeRow(rows[1].id, [](RSubtitle& r) {
+        r.warn = true;
+        r.warnMsg = "checked by hand";
+    });
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.dropEdge(rows[0].id, false, 3200));
+    ASSERT_TRUE(w.dropEdge(rows[0].id, false, 2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(rows[1].id).warnMsg, overlap) << "marked while it overlapped";
 }

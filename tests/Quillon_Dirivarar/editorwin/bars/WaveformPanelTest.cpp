@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../../editor/EditorFixture.h"
+#include "../../media/MediaFixtures.h"
 #include "../../player/PlayerTestSupport.h"
 #include "editorwin/bars/EditorBottomWaveformView.h"
 #include "player/MPlayerViewModel.h"
 #include "player/MPreference.h"
 #include "support/TestWork.h"
+#include "texts/Texts.h"
 #include "waveform/EditorWaveform.h"
 #include "waveform/WaveformPeaks.h"
 #include "waveform/views/WaveformEnergyView.h"
@@ -14,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QUrl>
 
 namespace {
 
@@ -184,4 +188,41 @@ TEST_F(WaveformPanelTest, TheViewLastsThroughAReloadAndStartsAfreshAfterAFailedO
     ASSERT_TRUE(panel.energyView());
     EXPECT_FALSE(panel.energyView()->isShowTranslateText());
     EXPECT_EQ(panel.energyView()->lastScrollPosition(), 0);
+}
+
+// A video without any sound says so where the waveform would be; media with
+// sound whose waveform cannot be made still says the load failed.
+TEST_F(WaveformPanelTest, MediaWithoutSoundSaysSoInTheWaveformsPlace) {
+    MediaFixtures media;
+    struct Case {
+        const char* what;
+        QString file;
+        QString shown;
+    };
+    const QList<Case> cases{
+        {"a video without sound", media.silentVideo(QStringLiteral("no sound d'été.mp4")),
+         Texts::textThisMediaHasNoSoundSoThereIsNoWaveform()},
+        {"audio not extracted", media.tone(QStringLiteral("tone d'été.m4a"), 1.0), Texts::textLoadWavefromDataFail()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(project.projectId, [&](RProject& p) {
+                p.fileUrl = QUrl::fromLocalFile(c.file).toString();
+                p.audioUrl.reset();
+            });
+        });
+        project = *ObjectStore::object<RProject>(project.projectId);
+        open();
+        EditorWaveform waveform(*vm, work.runner());
+        EditorBottomWaveformView panel(*vm, waveform, nullptr);
+        panel.resize(600, 300);
+        panel.show();
+        waitForLoad(waveform);
+        ASSERT_EQ(waveform.loadState(), WaveformLoadState::fail);
+        auto* text = panel.findChild<QLabel*>(QStringLiteral("waveformFailedText"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->isVisible());
+        EXPECT_EQ(text->text(), c.shown);
+    }
 }
