@@ -7,6 +7,7 @@
 // the time. The list's commands name a project as it is stored after a
 // rename, and an editor of a deleted project closes.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "support/XEventLog.h"
 
 #include "app/AppEditorWin.h"
 #include "app/AppQuickCut.h"
@@ -357,6 +358,10 @@ TEST_F(FrontKeysLaunchTest, LocationsPastedOverThePreferencesBecomeProjects) {
                     QString(action->text()).remove(u'&').startsWith(QStringLiteral("Preferences")))
                     preferences = action;
     ASSERT_NE(preferences, nullptr);
+    // The keys go to the main window, as they do once a person is in it
+    // (an earlier test's window may have held them last).
+    bringTheMainWindowForward();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow())) << XEventLog::keyboardReport().toStdString();
     preferences->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return tabs()->currentKey() == QLatin1String("preferences"); }, 10000));
     QWidget* page = tabs()->currentWidget();
@@ -370,7 +375,8 @@ TEST_F(FrontKeysLaunchTest, LocationsPastedOverThePreferencesBecomeProjects) {
                        Query().where(QStringLiteral("fileName"), QStringLiteral("pasted over preferences.wav")))
                 .has_value();
         },
-        15000));
+        15000))
+        << XEventLog::keyboardReport().toStdString();
     EXPECT_TRUE(session().mainWindow().projectListInFront());
     tabs()->closePage(QStringLiteral("preferences"));
 }
