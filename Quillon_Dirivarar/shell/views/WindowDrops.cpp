@@ -83,6 +83,21 @@ void WindowDrops::bringMainWindowForward() {
 
 bool WindowDrops::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
+    case QEvent::ParentChange: {
+        // A window taken back into another (a page docked again as a tab)
+        // leaves its paste to that window: a second Ctrl+V there would make
+        // the key ambiguous, and neither would act.
+        if (!watched->isWidgetType())
+            break;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (adopted(widget) && !widget->isWindow()) {
+            widget->setProperty(adoptedProperty, false);
+            for (QShortcut* shortcut :
+                 widget->findChildren<QShortcut*>(QStringLiteral("windowPasteLocations"), Qt::FindDirectChildrenOnly))
+                delete shortcut;
+        }
+        break;
+    }
     case QEvent::Show: {
         if (!watched->isWidgetType())
             break;

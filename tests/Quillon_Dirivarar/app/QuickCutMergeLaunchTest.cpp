@@ -24,6 +24,8 @@
 #include "velkkit/UIDKit.h"
 #include "velkkit/VelkAlert.h"
 
+#include "velkkit/MText.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDateTime>
@@ -244,7 +246,7 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
             run(*win, "outputChunksMerge", true);
             ASSERT_EQ(alerts.size(), 1);
             // More room than the parts take: their join is what fails.
-            expectMergeFailure(alerts.first(), QStringLiteral("No space left on device"), room <= 1);
+            expectMergeFailure(alerts.first(), MText::sysReasonDiskFull(), room <= 1);
             EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
             EXPECT_EQ(entries(folder), before);
             EXPECT_TRUE(shown.isEmpty()) << shown.join(u' ').toStdString();
@@ -285,7 +287,8 @@ TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfTh
     EXPECT_EQ(alerts.first().style, AlertStyle::warning);
     static const QRegularExpression form(
         QStringLiteral("^The merged video “Zoë's camera talk-merge-\\d{14}\\.mp4” could not be made\\.\\n"
-                       "Chunk \\d, [0-9:.]+ to [0-9:.]+:\\nCould not write \"[^\"]+\": Is a directory$"));
+                       "Chunk \\d, [0-9:.]+ to [0-9:.]+:\\nCould not write \"[^\"]+\": ") +
+        QRegularExpression::escape(MText::sysReasonIsFolder()) + u'$');
     EXPECT_TRUE(form.match(alerts.first().text).hasMatch()) << alerts.first().text.toStdString();
     QStringList left = entries(folder);
     for (const QString& name : std::as_const(inTheWay))
@@ -307,7 +310,7 @@ TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfTh
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_EQ(alerts.first().style, AlertStyle::warning);
     EXPECT_EQ(alerts.first().text, QStringLiteral("Chunk 2, 00:00:05.000 to 00:00:30.000:\nCould not write \"") +
-                                       second + QStringLiteral("\": Is a directory"))
+                                       second + QStringLiteral("\": ") + MText::sysReasonIsFolder())
         << alerts.first().text.toStdString();
     QStringList made = entries(folder);
     for (const QString& name : before)
