@@ -43,15 +43,15 @@ QString sentenceFor(const LeftOutRow& row) {
         QString name = storedText<RProjectPreset>(row.key, QStringLiteral("presetName"));
         if (name.isEmpty())
             name = row.key;
-        return namesAnEngine(row.field) ? Texts::textThePresetNamesAnEngineThisVersionDoesNotKn().arg(name)
-                                        : Texts::textThePresetHoldsASettingThisVersionDoesNotKn().arg(name);
+        return namesAnEngine(row.field) ? Texts::textThePreset1NamesAnEngineThisVersionDoesNotKno().arg(name)
+                                        : Texts::textThePreset1HoldsASettingThisVersionDoesNotKno().arg(name);
     }
     if (row.recordClass == QLatin1String(RProject::recordClassName)) {
         QString name = QFileInfo(storedText<RProject>(row.key, QStringLiteral("fileName"))).completeBaseName();
         if (name.isEmpty())
             name = row.key;
-        return namesAnEngine(row.field) ? Texts::textTheProjectNamesAnEngineThisVersionDoesNotK().arg(name)
-                                        : Texts::textTheProjectHoldsAValueThisVersionDoesNotKnow().arg(name);
+        return namesAnEngine(row.field) ? Texts::textTheProject1NamesAnEngineThisVersionDoesNotKn().arg(name)
+                                        : Texts::textTheProject1HoldsAValueThisVersionDoesNotKnow().arg(name);
     }
     return {};
 }

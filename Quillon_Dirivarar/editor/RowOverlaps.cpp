@@ -61,6 +61,13 @@ void apply(WriteTxn& txn, const QList<QPair<qint64, bool>>& marks) {
         });
 }
 
+QList<qint64> withMarked(QList<qint64> rowIds, const QList<QPair<qint64, bool>>& changes) {
+    for (const auto& change : changes)
+        if (!rowIds.contains(change.first))
+            rowIds.append(change.first);
+    return rowIds;
+}
+
 qsizetype count(const QList<RSubtitle>& rows) {
     qsizetype n = 0;
     for (qsizetype i = 1; i < rows.size(); ++i)

@@ -29,6 +29,9 @@ QList<QPair<qint64, bool>> changes(const QList<RSubtitle>& rowsInCueOrder, const
 QList<QPair<qint64, bool>> changesFor(QList<RSubtitle> rowsInCueOrder, const QList<RSubtitle>& edited);
 // Writes them inside the caller's transaction.
 void apply(WriteTxn& txn, const QList<QPair<qint64, bool>>& changes);
+// The rows an edit writes: its own and those whose mark it changes (what its
+// undo step records).
+QList<qint64> withMarked(QList<qint64> rowIds, const QList<QPair<qint64, bool>>& changes);
 // How many rows start before the row above them ends.
 qsizetype count(const QList<RSubtitle>& rowsInCueOrder);
 

@@ -448,7 +448,7 @@ void ProjectViewModel::completeRun(bool failed) {
     if (refused)
         m_services.port.reportError(
             DomainError::text(
-                Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept().arg(projectName, m_storeRefusal)),
+                Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWritt().arg(projectName, m_storeRefusal)),
             std::nullopt, true);
 }
 

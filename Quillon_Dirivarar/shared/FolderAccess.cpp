@@ -27,14 +27,14 @@ std::optional<QString> whyNotWritable(const QString& folder) {
     }
     const QString shown = QDir::toNativeSeparators(at);
     if (!QFileInfo(at).isDir())
-        return Texts::textThe1IsAFileNotAFolder().arg(shown);
+        return Texts::text1IsAFileNotAFolder().arg(shown);
     // By the effective rights, which is what a later write is judged by.
     if (::faccessat(AT_FDCWD, QFile::encodeName(at).constData(), W_OK | X_OK, AT_EACCESS) == 0)
         return std::nullopt;
     const int error = errno;
     switch (error) {
     case EROFS:
-        return Texts::textTheFolder1IsReadOnly().arg(shown);
+        return Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(shown);
     case EACCES:
     case EPERM:
         return Texts::textQuillonHasNoRightToWriteInTheFolder1().arg(shown);

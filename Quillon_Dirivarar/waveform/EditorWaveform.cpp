@@ -194,18 +194,22 @@ std::optional<RSubtitle> EditorWaveform::stretchNeighbour(const RSubtitle& row, 
 
 void EditorWaveform::writeStretch(const RSubtitle& row, qint64 t0, qint64 t1) {
     try {
-        m_editor.recordRowStep({row.id}, [&] {
+        // The rows whose overlap mark the new times change belong to the
+        // same undo step as the row itself.
+        RSubtitle edited = row;
+        edited.t0 = t0;
+        edited.t1 = t1;
+        const auto marks = RowOverlaps::changesFor(m_editor.visibleRows(), {edited});
+        m_editor.recordRowStep(RowOverlaps::withMarked({row.id}, marks), [&] {
             ObjectStore::write([&](WriteTxn& txn) {
-                std::optional<RSubtitle> written;
-                txn.modify<RSubtitle>(row.id, [&](RSubtitle& stored) {
+                const bool found = txn.modify<RSubtitle>(row.id, [&](RSubtitle& stored) {
                     stored.t0 = t0;
                     stored.t1 = t1;
                     stored.tlen = t1 - t0;
                     stored.tft = stored.timeRangeText();
-                    written = stored;
                 });
-                if (written)
-                    RowOverlaps::apply(txn, RowOverlaps::changesFor(m_editor.visibleRows(), {*written}));
+                if (found)
+                    RowOverlaps::apply(txn, marks);
             });
         });
     } catch (const ObjectStoreError& error) {

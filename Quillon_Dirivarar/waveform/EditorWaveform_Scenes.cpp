@@ -27,20 +27,29 @@ using MediaKit::shortestDecimalText;
 std::optional<double> EditorWaveform::dropEdge(qint64 rowId, bool isStart, qint64 ms) {
     std::optional<RSubtitle> written;
     try {
-        m_editor.recordRowStep({rowId}, [&] {
+        // An edge dragged over a neighbour's is marked, as every overlap is;
+        // the rows whose mark changes belong to the drop's undo step.
+        const auto newTimes = [&](const RSubtitle& row) {
+            RSubtitle moved = row;
+            moved.t0 = isStart ? std::min(ms, row.t1 - minimumStretchedLengthMs) : row.t0;
+            moved.t1 = isStart ? row.t1 : std::max(ms, row.t0 + minimumStretchedLengthMs);
+            return moved;
+        };
+        QList<QPair<qint64, bool>> marks;
+        if (const std::optional<RSubtitle> current = ObjectStore::object<RSubtitle>(rowId))
+            marks = RowOverlaps::changesFor(m_editor.visibleRows(), {newTimes(*current)});
+        m_editor.recordRowStep(RowOverlaps::withMarked({rowId}, marks), [&] {
             ObjectStore::write([&](WriteTxn& txn) {
                 txn.modify<RSubtitle>(rowId, [&](RSubtitle& stored) {
-                    const qint64 t0 = isStart ? std::min(ms, stored.t1 - minimumStretchedLengthMs) : stored.t0;
-                    const qint64 t1 = isStart ? stored.t1 : std::max(ms, stored.t0 + minimumStretchedLengthMs);
-                    stored.t0 = t0;
-                    stored.t1 = t1;
-                    stored.tlen = t1 - t0;
+                    const RSubtitle moved = newTimes(stored);
+                    stored.t0 = moved.t0;
+                    stored.t1 = moved.t1;
+                    stored.tlen = stored.t1 - stored.t0;
                     stored.tft = stored.timeRangeText();
                     written = stored;
                 });
-                // An edge dragged over a neighbour's is marked, as every overlap is.
                 if (written)
-                    RowOverlaps::apply(txn, RowOverlaps::changesFor(m_editor.visibleRows(), {*written}));
+                    RowOverlaps::apply(txn, marks);
             });
         });
     } catch (const ObjectStoreError& error) {

@@ -46,13 +46,15 @@
 namespace {
 const QString kFrameName = QStringLiteral("Main Window 22");
 
-// An entry that reaches another area runs its hook; the launch lends them
-// all, and a window built without one (a test's) leaves the entry out.
-// Files or words that may name some: what Ctrl+V would add to the list.
+// Files, or lines that name files or addresses: what Ctrl+V would add to the
+// list (other words it leaves alone, so Paste offers nothing for them).
 bool clipboardHoldsLocations() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && (data->hasUrls() || !data->text().trimmed().isEmpty());
+    return data && (data->hasUrls() || !URL::locationsInText(data->text()).isEmpty());
 }
+
+// An entry that reaches another area runs its hook; the launch lends them
+// all, and a window built without one (a test's) leaves the entry out.
 
 void bindOrHide(QAction* action, const std::function<void()>& hook) {
     if (hook)

@@ -7744,7 +7744,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>No answer written: %1</source>
         <translation>Keine Antwort eingetragen: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Die Transkription von „%1“ wurde angehalten: %2. Die bereits geschriebenen Zeilen bleiben erhalten, und sie kann erneut gestartet werden.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>Queuing projects…</source>
         <translation>Projekte werden in die Warteschlange gestellt…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Der Ordner „%1“ ist schreibgeschützt: Darin kann nichts geschrieben werden.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon hat keine Berechtigung, in den Ordner „%1“ zu schreiben.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>„%1“ ist eine Datei, kein Ordner.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Möchten Sie sie ersetzen?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Wählen Sie einen Ordner, in den QuickCut schreiben kann.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Die Voreinstellung „%1“ nennt eine Engine, die diese Version nicht kennt; sie wurde ausgelassen.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Die Voreinstellung „%1“ enthält eine Einstellung, die diese Version nicht kennt; sie wurde ausgelassen.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Das Projekt „%1“ nennt eine Engine, die diese Version nicht kennt; es wurde ausgelassen.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Das Projekt „%1“ enthält einen Wert, den diese Version nicht kennt; es wurde ausgelassen.</translation>
     </message>

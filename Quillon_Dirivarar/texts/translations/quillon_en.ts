@@ -7743,7 +7743,7 @@ Do you want to replace them?</translation>
         <source>No answer written: %1</source>
         <translation>No answer written: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</translation>
     </message>
@@ -7767,7 +7767,7 @@ Do you want to replace them?</translation>
         <source>Queuing projects…</source>
         <translation>Queuing projects…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>The folder “%1” is read-only: nothing can be written in it.</translation>
     </message>
@@ -7775,7 +7775,7 @@ Do you want to replace them?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon has no right to write in the folder “%1”.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>“%1” is a file, not a folder.</translation>
     </message>
@@ -7787,19 +7787,19 @@ Do you want to replace them?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Choose a folder QuickCut can write in.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>The project &quot;%1&quot; names an engine this version does not know; it was left out.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>The project &quot;%1&quot; holds a value this version does not know; it was left out.</translation>
     </message>

@@ -7744,7 +7744,7 @@ Haluatko korvata ne?</translation>
         <source>No answer written: %1</source>
         <translation>Vastausta ei kirjoitettu: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Tiedoston ”%1” litterointi pysähtyi: %2. Jo kirjoitetut rivit säilyvät, ja sen voi käynnistää uudelleen.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Haluatko korvata ne?</translation>
         <source>Queuing projects…</source>
         <translation>Lisätään projekteja jonoon…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Kansio ”%1” on vain luku -tilassa: siihen ei voi kirjoittaa mitään.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Haluatko korvata ne?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillonilla ei ole oikeutta kirjoittaa kansioon ”%1”.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>”%1” on tiedosto, ei kansio.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Haluatko korvata ne?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Valitse kansio, johon QuickCut voi kirjoittaa.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Esiasetus ”%1” nimeää moottorin, jota tämä versio ei tunne; se jätettiin pois.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Esiasetus ”%1” sisältää asetuksen, jota tämä versio ei tunne; se jätettiin pois.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Projekti ”%1” nimeää moottorin, jota tämä versio ei tunne; se jätettiin pois.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projekti ”%1” sisältää arvon, jota tämä versio ei tunne; se jätettiin pois.</translation>
     </message>

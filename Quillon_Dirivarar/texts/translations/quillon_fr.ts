@@ -7744,7 +7744,7 @@ Voulez-vous les remplacer ?</translation>
         <source>No answer written: %1</source>
         <translation>Aucune réponse inscrite : %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>La transcription de « %1 » s&apos;est arrêtée : %2. Les lignes déjà écrites sont conservées et elle peut être relancée.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Voulez-vous les remplacer ?</translation>
         <source>Queuing projects…</source>
         <translation>Mise en file d&apos;attente des projets…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Le dossier « %1 » est en lecture seule : rien ne peut y être écrit.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Voulez-vous les remplacer ?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon n’a pas le droit d’écrire dans le dossier « %1 ».</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>« %1 » est un fichier, pas un dossier.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Voulez-vous les remplacer ?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Choisissez un dossier dans lequel QuickCut peut écrire.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Le préréglage « %1 » désigne un moteur que cette version ne connaît pas ; il a été laissé de côté.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Le préréglage « %1 » contient un réglage que cette version ne connaît pas ; il a été laissé de côté.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Le projet « %1 » désigne un moteur que cette version ne connaît pas ; il a été laissé de côté.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Le projet « %1 » contient une valeur que cette version ne connaît pas ; il a été laissé de côté.</translation>
     </message>

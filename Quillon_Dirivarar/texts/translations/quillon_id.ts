@@ -7744,7 +7744,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>No answer written: %1</source>
         <translation>Tidak ada jawaban yang ditulis: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Transkripsi &quot;%1&quot; berhenti: %2. Baris yang sudah ditulis tetap disimpan, dan transkripsi dapat dimulai lagi.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Queuing projects…</source>
         <translation>Memasukkan proyek ke antrean…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Folder “%1” hanya-baca: tidak ada yang dapat ditulis di dalamnya.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon tidak berhak menulis di folder “%1”.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>“%1” adalah file, bukan folder.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Pilih folder yang dapat ditulisi QuickCut.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Preset &quot;%1&quot; menyebut mesin yang tidak dikenal versi ini; preset itu dilewati.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Preset &quot;%1&quot; berisi pengaturan yang tidak dikenal versi ini; preset itu dilewati.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Proyek &quot;%1&quot; menyebut mesin yang tidak dikenal versi ini; proyek itu dilewati.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Proyek &quot;%1&quot; berisi nilai yang tidak dikenal versi ini; proyek itu dilewati.</translation>
     </message>

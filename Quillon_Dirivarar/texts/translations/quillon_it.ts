@@ -7744,7 +7744,7 @@ Vuoi sostituirli?</translation>
         <source>No answer written: %1</source>
         <translation>Nessuna risposta scritta: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>La trascrizione di «%1» si è fermata: %2. Le righe già scritte sono conservate e può essere riavviata.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Vuoi sostituirli?</translation>
         <source>Queuing projects…</source>
         <translation>Accodamento dei progetti…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>La cartella «%1» è di sola lettura: non vi si può scrivere nulla.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Vuoi sostituirli?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon non ha il permesso di scrivere nella cartella «%1».</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>«%1» è un file, non una cartella.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Vuoi sostituirli?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Scegli una cartella in cui QuickCut possa scrivere.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Il preset «%1» indica un motore che questa versione non conosce; è stato escluso.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Il preset «%1» contiene un&apos;impostazione che questa versione non conosce; è stato escluso.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Il progetto «%1» indica un motore che questa versione non conosce; è stato escluso.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Il progetto «%1» contiene un valore che questa versione non conosce; è stato escluso.</translation>
     </message>

@@ -7744,7 +7744,7 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>回答は書き込まれていません: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>「%1」の文字起こしが停止しました: %2。書き込み済みの行は保持されており、もう一度開始できます。</translation>
     </message>
@@ -7768,7 +7768,7 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>プロジェクトを待ち行列に入れています…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>フォルダー「%1」は読み取り専用のため、書き込めません。</translation>
     </message>
@@ -7776,7 +7776,7 @@ Do you want to replace them?</source>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon にはフォルダー「%1」への書き込み権限がありません。</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>「%1」はフォルダーではなくファイルです。</translation>
     </message>
@@ -7788,19 +7788,19 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>QuickCut が書き込めるフォルダーを選んでください。</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>プリセット「%1」はこのバージョンが知らないエンジンを指定しているため、除外されました。</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>プリセット「%1」にはこのバージョンが知らない設定が含まれているため、除外されました。</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>プロジェクト「%1」はこのバージョンが知らないエンジンを指定しているため、除外されました。</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>プロジェクト「%1」にはこのバージョンが知らない値が含まれているため、除外されました。</translation>
     </message>

@@ -7744,7 +7744,7 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>답변이 기록되지 않음: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>&quot;%1&quot;의 전사가 중지되었습니다: %2. 이미 기록된 행은 유지되며 다시 시작할 수 있습니다.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>프로젝트를 대기열에 추가하는 중…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>폴더 “%1”은(는) 읽기 전용이므로 아무것도 쓸 수 없습니다.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Do you want to replace them?</source>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon에는 폴더 “%1”에 쓸 권한이 없습니다.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>“%1”은(는) 폴더가 아니라 파일입니다.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>QuickCut이 쓸 수 있는 폴더를 선택하세요.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>프리셋 &quot;%1&quot;이(가) 이 버전이 모르는 엔진을 지정하여 제외되었습니다.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>프리셋 &quot;%1&quot;에 이 버전이 모르는 설정이 있어 제외되었습니다.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>프로젝트 &quot;%1&quot;이(가) 이 버전이 모르는 엔진을 지정하여 제외되었습니다.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>프로젝트 &quot;%1&quot;에 이 버전이 모르는 값이 있어 제외되었습니다.</translation>
     </message>

@@ -7744,7 +7744,7 @@ Vil du erstatte dem?</translation>
         <source>No answer written: %1</source>
         <translation>Ingen svar skrevet inn: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Transkripsjonen av «%1» stoppet: %2. Radene som allerede er skrevet, beholdes, og den kan startes på nytt.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Vil du erstatte dem?</translation>
         <source>Queuing projects…</source>
         <translation>Setter prosjekter i kø…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Mappen «%1» er skrivebeskyttet: ingenting kan skrives i den.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Vil du erstatte dem?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon har ikke rett til å skrive i mappen «%1».</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>«%1» er en fil, ikke en mappe.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Vil du erstatte dem?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Velg en mappe QuickCut kan skrive i.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Forhåndsinnstillingen «%1» angir en motor denne versjonen ikke kjenner; den ble utelatt.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Forhåndsinnstillingen «%1» inneholder en innstilling denne versjonen ikke kjenner; den ble utelatt.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Prosjektet «%1» angir en motor denne versjonen ikke kjenner; det ble utelatt.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Prosjektet «%1» inneholder en verdi denne versjonen ikke kjenner; det ble utelatt.</translation>
     </message>

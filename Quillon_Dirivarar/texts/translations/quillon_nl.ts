@@ -7744,7 +7744,7 @@ Wilt u ze vervangen?</translation>
         <source>No answer written: %1</source>
         <translation>Geen antwoord ingevuld: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>De transcriptie van &quot;%1&quot; is gestopt: %2. De al geschreven regels blijven bewaard en ze kan opnieuw worden gestart.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Wilt u ze vervangen?</translation>
         <source>Queuing projects…</source>
         <translation>Projecten in de wachtrij plaatsen…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>De map ‘%1’ is alleen-lezen: er kan niets in worden geschreven.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Wilt u ze vervangen?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon heeft geen recht om in de map ‘%1’ te schrijven.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>‘%1’ is een bestand, geen map.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Wilt u ze vervangen?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Kies een map waarin QuickCut kan schrijven.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>De voorinstelling &quot;%1&quot; noemt een engine die deze versie niet kent; ze is weggelaten.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>De voorinstelling &quot;%1&quot; bevat een instelling die deze versie niet kent; ze is weggelaten.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Het project &quot;%1&quot; noemt een engine die deze versie niet kent; het is weggelaten.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Het project &quot;%1&quot; bevat een waarde die deze versie niet kent; het is weggelaten.</translation>
     </message>

@@ -7744,7 +7744,7 @@ Czy chcesz je zastąpić?</translation>
         <source>No answer written: %1</source>
         <translation>Nie wpisano odpowiedzi: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Transkrypcja „%1” została zatrzymana: %2. Zapisane już wiersze zostają zachowane i można ją uruchomić ponownie.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Czy chcesz je zastąpić?</translation>
         <source>Queuing projects…</source>
         <translation>Dodawanie projektów do kolejki…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Folder „%1” jest tylko do odczytu: nie można w nim nic zapisać.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Czy chcesz je zastąpić?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon nie ma uprawnień do zapisu w folderze „%1”.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>„%1” jest plikiem, a nie folderem.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Czy chcesz je zastąpić?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Wybierz folder, w którym QuickCut może zapisywać.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Ustawienie wstępne „%1” wskazuje silnik, którego ta wersja nie zna; zostało pominięte.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Ustawienie wstępne „%1” zawiera ustawienie, którego ta wersja nie zna; zostało pominięte.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Projekt „%1” wskazuje silnik, którego ta wersja nie zna; został pominięty.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projekt „%1” zawiera wartość, której ta wersja nie zna; został pominięty.</translation>
     </message>

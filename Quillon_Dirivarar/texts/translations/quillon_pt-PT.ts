@@ -7744,7 +7744,7 @@ Pretende substituí-los?</translation>
         <source>No answer written: %1</source>
         <translation>Nenhuma resposta escrita: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>A transcrição de «%1» parou: %2. As linhas já escritas são mantidas e pode ser iniciada de novo.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Pretende substituí-los?</translation>
         <source>Queuing projects…</source>
         <translation>A colocar projetos na fila…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>A pasta «%1» é só de leitura: não é possível escrever nada nela.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Pretende substituí-los?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>O Quillon não tem permissão para escrever na pasta «%1».</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>«%1» é um ficheiro, não uma pasta.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Pretende substituí-los?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Escolha uma pasta em que o QuickCut possa escrever.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>A predefinição &quot;%1&quot; indica um motor que esta versão não conhece; foi deixada de fora.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>A predefinição &quot;%1&quot; contém uma definição que esta versão não conhece; foi deixada de fora.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>O projeto &quot;%1&quot; indica um motor que esta versão não conhece; foi deixado de fora.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>O projeto &quot;%1&quot; contém um valor que esta versão não conhece; foi deixado de fora.</translation>
     </message>

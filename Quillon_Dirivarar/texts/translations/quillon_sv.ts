@@ -7744,7 +7744,7 @@ Vill du ersätta dem?</translation>
         <source>No answer written: %1</source>
         <translation>Inget svar skrevs in: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Transkriberingen av ”%1” stoppades: %2. Raderna som redan skrivits behålls, och den kan startas igen.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Vill du ersätta dem?</translation>
         <source>Queuing projects…</source>
         <translation>Köar projekt…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Mappen ”%1” är skrivskyddad: ingenting kan skrivas i den.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Vill du ersätta dem?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon har inte behörighet att skriva i mappen ”%1”.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>”%1” är en fil, inte en mapp.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Vill du ersätta dem?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Välj en mapp som QuickCut kan skriva i.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Förinställningen &quot;%1&quot; anger en motor som den här versionen inte känner till; den utelämnades.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Förinställningen &quot;%1&quot; innehåller en inställning som den här versionen inte känner till; den utelämnades.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Projektet &quot;%1&quot; anger en motor som den här versionen inte känner till; det utelämnades.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projektet &quot;%1&quot; innehåller ett värde som den här versionen inte känner till; det utelämnades.</translation>
     </message>

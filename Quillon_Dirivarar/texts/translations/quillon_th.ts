@@ -7744,7 +7744,7 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>ไม่ได้เขียนคำตอบ: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>การถอดเสียงของ &quot;%1&quot; หยุดลง: %2 แถวที่เขียนไว้แล้วยังคงอยู่ และสามารถเริ่มใหม่ได้</translation>
     </message>
@@ -7768,7 +7768,7 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>กำลังเพิ่มโปรเจกต์เข้าคิว…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>โฟลเดอร์ &quot;%1&quot; เป็นแบบอ่านอย่างเดียว: เขียนสิ่งใดลงไปไม่ได้</translation>
     </message>
@@ -7776,7 +7776,7 @@ Do you want to replace them?</source>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon ไม่มีสิทธิ์เขียนลงในโฟลเดอร์ &quot;%1&quot;</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>&quot;%1&quot; เป็นไฟล์ ไม่ใช่โฟลเดอร์</translation>
     </message>
@@ -7788,19 +7788,19 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>เลือกโฟลเดอร์ที่ QuickCut เขียนได้</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>พรีเซ็ต &quot;%1&quot; ระบุเอนจินที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>พรีเซ็ต &quot;%1&quot; มีการตั้งค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>โปรเจกต์ &quot;%1&quot; ระบุเอนจินที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>โปรเจกต์ &quot;%1&quot; มีค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
     </message>

@@ -7744,7 +7744,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>No answer written: %1</source>
         <translation>Yanıt yazılmadı: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>&quot;%1&quot; dökümü durdu: %2. Önceden yazılan satırlar korunur ve yeniden başlatılabilir.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Queuing projects…</source>
         <translation>Projeler kuyruğa alınıyor…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>“%1” klasörü salt okunur: içine hiçbir şey yazılamaz.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon’un “%1” klasörüne yazma izni yok.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>“%1” bir klasör değil, dosyadır.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>QuickCut’ın yazabileceği bir klasör seçin.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>&quot;%1&quot; ön ayarı bu sürümün tanımadığı bir motoru belirtiyor; dışarıda bırakıldı.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>&quot;%1&quot; ön ayarı bu sürümün tanımadığı bir ayar içeriyor; dışarıda bırakıldı.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>&quot;%1&quot; projesi bu sürümün tanımadığı bir motoru belirtiyor; dışarıda bırakıldı.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>&quot;%1&quot; projesi bu sürümün tanımadığı bir değer içeriyor; dışarıda bırakıldı.</translation>
     </message>

@@ -7744,7 +7744,7 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>Відповідь не записано: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Транскрипцію «%1» зупинено: %2. Уже записані рядки збережено, і її можна запустити знову.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>Додавання проєктів до черги…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Тека «%1» лише для читання: у неї нічого не можна записати.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Do you want to replace them?</source>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon не має права записувати в теку «%1».</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>«%1» — це файл, а не тека.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Виберіть теку, у яку QuickCut може записувати.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Набір налаштувань «%1» називає рушій, якого ця версія не знає; його пропущено.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Набір налаштувань «%1» містить налаштування, якого ця версія не знає; його пропущено.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Проєкт «%1» називає рушій, якого ця версія не знає; його пропущено.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Проєкт «%1» містить значення, якого ця версія не знає; його пропущено.</translation>
     </message>

@@ -7744,7 +7744,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>No answer written: %1</source>
         <translation>Không ghi câu trả lời: %1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>Quá trình chép lời &quot;%1&quot; đã dừng: %2. Các dòng đã ghi vẫn được giữ lại và có thể bắt đầu lại.</translation>
     </message>
@@ -7768,7 +7768,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Queuing projects…</source>
         <translation>Đang đưa dự án vào hàng đợi…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>Thư mục “%1” chỉ đọc: không thể ghi gì vào đó.</translation>
     </message>
@@ -7776,7 +7776,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon không có quyền ghi vào thư mục “%1”.</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>“%1” là tệp, không phải thư mục.</translation>
     </message>
@@ -7788,19 +7788,19 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>Hãy chọn thư mục mà QuickCut có thể ghi vào.</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Thiết lập sẵn &quot;%1&quot; chỉ định một công cụ mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>Thiết lập sẵn &quot;%1&quot; chứa một cài đặt mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>Dự án &quot;%1&quot; chỉ định một công cụ mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Dự án &quot;%1&quot; chứa một giá trị mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
     </message>

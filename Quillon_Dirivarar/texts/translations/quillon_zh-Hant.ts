@@ -7744,7 +7744,7 @@ Do you want to replace them?</source>
         <source>No answer written: %1</source>
         <translation>未寫入回答：%1</translation>
     </message>
-    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept">
+    <message id="textTheTranscriptionOf1Stopped2TheRowsItHadWritt">
         <source>The transcription of &quot;%1&quot; stopped: %2. The rows it had written are kept, and it can be started again.</source>
         <translation>「%1」的轉錄已停止：%2。已寫入的列均已保留，可以重新開始。</translation>
     </message>
@@ -7768,7 +7768,7 @@ Do you want to replace them?</source>
         <source>Queuing projects…</source>
         <translation>正在將專案加入佇列…</translation>
     </message>
-    <message id="textTheFolder1IsReadOnly">
+    <message id="textTheFolder1IsReadOnlyNothingCanBeWrittenInIt">
         <source>The folder “%1” is read-only: nothing can be written in it.</source>
         <translation>資料夾「%1」為唯讀：無法在其中寫入任何內容。</translation>
     </message>
@@ -7776,7 +7776,7 @@ Do you want to replace them?</source>
         <source>Quillon has no right to write in the folder “%1”.</source>
         <translation>Quillon 無權寫入資料夾「%1」。</translation>
     </message>
-    <message id="textThe1IsAFileNotAFolder">
+    <message id="text1IsAFileNotAFolder">
         <source>“%1” is a file, not a folder.</source>
         <translation>「%1」是檔案，不是資料夾。</translation>
     </message>
@@ -7788,19 +7788,19 @@ Do you want to replace them?</source>
         <source>Choose a folder QuickCut can write in.</source>
         <translation>請選擇 QuickCut 可以寫入的資料夾。</translation>
     </message>
-    <message id="textThePresetNamesAnEngineThisVersionDoesNotKn">
+    <message id="textThePreset1NamesAnEngineThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>預設「%1」指定了此版本不認識的引擎，已被略過。</translation>
     </message>
-    <message id="textThePresetHoldsASettingThisVersionDoesNotKn">
+    <message id="textThePreset1HoldsASettingThisVersionDoesNotKno">
         <source>The preset &quot;%1&quot; holds a setting this version does not know; it was left out.</source>
         <translation>預設「%1」包含此版本不認識的設定，已被略過。</translation>
     </message>
-    <message id="textTheProjectNamesAnEngineThisVersionDoesNotK">
+    <message id="textTheProject1NamesAnEngineThisVersionDoesNotKn">
         <source>The project &quot;%1&quot; names an engine this version does not know; it was left out.</source>
         <translation>專案「%1」指定了此版本不認識的引擎，已被略過。</translation>
     </message>
-    <message id="textTheProjectHoldsAValueThisVersionDoesNotKnow">
+    <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>專案「%1」包含此版本不認識的值，已被略過。</translation>
     </message>

@@ -116,6 +116,11 @@ protected:
         session().open({QUrl::fromLocalFile(path)});
         EXPECT_TRUE(QTest::qWaitFor([&] { return !project().projectId.isEmpty(); }, 30000));
         const QString id = project().projectId;
+        // Handed over as a later launch hands files, it leaves the selection
+        // alone: chosen in the list, as a person then does.
+        GlobalViewModel& global = session().pipeline().global();
+        global.selection = {id};
+        emit global.changed();
         // Its sound extracted before the case (and its media) ends: a file
         // gone while it is still prepared is told in an alert, which would
         // wait in front of the next case.
@@ -203,7 +208,8 @@ TEST_F(FirstLaunchTest, TheEngineMenusFollowTheModelBeingRemovedAndInstalled) {
     selector->chooseEngine(TranscribeEngine::localWhisper);
     ASSERT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 15000));
     uninstall();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !offersRecognizer(); }, 30000)) << engineEntries().join(u", ").toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !offersRecognizer(); }, 30000))
+        << engineEntries().join(u", ").toStdString();
     EXPECT_TRUE(session().models().locales.localModels.isEmpty());
     install();
     EXPECT_TRUE(QTest::qWaitFor([] { return offersRecognizer(); }, 30000)) << engineEntries().join(u", ").toStdString();

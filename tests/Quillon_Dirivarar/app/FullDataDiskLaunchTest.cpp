@@ -202,7 +202,7 @@ TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAg
         ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
         QTest::qWait(300);
         ASSERT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
-        EXPECT_EQ(alerts.first(), Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWrittenAreKept().arg(
+        EXPECT_EQ(alerts.first(), Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWritt().arg(
                                       name + QStringLiteral(".wav"), Texts::textTheDiskHoldingQuillonsDataIsFull()));
         EXPECT_EQ(project(id).state, ProjectState::waitExec);
         ASSERT_TRUE(latestTask(id));

@@ -169,7 +169,7 @@ TEST_F(QuickCutLaunchTest, AReadOnlyOutputFolderIsRefusedAtSetupWithWhy) {
     setup->click();
     ASSERT_EQ(alerts.size(), 1);
     EXPECT_TRUE(alerts.first().contains(QDir::toNativeSeparators(over))) << alerts.first().toStdString();
-    EXPECT_TRUE(alerts.first().startsWith(Texts::textTheFolder1IsReadOnly().arg(QDir::toNativeSeparators(over))))
+    EXPECT_TRUE(alerts.first().startsWith(Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(QDir::toNativeSeparators(over))))
         << alerts.first().toStdString();
     EXPECT_TRUE(alerts.first().endsWith(Texts::textChooseAFolderQuickCutCanWriteIn()));
     EXPECT_EQ(QuickCutViewModel::cacheFolder(), cache()) << "the folder set before stays";

@@ -4,6 +4,8 @@
 #include "media/FFmpegSession.h"
 #include "media/MediaKit.h"
 
+#include "velkkit/MText.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -178,20 +180,22 @@ TEST(FFmpegRunnerTest, AFailedOutputNamesItsFileOnce) {
     const QString target = QStringLiteral("/media/l'été vidéos/talk 2.mp4");
     const QString partial = MediaKit::partialOutputPath(target);
     const QString partialName = QFileInfo(partial).fileName();
+    // The system's common reasons come in the program's own words.
     const struct {
         QString reason;
-        const char* why;
+        QString why;
     } cases[] = {
-        {partial + QStringLiteral(": Read-only file system"), "Read-only file system"},
-        {target + QStringLiteral(": Permission denied"), "Permission denied"},
-        {partialName + QStringLiteral(": No space left on device"), "No space left on device"},
-        {QStringLiteral("Conversion failed!"), "Conversion failed!"},
-        {QStringLiteral("Error opening output file ") + partial + u'.', "Error opening output file talk 2.mp4."},
+        {partial + QStringLiteral(": Read-only file system"), MText::sysReasonReadOnly()},
+        {target + QStringLiteral(": Permission denied"), MText::sysReasonNoPermission()},
+        {partialName + QStringLiteral(": No space left on device"), MText::sysReasonDiskFull()},
+        {QStringLiteral("Conversion failed!"), QStringLiteral("Conversion failed!")},
+        {QStringLiteral("Error opening output file ") + partial + u'.',
+         QStringLiteral("Error opening output file talk 2.mp4.")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
+        SCOPED_TRACE(c.why.toStdString());
         const QString text = MediaKit::outputFailedText(target, c.reason);
-        EXPECT_EQ(text, QStringLiteral("Could not write \"%1\": %2").arg(target, QString::fromUtf8(c.why)));
+        EXPECT_EQ(text, QStringLiteral("Could not write \"%1\": %2").arg(target, c.why));
         EXPECT_EQ(text.count(target), 1) << text.toStdString();
     }
 }

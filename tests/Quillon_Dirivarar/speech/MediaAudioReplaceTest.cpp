@@ -211,7 +211,7 @@ TEST_F(MediaAudioReplaceTest, AReadOnlyFolderBesideTheMediaIsNamedWithWhy) {
         } catch (const DomainError& error) {
             EXPECT_EQ(error.code(), 4037);
             EXPECT_EQ(error.localizedDescription(), Texts::textFailedToReplaceAudioInMediaFile() + u'\n' +
-                                                        Texts::textTheFolder1IsReadOnly().arg(over));
+                                                        Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(over));
         }
     }
     EXPECT_EQ(disk.entries(), QStringList{QStringLiteral("talk.mp4")});

@@ -133,7 +133,7 @@ TEST_F(NoteExportTest, AReadOnlyVaultIsNamedWithWhyBeforeAnythingIsWritten) {
         SmallDisk disk("100k", vault, SmallDisk::Access::readOnly);
         SKIP_UNLESS_MOUNTED(disk);
         exportInto(vault, ProjectKit::sortedSubtitles(project));
-        EXPECT_EQ(port->alerts, QStringList{Texts::textTheFolder1IsReadOnly().arg(vault)})
+        EXPECT_EQ(port->alerts, QStringList{Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(vault)})
             << port->alerts.join(u'|').toStdString();
         EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(u'|').toStdString();
     }
@@ -145,7 +145,7 @@ TEST_F(NoteExportTest, AReadOnlyVaultIsNamedWithWhyBeforeAnythingIsWritten) {
     exportAll();
     const QString attachments = QDir(notes).filePath("attachments");
     EXPECT_EQ(port->alerts, QStringList{Texts::textTheFolder1CouldNotBeMade().arg(attachments) + u' ' +
-                                        Texts::textThe1IsAFileNotAFolder().arg(attachments)})
+                                        Texts::text1IsAFileNotAFolder().arg(attachments)})
         << port->alerts.join(u'|').toStdString();
 }
 
