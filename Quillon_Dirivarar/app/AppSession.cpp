@@ -80,6 +80,7 @@
 #include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
 #include "shared/ui/ButtonNames.h"
+#include "shared/ui/CellWidgetAccess.h"
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/MenuArrowStyle.h"
 #include "shared/ui/UiColors.h"
@@ -214,6 +215,8 @@ bool AppSession::prepare() {
     // A button drawn as a symbol alone is named for a screen reader by its
     // tooltip; a menu button's arrow keeps clear of its text.
     ButtonNames::follow();
+    // The controls that tables show in their cells are in the tree too.
+    CellWidgetAccess::follow();
     MenuArrowStyle::install();
     createDataFolders();
     // A keyring that stops answering is told of, beside the windows: the keys

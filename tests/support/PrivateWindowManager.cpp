@@ -11,11 +11,22 @@ namespace {
 
 constexpr int kKeptFocusLines = 120;
 
-bool windowManagerRuns() {
+// Whether a window manager has taken the screen; what xprop said (or why it
+// said nothing) goes to seen.
+bool windowManagerRuns(QString& seen) {
     QProcess xprop;
+    xprop.setProcessChannelMode(QProcess::MergedChannels);
     xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(5000) &&
-           QString::fromLatin1(xprop.readAllStandardOutput()).contains(QStringLiteral("window id"));
+    if (!xprop.waitForFinished(5000)) {
+        seen = QStringLiteral("xprop gave no answer in 5 s");
+        xprop.kill();
+        xprop.waitForFinished(1000);
+        return false;
+    }
+    seen = QString::fromLocal8Bit(xprop.readAll()).trimmed();
+    if (xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0)
+        seen += QStringLiteral(" (xprop ended with %1)").arg(xprop.exitCode());
+    return seen.contains(QStringLiteral("window id"));
 }
 
 // A file name as one word of a command line that openbox splits as a shell does.
@@ -50,8 +61,11 @@ PrivateWindowManager::PrivateWindowManager() {
                                QStringLiteral("touch ") + shellQuoted(started)});
     if (!m_process->waitForStarted(5000))
         m_error = QStringLiteral("openbox did not start");
-    else if (!QTest::qWaitFor(windowManagerRuns, 30000))
-        m_error = QStringLiteral("openbox did not take the screen");
+    else if (QString seen;
+             !QTest::qWaitFor([&] { return m_process->state() == QProcess::NotRunning || windowManagerRuns(seen); },
+                              30000) ||
+             m_process->state() == QProcess::NotRunning)
+        m_error = startFailure(seen);
     else if (!QTest::qWaitFor([&] { return QFile::exists(started); }, 30000))
         m_error =
             QStringLiteral("openbox took the screen but did not finish its start in 30 s; it wrote:\n") + focusLog();
@@ -65,6 +79,20 @@ PrivateWindowManager::~PrivateWindowManager() {
     if (!m_process->waitForFinished(5000))
         m_process->kill();
     m_process->waitForFinished(2000);
+}
+
+QString PrivateWindowManager::startFailure(const QString& xpropSaw) const {
+    QString state;
+    if (m_process->state() != QProcess::NotRunning)
+        state = QStringLiteral("it still runs, in 30 s it did not take the screen");
+    else if (m_process->exitStatus() == QProcess::CrashExit)
+        state = QStringLiteral("it ended by a signal before it took the screen");
+    else
+        state = QStringLiteral("it ended with %1 before it took the screen").arg(m_process->exitCode());
+    return QStringLiteral("openbox did not take the screen (DISPLAY=%1): %2; xprop on the root window last said: %3; "
+                          "openbox wrote:\n%4")
+        .arg(qEnvironmentVariable("DISPLAY"), state, xpropSaw.isEmpty() ? QStringLiteral("nothing") : xpropSaw,
+             focusLog());
 }
 
 void PrivateWindowManager::readOutput() const {

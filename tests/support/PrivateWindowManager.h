@@ -29,6 +29,9 @@ public:
 
 private:
     void readOutput() const;
+    // Why the start failed: whether openbox still runs or how it ended, what
+    // the last look at the root window saw, and what openbox wrote.
+    QString startFailure(const QString& xpropSaw) const;
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QProcess> m_process;

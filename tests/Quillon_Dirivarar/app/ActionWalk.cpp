@@ -112,6 +112,19 @@ void activate(QObject* entry) {
         QTest::mouseClick(widget, Qt::LeftButton); // a label or a press-and-hold button
 }
 
+// Where the keys went as an entry was triggered: an entry that acts on the
+// focused widget (Edit's commands) does nothing when the focus is elsewhere.
+QString keyboardFocus() {
+    const auto describe = [](const QWidget* widget) {
+        if (!widget)
+            return QStringLiteral("none");
+        return QStringLiteral("%1 \"%2\"")
+            .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+    };
+    const QWidget* active = QApplication::activeWindow();
+    return QStringLiteral("focus %1 in window %2").arg(describe(QApplication::focusWidget()), describe(active));
+}
+
 } // namespace
 
 const Expected* ActionWalker::expectedFor(const QString& name) const {
@@ -148,7 +161,10 @@ QSet<Effect> ActionWalker::trigger(const Source& source, const QString& name, co
     });
     // Through the event loop, as a click or a key comes: what the entry's
     // handler lets escape meets the application's own boundary.
-    QTimer::singleShot(0, entry, [entry] { activate(entry); });
+    QTimer::singleShot(0, entry, [this, entry] {
+        m_focusAtTrigger = keyboardFocus();
+        activate(entry);
+    });
     // Work that runs in the background shows its effect a little later, and
     // a quicker side effect (the table redrawing the rows the preparation
     // added) must not end the wait before it: wait for an expected effect,
@@ -193,7 +209,8 @@ void ActionWalker::walkOne(const Source& source, const QString& name) {
         QStringList seen;
         for (Effect effect : effects)
             seen << effectName(effect);
-        m_silent << name + QStringLiteral(" (seen: ") + seen.join(u',') + u')';
+        m_silent << name + QStringLiteral(" (seen: ") + seen.join(u',') + QStringLiteral("; ") + m_focusAtTrigger +
+                        u')';
     }
 }
 

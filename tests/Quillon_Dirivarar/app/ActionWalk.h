@@ -108,6 +108,8 @@ private:
     ModalCloser m_closer{false};
     QStringList m_unlisted;
     QStringList m_silent;
+    // The keyboard's focus when the last entry was triggered.
+    QString m_focusAtTrigger;
     QStringList m_unexplained;
     QSet<QString> m_walked;
     QStringList m_alerts;
