@@ -75,6 +75,8 @@ public:
             return nullptr;
         auto* edit = new QLineEdit(parent);
         edit->setFrame(false);
+        // A list has no column title to name its open editor by.
+        edit->setAccessibleName(Texts::textEditGroupName());
         return edit;
     }
 

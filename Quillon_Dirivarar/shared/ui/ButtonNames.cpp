@@ -4,6 +4,7 @@
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -15,8 +16,10 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTreeView>
 
 namespace {
 
@@ -72,6 +75,29 @@ private:
         return nullptr;
     }
 
+    // A field open in a table's cell (an editor, or a control set in the
+    // cell) is named by its column's title; in a list without columns, by the
+    // list's own name.
+    static QString cellWords(QWidget* field) {
+        QWidget* viewport = field->parentWidget();
+        auto* view = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+        if (!view || view->viewport() != viewport || !view->model())
+            return QString();
+        if (qobject_cast<QTableView*>(view) || qobject_cast<QTreeView*>(view)) {
+            QModelIndex at = view->indexAt(field->geometry().center());
+            if (!at.isValid())
+                at = view->currentIndex();
+            if (at.isValid()) {
+                const QString title =
+                    view->model()->headerData(at.column(), Qt::Horizontal, Qt::DisplayRole).toString().simplified();
+                if (ButtonNames::isWorded(title))
+                    return title;
+            }
+        }
+        const QString own = view->accessibleName().simplified();
+        return ButtonNames::isWorded(own) ? own : QString();
+    }
+
     // The words a field shows while empty, or says in its tooltip.
     static QString fieldWords(QWidget* field) {
         if (QLabel* label = labelBefore(field)) {
@@ -96,6 +122,8 @@ private:
         words = words.simplified();
         if (!ButtonNames::isWorded(words))
             words = QTextDocumentFragment::fromHtml(field->toolTip()).toPlainText().simplified();
+        if (!ButtonNames::isWorded(words))
+            words = cellWords(field);
         return ButtonNames::isWorded(words) ? words : QString();
     }
 

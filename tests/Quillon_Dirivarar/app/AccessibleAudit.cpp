@@ -96,8 +96,17 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
         else if (isGlyphOnly(name))
             m_glyphOnly.insert(place + QStringLiteral(" \"") + name + u'"');
     }
-    if (holdsItsData(role))
+    // A view's cells are its data, read by row and column; the controls its
+    // cells show come after them as widgets of their own, and are walked.
+    if (holdsItsData(role)) {
+        for (int i = node->childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* child = node->child(i);
+            if (!child || !child->object() || !child->object()->isWidgetType())
+                break;
+            walk(child, window, reached, depth + 1);
+        }
         return;
+    }
     for (int i = 0, n = node->childCount(); i < n; ++i)
         walk(node->child(i), window, reached, depth + 1);
 }

@@ -2,6 +2,7 @@
 // Every way to the speech models, as the launch wires them, opens the
 // preferences as a tab of the main window on the models pane and, a moment
 // later, on the tab of the engine it came from.
+#include "Quillon_Dirivarar/app/AccessibleAudit.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppDesktop.h"
@@ -16,11 +17,13 @@
 #include "models/views/PrefXModelsView.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "prefs/PrefPanes.h"
 #include "prefs/views/PrefWinNew.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -276,3 +279,40 @@ TEST_F(ModelPreferencesTest, TheLanguageMenusTurnOnTheProjectsDictionary) {
         turnOnAndOpenSettings(recognizer.get());
     }
 }
+
+namespace {
+
+// The models' download buttons sit in the listing's cells: a screen reader
+// meets them in the tree of the window, on every engine's tab.
+TEST_F(ModelPreferencesTest, TheListingsDownloadButtonsAreInTheAccessibilityTree) {
+    for (const QString& tab : {ModelTab::whisperCPP, ModelTab::apple}) {
+        SCOPED_TRACE(tab.toStdString());
+        catalogue().setSelectedTab(tab);
+        closePreferences();
+        session().desktop().prefs().open(PrefPaneId::models);
+        ASSERT_TRUE(paneOn(tab));
+        // A model not downloaded offers its two servers (the pane shown may
+        // be made afresh meanwhile).
+        QList<QAbstractButton*> downloads;
+        (void)QTest::qWaitFor(
+            [&] {
+                downloads.clear();
+                PrefXModelsView* pane = shownPane();
+                for (QAbstractButton* button :
+                     pane ? pane->findChildren<QAbstractButton*>() : QList<QAbstractButton*>())
+                    if (button->isVisible() && button->toolTip() == MText::sysDownloadFromMaster())
+                        downloads << button;
+                return !downloads.isEmpty() || tab != ModelTab::whisperCPP;
+            },
+            5000);
+        if (tab == ModelTab::whisperCPP) {
+            ASSERT_FALSE(downloads.isEmpty()) << "no model offers its download";
+        }
+        AccessibleAudit audit;
+        audit.audit(&window());
+        EXPECT_TRUE(audit.outsideTheTree().isEmpty()) << audit.outsideTheTree().join(u'\n').toStdString();
+        EXPECT_TRUE(audit.unnamed().isEmpty()) << audit.unnamed().join(u'\n').toStdString();
+    }
+}
+
+} // namespace

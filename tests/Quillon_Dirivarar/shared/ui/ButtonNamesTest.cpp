@@ -7,11 +7,15 @@
 
 #include <QAccessible>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOptionToolButton>
+#include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +93,45 @@ TEST(ButtonNames, AButtonThatRepeatsWhileHeldIsAButtonInTheAccessibilityTree) {
     step->setDisabled(true);
     EXPECT_TRUE(spoken->state().disabled);
     EXPECT_TRUE(spoken->actionInterface()->actionNames().isEmpty());
+}
+
+// A field open in a table's cell is named by its column's title, and one in
+// a list by the list's name; a name the program gives stays.
+TEST(ButtonNames, AFieldOpenInACellIsNamedByItsColumn) {
+    ButtonNames::follow();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* table = new QTableWidget(2, 2);
+    table->setHorizontalHeaderLabels({QStringLiteral("Text"), QStringLiteral("Übersetzung")});
+    table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Hallo")));
+    auto* list = new QListWidget;
+    list->setAccessibleName(QStringLiteral("Gruppen"));
+    list->addItem(QStringLiteral("Interviews"));
+    list->item(0)->setFlags(list->item(0)->flags() | Qt::ItemIsEditable);
+    layout->addWidget(table);
+    layout->addWidget(list);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    const auto openEditor = [](QAbstractItemView* view) {
+        for (QWidget* child : view->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                return child;
+        return static_cast<QWidget*>(nullptr);
+    };
+    const auto spoken = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    table->setCurrentCell(0, 1);
+    table->editItem(table->item(0, 1));
+    QWidget* cell = openEditor(table);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(spoken(cell), QStringLiteral("Übersetzung"));
+    list->setCurrentRow(0);
+    list->editItem(list->item(0));
+    QWidget* row = openEditor(list);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(spoken(row), QStringLiteral("Gruppen"));
 }
 
 // A button that opens its menu at once: as wide as its text and the arrow's
