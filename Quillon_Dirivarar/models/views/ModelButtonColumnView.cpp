@@ -39,6 +39,9 @@ ModelButtonColumnView::ModelButtonColumnView(const QString& modelKey, ModelConfV
     m_downloadB->setIcon(cloud);
     m_downloadB->setText(QStringLiteral(" B"));
     m_downloadB->setToolTip(MText::sysDownloadFromSlaver());
+    // The letters name the two servers on screen; a screen reader says what each does.
+    m_downloadA->setAccessibleName(MText::sysDownloadFromMaster());
+    m_downloadB->setAccessibleName(MText::sysDownloadFromSlaver());
     m_stop->setIcon(MIcons::symbolIcon(QStringLiteral("stop.fill")));
     // During the first launch Return starts the first download.
     if (VelkApp::startupCount() == 1)

@@ -55,6 +55,9 @@ public:
         m_a->setToolTip(MText::sysDownloadFromMaster());
         m_b = new QPushButton(cloudIcon, QStringLiteral("B"), this);
         m_b->setToolTip(MText::sysDownloadFromSlaver());
+        // The letters name the two servers on screen; a screen reader says what each does.
+        m_a->setAccessibleName(MText::sysDownloadFromMaster());
+        m_b->setAccessibleName(MText::sysDownloadFromSlaver());
         tableLook(m_a);
         tableLook(m_b);
         connect(m_a, &QPushButton::clicked, this, [this] { download(m_entry.url); });

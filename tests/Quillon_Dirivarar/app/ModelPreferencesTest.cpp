@@ -26,6 +26,7 @@
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -307,6 +308,9 @@ TEST_F(ModelPreferencesTest, TheListingsDownloadButtonsAreInTheAccessibilityTree
             5000);
         if (tab == ModelTab::whisperCPP) {
             ASSERT_FALSE(downloads.isEmpty()) << "no model offers its download";
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(downloads.first())->text(QAccessible::Name),
+                      MText::sysDownloadFromMaster())
+                << "said by what it does, not by its letter";
         }
         AccessibleAudit audit;
         audit.audit(&window());
