@@ -223,10 +223,24 @@ struct PolicyCall {
     QByteArray body;
     qint64 maxBytes = 0;
     NetworkAccess::Finished finished;
+    // A streamed call's reader of what has come so far.
+    NetworkAccess::Readable readable;
     QPointer<QNetworkReply> pending;
     QPointer<QTimer> wait;
     bool retried = false;
 };
+
+// The seconds a first 429 or 503 asks to wait before the call's one retry;
+// none when it asks for none the policy grants (or the call was retried).
+std::optional<int> grantedWait(const PolicyCall& call, const QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if ((status != 429 && status != 503) || call.retried)
+        return std::nullopt;
+    const auto seconds = NetworkAccess::retryAfterSeconds(reply->rawHeader("Retry-After"));
+    if (!seconds || *seconds > NetworkAccess::kLongestRetryWaitSeconds)
+        return std::nullopt;
+    return seconds;
+}
 
 void startCall(const std::shared_ptr<PolicyCall>& call) {
     QNetworkReply* pending = call->verb == "GET"
@@ -234,28 +248,30 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
                                  : call->manager->sendCustomRequest(call->request, call->verb, call->body);
     NetworkAccess::limitReply(pending, call->maxBytes);
     call->pending = pending;
+    if (call->readable)
+        QObject::connect(pending, &QNetworkReply::readyRead, pending, [pending, call] {
+            // A reply that asks to wait is no part of the answer.
+            if (call->finished && !grantedWait(*call, pending))
+                call->readable(pending);
+        });
     QObject::connect(pending, &QNetworkReply::finished, pending, [pending, call] {
         pending->deleteLater();
         if (!call->finished)
             return;
-        const int status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if ((status == 429 || status == 503) && !call->retried) {
-            const auto seconds = NetworkAccess::retryAfterSeconds(pending->rawHeader("Retry-After"));
-            if (seconds && *seconds <= NetworkAccess::kLongestRetryWaitSeconds) {
-                // Asked to wait: once, then the answer is what it is.
-                call->retried = true;
-                auto* timer = new QTimer(call->manager);
-                timer->setSingleShot(true);
-                timer->setTimerType(Qt::PreciseTimer);
-                call->wait = timer;
-                QObject::connect(timer, &QTimer::timeout, timer, [timer, call] {
-                    timer->deleteLater();
-                    if (call->finished)
-                        startCall(call);
-                });
-                timer->start(*seconds * 1000);
-                return;
-            }
+        if (const std::optional<int> seconds = grantedWait(*call, pending)) {
+            // Asked to wait: once, then the answer is what it is.
+            call->retried = true;
+            auto* timer = new QTimer(call->manager);
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            call->wait = timer;
+            QObject::connect(timer, &QTimer::timeout, timer, [timer, call] {
+                timer->deleteLater();
+                if (call->finished)
+                    startCall(call);
+            });
+            timer->start(*seconds * 1000);
+            return;
         }
         const NetworkAccess::Finished deliver = std::move(call->finished);
         call->finished = nullptr;
@@ -268,6 +284,12 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
 std::function<void()> NetworkAccess::send(QNetworkAccessManager& manager, QNetworkRequest request,
                                           const QByteArray& verb, const QByteArray& body, Finished finished,
                                           qint64 maxBytes) {
+    return sendStreamed(manager, std::move(request), verb, body, {}, std::move(finished), maxBytes);
+}
+
+std::function<void()> NetworkAccess::sendStreamed(QNetworkAccessManager& manager, QNetworkRequest request,
+                                                  const QByteArray& verb, const QByteArray& body, Readable readable,
+                                                  Finished finished, qint64 maxBytes) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     auto call = std::make_shared<PolicyCall>();
     call->manager = &manager;
@@ -276,6 +298,7 @@ std::function<void()> NetworkAccess::send(QNetworkAccessManager& manager, QNetwo
     call->body = body;
     call->maxBytes = maxBytes;
     call->finished = std::move(finished);
+    call->readable = std::move(readable);
     startCall(call);
     return [call] {
         call->finished = nullptr;

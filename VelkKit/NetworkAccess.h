@@ -93,6 +93,14 @@ public:
     // then never called.
     static std::function<void()> send(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& verb,
                                       const QByteArray& body, Finished finished, qint64 maxBytes = kServiceReplyBytes);
+    using Readable = std::function<void(QNetworkReply*)>;
+    // A streamed call under the same policy and the same one wait: readable
+    // gets the reply each time more of it can be read, while it comes, and
+    // finished the reply at its end. A 429 or 503 that asks to wait is
+    // handed to neither; only the request sent after the wait is.
+    static std::function<void()> sendStreamed(QNetworkAccessManager& manager, QNetworkRequest request,
+                                              const QByteArray& verb, const QByteArray& body, Readable readable,
+                                              Finished finished, qint64 maxBytes = kServiceReplyBytes);
 
     // Reads a reply away from the window's thread: read runs on the
     // application's thread pool, then done gets what it made on the main

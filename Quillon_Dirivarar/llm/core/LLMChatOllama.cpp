@@ -45,41 +45,43 @@ void LLMChatOllama::makeClient(const QString& host) {
     m_client = std::make_shared<OllamaClient>(m_network, url, QStringLiteral("Quillon/") + VelkApp::appVersion());
 }
 
-void LLMChatOllama::testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
-                                std::function<void(bool, const QString&)> done) {
+std::function<void()> LLMChatOllama::testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
+                                                 std::function<void(bool, const QString&)> done) {
     if (!client) {
         LLMMain::post(this, [done] { done(false, Texts::textFailedToInitializeTheOllamaClient()); });
-        return;
+        return [] {};
     }
     const QString model = modelOrFallback(LLMAIHelper::firstModel(connect.models, kFallbackModel));
     const QString key = connect.connectKey;
     const bool removeBlocks = connect.noV1;
-    client->chat(model, {{QStringLiteral("user"), LLMAIHelper::kTestPrompt}}, nlohmann::ordered_json::object(),
-                 kKeepAlive, this, [client, key, removeBlocks, done](const OllamaClient::Outcome& outcome) {
-                     if (const auto* failure = std::get_if<DomainError>(&outcome)) {
-                         printLine(QStringLiteral("Ollama Error: ") + failure->localizedDescription());
-                         done(false, failure->localizedDescription());
-                         return;
-                     }
-                     try {
-                         ObjectStore::write([&](WriteTxn& txn) {
-                             txn.modify<RLLMConnect>(key, [](RLLMConnect& c) { c.validated = true; });
-                         });
-                     } catch (const std::exception& e) {
-                         printLine(QStringLiteral("Other Error: ") + QString::fromUtf8(e.what()));
-                         done(false, QString::fromUtf8(e.what()));
-                         return;
-                     }
-                     const QString content = std::get<OllamaClient::Reply>(outcome).content;
-                     const QString text = removeBlocks ? removeThinking(content) : content;
-                     // The server answers; an empty or blank answer is said in words.
-                     done(true, text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
-                 });
+    return client->chat(model, {{QStringLiteral("user"), LLMAIHelper::kTestPrompt}}, nlohmann::ordered_json::object(),
+                        kKeepAlive, this, [client, key, removeBlocks, done](const OllamaClient::Outcome& outcome) {
+                            if (const auto* failure = std::get_if<DomainError>(&outcome)) {
+                                printLine(QStringLiteral("Ollama Error: ") + failure->localizedDescription());
+                                done(false, failure->localizedDescription());
+                                return;
+                            }
+                            try {
+                                ObjectStore::write([&](WriteTxn& txn) {
+                                    txn.modify<RLLMConnect>(key, [](RLLMConnect& c) { c.validated = true; });
+                                });
+                            } catch (const std::exception& e) {
+                                printLine(QStringLiteral("Other Error: ") + QString::fromUtf8(e.what()));
+                                done(false, QString::fromUtf8(e.what()));
+                                return;
+                            }
+                            const QString content = std::get<OllamaClient::Reply>(outcome).content;
+                            const QString text = removeBlocks ? removeThinking(content) : content;
+                            // The server answers; an empty or blank answer is said in words.
+                            done(true,
+                                 text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
+                        });
 }
 
-void LLMChatOllama::chat(const QString& host, const QString& model, const QString& instruction, double temperature,
-                         const QString& prompt, std::shared_ptr<OllamaClient> client, bool removeThinkingBlocks,
-                         std::function<void(const ChatOutcome&)> done) {
+std::function<void()> LLMChatOllama::chat(const QString& host, const QString& model, const QString& instruction,
+                                          double temperature, const QString& prompt,
+                                          std::shared_ptr<OllamaClient> client, bool removeThinkingBlocks,
+                                          std::function<void(const ChatOutcome&)> done) {
     const QString sentModel = modelOrFallback(model);
     if (m_global.isLogEnable())
         m_global.log(LLMLogText::ollamaRequestEntry(sentModel, temperature, host, instruction, prompt));
@@ -88,26 +90,26 @@ void LLMChatOllama::chat(const QString& host, const QString& model, const QStrin
             done(DomainError(OllamaClient::kDomain, OllamaClient::requestError,
                              Texts::textFailedToInitializeTheOllamaClient()));
         });
-        return;
+        return [] {};
     }
     QList<OllamaClient::Message> messages;
     if (!instruction.isEmpty())
         messages.append({QStringLiteral("system"), instruction});
     messages.append({QStringLiteral("user"), prompt});
     QPointer<LLMGlobalVM> global(&m_global);
-    client->chat(sentModel, messages, {{"temperature", temperature}}, kKeepAlive, this,
-                 [client, global, removeThinkingBlocks, done](const OllamaClient::Outcome& outcome) {
-                     if (const auto* failure = std::get_if<DomainError>(&outcome)) {
-                         if (global && global->isLogEnable())
-                             global->log(QStringLiteral("⚠️ ") + failure->localizedDescription());
-                         done(*failure);
-                         return;
-                     }
-                     const QString text = std::get<OllamaClient::Reply>(outcome).content;
-                     if (global && global->isLogEnable())
-                         global->log(text);
-                     done(removeThinkingBlocks ? removeThinking(text) : text);
-                 });
+    return client->chat(sentModel, messages, {{"temperature", temperature}}, kKeepAlive, this,
+                        [client, global, removeThinkingBlocks, done](const OllamaClient::Outcome& outcome) {
+                            if (const auto* failure = std::get_if<DomainError>(&outcome)) {
+                                if (global && global->isLogEnable())
+                                    global->log(QStringLiteral("⚠️ ") + failure->localizedDescription());
+                                done(*failure);
+                                return;
+                            }
+                            const QString text = std::get<OllamaClient::Reply>(outcome).content;
+                            if (global && global->isLogEnable())
+                                global->log(text);
+                            done(removeThinkingBlocks ? removeThinking(text) : text);
+                        });
 }
 
 void LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion) {

@@ -38,16 +38,18 @@ public:
 
     // Sends the test prompt to the connection's first model; on an answer
     // marks the connection validated. done(success, reply or failure text)
-    // runs later on the main thread.
-    void testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
-                     std::function<void(bool, const QString&)> done);
+    // runs later on the main thread. What it returns ends the test's request
+    // (the Test's Stop), and done is then never called.
+    std::function<void()> testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
+                                      std::function<void(bool, const QString&)> done);
 
     // One exchange for the LLM translator: the reply (thinking removed when
     // asked), or the failure, which is never handed back as if it were a reply.
+    // What it returns ends the request, and done is then never called.
     using ChatOutcome = std::variant<QString, DomainError>;
-    void chat(const QString& host, const QString& model, const QString& instruction, double temperature,
-              const QString& prompt, std::shared_ptr<OllamaClient> client, bool removeThinkingBlocks,
-              std::function<void(const ChatOutcome&)> done);
+    std::function<void()> chat(const QString& host, const QString& model, const QString& instruction,
+                               double temperature, const QString& prompt, std::shared_ptr<OllamaClient> client,
+                               bool removeThinkingBlocks, std::function<void(const ChatOutcome&)> done);
 
     // Answers the stored chat through the current client with its channel's
     // model and temperature, stores the answer in it and ends with the chat;
