@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -280,6 +281,42 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
 }
 
 } // namespace
+
+std::function<void()> NetworkAccess::askRedirectTarget(QNetworkAccessManager& manager, QUrl url,
+                                                       std::function<void(std::optional<QUrl>)> done) {
+    if (url.scheme() == QLatin1String("ws"))
+        url.setScheme(QStringLiteral("http"));
+    else if (url.scheme() == QLatin1String("wss"))
+        url.setScheme(QStringLiteral("https"));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(10000);
+    QNetworkReply* reply = manager.get(request);
+    // Only the head counts: a body is never read.
+    limitReply(reply, 64 * 1024);
+    QPointer<QNetworkReply> pending(reply);
+    auto answer = std::make_shared<std::function<void(std::optional<QUrl>)>>(std::move(done));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, url, answer] {
+        reply->deleteLater();
+        const std::function<void(std::optional<QUrl>)> deliver = std::exchange(*answer, {});
+        if (!deliver)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray location = reply->rawHeader("Location");
+        if (status < 300 || status > 399 || location.isEmpty()) {
+            deliver(std::nullopt);
+            return;
+        }
+        const QUrl target = url.resolved(QUrl::fromEncoded(location));
+        deliver(target.isValid() ? std::optional<QUrl>(target) : std::nullopt);
+    });
+    return [pending, answer] {
+        *answer = nullptr;
+        if (pending)
+            pending->abort();
+    };
+}
 
 std::function<void()> NetworkAccess::send(QNetworkAccessManager& manager, QNetworkRequest request,
                                           const QByteArray& verb, const QByteArray& body, Finished finished,

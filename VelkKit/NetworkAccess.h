@@ -93,6 +93,16 @@ public:
     // then never called.
     static std::function<void()> send(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& verb,
                                       const QByteArray& body, Finished finished, qint64 maxBytes = kServiceReplyBytes);
+    // Where an address sends its requests on: it is asked once with GET,
+    // without any credential and with no redirect followed, and done gets
+    // the address a 3xx reply names in its Location (resolved against the
+    // address), none for any other reply or failure. A refused WebSocket
+    // upgrade, whose socket tells the status and not the header, is asked so
+    // (ws and wss as http and https). What it returns ends the asking: done
+    // is then never called.
+    static std::function<void()> askRedirectTarget(QNetworkAccessManager& manager, QUrl url,
+                                                   std::function<void(std::optional<QUrl>)> done);
+
     using Readable = std::function<void(QNetworkReply*)>;
     // A streamed call under the same policy and the same one wait: readable
     // gets the reply each time more of it can be read, while it comes, and

@@ -62,6 +62,7 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "realtime/RealtimeAPI.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordingRecovery.h"
 #include "recording/views/StreamControlHost.h"
@@ -197,6 +198,7 @@ AppSession::~AppSession() {
     StreamOptionsRows::windowPicker = {};
     StreamOptionsRows::processPicker = {};
     StreamEditorHooks::tinyView = {};
+    Realtime::RealtimeAPI::lendNetwork(nullptr);
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -244,6 +246,8 @@ bool AppSession::prepare() {
     // The one manager every HTTP client borrows, made before any of them; its
     // disk cache stays in the folder the picture cache has always used.
     m_network = std::make_unique<NetworkAccess>(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
+    // The realtime service's sockets ask through it where a refused upgrade was sent.
+    Realtime::RealtimeAPI::lendNetwork(&m_network->manager());
     const QLocale system = QLocale::system();
     m_systemLanguage = system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language());
     SettingsLaunch::apply(m_systemLanguage);

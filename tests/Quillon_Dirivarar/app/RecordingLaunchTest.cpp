@@ -747,6 +747,60 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
     }
 }
 
+// A realtime service that answers the upgrade by sending it on (301, 302)
+// is not followed: the other address gets nothing, the start ends, and the
+// person is told the status and the address it pointed to.
+TEST_F(AppSessionTest, ARealtimeStartSentOnElsewhereIsRefusedAndNamesTheAddress) {
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 30000));
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    RealtimeStubServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen());
+    const QUrl target = elsewhere.url(QStringLiteral("/v1/realtime"));
+    for (const int status : {301, 302}) {
+        SCOPED_TRACE(status);
+        LoopbackHttpServer moved;
+        ASSERT_TRUE(moved.listen());
+        moved.setRoute(QStringLiteral("/v1/realtime"),
+                       LoopbackHttpServer::Reply{status, {{"Location", target.toEncoded()}}, QByteArray()});
+        QUrl address = moved.baseUrl();
+        address.setScheme(QStringLiteral("ws"));
+        address.setPath(QStringLiteral("/v1/realtime"));
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, address.toString());
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000))
+            << "waited for the alert of the refused start; requests the server saw: " << moved.requests().size();
+        const QString reason = QStringLiteral("HTTP %1 %2; ")
+                                   .arg(status)
+                                   .arg(status == 301 ? QStringLiteral("Moved Permanently") : QStringLiteral("Found")) +
+                               MText::sysTheServerSentTheRequestOnToAnotherAddress1Whi().arg(target.toDisplayString());
+        EXPECT_EQ(closer.alertTexts().join(u'|').toStdString(),
+                  Texts::textTheRecordingStopped1()
+                      .arg(Texts::textTheRealtimeServiceRefusedTheConnection1().arg(reason))
+                      .toStdString());
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+        // The upgrade and the one question of where, which carried no key.
+        ASSERT_EQ(moved.requests().size(), 2);
+        EXPECT_FALSE(moved.requests().at(0).header("Upgrade").isEmpty());
+        EXPECT_FALSE(moved.requests().at(0).header("Authorization").isEmpty());
+        EXPECT_TRUE(moved.requests().at(1).header("Upgrade").isEmpty());
+        EXPECT_TRUE(moved.requests().at(1).header("Authorization").isEmpty()) << "the question carried the key";
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(elsewhere.connections(), 0) << "the address the redirect named got a connection";
+}
+
 TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsWindows) {
     session().shell().createNamedLiveProject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 30000));
