@@ -11,6 +11,7 @@
 #include <QNetworkDiskCache>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -281,6 +282,31 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
 }
 
 } // namespace
+
+namespace {
+
+QPointer<QNetworkAccessManager>& lentToSockets() {
+    static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+} // namespace
+
+void NetworkAccess::lendToSockets(QNetworkAccessManager* manager) {
+    lentToSockets() = manager;
+}
+
+QNetworkAccessManager* NetworkAccess::socketsManager() {
+    return lentToSockets();
+}
+
+std::optional<int> NetworkAccess::upgradeStatus(const QString& socketText) {
+    static const QRegularExpression status(QStringLiteral("status code: (\\d+)"));
+    const QRegularExpressionMatch match = status.match(socketText);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
+}
 
 std::function<void()> NetworkAccess::askRedirectTarget(QNetworkAccessManager& manager, QUrl url,
                                                        std::function<void(std::optional<QUrl>)> done) {

@@ -103,6 +103,15 @@ public:
     static std::function<void()> askRedirectTarget(QNetworkAccessManager& manager, QUrl url,
                                                    std::function<void(std::optional<QUrl>)> done);
 
+    // The HTTP status of a refused WebSocket upgrade in the socket's own
+    // text (Qt's socket names it, not its headers); none without one.
+    static std::optional<int> upgradeStatus(const QString& socketText);
+    // The manager the launch lends to its WebSocket clients, which take no
+    // manager of their own: a refused upgrade that was sent on (3xx) is asked
+    // through it where it pointed (askRedirectTarget). None once taken back.
+    static void lendToSockets(QNetworkAccessManager* manager);
+    static QNetworkAccessManager* socketsManager();
+
     using Readable = std::function<void(QNetworkReply*)>;
     // A streamed call under the same policy and the same one wait: readable
     // gets the reply each time more of it can be read, while it comes, and

@@ -62,7 +62,6 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
-#include "realtime/RealtimeAPI.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordingRecovery.h"
 #include "recording/views/StreamControlHost.h"
@@ -198,7 +197,7 @@ AppSession::~AppSession() {
     StreamOptionsRows::windowPicker = {};
     StreamOptionsRows::processPicker = {};
     StreamEditorHooks::tinyView = {};
-    Realtime::RealtimeAPI::lendNetwork(nullptr);
+    NetworkAccess::lendToSockets(nullptr);
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -247,7 +246,7 @@ bool AppSession::prepare() {
     // disk cache stays in the folder the picture cache has always used.
     m_network = std::make_unique<NetworkAccess>(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
     // The realtime service's sockets ask through it where a refused upgrade was sent.
-    Realtime::RealtimeAPI::lendNetwork(&m_network->manager());
+    NetworkAccess::lendToSockets(&m_network->manager());
     const QLocale system = QLocale::system();
     m_systemLanguage = system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language());
     SettingsLaunch::apply(m_systemLanguage);

@@ -25,11 +25,6 @@ std::optional<QString> RealtimeAPI::transportRefusal(const QUrl& url) {
 
 namespace {
 
-QPointer<QNetworkAccessManager>& lentNetwork() {
-    static QPointer<QNetworkAccessManager> manager;
-    return manager;
-}
-
 const QRegularExpression& statusPattern() {
     // A refused upgrade: the socket names the service's HTTP status.
     static const QRegularExpression status(QStringLiteral("status code: (\\d+) \\(([^)]*)\\)"));
@@ -37,17 +32,6 @@ const QRegularExpression& statusPattern() {
 }
 
 } // namespace
-
-void RealtimeAPI::lendNetwork(QNetworkAccessManager* manager) {
-    lentNetwork() = manager;
-}
-
-std::optional<int> RealtimeAPI::refusedStatus(const QString& socketText) {
-    const QRegularExpressionMatch match = statusPattern().match(socketText);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1).toInt();
-}
 
 QString RealtimeAPI::describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText, bool opened,
                                            const std::optional<QUrl>& sentTo) {
@@ -145,14 +129,14 @@ void RealtimeAPI::failSocket(QAbstractSocket::SocketError error) {
         return;
     // The socket's own text names the failure, never a header.
     const QString socketText = m_socket->errorString();
-    const std::optional<int> status = refusedStatus(socketText);
-    QNetworkAccessManager* network = lentNetwork();
+    // Sent on: the socket tells the status, not where. The same address is
+    // asked once more, without following it, to name the place.
+    const std::optional<int> status = NetworkAccess::upgradeStatus(socketText);
+    QNetworkAccessManager* network = NetworkAccess::socketsManager();
     if (!status || *status < 300 || *status > 399 || !network) {
         fail(describeSocketFailure(error, socketText, m_opened));
         return;
     }
-    // Sent on: the socket tells the status, not where. The same address is
-    // asked once more, without following it, to name the place.
     m_asking = true;
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();

@@ -15,7 +15,6 @@
 #include <functional>
 #include <optional>
 
-class QNetworkAccessManager;
 class QWebSocket;
 
 namespace Realtime {
@@ -64,14 +63,7 @@ public:
     // close before the upgrade says so.
     static QString describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText, bool opened,
                                          const std::optional<QUrl>& sentTo = std::nullopt);
-    // The HTTP status of a refused upgrade in the socket's text; none without one.
-    static std::optional<int> refusedStatus(const QString& socketText);
 
-    // The launch lends its network manager (none takes it back): a refused
-    // upgrade that was sent on is asked once more through it, no redirect
-    // followed and no credential sent, only to name where it pointed. The
-    // redirect itself is never followed.
-    static void lendNetwork(QNetworkAccessManager* manager);
     // The reason the service gave with its close frame; empty without one.
     QString closeReason() const;
 
