@@ -112,14 +112,14 @@ std::function<void()> LLMChatOllama::chat(const QString& host, const QString& mo
                         });
 }
 
-void LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion) {
+std::function<void()> LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion) {
     const auto stored = LLMDBHelper::chat(chatId);
     const auto channel = stored ? LLMDBHelper::channelOf(*stored) : std::nullopt;
     if (!m_client || !channel) {
         const QString text = Texts::textFailedToInitializeTheOllamaClient();
         m_global.port().showAlert(QString(), text);
         LLMMain::post(this, [completion, text] { completion(std::nullopt, DomainError::text(text)); });
-        return;
+        return [] {};
     }
     std::shared_ptr<OllamaClient> client = m_client;
     QList<OllamaClient::Message> messages;
@@ -135,35 +135,35 @@ void LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatComplet
         m_global.log(LLMLogText::ollamaRequestEntry(
             model, temperature, client->baseURL().toString(QUrl::RemoveUserInfo), instruction, stored->userContent));
     }
-    client->chat(model, messages, {{"temperature", temperature}}, kKeepAlive, this,
-                 [client, chatId, removeBlocks, completion](const OllamaClient::Outcome& outcome) {
-                     if (const auto* failure = std::get_if<DomainError>(&outcome)) {
-                         LogMan::app().error(QStringLiteral("ollama error: ") + failure->localizedDescription());
-                         completion(std::nullopt, *failure);
-                         return;
-                     }
-                     const auto& reply = std::get<OllamaClient::Reply>(outcome);
-                     const QString text = removeBlocks ? removeThinking(reply.content) : reply.content;
-                     std::optional<RLLMChat> answered;
-                     try {
-                         answered = LLMDBHelper::modifyChat(chatId, [&](RLLMChat& chat) {
-                             chat.sid.reset();
-                             chat.model = reply.model;
-                             chat.choices = 1;
-                             chat.aiContent = text;
-                             chat.finishReason.reset();
-                         });
-                     } catch (const std::exception& e) {
-                         LogMan::app().error(QStringLiteral("other error: ") + QString::fromUtf8(e.what()));
-                         completion(std::nullopt, DomainError::text(QString::fromUtf8(e.what())));
-                         return;
-                     }
-                     if (!answered) {
-                         completion(std::nullopt, DomainError::text(Texts::textNoChoiceResponse()));
-                         return;
-                     }
-                     completion(answered, std::nullopt);
-                 });
+    return client->chat(model, messages, {{"temperature", temperature}}, kKeepAlive, this,
+                        [client, chatId, removeBlocks, completion](const OllamaClient::Outcome& outcome) {
+                            if (const auto* failure = std::get_if<DomainError>(&outcome)) {
+                                LogMan::app().error(QStringLiteral("ollama error: ") + failure->localizedDescription());
+                                completion(std::nullopt, *failure);
+                                return;
+                            }
+                            const auto& reply = std::get<OllamaClient::Reply>(outcome);
+                            const QString text = removeBlocks ? removeThinking(reply.content) : reply.content;
+                            std::optional<RLLMChat> answered;
+                            try {
+                                answered = LLMDBHelper::modifyChat(chatId, [&](RLLMChat& chat) {
+                                    chat.sid.reset();
+                                    chat.model = reply.model;
+                                    chat.choices = 1;
+                                    chat.aiContent = text;
+                                    chat.finishReason.reset();
+                                });
+                            } catch (const std::exception& e) {
+                                LogMan::app().error(QStringLiteral("other error: ") + QString::fromUtf8(e.what()));
+                                completion(std::nullopt, DomainError::text(QString::fromUtf8(e.what())));
+                                return;
+                            }
+                            if (!answered) {
+                                completion(std::nullopt, DomainError::text(Texts::textNoChoiceResponse()));
+                                return;
+                            }
+                            completion(answered, std::nullopt);
+                        });
 }
 
 QString LLMChatOllama::removeThinking(const QString& input) {

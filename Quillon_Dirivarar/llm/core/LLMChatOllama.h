@@ -54,8 +54,9 @@ public:
     // Answers the stored chat through the current client with its channel's
     // model and temperature, stores the answer in it and ends with the chat;
     // every failure (no client, no channel, the server's) ends with an error,
-    // so the exchange always ends exactly once.
-    void sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion);
+    // so the exchange always ends exactly once. What it returns ends the
+    // request (a run's Stop), and completion is then never called.
+    std::function<void()> sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion);
 
     // Thinking blocks (<think>, <thinking>, [thinking], ```thinking, <!-- thinking)
     // removed, runs of blank lines shortened, ends trimmed; the input itself

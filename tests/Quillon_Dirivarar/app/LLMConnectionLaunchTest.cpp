@@ -408,6 +408,9 @@ TEST_F(LLMConnectionLaunchTest, AStopInTheLLMTabEndsARunWhoseServiceStoppedAnswe
 
     stop->click();
     EXPECT_TRUE(batchEnded());
+    // The request still out ends with its connection, not at its time-out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hostA.closedUnanswered() == 1; }, 5000))
+        << "waited for the server to see the held request's connection closed";
     EXPECT_FALSE(stop->isVisibleTo(opened.panel));
     EXPECT_FALSE(opened.panel->progressLabel()->isVisibleTo(opened.panel));
     const QList<RSubtitle> after = rows(opened.taskId);
