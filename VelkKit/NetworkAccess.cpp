@@ -11,10 +11,12 @@
 #include <QNetworkDiskCache>
 #include <QNetworkProxyFactory>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -223,10 +225,24 @@ struct PolicyCall {
     QByteArray body;
     qint64 maxBytes = 0;
     NetworkAccess::Finished finished;
+    // A streamed call's reader of what has come so far.
+    NetworkAccess::Readable readable;
     QPointer<QNetworkReply> pending;
     QPointer<QTimer> wait;
     bool retried = false;
 };
+
+// The seconds a first 429 or 503 asks to wait before the call's one retry;
+// none when it asks for none the policy grants (or the call was retried).
+std::optional<int> grantedWait(const PolicyCall& call, const QNetworkReply* reply) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if ((status != 429 && status != 503) || call.retried)
+        return std::nullopt;
+    const auto seconds = NetworkAccess::retryAfterSeconds(reply->rawHeader("Retry-After"));
+    if (!seconds || *seconds > NetworkAccess::kLongestRetryWaitSeconds)
+        return std::nullopt;
+    return seconds;
+}
 
 void startCall(const std::shared_ptr<PolicyCall>& call) {
     QNetworkReply* pending = call->verb == "GET"
@@ -234,28 +250,30 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
                                  : call->manager->sendCustomRequest(call->request, call->verb, call->body);
     NetworkAccess::limitReply(pending, call->maxBytes);
     call->pending = pending;
+    if (call->readable)
+        QObject::connect(pending, &QNetworkReply::readyRead, pending, [pending, call] {
+            // A reply that asks to wait is no part of the answer.
+            if (call->finished && !grantedWait(*call, pending))
+                call->readable(pending);
+        });
     QObject::connect(pending, &QNetworkReply::finished, pending, [pending, call] {
         pending->deleteLater();
         if (!call->finished)
             return;
-        const int status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if ((status == 429 || status == 503) && !call->retried) {
-            const auto seconds = NetworkAccess::retryAfterSeconds(pending->rawHeader("Retry-After"));
-            if (seconds && *seconds <= NetworkAccess::kLongestRetryWaitSeconds) {
-                // Asked to wait: once, then the answer is what it is.
-                call->retried = true;
-                auto* timer = new QTimer(call->manager);
-                timer->setSingleShot(true);
-                timer->setTimerType(Qt::PreciseTimer);
-                call->wait = timer;
-                QObject::connect(timer, &QTimer::timeout, timer, [timer, call] {
-                    timer->deleteLater();
-                    if (call->finished)
-                        startCall(call);
-                });
-                timer->start(*seconds * 1000);
-                return;
-            }
+        if (const std::optional<int> seconds = grantedWait(*call, pending)) {
+            // Asked to wait: once, then the answer is what it is.
+            call->retried = true;
+            auto* timer = new QTimer(call->manager);
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::PreciseTimer);
+            call->wait = timer;
+            QObject::connect(timer, &QTimer::timeout, timer, [timer, call] {
+                timer->deleteLater();
+                if (call->finished)
+                    startCall(call);
+            });
+            timer->start(*seconds * 1000);
+            return;
         }
         const NetworkAccess::Finished deliver = std::move(call->finished);
         call->finished = nullptr;
@@ -265,9 +283,76 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
 
 } // namespace
 
+namespace {
+
+QPointer<QNetworkAccessManager>& lentToSockets() {
+    static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+} // namespace
+
+void NetworkAccess::lendToSockets(QNetworkAccessManager* manager) {
+    lentToSockets() = manager;
+}
+
+QNetworkAccessManager* NetworkAccess::socketsManager() {
+    return lentToSockets();
+}
+
+std::optional<int> NetworkAccess::upgradeStatus(const QString& socketText) {
+    static const QRegularExpression status(QStringLiteral("status code: (\\d+)"));
+    const QRegularExpressionMatch match = status.match(socketText);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toInt();
+}
+
+std::function<void()> NetworkAccess::askRedirectTarget(QNetworkAccessManager& manager, QUrl url,
+                                                       std::function<void(std::optional<QUrl>)> done) {
+    if (url.scheme() == QLatin1String("ws"))
+        url.setScheme(QStringLiteral("http"));
+    else if (url.scheme() == QLatin1String("wss"))
+        url.setScheme(QStringLiteral("https"));
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setTransferTimeout(10000);
+    QNetworkReply* reply = manager.get(request);
+    // Only the head counts: a body is never read.
+    limitReply(reply, 64 * 1024);
+    QPointer<QNetworkReply> pending(reply);
+    auto answer = std::make_shared<std::function<void(std::optional<QUrl>)>>(std::move(done));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, url, answer] {
+        reply->deleteLater();
+        const std::function<void(std::optional<QUrl>)> deliver = std::exchange(*answer, {});
+        if (!deliver)
+            return;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray location = reply->rawHeader("Location");
+        if (status < 300 || status > 399 || location.isEmpty()) {
+            deliver(std::nullopt);
+            return;
+        }
+        const QUrl target = url.resolved(QUrl::fromEncoded(location));
+        deliver(target.isValid() ? std::optional<QUrl>(target) : std::nullopt);
+    });
+    return [pending, answer] {
+        *answer = nullptr;
+        if (pending)
+            pending->abort();
+    };
+}
+
 std::function<void()> NetworkAccess::send(QNetworkAccessManager& manager, QNetworkRequest request,
                                           const QByteArray& verb, const QByteArray& body, Finished finished,
                                           qint64 maxBytes) {
+    return sendStreamed(manager, std::move(request), verb, body, {}, std::move(finished), maxBytes);
+}
+
+std::function<void()> NetworkAccess::sendStreamed(QNetworkAccessManager& manager, QNetworkRequest request,
+                                                  const QByteArray& verb, const QByteArray& body, Readable readable,
+                                                  Finished finished, qint64 maxBytes) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     auto call = std::make_shared<PolicyCall>();
     call->manager = &manager;
@@ -276,6 +361,7 @@ std::function<void()> NetworkAccess::send(QNetworkAccessManager& manager, QNetwo
     call->body = body;
     call->maxBytes = maxBytes;
     call->finished = std::move(finished);
+    call->readable = std::move(readable);
     startCall(call);
     return [call] {
         call->finished = nullptr;

@@ -93,6 +93,33 @@ public:
     // then never called.
     static std::function<void()> send(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& verb,
                                       const QByteArray& body, Finished finished, qint64 maxBytes = kServiceReplyBytes);
+    // Where an address sends its requests on: it is asked once with GET,
+    // without any credential and with no redirect followed, and done gets
+    // the address a 3xx reply names in its Location (resolved against the
+    // address), none for any other reply or failure. A refused WebSocket
+    // upgrade, whose socket tells the status and not the header, is asked so
+    // (ws and wss as http and https). What it returns ends the asking: done
+    // is then never called.
+    static std::function<void()> askRedirectTarget(QNetworkAccessManager& manager, QUrl url,
+                                                   std::function<void(std::optional<QUrl>)> done);
+
+    // The HTTP status of a refused WebSocket upgrade in the socket's own
+    // text (Qt's socket names it, not its headers); none without one.
+    static std::optional<int> upgradeStatus(const QString& socketText);
+    // The manager the launch lends to its WebSocket clients, which take no
+    // manager of their own: a refused upgrade that was sent on (3xx) is asked
+    // through it where it pointed (askRedirectTarget). None once taken back.
+    static void lendToSockets(QNetworkAccessManager* manager);
+    static QNetworkAccessManager* socketsManager();
+
+    using Readable = std::function<void(QNetworkReply*)>;
+    // A streamed call under the same policy and the same one wait: readable
+    // gets the reply each time more of it can be read, while it comes, and
+    // finished the reply at its end. A 429 or 503 that asks to wait is
+    // handed to neither; only the request sent after the wait is.
+    static std::function<void()> sendStreamed(QNetworkAccessManager& manager, QNetworkRequest request,
+                                              const QByteArray& verb, const QByteArray& body, Readable readable,
+                                              Finished finished, qint64 maxBytes = kServiceReplyBytes);
 
     // Reads a reply away from the window's thread: read runs on the
     // application's thread pool, then done gets what it made on the main

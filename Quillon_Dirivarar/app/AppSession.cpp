@@ -198,6 +198,7 @@ AppSession::~AppSession() {
     StreamOptionsRows::windowPicker = {};
     StreamOptionsRows::processPicker = {};
     StreamEditorHooks::tinyView = {};
+    NetworkAccess::lendToSockets(nullptr);
     m_liveEditor.reset();
     m_editors.reset();
     m_window.reset();
@@ -247,6 +248,8 @@ bool AppSession::prepare() {
     // The one manager every HTTP client borrows, made before any of them; its
     // disk cache stays in the folder the picture cache has always used.
     m_network = std::make_unique<NetworkAccess>(QDir(VelkApp::cachesURL()).filePath(QStringLiteral("images")));
+    // The realtime service's sockets ask through it where a refused upgrade was sent.
+    NetworkAccess::lendToSockets(&m_network->manager());
     const QLocale system = QLocale::system();
     m_systemLanguage = system.language() == QLocale::C ? QString() : QLocale::languageToCode(system.language());
     SettingsLaunch::apply(m_systemLanguage);

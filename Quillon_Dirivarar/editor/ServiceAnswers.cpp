@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 namespace ServiceAnswers {
 
 std::optional<QString> answerProblem(const QString& source, const QString& answer) {
@@ -19,6 +21,15 @@ std::optional<QString> answerProblem(const QString& source, const QString& answe
         return Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(answer.size()),
                                                                              QLocale().toString(source.size()));
     return std::nullopt;
+}
+
+std::optional<QString> transcriptProblem(const QString& transcript, double seconds) {
+    const double heard = std::isfinite(seconds) && seconds > 0 ? seconds : 0.0;
+    const double most = double(kMaxTranscriptCharsPerSecond) * heard + double(kTranscriptSlack);
+    if (double(transcript.size()) <= most)
+        return std::nullopt;
+    return Texts::textTheServiceSTranscriptIs1CharactersLongFor2Se().arg(QLocale().toString(transcript.size()),
+                                                                         QLocale().toString(heard, 'f', 1));
 }
 
 bool editedSince(TranslateSaveToColumn column, const RSubtitle& asked, const RSubtitle& stored) {
@@ -56,6 +67,11 @@ Place translationPlace(TranslateSaveToColumn column) {
                          break;
                      }
                  }};
+}
+
+Place transcriptPlace() {
+    return Place{TranslateSaveToColumn::text, Texts::textNoAnswerWritten1(),
+                 [](RSubtitle& row, const QString& text) { row.text = text; }};
 }
 
 Outcome take(RSubtitle& stored, const RSubtitle& asked, const Place& place, const QString& answer) {

@@ -13,7 +13,8 @@
 // runs (LibreTranslate, DeepL, Microsoft, Google, the LLM slots, the
 // on-device layer, the silent road that live rows take) and the LLM roles'
 // row results all write through take(), which holds the two rules every
-// one of them keeps:
+// one of them keeps (a live engine's transcript keeps the same two through
+// LiveRows::save, with transcriptProblem and transcriptPlace):
 // - an answer that is empty, blank or absurdly long for the text the row
 //   held when it was asked (answerProblem) never reaches the row: the row
 //   keeps what it holds and is marked with the reason in the path's own form;
@@ -33,6 +34,18 @@ inline constexpr qsizetype kAnswerSlack = 200;
 // or many times longer than the text. None when it can be used.
 std::optional<QString> answerProblem(const QString& source, const QString& answer);
 
+// A live line's transcript is heard, not asked for with a text: it cannot be
+// more than this many characters for each second of the speech it is of,
+// plus the slack (no one speaks a tenth as fast; a line without a length
+// still gets the slack).
+inline constexpr qsizetype kMaxTranscriptCharsPerSecond = 60;
+inline constexpr qsizetype kTranscriptSlack = 500;
+
+// Why a non-blank transcript of `seconds` of speech is no transcript of it:
+// many times longer than anything said in that time. None when it can be
+// used. A blank one is silence, which its writer leaves out.
+std::optional<QString> transcriptProblem(const QString& transcript, double seconds);
+
 // Whether the row's text, or what the column holds, changed since the
 // request was made from asked: a person's edit a late answer keeps.
 bool editedSince(TranslateSaveToColumn column, const RSubtitle& asked, const RSubtitle& stored);
@@ -50,6 +63,10 @@ struct Place {
 // The engines' place: "Not translated: " marks; a translation into the
 // text keeps the memo, the old text on a line of its own below it.
 Place translationPlace(TranslateSaveToColumn column);
+
+// The live rows' place: the transcript is the row's text; "No answer
+// written: " marks an open line whose later result was refused.
+Place transcriptPlace();
 
 enum class Taken { written, refused, keptEdit };
 struct Outcome {

@@ -4,6 +4,8 @@
 #include "settings/LiveSettings.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QRegularExpression>
 
@@ -21,13 +23,24 @@ std::optional<QString> RealtimeAPI::transportRefusal(const QUrl& url) {
     return refusal;
 }
 
-QString RealtimeAPI::describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText,
-                                           bool opened) {
+namespace {
+
+const QRegularExpression& statusPattern() {
     // A refused upgrade: the socket names the service's HTTP status.
     static const QRegularExpression status(QStringLiteral("status code: (\\d+) \\(([^)]*)\\)"));
-    if (const QRegularExpressionMatch match = status.match(socketText); match.hasMatch()) {
+    return status;
+}
+
+} // namespace
+
+QString RealtimeAPI::describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText, bool opened,
+                                           const std::optional<QUrl>& sentTo) {
+    if (const QRegularExpressionMatch match = statusPattern().match(socketText); match.hasMatch()) {
         const int code = match.captured(1).toInt();
-        const QString answer = QStringLiteral("HTTP %1 %2").arg(code).arg(match.captured(2)).trimmed();
+        QString answer = QStringLiteral("HTTP %1 %2").arg(code).arg(match.captured(2)).trimmed();
+        if (sentTo)
+            answer += QStringLiteral("; ") + MText::sysTheServerSentTheRequestOnToAnotherAddress1Whi().arg(
+                                                 sentTo->toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
         if (code == 401 || code == 403)
             return Texts::textTheRealtimeServiceRefusedTheKey1CheckTheKeyI().arg(answer);
         return Texts::textTheRealtimeServiceRefusedTheConnection1().arg(answer);
@@ -51,16 +64,21 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
     connect(m_socket, &QWebSocket::textMessageReceived, this, &RealtimeAPI::onText);
     connect(m_socket, &QWebSocket::binaryMessageReceived, this,
             [this](const QByteArray&) { fail(Texts::textTheRealtimeServiceSentAMessageThatIsNotText()); });
-    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
-            [this](QAbstractSocket::SocketError error) {
-                // The socket's own text names the failure, never a header.
-                fail(describeSocketFailure(error, m_socket->errorString(), m_opened));
-            });
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, &RealtimeAPI::failSocket);
     connect(m_socket, &QWebSocket::disconnected, this, [this] {
+        // The failure waits for the address a redirect pointed to.
+        if (m_asking) {
+            m_disconnectedWhileAsking = true;
+            return;
+        }
         // Never opened: the service could not be reached (a closed port ends
         // this way without an error of its own).
         if (!m_opened)
-            fail(describeSocketFailure(m_socket->error(), m_socket->errorString(), false));
+            failSocket(m_socket->error());
+        if (m_asking) {
+            m_disconnectedWhileAsking = true;
+            return;
+        }
         // Without a close frame the connection was lost, not closed.
         if (m_socket->closeCode() == QWebSocketProtocol::CloseCodeAbnormalDisconnection)
             fail(Texts::textTheConnectionToTheRealtimeServiceWasLost());
@@ -70,11 +88,7 @@ RealtimeAPI::RealtimeAPI(const QNetworkRequest& request, QObject* parent) : QObj
                 QStringLiteral("realtime connection closed by the service (%1)").arg(int(m_socket->closeCode())));
             emit sequenceFinished();
         }
-        QPointer<RealtimeAPI> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->onDisconnect)
-                self->onDisconnect();
-        });
+        postDisconnect();
     });
     connect(m_socket, &QWebSocket::connected, this, [this] {
         m_opened = true;
@@ -102,7 +116,46 @@ RealtimeAPI* RealtimeAPI::fromSettings(QObject* parent) {
     return api;
 }
 
+void RealtimeAPI::postDisconnect() {
+    QPointer<RealtimeAPI> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->onDisconnect)
+            self->onDisconnect();
+    });
+}
+
+void RealtimeAPI::failSocket(QAbstractSocket::SocketError error) {
+    if (m_ended || m_asking)
+        return;
+    // The socket's own text names the failure, never a header.
+    const QString socketText = m_socket->errorString();
+    // Sent on: the socket tells the status, not where. The same address is
+    // asked once more, without following it, to name the place.
+    const std::optional<int> status = NetworkAccess::upgradeStatus(socketText);
+    QNetworkAccessManager* network = NetworkAccess::socketsManager();
+    if (!status || *status < 300 || *status > 399 || !network) {
+        fail(describeSocketFailure(error, socketText, m_opened));
+        return;
+    }
+    m_asking = true;
+    if (m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
+    QPointer<RealtimeAPI> self(this);
+    m_endAsking = NetworkAccess::askRedirectTarget(
+        *network, m_socket->requestUrl(), [self, error, socketText, opened = m_opened](std::optional<QUrl> target) {
+            if (!self)
+                return;
+            self->m_asking = false;
+            self->m_endAsking = nullptr;
+            self->fail(describeSocketFailure(error, socketText, opened, target));
+            if (std::exchange(self->m_disconnectedWhileAsking, false))
+                self->postDisconnect();
+        });
+}
+
 RealtimeAPI::~RealtimeAPI() {
+    if (const std::function<void()> end = std::exchange(m_endAsking, {}))
+        end();
     if (m_socket) {
         m_socket->disconnect(this);
         if (m_socket->state() != QAbstractSocket::UnconnectedState) {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 #include <optional>
@@ -57,9 +58,12 @@ public:
     bool ended() const { return m_ended; }
 
     // What the person is told of a socket that failed: a refused upgrade
-    // names the service's HTTP status (401 and 403 as a refused key), a
+    // names the service's HTTP status (401 and 403 as a refused key) and,
+    // for one sent on (3xx), the address it pointed to when it is known; a
     // close before the upgrade says so.
-    static QString describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText, bool opened);
+    static QString describeSocketFailure(QAbstractSocket::SocketError error, const QString& socketText, bool opened,
+                                         const std::optional<QUrl>& sentTo = std::nullopt);
+
     // The reason the service gave with its close frame; empty without one.
     QString closeReason() const;
 
@@ -78,6 +82,10 @@ private:
     // A connection that was never opened: it fails with the refusal on the next turn.
     RealtimeAPI(Refused, const QString& refusal, QObject* parent);
     void fail(const QString& description);
+    // The socket failed: told at once, or once the address a redirect
+    // pointed to has been asked for.
+    void failSocket(QAbstractSocket::SocketError error);
+    void postDisconnect();
     void onText(const QString& message);
 
     QWebSocket* m_socket = nullptr;
@@ -86,6 +94,10 @@ private:
     bool m_ended = false;
     // The socket opened once.
     bool m_opened = false;
+    // Asking where a refused upgrade was sent: the failure waits for it.
+    std::function<void()> m_endAsking;
+    bool m_asking = false;
+    bool m_disconnectedWhileAsking = false;
 };
 
 } // namespace Realtime

@@ -39,10 +39,12 @@ public:
     double now() const override { return m_clock.now(); }
     bool storeRow(qint64 index, const QString& text, double start, double end) override {
         try {
-            const RSubtitle row =
+            const std::optional<RSubtitle> row =
                 m_session.saveStreamSubtitle(index, text, start, end, true, false, std::nullopt, false);
+            if (!row)
+                return false;
             if (m_session.project.autoDict && !m_session.dicts.isEmpty())
-                DictManager::shared().applyDictItems(row, m_session.dicts);
+                DictManager::shared().applyDictItems(*row, m_session.dicts);
             return true;
         } catch (const std::exception& e) {
             LogMan::app().error(QStringLiteral("Failed to store a realtime row: ") + QString::fromUtf8(e.what()));

@@ -6,6 +6,9 @@
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
+#include "velkkit/MText.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QNetworkRequest>
 #include <QTimer>
@@ -15,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using json = nlohmann::json;
@@ -46,7 +50,10 @@ DeepgramStream::DeepgramStream(DeepgramLiveTarget& target, std::function<double(
     : QObject(parent), m_target(target), m_clock(std::move(wallClock)), m_host(std::move(host)),
       m_socket(nullptr, dropSocket) {}
 
-DeepgramStream::~DeepgramStream() = default;
+DeepgramStream::~DeepgramStream() {
+    if (const std::function<void()> end = std::exchange(m_endAsking, {}))
+        end();
+}
 
 void DeepgramStream::start(const QString& lang, DeepGramTier tier, DeepGramModel domain) {
     if (m_socket)
@@ -151,10 +158,29 @@ void DeepgramStream::saveFinal(qint64 index, const QString& text) {
 
 void DeepgramStream::handleError(QAbstractSocket::SocketError) {
     const QString description = m_socket ? m_socket->errorString() : QString();
+    const QUrl asked = m_socket ? m_socket->requestUrl() : QUrl();
     stop();
     m_target.stopRecording();
     if (!description.isEmpty())
         LogMan::app().error(description);
+    // Sent on: never followed, and the person is told where it pointed (the
+    // socket tells the status only, so the address is asked once more).
+    const std::optional<int> status = NetworkAccess::upgradeStatus(description);
+    if (QNetworkAccessManager* network = NetworkAccess::socketsManager();
+        network && status && *status >= 300 && *status <= 399) {
+        m_endAsking =
+            NetworkAccess::askRedirectTarget(*network, asked, [this, status = *status](std::optional<QUrl> target) {
+                m_endAsking = nullptr;
+                QString where;
+                if (target) {
+                    where = MText::sysTheServerSentTheRequestOnToAnotherAddress1Whi().arg(
+                        target->toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery));
+                    where = where.left(1).toUpper() + where.mid(1) + QLatin1Char('.');
+                }
+                m_target.showAlert(Texts::textTheDeepgramServiceAnsweredHTTP1().arg(status), where);
+            });
+        return;
+    }
     m_target.showAlert(QString(), QStringLiteral("Most of the Deepgram transcribe error will be language & model not "
                                                  "match. Please visit the ") +
                                       languagesPage());

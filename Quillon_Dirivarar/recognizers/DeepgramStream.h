@@ -78,4 +78,6 @@ private:
     QStringList m_transcript;
     std::optional<double> m_t0;
     std::optional<double> m_t1;
+    // Asking where a refused upgrade was sent, for its alert.
+    std::function<void()> m_endAsking;
 };

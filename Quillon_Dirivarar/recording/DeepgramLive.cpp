@@ -44,7 +44,9 @@ public:
             m_session->stopRecording();
     }
     void showAlert(const QString& title, const QString& message) override {
-        m_port.showAlert(title.isEmpty() ? message : title + QStringLiteral("\n\n") + message);
+        m_port.showAlert(title.isEmpty()     ? message
+                         : message.isEmpty() ? title
+                                             : title + QStringLiteral("\n\n") + message);
     }
 
     std::unique_ptr<DeepgramStream> stream;

@@ -81,12 +81,13 @@ void LiveLineWriter::writePiece(const QString& text, bool isFinal, bool isMic, c
     line.isFinal = isFinal;
     const qint64 oid = line.oid();
     try {
-        const RSubtitle row = vm.saveStreamSubtitle(oid, text, start, vm.t1Time, isFinal, isMic, language, false);
+        const std::optional<RSubtitle> row =
+            vm.saveStreamSubtitle(oid, text, start, vm.t1Time, isFinal, isMic, language, false);
         if (isFinal) {
             vm.t0Time = vm.t1Time;
             m_previousEnd[isMic ? 1 : 0] = end;
-            if (vm.project.autoDict && !vm.dicts.isEmpty())
-                DictManager::shared().applyDictItems(row, vm.dicts);
+            if (row && vm.project.autoDict && !vm.dicts.isEmpty())
+                DictManager::shared().applyDictItems(*row, vm.dicts);
         }
     } catch (const std::exception& e) {
         LogMan::app().error(QStringLiteral("Failed to store a live line: ") + QString::fromUtf8(e.what()));

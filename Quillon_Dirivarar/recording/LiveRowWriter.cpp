@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/LiveRowWriter.h"
 
+#include "editor/ServiceAnswers.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 
@@ -66,8 +67,41 @@ Saved save(const Target& target, const Line& line) {
                                                  QList<SubtitleState>{SubtitleState::normal, SubtitleState::liveSilent})
                                           .orderBy(QStringLiteral("id")));
     Saved saved;
+    if (open)
+        saved.row = *open;
+    // A silent line is written empty on purpose; any other blank result is
+    // no speech, and the row keeps what an earlier result left in it.
+    if (text.isEmpty() && !line.silent) {
+        saved.outcome = Outcome::nothing;
+        return saved;
+    }
+    // The text the person typed into an open line stays: the service's
+    // later result was made without it.
+    if (open && line.left && open->text != *line.left) {
+        LogMan::app().info(
+            QStringLiteral("a live result for row %1 was dropped: the row was edited meanwhile").arg(open->id));
+        saved.outcome = Outcome::keptEdit;
+        if (line.isFinal && open->streamState != RealTimeStreamState::finish)
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RSubtitle>(open->id, [](RSubtitle& row) { row.streamState = RealTimeStreamState::finish; });
+            });
+        return saved;
+    }
+    const ServiceAnswers::Place place = ServiceAnswers::transcriptPlace();
+    const double seconds = line.start && line.end ? *line.end - *line.start : 0.0;
+    if (const std::optional<QString> problem = ServiceAnswers::transcriptProblem(text, seconds)) {
+        saved.outcome = Outcome::refused;
+        saved.reason = *problem;
+        if (open)
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RSubtitle>(open->id,
+                                    [&](RSubtitle& row) { ServiceAnswers::markFailure(row, place, *problem); });
+            });
+        return saved;
+    }
     if (open) {
         RSubtitle row = *open;
+        ServiceAnswers::clearFailureMark(row, place.markForm);
         if (line.detectedLang) {
             if (row.detectedLang && !row.detectedLang->isEmpty() && *row.detectedLang != *line.detectedLang)
                 LogMan::app().trace(QStringLiteral("the detected language of row %1 changed from %2 to %3: \"%4\" -> "
@@ -78,7 +112,7 @@ Saved save(const Target& target, const Line& line) {
         }
         if (line.start && line.end && target.startTime)
             setTimes(row, timesOf(line.start, line.end, target.startTime));
-        row.text = text;
+        place.write(row, text);
         if (line.isFinal)
             row.streamState = RealTimeStreamState::finish;
         if (line.silent)
@@ -100,7 +134,7 @@ Saved save(const Target& target, const Line& line) {
     row.detectedLang = line.detectedLang;
     row.sid = target.fileId;
     setTimes(row, timesOf(line.start, line.end, target.startTime));
-    row.text = text;
+    place.write(row, text);
     row.streamState = line.isFinal ? RealTimeStreamState::finish : RealTimeStreamState::streaming;
     row.state = line.silent ? SubtitleState::liveSilent : SubtitleState::normal;
     ObjectStore::write([&](WriteTxn& t) {

@@ -52,15 +52,35 @@ struct Line {
     bool isMic = false;
     std::optional<QString> detectedLang;
     bool silent = false;
+    // The text this line's earlier result left in its row; an open row that
+    // holds another one now was edited by the person, and keeps the edit.
+    std::optional<QString> left;
+};
+
+enum class Outcome {
+    written,
+    // A blank result that is not a silent line: nothing was heard, nothing written.
+    nothing,
+    // Refused as no transcript of its time (ServiceAnswers::transcriptProblem):
+    // an open row keeps its text and is marked with the reason.
+    refused,
+    // The open row was edited since the line's earlier result: it keeps the edit.
+    keptEdit,
 };
 
 struct Saved {
+    // The row as stored; for `nothing` and `refused` without an open row, none is.
     RSubtitle row;
     bool inserted = false;
+    Outcome outcome = Outcome::written;
+    // Why the result was refused.
+    QString reason;
 };
 
-// Stores the result: updates the line's open row (normal or silent) of the
-// task, or inserts its row.
+// Stores the result under the rules every service answer keeps: updates the
+// line's open row (normal or silent) of the task, or inserts its row; a
+// blank result of a line that is not silent, a transcript far too long for
+// its time and a result for a row the person edited are not written.
 Saved save(const Target& target, const Line& line);
 
 // The highest order number among the task's rows that are not deleted, 0

@@ -14,6 +14,7 @@
 #include "recording/SessionClock.h"
 #include "watch/RecordRowEvents.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -254,10 +255,14 @@ public:
     // --- Live rows and record files --------------------------------------------------
     // Stores one result of a live line as the task's row of that line
     // (`startOid` + index), inserting it or updating it in place, and runs the
-    // row events. Main thread; throws when the database refuses.
-    RSubtitle saveStreamSubtitle(qint64 index, const QString& text, std::optional<double> start,
-                                 std::optional<double> end, bool isFinal, bool isMic,
-                                 const std::optional<QString>& detectedLang, bool silent);
+    // row events; the row as stored. A result not written (LiveRows::save:
+    // blank, refused, or for a row the person edited since the line's last
+    // result) gives none and runs no event; the refused ones are counted for
+    // the one alert at the session's end. Main thread; throws when the
+    // database refuses.
+    std::optional<RSubtitle> saveStreamSubtitle(qint64 index, const QString& text, std::optional<double> start,
+                                                std::optional<double> end, bool isFinal, bool isMic,
+                                                const std::optional<QString>& detectedLang, bool silent);
     // The highest order number of the task's rows (0 when none); sets `startOid`.
     double maxStreamSubtitleOid();
     qint64 latestTaskRowCount() const;
@@ -393,6 +398,8 @@ private:
     // The stop's file is stored: the session is finished once the stop's
     // hold has passed too.
     void settleStop();
+    // The one alert of the live results refused since the recording started.
+    void tellRefusedLiveResults();
     // A start asked for is still on its checks (the capture-target search).
     void endStart() { m_starting = false; }
     void beginKeepAwake();
@@ -432,6 +439,12 @@ private:
     bool m_engineRunning = false;
     // The live-translation switch as last seen in the project.
     bool m_liveTranslate = false;
+    // The text each open live line's last result left in its row, by order
+    // number: a row holding another text was edited by the person.
+    QHash<qint64, QString> m_liveLeft;
+    // The live results refused since the recording started, and the first reason.
+    qint64 m_liveRefused = 0;
+    QString m_liveRefusedReason;
     // Captured audio goes to the live engine; set before each capture starts.
     bool m_feedsEngine = true;
     QTimer m_timer;

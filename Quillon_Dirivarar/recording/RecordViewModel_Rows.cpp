@@ -6,6 +6,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "recording/LiveRowWriter.h"
+#include "recording/RecordPort.h"
 #include "recording/RecordRowHost.h"
 #include "recording/WhisperLiveChunker.h"
 #include "settings/SettingsKeys_Live.h"
@@ -86,9 +87,10 @@ void RecordViewModel::RowHost::onMain(std::function<void()> work) {
 
 // ---- Live rows -------------------------------------------------------------------------------------
 
-RSubtitle RecordViewModel::saveStreamSubtitle(qint64 index, const QString& text, std::optional<double> start,
-                                              std::optional<double> end, bool isFinal, bool isMic,
-                                              const std::optional<QString>& detectedLang, bool silent) {
+std::optional<RSubtitle> RecordViewModel::saveStreamSubtitle(qint64 index, const QString& text,
+                                                             std::optional<double> start, std::optional<double> end,
+                                                             bool isFinal, bool isMic,
+                                                             const std::optional<QString>& detectedLang, bool silent) {
     LiveRows::Target target;
     target.project = project;
     target.taskId = task.taskId;
@@ -105,7 +107,28 @@ RSubtitle RecordViewModel::saveStreamSubtitle(qint64 index, const QString& text,
     line.isMic = isMic;
     line.detectedLang = detectedLang;
     line.silent = silent;
+    const qint64 order = startOid + index;
+    if (const auto left = m_liveLeft.constFind(order); left != m_liveLeft.cend())
+        line.left = *left;
     const LiveRows::Saved saved = LiveRows::save(target, line);
+    switch (saved.outcome) {
+    case LiveRows::Outcome::written:
+        break;
+    case LiveRows::Outcome::refused:
+        if (m_liveRefused++ == 0)
+            m_liveRefusedReason = saved.reason;
+        [[fallthrough]];
+    case LiveRows::Outcome::nothing:
+    case LiveRows::Outcome::keptEdit:
+        if (isFinal)
+            m_liveLeft.remove(order);
+        return std::nullopt;
+    }
+    // A closed line takes no more results.
+    if (isFinal)
+        m_liveLeft.remove(order);
+    else
+        m_liveLeft.insert(order, saved.row.text);
     if (saved.inserted)
         handleAddedRow(saved.row);
     if (isFinal)
@@ -113,6 +136,16 @@ RSubtitle RecordViewModel::saveStreamSubtitle(qint64 index, const QString& text,
     else
         followAndTranslateRow(saved.row);
     return saved.row;
+}
+
+void RecordViewModel::tellRefusedLiveResults() {
+    if (m_liveRefused == 0)
+        return;
+    const QString message = Texts::counted("textNLiveResultsWereNotWritten1", m_liveRefused).arg(m_liveRefusedReason);
+    m_liveRefused = 0;
+    m_liveRefusedReason.clear();
+    m_liveLeft.clear();
+    m_services.port.showAlert(message);
 }
 
 void RecordViewModel::handleAddedRow(const RSubtitle& row) {
@@ -225,12 +258,13 @@ void RecordViewModel::storeLiveLine(qint64 generation, const LiveLineReport& rep
         return;
     }
     try {
-        const RSubtitle row = saveStreamSubtitle(report.index, report.text, report.start, report.end, report.isFinal,
-                                                 false, report.detectedLang, report.silent);
+        const std::optional<RSubtitle> row =
+            saveStreamSubtitle(report.index, report.text, report.start, report.end, report.isFinal, false,
+                               report.detectedLang, report.silent);
         t0Time = report.isFinal ? report.end : report.start;
         t1Time = report.end;
-        if (report.isFinal && project.autoDict && !dicts.isEmpty())
-            DictManager::shared().applyDictItems(row, dicts);
+        if (row && report.isFinal && project.autoDict && !dicts.isEmpty())
+            DictManager::shared().applyDictItems(*row, dicts);
     } catch (const std::exception& e) {
         LogMan::app().error(QStringLiteral("Failed to store a live line: ") + QString::fromUtf8(e.what()));
     }

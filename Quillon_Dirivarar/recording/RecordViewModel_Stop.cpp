@@ -157,6 +157,7 @@ void RecordViewModel::settleStop() {
     m_stopStored = true;
     if (!m_stopHold.isActive())
         setStreamState(StreamState::finished);
+    tellRefusedLiveResults();
 }
 
 void RecordViewModel::clearWriters() {

@@ -53,8 +53,13 @@ SlotKeys slotKeys(TransEngine engine) {
 }
 
 // Ends nothing in flight: the reply is only dropped.
-CancelRequest dropReply(const std::shared_ptr<bool>& live) {
-    return [live] { *live = false; };
+// Ends the request, its connection closed, and drops any reply still on its way.
+CancelRequest dropReply(const std::shared_ptr<bool>& live, std::function<void()> end) {
+    return [live, end = std::move(end)] {
+        *live = false;
+        if (end)
+            end();
+    };
 }
 
 } // namespace
@@ -187,19 +192,20 @@ CancelRequest GptTranslator::requestOllama(const QString& instruction, const QSt
         return {};
     }
     auto live = std::make_shared<bool>(true);
-    ollama->chat(m_slot.gpt_host, m_slot.gpt_model, instruction, m_slot.gpt_temperature, prompt, ollama->client(),
-                 m_slot.gpt_no_v1, [live, reply](const LLMChatOllama::ChatOutcome& outcome) {
-                     if (!*live)
-                         return;
-                     *live = false;
-                     if (const auto* error = std::get_if<DomainError>(&outcome))
-                         return reply(ServiceRequest::failure(gptText(error->localizedDescription())));
-                     const QString& answer = std::get<QString>(outcome);
-                     if (answer.isEmpty())
-                         return reply(ServiceRequest::failure(gptText(QStringLiteral("the model answered nothing"))));
-                     reply(answer);
-                 });
-    return dropReply(live);
+    const std::function<void()> end = ollama->chat(
+        m_slot.gpt_host, m_slot.gpt_model, instruction, m_slot.gpt_temperature, prompt, ollama->client(),
+        m_slot.gpt_no_v1, [live, reply](const LLMChatOllama::ChatOutcome& outcome) {
+            if (!*live)
+                return;
+            *live = false;
+            if (const auto* error = std::get_if<DomainError>(&outcome))
+                return reply(ServiceRequest::failure(gptText(error->localizedDescription())));
+            const QString& answer = std::get<QString>(outcome);
+            if (answer.isEmpty())
+                return reply(ServiceRequest::failure(gptText(QStringLiteral("the model answered nothing"))));
+            reply(answer);
+        });
+    return dropReply(live, end);
 }
 
 CancelRequest GptTranslator::requestOpenAI(const QString& instruction, const QString& prompt, TranslateReply reply) {
@@ -228,7 +234,8 @@ CancelRequest GptTranslator::requestOpenAI(const QString& instruction, const QSt
     if (global && global->isLogEnable())
         global->logRequest(query);
     auto live = std::make_shared<bool>(true);
-    m_openAI->chats(query, [live, global, reply, keep = shared_from_this()](const OpenAIResult<ChatResult>& outcome) {
+    const OpenAICancel end = m_openAI->chats(query, [live, global, reply, keep = shared_from_this()](
+                                                        const OpenAIResult<ChatResult>& outcome) {
         if (global && global->isLogEnable())
             global->logResponse(outcome);
         if (!*live)
@@ -249,5 +256,5 @@ CancelRequest GptTranslator::requestOpenAI(const QString& instruction, const QSt
             return reply(ServiceRequest::failure(gptText(QStringLiteral("the model answered nothing"))));
         reply(*content);
     });
-    return dropReply(live);
+    return dropReply(live, end);
 }

@@ -6,7 +6,9 @@
 // append with its size and peak). With --answer-every N it answers every N audio
 // appends with a text telling how much sound they held at 24 kHz 16-bit mono;
 // with --session-delay MS it reports the session that much later;
-// with --drop-after K it drops the connection once, right after answer K. It
+// with --drop-after K it drops the connection once, right after answer K;
+// with --answers "a|BLANK|EMPTY|LONG:26000|b" the audio answers are those
+// texts in turn (a blank text, an empty one, 26,000 letters). It
 // stops by itself after --seconds (600 at most), or when it is ended.
 #include "support/RealtimeStubServer.h"
 
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
                                           QStringLiteral("Report the session this many milliseconds late."),
                                           QStringLiteral("ms"), QStringLiteral("0"));
     parser.addOption(sessionDelay);
+    const QCommandLineOption answerTexts(QStringLiteral("answers"),
+                                         QStringLiteral("The audio answers' texts in turn, separated by |."),
+                                         QStringLiteral("texts"));
+    parser.addOption(answerTexts);
     parser.process(app);
 
     RealtimeStubServer stub;
@@ -63,8 +69,18 @@ int main(int argc, char** argv) {
                                                  QStringLiteral("You said: ") + *said);
     });
     // 16-bit mono samples at 24 kHz: 48000 bytes a second.
-    stub.answerAudio(parser.value(answerEvery).toInt(), [](int answer, qint64 bytes) {
-        return QStringLiteral("Answer %1: %2 seconds of sound").arg(answer).arg(double(bytes) / 48000.0, 0, 'f', 2);
+    const QStringList texts = parser.value(answerTexts).split(u'|', Qt::SkipEmptyParts);
+    stub.answerAudio(parser.value(answerEvery).toInt(), [texts](int answer, qint64 bytes) {
+        if (texts.isEmpty())
+            return QStringLiteral("Answer %1: %2 seconds of sound").arg(answer).arg(double(bytes) / 48000.0, 0, 'f', 2);
+        const QString& text = texts.at((answer - 1) % texts.size());
+        if (text == QLatin1String("BLANK"))
+            return QStringLiteral(" \n ");
+        if (text == QLatin1String("EMPTY"))
+            return QString();
+        if (text.startsWith(QLatin1String("LONG:")))
+            return QString(text.mid(5).toInt(), QLatin1Char('a'));
+        return text;
     });
     stub.dropAfterAnswer(parser.value(dropAfter).toInt());
     QTextStream out(stdout);

@@ -17,6 +17,14 @@ QByteArray reasonPhrase(int status) {
         return "Created";
     case 204:
         return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
     case 400:
         return "Bad Request";
     case 401:
@@ -125,6 +133,8 @@ void LoopbackHttpServer::onNewConnection() {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
+            if (m_unanswered.remove(socket))
+                ++m_closedUnanswered;
             socket->deleteLater();
         });
     }
@@ -151,8 +161,10 @@ void LoopbackHttpServer::respond(QTcpSocket* socket, const Request& request) {
         socket->abort();
         return;
     }
-    if (reply.silent)
+    if (reply.silent) {
+        m_unanswered.insert(socket);
         return;
+    }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reasonPhrase(reply.status) + "\r\n";
     for (const auto& [name, value] : reply.headers)
         out += name + ": " + value + "\r\n";

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 #include <QUrl>
@@ -76,6 +77,9 @@ public:
 
     QList<Request> requests() const { return m_requests; }
     void clearRequests() { m_requests.clear(); }
+    // How many connections whose request got no answer (silent) the client
+    // closed: a request the client ended, not one it waited out.
+    int closedUnanswered() const { return m_closedUnanswered; }
 
 signals:
     void requestReceived(const LoopbackHttpServer::Request& request);
@@ -90,4 +94,6 @@ private:
     QHash<QString, Handler> m_routes;
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QList<Request> m_requests;
+    QSet<QTcpSocket*> m_unanswered;
+    int m_closedUnanswered = 0;
 };

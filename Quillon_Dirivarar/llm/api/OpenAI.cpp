@@ -172,9 +172,9 @@ void OpenAI::handleSpeechResponse(const std::optional<QByteArray>& data, const s
     completion(AudioSpeechResult{*data});
 }
 
-void OpenAI::chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) {
-    performRequest(JSONRequest<ChatResult>(query, makeURL(QStringLiteral("/v1/chat/completions")), "POST"),
-                   std::move(completion));
+OpenAICancel OpenAI::chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) {
+    return performRequest(JSONRequest<ChatResult>(query, makeURL(QStringLiteral("/v1/chat/completions")), "POST"),
+                          std::move(completion));
 }
 
 void OpenAI::chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,

@@ -29,6 +29,9 @@
 class QNetworkAccessManager;
 
 template <class T> using OpenAICompletion = std::function<void(const OpenAIResult<T>&)>;
+// Ends a request that was started: its connection is closed and its
+// completion never called. Nothing once the request ended.
+using OpenAICancel = std::function<void()>;
 using OpenAIStreamCompletion = std::function<void(const std::optional<OpenAIFailure>&)>;
 
 // The operations of an OpenAI-compatible service. A one-shot operation calls
@@ -48,7 +51,8 @@ public:
     virtual void imageEdits(const ImageEditsQuery& query, OpenAICompletion<ImagesResult> completion) = 0;
     virtual void imageVariations(const ImageVariationsQuery& query, OpenAICompletion<ImagesResult> completion) = 0;
     virtual void embeddings(const EmbeddingsQuery& query, OpenAICompletion<EmbeddingsResult> completion) = 0;
-    virtual void chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) = 0;
+    // What it returns ends the request (a Test's Stop).
+    virtual OpenAICancel chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) = 0;
     virtual void chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
                              OpenAIStreamCompletion completion = {}) = 0;
     virtual void edits(const EditsQuery& query, OpenAICompletion<EditsResult> completion) = 0;
@@ -114,7 +118,7 @@ public:
     void imageEdits(const ImageEditsQuery& query, OpenAICompletion<ImagesResult> completion) override;
     void imageVariations(const ImageVariationsQuery& query, OpenAICompletion<ImagesResult> completion) override;
     void embeddings(const EmbeddingsQuery& query, OpenAICompletion<EmbeddingsResult> completion) override;
-    void chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) override;
+    OpenAICancel chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) override;
     // Sends a copy of the query with "stream" set to true.
     void chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
                      OpenAIStreamCompletion completion = {}) override;
@@ -155,10 +159,11 @@ public:
                                      const std::optional<DomainError>& error,
                                      const OpenAICompletion<AudioSpeechResult>& completion);
 
-    // The send step of every one-shot operation. A request that cannot be built
-    // reports its failure through the session's delivery, never inside the call.
+    // The send step of every one-shot operation; what it returns ends the
+    // request. A request that cannot be built reports its failure through
+    // the session's delivery, never inside the call.
     template <class Request>
-    void performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion);
+    OpenAICancel performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion);
     // The same for speech, with handleSpeechResponse.
     void performSpeechRequest(const JSONRequest<AudioSpeechResult>& request,
                               OpenAICompletion<AudioSpeechResult> completion);
@@ -215,31 +220,31 @@ void OpenAI::handleResponse(const std::optional<QByteArray>& data, const std::op
 }
 
 template <class Request>
-void OpenAI::performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion) {
+OpenAICancel OpenAI::performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion) {
     using R = typename Request::Result;
     OpenAIResult<HTTPRequest> built = request.makeURLRequest(
         m_configuration.token, m_configuration.organizationIdentifier, m_configuration.timeoutInterval);
     if (!built) {
         m_session->post([completion, failure = built.error()] { completion(failure); });
-        return;
+        return [] {};
     }
-    m_session
-        ->dataTask(built.value(),
-                   [completion, session = m_session](const std::optional<QByteArray>& data,
-                                                     const std::optional<HTTPResponse>& response,
-                                                     const std::optional<DomainError>& error) {
-                       // The body is decoded off the window's thread; the caller hears on its own.
-                       session->decodeAway([data, response, error, completion]() -> std::function<void()> {
-                           auto outcome = std::make_shared<std::optional<OpenAIResult<R>>>();
-                           handleResponse<R>(data, response, error,
-                                             [outcome](const OpenAIResult<R>& result) { *outcome = result; });
-                           return [completion, outcome] {
-                               if (*outcome)
-                                   completion(**outcome);
-                           };
-                       });
-                   })
-        ->resume();
+    std::shared_ptr<URLSessionDataTaskProtocol> task = m_session->dataTask(
+        built.value(), [completion, session = m_session](const std::optional<QByteArray>& data,
+                                                         const std::optional<HTTPResponse>& response,
+                                                         const std::optional<DomainError>& error) {
+            // The body is decoded off the window's thread; the caller hears on its own.
+            session->decodeAway([data, response, error, completion]() -> std::function<void()> {
+                auto outcome = std::make_shared<std::optional<OpenAIResult<R>>>();
+                handleResponse<R>(data, response, error,
+                                  [outcome](const OpenAIResult<R>& result) { *outcome = result; });
+                return [completion, outcome] {
+                    if (*outcome)
+                        completion(**outcome);
+                };
+            });
+        });
+    task->resume();
+    return [task] { task->cancel(); };
 }
 
 template <class Chunk, class Request>

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 QByteArray HTTPRequest::header(const QByteArray& name) const {
     for (const auto& [key, value] : headers)
@@ -92,14 +93,6 @@ std::optional<DomainError> transportError(QNetworkReply* reply, double timeoutIn
     return OpenAIErrors::transport(int(error), NetworkWords::failure(reply));
 }
 
-QNetworkReply* send(QNetworkAccessManager& manager, const HTTPRequest& request) {
-    const QNetworkRequest out = networkRequest(request);
-    QNetworkReply* reply = request.body ? manager.sendCustomRequest(out, request.method, *request.body)
-                                        : manager.sendCustomRequest(out, request.method);
-    NetworkAccess::limitReply(reply);
-    return reply;
-}
-
 // Runs the work on the manager's thread: now when the caller is on it.
 void onManagerThread(QNetworkAccessManager& manager, std::function<void()> work) {
     if (QThread::currentThread() == manager.thread())
@@ -108,56 +101,88 @@ void onManagerThread(QNetworkAccessManager& manager, std::function<void()> work)
         QMetaObject::invokeMethod(&manager, std::move(work), Qt::QueuedConnection);
 }
 
-class NetworkDataTask : public URLSessionDataTaskProtocol {
+// What ends one task's request, made once the request is sent on the
+// manager's thread; a cancel before that keeps it from being sent.
+struct Ending {
+    std::function<void()> end;
+    bool cancelled = false;
+};
+
+// A task over the manager: its request is sent under the one request policy
+// (redirects within the origin, the size limit, one wait for a 429 or 503
+// that asks for it) and can be ended at any point.
+class NetworkTask : public URLSessionDataTaskProtocol {
 public:
-    NetworkDataTask(QNetworkAccessManager& manager, HTTPRequest request,
-                    URLSessionProtocol::DataTaskCompletion completion)
-        : m_manager(manager), m_request(std::move(request)), m_completion(std::move(completion)) {}
+    NetworkTask(QNetworkAccessManager& manager, HTTPRequest request)
+        : m_manager(manager), m_request(std::move(request)) {}
 
     void resume() override {
         QPointer<QNetworkAccessManager> manager(&m_manager);
-        onManagerThread(m_manager, [manager, request = m_request, completion = m_completion] {
-            if (!manager)
-                return;
-            // Under the one request policy: a 429 or 503 that asks to wait is
-            // asked once more after the wait.
-            NetworkAccess::send(*manager, networkRequest(request), request.method, request.body.value_or(QByteArray()),
-                                [completion, timeout = request.timeoutInterval](QNetworkReply* reply) {
-                                    const std::optional<DomainError> error = transportError(reply, timeout);
-                                    if (error) {
-                                        completion(std::nullopt, responseOf(reply), error);
-                                        return;
-                                    }
-                                    // Read in the character set the reply declares.
-                                    const QByteArray body = NetworkAccess::utf8Body(
-                                        reply->readAll(),
-                                        reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-                                    // No bytes at all is no body.
-                                    completion(body.isEmpty() ? std::nullopt : std::optional<QByteArray>(body),
-                                               responseOf(reply), std::nullopt);
-                                });
+        onManagerThread(m_manager, [manager, ending = m_ending, start = starter()] {
+            if (manager && !ending->cancelled)
+                ending->end = start(*manager);
         });
     }
+    void cancel() override {
+        onManagerThread(m_manager, [ending = m_ending] {
+            ending->cancelled = true;
+            if (const std::function<void()> end = std::exchange(ending->end, {}))
+                end();
+        });
+    }
+
+protected:
+    // Sends the request on the manager's thread; returns what ends it.
+    virtual std::function<std::function<void()>(QNetworkAccessManager&)> starter() const = 0;
+    const HTTPRequest& request() const { return m_request; }
 
 private:
     QNetworkAccessManager& m_manager;
     HTTPRequest m_request;
+    std::shared_ptr<Ending> m_ending = std::make_shared<Ending>();
+};
+
+class NetworkDataTask : public NetworkTask {
+public:
+    NetworkDataTask(QNetworkAccessManager& manager, HTTPRequest request,
+                    URLSessionProtocol::DataTaskCompletion completion)
+        : NetworkTask(manager, std::move(request)), m_completion(std::move(completion)) {}
+
+protected:
+    std::function<std::function<void()>(QNetworkAccessManager&)> starter() const override {
+        return [request = request(), completion = m_completion](QNetworkAccessManager& manager) {
+            return NetworkAccess::send(
+                manager, networkRequest(request), request.method, request.body.value_or(QByteArray()),
+                [completion, timeout = request.timeoutInterval](QNetworkReply* reply) {
+                    const std::optional<DomainError> error = transportError(reply, timeout);
+                    if (error) {
+                        completion(std::nullopt, responseOf(reply), error);
+                        return;
+                    }
+                    // Read in the character set the reply declares.
+                    const QByteArray body = NetworkAccess::utf8Body(
+                        reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+                    // No bytes at all is no body.
+                    completion(body.isEmpty() ? std::nullopt : std::optional<QByteArray>(body), responseOf(reply),
+                               std::nullopt);
+                });
+        };
+    }
+
+private:
     URLSessionProtocol::DataTaskCompletion m_completion;
 };
 
-class NetworkStreamTask : public URLSessionDataTaskProtocol {
+class NetworkStreamTask : public NetworkTask {
 public:
     NetworkStreamTask(QNetworkAccessManager& manager, HTTPRequest request, StreamHandlers handlers)
-        : m_manager(manager), m_request(std::move(request)), m_handlers(std::move(handlers)) {}
+        : NetworkTask(manager, std::move(request)), m_handlers(std::move(handlers)) {}
 
-    void resume() override {
-        QPointer<QNetworkAccessManager> manager(&m_manager);
-        onManagerThread(m_manager, [manager, request = m_request, handlers = m_handlers] {
-            if (!manager)
-                return;
-            QNetworkReply* reply = send(*manager, request);
+protected:
+    std::function<std::function<void()>(QNetworkAccessManager&)> starter() const override {
+        return [request = request(), handlers = m_handlers](QNetworkAccessManager& manager) {
             auto responded = std::make_shared<bool>(false);
-            auto respondOnce = [reply, handlers, responded] {
+            auto respondOnce = [handlers, responded](QNetworkReply* reply) {
                 if (*responded)
                     return;
                 if (const auto response = responseOf(reply)) {
@@ -166,33 +191,32 @@ public:
                         handlers.response(*response);
                 }
             };
-            // Each piece is handed on as it arrives, in order; the handlers run
-            // one at a time on this thread.
-            QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, handlers, respondOnce] {
-                respondOnce();
-                const QByteArray piece = reply->readAll();
-                if (!piece.isEmpty() && handlers.data)
-                    handlers.data(piece);
-            });
-            QObject::connect(reply, &QNetworkReply::finished, reply,
-                             [reply, handlers, respondOnce, timeout = request.timeoutInterval] {
-                                 reply->deleteLater();
-                                 respondOnce();
-                                 const std::optional<DomainError> error = transportError(reply, timeout);
-                                 if (!error) {
-                                     const QByteArray rest = reply->readAll();
-                                     if (!rest.isEmpty() && handlers.data)
-                                         handlers.data(rest);
-                                 }
-                                 if (handlers.complete)
-                                     handlers.complete(error);
-                             });
-        });
+            // Each piece is handed on as it arrives, in order; the handlers
+            // run one at a time on this thread. A reply that asks to wait
+            // reaches neither: the request after the wait does.
+            return NetworkAccess::sendStreamed(
+                manager, networkRequest(request), request.method, request.body.value_or(QByteArray()),
+                [handlers, respondOnce](QNetworkReply* reply) {
+                    respondOnce(reply);
+                    const QByteArray piece = reply->readAll();
+                    if (!piece.isEmpty() && handlers.data)
+                        handlers.data(piece);
+                },
+                [handlers, respondOnce, timeout = request.timeoutInterval](QNetworkReply* reply) {
+                    respondOnce(reply);
+                    const std::optional<DomainError> error = transportError(reply, timeout);
+                    if (!error) {
+                        const QByteArray rest = reply->readAll();
+                        if (!rest.isEmpty() && handlers.data)
+                            handlers.data(rest);
+                    }
+                    if (handlers.complete)
+                        handlers.complete(error);
+                });
+        };
     }
 
 private:
-    QNetworkAccessManager& m_manager;
-    HTTPRequest m_request;
     StreamHandlers m_handlers;
 };
 

@@ -40,6 +40,9 @@ public:
     virtual ~URLSessionDataTaskProtocol() = default;
     // Starts the request; returns at once. The task object may go after it.
     virtual void resume() = 0;
+    // Ends the request wherever it is, its connection closed: its completion
+    // (or its stream's handlers) is then never called. Nothing once it ended.
+    virtual void cancel() {}
 };
 
 // What a streamed reply is handed to, in this order and one call at a time:

@@ -44,7 +44,8 @@ QString firstModel(const QString& models, const QString& fallback) {
     return first.isEmpty() ? fallback : first;
 }
 
-void testConnection(const RLLMConnect& stored, QNetworkAccessManager& network, QObject* context, TestResult done) {
+std::function<void()> testConnection(const RLLMConnect& stored, QNetworkAccessManager& network, QObject* context,
+                                     TestResult done) {
     RLLMConnect connect = stored;
     auto client = makeClient(connect, network);
     Chat message;
@@ -53,7 +54,7 @@ void testConnection(const RLLMConnect& stored, QNetworkAccessManager& network, Q
     const ChatQuery query(firstModel(connect.models, kDefaultModel), {message});
     const QString key = connect.connectKey;
     QPointer<QObject> guard(context);
-    client->chats(query, [client, key, guard, done](const OpenAIResult<ChatResult>& outcome) {
+    return client->chats(query, [client, key, guard, done](const OpenAIResult<ChatResult>& outcome) {
         LogMan::app().debug(
             outcome ? QStringLiteral("connection test answered: %1 choices").arg(outcome.value().choices.size())
                     : QStringLiteral("connection test failed: ") + outcome.error().localizedDescription());

@@ -38,7 +38,9 @@ QString firstModel(const QString& models, const QString& fallback);
 using TestResult = std::function<void(bool success, const std::optional<QString>& message)>;
 // One short chat exchange with the connection's first model; records
 // validated (true on any answer, false on a failure) and reports on the
-// context's thread: the answer's text, or the failure's description.
-void testConnection(const RLLMConnect& connect, QNetworkAccessManager& network, QObject* context, TestResult done);
+// context's thread: the answer's text, or the failure's description. What
+// it returns ends the test's request (the Test's Stop): nothing is reported.
+std::function<void()> testConnection(const RLLMConnect& connect, QNetworkAccessManager& network, QObject* context,
+                                     TestResult done);
 
 } // namespace LLMAIHelper

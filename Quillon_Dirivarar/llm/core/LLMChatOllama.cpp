@@ -45,41 +45,43 @@ void LLMChatOllama::makeClient(const QString& host) {
     m_client = std::make_shared<OllamaClient>(m_network, url, QStringLiteral("Quillon/") + VelkApp::appVersion());
 }
 
-void LLMChatOllama::testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
-                                std::function<void(bool, const QString&)> done) {
+std::function<void()> LLMChatOllama::testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
+                                                 std::function<void(bool, const QString&)> done) {
     if (!client) {
         LLMMain::post(this, [done] { done(false, Texts::textFailedToInitializeTheOllamaClient()); });
-        return;
+        return [] {};
     }
     const QString model = modelOrFallback(LLMAIHelper::firstModel(connect.models, kFallbackModel));
     const QString key = connect.connectKey;
     const bool removeBlocks = connect.noV1;
-    client->chat(model, {{QStringLiteral("user"), LLMAIHelper::kTestPrompt}}, nlohmann::ordered_json::object(),
-                 kKeepAlive, this, [client, key, removeBlocks, done](const OllamaClient::Outcome& outcome) {
-                     if (const auto* failure = std::get_if<DomainError>(&outcome)) {
-                         printLine(QStringLiteral("Ollama Error: ") + failure->localizedDescription());
-                         done(false, failure->localizedDescription());
-                         return;
-                     }
-                     try {
-                         ObjectStore::write([&](WriteTxn& txn) {
-                             txn.modify<RLLMConnect>(key, [](RLLMConnect& c) { c.validated = true; });
-                         });
-                     } catch (const std::exception& e) {
-                         printLine(QStringLiteral("Other Error: ") + QString::fromUtf8(e.what()));
-                         done(false, QString::fromUtf8(e.what()));
-                         return;
-                     }
-                     const QString content = std::get<OllamaClient::Reply>(outcome).content;
-                     const QString text = removeBlocks ? removeThinking(content) : content;
-                     // The server answers; an empty or blank answer is said in words.
-                     done(true, text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
-                 });
+    return client->chat(model, {{QStringLiteral("user"), LLMAIHelper::kTestPrompt}}, nlohmann::ordered_json::object(),
+                        kKeepAlive, this, [client, key, removeBlocks, done](const OllamaClient::Outcome& outcome) {
+                            if (const auto* failure = std::get_if<DomainError>(&outcome)) {
+                                printLine(QStringLiteral("Ollama Error: ") + failure->localizedDescription());
+                                done(false, failure->localizedDescription());
+                                return;
+                            }
+                            try {
+                                ObjectStore::write([&](WriteTxn& txn) {
+                                    txn.modify<RLLMConnect>(key, [](RLLMConnect& c) { c.validated = true; });
+                                });
+                            } catch (const std::exception& e) {
+                                printLine(QStringLiteral("Other Error: ") + QString::fromUtf8(e.what()));
+                                done(false, QString::fromUtf8(e.what()));
+                                return;
+                            }
+                            const QString content = std::get<OllamaClient::Reply>(outcome).content;
+                            const QString text = removeBlocks ? removeThinking(content) : content;
+                            // The server answers; an empty or blank answer is said in words.
+                            done(true,
+                                 text.trimmed().isEmpty() ? Texts::textTheServiceAnsweredWithAnEmptyText() : text);
+                        });
 }
 
-void LLMChatOllama::chat(const QString& host, const QString& model, const QString& instruction, double temperature,
-                         const QString& prompt, std::shared_ptr<OllamaClient> client, bool removeThinkingBlocks,
-                         std::function<void(const ChatOutcome&)> done) {
+std::function<void()> LLMChatOllama::chat(const QString& host, const QString& model, const QString& instruction,
+                                          double temperature, const QString& prompt,
+                                          std::shared_ptr<OllamaClient> client, bool removeThinkingBlocks,
+                                          std::function<void(const ChatOutcome&)> done) {
     const QString sentModel = modelOrFallback(model);
     if (m_global.isLogEnable())
         m_global.log(LLMLogText::ollamaRequestEntry(sentModel, temperature, host, instruction, prompt));
@@ -88,36 +90,36 @@ void LLMChatOllama::chat(const QString& host, const QString& model, const QStrin
             done(DomainError(OllamaClient::kDomain, OllamaClient::requestError,
                              Texts::textFailedToInitializeTheOllamaClient()));
         });
-        return;
+        return [] {};
     }
     QList<OllamaClient::Message> messages;
     if (!instruction.isEmpty())
         messages.append({QStringLiteral("system"), instruction});
     messages.append({QStringLiteral("user"), prompt});
     QPointer<LLMGlobalVM> global(&m_global);
-    client->chat(sentModel, messages, {{"temperature", temperature}}, kKeepAlive, this,
-                 [client, global, removeThinkingBlocks, done](const OllamaClient::Outcome& outcome) {
-                     if (const auto* failure = std::get_if<DomainError>(&outcome)) {
-                         if (global && global->isLogEnable())
-                             global->log(QStringLiteral("⚠️ ") + failure->localizedDescription());
-                         done(*failure);
-                         return;
-                     }
-                     const QString text = std::get<OllamaClient::Reply>(outcome).content;
-                     if (global && global->isLogEnable())
-                         global->log(text);
-                     done(removeThinkingBlocks ? removeThinking(text) : text);
-                 });
+    return client->chat(sentModel, messages, {{"temperature", temperature}}, kKeepAlive, this,
+                        [client, global, removeThinkingBlocks, done](const OllamaClient::Outcome& outcome) {
+                            if (const auto* failure = std::get_if<DomainError>(&outcome)) {
+                                if (global && global->isLogEnable())
+                                    global->log(QStringLiteral("⚠️ ") + failure->localizedDescription());
+                                done(*failure);
+                                return;
+                            }
+                            const QString text = std::get<OllamaClient::Reply>(outcome).content;
+                            if (global && global->isLogEnable())
+                                global->log(text);
+                            done(removeThinkingBlocks ? removeThinking(text) : text);
+                        });
 }
 
-void LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion) {
+std::function<void()> LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion) {
     const auto stored = LLMDBHelper::chat(chatId);
     const auto channel = stored ? LLMDBHelper::channelOf(*stored) : std::nullopt;
     if (!m_client || !channel) {
         const QString text = Texts::textFailedToInitializeTheOllamaClient();
         m_global.port().showAlert(QString(), text);
         LLMMain::post(this, [completion, text] { completion(std::nullopt, DomainError::text(text)); });
-        return;
+        return [] {};
     }
     std::shared_ptr<OllamaClient> client = m_client;
     QList<OllamaClient::Message> messages;
@@ -133,35 +135,35 @@ void LLMChatOllama::sendChat(ServiceCallFrom from, qint64 chatId, LLMChatComplet
         m_global.log(LLMLogText::ollamaRequestEntry(
             model, temperature, client->baseURL().toString(QUrl::RemoveUserInfo), instruction, stored->userContent));
     }
-    client->chat(model, messages, {{"temperature", temperature}}, kKeepAlive, this,
-                 [client, chatId, removeBlocks, completion](const OllamaClient::Outcome& outcome) {
-                     if (const auto* failure = std::get_if<DomainError>(&outcome)) {
-                         LogMan::app().error(QStringLiteral("ollama error: ") + failure->localizedDescription());
-                         completion(std::nullopt, *failure);
-                         return;
-                     }
-                     const auto& reply = std::get<OllamaClient::Reply>(outcome);
-                     const QString text = removeBlocks ? removeThinking(reply.content) : reply.content;
-                     std::optional<RLLMChat> answered;
-                     try {
-                         answered = LLMDBHelper::modifyChat(chatId, [&](RLLMChat& chat) {
-                             chat.sid.reset();
-                             chat.model = reply.model;
-                             chat.choices = 1;
-                             chat.aiContent = text;
-                             chat.finishReason.reset();
-                         });
-                     } catch (const std::exception& e) {
-                         LogMan::app().error(QStringLiteral("other error: ") + QString::fromUtf8(e.what()));
-                         completion(std::nullopt, DomainError::text(QString::fromUtf8(e.what())));
-                         return;
-                     }
-                     if (!answered) {
-                         completion(std::nullopt, DomainError::text(Texts::textNoChoiceResponse()));
-                         return;
-                     }
-                     completion(answered, std::nullopt);
-                 });
+    return client->chat(model, messages, {{"temperature", temperature}}, kKeepAlive, this,
+                        [client, chatId, removeBlocks, completion](const OllamaClient::Outcome& outcome) {
+                            if (const auto* failure = std::get_if<DomainError>(&outcome)) {
+                                LogMan::app().error(QStringLiteral("ollama error: ") + failure->localizedDescription());
+                                completion(std::nullopt, *failure);
+                                return;
+                            }
+                            const auto& reply = std::get<OllamaClient::Reply>(outcome);
+                            const QString text = removeBlocks ? removeThinking(reply.content) : reply.content;
+                            std::optional<RLLMChat> answered;
+                            try {
+                                answered = LLMDBHelper::modifyChat(chatId, [&](RLLMChat& chat) {
+                                    chat.sid.reset();
+                                    chat.model = reply.model;
+                                    chat.choices = 1;
+                                    chat.aiContent = text;
+                                    chat.finishReason.reset();
+                                });
+                            } catch (const std::exception& e) {
+                                LogMan::app().error(QStringLiteral("other error: ") + QString::fromUtf8(e.what()));
+                                completion(std::nullopt, DomainError::text(QString::fromUtf8(e.what())));
+                                return;
+                            }
+                            if (!answered) {
+                                completion(std::nullopt, DomainError::text(Texts::textNoChoiceResponse()));
+                                return;
+                            }
+                            completion(answered, std::nullopt);
+                        });
 }
 
 QString LLMChatOllama::removeThinking(const QString& input) {

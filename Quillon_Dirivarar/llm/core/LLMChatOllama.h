@@ -38,22 +38,25 @@ public:
 
     // Sends the test prompt to the connection's first model; on an answer
     // marks the connection validated. done(success, reply or failure text)
-    // runs later on the main thread.
-    void testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
-                     std::function<void(bool, const QString&)> done);
+    // runs later on the main thread. What it returns ends the test's request
+    // (the Test's Stop), and done is then never called.
+    std::function<void()> testConnect(const RLLMConnect& connect, std::shared_ptr<OllamaClient> client,
+                                      std::function<void(bool, const QString&)> done);
 
     // One exchange for the LLM translator: the reply (thinking removed when
     // asked), or the failure, which is never handed back as if it were a reply.
+    // What it returns ends the request, and done is then never called.
     using ChatOutcome = std::variant<QString, DomainError>;
-    void chat(const QString& host, const QString& model, const QString& instruction, double temperature,
-              const QString& prompt, std::shared_ptr<OllamaClient> client, bool removeThinkingBlocks,
-              std::function<void(const ChatOutcome&)> done);
+    std::function<void()> chat(const QString& host, const QString& model, const QString& instruction,
+                               double temperature, const QString& prompt, std::shared_ptr<OllamaClient> client,
+                               bool removeThinkingBlocks, std::function<void(const ChatOutcome&)> done);
 
     // Answers the stored chat through the current client with its channel's
     // model and temperature, stores the answer in it and ends with the chat;
     // every failure (no client, no channel, the server's) ends with an error,
-    // so the exchange always ends exactly once.
-    void sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion);
+    // so the exchange always ends exactly once. What it returns ends the
+    // request (a run's Stop), and completion is then never called.
+    std::function<void()> sendChat(ServiceCallFrom from, qint64 chatId, LLMChatCompletion completion);
 
     // Thinking blocks (<think>, <thinking>, [thinking], ```thinking, <!-- thinking)
     // removed, runs of blank lines shortened, ends trimmed; the input itself

@@ -8,8 +8,10 @@
 #include "llm/api/OpenAI.h"
 #include "llm/core/LLMTypes.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -128,6 +130,9 @@ public:
                      std::optional<LLMRoleTarget> target = std::nullopt);
     // The same request again for a chat whose handler exists (automatic retry).
     void retryChat(ServiceCallFrom from, qint64 chatId, ReplyHandler handler);
+    // Ends the chat's request (a role run's Stop): its connection is closed,
+    // no retry follows, and the chat is finished without an answer.
+    void endRequest(qint64 chatId);
 
 signals:
     void changed();
@@ -170,6 +175,14 @@ private:
     std::shared_ptr<OpenAI> m_openAI;
     // The connection the client was made for; any change of it makes a new one.
     QString m_openAIConnectKey;
+    // Each chat's request in flight: what ends it and what finishes the chat.
+    struct InFlight {
+        std::function<void()> end;
+        ReplyHandler handler;
+    };
+    QHash<qint64, InFlight> m_inFlight;
+    // Chats whose request was ended: a retry waiting for them sends nothing.
+    QSet<qint64> m_endedChats;
     qint64 m_lastestTopRowId = 0;
     qint64 m_prevLastestTopRowId = 0;
     qint64 m_bottomRowId = 0;

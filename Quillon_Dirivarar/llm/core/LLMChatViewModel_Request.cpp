@@ -42,6 +42,8 @@ void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool kee
                             ended](const std::optional<RLLMChat>& chat, const std::optional<DomainError>& error) {
         if (std::exchange(*ended, true))
             return;
+        if (self)
+            self->m_inFlight.remove(chatId);
         std::optional<RLLMChat> finished;
         try {
             finished = LLMDBHelper::modifyChat(
@@ -65,7 +67,18 @@ void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool kee
 }
 
 void LLMChatViewModel::retryChat(ServiceCallFrom from, qint64 chatId, ReplyHandler handler) {
+    if (m_endedChats.contains(chatId))
+        return;
     dispatch(from, chatId, handler);
+}
+
+void LLMChatViewModel::endRequest(qint64 chatId) {
+    m_endedChats.insert(chatId);
+    const InFlight inFlight = m_inFlight.take(chatId);
+    if (inFlight.end)
+        inFlight.end();
+    if (inFlight.handler)
+        inFlight.handler(std::nullopt, std::nullopt);
 }
 
 void LLMChatViewModel::failBeforeSending(qint64 chatId, const QString& text, const ReplyHandler& handler) {
@@ -101,7 +114,7 @@ void LLMChatViewModel::dispatch(ServiceCallFrom from, qint64 chatId, const Reply
         m_openAI.reset();
         m_openAIConnectKey.clear();
         m_services.ollama.makeClient(*connect);
-        m_services.ollama.sendChat(from, chatId, storing);
+        m_inFlight.insert(chatId, {m_services.ollama.sendChat(from, chatId, storing), handler});
         return;
     case RLLMAPIProtocol::apple:
         m_openAI.reset();
@@ -160,8 +173,8 @@ void LLMChatViewModel::sendOpenAI(ServiceCallFrom from, qint64 chatId, const Rep
     QPointer<LLMChatViewModel> self(this);
     QPointer<LLMGlobalVM> globalGuard(&global);
     std::shared_ptr<OpenAI> client = m_openAI;
-    client->chats(query, [self, globalGuard, client, from, chatId, handler, retryOn,
-                          retryMax](const OpenAIResult<ChatResult>& outcome) {
+    const OpenAICancel end = client->chats(query, [self, globalGuard, client, from, chatId, handler, retryOn,
+                                                   retryMax](const OpenAIResult<ChatResult>& outcome) {
         if (globalGuard && globalGuard->isLogEnable())
             globalGuard->logResponse(outcome);
         if (!self)
@@ -171,6 +184,7 @@ void LLMChatViewModel::sendOpenAI(ServiceCallFrom from, qint64 chatId, const Rep
                 self->handleOpenAIOutcome(from, chatId, handler, outcome, retryOn, retryMax);
         });
     });
+    m_inFlight.insert(chatId, {end, handler});
 }
 
 void LLMChatViewModel::handleOpenAIOutcome(ServiceCallFrom from, qint64 chatId, const ReplyHandler& handler,

@@ -201,6 +201,7 @@ void LLMConfViewModel::deleteSelectedConnections() {
 }
 
 void LLMConfViewModel::clearTesting() {
+    m_endTest = nullptr;
     m_isTesting = false;
     m_testingConnectID.reset();
     emit testingChanged();
@@ -226,7 +227,7 @@ void LLMConfViewModel::testConnection(const RLLMConnect& connect) {
             port.showAlert(QString(), Texts::textFailedToInitializeTheOllamaClient());
             return;
         }
-        m_services.ollama.testConnect(connect, m_services.ollama.client(), finished);
+        m_endTest = m_services.ollama.testConnect(connect, m_services.ollama.client(), finished);
         return;
     }
     case RLLMAPIProtocol::apple: {
@@ -256,17 +257,19 @@ void LLMConfViewModel::testConnection(const RLLMConnect& connect) {
         port.showError(Texts::textHostIsInvalidate());
         return;
     }
-    LLMAIHelper::testConnection(connect, m_services.network, this,
-                                [self, run](bool success, const std::optional<QString>& message) {
-                                    if (self && self->m_testRun == run)
-                                        self->connectionTestFinished(success, message);
-                                });
+    m_endTest = LLMAIHelper::testConnection(connect, m_services.network, this,
+                                            [self, run](bool success, const std::optional<QString>& message) {
+                                                if (self && self->m_testRun == run)
+                                                    self->connectionTestFinished(success, message);
+                                            });
 }
 
 void LLMConfViewModel::stopConnectionTest() {
     if (!m_isTesting)
         return;
     ++m_testRun;
+    if (const std::function<void()> end = std::exchange(m_endTest, {}))
+        end();
     clearTesting();
 }
 

@@ -120,6 +120,8 @@ private:
     QSet<QString> m_selectionRole;
     bool m_isTesting = false;
     quint64 m_testRun = 0;
+    // Ends the running test's request, its connection closed (the Test's Stop).
+    std::function<void()> m_endTest;
     std::optional<QString> m_testingConnectID;
 };
 

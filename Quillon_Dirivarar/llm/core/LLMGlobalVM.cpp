@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "llm/core/LLMGlobalVM.h"
 
+#include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMDBHelper.h"
 #include "llm/core/LLMLogText.h"
 #include "llm/core/LLMPort.h"
@@ -16,6 +17,8 @@
 #include "velkkit/MText.h"
 
 #include <QPointer>
+
+#include <utility>
 
 #include <algorithm>
 
@@ -58,6 +61,9 @@ void LLMGlobalVM::stopBatch() {
     LogMan::app().info(
         QStringLiteral("LLM batch %1 stopped at %2").arg(m_runningRoleName.value_or(QString()), m_batchState));
     m_stoppedRuns.insert(m_batchRun);
+    // The requests still out end with their connections, not at their time-outs.
+    for (const qint64 chatId : std::exchange(m_batchChats, {}))
+        commonChatViewModel().endRequest(chatId);
     std::function<void()> completion = std::move(m_batchCompletion);
     endBatch();
     if (completion)

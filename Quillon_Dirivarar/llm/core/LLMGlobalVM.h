@@ -161,6 +161,8 @@ private:
     bool m_isBatchRunning = false;
     quint64 m_batchRun = 0;
     QSet<quint64> m_stoppedRuns;
+    // The chats of the running batch whose request is out: a Stop ends them.
+    QSet<qint64> m_batchChats;
     // What the running batch calls once it is over, called by a stop instead.
     std::function<void()> m_batchCompletion;
     QString m_batchState;

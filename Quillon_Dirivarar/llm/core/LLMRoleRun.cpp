@@ -187,6 +187,15 @@ void LLMGlobalVM::sendRoleMessage(const QString& message, const RLLMRole& role, 
     common.appendRow(chat);
     common.toggleScrollToBottom();
     LLMDBHelper::modifyChat(chat.id, [](RLLMChat& c) { c.setLoadingState(RLLMChatLoadingState::loading); });
-    common.requestChat(ServiceCallFrom::directText, chat.id, true, std::move(completion),
-                       LLMRoleTarget{role, project, task, rows, row, run});
+    m_batchChats.insert(chat.id);
+    QPointer<LLMGlobalVM> self(this);
+    common.requestChat(
+        ServiceCallFrom::directText, chat.id, true,
+        [self, chatId = chat.id, completion = std::move(completion)] {
+            if (self)
+                self->m_batchChats.remove(chatId);
+            if (completion)
+                completion();
+        },
+        LLMRoleTarget{role, project, task, rows, row, run});
 }

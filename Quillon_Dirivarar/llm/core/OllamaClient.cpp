@@ -64,8 +64,9 @@ OllamaClient::Outcome OllamaClient::readReply(int status, const QByteArray& body
     return reply;
 }
 
-void OllamaClient::chat(const QString& model, const QList<Message>& messages, const nlohmann::ordered_json& options,
-                        const QString& keepAlive, QObject* context, std::function<void(const Outcome&)> done) const {
+std::function<void()> OllamaClient::chat(const QString& model, const QList<Message>& messages,
+                                         const nlohmann::ordered_json& options, const QString& keepAlive,
+                                         QObject* context, std::function<void(const Outcome&)> done) const {
     QPointer<QObject> guard(context);
     QUrl url = m_baseURL;
     QString path = url.path();
@@ -78,7 +79,7 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
                 done(failure(requestError, QStringLiteral("Request error: no server address in \"%1\"")
                                                .arg(url.toDisplayString(QUrl::RemoveUserInfo))));
         });
-        return;
+        return [] {};
     }
 
     nlohmann::ordered_json body = nlohmann::ordered_json::object();
@@ -96,7 +97,7 @@ void OllamaClient::chat(const QString& model, const QList<Message>& messages, co
     request.setHeader(QNetworkRequest::UserAgentHeader, m_userAgent);
     // Under the one request policy: redirects within the origin, the size
     // limit, and one more try after the wait a 429 or 503 asks for.
-    NetworkAccess::send(
+    return NetworkAccess::send(
         m_network, request, "POST", QByteArray::fromStdString(body.dump()), [guard, done](QNetworkReply* reply) {
             if (!guard)
                 return;

@@ -48,9 +48,11 @@ public:
 
     // POST "/api/chat" with "stream": false and "keep_alive"; the outcome
     // arrives on the network manager's thread, never inside the call, and
-    // not at all once the context is gone.
-    void chat(const QString& model, const QList<Message>& messages, const nlohmann::ordered_json& options,
-              const QString& keepAlive, QObject* context, std::function<void(const Outcome&)> done) const;
+    // not at all once the context is gone. What it returns ends the request,
+    // its connection closed, and done is then never called.
+    std::function<void()> chat(const QString& model, const QList<Message>& messages,
+                               const nlohmann::ordered_json& options, const QString& keepAlive, QObject* context,
+                               std::function<void(const Outcome&)> done) const;
 
     // How a reply becomes the outcome: any status outside 200-299 is a
     // response error with the server's "error" text (or the body); a 2xx

@@ -7958,5 +7958,13 @@ Möchten Sie sie ersetzen?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Das Projekt „%1“ hat kein Medium, aus dem diese Zeile abgespielt werden könnte.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>das Transkript des Dienstes ist %1 Zeichen lang, für %2 Sekunden Sprache</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n Live-Ergebnis wurde nicht eingetragen: %1</numerusform><numerusform>%n Live-Ergebnisse wurden nicht eingetragen: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

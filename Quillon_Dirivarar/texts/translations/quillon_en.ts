@@ -7957,5 +7957,13 @@ Do you want to replace them?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>The project “%1” has no media to play this row from.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service's transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>the service's transcript is %1 characters long, for %2 seconds of speech</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n live result was not written: %1</numerusform><numerusform>%n live results were not written: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

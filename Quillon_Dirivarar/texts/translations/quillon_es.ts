@@ -7958,5 +7958,13 @@ Do you want to replace them?</source>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>El proyecto «%1» no tiene ningún medio desde el que reproducir esta fila.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>la transcripción del servicio tiene %1 caracteres, para %2 segundos de habla</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n resultado en directo no se escribió: %1</numerusform><numerusform>%n resultados en directo no se escribieron: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Haluatko korvata ne?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Projektilla ”%1” ei ole mediaa, josta tämän rivin voisi toistaa.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>palvelun litterointi on %1 merkkiä pitkä %2 sekunnin puheelle</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n live-tulosta ei kirjoitettu: %1</numerusform><numerusform>%n live-tulosta ei kirjoitettu: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Voulez-vous les remplacer ?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Le projet « %1 » n’a pas de média à partir duquel lire cette ligne.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>la transcription du service fait %1 caractères, pour %2 secondes de parole</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n résultat en direct n’a pas été écrit : %1</numerusform><numerusform>%n résultats en direct n’ont pas été écrits : %1</numerusform></translation>
+    </message>
 </context>
 </TS>

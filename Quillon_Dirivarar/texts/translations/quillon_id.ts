@@ -7958,5 +7958,13 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Proyek “%1” tidak punya media untuk memutar baris ini.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>transkrip layanan panjangnya %1 karakter, untuk %2 detik ucapan</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n hasil langsung tidak ditulis: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

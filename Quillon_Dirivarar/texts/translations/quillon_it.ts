@@ -7958,5 +7958,13 @@ Vuoi sostituirli?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Il progetto «%1» non ha alcun media da cui riprodurre questa riga.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>la trascrizione del servizio è lunga %1 caratteri, per %2 secondi di parlato</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n risultato dal vivo non è stato scritto: %1</numerusform><numerusform>%n risultati dal vivo non sono stati scritti: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Do you want to replace them?</source>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>プロジェクト「%1」には、この行を再生するためのメディアがありません。</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>%2 秒の発話に対し、サービスの文字起こしは %1 文字あります</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n 件のライブ結果は書き込まれませんでした：%1</numerusform></translation>
+    </message>
 </context>
 </TS>

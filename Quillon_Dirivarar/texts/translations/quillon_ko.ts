@@ -7958,5 +7958,13 @@ Do you want to replace them?</source>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>프로젝트 “%1”에는 이 행을 재생할 미디어가 없습니다.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>%2초 분량의 음성에 대해 서비스의 전사가 %1자입니다</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>라이브 결과 %n개가 기록되지 않았습니다: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Vil du erstatte dem?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Prosjektet «%1» har ingen medier å spille av denne raden fra.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>tjenestens transkripsjon er %1 tegn lang, for %2 sekunder tale</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n direkteresultat ble ikke skrevet: %1</numerusform><numerusform>%n direkteresultater ble ikke skrevet: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Wilt u ze vervangen?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Het project ‘%1’ heeft geen media om deze regel uit af te spelen.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>de transcriptie van de dienst is %1 tekens lang, voor %2 seconden spraak</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n liveresultaat is niet geschreven: %1</numerusform><numerusform>%n liveresultaten zijn niet geschreven: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

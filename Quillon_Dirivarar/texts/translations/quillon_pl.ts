@@ -7958,5 +7958,13 @@ Czy chcesz je zastąpić?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Projekt „%1” nie ma pliku, z którego można odtworzyć ten wiersz.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>transkrypcja usługi ma %1 znaków na %2 sekund mowy</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n wynik na żywo nie został zapisany: %1</numerusform><numerusform>%n wyniki na żywo nie zostały zapisane: %1</numerusform><numerusform>%n wyników na żywo nie zostało zapisanych: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

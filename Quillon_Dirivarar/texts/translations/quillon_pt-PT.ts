@@ -7958,5 +7958,13 @@ Pretende substituí-los?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>O projeto «%1» não tem ficheiro a partir do qual reproduzir esta linha.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>a transcrição do serviço tem %1 caracteres, para %2 segundos de fala</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n resultado em direto não foi escrito: %1</numerusform><numerusform>%n resultados em direto não foram escritos: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

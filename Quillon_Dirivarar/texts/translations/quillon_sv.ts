@@ -7958,5 +7958,13 @@ Vill du ersätta dem?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Projektet ”%1” har inget medium att spela upp den här raden från.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>tjänstens transkription är %1 tecken lång, för %2 sekunder tal</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n liveresultat skrevs inte: %1</numerusform><numerusform>%n liveresultat skrevs inte: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Do you want to replace them?</source>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>โปรเจกต์ “%1” ไม่มีสื่อสำหรับเล่นแถวนี้</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>ข้อความถอดเสียงของบริการยาว %1 อักขระ สำหรับเสียงพูด %2 วินาที</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>ผลลัพธ์สด %n รายการไม่ได้ถูกเขียน: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

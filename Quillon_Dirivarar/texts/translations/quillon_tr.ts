@@ -7958,5 +7958,13 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>“%1” projesinde bu satırı oynatacak bir ortam yok.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>hizmetin dökümü %2 saniyelik konuşma için %1 karakter uzunluğunda</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n canlı sonuç yazılmadı: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Do you want to replace them?</source>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Проєкт «%1» не має медіа, з якого можна відтворити цей рядок.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>розшифровка служби має %1 символів на %2 секунд мовлення</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n результат наживо не записано: %1</numerusform><numerusform>%n результати наживо не записано: %1</numerusform><numerusform>%n результатів наживо не записано: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,13 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Dự án “%1” không có tệp để phát dòng này.</translation>
     </message>
+    <message id="textTheServiceSTranscriptIs1CharactersLongFor2Se">
+        <source>the service&apos;s transcript is %1 characters long, for %2 seconds of speech</source>
+        <translation>bản chép lời của dịch vụ dài %1 ký tự, cho %2 giây lời nói</translation>
+    </message>
+    <message id="textNLiveResultsWereNotWritten1" numerus="yes">
+        <source>%n live results were not written: %1</source>
+        <translation><numerusform>%n kết quả trực tiếp không được ghi: %1</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -408,6 +408,9 @@ TEST_F(LLMConnectionLaunchTest, AStopInTheLLMTabEndsARunWhoseServiceStoppedAnswe
 
     stop->click();
     EXPECT_TRUE(batchEnded());
+    // The request still out ends with its connection, not at its time-out.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hostA.closedUnanswered() == 1; }, 5000))
+        << "waited for the server to see the held request's connection closed";
     EXPECT_FALSE(stop->isVisibleTo(opened.panel));
     EXPECT_FALSE(opened.panel->progressLabel()->isVisibleTo(opened.panel));
     const QList<RSubtitle> after = rows(opened.taskId);
@@ -556,3 +559,45 @@ TEST_F(LLMConnectionLaunchTest, ALateAnswerKeepsThePersonsEditAndUndoTakesTheEdi
 }
 
 } // namespace
+
+// A connection's Test against a server that never answers: its Stop (the
+// same button) ends the request itself, so the server sees the connection
+// closed at once, not at the connection's time-out; nothing is told and the
+// button reads Test again. For an OpenAI-compatible and an Ollama connection.
+TEST_F(LLMConnectionLaunchTest, TheStopOfAConnectionsTestClosesItsRequest) {
+    struct Case {
+        const char* name;
+        RLLMAPIProtocol proto;
+        QString path;
+        QString key;
+        std::shared_ptr<LoopbackHttpServer> host = std::make_shared<LoopbackHttpServer>();
+    };
+    const QList<Case> cases{
+        {"OpenAI-compatible", RLLMAPIProtocol::chatgpt, QStringLiteral("/v1/chat/completions"),
+         QStringLiteral("never-a")},
+        {"Ollama", RLLMAPIProtocol::ollama, QStringLiteral("/api/chat"), QStringLiteral("never-o")}};
+    LoopbackHttpServer::Reply never;
+    never.silent = true;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.host->listen());
+        c.host->setRoute(c.path, never);
+        addConnection(c.key, QString::fromLatin1(c.name), c.proto, c.host->baseUrl().toString(), QStringLiteral("m"));
+    }
+    LLMConfView* view = confView();
+    ASSERT_TRUE(view);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->testButton(c.key) != nullptr; }, 15000));
+        ModalCloser closer(true);
+        view->testButton(c.key)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !c.host->requests().isEmpty(); }, 30000))
+            << "waited for the test's request; told: " << closer.alertTexts().join(u'|').toStdString();
+        EXPECT_EQ(view->testButton(c.key)->text(), MText::sysStop());
+        view->testButton(c.key)->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.host->closedUnanswered() == 1; }, 5000))
+            << "waited for the server to see the request's connection closed";
+        EXPECT_EQ(view->testButton(c.key)->text(), MText::sysTest());
+        QTest::qWait(100);
+        EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
+    }
+}

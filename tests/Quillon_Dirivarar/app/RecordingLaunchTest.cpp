@@ -61,6 +61,7 @@
 #include <QHBoxLayout>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -566,6 +567,25 @@ QStringList rowTexts(const QString& taskId) {
     return texts;
 }
 
+// A live project of the launch recording the tone a program plays through
+// the realtime engine, pointed at the stub; none when it could not be made.
+std::shared_ptr<RecordViewModel> realtimeProgramSession(AppSession& app, PrivatePulseAudio& pulse,
+                                                        const RealtimeStubServer& stub, QWidget& options) {
+    if (!addDesktopEntry("tone", "Tone Player") || !pulse.playTone("tone", "tone", 440))
+        return nullptr;
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    const auto vm = newLiveSession(app, [](RProject& p) {
+        p.engine = TranscribeEngine::openAIRealtimeAPI;
+        p.recordSource = RecordSource::pureAudioApp;
+        p.recordTranscribe = true;
+    });
+    if (!vm || !pickProgram(*vm, options, "Tone Player"))
+        return nullptr;
+    return vm;
+}
+
 } // namespace
 
 // A person records a playing program with the realtime engine: the start
@@ -577,26 +597,15 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
     PrivatePulseAudio pulse;
     if (!pulse.error().isEmpty())
         GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
-    ASSERT_TRUE(addDesktopEntry("tone", "Tone Player"));
-    ASSERT_TRUE(pulse.playTone("tone", "tone", 440));
-
     RealtimeStubServer stub;
     ASSERT_TRUE(stub.listen());
     stub.onConnect({RealtimeStubServer::sessionCreated()});
     stub.answerAudio(10, [](int answer, qint64) { return QString("Answer %1").arg(answer); });
     stub.dropAfterAnswer(2);
-    SettingsStore::write(SettingsKey::openai_realtime_active, true);
-    SettingsStore::write(SettingsKey::openai_realtime_api_url, stub.url().toString());
-    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
-    const auto vm = newLiveSession(session(), [](RProject& p) {
-        p.engine = TranscribeEngine::openAIRealtimeAPI;
-        p.recordSource = RecordSource::pureAudioApp;
-        p.recordTranscribe = true;
-    });
+    QWidget options;
+    const auto vm = realtimeProgramSession(session(), pulse, stub, options);
     ASSERT_TRUE(vm);
     const QString projectId = vm->project.projectId;
-    QWidget options;
-    ASSERT_TRUE(pickProgram(*vm, options, "Tone Player"));
     ASSERT_EQ(ObjectStore::object<RProject>(projectId)->recordAppName, "Tone Player");
 
     ModalCloser closer(true);
@@ -636,6 +645,58 @@ TEST_F(AppSessionTest, ARealtimeRecordingOfAProgramGivesRowsAndALostConnectionRe
     EXPECT_EQ(vm->streamState(), StreamState::finished);
     EXPECT_EQ(stub.connections(), connections);
     EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+}
+
+// The realtime service's answers keep the rules of every service answer:
+// an empty or blank one writes no row, one far too long for the speech it
+// is of never reaches a row, and the stop tells, in one alert, how many were
+// refused and why.
+TEST_F(AppSessionTest, ARealtimeRecordingWritesNoRowForAnEmptyBlankOrAbsurdAnswer) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    RealtimeStubServer stub;
+    ASSERT_TRUE(stub.listen());
+    stub.onConnect({RealtimeStubServer::sessionCreated()});
+    const QString absurd(26000, QLatin1Char('a'));
+    stub.answerAudio(5, [&absurd](int answer, qint64) {
+        switch (answer) {
+        case 1:
+            return QString();
+        case 2:
+            return QStringLiteral(" \n ");
+        case 3:
+            return absurd;
+        default:
+            return QString("Answer %1").arg(answer);
+        }
+    });
+    QWidget options;
+    const auto vm = realtimeProgramSession(session(), pulse, stub, options);
+    ASSERT_TRUE(vm);
+
+    ModalCloser closer(true);
+    vm->startStream();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
+        << closer.alertTexts().join("|").toStdString();
+    const QString taskId = vm->task.taskId;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowTexts(taskId).contains("Answer 5"); }, 30000))
+        << "waited for the fifth answer's row; answers sent: " << stub.answers()
+        << ", rows: " << rowTexts(taskId).join("|").toStdString();
+    EXPECT_EQ(rowTexts(taskId).mid(0, 2), QStringList({"Answer 4", "Answer 5"}));
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+
+    vm->stopRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000))
+        << "waited for the alert of the refused answer";
+    ASSERT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join("|").toStdString();
+    const QString told = closer.alertTexts().first();
+    EXPECT_TRUE(told.startsWith(Texts::counted("textNLiveResultsWereNotWritten1", 1).arg(QString())))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QLocale().toString(26000))) << told.toStdString();
+    for (const QString& text : rowTexts(taskId))
+        EXPECT_LT(text.size(), 100) << "an absurd answer reached a row";
 }
 
 // A realtime start whose service is down, or closes the connection before
@@ -684,6 +745,60 @@ TEST_F(AppSessionTest, ARealtimeStartThatLosesTheServiceStopsAndSaysWhy) {
                                            Texts::textTheRealtimeServiceClosedTheConnection())});
         EXPECT_EQ(vm->streamState(), StreamState::finished);
     }
+}
+
+// A realtime service that answers the upgrade by sending it on (301, 302)
+// is not followed: the other address gets nothing, the start ends, and the
+// person is told the status and the address it pointed to.
+TEST_F(AppSessionTest, ARealtimeStartSentOnElsewhereIsRefusedAndNamesTheAddress) {
+    session().shell().createNamedLiveProject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !liveProjects().isEmpty(); }, 30000));
+    const QString projectId = liveProjects().last().projectId;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(projectId, [](RProject& p) {
+            p.engine = TranscribeEngine::openAIRealtimeAPI;
+            p.recordSource = RecordSource::pureAudioApp;
+            p.recordTranscribe = true;
+        });
+    });
+    const auto vm = session().recording().registry().modelFor(*ObjectStore::object<RProject>(projectId));
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    RealtimeStubServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen());
+    const QUrl target = elsewhere.url(QStringLiteral("/v1/realtime"));
+    for (const int status : {301, 302}) {
+        SCOPED_TRACE(status);
+        LoopbackHttpServer moved;
+        ASSERT_TRUE(moved.listen());
+        moved.setRoute(QStringLiteral("/v1/realtime"),
+                       LoopbackHttpServer::Reply{status, {{"Location", target.toEncoded()}}, QByteArray()});
+        QUrl address = moved.baseUrl();
+        address.setScheme(QStringLiteral("ws"));
+        address.setPath(QStringLiteral("/v1/realtime"));
+        SettingsStore::write(SettingsKey::openai_realtime_api_url, address.toString());
+        ModalCloser closer(true);
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000))
+            << "waited for the alert of the refused start; requests the server saw: " << moved.requests().size();
+        const QString reason = QStringLiteral("HTTP %1 %2; ")
+                                   .arg(status)
+                                   .arg(status == 301 ? QStringLiteral("Moved Permanently") : QStringLiteral("Found")) +
+                               MText::sysTheServerSentTheRequestOnToAnotherAddress1Whi().arg(target.toDisplayString());
+        EXPECT_EQ(closer.alertTexts().join(u'|').toStdString(),
+                  Texts::textTheRecordingStopped1()
+                      .arg(Texts::textTheRealtimeServiceRefusedTheConnection1().arg(reason))
+                      .toStdString());
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+        // The upgrade and the one question of where, which carried no key.
+        ASSERT_EQ(moved.requests().size(), 2);
+        EXPECT_FALSE(moved.requests().at(0).header("Upgrade").isEmpty());
+        EXPECT_FALSE(moved.requests().at(0).header("Authorization").isEmpty());
+        EXPECT_TRUE(moved.requests().at(1).header("Upgrade").isEmpty());
+        EXPECT_TRUE(moved.requests().at(1).header("Authorization").isEmpty()) << "the question carried the key";
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(elsewhere.connections(), 0) << "the address the redirect named got a connection";
 }
 
 TEST_F(AppSessionTest, TheLiveOptionsGetTheKeywordMonitorSectionWithItsSettingsWindows) {
@@ -912,7 +1027,8 @@ TEST_F(AppSessionTest, ALiveRowTheServiceFailsToTranslateIsSaidToStayUntranslate
     ASSERT_TRUE(vm);
     ASSERT_TRUE(session().liveEditor().open(vm->project));
     const RSubtitle row =
-        vm->saveStreamSubtitle(0, QStringLiteral("Good morning, everyone"), 0.0, 1.5, true, false, std::nullopt, false);
+        vm->saveStreamSubtitle(0, QStringLiteral("Good morning, everyone"), 0.0, 1.5, true, false, std::nullopt, false)
+            .value();
     const QString lead = QStringLiteral("Rows not translated: 1. They stay untranslated. The first reason: ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText().startsWith(lead); }, 30000))
         << session().shell().toastText().toStdString();

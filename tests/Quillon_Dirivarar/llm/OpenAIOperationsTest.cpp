@@ -7,6 +7,7 @@
 #include "support/OutsideRequestGuard.h"
 #include "velkkit/NetworkAccess.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -625,6 +626,81 @@ TEST_F(OpenAIOperationsTest, AChatStreamWithAnErrorRecordInEveryForm) {
     EXPECT_FALSE(*end);
     // The stream's request ran to its end although its consumer had stopped.
     EXPECT_TRUE(QTest::qWaitFor([&] { return api.runningStreamCount() == 0; }, 30000));
+}
+
+// A streamed request answered 429 or 503 with a Retry-After the policy
+// grants is waited for once and sent again, and only that reply reaches the
+// stream; a second refusal, or a wait longer than the bound, is named.
+TEST_F(OpenAIOperationsTest, AStreamedRequestAskedToWaitIsSentOnceMoreThenNamed) {
+    const QByteArray slowDown = R"({"error":{"message":"slow down","type":"rate_limit"}})";
+    const auto refusal = [&](int status, const QByteArray& wait, bool words) {
+        return LoopbackHttpServer::Reply{
+            status, {{"Retry-After", wait}, {"Content-Type", "application/json"}}, words ? slowDown : QByteArray()};
+    };
+    const QList<QByteArray> events{R"({"choices":[{"delta":{"content":"a"}}]})",
+                                   R"({"choices":[{"delta":{"content":"b"}}]})"};
+    const LoopbackHttpServer::Handler stream = LoopbackHttpServer::openAICompatible("{}", events, 10);
+    struct Case {
+        const char* name;
+        QList<LoopbackHttpServer::Reply> refusals; // the first requests' replies, then the stream
+        int requests;
+        QStringList results;
+        QString failure; // of the completion; empty for none
+        bool waited;
+    };
+    const QList<Case> cases{
+        {"429 asking a second, then the stream", {refusal(429, "1", true)}, 2, {"a", "b"}, {}, true},
+        {"503 asking a second, then the stream", {refusal(503, "1", false)}, 2, {"a", "b"}, {}, true},
+        {"503 twice",
+         {refusal(503, "1", false), refusal(503, "1", false)},
+         2,
+         {},
+         QStringLiteral("The service answered with HTTP status 503."),
+         true},
+        {"429 twice, in the service's words",
+         {refusal(429, "1", true), refusal(429, "1", true)},
+         2,
+         {QStringLiteral("!slow down")},
+         {},
+         true},
+        {"429 asking two minutes",
+         {refusal(429, "120", false)},
+         1,
+         {},
+         QStringLiteral("The service answered with HTTP status 429."),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.clearRequests();
+        int served = 0;
+        server.setRoute(QStringLiteral("/v1/chat/completions"),
+                        [&](const LoopbackHttpServer::Request& request) -> LoopbackHttpServer::Reply {
+                            const int index = served++;
+                            return index < c.refusals.size() ? c.refusals[index] : stream(request);
+                        });
+        OpenAI api = client();
+        const ChatQuery query(QStringLiteral("m"), {Chat{Chat::Role::user, QStringLiteral("Hi"), {}, {}}});
+        QStringList results;
+        std::optional<std::optional<OpenAIFailure>> end;
+        QElapsedTimer clock;
+        clock.start();
+        api.chatsStream(
+            query,
+            [&](const OpenAIResult<ChatStreamResult>& r) {
+                results << (r ? r.value().choices.at(0).delta.content.value_or(QString())
+                              : QStringLiteral("!") + r.error().localizedDescription());
+            },
+            [&](const std::optional<OpenAIFailure>& f) { end = f; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return end.has_value(); }, 30000)) << "waited for the stream's end";
+        EXPECT_EQ(server.requests().size(), c.requests);
+        EXPECT_EQ(results, c.results);
+        EXPECT_EQ(*end ? (*end)->localizedDescription() : QString(), c.failure);
+        if (c.waited)
+            EXPECT_GE(clock.elapsed(), 900) << "the second request went after the asked second";
+        else
+            EXPECT_LT(clock.elapsed(), 5000) << "a wait past the bound is not waited";
+    }
 }
 
 } // namespace openai_operations_test

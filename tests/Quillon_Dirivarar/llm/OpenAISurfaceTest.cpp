@@ -60,7 +60,10 @@ public:
         answer("imageVariations", c);
     }
     void embeddings(const EmbeddingsQuery&, OpenAICompletion<EmbeddingsResult> c) override { answer("embeddings", c); }
-    void chats(const ChatQuery&, OpenAICompletion<ChatResult> c) override { answer("chats", c); }
+    OpenAICancel chats(const ChatQuery&, OpenAICompletion<ChatResult> c) override {
+        answer("chats", c);
+        return {};
+    }
     void chatsStream(const ChatQuery&, OpenAICompletion<ChatStreamResult> onResult,
                      OpenAIStreamCompletion done) override {
         calls << "chatsStream";

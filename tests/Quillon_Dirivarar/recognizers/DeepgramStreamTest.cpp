@@ -3,6 +3,9 @@
 #include "../subtitles/QStringPrinting.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Transcription.h"
+#include "support/LoopbackHttpServer.h"
+#include "texts/Texts.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QTest>
 #include <QWebSocket>
@@ -40,7 +43,11 @@ public:
     bool wantsDictionaries() const override { return dictionaries; }
     void applyDictionaries(const RSubtitle& row) override { dictionaryRows << row.id; }
     void stopRecording() override { ++stops; }
-    void showAlert(const QString&, const QString& message) override { alerts << message; }
+    void showAlert(const QString& title, const QString& message) override {
+        alertTitles << title;
+        alerts << message;
+    }
+    QStringList alertTitles;
 };
 
 QString result(const char* text, bool isFinal) {
@@ -146,6 +153,34 @@ TEST_F(DeepgramStreamTest, SocketErrorStopsTheRecordingWithAdvice) {
     ASSERT_EQ(target.alerts.size(), 1);
     EXPECT_TRUE(target.alerts.at(0).endsWith(QStringLiteral("/docs/languages-overview")));
     EXPECT_TRUE(target.saves.isEmpty());
+}
+
+// A stream the service sends on (302) is not followed: the address it names
+// gets nothing, the recording stops, and the alert names the status and,
+// asked once more through the lent manager without the key, the address.
+TEST_F(DeepgramStreamTest, AStreamSentOnElsewhereStopsAndNamesTheAddress) {
+    NetworkAccess access;
+    NetworkAccess::lendToSockets(&access.manager());
+    const QUrl elsewhere = QUrl(QStringLiteral("ws://127.0.0.1:%1/v1/listen").arg(server.serverPort()));
+    LoopbackHttpServer moved;
+    ASSERT_TRUE(moved.listen());
+    moved.setRoute(QStringLiteral("/v1/listen"),
+                   LoopbackHttpServer::Reply{302, {{"Location", elsewhere.toEncoded()}}, QByteArray()});
+    QUrl address = moved.baseUrl();
+    address.setScheme(QStringLiteral("ws"));
+    DeepgramStream stream(
+        target, [this] { return now; }, address);
+    stream.start(QStringLiteral("en"), DeepGramTier::enhanced, DeepGramModel::general);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !target.alerts.isEmpty(); }, 30000)) << "waited for the alert";
+    EXPECT_EQ(target.stops, 1);
+    EXPECT_EQ(target.alertTitles, QStringList{Texts::textTheDeepgramServiceAnsweredHTTP1().arg(302)});
+    EXPECT_TRUE(target.alerts.at(0).contains(elsewhere.toDisplayString(QUrl::RemoveQuery))) << target.alerts.at(0).toStdString();
+    ASSERT_EQ(moved.requests().size(), 2);
+    EXPECT_FALSE(moved.requests().at(0).header("Authorization").isEmpty()) << "the stream's own request has the key";
+    EXPECT_TRUE(moved.requests().at(1).header("Authorization").isEmpty()) << "the question carried the key";
+    QTest::qWait(100);
+    EXPECT_EQ(connections, 0) << "the address the redirect named got a connection";
+    NetworkAccess::lendToSockets(nullptr);
 }
 
 } // namespace

@@ -28,6 +28,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -529,5 +533,92 @@ TEST_F(LiveEnginesTest, DeepgramHearsTheCapturedAudioAndWritesItsResults) {
     EXPECT_EQ(audio.size() % 2, 0) << "16-bit samples";
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    SettingsStore::write(SettingsKey::deepgram_api_token, QString());
+}
+
+namespace {
+
+// One Deepgram result as the streaming endpoint sends it.
+QString deepgramResult(const QString& transcript, bool isFinal) {
+    QJsonObject alternative{{"transcript", transcript}};
+    QJsonObject channel{{"alternatives", QJsonArray{alternative}}};
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"is_final", isFinal}, {"speech_final", isFinal}, {"channel", channel}})
+            .toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+// The live service's results keep the rules of every service answer: an
+// empty or blank result writes nothing, a transcript far too long for its
+// time never reaches a row (an open row keeps its words and is marked), a
+// later result for a row the person edited leaves the edit, and one alert
+// at the end counts what was refused.
+TEST_F(LiveEnginesTest, DeepgramResultsThatAreNoTranscriptNeverReachARowAndAPersonsEditStays) {
+    SettingsStore::write(SettingsKey::deepgram_api_token, QStringLiteral("live-key"));
+    captures.wavPath = makeWav("speech.wav", 3.0);
+    const auto vm = started(liveProject("dg-checked", TranscribeEngine::deepgram, [](RProject& r) { r.lang = "en"; }));
+    ASSERT_TRUE(waitState(*vm, StreamState::capturing)) << recordPort.alerts.join("|").toStdString();
+    ASSERT_TRUE(waitFor([&] { return peer != nullptr; }));
+    const QString taskId = vm->task.taskId;
+    const auto texts = [&] {
+        QStringList out;
+        for (const RSubtitle& row : rowsOf(taskId))
+            out << row.text;
+        return out;
+    };
+    // Each result is followed by one the test can wait for.
+    const auto sendThen = [&](const QString& result, const QString& marker, bool isFinal) {
+        peer->sendTextMessage(result);
+        peer->sendTextMessage(deepgramResult(marker, isFinal));
+        return waitFor([&] { return texts().contains(marker); });
+    };
+
+    peer->sendTextMessage(deepgramResult(QString(), true));
+    peer->sendTextMessage(deepgramResult(QStringLiteral("   "), true));
+    ASSERT_TRUE(sendThen(deepgramResult(QStringLiteral(" \n "), false), QStringLiteral("first words"), false))
+        << texts().join("|").toStdString();
+    EXPECT_EQ(texts(), QStringList{"first words"}) << "an empty or blank result writes nothing";
+
+    // Absurd for an open line: the row keeps its words and says why.
+    const QString absurd(26000, QLatin1Char('a'));
+    peer->sendTextMessage(deepgramResult(absurd, false));
+    ASSERT_TRUE(waitFor([&] { return rowsOf(taskId).value(0).warn; }));
+    RSubtitle first = rowsOf(taskId).value(0);
+    EXPECT_EQ(first.text, "first words");
+    EXPECT_TRUE(first.warnMsg.startsWith(Texts::textNoAnswerWritten1().arg(QString()))) << first.warnMsg.toStdString();
+    EXPECT_TRUE(first.warnMsg.contains(QLocale().toString(26000))) << first.warnMsg.toStdString();
+    // A good result after it is written and takes the mark away.
+    peer->sendTextMessage(deepgramResult(QStringLiteral("first words said"), true));
+    ASSERT_TRUE(waitFor([&] { return texts().value(0) == "first words said"; }));
+    first = rowsOf(taskId).value(0);
+    EXPECT_FALSE(first.warn);
+    EXPECT_TRUE(first.warnMsg.isEmpty()) << first.warnMsg.toStdString();
+
+    // The person types into the open second line; its late final result leaves the edit.
+    peer->sendTextMessage(deepgramResult(QStringLiteral("second li"), false));
+    ASSERT_TRUE(waitFor([&] { return texts().size() == 2; }));
+    const qint64 second = rowsOf(taskId).value(1).id;
+    ObjectStore::write(
+        [&](WriteTxn& t) { t.modify<RSubtitle>(second, [](RSubtitle& r) { r.text = "SECOND EDIT by hand"; }); });
+    ASSERT_TRUE(sendThen(deepgramResult(QStringLiteral("second line as heard"), true), QStringLiteral("third"), true))
+        << texts().join("|").toStdString();
+    EXPECT_EQ(texts(), QStringList({"first words said", "SECOND EDIT by hand", "third"}));
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(second)->streamState, RealTimeStreamState::finish);
+
+    // Absurd for a new line (two megabytes): no row at all.
+    ASSERT_TRUE(sendThen(deepgramResult(QString(2'000'000, QLatin1Char('b')), true), QStringLiteral("fourth"), true))
+        << texts().join("|").toStdString();
+    EXPECT_EQ(texts(), QStringList({"first words said", "SECOND EDIT by hand", "third", "fourth"}));
+    EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+
+    vm->stopRecording();
+    ASSERT_TRUE(waitState(*vm, StreamState::finished));
+    ASSERT_EQ(recordPort.alerts.size(), 1) << recordPort.alerts.join("|").toStdString();
+    EXPECT_TRUE(
+        recordPort.alerts.first().startsWith(Texts::counted("textNLiveResultsWereNotWritten1", 2).arg(QString())))
+        << recordPort.alerts.first().toStdString();
+    EXPECT_TRUE(recordPort.alerts.first().contains(QLocale().toString(26000)))
+        << recordPort.alerts.first().toStdString();
     SettingsStore::write(SettingsKey::deepgram_api_token, QString());
 }

@@ -24,8 +24,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <thread>
 
@@ -39,8 +39,7 @@ QList<RSubtitle> rowsOf(const QString& taskId) {
 // Waits for the condition as long as `progress` keeps changing: work done a
 // piece at a time takes as long as the machine needs for every piece, and the
 // wait fails only once no piece has come for `stallMs`.
-bool waitWhileProgressing(const std::function<bool()>& condition, const std::function<int()>& progress,
-                          int stallMs) {
+bool waitWhileProgressing(const std::function<bool()>& condition, const std::function<int()>& progress, int stallMs) {
     for (;;) {
         const int before = progress();
         if (QTest::qWaitFor([&] { return condition() || progress() != before; }, stallMs) && condition())
@@ -133,7 +132,7 @@ TEST_F(LiveRowsTest, ResultsOfALineUpdateItsOneRowUntilItIsFinal) {
     const qint64 firstId = ObjectStore::write([](WriteTxn& t) { return t.nextKey<RSubtitle>(); });
     vm->saveStreamSubtitle(0, " hel", 100.5, 101.0, false, false, std::nullopt, false);
     vm->saveStreamSubtitle(0, "hello wor", 100.5, 102.0, false, false, std::nullopt, false);
-    const RSubtitle last = vm->saveStreamSubtitle(0, "hello world\n", 100.5, 103.25, true, true, "en", false);
+    const RSubtitle last = vm->saveStreamSubtitle(0, "hello world\n", 100.5, 103.25, true, true, "en", false).value();
     QList<RSubtitle> rows = rowsOf(vm->task.taskId);
     ASSERT_EQ(rows.size(), 1);
     const RSubtitle& row = rows.first();
@@ -172,7 +171,7 @@ TEST_F(LiveRowsTest, ResultsOfALineUpdateItsOneRowUntilItIsFinal) {
 
 TEST_F(LiveRowsTest, ASilentLineBecomesNormalWhenWordsCome) {
     const auto vm = recordingSession(QStringLiteral("silent"));
-    const RSubtitle quiet = vm->saveStreamSubtitle(0, "", 100.0, 102.0, false, false, std::nullopt, true);
+    const RSubtitle quiet = vm->saveStreamSubtitle(0, "", 100.0, 102.0, false, false, std::nullopt, true).value();
     EXPECT_EQ(quiet.state, SubtitleState::liveSilent);
     EXPECT_EQ(rowsOf(vm->task.taskId).first().state, SubtitleState::liveSilent);
     vm->saveStreamSubtitle(0, "words", 100.0, 104.0, false, false, std::nullopt, false);
@@ -216,7 +215,7 @@ TEST_F(LiveRowsTest, AnInsertedRowLengthensTheFileAndReachesTheTinyView) {
     vm->winMode = RecordWinMode::tiny;
     vm->miniMode = true;
     sessionClock.advance(107.5); // 7.5 s into the recording
-    const RSubtitle row = vm->saveStreamSubtitle(0, "hi", 100.0, 101.0, false, false, std::nullopt, false);
+    const RSubtitle row = vm->saveStreamSubtitle(0, "hi", 100.0, 101.0, false, false, std::nullopt, false).value();
     EXPECT_EQ(ObjectStore::object<RFile>(fileId)->audioLen, 7500);
     EXPECT_EQ(row.sid, fileId);
     ASSERT_EQ(vm->tinyViewSessionRows.size(), 1);
@@ -485,9 +484,7 @@ TEST_F(LiveRowsTest, WhisperRowsAreTimedWhereTheirSoundIsInTheRecording) {
     // Each row where its tone is, to a hundredth of a second:
     // the first not from the recording's start, the second not from where the
     // quiet lines before it ended.
-    const struct {
-        qint64 t0, t1;
-    } expected[] = {{4000, 5500}, {30000, 31000}};
+    const struct { qint64 t0, t1; } expected[] = {{4000, 5500}, {30000, 31000}};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(rows[i].text, "a tone");

@@ -122,7 +122,8 @@ TEST_F(RecordMonitorTest, ALiveMatchAlertsEveryWayAndMarksTheWatchedText) {
         r.recordMonitorMailTo = "boss@example.org; me@example.org";
         r.recordMonitorTarget = RRecordMonitorTarget::both;
     });
-    const RSubtitle row = vm->saveStreamSubtitle(0, "Then BETA and Alpha spoke", 0.0, 1.0, true, false, {}, false);
+    const RSubtitle row =
+        vm->saveStreamSubtitle(0, "Then BETA and Alpha spoke", 0.0, 1.0, true, false, {}, false).value();
     QTest::qWait(20);
     EXPECT_EQ(monitorAlerts.notifications, QStringList{QStringLiteral(u"✨ alpha|Then BETA and Alpha spoke")});
     EXPECT_EQ(monitorAlerts.sounds, 1);
@@ -167,7 +168,7 @@ TEST_F(RecordMonitorTest, HeadingIsTheSparkleOnlyWithTheSystemNotification) {
 
 TEST_F(RecordMonitorTest, TheTestRefusesInItsOrderAndNeverMarks) {
     const auto vm = monitored("refusals", [](RProject& r) { r.recordMonitorKeys = ""; });
-    const RSubtitle row = vm->saveStreamSubtitle(0, "Say Hello now", 0.0, 1.0, true, false, {}, false);
+    const RSubtitle row = vm->saveStreamSubtitle(0, "Say Hello now", 0.0, 1.0, true, false, {}, false).value();
     struct Step {
         std::function<void(RProject&)> edit;
         std::optional<RSubtitle> selected;
@@ -212,7 +213,7 @@ TEST_F(RecordMonitorTest, ATestWithoutMatchTellsEachWatchedTextAndAFailedMailSay
         r.recordMonitorSound = true;
         r.recordMonitorTarget = RRecordMonitorTarget::both;
     });
-    const RSubtitle row = vm->saveStreamSubtitle(0, "nothing to see", 0.0, 1.0, true, false, {}, false);
+    const RSubtitle row = vm->saveStreamSubtitle(0, "nothing to see", 0.0, 1.0, true, false, {}, false).value();
     testOn(*vm, row);
     EXPECT_EQ(recordPort.alerts, QStringList({Texts::textNoMatchKeywords() + " \nnothing to see",
                                               Texts::textNoMatchKeywords() + " \n" + Texts::textTranslate() + ":"}))
@@ -362,7 +363,7 @@ TEST_F(RecordMonitorDeliveryTest, TheTestReachesTheServicesAndALiveSessionMarksI
     vm->startTime = 0.0;
     vm->maxStreamSubtitleOid();
     // A row as pasted in, before the monitor is switched on.
-    const RSubtitle pasted = vm->saveStreamSubtitle(0, "well hello there", 0.0, 1.0, true, false, {}, false);
+    const RSubtitle pasted = vm->saveStreamSubtitle(0, "well hello there", 0.0, 1.0, true, false, {}, false).value();
     change("delivered", [](RProject& r) { r.recordMonitor = true; });
     vm->selectedMic = InputDevice{"m", "Mic"};
 
@@ -408,7 +409,7 @@ TEST_F(RecordMonitorDeliveryTest, FailingServicesAreToldInATestAndTheLiveRowIsSt
     const auto vm = exchangeRegistry->modelFor(project(p.projectId));
     vm->startTime = 0.0;
     vm->maxStreamSubtitleOid();
-    const RSubtitle row = vm->saveStreamSubtitle(0, "The Budget is gone", 0.0, 1.0, true, false, {}, false);
+    const RSubtitle row = vm->saveStreamSubtitle(0, "The Budget is gone", 0.0, 1.0, true, false, {}, false).value();
     change("failing", [](RProject& r) { r.recordMonitor = true; });
 
     testOn(*vm, stored(row));
@@ -422,7 +423,7 @@ TEST_F(RecordMonitorDeliveryTest, FailingServicesAreToldInATestAndTheLiveRowIsSt
 
     // Live, the same failures leave the row marked and show the session nothing.
     recordPort.alerts.clear();
-    const RSubtitle live = vm->saveStreamSubtitle(1, "budget again", 1.0, 2.0, true, false, {}, false);
+    const RSubtitle live = vm->saveStreamSubtitle(1, "budget again", 1.0, 2.0, true, false, {}, false).value();
     EXPECT_TRUE(stored(live).match);
     EXPECT_EQ(stored(live).matchKeys, "budget");
     ASSERT_TRUE(QTest::qWaitFor([&] { return smtp.commands.filter("RCPT").size() == 2; }, 20000));

@@ -595,6 +595,9 @@ TEST_F(TranslationPanesTest, TheHelloWorldTestOfAServiceThatNeverAnswersStops) {
     EXPECT_TRUE(pane.helloWorldButton()->isVisibleTo(&pane));
     EXPECT_FALSE(pane.stopTestButton()->isVisibleTo(&pane));
     EXPECT_FALSE(global.isLogEnable());
+    // The request itself ends: the server sees its connection closed.
+    ASSERT_TRUE(waitFor([&] { return server.closedUnanswered() == 1; }, 5000))
+        << "waited for the server to see the request's connection closed";
     QTest::qWait(100);
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
@@ -604,6 +607,52 @@ TEST_F(TranslationPanesTest, TheHelloWorldTestOfAServiceThatNeverAnswersStops) {
     ASSERT_TRUE(waitFor([&] { return !pane.isTesting(); }, 30000));
     ASSERT_EQ(alerts.size(), 1) << errors.join('|').toStdString();
     EXPECT_TRUE(alerts[0].contains(QStringLiteral(": Hello world -> "))) << alerts[0].toStdString();
+}
+
+// The slot's other test and its Ollama road: Stop closes the request's
+// connection as the Hello world test's does.
+TEST_F(TranslationPanesTest, EveryTestOfTheSlotStopsItsRequest) {
+    struct Case {
+        const char* name;
+        QString slotName;
+        QString path;
+        bool templateTest;
+    };
+    const QList<Case> cases{
+        {"template test", QStringLiteral("Stub"), QStringLiteral("/v1/chat/completions"), true},
+        {"Ollama, Hello world", QStringLiteral("Ollama"), QStringLiteral("/api/chat"), false},
+        {"Ollama, template test", QStringLiteral("Ollama"), QStringLiteral("/api/chat"), true},
+    };
+    addRows({{1.0, 1000, 1900, QStringLiteral("row one")}});
+    SettingsStore::write(SettingsKey::gpt_template, QStringLiteral("{{ st.text }}"));
+    LoopbackHttpServer::Reply never;
+    never.silent = true;
+    int closed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.setRoute(c.path, never);
+        server.clearRequests();
+        SettingsStore::write(SettingsKey::gpt_host, server.baseUrl().toString());
+        SettingsStore::write(SettingsKey::gpt_model, QStringLiteral("m"));
+        SettingsStore::write(SettingsKey::gpt_name, c.slotName);
+        TGptView pane(TransEngine::gpt, hooks());
+        clearOutcomes();
+        if (c.templateTest)
+            pane.runTemplateTest();
+        else
+            pane.runHelloWorldTest();
+        ASSERT_TRUE(waitFor([&] { return !server.requests().isEmpty(); }, 30000))
+            << "waited for the request; told: " << (alerts + errors).join('|').toStdString();
+        ASSERT_TRUE(pane.stopTestButton()->isVisibleTo(&pane));
+        pane.stopTestButton()->click();
+        EXPECT_FALSE(pane.isTesting());
+        ASSERT_TRUE(waitFor([&] { return server.closedUnanswered() == closed + 1; }, 5000))
+            << "waited for the server to see the request's connection closed";
+        ++closed;
+        QTest::qWait(100);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join('|').toStdString();
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('|').toStdString();
+    }
 }
 
 // In the preferences the pane scrolls with the others: a test started from
