@@ -84,6 +84,11 @@ struct KeyFrameRange {
     QString from;
     QString to;
     QString output;
+    // Run on the thread that wrote the output, as soon as it is written (while
+    // other ranges are still being cut): puts it in its place; why that
+    // failed (the range then fails), or nothing. Without it the output stays
+    // where it was written.
+    std::function<std::optional<QString>()> written;
 };
 // Cuts the ranges (one outcome each, in order): the edges of all of them are
 // encoded side by side on the runner's pool (one after another on the calling

@@ -500,6 +500,10 @@ std::optional<Source> refused(const char* cut, const QString& mediaPath, const c
 
 // The refusal of a range whose first key frame has leading pictures.
 constexpr const char* openGop = "open GOP";
+// The refusals of a range that lies within one group of pictures (no key
+// frame in it, or none the copy could begin and end around).
+constexpr const char* noKeyInRange = "no key frame in the range";
+constexpr const char* noWholeInterval = "no whole key-frame interval in the range";
 
 // Reads what the cut needs from the source; absent (with the reason in the
 // log, or in refusal when asked) when the range cannot be cut at key frames.
@@ -574,7 +578,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
             plan.headKey = p;
     }
     if (!firstKey)
-        return refuse("no key frame in the range");
+        return refuse(noKeyInRange);
     if (!cleanKey(head, firstKey->pts))
         return refuse(openGop);
     plan.firstKey = firstKey->pts;
@@ -608,7 +612,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
             cut = i;
     }
     if (cut < 0)
-        return refuse("no whole key-frame interval in the range");
+        return refuse(noWholeInterval);
     qint64 copiedTo = tail[0].pts;
     for (qsizetype i = 0; i <= cut; ++i)
         copiedTo = std::max(copiedTo, tail[i].pts);
@@ -808,12 +812,20 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         // At key frames where the source allows, else encoded whole, frame by frame.
         Planned& plan = planned[i];
         plan.from = *from;
-        plan.source = planCut(range.mediaPath, *from, *to, token);
+        const char* why = nullptr;
+        plan.source = planCut(range.mediaPath, *from, *to, token, &why);
         if (plan.source)
             plan.encoding = edgeEncoding(plan.source->facts);
+        else if (why)
+            refused("key-frame cut", range.mediaPath, why);
         if (!plan.encoding && !token.isCancelled()) {
             plan.source = planWhole(range.mediaPath, *from, *to, token);
-            if (plan.source)
+            // A range within one group of pictures is a few seconds at most,
+            // encoded as an edge is and at an edge's quality: beside the
+            // edges of the other ranges of a merge, no part looks worse.
+            if (plan.source && (why == noKeyInRange || why == noWholeInterval))
+                plan.encoding = edgeEncoding(plan.source->facts);
+            if (plan.source && !plan.encoding)
                 plan.encoding = wholeEncoding(plan.source->facts, ext, plan.encodedAs);
         }
     });
@@ -1130,7 +1142,9 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             const auto failure = detail::joinPicture(
                 join, token, [&](double seconds) { done(std::min(seconds, job.seconds) * copied / job.seconds); });
             QFile::remove(job.sound);
-            return failure;
+            if (failure || refused || !job.range.written || token.isCancelled())
+                return failure;
+            return job.range.written();
         };
         outputs.append(output);
     }

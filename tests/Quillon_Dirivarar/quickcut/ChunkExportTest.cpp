@@ -302,6 +302,30 @@ TEST_F(ChunkFilesTest, EncodedFramesStayAbove42DbOfTheSource) {
     EXPECT_EQ(decodingComplaints(cut.files[0].path), QString());
 }
 
+TEST_F(ChunkFilesTest, RangesWithinOneGroupOfPicturesAreEncodedAtAnEdgesQuality) {
+    // A camera's noisy picture with x264's key frames every 250 frames (0,
+    // 8.33 and 16.67 s): the first chunk lies inside the first group of
+    // pictures and is encoded whole; the second is encoded from its start to
+    // the key frame at 16.67 s, then copied. Both are frame for frame within
+    // a decibel of each other against the source: neither looks worse.
+    const QString source =
+        media.make("noisy-gop250.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=20,noise=alls=12:allf=t", "-f",
+                                        "lavfi", "-i", "sine=f=440:r=48000:d=20", "-ac", "2", "-c:v", "libx264",
+                                        "-x264-params", "scenecut=0", "-c:a", "aac", "-shortest"});
+    const auto cut =
+        QCChunkExport::cutChunks(source, out.path(), {{0, 1.0, 7.5, 6.5}, {1, 9.0, 17.5, 8.5}}, {}, {}, 20.0);
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors().join(u'\n').toStdString();
+    EXPECT_TRUE(cut.encodedWhole.isEmpty());
+    EXPECT_EQ(packetHashes(cut.files[0].path).size(), 195);
+    EXPECT_EQ(packetHashes(cut.files[1].path).size(), 255);
+    const double within = lowestPsnr(cut.files[0].path, source, 30);
+    const double edge = lowestPsnr(cut.files[1].path, source, 270);
+    ASSERT_LT(edge, std::numeric_limits<double>::infinity()); // the edge was encoded
+    EXPECT_GE(within, edge - 1.0) << "within one group " << within << " dB, an edge " << edge << " dB";
+    for (const auto& file : cut.files)
+        EXPECT_EQ(decodingComplaints(file.path), QString());
+}
+
 TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
     // Without B-frames no frame needs a later one: a range is encoded from
     // its start to its first key frame only, and copied from there to its end.
