@@ -103,11 +103,12 @@ std::optional<QStringList> cutArguments(const QString& source, const QString& t0
                            t1 + QStringLiteral(", duration=") + MediaKit::shortestDecimalText(duration) + u')');
         return std::nullopt;
     }
-    QStringList args{
-        QStringLiteral("-y"), QStringLiteral("-ss"), t0, QStringLiteral("-to"), t1, QStringLiteral("-i"), source};
+    QStringList args{QStringLiteral("-y")};
     if (videoEncoding)
-        args << *videoEncoding;
-    else if (!isCaf(source))
+        args << MediaKit::exactCutInput(source, t0, t1) << *videoEncoding;
+    else
+        args << QStringLiteral("-ss") << t0 << QStringLiteral("-to") << t1 << QStringLiteral("-i") << source;
+    if (!videoEncoding && !isCaf(source))
         args << QStringLiteral("-c") << QStringLiteral("copy");
     args << output;
     return args;

@@ -680,6 +680,41 @@ TEST_F(ChunkSessionTest, ShortChunksSideBySideInOneGroupOfPicturesCutAndMerge) {
         ADD_FAILURE() << alert.value(0).toString().toStdString();
 }
 
+// An MPEG-TS has no index: ffmpeg seeks it to any packet, and a range
+// encoded whole from there would lose its frames up to the next key frame,
+// its picture starting seconds after its sound. The camera's picture (key
+// frames every 250 frames, B-frames) in a TS whose times begin at 10 s, cut
+// in the middle of its first group of pictures, holds every frame of the
+// range, with its sound beside it, and passes the file check.
+TEST_F(ChunkSessionTest, ATransportStreamIsEncodedWholeFromItsStartWithItsSound) {
+    openMedia(
+        media.make("late camera.ts", {"-i", cameraLikeVideo(), "-t", "20", "-c", "copy", "-output_ts_offset", "10"}),
+        {2.5, 6.5});
+    ASSERT_EQ(session->chunks().size(), 3);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    ASSERT_TRUE(waitForEnd());
+    for (const QSignalSpy* said : {&alerts, &warnings})
+        for (const QList<QVariant>& text : *said)
+            ADD_FAILURE() << text.value(0).toString().toStdString();
+    ASSERT_EQ(revealed.size(), 1);
+    ASSERT_EQ(revealed[0].size(), 1);
+    const QString chunk = revealed[0][0];
+    EXPECT_NEAR(exportedDuration(chunk), 4.0, 2 * kCameraLikeFrame);
+    expectShowsFrames(chunk, {{75, 194}});
+    // The picture's and the sound's first times (the sound's AAC priming and
+    // the picture's B-frame delay part them by under two frames in any TS
+    // ffmpeg writes), the program's and then the streams' own.
+    const QStringList starts =
+        MediaFixtures::ffprobe(chunk, {"-v", "error", "-show_entries", "stream=start_time", "-of", "csv=p=0"})
+            .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(starts.size(), 2) << starts.join(u' ').toStdString();
+    EXPECT_NEAR(starts[0].toDouble(), starts[1].toDouble(), 2 * kCameraLikeFrame) << starts.join(u' ').toStdString();
+}
+
 // A merge of one chunk inside one group of pictures copies its sound like
 // every merge: the merged file's sound packets are the source's own.
 TEST_F(ChunkSessionTest, AOneChunkMergeCopiesItsSound) {
