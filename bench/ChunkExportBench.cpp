@@ -84,7 +84,13 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
     const QString copies = chunkScript(session, media.path, false);
     const QString encodes = chunkScript(session, media.path, true);
     SideBySide sides;
+    QStringList ownFiles;
     for (auto _ : state) {
+        // Each round writes new files, as an export usually does: a file
+        // written over (ffmpeg's -y, our rename) makes ext4 write it out at
+        // once, a wait on the disk that either side may or may not meet.
+        removeFiles(ownFiles);
+        removeFiles(filesIn(g_dir->path(), QStringLiteral("bare_*.mp4")));
         const auto bare = [&] {
             if (!runScript(copies))
                 state.SkipWithError("the copies failed");
@@ -96,6 +102,7 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             if (revealed.size() != (merge ? 1 : chunks))
                 state.SkipWithError("the session did not cut the chunks");
+            ownFiles = revealed;
         };
         sides.round(bare, own);
     }

@@ -91,6 +91,8 @@ void cutClip(benchmark::State& state, const CutBenchMedia& media) {
     const QString copies = scriptText(runs, media.path, path(QStringLiteral("bare.mp4")), false);
     SideBySide sides;
     for (auto _ : state) {
+        // Each round writes new files (see cutChunks in ChunkExportBench.cpp).
+        removeFiles(filesIn(g_dir->path(), QStringLiteral("bare*.mp4")) + QStringList{path(QStringLiteral("own.mp4"))});
         const auto bare = [&] {
             if (!runScript(copies))
                 state.SkipWithError("the script failed");

@@ -56,6 +56,20 @@ inline QString shellQuoted(const QString& path) {
     return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
 
+// Removes the files (a round's outputs, before the next round writes them anew).
+inline void removeFiles(const QStringList& paths) {
+    for (const QString& file : paths)
+        QFile::remove(file);
+}
+
+// The files of the folder whose names match the pattern, with their paths.
+inline QStringList filesIn(const QString& folder, const QString& pattern) {
+    QStringList paths;
+    for (const QString& name : QDir(folder).entryList({pattern}, QDir::Files))
+        paths << QDir(folder).filePath(name);
+    return paths;
+}
+
 // Runs a script of ffmpeg commands; false when one failed.
 inline bool runScript(const QString& script) {
     QProcess shell;

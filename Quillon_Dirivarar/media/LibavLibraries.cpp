@@ -123,6 +123,9 @@ LIBAV(uint8_t*, av_stream_get_side_data, (const AVStream* stream, enum AVPacketS
       (stream, type, size))
 LIBAV(int, av_seek_frame, (AVFormatContext * context, int stream, int64_t timestamp, int flags),
       (context, stream, timestamp, flags))
+LIBAV(int, avformat_seek_file,
+      (AVFormatContext * context, int stream, int64_t least, int64_t timestamp, int64_t most, int flags),
+      (context, stream, least, timestamp, most, flags))
 LIBAV(int, av_write_trailer, (AVFormatContext * context), (context))
 LIBAV(AVFormatContext*, avformat_alloc_context, (void), ())
 LIBAV(int, avformat_alloc_output_context2,

@@ -45,6 +45,15 @@ bool hasMovingPicture(const QString& mediaPath);
 // Absent for media without a moving picture: every audio packet starts
 // cleanly, so audio is copied to within one packet at each edge.
 std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const QString& outputPath);
+// The input arguments of that exact cut of the range (texts
+// "%02d:%02d:%02d.%03d"): "-ss from -to to -i media", or, where ffmpeg's seek
+// to the start lands past the key frame before it (a container without an
+// index, as MPEG-TS, is sought to any packet: the frames up to the next key
+// frame would be lost and the picture begin seconds after the sound), a seek
+// to an earlier place from which that key frame is decoded, and "-ss" and
+// "-to" after the input that trim picture and sound alike to the range.
+QStringList exactCutInput(const QString& mediaPath, const QString& from, const QString& to,
+                          const CancelToken& cancel = {});
 
 // Cutting a range of an H.264 video to the frame at about the cost of a
 // stream copy: the frames from the range's start to its first key frame and
@@ -84,6 +93,11 @@ struct KeyFrameRange {
     QString from;
     QString to;
     QString output;
+    // Run on the thread that wrote the output, as soon as it is written (while
+    // other ranges are still being cut): puts it in its place; why that
+    // failed (the range then fails), or nothing. Without it the output stays
+    // where it was written.
+    std::function<std::optional<QString>()> written;
 };
 // Cuts the ranges (one outcome each, in order): the edges of all of them are
 // encoded side by side on the runner's pool (one after another on the calling

@@ -375,14 +375,12 @@ void cutVideoSequence(ClipJob& job, const QString& mediaPath, const QString& ext
             ++successes;
             continue;
         }
-        const QStringList arguments = QStringList{QStringLiteral("-y"),
-                                                  QStringLiteral("-ss"),
-                                                  range.from,
-                                                  QStringLiteral("-to"),
-                                                  range.to,
-                                                  QStringLiteral("-i"),
-                                                  mediaPath} +
-                                      codec + joinable + QStringList{output};
+        const QStringList input = encoding
+                                      ? exactCutInput(mediaPath, range.from, range.to, cancel)
+                                      : QStringList{QStringLiteral("-ss"), range.from, QStringLiteral("-to"), range.to,
+                                                    QStringLiteral("-i"),  mediaPath};
+        const QStringList arguments =
+            QStringList{QStringLiteral("-y")} + input + codec + joinable + QStringList{output};
         LogMan::app().trace(QStringLiteral("cutVideo ") + commandText(arguments));
         if (FFmpegSession::isSuccess(
                 runClipFFmpeg(arguments, total, job, cancel, &failure, targetOfPartial(extractVideoFile)))) {

@@ -186,9 +186,12 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
 namespace {
 
 // Where the picture of a file starts and how long it lasts (seconds).
+// Absent for a container such as MPEG-TS, with times that may jump and no
+// index: the join's seek to an in-point would land on any packet, past the
+// key frame, and the piece's picture would be lost.
 std::optional<std::pair<double, double>> pictureSpan(const QString& path) {
     OpenedMedia opened = tryOpenMediaInput(path);
-    if (!opened.input)
+    if (!opened.input || (opened.input->iformat->flags & AVFMT_TS_DISCONT))
         return std::nullopt;
     for (unsigned i = 0; i < opened.input->nb_streams; ++i) {
         const AVStream* st = opened.input->streams[i];

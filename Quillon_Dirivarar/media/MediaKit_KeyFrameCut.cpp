@@ -12,6 +12,7 @@
 // ranges of one call are encoded side by side, one decoding for the edges
 // that follow the same key frame, and so are the joins.
 #include "media/EdgeEncoder.h"
+#include "media/LibavPointers.h"
 #include "media/MediaCutting.h"
 #include "media/MediaInput.h"
 #include "media/MediaKit_p.h"
@@ -500,6 +501,10 @@ std::optional<Source> refused(const char* cut, const QString& mediaPath, const c
 
 // The refusal of a range whose first key frame has leading pictures.
 constexpr const char* openGop = "open GOP";
+// The refusals of a range that lies within one group of pictures (no key
+// frame in it, or none the copy could begin and end around).
+constexpr const char* noKeyInRange = "no key frame in the range";
+constexpr const char* noWholeInterval = "no whole key-frame interval in the range";
 
 // Reads what the cut needs from the source; absent (with the reason in the
 // log, or in refusal when asked) when the range cannot be cut at key frames.
@@ -574,7 +579,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
             plan.headKey = p;
     }
     if (!firstKey)
-        return refuse("no key frame in the range");
+        return refuse(noKeyInRange);
     if (!cleanKey(head, firstKey->pts))
         return refuse(openGop);
     plan.firstKey = firstKey->pts;
@@ -608,7 +613,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
             cut = i;
     }
     if (cut < 0)
-        return refuse("no whole key-frame interval in the range");
+        return refuse(noWholeInterval);
     qint64 copiedTo = tail[0].pts;
     for (qsizetype i = 0; i <= cut; ++i)
         copiedTo = std::max(copiedTo, tail[i].pts);
@@ -808,12 +813,20 @@ QList<Job> planJobs(const QList<KeyFrameRange>& ranges, const QTemporaryDir& par
         // At key frames where the source allows, else encoded whole, frame by frame.
         Planned& plan = planned[i];
         plan.from = *from;
-        plan.source = planCut(range.mediaPath, *from, *to, token);
+        const char* why = nullptr;
+        plan.source = planCut(range.mediaPath, *from, *to, token, &why);
         if (plan.source)
             plan.encoding = edgeEncoding(plan.source->facts);
+        else if (why)
+            refused("key-frame cut", range.mediaPath, why);
         if (!plan.encoding && !token.isCancelled()) {
             plan.source = planWhole(range.mediaPath, *from, *to, token);
-            if (plan.source)
+            // A range within one group of pictures is a few seconds at most,
+            // encoded as an edge is and at an edge's quality: beside the
+            // edges of the other ranges of a merge, no part looks worse.
+            if (plan.source && (why == noKeyInRange || why == noWholeInterval))
+                plan.encoding = edgeEncoding(plan.source->facts);
+            if (plan.source && !plan.encoding)
                 plan.encoding = wholeEncoding(plan.source->facts, ext, plan.encodedAs);
         }
     });
@@ -1130,7 +1143,9 @@ QList<KeyFrameCutOutcome> cutAtKeyFrames(const QList<KeyFrameRange>& ranges, con
             const auto failure = detail::joinPicture(
                 join, token, [&](double seconds) { done(std::min(seconds, job.seconds) * copied / job.seconds); });
             QFile::remove(job.sound);
-            return failure;
+            if (failure || refused || !job.range.written || token.isCancelled())
+                return failure;
+            return job.range.written();
         };
         outputs.append(output);
     }
@@ -1338,6 +1353,94 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
                            .arg(ahead.encoder)
                            .arg(ahead.expectedSeconds));
     return ahead;
+}
+
+namespace {
+
+// Where ffmpeg's seek of its input to `at` (seconds from the media's start)
+// lets the decoding begin: the showing time of the first key frame of the
+// picture read from where the seek lands, from the media's start; absent
+// when none is read before `until`, or the seek fails.
+std::optional<double> decodedFrom(AVFormatContext* context, int video, double at, double until, MediaReadGuard& guard) {
+    const double start = context->start_time != AV_NOPTS_VALUE ? double(context->start_time) / AV_TIME_BASE : 0;
+    const AVStream* st = context->streams[video];
+    // As ffmpeg seeks: by any stream, to at most the time, and a little
+    // earlier where the container is sought by decoding times and a picture
+    // is decoded ahead of its showing.
+    qint64 ts = qint64(std::llround((start + at) * AV_TIME_BASE));
+    if (!(context->iformat->flags & AVFMT_SEEK_TO_PTS))
+        for (unsigned i = 0; i < context->nb_streams; ++i)
+            if (context->streams[i]->codecpar->video_delay) {
+                ts -= 3 * AV_TIME_BASE / 23;
+                break;
+            }
+    guard.restart();
+    if (avformat_seek_file(context, -1, std::numeric_limits<qint64>::min(), ts, ts, 0) < 0)
+        return std::nullopt;
+    LibavPointers::Packet packet(av_packet_alloc());
+    while (true) {
+        guard.restart();
+        if (av_read_frame(context, packet.get()) < 0)
+            return std::nullopt;
+        const bool picture = packet->stream_index == video;
+        const bool key = (packet->flags & AV_PKT_FLAG_KEY) != 0;
+        const qint64 pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+        const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+        av_packet_unref(packet.get());
+        if (!picture || pts == AV_NOPTS_VALUE)
+            continue;
+        const double shown = double(pts) * st->time_base.num / st->time_base.den - start;
+        if (key)
+            return shown;
+        if (double(dts) * st->time_base.num / st->time_base.den - start > until)
+            return std::nullopt;
+    }
+}
+
+} // namespace
+
+QStringList exactCutInput(const QString& mediaPath, const QString& from, const QString& to, const CancelToken& cancel) {
+    const QStringList plain{QStringLiteral("-ss"), from, QStringLiteral("-to"), to, QStringLiteral("-i"), mediaPath};
+    const auto at = secondsOf(from);
+    if (!at || *at <= 0)
+        return plain;
+    OpenedMedia opened = tryOpenMediaInput(mediaPath, cancel);
+    if (!opened.input)
+        return plain;
+    AVFormatContext* context = opened.input.get();
+    const int video = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video < 0)
+        return plain;
+    // A thousandth of a second either way: the asked times are whole milliseconds.
+    const auto reaches = [&](double seek) {
+        const auto key = decodedFrom(context, video, seek, *at + 1, opened.input.guard());
+        return key && *key <= *at + 0.001;
+    };
+    if (reaches(*at))
+        return plain;
+    // Back a second, then twice as far each time, to the media's start.
+    double seek = *at;
+    for (double back = 1; seek > 0 && !cancel.isCancelled(); back *= 2) {
+        seek = std::max(0.0, *at - back);
+        if (seek == 0 || reaches(seek))
+            break;
+    }
+    const auto text = [](double seconds) { return timeText(qint64(std::floor(seconds * 1000))); };
+    LogMan::app().info(
+        QStringLiteral("exact cut of %1 from %2: its input is sought to %3").arg(mediaPath, from, text(seek)));
+    // The times after the input count from where the input was sought (an
+    // input's "-to" would count from its first frame decoded, the key frame).
+    // The output's end is half a millisecond late: ffmpeg leaves out a last
+    // frame that ends a hair past it, and no frame begins in that half.
+    const auto end = secondsOf(to);
+    if (!end)
+        return plain;
+    const qint64 origin = qint64(std::floor(seek * 1000));
+    const double until = double(std::llround(*end * 1000) - origin) / 1000 + 0.0005;
+    return {QStringLiteral("-ss"), text(seek),
+            QStringLiteral("-i"),  mediaPath,
+            QStringLiteral("-ss"), timeText(qint64(std::llround(*at * 1000)) - origin),
+            QStringLiteral("-to"), QString::number(until, 'f', 4)};
 }
 
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace QCChunkExport {
 
@@ -102,11 +103,12 @@ std::optional<QStringList> cutArguments(const QString& source, const QString& t0
                            t1 + QStringLiteral(", duration=") + MediaKit::shortestDecimalText(duration) + u')');
         return std::nullopt;
     }
-    QStringList args{
-        QStringLiteral("-y"), QStringLiteral("-ss"), t0, QStringLiteral("-to"), t1, QStringLiteral("-i"), source};
+    QStringList args{QStringLiteral("-y")};
     if (videoEncoding)
-        args << *videoEncoding;
-    else if (!isCaf(source))
+        args << MediaKit::exactCutInput(source, t0, t1) << *videoEncoding;
+    else
+        args << QStringLiteral("-ss") << t0 << QStringLiteral("-to") << t1 << QStringLiteral("-i") << source;
+    if (!videoEncoding && !isCaf(source))
         args << QStringLiteral("-c") << QStringLiteral("copy");
     args << output;
     return args;
@@ -174,6 +176,8 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
     if (total > 0 && MediaKit::hasMovingPicture(mediaPath)) {
         QList<MediaKit::KeyFrameRange> ranges;
         QList<int> chunkOf;
+        // Which ranges' chunks are in their place (each set by the thread that wrote it).
+        std::vector<char> committed(spans.size(), false);
         double seconds = 0;
         for (int k = 0; k < total; ++k) {
             const Span& span = spans[k];
@@ -183,8 +187,18 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
             if (!(length > 0) || timeText(span.t0) == timeText(span.t1))
                 continue; // skipped below
             const QString output = QDir(folder).filePath(chunkFileName(mediaPath, span));
-            QFile::remove(MediaKit::partialOutputPath(output));
-            ranges.append({mediaPath, timeText(span.t0), timeText(span.t1), MediaKit::partialOutputPath(output)});
+            const QString partial = MediaKit::partialOutputPath(output);
+            QFile::remove(partial);
+            // Each chunk is checked and put in its place as soon as it is
+            // written, beside the chunks still being cut.
+            const auto written = [partial, output, length, &committed, at = ranges.size()]() -> std::optional<QString> {
+                QString failure;
+                if (!MediaKit::commitMediaOutput(partial, output, length, &failure))
+                    return failure;
+                committed[at] = true;
+                return std::nullopt;
+            };
+            ranges.append({mediaPath, timeText(span.t0), timeText(span.t1), partial, written});
             chunkOf.append(k);
             seconds += length;
         }
@@ -197,20 +211,16 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
                 progress.percent(MediaKit::percentText(s / seconds));
         });
         for (qsizetype i = 0; i < outcomes.size(); ++i) {
-            const Span& span = spans[chunkOf[i]];
-            const QString output = MediaKit::targetOfPartial(ranges[i].output);
-            QString failure;
-            const double length = mediaDuration > 0 ? std::min(span.duration, mediaDuration - span.t0) : span.duration;
-            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&
-                MediaKit::commitMediaOutput(ranges[i].output, output, length, &failure)) {
+            // In its place already (removed again below when the export was cancelled).
+            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::cut || committed[i]) {
                 done[chunkOf[i]] = true;
                 if (result.encodedAs.isEmpty())
                     result.encodedAs = outcomes[i].encodedAs;
                 continue;
             }
             QFile::remove(ranges[i].output);
-            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::failed || !failure.isEmpty()) {
-                keyFrameFailure[chunkOf[i]] = failure.isEmpty() ? outcomes[i].failure : failure;
+            if (outcomes[i].end == MediaKit::KeyFrameCutEnd::failed) {
+                keyFrameFailure[chunkOf[i]] = outcomes[i].failure;
                 if (keyFrameFailure[chunkOf[i]].isEmpty())
                     keyFrameFailure[chunkOf[i]] = Texts::textCutAudioFail();
                 LogMan::app().warn(QStringLiteral("key-frame cut failed: ") + keyFrameFailure[chunkOf[i]]);

@@ -302,6 +302,30 @@ TEST_F(ChunkFilesTest, EncodedFramesStayAbove42DbOfTheSource) {
     EXPECT_EQ(decodingComplaints(cut.files[0].path), QString());
 }
 
+TEST_F(ChunkFilesTest, RangesWithinOneGroupOfPicturesAreEncodedAtAnEdgesQuality) {
+    // A camera's noisy picture with x264's key frames every 250 frames (0,
+    // 8.33 and 16.67 s): the first chunk lies inside the first group of
+    // pictures and is encoded whole; the second is encoded from its start to
+    // the key frame at 16.67 s, then copied. Both are frame for frame within
+    // a decibel of each other against the source: neither looks worse.
+    const QString source =
+        media.make("noisy-gop250.mp4", {"-f", "lavfi", "-i", "testsrc2=s=320x240:r=30:d=20,noise=alls=12:allf=t", "-f",
+                                        "lavfi", "-i", "sine=f=440:r=48000:d=20", "-ac", "2", "-c:v", "libx264",
+                                        "-x264-params", "scenecut=0", "-c:a", "aac", "-shortest"});
+    const auto cut =
+        QCChunkExport::cutChunks(source, out.path(), {{0, 1.0, 7.5, 6.5}, {1, 9.0, 17.5, 8.5}}, {}, {}, 20.0);
+    ASSERT_EQ(cut.files.size(), 2) << cut.errors().join(u'\n').toStdString();
+    EXPECT_TRUE(cut.encodedWhole.isEmpty());
+    EXPECT_EQ(packetHashes(cut.files[0].path).size(), 195);
+    EXPECT_EQ(packetHashes(cut.files[1].path).size(), 255);
+    const double within = lowestPsnr(cut.files[0].path, source, 30);
+    const double edge = lowestPsnr(cut.files[1].path, source, 270);
+    ASSERT_LT(edge, std::numeric_limits<double>::infinity()); // the edge was encoded
+    EXPECT_GE(within, edge - 1.0) << "within one group " << within << " dB, an edge " << edge << " dB";
+    for (const auto& file : cut.files)
+        EXPECT_EQ(decodingComplaints(file.path), QString());
+}
+
 TEST_F(ChunkFilesTest, RangesWithoutBFramesAreCopiedToTheirLastFrame) {
     // Without B-frames no frame needs a later one: a range is encoded from
     // its start to its first key frame only, and copied from there to its end.
@@ -654,6 +678,41 @@ TEST_F(ChunkSessionTest, ShortChunksSideBySideInOneGroupOfPicturesCutAndMerge) {
     expectShowsFrames(revealed[1][0], {{1350, 1409}, {1410, 1502}});
     for (const QList<QVariant>& alert : alerts)
         ADD_FAILURE() << alert.value(0).toString().toStdString();
+}
+
+// An MPEG-TS has no index: ffmpeg seeks it to any packet, and a range
+// encoded whole from there would lose its frames up to the next key frame,
+// its picture starting seconds after its sound. The camera's picture (key
+// frames every 250 frames, B-frames) in a TS whose times begin at 10 s, cut
+// in the middle of its first group of pictures, holds every frame of the
+// range, with its sound beside it, and passes the file check.
+TEST_F(ChunkSessionTest, ATransportStreamIsEncodedWholeFromItsStartWithItsSound) {
+    openMedia(
+        media.make("late camera.ts", {"-i", cameraLikeVideo(), "-t", "20", "-c", "copy", "-output_ts_offset", "10"}),
+        {2.5, 6.5});
+    ASSERT_EQ(session->chunks().size(), 3);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    ASSERT_TRUE(waitForEnd());
+    for (const QSignalSpy* said : {&alerts, &warnings})
+        for (const QList<QVariant>& text : *said)
+            ADD_FAILURE() << text.value(0).toString().toStdString();
+    ASSERT_EQ(revealed.size(), 1);
+    ASSERT_EQ(revealed[0].size(), 1);
+    const QString chunk = revealed[0][0];
+    EXPECT_NEAR(exportedDuration(chunk), 4.0, 2 * kCameraLikeFrame);
+    expectShowsFrames(chunk, {{75, 194}});
+    // The picture's and the sound's first times (the sound's AAC priming and
+    // the picture's B-frame delay part them by under two frames in any TS
+    // ffmpeg writes), the program's and then the streams' own.
+    const QStringList starts =
+        MediaFixtures::ffprobe(chunk, {"-v", "error", "-show_entries", "stream=start_time", "-of", "csv=p=0"})
+            .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(starts.size(), 2) << starts.join(u' ').toStdString();
+    EXPECT_NEAR(starts[0].toDouble(), starts[1].toDouble(), 2 * kCameraLikeFrame) << starts.join(u' ').toStdString();
 }
 
 // A merge of one chunk inside one group of pictures copies its sound like

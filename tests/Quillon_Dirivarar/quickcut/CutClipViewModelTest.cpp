@@ -252,6 +252,33 @@ TEST_F(CutClipExportTest, LongRunsHoldExactlyTheirFramesJoinedWithoutASeam) {
     EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
 }
 
+TEST_F(CutClipExportTest, TransportStreamRunsAreEncodedWholeFromTheirStarts) {
+    // The camera's picture in an MPEG-TS whose times begin at 10 s: ffmpeg
+    // seeks it to any packet, so each run is decoded from before the key
+    // frame ahead of its start. Both runs, cut in the middle of a group of
+    // pictures, hold every frame of theirs, joined in order.
+    const QString ts = media.make(QStringLiteral("late camera.ts"),
+                                  {"-i", cameraLikeVideo(), "-t", "20", "-c", "copy", "-output_ts_offset", "10"});
+    const RProject project = addProject(ts);
+    CutClipViewModel model({run(2, 2500, 6500), run(2, 11000, 13000)}, project.projectId, work.runner(), port);
+    port.answer = media.path(QStringLiteral("ts clip.ts"));
+    model.exportClip();
+    ASSERT_TRUE(waitForEnd(model));
+    EXPECT_EQ(model.state(), State::finished) << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
+    // Every frame once, in order (the TS pieces' join leaves a gap of under
+    // two frames at the seam, where each piece's sound starts before its picture).
+    QList<int> numbers;
+    for (const ShownFrame& frame : shownFrames(*port.answer))
+        numbers << frame.number;
+    QList<int> expected;
+    for (const auto& [first, last] : {std::pair(75, 194), std::pair(330, 389)})
+        for (int n = first; n <= last; ++n)
+            expected << n;
+    EXPECT_EQ(numbers, expected);
+    EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 6.0, 6 * kCameraLikeFrame);
+    EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
+}
+
 TEST_F(CutClipExportTest, ABadRangeIsRefusedBeforeAnythingIsAsked) {
     const RProject project = addProject(video(2));
     CutClipViewModel model({run(1, 0, 1000), run(1, 1500, 1800)}, project.projectId, work.runner(), port);
