@@ -19,6 +19,7 @@
 #include "editor/views/SubtitleTableView.h"
 #include "editor/views/TaskEditorView.h"
 #include "editor/windows/CellEditors.h"
+#include "editor/windows/TuneWin.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
@@ -144,6 +145,41 @@ protected:
         });
         session().pipeline().global().reloadProjects();
         return id;
+    }
+
+    // The project's editor, open in the main window's tabs, once its table shows.
+    static ProjectEditorWin* editorWindow(const QString& id) {
+        return qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(id));
+    }
+    static SubtitleTableView* openEditor(const QString& id) {
+        const auto project = ObjectStore::object<RProject>(id);
+        const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
+        if (!project || !task)
+            return nullptr;
+        bringTheMainWindowForward();
+        session().editors().open(*project, *task, false, std::nullopt);
+        if (!QTest::qWaitFor([&] { return editorWindow(id) != nullptr; }, 30000) ||
+            !QTest::qWaitForWindowActive(editorWindow(id)->window()))
+            return nullptr;
+        SubtitleTableView* table = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                auto* column = editorWindow(id)->findChild<TaskEditorView*>();
+                table = column ? column->table() : nullptr;
+                return table && table->isVisible();
+            },
+            30000);
+        // The player's subtitles were written as the editor opened (on a
+        // full disk the person would be told that the player cannot show them).
+        TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+        if (!QTest::qWaitFor([&] { return vm.exportSRTToProjectSandboxCount > 0; }, 15000))
+            return nullptr;
+        return table;
+    }
+    static void closeEditor(const QString& id) {
+        QPointer<ProjectEditorWin> closing = editorWindow(id);
+        session().mainWindow().tabHost()->closePage(id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 5000));
     }
 
     static RProject project(const QString& id) { return ObjectStore::object<RProject>(id).value_or(RProject()); }
@@ -287,22 +323,9 @@ TEST_F(FullDataDiskLaunchTest, TypingTheStoreRefusesStaysInItsFieldAndIsToldOnce
         SCOPED_TRACE(c.name);
         SettingsStore::write(SettingsKey::editor_edit_mode, c.editMode);
         const QString id = addTranscribedProject(QString::fromLatin1(c.name));
-        const auto project = ObjectStore::object<RProject>(id);
-        const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
-        ASSERT_TRUE(project && task);
-        bringTheMainWindowForward();
-        session().editors().open(*project, *task, false, std::nullopt);
-        const auto window = [&] { return qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(id)); };
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window() != nullptr; }, 30000));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window()->window()));
-        SubtitleTableView* table = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                auto* column = window()->findChild<TaskEditorView*>();
-                table = column ? column->table() : nullptr;
-                return table && table->isVisible();
-            },
-            30000));
+        const auto window = [&] { return editorWindow(id); };
+        SubtitleTableView* table = openEditor(id);
+        ASSERT_NE(table, nullptr);
         TaskEditorViewModel& vm = *window()->session().taskEditor();
         const QList<RSubtitle> rows = vm.sortedRows();
         ASSERT_EQ(rows.size(), 2);
@@ -340,9 +363,6 @@ TEST_F(FullDataDiskLaunchTest, TypingTheStoreRefusesStaysInItsFieldAndIsToldOnce
         const QString told = QStringLiteral("⚠️ ") +
                              Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
 
-        // The player's subtitles were written as the editor opened (on a
-        // full disk the person would be told that the player cannot show them).
-        ASSERT_TRUE(QTest::qWaitFor([&] { return vm.exportSRTToProjectSandboxCount > 0; }, 15000));
         QSignalSpy toasts(&vm, &TaskEditorViewModel::toastRequested);
         alerts.clear();
         fill();
@@ -391,11 +411,64 @@ TEST_F(FullDataDiskLaunchTest, TypingTheStoreRefusesStaysInItsFieldAndIsToldOnce
             << "the field stayed open with its typing stored";
         EXPECT_EQ(toasts.size(), 1);
 
-        QPointer<ProjectEditorWin> closing = window();
-        session().mainWindow().tabHost()->closePage(id);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 5000));
+        closeEditor(id);
     }
     SettingsStore::write(SettingsKey::editor_edit_mode, false);
+}
+
+// Tune's Done (its button, Ctrl+Return) over rows the store refuses to
+// rewrite: the window stays with the text as typed and the person reads
+// why, once: the toast of the editor, no alert besides.
+TEST_F(FullDataDiskLaunchTest, TuneDoneOnAFullDiskIsToldOnceAndKeepsTheText) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "Ctrl+Return" : "Done");
+        const QString id = addTranscribedProject(byKeys ? QStringLiteral("tune by keys on a full disk")
+                                                        : QStringLiteral("tune on a full disk"));
+        ASSERT_NE(openEditor(id), nullptr);
+        TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+        const QList<RSubtitle> rows = vm.sortedRows();
+        vm.setStSelection({rows.at(0).id, rows.at(1).id});
+        vm.openTuneWindow();
+        TuneWin* tune = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* win = qobject_cast<TuneWin*>(widget); win && win->isVisible())
+                        tune = win;
+                return tune != nullptr;
+            },
+            15000));
+        auto* view = tune->findChild<TuneRowsView*>();
+        ASSERT_NE(view, nullptr);
+        const QString typed = QStringLiteral("one line\nanother line\na third");
+        view->textEditor()->setPlainText(typed);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tune));
+        view->textEditor()->setFocus();
+
+        QSignalSpy toasts(&vm, &TaskEditorViewModel::toastRequested);
+        alerts.clear();
+        fill();
+        if (byKeys)
+            QTest::keyClick(view->textEditor(), Qt::Key_Return, Qt::ControlModifier);
+        else
+            QTest::mouseClick(view->doneButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty() || !alerts.isEmpty(); }, 5000));
+        QTest::qWait(500); // an alert of the same failure would show meanwhile
+        EXPECT_EQ(toasts.size(), 1);
+        if (!toasts.isEmpty()) {
+            EXPECT_EQ(toasts.first().first().toString(),
+                      QStringLiteral("⚠️ ") +
+                          Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull()));
+        }
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+        EXPECT_TRUE(tune->isVisible());
+        EXPECT_EQ(view->textEditor()->toPlainText(), typed);
+        EXPECT_EQ(ObjectStore::object<RSubtitle>(rows.at(0).id)->text, rows.at(0).text);
+        makeRoom();
+        tune->close();
+        closeEditor(id);
+    }
 }
 
 } // namespace
