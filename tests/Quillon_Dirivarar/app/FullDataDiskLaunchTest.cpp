@@ -471,4 +471,22 @@ TEST_F(FullDataDiskLaunchTest, TuneDoneOnAFullDiskIsToldOnceAndKeepsTheText) {
     }
 }
 
+// A file added on a full disk is a change that failed: the person reads it
+// once, the list holds no half-made project, and nothing else is told.
+TEST_F(FullDataDiskLaunchTest, AFileAddedOnAFullDiskIsToldOnce) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString tone = makeTone(QStringLiteral("added on a full disk.wav"));
+    const qsizetype before = ObjectStore::count<RProject>(Query());
+    alerts.clear();
+    fill();
+    // As the menu's Add does it, from the event loop.
+    QTimer::singleShot(0, &session().mainWindow(),
+                       [tone] { session().shell().addLocations({QUrl::fromLocalFile(tone)}); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
+    QTest::qWait(1000);
+    EXPECT_EQ(alerts,
+              QStringList{Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull())});
+    EXPECT_EQ(ObjectStore::count<RProject>(Query()), before);
+}
+
 } // namespace
