@@ -77,7 +77,33 @@ const RSubtitle* EditorRows::rowWithId(qint64 id) const {
 void EditorRows::reload() {
     m_rows = m_query.taskId.isEmpty() ? QList<RSubtitle>() : ObjectStore::objects<RSubtitle>(m_query.query());
     shareRepeatedTexts(m_rows);
+    if (!m_heldEditable.isEmpty())
+        for (RSubtitle& row : m_rows)
+            applyHeld(row);
     rebuildIndex();
+}
+
+void EditorRows::applyHeld(RSubtitle& row) const {
+    if (const auto held = m_heldEditable.constFind(row.id); held != m_heldEditable.cend())
+        row.editable = *held;
+}
+
+void EditorRows::holdEditable(const QHash<qint64, bool>& flags) {
+    QList<qint64> keys;
+    for (auto flag = flags.cbegin(); flag != flags.cend(); ++flag) {
+        m_heldEditable.insert(flag.key(), flag.value());
+        if (const qsizetype at = m_index.value(flag.key(), -1); at >= 0) {
+            m_rows[at].editable = flag.value();
+            keys.append(flag.key());
+        }
+    }
+    if (!keys.isEmpty())
+        emit editingHeld(keys);
+}
+
+void EditorRows::releaseEditable(const QList<qint64>& ids) {
+    for (const qint64 id : ids)
+        m_heldEditable.remove(id);
 }
 
 void EditorRows::rebuildIndex() {
@@ -114,7 +140,8 @@ void EditorRows::take(const RecordChange& change) {
         QSet<qint64> leaving(keys.begin(), keys.end());
         QList<RSubtitle> entering;
         bool touched = false;
-        for (const RSubtitle& row : matching) {
+        for (RSubtitle row : matching) {
+            applyHeld(row);
             const qsizetype at = m_index.value(row.id, -1);
             if (at >= 0 && m_rows.at(at).oid == row.oid && m_rows.at(at).createTime == row.createTime) {
                 m_rows[at] = row; // the order is unchanged: replaced in place

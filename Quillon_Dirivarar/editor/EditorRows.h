@@ -50,6 +50,16 @@ public:
 
     static bool orderLess(const RSubtitle& a, const RSubtitle& b);
 
+    // Whether a row is being edited is the person's need of the moment: where
+    // the store refused the row's `editable` flag (a full disk, a read-only
+    // data folder) the rows hold it here, over what the store has, until a
+    // write of the flag is taken again. The rows change at once and say so
+    // (editingHeld); their text is as it was, so no change of the rows is told.
+    void holdEditable(const QHash<qint64, bool>& flags);
+    // The flags held for the rows are dropped (before their flag is written).
+    void releaseEditable(const QList<qint64>& ids);
+    bool holdsEditable(qint64 id) const { return m_heldEditable.contains(id); }
+
 signals:
     // After the rows took in a commit that inserted, modified or deleted some of them.
     void rowsUpdated();
@@ -57,6 +67,8 @@ signals:
     // or deleted rows, whether or not they match the query) and whether rows
     // entered, left or moved. A view repaints only those rows when nothing moved.
     void rowsTouched(const QList<qint64>& keys, bool reordered);
+    // Rows whose `editable` flag changed in memory alone (holdEditable).
+    void editingHeld(const QList<qint64>& keys);
     // A read of the database failed; the rows are kept as they were.
     void rowsFailed(const QString& message);
 
@@ -64,8 +76,10 @@ private:
     void take(const RecordChange& change);
     void reload();
     void rebuildIndex();
+    void applyHeld(RSubtitle& row) const;
 
     RowQuery m_query;
+    QHash<qint64, bool> m_heldEditable;
     QList<RSubtitle> m_rows;
     QHash<qint64, qsizetype> m_index;
 };

@@ -35,6 +35,7 @@ class MFileBook;
 class WorkRunner;
 class EditorPlayer;
 class EditorPort;
+class ObjectStoreError;
 class PipelineClock;
 struct RJs;
 struct RLLMRole;
@@ -391,6 +392,22 @@ public:
     void toggleMarked();
     void toggleMemoEditing();
     void toggleEditable();
+    // Opens (true) or closes the rows for editing, each to what `to` gives
+    // for its flag now. The flag is stored with the row; a store that
+    // refuses it (a full disk, a read-only data folder) is logged and the
+    // rows open or close all the same, their flag held in memory: nothing
+    // the person made is lost, so nothing is told.
+    void setRowsEditable(const QList<qint64>& rowIds, const std::function<bool(bool)>& to);
+    // What a field typed into its row, refused by the store (a full disk, a
+    // read-only data folder): the field keeps the typing and stays open (the
+    // row does not leave editing, the table does not close the field) until
+    // a write of it is taken. Each field notes its own typing; the person is
+    // told once, the first refusal after a write was last taken.
+    void noteTypingRefused(const void* field, qint64 rowId, const ObjectStoreError& error);
+    void noteTypingStored(const void* field);
+    // A field that goes: its typing goes with it.
+    void noteFieldGone(const void* field) { m_refusedTyping.remove(field); }
+    bool holdsRefusedTyping(qint64 rowId) const;
     void clearRowMarks(bool selectedOnly);
     void setMemo(const QString& memo, qint64 rowId);
     QString copyRowsText() const;
@@ -791,6 +808,8 @@ private:
     void startSubscriptions();
 
     EditorServices m_services;
+    QHash<const void*, qint64> m_refusedTyping;
+    bool m_toldRefusedTyping = false;
     RProject m_project;
     RTask m_task;
     EditorRows* m_rows = nullptr;

@@ -150,11 +150,17 @@ bool TaskEditorViewModel::hasVisibleVideo() const {
 void TaskEditorViewModel::saveEditorLayout() {
     lastLayout = m_projectEditorLayout;
     lastShowPreview = projectShowPreview;
+    // A layout as stored is not written again: closing an editor whose
+    // layout the person left as it was changes nothing (and on a full disk
+    // nothing fails).
     ObjectStore::write([&](WriteTxn& txn) {
         auto project = ObjectStore::object<RProject>(m_project.projectId);
         if (!project)
             return;
+        const RProject stored = *project;
         writeEditorLayoutToProject(*project);
+        if (*project == stored)
+            return;
         txn.update(*project);
         m_project = *project;
     });
@@ -190,14 +196,22 @@ void TaskEditorViewModel::searchBySpeaker(const QString& name) {
 void TaskEditorViewModel::updateVideoSize(double width, double height) {
     if (!(width > 0 && height > 0))
         return;
-    ObjectStore::write([&](WriteTxn& txn) {
-        auto project = ObjectStore::object<RProject>(m_project.projectId);
-        if (!project || project->videoWidth != 0 || project->videoHeight != 0)
-            return;
-        writeVideoSizeToProject(*project, width, height);
-        txn.update(*project);
-        m_project = *project;
-    });
+    // What the player found is noted for the program's own use, not a change
+    // of the person's: a store that refuses it (a full disk) is logged, and
+    // the size is noted again at the next opening.
+    try {
+        ObjectStore::write([&](WriteTxn& txn) {
+            auto project = ObjectStore::object<RProject>(m_project.projectId);
+            if (!project || project->videoWidth != 0 || project->videoHeight != 0)
+                return;
+            writeVideoSizeToProject(*project, width, height);
+            txn.update(*project);
+            m_project = *project;
+        });
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().warn(QStringLiteral("the media's picture size is not stored: ") + error.message());
+        writeVideoSizeToProject(m_project, width, height);
+    }
 }
 
 void TaskEditorViewModel::parsePyannoteManually() {

@@ -4,11 +4,13 @@
 #include "editor/EditorPort.h"
 
 #include "data/SubTitleDBHelper.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Export.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "subtitles/ExportKit.h"
 #include "texts/Texts.h"
 
@@ -368,7 +370,53 @@ void TaskEditorViewModel::toggleEditable() {
     if (rows.isEmpty())
         return;
     LogMan::app().info(QStringLiteral("set rows editable toggle %1").arg(rows.size()));
-    writeEachRow(rows, [](RSubtitle& r) { r.editable = !r.editable; });
+    setRowsEditable(EditorHistory::idsOf(rows), [](bool editable) { return !editable; });
+}
+
+void TaskEditorViewModel::noteTypingRefused(const void* field, qint64 rowId, const ObjectStoreError& error) {
+    LogMan::app().error(QStringLiteral("typing not stored, kept in its field: ") + error.message());
+    m_refusedTyping.insert(field, rowId);
+    if (std::exchange(m_toldRefusedTyping, true))
+        return;
+    raiseToast(QStringLiteral("⚠️ ") + StoreFailure::sentence(error));
+}
+
+void TaskEditorViewModel::noteTypingStored(const void* field) {
+    m_refusedTyping.remove(field);
+    m_toldRefusedTyping = false;
+}
+
+bool TaskEditorViewModel::holdsRefusedTyping(qint64 rowId) const {
+    for (const qint64 id : m_refusedTyping)
+        if (id == rowId)
+            return true;
+    return false;
+}
+
+void TaskEditorViewModel::setRowsEditable(const QList<qint64>& rowIds, const std::function<bool(bool)>& to) {
+    QHash<qint64, bool> flags;
+    for (const qint64 id : rowIds)
+        if (const RSubtitle* row = m_rows->rowWithId(id))
+            // A row whose field holds typing the store refused stays open with it.
+            if (const bool editable = to(row->editable); editable || !holdsRefusedTyping(id))
+                flags.insert(id, editable);
+    if (flags.isEmpty())
+        return;
+    m_rows->releaseEditable(rowIds);
+    try {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (auto flag = flags.cbegin(); flag != flags.cend(); ++flag) {
+                if (auto stored = ObjectStore::object<RSubtitle>(flag.key()); stored && stored->editable != *flag) {
+                    stored->editable = *flag;
+                    txn.update(*stored);
+                }
+            }
+        });
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().warn(QStringLiteral("rows' editing flag held in memory, the store refused it: ") +
+                           error.message());
+        m_rows->holdEditable(flags);
+    }
 }
 
 void TaskEditorViewModel::clearRowMarks(bool selectedOnly) {

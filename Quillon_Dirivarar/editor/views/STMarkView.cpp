@@ -168,10 +168,6 @@ void toggleBookmark(RSubtitle& row) {
     row.running = false;
 }
 
-void endEditing(RSubtitle& row) {
-    row.editable = false;
-}
-
 bool writeRow(qint64 rowId, const std::function<void(RSubtitle&)>& change) {
     try {
         bool found = false;

@@ -51,7 +51,6 @@ QString detailsLog(const RSubtitle& row, STMarkIcon::Kind kind);
 void clearIcon(RSubtitle& row, STMarkIcon::Kind kind);
 void cleanDetails(RSubtitle& row, STMarkIcon::Kind kind);
 void toggleBookmark(RSubtitle& row);
-void endEditing(RSubtitle& row);
 // Reads the row, applies the change and writes it in one transaction; a
 // failed write is reported and leaves the row as it was. False when it failed
 // or the row is gone.

@@ -739,7 +739,7 @@ bool SubtitleRowDelegate::clickMark(const RSubtitle& row, const QRect& cell, con
             m_model.editor().recordRowStep({row.id}, [&] { STMarkView::writeRow(row.id, STMarkView::toggleBookmark); });
             return true;
         case MarkPart::Kind::pencil:
-            STMarkView::writeRow(row.id, STMarkView::endEditing);
+            m_model.editor().setRowsEditable({row.id}, [](bool) { return false; });
             return true;
         case MarkPart::Kind::icon:
             if (STMarkView::opensDetails(part.icon.kind)) {

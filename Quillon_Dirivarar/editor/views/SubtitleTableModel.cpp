@@ -42,6 +42,12 @@ SubtitleTableModel::SubtitleTableModel(TaskEditorViewModel& editor, QObject* par
     m_fetched = std::min(totalRows(), kPageSize);
     connect(&m_editor.rowSet(), &EditorRows::rowsTouched, this,
             [this](const QList<qint64>& keys, bool reordered) { takeTouched(keys, reordered); });
+    // A row opened or closed for editing without a commit: repainted (moved
+    // where the table sorts by the marks), with no change of the rows to follow.
+    connect(&m_editor.rowSet(), &EditorRows::editingHeld, this, [this](const QList<qint64>& keys) {
+        if (!repaintInPlace(keys))
+            resync(keys);
+    });
     // A change of the query (another task, a search) arrives without a commit.
     connect(&m_editor, &TaskEditorViewModel::rowsChanged, this, [this] {
         if (std::exchange(m_tookCommit, false))

@@ -305,9 +305,12 @@ void SubtitleTableView::syncRowEditors(int first, int last) {
     for (int position = std::max(first, 0); position <= last; ++position) {
         const RSubtitle* row = m_model->rowAt(position);
         const QModelIndex index = m_model->index(position, section);
-        const bool wanted = row && !row->virtual_ && row->editable && !editMode;
-        const qint64 id = wanted ? row->id : -1;
+        const bool editing = row && !row->virtual_ && row->editable && !editMode;
         const bool open = isPersistentEditorOpen(index);
+        // A field holding typing the store refused stays open with it.
+        const bool keeps = row && m_editor.holdsRefusedTyping(row->id);
+        const bool wanted = editing || (keeps && open);
+        const qint64 id = wanted ? row->id : -1;
         if (wanted && !open) {
             // The text's first: the delegate knows which line of it was double-clicked.
             openPersistentEditor(index);
@@ -318,8 +321,10 @@ void SubtitleTableView::syncRowEditors(int first, int last) {
         } else if (!wanted && open) {
             closePersistentEditor(index);
         }
-        if (timeSection >= 0)
-            syncTimeEditor(m_model->index(position, timeSection), id);
+        if (timeSection >= 0) {
+            const QModelIndex time = m_model->index(position, timeSection);
+            syncTimeEditor(time, editing || (keeps && isPersistentEditorOpen(time)) ? row->id : -1);
+        }
     }
 }
 
@@ -355,6 +360,40 @@ void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
             QMetaObject::invokeMethod(editor, "endEditing");
             return;
         }
+    }
+    // A field whose typing the store refused (a full disk) keeps it: it is
+    // written once more, and refused again the field stays open in its
+    // cell, whatever closes it (another row clicked in edit mode, the focus
+    // leaving), as a persistent editor the view no longer edits with. It
+    // closes once its typing is stored and the focus has left it.
+    const QModelIndex index = editor ? indexAt(editor->geometry().center()) : QModelIndex();
+    const qint64 rowId = index.isValid() ? index.data(SubtitleTableModel::RowIdRole).toLongLong() : -1;
+    if (rowId >= 0 && m_editor.holdsRefusedTyping(rowId) &&
+        editor->metaObject()->indexOfMethod("storeTypingAgain()") >= 0)
+        QMetaObject::invokeMethod(editor, "storeTypingAgain");
+    m_keptEditors.removeAll(nullptr);
+    const bool kept = m_keptEditors.contains(editor);
+    if (rowId >= 0 && m_editor.holdsRefusedTyping(rowId)) {
+        if (!kept) {
+            openPersistentEditor(index); // the open editor, kept
+            m_keptEditors.append(editor);
+            setState(NoState);
+        }
+        return;
+    }
+    if (kept) {
+        // Kept for its typing alone, now stored: it closes as the focus
+        // leaves it, unless it is its row's own field (a row in editing).
+        if (editor->hasFocus())
+            return;
+        m_keptEditors.removeAll(editor);
+        const RSubtitle* row = m_model->rowAt(index.row());
+        const TableColumn column = m_model->columnAt(index.column());
+        const bool rowsOwn = row && row->editable && !m_delegate->settings().editMode &&
+                             (column == TableColumn::subtitle || column == TableColumn::timestamp);
+        if (!rowsOwn)
+            closePersistentEditor(index);
+        return;
     }
     QTableView::closeEditor(editor, hint);
 }

@@ -4,6 +4,7 @@
 #include "editor/views/STMarkView.h"
 #include "editor/views/SubtitleRowDelegate.h"
 
+#include <QPointer>
 #include <QTableView>
 
 #include <functional>
@@ -78,6 +79,8 @@ private:
     // The time cell's editor open while the row is in editing (editingRowId,
     // -1 while it is not), and given the keyboard when its cell was double-clicked.
     void syncTimeEditor(const QModelIndex& index, qint64 editingRowId);
+    // Editors kept open for typing the store refused (closeEditor).
+    QList<QPointer<QWidget>> m_keptEditors;
 
     TaskEditorViewModel& m_editor;
     SubtitleTableModel* m_model = nullptr;

@@ -343,7 +343,9 @@ bool onDoubleClick(TaskEditorViewModel& editor, const QSet<qint64>& rowIds, bool
         if (onOpen)
             onOpen(row->id);
     }
-    return STMarkView::writeRow(row->id, [](RSubtitle& r) { r.editable = !r.editable; });
+    // The row opens (or closes) whether or not the store takes its flag.
+    editor.setRowsEditable({row->id}, [](bool editable) { return !editable; });
+    return true;
 }
 
 } // namespace TableRightContextMenu

@@ -8,6 +8,7 @@
 #include "editor/windows/WindowChrome.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
@@ -27,17 +28,33 @@ bool editMode() {
     return SettingsStore::read(SettingsKey::editor_edit_mode);
 }
 
-// Writes a change to the stored row, in a write of its own; a failure is
-// reported through the editor and leaves the row as it was.
-template <class F> bool writeRow(TaskEditorViewModel* editor, qint64 rowId, F&& change) {
-    return storeOrReport(editor, [&] {
+// Stores what a field typed into its row, in a write of its own. A write
+// the store refuses leaves the typing in the field and the row open; the
+// person is told once (TaskEditorViewModel::noteTypingRefused).
+template <class F> bool storeTyping(const void* field, TaskEditorViewModel* editor, qint64 rowId, F&& change) {
+    try {
         ObjectStore::write([&](WriteTxn& txn) {
             if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
                 change(*stored);
                 txn.update(*stored);
             }
         });
-    });
+    } catch (const ObjectStoreError& error) {
+        if (editor)
+            editor->noteTypingRefused(field, rowId, error);
+        else
+            LogMan::app().error(QStringLiteral("typing not stored: ") + error.message());
+        return false;
+    }
+    if (editor)
+        editor->noteTypingStored(field);
+    return true;
+}
+
+// The row leaves editing, unless a field of it holds typing the store refused.
+void leaveEditing(TaskEditorViewModel* editor, qint64 rowId) {
+    if (editor)
+        editor->setRowsEditable({rowId}, [](bool) { return false; });
 }
 
 QFont rowFont(const QFont& base, const QString& family) {
@@ -65,7 +82,7 @@ void scheduleFocusLostCheck(TaskEditorViewModel* editor, qint64 rowId) {
             return;
         if (!model->isTextFieldFocused) {
             LogMan::app().trace(QStringLiteral("textfield focused lost"));
-            writeRow(model.data(), rowId, [](RSubtitle& r) { r.editable = false; });
+            leaveEditing(model.data(), rowId);
         } else {
             LogMan::app().trace(QStringLiteral("textfield still in editing"));
         }
@@ -120,15 +137,19 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     moveCursor(QTextCursor::End);
     // The row carries the text at every change; the undo step opens before
     // the first of them and closes at the end of the edit.
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_held.text(*this);
-        m_step.open();
-        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, &RowTextField::storeTypingAgain);
 }
 
 RowTextField::~RowTextField() {
     reportFocusLossOnDelete();
+    if (m_editor)
+        m_editor->noteFieldGone(this);
+}
+
+void RowTextField::storeTypingAgain() {
+    const QString text = m_held.text(*this);
+    m_step.open();
+    storeTyping(this, m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
 }
 
 void RowTextField::focusIfEditing() {
@@ -153,8 +174,10 @@ void RowTextField::focusChanged(bool focused) {
         return;
     // The edit ends with the focus, whatever the mode; the row's own record
     // of its text edits is kept only for a row in editing outside edit mode.
-    const auto stored = editMode() ? std::nullopt : ObjectStore::object<RSubtitle>(m_rowId);
-    if (!stored || !stored->editable) {
+    if (editor->holdsRefusedTyping(m_rowId))
+        storeTypingAgain();
+    const auto shown = editMode() ? std::nullopt : editor->row(m_rowId);
+    if (!shown || !shown->editable) {
         m_step.close();
         return;
     }
@@ -163,9 +186,14 @@ void RowTextField::focusChanged(bool focused) {
 }
 
 void RowTextField::endEditing() {
-    if (editMode())
+    if (editMode() || !m_editor)
         return;
-    writeRow(m_editor.data(), m_rowId, [](RSubtitle& r) { r.editable = false; });
+    // Typing the store refused stays in the field, the row in editing.
+    if (m_editor->holdsRefusedTyping(m_rowId))
+        storeTypingAgain();
+    if (m_editor->holdsRefusedTyping(m_rowId))
+        return;
+    leaveEditing(m_editor.data(), m_rowId);
     if (m_editor) {
         m_editor->isTextFieldFocused = false;
         announce(m_editor);
@@ -211,15 +239,19 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     setTabChangesFocus(true);
     m_held.setText(*this, row.text1);
     moveCursor(QTextCursor::End);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = m_held.text(*this);
-        m_step.open();
-        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
-    });
+    connect(this, &QPlainTextEdit::textChanged, this, &RowTranslationField::storeTypingAgain);
 }
 
 RowTranslationField::~RowTranslationField() {
     reportFocusLossOnDelete();
+    if (m_editor)
+        m_editor->noteFieldGone(this);
+}
+
+void RowTranslationField::storeTypingAgain() {
+    const QString text = m_held.text(*this);
+    m_step.open();
+    storeTyping(this, m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
 }
 
 void RowTranslationField::focusChanged(bool focused) {
@@ -230,8 +262,11 @@ void RowTranslationField::focusChanged(bool focused) {
         editor->isTextFieldFocused = focused;
     editor->isTextFieldFocusedTranslate = focused;
     announce(editor);
-    if (!focused)
+    if (!focused) {
+        if (editor->holdsRefusedTyping(m_rowId))
+            storeTypingAgain();
         m_step.close();
+    }
     scheduleFocusLostCheck(editor, m_rowId);
 }
 
@@ -240,10 +275,14 @@ void RowTranslationField::keyPressEvent(QKeyEvent* event) {
     if ((isReturn(event) && !lineBreak) || event->key() == Qt::Key_Escape) {
         // As in the text's field: in the table's edit mode Return ends nothing.
         event->accept();
-        if (editMode())
+        if (editMode() || !m_editor)
+            return;
+        if (m_editor->holdsRefusedTyping(m_rowId))
+            storeTypingAgain();
+        if (m_editor->holdsRefusedTyping(m_rowId))
             return;
         m_step.close();
-        writeRow(m_editor.data(), m_rowId, [](RSubtitle& r) { r.editable = false; });
+        leaveEditing(m_editor.data(), m_rowId);
         if (m_editor) {
             m_editor->isTextFieldFocused = false;
             m_editor->isTextFieldFocusedTranslate = false;
@@ -260,19 +299,27 @@ SpeakerField::SpeakerField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     : FocusReportingField<QLineEdit>(parent), m_rowId(row.id), m_editor(&editor), m_step(editor, row.id) {
     setObjectName(QStringLiteral("speakerField"));
     setText(row.speaker);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_step.open();
-        writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.speaker = text; });
-    });
+    connect(this, &QLineEdit::textEdited, this, &SpeakerField::storeTypingAgain);
 }
 
 SpeakerField::~SpeakerField() {
     reportFocusLossOnDelete();
+    if (m_editor)
+        m_editor->noteFieldGone(this);
+}
+
+void SpeakerField::storeTypingAgain() {
+    const QString name = text();
+    m_step.open();
+    storeTyping(this, m_editor.data(), m_rowId, [&](RSubtitle& r) { r.speaker = name; });
 }
 
 void SpeakerField::focusChanged(bool focused) {
-    if (!focused)
+    if (!focused) {
+        if (m_editor && m_editor->holdsRefusedTyping(m_rowId))
+            storeTypingAgain();
         m_step.close();
+    }
     if (m_editor) {
         m_editor->isTextFieldFocused = focused;
         announce(m_editor);
@@ -360,6 +407,8 @@ TimeRangeField::TimeRangeField(const RSubtitle& row, TaskEditorViewModel& editor
 
 TimeRangeField::~TimeRangeField() {
     reportFocusLossOnDelete();
+    if (m_editor)
+        m_editor->noteFieldGone(this);
 }
 
 QString TimeRangeField::storedText() const {
@@ -375,9 +424,12 @@ bool TimeRangeField::commitTimeRange() {
         return false;
     try {
         // The four fields of the range are one step of the editor's undo history.
-        if (!storeOrReport(m_editor.data(),
-                           [&] { m_editor->recordRowStep({m_rowId}, [&] { RowTimeEdit::commit(*stored, text()); }); }))
-            return false;
+        m_editor->recordRowStep({m_rowId}, [&] { RowTimeEdit::commit(*stored, text()); });
+        m_editor->noteTypingStored(this);
+    } catch (const ObjectStoreError& error) {
+        // The typed range stays in the field, the row in editing.
+        m_editor->noteTypingRefused(this, m_rowId, error);
+        return false;
     } catch (const DomainError& error) {
         m_editor->raiseToast(QStringLiteral("⚠️ ") + error.localizedDescription());
         return false;
@@ -407,6 +459,8 @@ void TimeRangeField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         // The typed text was never stored: the field shows the stored range again.
         setText(storedText());
+        if (m_editor)
+            m_editor->noteFieldGone(this);
         event->accept();
         return;
     }

@@ -129,6 +129,9 @@ public:
     Q_INVOKABLE void endEditing();
     // Records the edit when the text differs from the start text.
     void commitEdit();
+    // Writes the field's text to the row (each change does; typing the
+    // store refused is written again as the edit ends or the table would close the field).
+    Q_INVOKABLE void storeTypingAgain();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -154,6 +157,7 @@ public:
     ~RowTranslationField() override;
 
     void focusChanged(bool focused) override;
+    Q_INVOKABLE void storeTypingAgain();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -174,6 +178,7 @@ public:
     ~SpeakerField() override;
 
     void focusChanged(bool focused) override;
+    Q_INVOKABLE void storeTypingAgain();
 
 private:
     qint64 m_rowId;

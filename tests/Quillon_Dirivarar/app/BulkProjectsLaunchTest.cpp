@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Work on many projects at once, as the launch wires it: deleting 600
-// selected projects goes a slice at a time with its progress shown, the
-// window turning meanwhile, and its Cancel stops it where it is.
+// Work on many projects at once, as the launch wires it: deleting,
+// resetting, moving to a group and the batch start of 600 selected projects
+// go a slice at a time with their progress shown, the window turning
+// meanwhile, and Cancel stops them where they are.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
@@ -12,6 +13,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shell/ShellState.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
@@ -25,16 +27,17 @@ namespace {
 
 constexpr int kBulkProjects = 600;
 
-QList<RProject> addBulkProjects(const QString& prefix, const std::optional<RProjectGroup>& group) {
+QList<RProject> addBulkProjects(const QString& prefix, const std::optional<RProjectGroup>& group,
+                                ProjectState state = ProjectState::finished, int count = kBulkProjects) {
     QList<RProject> added;
     qint64 rowId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
     ObjectStore::write([&](WriteTxn& t) {
-        for (int i = 0; i < kBulkProjects; ++i) {
+        for (int i = 0; i < count; ++i) {
             RProject p;
             p.projectId = prefix + QString::number(i);
             p.fileName = QStringLiteral("talk %1.m4a").arg(i);
             p.createTime = QDateTime::currentDateTime();
-            p.state = ProjectState::finished;
+            p.state = state;
             // In the group the sidebar shows, as projects added now would be.
             if (group)
                 p.group = Link<RProjectGroup>::to(*group);
@@ -137,6 +140,122 @@ TEST_F(BulkProjectsLaunchTest, DeletingSixHundredProjectsShowsProgressAndCancels
                                                 .where(QStringLiteral("projectId"), QStringLiteral("bulk-1"))
                                                 .where(QStringLiteral("state"), SubtitleState::normal)),
               0);
+}
+
+// Reset, Move to a group and Batch Start over many selected projects (more
+// than 600 where 600 go by before the progress window's first 0.3 s), each as
+// the person chooses it: the progress window names the work and counts up
+// while the event loop turns, and its Cancel stops the work between two
+// projects. Each project is then wholly done or wholly as it was, and the
+// list shows them as stored.
+TEST_F(BulkProjectsLaunchTest, ResetMoveAndBatchStartOfManyShowProgressAndCancel) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    GlobalViewModel& global = session().pipeline().global();
+    RProjectGroup target;
+    target.groupId = QStringLiteral("bulk-target-group");
+    target.groupName = QStringLiteral("Moved here");
+    ObjectStore::write([&](WriteTxn& t) { t.put(target); });
+    session().pipeline().groups().reloadGroups();
+    const auto stored = [](const RProject& p) {
+        return ObjectStore::object<RProject>(p.projectId).value_or(RProject());
+    };
+    const struct {
+        const char* name;
+        ProjectState made;
+        int count;
+        QString label;
+        std::function<void()> choose;
+        // Wholly done; otherwise the project must be wholly as it was.
+        std::function<bool(const RProject&)> done;
+        std::function<bool(const RProject&)> untouched;
+    } cases[] = {
+        {"reset", ProjectState::finished, 4000, Texts::textResettingProjects(),
+         [] { session().shell().resetSelectedProjects(); },
+         [&](const RProject& p) {
+             const RProject now = stored(p);
+             return now.state == ProjectState::inited && !now.latestTask.key() &&
+                    ObjectStore::object<RTask>(p.projectId + QStringLiteral("-task"))->state == TaskState::deleted;
+         },
+         [&](const RProject& p) {
+             const RProject now = stored(p);
+             return now.state == ProjectState::finished && now.latestTask.key() &&
+                    ObjectStore::object<RTask>(p.projectId + QStringLiteral("-task"))->state == TaskState::finished;
+         }},
+        {"move to a group", ProjectState::finished, 2000, Texts::textMovingProjects(),
+         [&] { session().pipeline().groups().moveSelectedProjects(target); },
+         [&](const RProject& p) { return stored(p).group.key() == target.groupId; },
+         [&](const RProject& p) { return stored(p).group.key() == p.group.key(); }},
+        {"batch start", ProjectState::waitExec, 2000, Texts::textQueuingProjects(),
+         [] { session().shell().batchStart(); },
+         [&](const RProject& p) { return stored(p).state == ProjectState::queued; },
+         [&](const RProject& p) { return stored(p).state == ProjectState::waitExec; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prefix = QStringLiteral("bulk-%1-").arg(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        const QList<RProject> projects =
+            addBulkProjects(prefix, session().pipeline().groups().selectedGroup, c.made, c.count);
+        global.reloadProjects();
+        global.selection.clear();
+        for (const RProject& p : projects)
+            global.selection.insert(p.projectId);
+        emit global.changed();
+        qsizetype turns = 0;
+        QTimer turning;
+        QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+        turning.start(10);
+        {
+            // The question before a reset is answered; the progress window stays.
+            ModalCloser closer(true);
+            c.choose();
+        }
+        ASSERT_TRUE(global.isBulkWorkRunning());
+        const qsizetype turnsBefore = turns;
+        QProgressDialog* progress = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (progress = shownWorkProgress()) != nullptr; }, 30000))
+            << "no progress window; the work " << (global.isBulkWorkRunning() ? "runs" : "ended") << ", "
+            << std::count_if(projects.begin(), projects.end(), c.done) << " done";
+        EXPECT_EQ(progress->labelText(), c.label);
+        EXPECT_EQ(progress->maximum(), c.count);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 30000));
+        EXPECT_GT(turns, turnsBefore) << "the event loop did not turn while the work ran";
+        ASSERT_TRUE(global.isBulkWorkRunning()) << "all was done before Cancel could be pressed";
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        ASSERT_TRUE(cancel);
+        cancel->click();
+        // What the batch's first project asks as it starts (which model, its
+        // media made up) is answered.
+        ModalCloser closer(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 15000));
+        EXPECT_TRUE(QTest::qWaitFor([] { return shownWorkProgress() == nullptr; }, 15000));
+
+        // The batch start sets off its first project once the queuing ends:
+        // that one may be under way.
+        qsizetype done = 0;
+        qsizetype neither = 0;
+        for (const RProject& p : projects) {
+            if (c.done(p))
+                ++done;
+            else if (!c.untouched(p))
+                ++neither;
+        }
+        EXPECT_LE(neither, c.made == ProjectState::waitExec ? 1 : 0) << "projects half done";
+        EXPECT_GT(done, 0);
+        EXPECT_LT(done, c.count);
+        // The list shows the projects as stored.
+        for (const RProject& p : global.projects)
+            if (p.projectId.startsWith(prefix)) {
+                EXPECT_EQ(p.state, stored(p).state) << p.projectId.toStdString();
+            }
+
+        // Gone again, so that nothing of them runs or waits for the next case.
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const RProject& p : projects)
+                t.modify<RProject>(p.projectId, [](RProject& r) { r.state = ProjectState::deleted; });
+        });
+        global.reloadProjects();
+        ASSERT_TRUE(waitUntilTheRunQueueRests());
+    }
 }
 
 } // namespace

@@ -3,21 +3,37 @@
 // own that fills while work runs: a transcription whose rows cannot be
 // stored ends at once as failed, says why, keeps what it had and starts again
 // once there is room; its row shows the Transcribe and Editor buttons again.
+// In an editor on a full or read-only data folder a row still opens for
+// editing, and what the person types stays in its field, told once.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
+#include "app/AppEditorWin.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "data/RModel.h"
 #include "data/RProject.h"
+#include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableView.h"
+#include "editor/views/TaskEditorView.h"
+#include "editor/windows/CellEditors.h"
+#include "editor/windows/TuneWin.h"
+#include "editorwin/ProjectEditorSession.h"
+#include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/StoreReserve.h"
+#include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_Editor.h"
 #include "shared/AppPaths.h"
+#include "shared/StoreFailure.h"
 #include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
+#include "shell/views/MainWin.h"
 #include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
@@ -29,6 +45,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -128,6 +145,41 @@ protected:
         });
         session().pipeline().global().reloadProjects();
         return id;
+    }
+
+    // The project's editor, open in the main window's tabs, once its table shows.
+    static ProjectEditorWin* editorWindow(const QString& id) {
+        return qobject_cast<ProjectEditorWin*>(session().mainWindow().tabHost()->page(id));
+    }
+    static SubtitleTableView* openEditor(const QString& id) {
+        const auto project = ObjectStore::object<RProject>(id);
+        const auto task = ObjectStore::object<RTask>(id + QStringLiteral("-task"));
+        if (!project || !task)
+            return nullptr;
+        bringTheMainWindowForward();
+        session().editors().open(*project, *task, false, std::nullopt);
+        if (!QTest::qWaitFor([&] { return editorWindow(id) != nullptr; }, 30000) ||
+            !QTest::qWaitForWindowActive(editorWindow(id)->window()))
+            return nullptr;
+        SubtitleTableView* table = nullptr;
+        (void)QTest::qWaitFor(
+            [&] {
+                auto* column = editorWindow(id)->findChild<TaskEditorView*>();
+                table = column ? column->table() : nullptr;
+                return table && table->isVisible();
+            },
+            30000);
+        // The player's subtitles were written as the editor opened (on a
+        // full disk the person would be told that the player cannot show them).
+        TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+        if (!QTest::qWaitFor([&] { return vm.exportSRTToProjectSandboxCount > 0; }, 15000))
+            return nullptr;
+        return table;
+    }
+    static void closeEditor(const QString& id) {
+        QPointer<ProjectEditorWin> closing = editorWindow(id);
+        session().mainWindow().tabHost()->closePage(id);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 5000));
     }
 
     static RProject project(const QString& id) { return ObjectStore::object<RProject>(id).value_or(RProject()); }
@@ -250,6 +302,191 @@ TEST_F(FullDataDiskLaunchTest, ARunThatCannotStoreItsStartLeavesTheQueueFree) {
     global.startProject(project(id), true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return latestTask(id) && latestTask(id)->state == TaskState::finished; }, 60000))
         << "alerts " << alerts.join(u'|').toStdString();
+}
+
+// An editor on a data folder that takes no writes (a full disk). A double click on a row's text opens its field (the
+// open row is the person's need of the moment, not a change to store); the
+// typing stays in its field when Return is pressed, another row clicked or
+// the focus lost, in the table's edit mode too; the person is told once that
+// the change was not saved, not at each key or row. With the folder taking
+// writes again, the field's text is stored and the field closes as it does.
+TEST_F(FullDataDiskLaunchTest, TypingTheStoreRefusesStaysInItsFieldAndIsToldOnce) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const struct {
+        const char* name;
+        bool editMode;
+    } cases[] = {
+        {"double click on a full disk", false},
+        {"edit mode on a full disk", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsStore::write(SettingsKey::editor_edit_mode, c.editMode);
+        const QString id = addTranscribedProject(QString::fromLatin1(c.name));
+        const auto window = [&] { return editorWindow(id); };
+        SubtitleTableView* table = openEditor(id);
+        ASSERT_NE(table, nullptr);
+        TaskEditorViewModel& vm = *window()->session().taskEditor();
+        const QList<RSubtitle> rows = vm.sortedRows();
+        ASSERT_EQ(rows.size(), 2);
+        const auto centre = [&](qint64 rowId) { return table->visualRect(table->indexOfRow(rowId)).center(); };
+        const auto fieldOf = [&](qint64 rowId) {
+            return qobject_cast<RowTextField*>(table->indexWidget(table->indexOfRow(rowId)));
+        };
+        const auto focused = [] { return qobject_cast<RowTextField*>(QApplication::focusWidget()); };
+        // Opens the row's text field as the mode does it, and waits for it to take the keyboard.
+        const auto open = [&](qint64 rowId) -> RowTextField* {
+            if (c.editMode) {
+                vm.selectOnlyRow(*vm.row(rowId));
+                QTest::qWait(QApplication::doubleClickInterval() + 50);
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre(rowId));
+            } else {
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, centre(rowId));
+            }
+            RowTextField* field = nullptr;
+            const bool shown = QTest::qWaitFor(
+                [&] {
+                    field = focused();
+                    return field && field->rowId() == rowId;
+                },
+                5000);
+            if (!shown)
+                ADD_FAILURE() << "no text field took the keyboard; the row is "
+                              << (vm.row(rowId) && vm.row(rowId)->editable ? "open" : "closed") << ", the focus on "
+                              << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                                              : "nothing")
+                              << "; alerts: " << alerts.join(u'|').toStdString() << "; selected "
+                              << vm.stSelection().contains(rowId) << " widget "
+                              << (table->indexWidget(table->indexOfRow(rowId)) != nullptr);
+            return shown ? field : nullptr;
+        };
+        const QString told = QStringLiteral("⚠️ ") +
+                             Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+
+        QSignalSpy toasts(&vm, &TaskEditorViewModel::toastRequested);
+        alerts.clear();
+        fill();
+        RowTextField* field = open(rows.at(0).id);
+        ASSERT_NE(field, nullptr);
+        QTest::keyClicks(field, QStringLiteral(" typed"));
+        const QString typed = rows.at(0).text + QStringLiteral(" typed");
+        EXPECT_EQ(field->toPlainText(), typed);
+        if (!c.editMode)
+            QTest::keyClick(field, Qt::Key_Return);
+        // Another row clicked: the first keeps its field and its typing,
+        // past the second in which a row left by the focus closes.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre(rows.at(1).id));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm.stSelection() == QSet<qint64>{rows.at(1).id}; }, 5000));
+        QTest::qWait(1300);
+        QPointer<RowTextField> kept = fieldOf(rows.at(0).id);
+        ASSERT_TRUE(kept) << "the field with the typing closed";
+        EXPECT_TRUE(kept->isVisible());
+        EXPECT_EQ(kept->toPlainText(), typed);
+        EXPECT_EQ(ObjectStore::object<RSubtitle>(rows.at(0).id)->text, rows.at(0).text);
+        // Typing in a second row is refused as well, and not told again.
+        if (RowTextField* second = open(rows.at(1).id)) {
+            QTest::keyClicks(second, QStringLiteral(" too"));
+            EXPECT_EQ(second->toPlainText(), rows.at(1).text + QStringLiteral(" too"));
+        }
+        EXPECT_EQ(toasts.size(), 1);
+        if (!toasts.isEmpty()) {
+            EXPECT_EQ(toasts.first().first().toString(), told);
+        }
+        QTest::qWait(300);
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+
+        // Writes are taken again: the kept field's typing is stored as it
+        // ends, and the field closes as a field does.
+        makeRoom();
+        ASSERT_TRUE(kept);
+        kept->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == kept; }, 5000));
+        QTest::keyClicks(kept, QStringLiteral("!"));
+        EXPECT_EQ(ObjectStore::object<RSubtitle>(rows.at(0).id)->text, typed + QStringLiteral("!"));
+        if (c.editMode)
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, centre(rows.at(1).id));
+        else
+            QTest::keyClick(kept, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return kept.isNull() || !kept->isVisible(); }, 5000))
+            << "the field stayed open with its typing stored";
+        EXPECT_EQ(toasts.size(), 1);
+
+        closeEditor(id);
+    }
+    SettingsStore::write(SettingsKey::editor_edit_mode, false);
+}
+
+// Tune's Done (its button, Ctrl+Return) over rows the store refuses to
+// rewrite: the window stays with the text as typed and the person reads
+// why, once: the toast of the editor, no alert besides.
+TEST_F(FullDataDiskLaunchTest, TuneDoneOnAFullDiskIsToldOnceAndKeepsTheText) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    for (const bool byKeys : {false, true}) {
+        SCOPED_TRACE(byKeys ? "Ctrl+Return" : "Done");
+        const QString id = addTranscribedProject(byKeys ? QStringLiteral("tune by keys on a full disk")
+                                                        : QStringLiteral("tune on a full disk"));
+        ASSERT_NE(openEditor(id), nullptr);
+        TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+        const QList<RSubtitle> rows = vm.sortedRows();
+        vm.setStSelection({rows.at(0).id, rows.at(1).id});
+        vm.openTuneWindow();
+        TuneWin* tune = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* widget : QApplication::topLevelWidgets())
+                    if (auto* win = qobject_cast<TuneWin*>(widget); win && win->isVisible())
+                        tune = win;
+                return tune != nullptr;
+            },
+            15000));
+        auto* view = tune->findChild<TuneRowsView*>();
+        ASSERT_NE(view, nullptr);
+        const QString typed = QStringLiteral("one line\nanother line\na third");
+        view->textEditor()->setPlainText(typed);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tune));
+        view->textEditor()->setFocus();
+
+        QSignalSpy toasts(&vm, &TaskEditorViewModel::toastRequested);
+        alerts.clear();
+        fill();
+        if (byKeys)
+            QTest::keyClick(view->textEditor(), Qt::Key_Return, Qt::ControlModifier);
+        else
+            QTest::mouseClick(view->doneButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty() || !alerts.isEmpty(); }, 5000));
+        QTest::qWait(500); // an alert of the same failure would show meanwhile
+        EXPECT_EQ(toasts.size(), 1);
+        if (!toasts.isEmpty()) {
+            EXPECT_EQ(toasts.first().first().toString(),
+                      QStringLiteral("⚠️ ") +
+                          Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull()));
+        }
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+        EXPECT_TRUE(tune->isVisible());
+        EXPECT_EQ(view->textEditor()->toPlainText(), typed);
+        EXPECT_EQ(ObjectStore::object<RSubtitle>(rows.at(0).id)->text, rows.at(0).text);
+        makeRoom();
+        tune->close();
+        closeEditor(id);
+    }
+}
+
+// A file added on a full disk is a change that failed: the person reads it
+// once, the list holds no half-made project, and nothing else is told.
+TEST_F(FullDataDiskLaunchTest, AFileAddedOnAFullDiskIsToldOnce) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString tone = makeTone(QStringLiteral("added on a full disk.wav"));
+    const qsizetype before = ObjectStore::count<RProject>(Query());
+    alerts.clear();
+    fill();
+    // As the menu's Add does it, from the event loop.
+    QTimer::singleShot(0, &session().mainWindow(),
+                       [tone] { session().shell().addLocations({QUrl::fromLocalFile(tone)}); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 15000));
+    QTest::qWait(1000);
+    EXPECT_EQ(alerts,
+              QStringList{Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull())});
+    EXPECT_EQ(ObjectStore::count<RProject>(Query()), before);
 }
 
 } // namespace
