@@ -78,6 +78,8 @@ private:
     // The time cell's editor open while the row is in editing (editingRowId,
     // -1 while it is not), and given the keyboard when its cell was double-clicked.
     void syncTimeEditor(const QModelIndex& index, qint64 editingRowId);
+    // An open cell editor shows what its row holds now (its followStoredRow()).
+    static void followStoredRow(QWidget* editor);
 
     TaskEditorViewModel& m_editor;
     SubtitleTableModel* m_model = nullptr;

@@ -20,6 +20,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 
@@ -76,6 +79,16 @@ bool isReturn(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// A text box given the row's text again, its cursor kept where it was as far
+// as the new text reaches.
+void showAgain(QPlainTextEdit& box, EditedText& held, const QString& text) {
+    const int at = box.textCursor().position();
+    held.setText(box, text);
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(std::min<int>(at, int(EditedText::heldLength(box))));
+    box.setTextCursor(cursor);
+}
+
 } // namespace
 
 // --- Undo step of an edit ----------------------------------------------------------
@@ -121,10 +134,24 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     // The row carries the text at every change; the undo step opens before
     // the first of them and closes at the end of the edit.
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_following)
+            return;
         const QString text = m_held.text(*this);
         m_step.open();
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text = text; });
     });
+}
+
+void RowTextField::followStoredRow() {
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->text == m_held.text(*this))
+        return;
+    // What was typed so far ends its undo step; the row's new text starts the next edit.
+    m_step.close();
+    m_following = true;
+    showAgain(*this, m_held, stored->text);
+    m_following = false;
+    m_srcText = stored->text;
 }
 
 RowTextField::~RowTextField() {
@@ -212,10 +239,22 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     m_held.setText(*this, row.text1);
     moveCursor(QTextCursor::End);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_following)
+            return;
         const QString text = m_held.text(*this);
         m_step.open();
         writeRow(m_editor.data(), m_rowId, [&](RSubtitle& r) { r.text1 = text; });
     });
+}
+
+void RowTranslationField::followStoredRow() {
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->text1 == m_held.text(*this))
+        return;
+    m_step.close();
+    m_following = true;
+    showAgain(*this, m_held, stored->text1);
+    m_following = false;
 }
 
 RowTranslationField::~RowTranslationField() {
@@ -270,6 +309,16 @@ SpeakerField::~SpeakerField() {
     reportFocusLossOnDelete();
 }
 
+void SpeakerField::followStoredRow() {
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->speaker == text())
+        return;
+    m_step.close();
+    const int at = cursorPosition();
+    setText(stored->speaker); // textEdited is the person's typing alone
+    setCursorPosition(std::min<int>(at, int(stored->speaker.size())));
+}
+
 void SpeakerField::focusChanged(bool focused) {
     if (!focused)
         m_step.close();
@@ -307,7 +356,8 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
     }
     // The editor starts from the stored memo; typing alone writes nothing.
     const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    m_held.setText(*m_text, stored ? stored->memo : row.memo);
+    m_shownMemo = stored ? stored->memo : row.memo;
+    m_held.setText(*m_text, m_shownMemo);
     m_text->installEventFilter(this);
     layout->addWidget(m_text, 1);
 
@@ -333,6 +383,16 @@ void MemoEditor::saveMemo() {
     announce(m_editor);
 }
 
+void MemoEditor::followStoredRow() {
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->memo == m_shownMemo)
+        return;
+    const bool typed = m_held.text(*m_text) != m_shownMemo;
+    m_shownMemo = stored->memo;
+    if (!typed)
+        showAgain(*m_text, m_held, m_shownMemo);
+}
+
 bool MemoEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_text && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         m_focused = event->type() == QEvent::FocusIn;
@@ -355,7 +415,7 @@ TimeRangeField::TimeRangeField(const RSubtitle& row, TaskEditorViewModel& editor
     setFont(mono);
     setAlignment(Qt::AlignCenter);
     setMaximumWidth(230);
-    setText(storedText());
+    showStored();
 }
 
 TimeRangeField::~TimeRangeField() {
@@ -364,9 +424,22 @@ TimeRangeField::~TimeRangeField() {
 
 QString TimeRangeField::storedText() const {
     const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    if (!stored)
-        return {};
-    return stored->tft.isEmpty() ? stored->timeRangeText() : stored->tft;
+    return stored ? stored->timeRangeText() : QString();
+}
+
+void TimeRangeField::showStored() {
+    m_shownRange = storedText();
+    setText(m_shownRange);
+}
+
+void TimeRangeField::followStoredRow() {
+    // A write of the row's text leaves the typed range alone; a new range replaces it.
+    if (storedText() != m_shownRange)
+        showStored();
+}
+
+void TimeRangeField::revertEdit() {
+    showStored();
 }
 
 bool TimeRangeField::commitTimeRange() {
@@ -382,7 +455,7 @@ bool TimeRangeField::commitTimeRange() {
         m_editor->raiseToast(QStringLiteral("⚠️ ") + error.localizedDescription());
         return false;
     }
-    setText(stored->tft);
+    showStored();
     if (m_editor->task().thumbnailShowIn != ThumbnailShowIn::hide)
         m_editor->services().neighbours.requestThumbnails(*m_editor, {*stored});
     return true;
@@ -405,8 +478,7 @@ void TimeRangeField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Escape) {
-        // The typed text was never stored: the field shows the stored range again.
-        setText(storedText());
+        revertEdit();
         event->accept();
         return;
     }

@@ -29,7 +29,7 @@
     </message>
     <message id="textNoProductWebPageIsSet">
         <source>No product web page is set</source>
-        <translation>製品の Web ページが設定されていません</translation>
+        <translation>製品のウェブページが設定されていません</translation>
     </message>
     <message id="textOK">
         <source>OK</source>
@@ -2011,7 +2011,7 @@ Can be lowered to stop runaway repetitions.</source>
     </message>
     <message id="textKeywordSupportOrConditionIn">
         <source>Keyword support OR condition: in the keyword, separate the words with &quot;|&quot;.</source>
-        <translation>キーワードは OR 条件に対応しています。語を「|」で区切ってください。</translation>
+        <translation>キーワードは「いずれかを含む」条件に対応しています。語を「|」で区切ってください。</translation>
     </message>
     <message id="textEnterLineBreakInEditSubtitl">
         <source>Enter line break in edit subtitle text</source>
@@ -3369,7 +3369,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textUseUrlSafeEncodeStringForEs">
         <source>Use URL-safe encode string, for escaping text in web addresses</source>
-        <translation>Web アドレス内のテキストをエスケープするため、URL セーフなエンコードを使います</translation>
+        <translation>ウェブアドレス内のテキストをエスケープするため、URL セーフなエンコードを使います</translation>
     </message>
     <message id="textSomeTemplatesValuesWrapByDo">
         <source>Some templates&apos; values wrap by double quotes (CSV, JSON, XML); escape the text so that quotes and special characters stay valid.</source>
@@ -3814,7 +3814,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
-        <translation>キーワードの OR 条件のルール：語を「|」で区切ります。</translation>
+        <translation>キーワードの「いずれかを含む」条件のルール：語を「|」で区切ります。</translation>
     </message>
     <message id="textOnlyCurrentSelectedGroup">
         <source>Only Current Selected Group</source>
@@ -4662,7 +4662,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textYouCanGetAnFreeDeepl">
         <source>You can get a free DeepL API key on the DeepL website; it translates up to 500,000 characters a month.</source>
-        <translation>DeepL の Web サイトで無料の DeepL API キーを取得できます。月に 500,000 文字まで翻訳できます。</translation>
+        <translation>DeepL のウェブサイトで無料の DeepL API キーを取得できます。月に 500,000 文字まで翻訳できます。</translation>
     </message>
     <message id="textApiConcurrent">
         <source>API Concurrent</source>
@@ -5822,7 +5822,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>
-        <translation>メールプロバイダの Web サイトで SMTP サーバーとポートを確認してください。</translation>
+        <translation>メールプロバイダのウェブサイトで SMTP サーバーとポートを確認してください。</translation>
     </message>
     <message id="textSomeMailServerMaybeAlsoAnMa">
         <source>Some mail server maybe also an mail address as account</source>
@@ -6606,7 +6606,7 @@ If you have a backup of the file, quit Quillon and put it back.</source>
     </message>
     <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
         <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
-        <translation>Web アドレスはまだ追加できません：Web からのメディアのダウンロードは開発中です。ファイルを自分でダウンロードしてから、ここに追加してください。</translation>
+        <translation>ウェブアドレスはまだ追加できません：ウェブからのメディアのダウンロードは開発中です。ファイルを自分でダウンロードしてから、ここに追加してください。</translation>
     </message>
     <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
         <source>Update checks need the address of an update feed, and none is set.</source>
@@ -6686,11 +6686,11 @@ If you have a backup of the file, quit Quillon and put it back.</source>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
-        <translation>ブラウザの Cookie の読み取りはブラウザの起動中に失敗したり、キーリングのパスワードを求められたりすることがあるため、Cookie ファイルで Cookie を設定することをおすすめします。</translation>
+        <translation>ブラウザのクッキーの読み取りはブラウザの起動中に失敗したり、キーリングのパスワードを求められたりすることがあるため、クッキーファイルでクッキーを設定することをおすすめします。</translation>
     </message>
     <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
         <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
-        <translation>YouTube は開いているブラウザタブのアカウント Cookie を頻繁に更新します。プライベートウィンドウから書き出し、そのあとでウィンドウを閉じてください。</translation>
+        <translation>YouTube は開いているブラウザタブのアカウントクッキーを頻繁に更新します。プライベートウィンドウから書き出し、そのあとでウィンドウを閉じてください。</translation>
     </message>
     <message id="textYtDlpNotInstalled">
         <source>yt-dlp not installed</source>
@@ -6726,7 +6726,7 @@ If you have a backup of the file, quit Quillon and put it back.</source>
     </message>
     <message id="textDisplaysHttpInteractionDebugInformationPrima">
         <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
-        <translation>主に Cookie が送信されているかを確認するため、HTTP のやり取りのデバッグ情報を表示します。Cookie と認証の値は隠されます。</translation>
+        <translation>主にクッキーが送信されているかを確認するため、HTTP のやり取りのデバッグ情報を表示します。クッキーと認証の値は隠されます。</translation>
     </message>
     <message id="textConvertToMp4">
         <source>Convert to MP4</source>
