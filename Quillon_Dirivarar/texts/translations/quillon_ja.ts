@@ -7958,5 +7958,37 @@ Do you want to replace them?</source>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>プロジェクト「%1」には、この行を再生するためのメディアがありません。</translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n 件のプロジェクトが「%1」の設定を受け取りました。</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n 件のプロジェクトが「%1」を含むダウンロード形式になりました。</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n 件のプロジェクトには「%1」を含む形式がなく、変更しませんでした：%2。</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n 件のプロジェクトが字幕言語「%1」になりました。</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n 件のプロジェクトをダウンロードします。</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n 件のプロジェクトはダウンロード済みのため飛ばしました：%1。</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n 件のプロジェクトはダウンローダーに拒否されました：%1。</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>キーワードが設定されていないため、どのプロジェクトも変更していません。</translation>
+    </message>
 </context>
 </TS>

@@ -7958,5 +7958,37 @@ Vill du ersätta dem?</translation>
         <source>The project “%1” has no media to play this row from.</source>
         <translation>Projektet ”%1” har inget medium att spela upp den här raden från.</translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n projekt fick inställningarna från ”%1”.</numerusform><numerusform>%n projekt fick inställningarna från ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n projekt fick nedladdningsformatet som innehåller ”%1”.</numerusform><numerusform>%n projekt fick nedladdningsformatet som innehåller ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n projekt har inget format som innehåller ”%1” och lämnades som det var: %2.</numerusform><numerusform>%n projekt har inget format som innehåller ”%1” och lämnades som de var: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n projekt fick undertextspråken ”%1”.</numerusform><numerusform>%n projekt fick undertextspråken ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n projekt ska laddas ned.</numerusform><numerusform>%n projekt ska laddas ned.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n projekt var redan nedladdat och hoppades över: %1.</numerusform><numerusform>%n projekt var redan nedladdade och hoppades över: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n projekt avvisades av nedladdaren: %1.</numerusform><numerusform>%n projekt avvisades av nedladdaren: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Inget nyckelord är angivet, så inget projekt ändrades.</translation>
+    </message>
 </context>
 </TS>
