@@ -7990,5 +7990,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Kein Suchbegriff ist festgelegt, daher wurde kein Projekt geändert.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Der Ton dieses Mediums ist noch nicht dekodiert, daher gibt es keine Wellenform: Er wird beim Transkribieren dekodiert.</translation>
+    </message>
 </context>
 </TS>

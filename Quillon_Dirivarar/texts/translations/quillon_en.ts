@@ -7989,5 +7989,9 @@ Do you want to replace them?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>No keyword is set, so no project was changed.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</translation>
+    </message>
 </context>
 </TS>

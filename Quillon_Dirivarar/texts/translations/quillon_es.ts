@@ -7990,5 +7990,9 @@ Do you want to replace them?</source>
         <source>No keyword is set, so no project was changed.</source>
         <translation>No hay ninguna palabra clave, así que no se cambió ningún proyecto.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>El sonido de este medio aún no está decodificado, así que no hay forma de onda: se decodifica al transcribir el medio.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Haluatko korvata ne?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Hakusanaa ei ole asetettu, joten mitään projektia ei muutettu.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Tämän median ääntä ei ole vielä purettu, joten aaltomuotoa ei ole: ääni puretaan, kun media litteroidaan.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Voulez-vous les remplacer ?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Aucun mot-clé n’est défini : aucun projet n’a été modifié.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Le son de ce média n’est pas encore décodé, il n’y a donc pas de forme d’onde : il est décodé lors de la transcription du média.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Tidak ada kata kunci yang diatur, jadi tidak ada proyek yang diubah.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Suara media ini belum didekode, jadi tidak ada bentuk gelombang: suara didekode saat media ditranskripsi.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Vuoi sostituirli?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Nessuna parola chiave impostata, quindi nessun progetto è stato modificato.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>L’audio di questo media non è ancora decodificato, quindi non c’è forma d’onda: viene decodificato quando il media viene trascritto.</translation>
+    </message>
 </context>
 </TS>

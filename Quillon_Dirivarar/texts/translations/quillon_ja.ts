@@ -7990,5 +7990,9 @@ Do you want to replace them?</source>
         <source>No keyword is set, so no project was changed.</source>
         <translation>キーワードが設定されていないため、どのプロジェクトも変更していません。</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>このメディアの音声はまだデコードされていないため、波形はありません。音声はメディアの文字起こし時にデコードされます。</translation>
+    </message>
 </context>
 </TS>

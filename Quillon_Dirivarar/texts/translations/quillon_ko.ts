@@ -7990,5 +7990,9 @@ Do you want to replace them?</source>
         <source>No keyword is set, so no project was changed.</source>
         <translation>키워드가 설정되지 않아 어떤 프로젝트도 바뀌지 않았습니다.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>이 미디어의 소리는 아직 디코딩되지 않아 파형이 없습니다. 소리는 미디어를 전사할 때 디코딩됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Vil du erstatte dem?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Ingen nøkkelord er satt, så ingen prosjekter ble endret.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Lyden i dette mediet er ikke dekodet ennå, så det finnes ingen bølgeform: den dekodes når mediet transkriberes.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Wilt u ze vervangen?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Er is geen trefwoord ingesteld, dus er is geen project gewijzigd.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Het geluid van dit medium is nog niet gedecodeerd, dus er is geen golfvorm: het wordt gedecodeerd wanneer het medium wordt getranscribeerd.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Czy chcesz je zastąpić?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Nie ustawiono słowa kluczowego, więc żaden projekt nie został zmieniony.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Dźwięk tego pliku nie jest jeszcze zdekodowany, więc nie ma przebiegu: zostanie zdekodowany podczas transkrypcji.</translation>
+    </message>
 </context>
 </TS>

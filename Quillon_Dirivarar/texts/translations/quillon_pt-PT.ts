@@ -7990,5 +7990,9 @@ Pretende substituí-los?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Nenhuma palavra-chave está definida, por isso nenhum projeto foi alterado.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>O som deste ficheiro ainda não foi descodificado, por isso não há forma de onda: é descodificado quando o ficheiro é transcrito.</translation>
+    </message>
 </context>
 </TS>

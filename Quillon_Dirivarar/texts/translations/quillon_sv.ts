@@ -7990,5 +7990,9 @@ Vill du ersätta dem?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Inget nyckelord är angivet, så inget projekt ändrades.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Ljudet i detta medium är inte avkodat än, så det finns ingen vågform: det avkodas när mediet transkriberas.</translation>
+    </message>
 </context>
 </TS>

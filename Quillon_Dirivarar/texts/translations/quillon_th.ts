@@ -7990,5 +7990,9 @@ Do you want to replace them?</source>
         <source>No keyword is set, so no project was changed.</source>
         <translation>ไม่ได้ตั้งคำสำคัญ จึงไม่มีโปรเจกต์ใดถูกเปลี่ยน</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>เสียงของสื่อนี้ยังไม่ได้ถอดรหัส จึงไม่มีรูปคลื่น เสียงจะถูกถอดรหัสเมื่อถอดความสื่อ</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Anahtar sözcük ayarlanmadı, bu yüzden hiçbir proje değişmedi.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Bu ortamın sesi henüz çözülmedi, bu yüzden dalga biçimi yok: ses, ortam yazıya döküldüğünde çözülür.</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Do you want to replace them?</source>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Ключове слово не задано, тому жоден проєкт не змінено.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Звук цього медіафайлу ще не декодовано, тому хвилеформи немає: його буде декодовано під час транскрибування.</translation>
+    </message>
 </context>
 </TS>

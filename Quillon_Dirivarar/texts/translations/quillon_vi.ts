@@ -7990,5 +7990,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>No keyword is set, so no project was changed.</source>
         <translation>Chưa đặt từ khóa nên không dự án nào được thay đổi.</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Âm thanh của tệp này chưa được giải mã nên chưa có dạng sóng: âm thanh được giải mã khi tệp được chép lời.</translation>
+    </message>
 </context>
 </TS>

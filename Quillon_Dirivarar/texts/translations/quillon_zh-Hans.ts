@@ -7990,5 +7990,9 @@ Do you want to replace them?</source>
         <source>No keyword is set, so no project was changed.</source>
         <translation>未设置关键词，因此没有更改任何项目。</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>此媒体的声音尚未解码，因此没有波形：声音会在转写媒体时解码。</translation>
+    </message>
 </context>
 </TS>

@@ -7990,5 +7990,9 @@ Do you want to replace them?</source>
         <source>No keyword is set, so no project was changed.</source>
         <translation>未設定關鍵字，因此沒有變更任何專案。</translation>
     </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>此媒體的聲音尚未解碼，因此沒有波形：聲音會在轉寫媒體時解碼。</translation>
+    </message>
 </context>
 </TS>
