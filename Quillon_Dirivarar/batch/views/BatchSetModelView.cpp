@@ -194,7 +194,7 @@ void BatchSetModelView::applySettings() {
     const int written = m_vm.applyToOthers();
     reloadProjects();
     if (m_hooks.showToast)
-        m_hooks.showToast(QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted() + u' ' +
+        m_hooks.showToast(QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted() + u'\n' +
                           Texts::counted("textNProjectsTookTheSettingsOf1", written)
                               .arg(first ? BatchSetModelVM::nameOf(*first) : QString()));
 }
@@ -211,7 +211,7 @@ QString BatchSetModelView::setupSummary(const BatchSetModelVM::URLSetup& done) {
     if (!done.languages.isEmpty())
         parts << Texts::counted("textNProjectsTookTheSubtitleLanguages1", done.languagesSet).arg(done.languages);
     const bool changed = done.formatsSet > 0 || done.languagesSet > 0;
-    return (changed ? QStringLiteral("✅ ") + MText::sysDone() + u' ' : QStringLiteral("⚠️ ")) + parts.join(u' ');
+    return (changed ? QStringLiteral("✅ ") + MText::sysDone() + u'\n' : QStringLiteral("⚠️ ")) + parts.join(u' ');
 }
 
 QString BatchSetModelView::downloadSummary(const BatchSetModelVM::Downloads& done) {

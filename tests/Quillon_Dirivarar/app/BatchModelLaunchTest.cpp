@@ -99,7 +99,7 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
         }
     }
     // The toast counts the projects that took the settings.
-    const QString applied = QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted() + u' ' +
+    const QString applied = QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted() + u'\n' +
                             Texts::counted("textNProjectsTookTheSettingsOf1", 2).arg(BatchSetModelVM::nameOf(templ));
     EXPECT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText() == applied; }, 15000))
         << session().shell().toastText().toStdString();

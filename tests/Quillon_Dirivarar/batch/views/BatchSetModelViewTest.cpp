@@ -115,7 +115,7 @@ TEST_F(BatchSetModelViewTest, ApplyCopiesTheFirstProjectsSettingsAndSaysSo) {
     EXPECT_EQ(copied.engine, TranscribeEngine::deepgram);
     // The toast says how many projects took the settings, and whose they were.
     EXPECT_EQ(toasts,
-              QStringList{"✅ " + Texts::textBatchProjectParameterConfigurationCompleted() + " " +
+              QStringList{"✅ " + Texts::textBatchProjectParameterConfigurationCompleted() + "\n" +
                           Texts::counted("textNProjectsTookTheSettingsOf1", 1)
                               .arg(BatchSetModelVM::nameOf(*ObjectStore::object<RProject>(project.projectId)))});
     child("batchStartButton")->click();
@@ -145,7 +145,7 @@ TEST_F(BatchSetModelViewTest, TheOnlineSectionStoresItsKeywordsSetsUpAndDownload
     child("batchSetupNowButton")->click();
     EXPECT_EQ(ObjectStore::object<RProject>(u1.projectId)->urlStreamDownId, "22");
     EXPECT_EQ(toasts,
-              QStringList{"✅ " + MText::sysDone() + " " +
+              QStringList{"✅ " + MText::sysDone() + "\n" +
                           Texts::counted("textNProjectsTookTheDownloadFormatHolding1", 1).arg("480p") + " " +
                           Texts::counted("textNProjectsHaveNoFormatHolding1AndWereLeftAsTh", 2).arg("480p", "u2, u3") +
                           " " + Texts::counted("textNProjectsTookTheSubtitleLanguages1", 0).arg("en")});
