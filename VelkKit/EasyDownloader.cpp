@@ -339,7 +339,7 @@ bool EasyDownloader::acceptAnswer(QNetworkReply& reply) {
     } else {
         m_save = std::make_unique<FileWrite::Writer>(item.destination);
         if (!m_save->open())
-            m_writeError = m_save->failure()->reason;
+            m_writeError = m_save->failure()->words;
     }
     m_answerAccepted = m_writeError.isEmpty();
     return m_answerAccepted;
@@ -370,7 +370,7 @@ void EasyDownloader::onGetData() {
         return;
     const bool written = m_part ? m_part->write(chunk) == chunk.size() : m_save->write(chunk);
     if (!written) {
-        m_writeError = m_part ? m_part->errorString() : m_save->failure()->reason;
+        m_writeError = m_part ? m_part->errorString() : m_save->failure()->words;
         reply->abort();
         return;
     }

@@ -30,7 +30,7 @@ void appendBytes(const QByteArray& bytes, const QString& path) {
     if (QFileInfo::exists(path))
         throw cannotSave(path, file.errorString());
     if (const auto failure = FileWrite::write(path, bytes))
-        throw cannotSave(path, failure->reason);
+        throw cannotSave(path, failure->words);
 }
 
 } // namespace

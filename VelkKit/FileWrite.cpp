@@ -58,8 +58,12 @@ QString failureText(const QString& path, const QString& reason) {
     return MText::sysCouldNotWrite12().arg(path, reasonInWords(reason));
 }
 
+Failure Failure::of(const QString& path, const QString& reason, qint64 code) {
+    return Failure{path, reason, code, reasonInWords(reason)};
+}
+
 QString Failure::text() const {
-    return failureText(path, reason);
+    return MText::sysCouldNotWrite12().arg(path, words.isEmpty() ? reasonInWords(reason) : words);
 }
 
 DomainError Failure::error() const {
@@ -80,7 +84,7 @@ void Writer::fail(const QString& reason, qint64 code) {
     QString words = reason.trimmed();
     if (words.isEmpty() || words == QLatin1String("Unknown error"))
         words = errno != 0 ? reasonOfErrno(errno) : MText::sysFailed();
-    m_failure = Failure{m_path, words, code != 0 ? code : qint64(QFileDevice::WriteError)};
+    m_failure = Failure::of(m_path, words, code != 0 ? code : qint64(QFileDevice::WriteError));
 }
 
 bool Writer::open() {
@@ -152,7 +156,7 @@ std::optional<Failure> write(const QString& path, const QByteArray& bytes, const
 std::optional<Failure> copy(const QString& source, const QString& target, const std::function<bool()>& keep) {
     QFile in(source);
     const auto unreadable = [&] {
-        return Failure{target, source + QStringLiteral(": ") + in.errorString(), qint64(QFileDevice::ReadError)};
+        return Failure::of(target, source + QStringLiteral(": ") + in.errorString(), qint64(QFileDevice::ReadError));
     };
     if (!in.open(QIODevice::ReadOnly))
         return unreadable();

@@ -29,6 +29,13 @@ struct Failure {
     // The system's words, never empty.
     QString reason;
     qint64 code = 0;
+    // The reason as `reasonInWords` says it, found once when the failure was
+    // made (so the system's text reaches the reason log once per failure,
+    // however often the failure is told).
+    QString words;
+
+    // A failure with its words.
+    static Failure of(const QString& path, const QString& reason, qint64 code);
 
     // "Could not write "<path>": <reason>", in the interface language (the
     // reason as `reasonInWords` says it).

@@ -93,7 +93,7 @@ void writeClips(const QList<ClipSource>& sources, const QString& target, const Q
     QFile::remove(partial);
     if (clips.size() == 1) {
         if (const auto failure = FileWrite::copy(clips.first(), partial))
-            throw DomainError::text(MediaKit::outputFailedText(target, failure->reason));
+            throw DomainError::text(MediaKit::outputFailedText(target, failure->words));
     } else {
         QTemporaryFile list(QFileInfo(clips.first()).dir().filePath(QStringLiteral("merge-XXXXXX.txt")));
         if (!list.open())

@@ -86,15 +86,6 @@ qint64 erasedCount(const QList<RSubtitle>& rows) {
     return std::count_if(rows.begin(), rows.end(), [](const RSubtitle& row) { return row.erased; });
 }
 
-// Up to ten names, then an ellipsis for the rest.
-QString someNames(const QStringList& names) {
-    constexpr qsizetype kShown = 10;
-    QString out = names.mid(0, kShown).join(QStringLiteral(", "));
-    if (names.size() > kShown)
-        out += QStringLiteral(", …");
-    return out;
-}
-
 BatchExportTo kindOf(Operation operation) {
     switch (operation) {
     case Operation::eachFileSegment:
@@ -332,6 +323,14 @@ std::optional<QString> refusal(BatchExportStrategy strategy, BatchExportTo kind,
         return Texts::textTheTemplate1WritesTheRowsOfOneProjectAndDoes().arg(
             tmpl->menuName.isEmpty() ? tmpl->id : tmpl->menuName, Texts::textTemplateUseProjectsArrays());
     return std::nullopt;
+}
+
+QString someNames(const QStringList& names) {
+    constexpr qsizetype kShown = 10;
+    QString out = names.mid(0, kShown).join(QStringLiteral(", "));
+    if (names.size() > kShown)
+        out += QStringLiteral(", …");
+    return out;
 }
 
 QString summary(const Result& result) {

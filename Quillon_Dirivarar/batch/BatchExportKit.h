@@ -154,6 +154,9 @@ QStringList mediaOf(const QList<RProject>& projects);
 // What the run did, in one or two sentences: the files written, the
 // projects without a transcript and the erased rows left out.
 QString summary(const Result& result);
+// Up to ten names joined with commas, then an ellipsis for the rest: the
+// projects a batch summary names.
+QString someNames(const QStringList& names);
 
 // The whole run. Per-project failures are collected and the run goes on;
 // cancelled between projects, it stops with what it wrote so far.

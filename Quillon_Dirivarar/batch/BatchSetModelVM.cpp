@@ -51,14 +51,23 @@ std::optional<RProject> BatchSetModelVM::projectFirst() const {
     return ObjectStore::object<RProject>(m_firstId);
 }
 
-void BatchSetModelVM::applyToOthers() {
+QString BatchSetModelVM::nameOf(const RProject& project) {
+    return project.fileName.isEmpty() ? project.projectId : project.fileName;
+}
+
+int BatchSetModelVM::applyToOthers() {
     const auto first = projectFirst();
     if (!first)
-        return;
+        return 0;
+    int written = 0;
     ObjectStore::write([&](WriteTxn& t) {
-        for (qsizetype i = 1; i < m_projectIds.size(); ++i)
-            BatchSetModel::copyBatchSettings(t, *first, m_projectIds.at(i));
+        for (const RProject& other : projects())
+            if (other.projectId != first->projectId) {
+                BatchSetModel::copyBatchSettings(t, *first, other.projectId);
+                ++written;
+            }
     });
+    return written;
 }
 
 void BatchSetModel::copyBatchSettings(WriteTxn& t, const RProject& from, const QString& toProjectId) {
@@ -109,7 +118,8 @@ QStringList BatchSetModelVM::keptSubtitleLanguages(const QString& offered, const
     return kept;
 }
 
-void BatchSetModelVM::applySubtitleLanguages(WriteTxn& t, const QString& wanted) const {
+int BatchSetModelVM::applySubtitleLanguages(WriteTxn& t, const QString& wanted) const {
+    int set = 0;
     for (const RProject& p : projects()) {
         if (!p.urlSubLangs)
             continue;
@@ -117,30 +127,48 @@ void BatchSetModelVM::applySubtitleLanguages(WriteTxn& t, const QString& wanted)
         if (kept.isEmpty())
             continue;
         t.modify<RProject>(p.projectId, [&](RProject& stored) { stored.urlDownSubLang = kept.join(QLatin1Char(',')); });
+        ++set;
     }
+    return set;
 }
 
-void BatchSetModelVM::setupURLProjects() {
-    const QString keyword = SettingsStore::read(SettingsKey::url_prefix_select);
-    if (!keyword.isEmpty())
-        for (const RProject& p : projects())
-            if (const auto format = matchingFormat(p, keyword))
+BatchSetModelVM::URLSetup BatchSetModelVM::setupURLProjects() {
+    URLSetup done;
+    done.keyword = SettingsStore::read(SettingsKey::url_prefix_select);
+    if (!done.keyword.isEmpty())
+        for (const RProject& p : projects()) {
+            if (const auto format = matchingFormat(p, done.keyword)) {
                 ObjectStore::write([&](WriteTxn& t) { BatchSetModel::applyDownloadFormat(t, *format, p.projectId); });
-    const QString wanted = SettingsStore::read(SettingsKey::sublang_prefix_select);
-    if (!wanted.isEmpty())
-        ObjectStore::write([&](WriteTxn& t) { applySubtitleLanguages(t, wanted); });
+                ++done.formatsSet;
+            } else {
+                done.withoutFormat.append(nameOf(p));
+            }
+        }
+    done.languages = SettingsStore::read(SettingsKey::sublang_prefix_select);
+    if (!done.languages.isEmpty())
+        ObjectStore::write([&](WriteTxn& t) { done.languagesSet = applySubtitleLanguages(t, done.languages); });
+    return done;
 }
 
-void BatchSetModelVM::downloadSelected(const BatchDownloadPort& port) const {
+BatchSetModelVM::Downloads BatchSetModelVM::downloadSelected(const BatchDownloadPort& port) const {
+    Downloads done;
     for (const RProject& p : projects()) {
+        const QString name = nameOf(p);
         // What is on disk already is not fetched again.
-        if (p.urlState == URLProjectState::downloaded)
+        if (p.urlState == URLProjectState::downloaded) {
+            done.alreadyDownloaded.append(name);
             continue;
+        }
         if (port.isDownloadRunning && port.isDownloadRunning()) {
             if (port.markQueued)
                 ObjectStore::write([&](WriteTxn& t) { port.markQueued(t, p.projectId); });
+            ++done.toDownload;
         } else if (port.startDownload) {
-            port.startDownload(p);
+            if (port.startDownload(p))
+                ++done.toDownload;
+            else
+                done.refused.append(name);
         }
     }
+    return done;
 }

@@ -56,15 +56,28 @@ public:
     // The template as stored now; none for an empty selection (or once removed).
     std::optional<RProject> projectFirst() const;
     const QString& projectFirstId() const { return m_firstId; }
+    // How the summaries name a project: its file's name, else its key.
+    static QString nameOf(const RProject& project);
 
     // Copies the template's settings onto every other project in one write
-    // transaction; the template itself is never written. Reports nothing.
-    void applyToOthers();
+    // transaction; the template itself is never written. The number of
+    // projects written.
+    int applyToOthers();
 
+    // What the online-media set-up did: the projects that took a format and
+    // those without a format holding the keyword (by name), the projects that
+    // took subtitle languages.
+    struct URLSetup {
+        QString keyword;
+        int formatsSet = 0;
+        QStringList withoutFormat;
+        QString languages;
+        int languagesSet = 0;
+    };
     // The online-media set-up: the format keyword (url_prefix_select; skipped
     // when empty), then the subtitle languages (sublang_prefix_select; skipped
     // when empty). The caller shows the toast.
-    void setupURLProjects();
+    URLSetup setupURLProjects();
     // The first of the project's formats whose non-empty label holds the
     // keyword (literal, case-sensitive), as stored; none without a match or
     // with an empty keyword.
@@ -72,7 +85,8 @@ public:
     // Every project with offered subtitle languages keeps, in offered order,
     // those exactly equal (case and blanks count) to an entry of the wanted
     // list, joined with ","; a project with none kept keeps its choice.
-    void applySubtitleLanguages(WriteTxn& t, const QString& wanted) const;
+    // The number of projects written.
+    int applySubtitleLanguages(WriteTxn& t, const QString& wanted) const;
     // The offered entries kept for the wanted list, as above.
     static QStringList keptSubtitleLanguages(const QString& offered, const QString& wanted);
 
@@ -80,7 +94,13 @@ public:
     // Projects already downloaded are skipped; of the others, each is queued
     // while a download runs, else started (one the downloader refuses leaves
     // the next one to start).
-    void downloadSelected(const BatchDownloadPort& port) const;
+    struct Downloads {
+        // Started or queued.
+        int toDownload = 0;
+        QStringList alreadyDownloaded;
+        QStringList refused;
+    };
+    Downloads downloadSelected(const BatchDownloadPort& port) const;
 
 private:
     QStringList m_projectIds;

@@ -261,7 +261,8 @@ void MPlayerViewModel::updateTime(bool updatePercentage, double seconds, bool us
     m_current = useInfoPosition ? *info.videoPosition : VideoTime(seconds);
     const int precision = timeDisplayPrecision();
     m_durationText = m_duration.text(precision);
-    m_currentText = m_current.text(precision);
+    // The position reads in the length's form: "0:04:01 / 3:00:00", not "04:01".
+    m_currentText = m_current.text(precision, m_duration.hasHours(precision));
     const qint64 totalMs = std::max<qint64>(0, qint64(m_current.second() * 1000));
     m_currentTextSrt = QString::asprintf("%02d:%02d:%02d.%03d", int(totalMs / 3600000), int(totalMs / 60000 % 60),
                                          int(totalMs / 1000 % 60), int(totalMs % 1000));

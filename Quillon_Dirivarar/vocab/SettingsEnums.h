@@ -107,9 +107,10 @@ QUILLON_INT_ENUM(ThumbnailShowIn, THUMBNAIL_SHOW_IN_CASES)
     X(english, "en")                                                                                                   \
     X(chinese, "zh-Hans")                                                                                              \
     X(traditional, "zh-Hant")                                                                                          \
-    X(korean, "ko") X(japan, "ja") X(french, "fr") X(german, "de") X(spanish, "es") X(turkish, "tr") X(italian, "it")  \
-        X(dutch, "nl") X(portuguese, "pt-PT") X(polish, "pl") X(thai, "th") X(ukrainian, "uk") X(vietnamese, "vi")     \
-            X(swedish, "sv") X(finnish, "fi") X(indonesian, "id") X(norwegian, "nb")
+    X(korean, "ko")                                                                                                    \
+    X(japan, "ja") X(french, "fr") X(german, "de") X(spanish, "es") X(turkish, "tr") X(italian, "it") X(dutch, "nl")   \
+        X(portuguese, "pt-PT") X(polish, "pl") X(thai, "th") X(ukrainian, "uk") X(vietnamese, "vi") X(swedish, "sv")   \
+            X(finnish, "fi") X(indonesian, "id") X(norwegian, "nb")
 QUILLON_TEXT_ENUM(MLang, MLANG_CASES)
 
 #define INSPECTOR_VIEW_OBJECT_CASES(X)                                                                                 \

@@ -202,13 +202,13 @@ QString formattedHundredths(const QString& format, TimePosition time) {
     return printSigned(compile(format), time, Feed::hoursHundredths);
 }
 
-QString playerClockText(TimePosition time, int decimals) {
+QString playerClockText(TimePosition time, int decimals, bool withHours) {
     if (decimals < 0 || decimals > 3)
         decimals = 0;
     static constexpr qint64 kDivisor[] = {1000, 100, 10, 1};
     const TimePosition t = time.magnitude();
     QString text = time.isNegative() ? QStringLiteral("-") : QString();
-    if (t.hours() > 0)
+    if (t.hours() > 0 || withHours)
         text += QString::number(t.hours()) + QLatin1Char(':');
     text += QStringLiteral("%1:%2").arg(t.minutes(), 2, 10, QLatin1Char('0')).arg(t.seconds(), 2, 10, QLatin1Char('0'));
     if (decimals > 0)

@@ -37,8 +37,10 @@ QString formatted(const QString& format, TimePosition time);
 QString formattedHundredths(const QString& format, TimePosition time);
 
 // The player's clock: [h:]mm:ss[.f] with `decimals` digits of the fraction
-// (0 to 3; anything else counts as 0), hours only when there are any. The time
-// is expected already rounded at that precision; finer digits are dropped.
-QString playerClockText(TimePosition time, int decimals);
+// (0 to 3; anything else counts as 0), hours when there are any or when
+// `withHours` asks for them (a position beside a length of an hour or more
+// reads in the length's form, "0:04:01" beside "3:00:00"). The time is
+// expected already rounded at that precision; finer digits are dropped.
+QString playerClockText(TimePosition time, int decimals, bool withHours = false);
 
 } // namespace TimeTexts

@@ -8,7 +8,11 @@
 const VideoTime VideoTime::zero{0};
 const VideoTime VideoTime::end{TimePosition::endMark().inSeconds()};
 
-QString VideoTime::text(int precision) const {
+bool VideoTime::hasHours(int precision) const {
+    return std::isfinite(m_second) && !(*this == end) && text(precision).count(u':') == 2;
+}
+
+QString VideoTime::text(int precision, bool withHours) const {
     if (!std::isfinite(m_second))
         return QStringLiteral("--:--");
     if (*this == end)
@@ -22,5 +26,5 @@ QString VideoTime::text(int precision) const {
     const double magnitude = std::fabs(m_second) * double(scale);
     const double units = decimals == 0 ? std::trunc(magnitude) : std::round(magnitude);
     const TimePosition rounded = TimePosition::roundedFromSeconds(std::copysign(units / double(scale), m_second));
-    return TimeTexts::playerClockText(rounded, decimals);
+    return TimeTexts::playerClockText(rounded, decimals, withHours);
 }

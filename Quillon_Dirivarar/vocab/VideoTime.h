@@ -23,8 +23,11 @@ public:
     // [h:]mm:ss[.f]. Whole seconds are truncated; a fraction is rounded at the
     // shown precision before the split, so a carry moves into the minutes and
     // hours (59.96 s at one decimal is 01:00.0, never 00:60.0). A negative
-    // value keeps its sign in front.
-    QString text(int precision) const;
+    // value keeps its sign in front. With `withHours` the hours show even at
+    // zero, as beside a length of an hour or more.
+    QString text(int precision, bool withHours = false) const;
+    // Whether the text shows hours.
+    bool hasHours(int precision) const;
 
     friend bool operator==(const VideoTime& a, const VideoTime& b) { return a.position() == b.position(); }
     friend auto operator<=>(const VideoTime& a, const VideoTime& b) { return a.position() <=> b.position(); }

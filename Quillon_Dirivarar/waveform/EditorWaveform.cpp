@@ -114,6 +114,7 @@ void EditorWaveform::load(WaveformLoadState startState) {
                 return; // a later load decides
             m_extraState.reset();
             m_withoutSound = result.succeeded() && result.value->withoutSound;
+            m_failureReason = result.error && !m_withoutSound ? result.error->localizedDescription() : QString();
             if (result.succeeded() && result.value->values) {
                 m_datas = *result.value->values;
                 m_loadState = WaveformLoadState::success;

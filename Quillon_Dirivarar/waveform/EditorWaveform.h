@@ -46,6 +46,9 @@ public:
     // The load failed because the media holds no sound at all: the view says
     // so instead of a failure.
     bool isWithoutSound() const { return m_withoutSound; }
+    // Why the last load failed, in the person's words; empty when it did not
+    // or gave no reason.
+    const QString& failureReason() const { return m_failureReason; }
     // The status line while ffmpeg makes the values ("(12.3%)"); absent otherwise.
     const std::optional<QString>& extraState() const { return m_extraState; }
 
@@ -164,6 +167,7 @@ private:
     bool m_datasRemoved = false;
     WaveformLoadState m_loadState = WaveformLoadState::unload;
     bool m_withoutSound = false;
+    QString m_failureReason;
     std::optional<QString> m_extraState;
     bool m_loadStarted = false;
     quint64 m_loadGeneration = 0;

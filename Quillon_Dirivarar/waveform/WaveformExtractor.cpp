@@ -6,6 +6,7 @@
 #include "media/MediaKit.h"
 #include "media/WavFile.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "waveform/LevelDecoder.h"
@@ -133,10 +134,12 @@ std::optional<QList<float>> loadWaveform(const RProject& project, bool denoise, 
     const QFileInfo level(levelPath);
     if (level.exists() && isCurrent(level, wavPath))
         return readLevelFile(levelPath);
-    if (!wavPath)
-        return std::nullopt;
-    if (!QFileInfo(*wavPath).isFile())
-        throw DomainError::text(QStringLiteral("The project has no extracted audio for its waveform: ") + *wavPath);
+    // The waveform is read from the sound the transcription decodes.
+    if (!wavPath || !QFileInfo(*wavPath).isFile()) {
+        LogMan::app().info(QStringLiteral("the project has no extracted audio for its waveform: ") +
+                           wavPath.value_or(QStringLiteral("(none)")));
+        throw DomainError::text(Texts::textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN());
+    }
     const double seconds = checkedWavSeconds(*wavPath);
 
     LogMan::app().trace(QStringLiteral("ffmpeg ") + LevelDecoder::arguments(*wavPath, denoise).join(u' '));

@@ -51,10 +51,11 @@ void logLoadDuration(double seconds);
 // Probes the file; runs on a background thread.
 bool mediaHasNoSound(const RProject& project, const CancelToken& cancel);
 
-// Absent (nothing could be made) for a project without an audio path. Throws a
-// DomainError when the level file cannot be read, the audio is missing,
-// unreadable or truncated, or ffmpeg fails or is cancelled. Runs on a
-// background thread.
+// The level values of the project's decoded sound. Throws a DomainError when
+// the level file cannot be read, the sound is not decoded yet (no decoded
+// sound named, or its file gone: the error says so in the person's words),
+// the decoded sound is unreadable or truncated, or ffmpeg fails or is
+// cancelled. Runs on a background thread.
 std::optional<QList<float>> loadWaveform(const RProject& project, bool denoise, const StatusWriter& status,
                                          const CancelToken& cancel);
 

@@ -321,7 +321,7 @@
     </message>
     <message id="sysCookies">
         <source>Cookies</source>
-        <translation>Cookie</translation>
+        <translation>クッキー</translation>
     </message>
     <message id="sysOK">
         <source>OK</source>
@@ -1185,7 +1185,7 @@
     </message>
     <message id="sysOSVersion">
         <source>OS Version</source>
-        <translation>OS のバージョン</translation>
+        <translation>システムのバージョン</translation>
     </message>
     <message id="sysThreshold">
         <source>Threshold</source>

@@ -185,7 +185,22 @@ TEST(FileWriteTest, TheCommonReasonsAreSaidInTheProgramsWordsAndTheSystemsGoToTh
         EXPECT_NE(failure->reason, c.words()) << "the system's own words stay in the reason";
         ASSERT_EQ(logged.size(), 1);
         EXPECT_TRUE(logged.first().contains(failure->reason)) << logged.first().toStdString();
+        // A failure told again (the log line, then the alert, then an error
+        // made of it) leaves the system's text in the log once.
+        EXPECT_EQ(failure->text(), failure->error().localizedDescription());
+        EXPECT_EQ(failure->words, c.words());
+        EXPECT_EQ(logged.size(), 1);
     }
+    // A copy's failure too, and its words said again are not logged again.
+    logged.clear();
+    const auto copied =
+        FileWrite::copy(dir.filePath(QStringLiteral("locked")), dir.filePath(QStringLiteral("gone/Zoë's copy.srt")));
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->text(),
+              QStringLiteral("Could not write \"%1\": %2")
+                  .arg(dir.filePath(QStringLiteral("gone/Zoë's copy.srt")), MText::sysReasonNotFound()));
+    EXPECT_EQ(FileWrite::failureText(copied->path, copied->words), copied->text());
+    EXPECT_EQ(logged.size(), 1);
     // A folder of the target's name, and the full disk's words.
     EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(EISDIR)), MText::sysReasonIsFolder());
     EXPECT_EQ(FileWrite::reasonInWords(FileWrite::reasonOfErrno(ENOSPC)), MText::sysReasonDiskFull());

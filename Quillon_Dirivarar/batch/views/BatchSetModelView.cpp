@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "batch/views/BatchSetModelView.h"
 
+#include "batch/BatchExportKit.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "shared/MIcons.h"
@@ -189,20 +190,51 @@ void BatchSetModelView::reloadProjects() {
 }
 
 void BatchSetModelView::applySettings() {
-    m_vm.applyToOthers();
+    const auto first = m_vm.projectFirst();
+    const int written = m_vm.applyToOthers();
     reloadProjects();
     if (m_hooks.showToast)
-        m_hooks.showToast(QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted());
+        m_hooks.showToast(QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted() + u'\n' +
+                          Texts::counted("textNProjectsTookTheSettingsOf1", written)
+                              .arg(first ? BatchSetModelVM::nameOf(*first) : QString()));
+}
+
+QString BatchSetModelView::setupSummary(const BatchSetModelVM::URLSetup& done) {
+    if (done.keyword.isEmpty() && done.languages.isEmpty())
+        return QStringLiteral("⚠️ ") + Texts::textNoKeywordIsSetSoNoProjectWasChanged();
+    QStringList parts;
+    if (!done.keyword.isEmpty())
+        parts << Texts::counted("textNProjectsTookTheDownloadFormatHolding1", done.formatsSet).arg(done.keyword);
+    if (!done.withoutFormat.isEmpty())
+        parts << Texts::counted("textNProjectsHaveNoFormatHolding1AndWereLeftAsTh", int(done.withoutFormat.size()))
+                     .arg(done.keyword, BatchExport::someNames(done.withoutFormat));
+    if (!done.languages.isEmpty())
+        parts << Texts::counted("textNProjectsTookTheSubtitleLanguages1", done.languagesSet).arg(done.languages);
+    const bool changed = done.formatsSet > 0 || done.languagesSet > 0;
+    return (changed ? QStringLiteral("✅ ") + MText::sysDone() + u'\n' : QStringLiteral("⚠️ ")) + parts.join(u' ');
+}
+
+QString BatchSetModelView::downloadSummary(const BatchSetModelVM::Downloads& done) {
+    QStringList parts{Texts::counted("textNProjectsAreToBeDownloaded", done.toDownload)};
+    if (!done.alreadyDownloaded.isEmpty())
+        parts << Texts::counted("textNProjectsWereDownloadedAlreadyAndWereSkipped", int(done.alreadyDownloaded.size()))
+                     .arg(BatchExport::someNames(done.alreadyDownloaded));
+    if (!done.refused.isEmpty())
+        parts << Texts::counted("textNProjectsWereRefusedByTheDownloader1", int(done.refused.size()))
+                     .arg(BatchExport::someNames(done.refused));
+    return (done.toDownload > 0 ? QStringLiteral("✅ ") : QStringLiteral("⚠️ ")) + parts.join(u' ');
 }
 
 void BatchSetModelView::setupURLProjects() {
-    m_vm.setupURLProjects();
+    const BatchSetModelVM::URLSetup done = m_vm.setupURLProjects();
     reloadProjects();
     if (m_hooks.showToast)
-        m_hooks.showToast(QStringLiteral("✅ ") + MText::sysDone());
+        m_hooks.showToast(setupSummary(done));
 }
 
 void BatchSetModelView::downloadSelected() {
-    m_vm.downloadSelected(m_hooks.download);
+    const BatchSetModelVM::Downloads done = m_vm.downloadSelected(m_hooks.download);
     reloadProjects();
+    if (m_hooks.showToast)
+        m_hooks.showToast(downloadSummary(done));
 }

@@ -48,10 +48,16 @@ public:
     BatchSetModelVM& viewModel() { return m_vm; }
     const BatchSelectionKind& kind() const { return m_kind; }
 
-    // The buttons' actions.
+    // The buttons' actions; each says in a toast what it did: how many
+    // projects took the settings, a format or subtitle languages, which had
+    // no format holding the keyword, how many are to be downloaded and which
+    // were skipped, downloaded already or refused.
     void applySettings();
     void setupURLProjects();
     void downloadSelected();
+
+    static QString setupSummary(const BatchSetModelVM::URLSetup& done);
+    static QString downloadSummary(const BatchSetModelVM::Downloads& done);
 
 private:
     void reloadProjects();

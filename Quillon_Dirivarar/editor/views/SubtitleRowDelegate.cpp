@@ -863,6 +863,12 @@ QWidget* SubtitleRowDelegate::createEditor(QWidget* parent, const QStyleOptionVi
 }
 
 void SubtitleRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    // A factory's editor reads its row itself, and only when the row changed
+    // under it: setting its text here would move the cursor while typing.
+    if (editor && editor->metaObject()->indexOfMethod("followStoredRow()") >= 0) {
+        QMetaObject::invokeMethod(editor, "followStoredRow");
+        return;
+    }
     auto* edit = qobject_cast<QLineEdit*>(editor);
     const RSubtitle* row = m_model.rowAt(index.row());
     if (!edit || !row || !edit->property(kFallbackKey).isValid())

@@ -320,12 +320,19 @@ void SubtitleTableView::syncRowEditors(int first, int last) {
             }
         } else if (!wanted && open) {
             closePersistentEditor(index);
+        } else if (open) {
+            followStoredRow(indexWidget(index));
         }
         if (timeSection >= 0) {
             const QModelIndex time = m_model->index(position, timeSection);
             syncTimeEditor(time, editing || (keeps && isPersistentEditorOpen(time)) ? row->id : -1);
         }
     }
+}
+
+void SubtitleTableView::followStoredRow(QWidget* editor) {
+    if (editor && editor->metaObject()->indexOfMethod("followStoredRow()") >= 0)
+        QMetaObject::invokeMethod(editor, "followStoredRow");
 }
 
 void SubtitleTableView::syncTimeEditor(const QModelIndex& index, qint64 editingRowId) {
@@ -337,6 +344,8 @@ void SubtitleTableView::syncTimeEditor(const QModelIndex& index, qint64 editingR
     }
     if (!open)
         openPersistentEditor(index);
+    else
+        followStoredRow(indexWidget(index));
     if (editingRowId != m_timeFocusRowId)
         return;
     m_timeFocusRowId = -1;
@@ -352,13 +361,17 @@ void SubtitleTableView::syncTimeEditor(const QModelIndex& index, qint64 editingR
 
 void SubtitleTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
     // Escape in a row's open editor ends the row's editing the editor's own
-    // way (its edit is recorded); the editor closes when the row leaves editing.
-    if (hint == QAbstractItemDelegate::RevertModelCache && editor &&
-        editor->metaObject()->indexOfMethod("endEditing()") >= 0) {
-        const QModelIndex index = indexAt(editor->geometry().center());
-        if (index.isValid() && isPersistentEditorOpen(index)) {
-            QMetaObject::invokeMethod(editor, "endEditing");
-            return;
+    // way (its edit is recorded; the time field shows the stored range
+    // again); the editor closes when the row leaves editing.
+    if (hint == QAbstractItemDelegate::RevertModelCache && editor) {
+        for (const char* own : {"endEditing", "revertEdit"}) {
+            if (editor->metaObject()->indexOfMethod(QByteArray(own) + "()") < 0)
+                continue;
+            const QModelIndex index = indexAt(editor->geometry().center());
+            if (index.isValid() && isPersistentEditorOpen(index)) {
+                QMetaObject::invokeMethod(editor, own);
+                return;
+            }
         }
     }
     // A field whose typing the store refused (a full disk) keeps it: it is

@@ -81,6 +81,8 @@ private:
     void syncTimeEditor(const QModelIndex& index, qint64 editingRowId);
     // Editors kept open for typing the store refused (closeEditor).
     QList<QPointer<QWidget>> m_keptEditors;
+    // An open cell editor shows what its row holds now (its followStoredRow()).
+    static void followStoredRow(QWidget* editor);
 
     TaskEditorViewModel& m_editor;
     SubtitleTableModel* m_model = nullptr;

@@ -21,6 +21,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTextCursor>
+
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +96,16 @@ bool isReturn(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// A text box given the row's text again, its cursor kept where it was as far
+// as the new text reaches.
+void showAgain(QPlainTextEdit& box, EditedText& held, const QString& text) {
+    const int at = box.textCursor().position();
+    held.setText(box, text);
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(std::min<int>(at, int(EditedText::heldLength(box))));
+    box.setTextCursor(cursor);
+}
+
 } // namespace
 
 // --- Undo step of an edit ----------------------------------------------------------
@@ -137,7 +150,25 @@ RowTextField::RowTextField(const RSubtitle& row, TaskEditorViewModel& editor, QW
     moveCursor(QTextCursor::End);
     // The row carries the text at every change; the undo step opens before
     // the first of them and closes at the end of the edit.
-    connect(this, &QPlainTextEdit::textChanged, this, &RowTextField::storeTypingAgain);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_following)
+            storeTypingAgain();
+    });
+}
+
+void RowTextField::followStoredRow() {
+    // Typing the store refused stays as typed until it is stored.
+    if (m_editor && m_editor->holdsRefusedTyping(m_rowId))
+        return;
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->text == m_held.text(*this))
+        return;
+    // What was typed so far ends its undo step; the row's new text starts the next edit.
+    m_step.close();
+    m_following = true;
+    showAgain(*this, m_held, stored->text);
+    m_following = false;
+    m_srcText = stored->text;
 }
 
 RowTextField::~RowTextField() {
@@ -239,7 +270,23 @@ RowTranslationField::RowTranslationField(const RSubtitle& row, TaskEditorViewMod
     setTabChangesFocus(true);
     m_held.setText(*this, row.text1);
     moveCursor(QTextCursor::End);
-    connect(this, &QPlainTextEdit::textChanged, this, &RowTranslationField::storeTypingAgain);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (!m_following)
+            storeTypingAgain();
+    });
+}
+
+void RowTranslationField::followStoredRow() {
+    // Typing the store refused stays as typed until it is stored.
+    if (m_editor && m_editor->holdsRefusedTyping(m_rowId))
+        return;
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->text1 == m_held.text(*this))
+        return;
+    m_step.close();
+    m_following = true;
+    showAgain(*this, m_held, stored->text1);
+    m_following = false;
 }
 
 RowTranslationField::~RowTranslationField() {
@@ -314,6 +361,19 @@ void SpeakerField::storeTypingAgain() {
     storeTyping(this, m_editor.data(), m_rowId, [&](RSubtitle& r) { r.speaker = name; });
 }
 
+void SpeakerField::followStoredRow() {
+    // Typing the store refused stays as typed until it is stored.
+    if (m_editor && m_editor->holdsRefusedTyping(m_rowId))
+        return;
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->speaker == text())
+        return;
+    m_step.close();
+    const int at = cursorPosition();
+    setText(stored->speaker); // textEdited is the person's typing alone
+    setCursorPosition(std::min<int>(at, int(stored->speaker.size())));
+}
+
 void SpeakerField::focusChanged(bool focused) {
     if (!focused) {
         if (m_editor && m_editor->holdsRefusedTyping(m_rowId))
@@ -354,7 +414,8 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
     }
     // The editor starts from the stored memo; typing alone writes nothing.
     const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    m_held.setText(*m_text, stored ? stored->memo : row.memo);
+    m_shownMemo = stored ? stored->memo : row.memo;
+    m_held.setText(*m_text, m_shownMemo);
     m_text->installEventFilter(this);
     layout->addWidget(m_text, 1);
 
@@ -380,6 +441,16 @@ void MemoEditor::saveMemo() {
     announce(m_editor);
 }
 
+void MemoEditor::followStoredRow() {
+    const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
+    if (!stored || stored->memo == m_shownMemo)
+        return;
+    const bool typed = m_held.text(*m_text) != m_shownMemo;
+    m_shownMemo = stored->memo;
+    if (!typed)
+        showAgain(*m_text, m_held, m_shownMemo);
+}
+
 bool MemoEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_text && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         m_focused = event->type() == QEvent::FocusIn;
@@ -402,7 +473,7 @@ TimeRangeField::TimeRangeField(const RSubtitle& row, TaskEditorViewModel& editor
     setFont(mono);
     setAlignment(Qt::AlignCenter);
     setMaximumWidth(230);
-    setText(storedText());
+    showStored();
 }
 
 TimeRangeField::~TimeRangeField() {
@@ -413,9 +484,25 @@ TimeRangeField::~TimeRangeField() {
 
 QString TimeRangeField::storedText() const {
     const auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    if (!stored)
-        return {};
-    return stored->tft.isEmpty() ? stored->timeRangeText() : stored->tft;
+    return stored ? stored->timeRangeText() : QString();
+}
+
+void TimeRangeField::showStored() {
+    m_shownRange = storedText();
+    setText(m_shownRange);
+}
+
+void TimeRangeField::followStoredRow() {
+    // Typing the store refused stays as typed until it is stored.
+    if (m_editor && m_editor->holdsRefusedTyping(m_rowId))
+        return;
+    // A write of the row's text leaves the typed range alone; a new range replaces it.
+    if (storedText() != m_shownRange)
+        showStored();
+}
+
+void TimeRangeField::revertEdit() {
+    showStored();
 }
 
 bool TimeRangeField::commitTimeRange() {
@@ -434,7 +521,7 @@ bool TimeRangeField::commitTimeRange() {
         m_editor->raiseToast(QStringLiteral("⚠️ ") + error.localizedDescription());
         return false;
     }
-    setText(stored->tft);
+    showStored();
     if (m_editor->task().thumbnailShowIn != ThumbnailShowIn::hide)
         m_editor->services().neighbours.requestThumbnails(*m_editor, {*stored});
     return true;
@@ -458,7 +545,7 @@ void TimeRangeField::keyPressEvent(QKeyEvent* event) {
     }
     if (event->key() == Qt::Key_Escape) {
         // The typed text was never stored: the field shows the stored range again.
-        setText(storedText());
+        revertEdit();
         if (m_editor)
             m_editor->noteFieldGone(this);
         event->accept();

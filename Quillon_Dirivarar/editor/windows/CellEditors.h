@@ -91,10 +91,11 @@ private:
 // The in-place editors of the subtitle table's cells. Each one edits its row
 // in the database itself and mirrors its keyboard focus into the editor model
 // (isTextFieldFocused and the kind flags the key handling reads), so the
-// table's delegate only creates them: its setEditorData and setModelData
-// must leave them alone (a write of the row changes the model's data while
-// the editor is open, and setting the editor's text again then would move
-// the cursor and undo the typing buffer of the time field).
+// table's delegate only creates them: its setModelData leaves them alone and
+// its setEditorData asks them to follow their row (a write of the row changes
+// the model's data while the editor is open, and setting the editor's text
+// again then would move the cursor and undo the typing buffer of the time
+// field).
 //
 // Column keys: "text" (source text), "translation", "speaker", "memo" (the
 // memo box of a row in memo editing) and "time" (the time range). Any other
@@ -102,6 +103,13 @@ private:
 //
 // The text fields edit no more of a text than they lay out without delay and
 // keep the rest as it is after it (EditedText).
+//
+// An open editor shows what its row holds now: the table calls each one's
+// followStoredRow() when its row changed (an undo or redo, a paste, the
+// waveform, another editor). An editor whose own write made the change finds
+// the row as it shows it and changes nothing; one whose row changed under it
+// takes the stored value, ends the undo step of its own edit and starts the
+// next edit from what the row holds, so typing never writes the old value back.
 QWidget* createCellEditor(const QString& columnKey, QWidget* parent, const RSubtitle& row, TaskEditorViewModel& editor);
 
 // The source text of a row in editing. Every change is written to the row;
@@ -132,6 +140,7 @@ public:
     // Writes the field's text to the row (each change does; typing the
     // store refused is written again as the edit ends or the table would close the field).
     Q_INVOKABLE void storeTypingAgain();
+    Q_INVOKABLE void followStoredRow();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -144,6 +153,7 @@ private:
     EditedText m_held;
     CellEditStep m_step;
     bool m_shown = false;
+    bool m_following = false;
 };
 
 // The translation of a row in editing: every change is written to the row,
@@ -158,6 +168,7 @@ public:
 
     void focusChanged(bool focused) override;
     Q_INVOKABLE void storeTypingAgain();
+    Q_INVOKABLE void followStoredRow();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -167,6 +178,7 @@ private:
     QPointer<TaskEditorViewModel> m_editor;
     EditedText m_held;
     CellEditStep m_step;
+    bool m_following = false;
 };
 
 // The speaker of a row in the table's edit mode, stored exactly as typed at
@@ -179,6 +191,7 @@ public:
 
     void focusChanged(bool focused) override;
     Q_INVOKABLE void storeTypingAgain();
+    Q_INVOKABLE void followStoredRow();
 
 private:
     qint64 m_rowId;
@@ -199,6 +212,9 @@ public:
     QPlainTextEdit* textEditor() const { return m_text; }
     QPushButton* saveButton() const { return m_save; }
     void saveMemo();
+    // A memo saved elsewhere replaces the box's text only while nothing
+    // typed there is unsaved.
+    Q_INVOKABLE void followStoredRow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -208,16 +224,19 @@ private:
     QPointer<TaskEditorViewModel> m_editor;
     QPlainTextEdit* m_text;
     EditedText m_held;
+    QString m_shownMemo;
     QPushButton* m_save;
     bool m_focused = false;
 };
 
 // The time range of a row. The typed text is an edit buffer: Return commits
 // it (start, end, length and the time-range text in one write, one undo
-// step), Escape puts
-// the stored range back, and leaving the field writes nothing. A text that
-// does not read as a range, or ends before it starts, is refused with a toast
-// and writes nothing.
+// step), Escape puts the stored range back, and leaving the field writes
+// nothing. A text that does not read as a range, or ends before it starts, is
+// refused with a toast and writes nothing. The range the field shows is read
+// from the row's times, so a row whose times moved (a drag, an undo) never
+// shows its older range text; a change of the row's range replaces the
+// buffer, a change of its other fields leaves a typed buffer alone.
 class TimeRangeField : public FocusReportingField<QLineEdit> {
     Q_OBJECT
 public:
@@ -227,13 +246,19 @@ public:
     // True when the text was written.
     bool commitTimeRange();
     void focusChanged(bool focused) override;
+    Q_INVOKABLE void followStoredRow();
+    // Escape: the typed text was never stored; the field shows the stored range again.
+    Q_INVOKABLE void revertEdit();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString storedText() const;
+    void showStored();
 
     qint64 m_rowId;
     QPointer<TaskEditorViewModel> m_editor;
+    // The stored range the field last showed.
+    QString m_shownRange;
 };

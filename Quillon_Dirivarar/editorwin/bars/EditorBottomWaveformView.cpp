@@ -107,8 +107,11 @@ void EditorBottomWaveformView::refresh() {
     m_sceneCutDetail->setText(sceneProgress.value_or(QString()));
     m_sceneCutDetail->setVisible(sceneProgress.has_value());
     m_failed->setVisible(state == WaveformLoadState::fail);
+    // What the person can do about it: the media has no sound, or the reason of the failure.
+    const QString& reason = m_waveform.failureReason();
     m_failedText->setText(m_waveform.isWithoutSound() ? Texts::textThisMediaHasNoSoundSoThereIsNoWaveform()
-                                                      : Texts::textLoadWavefromDataFail());
+                          : reason.isEmpty()          ? Texts::textLoadWavefromDataFail()
+                                                      : Texts::textLoadWavefromDataFail() + u'\n' + reason);
     update();
 }
 

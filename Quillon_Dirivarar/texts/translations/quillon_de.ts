@@ -7966,5 +7966,41 @@ Möchten Sie sie ersetzen?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n Live-Ergebnis wurde nicht eingetragen: %1</numerusform><numerusform>%n Live-Ergebnisse wurden nicht eingetragen: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n Projekt hat die Einstellungen von „%1“ übernommen.</numerusform><numerusform>%n Projekte haben die Einstellungen von „%1“ übernommen.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n Projekt hat das Download-Format mit „%1“ übernommen.</numerusform><numerusform>%n Projekte haben das Download-Format mit „%1“ übernommen.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n Projekt hat kein Format mit „%1“ und blieb unverändert: %2.</numerusform><numerusform>%n Projekte haben kein Format mit „%1“ und blieben unverändert: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n Projekt hat die Untertitelsprachen „%1“ übernommen.</numerusform><numerusform>%n Projekte haben die Untertitelsprachen „%1“ übernommen.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n Projekt wird heruntergeladen.</numerusform><numerusform>%n Projekte werden heruntergeladen.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n Projekt war schon heruntergeladen und wurde übersprungen: %1.</numerusform><numerusform>%n Projekte waren schon heruntergeladen und wurden übersprungen: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n Projekt wurde vom Download-Programm abgelehnt: %1.</numerusform><numerusform>%n Projekte wurden vom Download-Programm abgelehnt: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Kein Suchbegriff ist festgelegt, daher wurde kein Projekt geändert.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Der Ton dieses Mediums ist noch nicht dekodiert, daher gibt es keine Wellenform: Er wird beim Transkribieren dekodiert.</translation>
+    </message>
 </context>
 </TS>

@@ -7965,5 +7965,41 @@ Do you want to replace them?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n live result was not written: %1</numerusform><numerusform>%n live results were not written: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n project took the settings of “%1”.</numerusform><numerusform>%n projects took the settings of “%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n project took the download format holding “%1”.</numerusform><numerusform>%n projects took the download format holding “%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n project has no format holding “%1” and was left as it was: %2.</numerusform><numerusform>%n projects have no format holding “%1” and were left as they were: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n project took the subtitle languages “%1”.</numerusform><numerusform>%n projects took the subtitle languages “%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n project is to be downloaded.</numerusform><numerusform>%n projects are to be downloaded.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n project was downloaded already and was skipped: %1.</numerusform><numerusform>%n projects were downloaded already and were skipped: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n project was refused by the downloader: %1.</numerusform><numerusform>%n projects were refused by the downloader: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>No keyword is set, so no project was changed.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</translation>
+    </message>
 </context>
 </TS>

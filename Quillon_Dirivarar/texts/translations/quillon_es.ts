@@ -7966,5 +7966,41 @@ Do you want to replace them?</source>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n resultado en directo no se escribió: %1</numerusform><numerusform>%n resultados en directo no se escribieron: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n proyecto tomó los ajustes de «%1».</numerusform><numerusform>%n proyectos tomaron los ajustes de «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n proyecto tomó el formato de descarga que contiene «%1».</numerusform><numerusform>%n proyectos tomaron el formato de descarga que contiene «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n proyecto no tiene ningún formato que contenga «%1» y quedó como estaba: %2.</numerusform><numerusform>%n proyectos no tienen ningún formato que contenga «%1» y quedaron como estaban: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n proyecto tomó los idiomas de subtítulos «%1».</numerusform><numerusform>%n proyectos tomaron los idiomas de subtítulos «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>Se descargará %n proyecto.</numerusform><numerusform>Se descargarán %n proyectos.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n proyecto ya estaba descargado y se omitió: %1.</numerusform><numerusform>%n proyectos ya estaban descargados y se omitieron: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>El descargador rechazó %n proyecto: %1.</numerusform><numerusform>El descargador rechazó %n proyectos: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>No hay ninguna palabra clave, así que no se cambió ningún proyecto.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>El sonido de este medio aún no está decodificado, así que no hay forma de onda: se decodifica al transcribir el medio.</translation>
+    </message>
 </context>
 </TS>

@@ -7966,5 +7966,41 @@ Haluatko korvata ne?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n live-tulosta ei kirjoitettu: %1</numerusform><numerusform>%n live-tulosta ei kirjoitettu: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n projekti otti asetukset kohteesta ”%1”.</numerusform><numerusform>%n projektia otti asetukset kohteesta ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n projekti otti latausmuodon, jossa on ”%1”.</numerusform><numerusform>%n projektia otti latausmuodon, jossa on ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n projektilla ei ole muotoa, jossa on ”%1”, ja se jätettiin ennalleen: %2.</numerusform><numerusform>%n projektilla ei ole muotoa, jossa on ”%1”, ja ne jätettiin ennalleen: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n projekti otti tekstityskielet ”%1”.</numerusform><numerusform>%n projektia otti tekstityskielet ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n projekti ladataan.</numerusform><numerusform>%n projektia ladataan.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n projekti oli jo ladattu ja ohitettiin: %1.</numerusform><numerusform>%n projektia oli jo ladattu ja ohitettiin: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>Lataaja hylkäsi %n projektin: %1.</numerusform><numerusform>Lataaja hylkäsi %n projektia: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Hakusanaa ei ole asetettu, joten mitään projektia ei muutettu.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Tämän median ääntä ei ole vielä purettu, joten aaltomuotoa ei ole: ääni puretaan, kun media litteroidaan.</translation>
+    </message>
 </context>
 </TS>

@@ -7966,5 +7966,41 @@ Voulez-vous les remplacer ?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n résultat en direct n’a pas été écrit : %1</numerusform><numerusform>%n résultats en direct n’ont pas été écrits : %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n projet a repris les réglages de « %1 ».</numerusform><numerusform>%n projets ont repris les réglages de « %1 ».</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n projet a pris le format de téléchargement contenant « %1 ».</numerusform><numerusform>%n projets ont pris le format de téléchargement contenant « %1 ».</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n projet n’a aucun format contenant « %1 » et est resté tel quel : %2.</numerusform><numerusform>%n projets n’ont aucun format contenant « %1 » et sont restés tels quels : %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n projet a pris les langues de sous-titres « %1 ».</numerusform><numerusform>%n projets ont pris les langues de sous-titres « %1 ».</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n projet va être téléchargé.</numerusform><numerusform>%n projets vont être téléchargés.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n projet était déjà téléchargé et a été ignoré : %1.</numerusform><numerusform>%n projets étaient déjà téléchargés et ont été ignorés : %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n projet a été refusé par le téléchargeur : %1.</numerusform><numerusform>%n projets ont été refusés par le téléchargeur : %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Aucun mot-clé n’est défini : aucun projet n’a été modifié.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Le son de ce média n’est pas encore décodé, il n’y a donc pas de forme d’onde : il est décodé lors de la transcription du média.</translation>
+    </message>
 </context>
 </TS>

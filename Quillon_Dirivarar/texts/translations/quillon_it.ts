@@ -7966,5 +7966,41 @@ Vuoi sostituirli?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n risultato dal vivo non è stato scritto: %1</numerusform><numerusform>%n risultati dal vivo non sono stati scritti: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n progetto ha preso le impostazioni di «%1».</numerusform><numerusform>%n progetti hanno preso le impostazioni di «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n progetto ha preso il formato di download che contiene «%1».</numerusform><numerusform>%n progetti hanno preso il formato di download che contiene «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n progetto non ha alcun formato che contenga «%1» ed è rimasto com’era: %2.</numerusform><numerusform>%n progetti non hanno alcun formato che contenga «%1» e sono rimasti com’erano: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n progetto ha preso le lingue dei sottotitoli «%1».</numerusform><numerusform>%n progetti hanno preso le lingue dei sottotitoli «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n progetto verrà scaricato.</numerusform><numerusform>%n progetti verranno scaricati.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n progetto era già scaricato ed è stato saltato: %1.</numerusform><numerusform>%n progetti erano già scaricati e sono stati saltati: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n progetto è stato rifiutato dal programma di download: %1.</numerusform><numerusform>%n progetti sono stati rifiutati dal programma di download: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Nessuna parola chiave impostata, quindi nessun progetto è stato modificato.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>L’audio di questo media non è ancora decodificato, quindi non c’è forma d’onda: viene decodificato quando il media viene trascritto.</translation>
+    </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message id="textNoProductWebPageIsSet">
         <source>No product web page is set</source>
-        <translation>製品の Web ページが設定されていません</translation>
+        <translation>製品のウェブページが設定されていません</translation>
     </message>
     <message id="textOK">
         <source>OK</source>
@@ -2011,7 +2011,7 @@ Can be lowered to stop runaway repetitions.</source>
     </message>
     <message id="textKeywordSupportOrConditionIn">
         <source>Keyword support OR condition: in the keyword, separate the words with &quot;|&quot;.</source>
-        <translation>キーワードは OR 条件に対応しています。語を「|」で区切ってください。</translation>
+        <translation>キーワードは「いずれかを含む」条件に対応しています。語を「|」で区切ってください。</translation>
     </message>
     <message id="textEnterLineBreakInEditSubtitl">
         <source>Enter line break in edit subtitle text</source>
@@ -3369,7 +3369,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textUseUrlSafeEncodeStringForEs">
         <source>Use URL-safe encode string, for escaping text in web addresses</source>
-        <translation>Web アドレス内のテキストをエスケープするため、URL セーフなエンコードを使います</translation>
+        <translation>ウェブアドレス内のテキストをエスケープするため、URL セーフなエンコードを使います</translation>
     </message>
     <message id="textSomeTemplatesValuesWrapByDo">
         <source>Some templates&apos; values wrap by double quotes (CSV, JSON, XML); escape the text so that quotes and special characters stay valid.</source>
@@ -3814,7 +3814,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textKeywordSupportOrConditionRu">
         <source>Keyword support OR condition rule: separate the words with &quot;|&quot;.</source>
-        <translation>キーワードの OR 条件のルール：語を「|」で区切ります。</translation>
+        <translation>キーワードの「いずれかを含む」条件のルール：語を「|」で区切ります。</translation>
     </message>
     <message id="textOnlyCurrentSelectedGroup">
         <source>Only Current Selected Group</source>
@@ -4662,7 +4662,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textYouCanGetAnFreeDeepl">
         <source>You can get a free DeepL API key on the DeepL website; it translates up to 500,000 characters a month.</source>
-        <translation>DeepL の Web サイトで無料の DeepL API キーを取得できます。月に 500,000 文字まで翻訳できます。</translation>
+        <translation>DeepL のウェブサイトで無料の DeepL API キーを取得できます。月に 500,000 文字まで翻訳できます。</translation>
     </message>
     <message id="textApiConcurrent">
         <source>API Concurrent</source>
@@ -5822,7 +5822,7 @@ Check its address and key in the test window that opens now, and connect there o
     </message>
     <message id="textPleaseVisitMailProviderWebs">
         <source>Please visit mail provider website to find its SMTP server and port.</source>
-        <translation>メールプロバイダの Web サイトで SMTP サーバーとポートを確認してください。</translation>
+        <translation>メールプロバイダのウェブサイトで SMTP サーバーとポートを確認してください。</translation>
     </message>
     <message id="textSomeMailServerMaybeAlsoAnMa">
         <source>Some mail server maybe also an mail address as account</source>
@@ -6606,7 +6606,7 @@ If you have a backup of the file, quit Quillon and put it back.</source>
     </message>
     <message id="textWebAddressesCannotBeAddedYetDownloadingMedia">
         <source>Web addresses cannot be added yet: downloading media from the web is still being built. Download the file yourself, then add it here.</source>
-        <translation>Web アドレスはまだ追加できません：Web からのメディアのダウンロードは開発中です。ファイルを自分でダウンロードしてから、ここに追加してください。</translation>
+        <translation>ウェブアドレスはまだ追加できません：ウェブからのメディアのダウンロードは開発中です。ファイルを自分でダウンロードしてから、ここに追加してください。</translation>
     </message>
     <message id="textUpdateChecksNeedTheAddressOfAnUpdateFeedAndN">
         <source>Update checks need the address of an update feed, and none is set.</source>
@@ -6686,11 +6686,11 @@ If you have a backup of the file, quit Quillon and put it back.</source>
     </message>
     <message id="textItIsRecommendedToSetCookiesUsingACookieFileA">
         <source>It is recommended to set cookies using a cookie file, as reading a browser&apos;s cookies can fail while the browser runs and may ask for the keyring password.</source>
-        <translation>ブラウザの Cookie の読み取りはブラウザの起動中に失敗したり、キーリングのパスワードを求められたりすることがあるため、Cookie ファイルで Cookie を設定することをおすすめします。</translation>
+        <translation>ブラウザのクッキーの読み取りはブラウザの起動中に失敗したり、キーリングのパスワードを求められたりすることがあるため、クッキーファイルでクッキーを設定することをおすすめします。</translation>
     </message>
     <message id="textYoutubeRotatesAccountCookiesFrequentlyOnOpen">
         <source>YouTube rotates account cookies frequently on open browser tabs: export them from a private window and close that window afterwards.</source>
-        <translation>YouTube は開いているブラウザタブのアカウント Cookie を頻繁に更新します。プライベートウィンドウから書き出し、そのあとでウィンドウを閉じてください。</translation>
+        <translation>YouTube は開いているブラウザタブのアカウントクッキーを頻繁に更新します。プライベートウィンドウから書き出し、そのあとでウィンドウを閉じてください。</translation>
     </message>
     <message id="textYtDlpNotInstalled">
         <source>yt-dlp not installed</source>
@@ -6726,7 +6726,7 @@ If you have a backup of the file, quit Quillon and put it back.</source>
     </message>
     <message id="textDisplaysHttpInteractionDebugInformationPrima">
         <source>Displays HTTP interaction debug information, primarily to check that cookies are sent. Cookie and authorization values are hidden.</source>
-        <translation>主に Cookie が送信されているかを確認するため、HTTP のやり取りのデバッグ情報を表示します。Cookie と認証の値は隠されます。</translation>
+        <translation>主にクッキーが送信されているかを確認するため、HTTP のやり取りのデバッグ情報を表示します。クッキーと認証の値は隠されます。</translation>
     </message>
     <message id="textConvertToMp4">
         <source>Convert to MP4</source>
@@ -7965,6 +7965,42 @@ Do you want to replace them?</source>
     <message id="textNLiveResultsWereNotWritten1" numerus="yes">
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n 件のライブ結果は書き込まれませんでした：%1</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n 件のプロジェクトが「%1」の設定を受け取りました。</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n 件のプロジェクトが「%1」を含むダウンロード形式になりました。</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n 件のプロジェクトには「%1」を含む形式がなく、変更しませんでした：%2。</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n 件のプロジェクトが字幕言語「%1」になりました。</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n 件のプロジェクトをダウンロードします。</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n 件のプロジェクトはダウンロード済みのため飛ばしました：%1。</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n 件のプロジェクトはダウンローダーに拒否されました：%1。</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>キーワードが設定されていないため、どのプロジェクトも変更していません。</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>このメディアの音声はまだデコードされていないため、波形はありません。音声はメディアの文字起こし時にデコードされます。</translation>
     </message>
 </context>
 </TS>

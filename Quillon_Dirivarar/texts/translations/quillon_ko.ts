@@ -7966,5 +7966,41 @@ Do you want to replace them?</source>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>라이브 결과 %n개가 기록되지 않았습니다: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>프로젝트 %n개가 “%1”의 설정을 받았습니다.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>프로젝트 %n개가 “%1”을(를) 포함하는 다운로드 형식을 받았습니다.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>프로젝트 %n개에는 “%1”을(를) 포함하는 형식이 없어 그대로 두었습니다: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>프로젝트 %n개가 자막 언어 “%1”을(를) 받았습니다.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>프로젝트 %n개를 다운로드합니다.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>프로젝트 %n개는 이미 다운로드되어 건너뛰었습니다: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>다운로더가 프로젝트 %n개를 거부했습니다: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>키워드가 설정되지 않아 어떤 프로젝트도 바뀌지 않았습니다.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>이 미디어의 소리는 아직 디코딩되지 않아 파형이 없습니다. 소리는 미디어를 전사할 때 디코딩됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -7966,5 +7966,41 @@ Vil du erstatte dem?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n direkteresultat ble ikke skrevet: %1</numerusform><numerusform>%n direkteresultater ble ikke skrevet: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n prosjekt fikk innstillingene til «%1».</numerusform><numerusform>%n prosjekter fikk innstillingene til «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n prosjekt fikk nedlastingsformatet som inneholder «%1».</numerusform><numerusform>%n prosjekter fikk nedlastingsformatet som inneholder «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n prosjekt har ikke noe format som inneholder «%1» og ble stående som før: %2.</numerusform><numerusform>%n prosjekter har ikke noe format som inneholder «%1» og ble stående som før: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n prosjekt fikk undertekstspråkene «%1».</numerusform><numerusform>%n prosjekter fikk undertekstspråkene «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n prosjekt skal lastes ned.</numerusform><numerusform>%n prosjekter skal lastes ned.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n prosjekt var allerede lastet ned og ble hoppet over: %1.</numerusform><numerusform>%n prosjekter var allerede lastet ned og ble hoppet over: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n prosjekt ble avvist av nedlasteren: %1.</numerusform><numerusform>%n prosjekter ble avvist av nedlasteren: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Ingen nøkkelord er satt, så ingen prosjekter ble endret.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Lyden i dette mediet er ikke dekodet ennå, så det finnes ingen bølgeform: den dekodes når mediet transkriberes.</translation>
+    </message>
 </context>
 </TS>

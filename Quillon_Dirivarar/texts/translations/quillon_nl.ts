@@ -7966,5 +7966,41 @@ Wilt u ze vervangen?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n liveresultaat is niet geschreven: %1</numerusform><numerusform>%n liveresultaten zijn niet geschreven: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n project nam de instellingen van ‘%1’ over.</numerusform><numerusform>%n projecten namen de instellingen van ‘%1’ over.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n project kreeg het downloadformaat met ‘%1’.</numerusform><numerusform>%n projecten kregen het downloadformaat met ‘%1’.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n project heeft geen formaat met ‘%1’ en bleef zoals het was: %2.</numerusform><numerusform>%n projecten hebben geen formaat met ‘%1’ en bleven zoals ze waren: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n project kreeg de ondertiteltalen ‘%1’.</numerusform><numerusform>%n projecten kregen de ondertiteltalen ‘%1’.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n project wordt gedownload.</numerusform><numerusform>%n projecten worden gedownload.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n project was al gedownload en is overgeslagen: %1.</numerusform><numerusform>%n projecten waren al gedownload en zijn overgeslagen: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n project is door het downloadprogramma geweigerd: %1.</numerusform><numerusform>%n projecten zijn door het downloadprogramma geweigerd: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Er is geen trefwoord ingesteld, dus er is geen project gewijzigd.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Het geluid van dit medium is nog niet gedecodeerd, dus er is geen golfvorm: het wordt gedecodeerd wanneer het medium wordt getranscribeerd.</translation>
+    </message>
 </context>
 </TS>

@@ -7966,5 +7966,41 @@ Czy chcesz je zastąpić?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n wynik na żywo nie został zapisany: %1</numerusform><numerusform>%n wyniki na żywo nie zostały zapisane: %1</numerusform><numerusform>%n wyników na żywo nie zostało zapisanych: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n projekt przejął ustawienia „%1”.</numerusform><numerusform>%n projekty przejęły ustawienia „%1”.</numerusform><numerusform>%n projektów przejęło ustawienia „%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n projekt przejął format pobierania zawierający „%1”.</numerusform><numerusform>%n projekty przejęły format pobierania zawierający „%1”.</numerusform><numerusform>%n projektów przejęło format pobierania zawierający „%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n projekt nie ma formatu zawierającego „%1” i pozostał bez zmian: %2.</numerusform><numerusform>%n projekty nie mają formatu zawierającego „%1” i pozostały bez zmian: %2.</numerusform><numerusform>%n projektów nie ma formatu zawierającego „%1” i pozostało bez zmian: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n projekt przejął języki napisów „%1”.</numerusform><numerusform>%n projekty przejęły języki napisów „%1”.</numerusform><numerusform>%n projektów przejęło języki napisów „%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n projekt zostanie pobrany.</numerusform><numerusform>%n projekty zostaną pobrane.</numerusform><numerusform>%n projektów zostanie pobranych.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n projekt był już pobrany i został pominięty: %1.</numerusform><numerusform>%n projekty były już pobrane i zostały pominięte: %1.</numerusform><numerusform>%n projektów było już pobranych i zostało pominiętych: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>Program pobierający odrzucił %n projekt: %1.</numerusform><numerusform>Program pobierający odrzucił %n projekty: %1.</numerusform><numerusform>Program pobierający odrzucił %n projektów: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Nie ustawiono słowa kluczowego, więc żaden projekt nie został zmieniony.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Dźwięk tego pliku nie jest jeszcze zdekodowany, więc nie ma przebiegu: zostanie zdekodowany podczas transkrypcji.</translation>
+    </message>
 </context>
 </TS>

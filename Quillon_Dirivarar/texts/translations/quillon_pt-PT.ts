@@ -7966,5 +7966,41 @@ Pretende substituí-los?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n resultado em direto não foi escrito: %1</numerusform><numerusform>%n resultados em direto não foram escritos: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n projeto recebeu as definições de «%1».</numerusform><numerusform>%n projetos receberam as definições de «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n projeto recebeu o formato de transferência que contém «%1».</numerusform><numerusform>%n projetos receberam o formato de transferência que contém «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n projeto não tem nenhum formato que contenha «%1» e ficou como estava: %2.</numerusform><numerusform>%n projetos não têm nenhum formato que contenha «%1» e ficaram como estavam: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n projeto recebeu os idiomas de legendas «%1».</numerusform><numerusform>%n projetos receberam os idiomas de legendas «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n projeto vai ser transferido.</numerusform><numerusform>%n projetos vão ser transferidos.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n projeto já estava transferido e foi ignorado: %1.</numerusform><numerusform>%n projetos já estavam transferidos e foram ignorados: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n projeto foi recusado pelo transferidor: %1.</numerusform><numerusform>%n projetos foram recusados pelo transferidor: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Nenhuma palavra-chave está definida, por isso nenhum projeto foi alterado.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>O som deste ficheiro ainda não foi descodificado, por isso não há forma de onda: é descodificado quando o ficheiro é transcrito.</translation>
+    </message>
 </context>
 </TS>

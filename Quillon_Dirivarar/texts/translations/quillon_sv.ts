@@ -7966,5 +7966,41 @@ Vill du ersätta dem?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n liveresultat skrevs inte: %1</numerusform><numerusform>%n liveresultat skrevs inte: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n projekt fick inställningarna från ”%1”.</numerusform><numerusform>%n projekt fick inställningarna från ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n projekt fick nedladdningsformatet som innehåller ”%1”.</numerusform><numerusform>%n projekt fick nedladdningsformatet som innehåller ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n projekt har inget format som innehåller ”%1” och lämnades som det var: %2.</numerusform><numerusform>%n projekt har inget format som innehåller ”%1” och lämnades som de var: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n projekt fick undertextspråken ”%1”.</numerusform><numerusform>%n projekt fick undertextspråken ”%1”.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n projekt ska laddas ned.</numerusform><numerusform>%n projekt ska laddas ned.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n projekt var redan nedladdat och hoppades över: %1.</numerusform><numerusform>%n projekt var redan nedladdade och hoppades över: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n projekt avvisades av nedladdaren: %1.</numerusform><numerusform>%n projekt avvisades av nedladdaren: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Inget nyckelord är angivet, så inget projekt ändrades.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Ljudet i detta medium är inte avkodat än, så det finns ingen vågform: det avkodas när mediet transkriberas.</translation>
+    </message>
 </context>
 </TS>

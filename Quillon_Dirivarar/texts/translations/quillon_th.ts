@@ -7966,5 +7966,41 @@ Do you want to replace them?</source>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>ผลลัพธ์สด %n รายการไม่ได้ถูกเขียน: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n โปรเจกต์ได้รับการตั้งค่าของ “%1”</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n โปรเจกต์ได้รับรูปแบบดาวน์โหลดที่มี “%1”</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n โปรเจกต์ไม่มีรูปแบบที่มี “%1” และคงไว้ตามเดิม: %2</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n โปรเจกต์ได้รับภาษาคำบรรยาย “%1”</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>จะดาวน์โหลด %n โปรเจกต์</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>ข้าม %n โปรเจกต์ที่ดาวน์โหลดแล้ว: %1</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>ตัวดาวน์โหลดปฏิเสธ %n โปรเจกต์: %1</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>ไม่ได้ตั้งคำสำคัญ จึงไม่มีโปรเจกต์ใดถูกเปลี่ยน</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>เสียงของสื่อนี้ยังไม่ได้ถอดรหัส จึงไม่มีรูปคลื่น เสียงจะถูกถอดรหัสเมื่อถอดความสื่อ</translation>
+    </message>
 </context>
 </TS>

@@ -7966,5 +7966,41 @@ Değiştirmek istiyor musunuz?</translation>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n canlı sonuç yazılmadı: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n proje “%1” ayarlarını aldı.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n proje “%1” içeren indirme biçimini aldı.</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n projenin “%1” içeren bir biçimi yok ve olduğu gibi bırakıldı: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n proje “%1” altyazı dillerini aldı.</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n proje indirilecek.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n proje zaten indirilmişti ve atlandı: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>%n proje indirici tarafından reddedildi: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Anahtar sözcük ayarlanmadı, bu yüzden hiçbir proje değişmedi.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Bu ortamın sesi henüz çözülmedi, bu yüzden dalga biçimi yok: ses, ortam yazıya döküldüğünde çözülür.</translation>
+    </message>
 </context>
 </TS>

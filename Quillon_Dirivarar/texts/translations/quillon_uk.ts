@@ -7966,5 +7966,41 @@ Do you want to replace them?</source>
         <source>%n live results were not written: %1</source>
         <translation><numerusform>%n результат наживо не записано: %1</numerusform><numerusform>%n результати наживо не записано: %1</numerusform><numerusform>%n результатів наживо не записано: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsTookTheSettingsOf1" numerus="yes">
+        <source>%n projects took the settings of “%1”.</source>
+        <translation><numerusform>%n проєкт отримав налаштування «%1».</numerusform><numerusform>%n проєкти отримали налаштування «%1».</numerusform><numerusform>%n проєктів отримали налаштування «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheDownloadFormatHolding1" numerus="yes">
+        <source>%n projects took the download format holding “%1”.</source>
+        <translation><numerusform>%n проєкт отримав формат завантаження з «%1».</numerusform><numerusform>%n проєкти отримали формат завантаження з «%1».</numerusform><numerusform>%n проєктів отримали формат завантаження з «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsHaveNoFormatHolding1AndWereLeftAsTh" numerus="yes">
+        <source>%n projects have no format holding “%1” and were left as they were: %2.</source>
+        <translation><numerusform>%n проєкт не має формату з «%1» і залишився як був: %2.</numerusform><numerusform>%n проєкти не мають формату з «%1» і залишилися як були: %2.</numerusform><numerusform>%n проєктів не мають формату з «%1» і залишилися як були: %2.</numerusform></translation>
+    </message>
+    <message id="textNProjectsTookTheSubtitleLanguages1" numerus="yes">
+        <source>%n projects took the subtitle languages “%1”.</source>
+        <translation><numerusform>%n проєкт отримав мови субтитрів «%1».</numerusform><numerusform>%n проєкти отримали мови субтитрів «%1».</numerusform><numerusform>%n проєктів отримали мови субтитрів «%1».</numerusform></translation>
+    </message>
+    <message id="textNProjectsAreToBeDownloaded" numerus="yes">
+        <source>%n projects are to be downloaded.</source>
+        <translation><numerusform>%n проєкт буде завантажено.</numerusform><numerusform>%n проєкти буде завантажено.</numerusform><numerusform>%n проєктів буде завантажено.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereDownloadedAlreadyAndWereSkipped" numerus="yes">
+        <source>%n projects were downloaded already and were skipped: %1.</source>
+        <translation><numerusform>%n проєкт уже завантажено, його пропущено: %1.</numerusform><numerusform>%n проєкти вже завантажено, їх пропущено: %1.</numerusform><numerusform>%n проєктів уже завантажено, їх пропущено: %1.</numerusform></translation>
+    </message>
+    <message id="textNProjectsWereRefusedByTheDownloader1" numerus="yes">
+        <source>%n projects were refused by the downloader: %1.</source>
+        <translation><numerusform>Завантажувач відхилив %n проєкт: %1.</numerusform><numerusform>Завантажувач відхилив %n проєкти: %1.</numerusform><numerusform>Завантажувач відхилив %n проєктів: %1.</numerusform></translation>
+    </message>
+    <message id="textNoKeywordIsSetSoNoProjectWasChanged">
+        <source>No keyword is set, so no project was changed.</source>
+        <translation>Ключове слово не задано, тому жоден проєкт не змінено.</translation>
+    </message>
+    <message id="textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN">
+        <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
+        <translation>Звук цього медіафайлу ще не декодовано, тому хвилеформи немає: його буде декодовано під час транскрибування.</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
+#include "batch/BatchExportKit.h"
 #include "batch/views/BatchSetModelView.h"
 #include "data/RProject.h"
 #include "models/views/ModelEngineSelectorView.h"
@@ -14,8 +15,10 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "settings/SettingsKeys_MediaTools.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 
@@ -95,12 +98,11 @@ TEST_F(BatchModelLaunchTest, ApplyGivesTheSelectionTheFirstProjectsSettings) {
             EXPECT_EQ(listed.engine, templ.engine) << listed.projectId.toStdString();
         }
     }
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] {
-            return session().shell().toastText() ==
-                   QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted();
-        },
-        15000));
+    // The toast counts the projects that took the settings.
+    const QString applied = QStringLiteral("✅ ") + Texts::textBatchProjectParameterConfigurationCompleted() + u'\n' +
+                            Texts::counted("textNProjectsTookTheSettingsOf1", 2).arg(BatchSetModelVM::nameOf(templ));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText() == applied; }, 15000))
+        << session().shell().toastText().toStdString();
 
     // One project alone shows its own options, with the copied engine.
     session().shell().setSelection({ids.last()});
@@ -141,8 +143,20 @@ TEST_F(BatchModelLaunchTest, OnlineProjectsNotDownloadedShowTheFormatSection) {
     ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 30000));
     BatchSetModelView* panel = shownPanel();
     EXPECT_NE(panel->findChild<QWidget*>(QStringLiteral("batchURLSection")), nullptr);
+    // Neither project offers a format holding the keyword: Set up now says so, by name.
+    SettingsStore::write(SettingsKey::url_prefix_select, QStringLiteral("720p"));
+    SettingsStore::write(SettingsKey::sublang_prefix_select, QString());
+    QStringList names;
+    for (const RProject& p : panel->viewModel().projects())
+        names << BatchSetModelVM::nameOf(p);
+    ASSERT_EQ(names.size(), 2);
     panel->findChild<QPushButton*>(QStringLiteral("batchSetupNowButton"))->click();
-    EXPECT_TRUE(QTest::qWaitFor([] { return session().shell().toastText().startsWith(QStringLiteral("✅ ")); }, 15000));
+    const QString setUp = QStringLiteral("⚠️ ") +
+                          Texts::counted("textNProjectsTookTheDownloadFormatHolding1", 0).arg("720p") + u' ' +
+                          Texts::counted("textNProjectsHaveNoFormatHolding1AndWereLeftAsTh", 2)
+                              .arg("720p", BatchExport::someNames(names));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText() == setUp; }, 15000))
+        << session().shell().toastText().toStdString();
 }
 
 } // namespace

@@ -326,6 +326,71 @@ TEST_F(EditorTableTest, ReturnEndsTheEditAndEachEditIsItsOwnUndoStep) {
     EXPECT_EQ(stored(row.id).text, row.text);
 }
 
+// A row's open editors show what the row holds now: after an undo (the
+// editor's own history), after an SRT paste that replaces the row's text,
+// after Escape in the time field and after an undo of a time. Typing then
+// goes on from the row's text and never writes the old text back.
+TEST_F(EditorTableTest, AnOpenRowEditorShowsWhatItsRowHoldsAfterUndoPasteAndEscape) {
+    ASSERT_NE(openEditor(QStringLiteral("open-editor-follows")), nullptr);
+    TaskEditorViewModel& vm = *editor();
+    const RSubtitle row = rows().first();
+    const QString range = row.timeRangeText();
+
+    RowTextField* field = openTextField(row.id);
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral(" one"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(stored(row.id).text, row.text + QStringLiteral(" one"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 15000));
+    QTest::qWait(300); // the next double-click is not part of this one
+
+    // Open again, then the step is undone: the open field shows the row's text.
+    field = openTextField(row.id);
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(field->toPlainText(), row.text + QStringLiteral(" one"));
+    vm.undo();
+    ASSERT_EQ(stored(row.id).text, row.text);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->toPlainText() == row.text; }, 15000))
+        << field->toPlainText().toStdString();
+    field->moveCursor(QTextCursor::End);
+    QTest::keyClicks(field, QStringLiteral(" two"));
+    EXPECT_EQ(stored(row.id).text, row.text + QStringLiteral(" two"));
+
+    // An SRT paste onto the table replaces the row's text under the open field.
+    QApplication::clipboard()->setText(QStringLiteral("1\n%1\nPasted words\n\n").arg(stored(row.id).srtTimeLine()));
+    table()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return table()->hasFocus(); }, 15000));
+    QTest::keyClick(table(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stored(row.id).text == QStringLiteral("Pasted words"); }, 15000))
+        << stored(row.id).text.toStdString();
+    ASSERT_TRUE(table()->isPersistentEditorOpen(table()->indexOfRow(row.id)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->toPlainText() == QStringLiteral("Pasted words"); }, 15000))
+        << field->toPlainText().toStdString();
+
+    // The time field: a typed range put back by Escape, then a committed one undone.
+    auto* time = qobject_cast<TimeRangeField*>(table()->indexWidget(table()->tableModel()->index(
+        table()->tableModel()->positionOf(row.id), table()->tableModel()->sectionOf(TableColumn::timestamp))));
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->text(), range);
+    time->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return time->hasFocus(); }, 15000));
+    time->selectAll();
+    QTest::keyClicks(time, QStringLiteral("00:00:00,200 - 00:00:00,800"));
+    QTest::keyClick(time, Qt::Key_Escape);
+    EXPECT_EQ(time->text(), range);
+    EXPECT_EQ(stored(row.id).t0, row.t0);
+
+    time->selectAll();
+    QTest::keyClicks(time, QStringLiteral("00:00:00,200 - 00:00:00,800"));
+    QTest::keyClick(time, Qt::Key_Return);
+    ASSERT_EQ(stored(row.id).t0, 200);
+    EXPECT_EQ(time->text(), stored(row.id).timeRangeText());
+    vm.undo();
+    ASSERT_EQ(stored(row.id).t0, row.t0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return time->text() == range; }, 15000)) << time->text().toStdString();
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("Pasted words"));
+}
+
 // The menu's Make Editable opens the selected rows' text editors in place;
 // choosing it again closes them.
 TEST_F(EditorTableTest, MakeEditableOpensTheRowsEditors) {

@@ -159,17 +159,34 @@ QSet<QString> nameWords() {
 
 // The words of the English tables that no wording of the language in force
 // uses (nor a name): a shown text holding one reads in English.
+//
+// Japanese is written in letters of its own: a word in Latin letters in its
+// wordings is taken for a name (of a product, a format, a key) only when the
+// German or the French wordings keep it too, or when it is one of the few
+// words Japanese writes in Latin letters; any other Latin word there is
+// English left untranslated and would hide its English word from the check.
 QSet<QString> englishOnlyWords() {
     QSet<QString> english;
     QSet<QString> local;
+    QSet<QString> keptInLatinLetters;
+    const bool ownLetters = InterfaceLanguage::inForce() == QLatin1String("ja");
+    static const QRegularExpression latinWord(QStringLiteral("^[a-z\\x{00e0}-\\x{024f}]+$"));
     const auto gather = [&](const QString& name, const QStringList& keys, auto localized) {
         TextCatalogue inEnglish(name);
         inEnglish.useLanguage(QStringLiteral("en"));
+        TextCatalogue inGerman(name);
+        inGerman.useLanguage(QStringLiteral("de"));
+        TextCatalogue inFrench(name);
+        inFrench.useLanguage(QStringLiteral("fr"));
         for (const QString& key : keys) {
             for (const QString& word : wordsOf(inEnglish.text(key)))
                 english << word;
             for (const QString& word : wordsOf(localized(key)))
                 local << word;
+            if (ownLetters)
+                for (const TextCatalogue* other : {&inGerman, &inFrench})
+                    for (const QString& word : wordsOf(other->text(key)))
+                        keptInLatinLetters << word;
         }
     };
     QStringList application;
@@ -182,6 +199,13 @@ QSet<QString> englishOnlyWords() {
 #undef VELK_TEXT
     gather(QStringLiteral("quillon"), application, [](const QString& key) { return Texts::localizedText(key); });
     gather(QStringLiteral("velkkit"), kit, [](const QString& key) { return MText::text(key); });
+    if (ownLetters) {
+        keptInLatinLetters += QSet<QString>{QStringLiteral("ai"), QStringLiteral("gb"), QStringLiteral("backspace"),
+                                            QStringLiteral("print"), QStringLiteral("screen")};
+        local.removeIf([&](const QString& word) {
+            return latinWord.match(word).hasMatch() && !keptInLatinLetters.contains(word);
+        });
+    }
     return english - local - nameWords();
 }
 

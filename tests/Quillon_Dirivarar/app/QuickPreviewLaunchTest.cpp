@@ -27,10 +27,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -81,6 +83,41 @@ protected:
     static QToolButton* playButton() { return session().projectArea()->optionsColumn()->playButton(); }
     QuickPlayControlViewModels* bundle() {
         return dynamic_cast<QuickPlayControlViewModels*>(session().shell().quickPlayer());
+    }
+    // A transcribed project of the test's own whose media is the given audio,
+    // chosen in the list and opened in the quick preview by its play button.
+    QuickPreviewWin* previewAudio(const QString& name, const QString& audio, qint64 lengthMs) {
+        const QString id = addTranscribedProject(name);
+        ObjectStore::write([&](WriteTxn& txn) {
+            txn.modify<RProject>(id, [&](RProject& p) {
+                p.fileUrl = QUrl::fromLocalFile(audio).toString();
+                p.fileSize = QFileInfo(audio).size();
+                p.audioLen = lengthMs;
+            });
+        });
+        chooseInList(id);
+        QToolButton* play = playButton();
+        EXPECT_TRUE(play);
+        if (!play || !QTest::qWaitFor([&] { return play->isVisible() && play->isEnabled(); }, 30000))
+            return nullptr;
+        // An earlier test's quick player goes first; a press soon after an
+        // earlier one is taken as the same press, so it is pressed again a while later.
+        EXPECT_TRUE(QTest::qWaitFor([] { return session().shell().quickPlayer() == nullptr; }, 30000))
+            << "an earlier quick player stays";
+        QElapsedTimer sincePress;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (quickWin())
+                    return true;
+                if (!sincePress.isValid() || sincePress.elapsed() > 2000) {
+                    QTest::mouseClick(play, Qt::LeftButton);
+                    sincePress.start();
+                }
+                return false;
+            },
+            30000))
+            << "no quick preview opened";
+        return quickWin();
     }
 };
 
@@ -163,10 +200,14 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     // has, no hide stays scheduled and the bar stays.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHideScheduled(); }, 30000));
     EXPECT_TRUE(view->isControlBarVisible());
+    // The connections go with the test: the shell and the models outlive it,
+    // and a later signal must not write into this test's gone locals.
+    QObject listening;
     QStringList steps;
-    QObject::connect(quick, &QuickPlayControlViewModels::closeStep, [&steps](const QString& s) { steps << s; });
+    QObject::connect(quick, &QuickPlayControlViewModels::closeStep, &listening,
+                     [&steps](const QString& s) { steps << s; });
     int released = 0;
-    QObject::connect(&session().shell(), &ShellState::changed,
+    QObject::connect(&session().shell(), &ShellState::changed, &listening,
                      [&released, quick, this] { released += session().shell().quickPlayer() != quick ? 1 : 0; });
     std::unique_ptr<QMenu> menu(view->makeContextMenu(nullptr));
     QAction* close = menu->findChild<QAction*>(QStringLiteral("quickPreviewClose"));
@@ -210,37 +251,9 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
 // Audio-only media shows its cover and keeps the control bar, with its time
 // and position, while it plays: there is no picture it would make room for.
 TEST_F(QuickPreviewLaunchTest, AudioKeepsItsTimeAndPositionInSightWhilePlaying) {
-    const QString id = addTranscribedProject(QStringLiteral("quick audio"));
-    const QString tone = makeTone(QStringLiteral("quick audio long.m4a"), 30.0);
-    ObjectStore::write([&](WriteTxn& txn) {
-        txn.modify<RProject>(id, [&](RProject& p) {
-            p.fileUrl = QUrl::fromLocalFile(tone).toString();
-            p.fileSize = QFileInfo(tone).size();
-            p.audioLen = 30000;
-        });
-    });
-    chooseInList(id);
-    QToolButton* play = playButton();
-    ASSERT_TRUE(play);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return play->isVisible() && play->isEnabled(); }, 30000));
-    // An earlier test's quick player goes first; a press soon after an
-    // earlier one is taken as the same press, so it is pressed again a while later.
-    ASSERT_TRUE(QTest::qWaitFor([] { return session().shell().quickPlayer() == nullptr; }, 30000))
-        << "an earlier quick player stays";
-    QElapsedTimer sincePress;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (quickWin())
-                return true;
-            if (!sincePress.isValid() || sincePress.elapsed() > 2000) {
-                QTest::mouseClick(play, Qt::LeftButton);
-                sincePress.start();
-            }
-            return false;
-        },
-        30000))
-        << "no quick preview opened";
-    QuickPreviewWin* win = quickWin();
+    QuickPreviewWin* win =
+        previewAudio(QStringLiteral("quick audio"), makeTone(QStringLiteral("quick audio long.m4a"), 30.0), 30000);
+    ASSERT_TRUE(win);
     MPlayerViewModel* player = bundle()->playerViewModel();
     ASSERT_TRUE(player);
     QuickMPVPlayerView* view = win->content()->playerView();
@@ -255,6 +268,32 @@ TEST_F(QuickPreviewLaunchTest, AudioKeepsItsTimeAndPositionInSightWhilePlaying) 
     // A click on the cover leaves it too.
     view->toggleControlBar();
     EXPECT_TRUE(view->isControlBarVisible());
+    win->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
+}
+
+// Media of an hour or more: its position reads in the form of its length,
+// hours and all ("0:00:03" beside "1:01:40"), in the control bar's two labels.
+TEST_F(QuickPreviewLaunchTest, TheTimesOfALongMediaReadInOneForm) {
+    static MediaFixtures media;
+    QuickPreviewWin* win =
+        previewAudio(QStringLiteral("quick hour"), media.tone(QStringLiteral("quick hour.m4a"), 3700, 8000), 3700000);
+    ASSERT_TRUE(win);
+    MPlayerViewModel* player = bundle()->playerViewModel();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 1.0; }, 30000))
+        << "waited for the audio to play a second; at " << player->current().second();
+    EXPECT_EQ(player->durationText(), QStringLiteral("1:01:40"));
+    EXPECT_TRUE(player->currentText().startsWith(QStringLiteral("0:00:"))) << player->currentText().toStdString();
+    auto* bar = win->findChild<QuickPlayerControlBox*>();
+    ASSERT_TRUE(bar);
+    QStringList shown;
+    for (const QLabel* label : bar->findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_TRUE(shown.contains(QStringLiteral("1:01:40"))) << shown.join(u'|').toStdString();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& text) {
+        return text.startsWith(QStringLiteral("0:00:"));
+    })) << shown.join(u'|').toStdString();
     win->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
 }

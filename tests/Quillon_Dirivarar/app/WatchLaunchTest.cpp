@@ -228,7 +228,9 @@ TEST_F(WatchLaunchTest, ProjectsThatArriveByThemselvesLeaveTheSelectionAlone) {
     session().shell().setSelection({chosen});
     ASSERT_EQ(global.selection, QSet<QString>{chosen});
     QList<QSet<QString>> selections;
-    const QMetaObject::Connection noting = QObject::connect(&global, &GlobalViewModel::changed, [&] {
+    // The connection goes with the test, also when an assertion ends it early.
+    QObject listening;
+    const QMetaObject::Connection noting = QObject::connect(&global, &GlobalViewModel::changed, &listening, [&] {
         if (selections.isEmpty() || selections.last() != global.selection)
             selections << global.selection;
     });

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(TimeTextsTest, FixedForms) {
@@ -45,8 +47,8 @@ TEST(TimeTextsTest, FixedForms) {
         EXPECT_EQ(TimeTexts::text(c.time, c.form), c.text) << int(c.form) << " " << c.time.totalMilliseconds();
     // A range is its two texts with the separator between, whatever the form.
     for (const Case& c : cases)
-        EXPECT_EQ(TimeTexts::rangeText(c.time, t, c.form, u" --> "), c.text + QStringLiteral(" --> ") +
-                                                                        TimeTexts::text(t, c.form))
+        EXPECT_EQ(TimeTexts::rangeText(c.time, t, c.form, u" --> "),
+                  c.text + QStringLiteral(" --> ") + TimeTexts::text(t, c.form))
             << int(c.form);
 }
 
@@ -87,6 +89,27 @@ TEST(VideoTimeTest, ClockTexts) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(VideoTime(c.seconds).text(c.precision), c.text) << c.seconds << " @" << c.precision;
+}
+
+// A position beside a length of an hour or more reads in the length's form.
+TEST(VideoTimeTest, APositionTakesTheHoursOfItsLength) {
+    struct Case {
+        double position;
+        double length;
+        int precision;
+        const char* text;
+    };
+    const Case cases[] = {
+        {241, 10800, 0, "0:04:01"},      {241, 3599, 0, "04:01"},     {3.25, 3600, 1, "0:00:03.3"},
+        {3599.96, 3600, 1, "1:00:00.0"}, {7200, 10800, 0, "2:00:00"}, {-5, 3600, 0, "-0:00:05"},
+    };
+    for (const Case& c : cases) {
+        const VideoTime length(c.length);
+        EXPECT_EQ(VideoTime(c.position).text(c.precision, length.hasHours(c.precision)), c.text)
+            << c.position << " of " << c.length;
+    }
+    EXPECT_FALSE(VideoTime::end.hasHours(0));
+    EXPECT_FALSE(VideoTime(std::numeric_limits<double>::infinity()).hasHours(0));
 }
 
 TEST(VideoTimeTest, ComparesAtWholeMilliseconds) {

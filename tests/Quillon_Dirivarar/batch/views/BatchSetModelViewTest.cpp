@@ -113,7 +113,11 @@ TEST_F(BatchSetModelViewTest, ApplyCopiesTheFirstProjectsSettingsAndSaysSo) {
     const RProject copied = *ObjectStore::object<RProject>(QStringLiteral("f1"));
     EXPECT_EQ(copied.lang, "ja");
     EXPECT_EQ(copied.engine, TranscribeEngine::deepgram);
-    EXPECT_EQ(toasts, QStringList{"✅ " + Texts::textBatchProjectParameterConfigurationCompleted()});
+    // The toast says how many projects took the settings, and whose they were.
+    EXPECT_EQ(toasts,
+              QStringList{"✅ " + Texts::textBatchProjectParameterConfigurationCompleted() + "\n" +
+                          Texts::counted("textNProjectsTookTheSettingsOf1", 1)
+                              .arg(BatchSetModelVM::nameOf(*ObjectStore::object<RProject>(project.projectId)))});
     child("batchStartButton")->click();
     EXPECT_EQ(calls, QStringList{"start"});
 }
@@ -137,13 +141,29 @@ TEST_F(BatchSetModelViewTest, TheOnlineSectionStoresItsKeywordsSetsUpAndDownload
     EXPECT_EQ(SettingsStore::read(SettingsKey::url_prefix_select), "480p");
     EXPECT_EQ(SettingsStore::read(SettingsKey::sublang_prefix_select), "en");
 
+    // Set up now says which projects took the format and which have none holding the keyword.
     child("batchSetupNowButton")->click();
     EXPECT_EQ(ObjectStore::object<RProject>(u1.projectId)->urlStreamDownId, "22");
-    EXPECT_EQ(toasts, QStringList{"✅ " + MText::sysDone()});
+    EXPECT_EQ(toasts,
+              QStringList{"✅ " + MText::sysDone() + "\n" +
+                          Texts::counted("textNProjectsTookTheDownloadFormatHolding1", 1).arg("480p") + " " +
+                          Texts::counted("textNProjectsHaveNoFormatHolding1AndWereLeftAsTh", 2).arg("480p", "u2, u3") +
+                          " " + Texts::counted("textNProjectsTookTheSubtitleLanguages1", 0).arg("en")});
 
+    // Download says how many are to be downloaded and which were skipped.
+    toasts.clear();
     child("batchDownloadButton")->click();
     EXPECT_EQ(started, QStringList{"u1"});
     EXPECT_EQ(queued, QStringList{"u2"});
+    EXPECT_EQ(toasts, QStringList{"✅ " + Texts::counted("textNProjectsAreToBeDownloaded", 2) + " " +
+                                  Texts::counted("textNProjectsWereDownloadedAlreadyAndWereSkipped", 1).arg("u3")});
+
+    // With no keyword at all nothing is changed, and the toast says why.
+    toasts.clear();
+    child<QLineEdit>("batchURLKeyword")->clear();
+    child<QLineEdit>("batchSubLangKeyword")->clear();
+    child("batchSetupNowButton")->click();
+    EXPECT_EQ(toasts, QStringList{"⚠️ " + Texts::textNoKeywordIsSetSoNoProjectWasChanged()});
 }
 
 TEST_F(BatchSetModelViewTest, ImportedSubtitlesOfferTheBatchTranslation) {

@@ -191,25 +191,31 @@ TEST_F(WaveformPanelTest, TheViewLastsThroughAReloadAndStartsAfreshAfterAFailedO
 }
 
 // A video without any sound says so where the waveform would be; media with
-// sound whose waveform cannot be made still says the load failed.
+// sound not decoded yet (no decoded sound named, or the named file gone) says
+// the load failed and why.
 TEST_F(WaveformPanelTest, MediaWithoutSoundSaysSoInTheWaveformsPlace) {
     MediaFixtures media;
     struct Case {
         const char* what;
         QString file;
+        std::optional<QString> decoded;
         QString shown;
     };
+    const QString notDecoded =
+        Texts::textLoadWavefromDataFail() + u'\n' + Texts::textTheSoundOfThisMediaIsNotDecodedYetSoThereIsN();
     const QList<Case> cases{
-        {"a video without sound", media.silentVideo(QStringLiteral("no sound d'été.mp4")),
+        {"a video without sound", media.silentVideo(QStringLiteral("no sound d'été.mp4")), std::nullopt,
          Texts::textThisMediaHasNoSoundSoThereIsNoWaveform()},
-        {"audio not extracted", media.tone(QStringLiteral("tone d'été.m4a"), 1.0), Texts::textLoadWavefromDataFail()},
+        {"audio not extracted", media.tone(QStringLiteral("tone d'été.m4a"), 1.0), std::nullopt, notDecoded},
+        {"decoded audio gone", media.tone(QStringLiteral("tone d'été.m4a"), 1.0),
+         QUrl::fromLocalFile(media.path(QStringLiteral("gone/audio.wav"))).toString(), notDecoded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ObjectStore::write([&](WriteTxn& t) {
             t.modify<RProject>(project.projectId, [&](RProject& p) {
                 p.fileUrl = QUrl::fromLocalFile(c.file).toString();
-                p.audioUrl.reset();
+                p.audioUrl = c.decoded;
             });
         });
         project = *ObjectStore::object<RProject>(project.projectId);
