@@ -62,16 +62,21 @@ void chooseModel(RProject& p, bool withCoreMLModel) {
 // Links the selected group; returns it so that its preset and folder can be used.
 std::optional<RProjectGroup> joinSelectedGroup(const NewProjectServices& services, RProject& p) {
     std::optional<RProjectGroup> group = services.selectedGroup ? services.selectedGroup() : std::nullopt;
-    if (!group)
-        return std::nullopt;
-    p.group = Link<RProjectGroup>::to(*group);
-    if (services.noteProjectAdded && QCoreApplication::instance()) {
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [note = services.noteProjectAdded, projectId = p.projectId, groupId = group->groupId] {
-                               note(projectId, groupId);
-                           });
-    }
+    if (group)
+        p.group = Link<RProjectGroup>::to(*group);
     return group;
+}
+
+// The project is stored: its group counts it (soon after, from the event
+// loop). A project whose write the store refused is in no group's count.
+void addStored(const NewProjectServices& services, const RProject& p, const std::optional<RProjectGroup>& group) {
+    write([&](WriteTxn& t) { t.add(p); });
+    if (!group || !services.noteProjectAdded || !QCoreApplication::instance())
+        return;
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [note = services.noteProjectAdded, projectId = p.projectId, groupId = group->groupId] {
+                           note(projectId, groupId);
+                       });
 }
 
 void applyFirstPreset(const NewProjectServices& services, const QString& projectId,
@@ -142,7 +147,7 @@ RProject insertFileProject(const NewProjectServices& services, const QUrl& file,
     seedProjectFromSettings(p, ProjectFileKind::file);
     chooseModel(p, true);
     const auto group = joinSelectedGroup(services, p);
-    write([&](WriteTxn& t) { t.add(p); });
+    addStored(services, p, group);
     LogMan::app().info(QStringLiteral("added file project ") + p.fileUrl);
     applyFirstPreset(services, p.projectId, params ? params->preset : std::nullopt, group);
     if (source && services.copySettings) {
@@ -162,7 +167,7 @@ RProject insertStreamProject(const NewProjectServices& services, const QString& 
     seedProjectFromSettings(p, ProjectFileKind::stream);
     chooseModel(p, false);
     const auto group = joinSelectedGroup(services, p);
-    write([&](WriteTxn& t) { t.add(p); });
+    addStored(services, p, group);
     LogMan::app().info(QStringLiteral("added stream project ") + p.fileUrl);
     applyFirstPreset(services, p.projectId, std::nullopt, group);
     // A live project never keeps "autoDetect": the live engines need a language or "auto".
@@ -192,7 +197,7 @@ RProject insertURLProject(const NewProjectServices& services, const QUrl& addres
     else
         p.urlSaveFolder = datedSaveFolder(setting(SettingsKey::plugin_downloader_save_folder),
                                           setting(SettingsKey::plugin_downloader_save_folder_sub_type), today);
-    write([&](WriteTxn& t) { t.add(p); });
+    addStored(services, p, group);
     applyFirstPreset(services, p.projectId, std::nullopt, group);
     return stored(p);
 }

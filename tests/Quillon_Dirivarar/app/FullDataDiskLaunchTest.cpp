@@ -13,6 +13,7 @@
 #include "app/AppPipeline.h"
 #include "data/RModel.h"
 #include "data/RProject.h"
+#include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
@@ -477,6 +478,14 @@ TEST_F(FullDataDiskLaunchTest, AFileAddedOnAFullDiskIsToldOnce) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     const QString tone = makeTone(QStringLiteral("added on a full disk.wav"));
     const qsizetype before = ObjectStore::count<RProject>(Query());
+    // The groups count their projects; one that was not added is in no count.
+    const auto counts = [] {
+        QMap<QString, qint64> byGroup;
+        for (const RProjectGroup& group : ObjectStore::objects<RProjectGroup>(Query()))
+            byGroup.insert(group.groupId, group.kProjectCount);
+        return byGroup;
+    };
+    const QMap<QString, qint64> countsBefore = counts();
     alerts.clear();
     fill();
     // As the menu's Add does it, from the event loop.
@@ -487,6 +496,8 @@ TEST_F(FullDataDiskLaunchTest, AFileAddedOnAFullDiskIsToldOnce) {
     EXPECT_EQ(alerts,
               QStringList{Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull())});
     EXPECT_EQ(ObjectStore::count<RProject>(Query()), before);
+    makeRoom();
+    EXPECT_EQ(counts(), countsBefore);
 }
 
 } // namespace
