@@ -383,10 +383,16 @@ void TaskEditorViewModel::toggleMemoEditing() {
     if (rows.isEmpty())
         return;
     LogMan::app().info(QStringLiteral("set rows memo %1").arg(rows.size()));
-    // The memo box opens or closes from what the row shows (which may be
-    // held in memory): where the store refuses it, it is held there.
+    // The memo box opens or closes from the state held in memory where the
+    // store refused it before, else the stored one; where the store refuses
+    // it, it is held there.
     QHash<qint64, MemoState> states;
     for (RSubtitle row : rows) {
+        const auto stored = ObjectStore::object<RSubtitle>(row.id);
+        if (!stored)
+            continue;
+        row.memo = stored->memo;
+        row.memoState = m_rows->heldMemoState(row.id).value_or(stored->memoState);
         toggleMemoState(row);
         states.insert(row.id, row.memoState);
     }
@@ -453,10 +459,9 @@ void TaskEditorViewModel::clearRowMarks(bool selectedOnly) {
 }
 
 void TaskEditorViewModel::setMemo(const QString& memo, qint64 rowId) {
-    // The memo box closes (or opens) from the state the row shows, which
-    // the rows may hold over the store's; a refused write keeps it held.
-    const RSubtitle* shown = m_rows->rowWithId(rowId);
-    const std::optional<MemoState> shownState = shown ? std::optional(shown->memoState) : std::nullopt;
+    // The memo box closes (or opens) from the state the row shows: the one
+    // held in memory where the store refused it, else the stored one. A
+    // refused write keeps it held.
     const std::optional<MemoState> held = m_rows->heldMemoState(rowId);
     m_rows->releaseMemoState({rowId});
     try {
@@ -464,7 +469,7 @@ void TaskEditorViewModel::setMemo(const QString& memo, qint64 rowId) {
             ObjectStore::write([&](WriteTxn& txn) {
                 if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
                     stored->memo = memo;
-                    stored->memoState = shownState.value_or(stored->memoState);
+                    stored->memoState = held.value_or(stored->memoState);
                     toggleMemoState(*stored);
                     txn.update(*stored);
                 }

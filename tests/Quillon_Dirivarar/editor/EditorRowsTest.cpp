@@ -138,7 +138,7 @@ TEST_F(RowsTest, BulkEditsWriteWhatTheyName) {
 
 // A memo box is opened and closed from what the row shows: where the store
 // refuses it, the rows hold it; a memo saved then is refused with the box
-// kept open, and once stored the box closes from the state shown.
+// kept open, and once stored the box closes from the state held.
 TEST_F(RowsTest, TheMemoBoxIsHeldWhereTheStoreRefusesIt) {
     select({0});
     ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
