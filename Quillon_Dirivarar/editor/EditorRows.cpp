@@ -77,7 +77,7 @@ const RSubtitle* EditorRows::rowWithId(qint64 id) const {
 void EditorRows::reload() {
     m_rows = m_query.taskId.isEmpty() ? QList<RSubtitle>() : ObjectStore::objects<RSubtitle>(m_query.query());
     shareRepeatedTexts(m_rows);
-    if (!m_heldEditable.isEmpty())
+    if (!m_heldEditable.isEmpty() || !m_heldMemoState.isEmpty())
         for (RSubtitle& row : m_rows)
             applyHeld(row);
     rebuildIndex();
@@ -86,24 +86,45 @@ void EditorRows::reload() {
 void EditorRows::applyHeld(RSubtitle& row) const {
     if (const auto held = m_heldEditable.constFind(row.id); held != m_heldEditable.cend())
         row.editable = *held;
+    if (const auto held = m_heldMemoState.constFind(row.id); held != m_heldMemoState.cend())
+        row.memoState = *held;
 }
 
-void EditorRows::holdEditable(const QHash<qint64, bool>& flags) {
+template <class T> void EditorRows::hold(QHash<qint64, T>& held, const QHash<qint64, T>& values, T RSubtitle::*member) {
     QList<qint64> keys;
-    for (auto flag = flags.cbegin(); flag != flags.cend(); ++flag) {
-        m_heldEditable.insert(flag.key(), flag.value());
-        if (const qsizetype at = m_index.value(flag.key(), -1); at >= 0) {
-            m_rows[at].editable = flag.value();
-            keys.append(flag.key());
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        held.insert(value.key(), value.value());
+        if (const qsizetype at = m_index.value(value.key(), -1); at >= 0) {
+            m_rows[at].*member = value.value();
+            keys.append(value.key());
         }
     }
     if (!keys.isEmpty())
         emit editingHeld(keys);
 }
 
+void EditorRows::holdEditable(const QHash<qint64, bool>& flags) {
+    hold(m_heldEditable, flags, &RSubtitle::editable);
+}
+
+void EditorRows::holdMemoState(const QHash<qint64, MemoState>& states) {
+    hold(m_heldMemoState, states, &RSubtitle::memoState);
+}
+
 void EditorRows::releaseEditable(const QList<qint64>& ids) {
     for (const qint64 id : ids)
         m_heldEditable.remove(id);
+}
+
+void EditorRows::releaseMemoState(const QList<qint64>& ids) {
+    for (const qint64 id : ids)
+        m_heldMemoState.remove(id);
+}
+
+std::optional<MemoState> EditorRows::heldMemoState(qint64 id) const {
+    if (const auto held = m_heldMemoState.constFind(id); held != m_heldMemoState.cend())
+        return *held;
+    return std::nullopt;
 }
 
 void EditorRows::rebuildIndex() {

@@ -50,15 +50,19 @@ public:
 
     static bool orderLess(const RSubtitle& a, const RSubtitle& b);
 
-    // Whether a row is being edited is the person's need of the moment: where
-    // the store refused the row's `editable` flag (a full disk, a read-only
-    // data folder) the rows hold it here, over what the store has, until a
-    // write of the flag is taken again. The rows change at once and say so
-    // (editingHeld); their text is as it was, so no change of the rows is told.
+    // Whether a row is being edited and whether its memo box is open are the
+    // person's need of the moment: where the store refused the row's
+    // `editable` or `memoState` (a full disk, a read-only data folder) the
+    // rows hold it here, over what the store has, until a write of it is
+    // taken again. The rows change at once and say so (editingHeld); their
+    // text is as it was, so no change of the rows is told.
     void holdEditable(const QHash<qint64, bool>& flags);
-    // The flags held for the rows are dropped (before their flag is written).
+    void holdMemoState(const QHash<qint64, MemoState>& states);
+    // What is held for the rows is dropped (before it is written).
     void releaseEditable(const QList<qint64>& ids);
+    void releaseMemoState(const QList<qint64>& ids);
     bool holdsEditable(qint64 id) const { return m_heldEditable.contains(id); }
+    std::optional<MemoState> heldMemoState(qint64 id) const;
 
 signals:
     // After the rows took in a commit that inserted, modified or deleted some of them.
@@ -67,7 +71,7 @@ signals:
     // or deleted rows, whether or not they match the query) and whether rows
     // entered, left or moved. A view repaints only those rows when nothing moved.
     void rowsTouched(const QList<qint64>& keys, bool reordered);
-    // Rows whose `editable` flag changed in memory alone (holdEditable).
+    // Rows whose `editable` or `memoState` changed in memory alone (holdEditable, holdMemoState).
     void editingHeld(const QList<qint64>& keys);
     // A read of the database failed; the rows are kept as they were.
     void rowsFailed(const QString& message);
@@ -77,9 +81,11 @@ private:
     void reload();
     void rebuildIndex();
     void applyHeld(RSubtitle& row) const;
+    template <class T> void hold(QHash<qint64, T>& held, const QHash<qint64, T>& values, T RSubtitle::*member);
 
     RowQuery m_query;
     QHash<qint64, bool> m_heldEditable;
+    QHash<qint64, MemoState> m_heldMemoState;
     QList<RSubtitle> m_rows;
     QHash<qint64, qsizetype> m_index;
 };

@@ -61,12 +61,21 @@ void TaskEditorViewModel::exportPreviewSubtitles() {
 
 // The file is written again at every edit: the person is told once, until a
 // write succeeds again, and not at each keystroke of a disk that stays full.
+// It is told on the next turn: where the keystroke that rewrote it had its
+// typing refused by the store too (the same disk, full), the person was told
+// that already, and that one word stands for both.
 void TaskEditorViewModel::tellPreviewWriteFailure(const DomainError& error) {
     MErr::report(error);
     if (std::exchange(m_previewWriteFailing, true))
         return;
-    m_services.port.showAlert(
-        QString(), Texts::textThePlayerCannotShowTheSubtitlesTheirFileCoul().arg(error.localizedDescription()));
+    const QString text = Texts::textThePlayerCannotShowTheSubtitlesTheirFileCoul().arg(error.localizedDescription());
+    m_services.clock.after(0, this, [this, text] {
+        if (m_toldRefusedTyping) {
+            LogMan::app().warn(QStringLiteral("player's subtitles not written; told as the typing refused"));
+            return;
+        }
+        m_services.port.showAlert(QString(), text);
+    });
 }
 
 // The text goes to a temporary file beside the target and replaces it only

@@ -33,6 +33,27 @@ void toggleMemoState(RSubtitle& row) {
         row.memoState = MemoState::edit;
 }
 
+// Writes what rows show of themselves (whether a row is being edited, its
+// memo box open) where it differs from the store; false where the store
+// refused it, for the rows to hold it in memory.
+template <class T> bool storeViewState(const QHash<qint64, T>& values, T RSubtitle::*member, const char* what) {
+    try {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (auto value = values.cbegin(); value != values.cend(); ++value) {
+                if (auto stored = ObjectStore::object<RSubtitle>(value.key()); stored && *stored.*member != *value) {
+                    *stored.*member = *value;
+                    txn.update(*stored);
+                }
+            }
+        });
+        return true;
+    } catch (const ObjectStoreError& error) {
+        LogMan::app().warn(QStringLiteral("rows' %1 held in memory, the store refused it: ").arg(QLatin1String(what)) +
+                           error.message());
+        return false;
+    }
+}
+
 bool hasEditMark(const RSubtitle& r) {
     return r.editable || r.replaced || r.dupli || r.split || r.merge || r.mergeMark || r.mergeGroupFirst || r.warn ||
            r.needFix || r.changed || r.added || r.highlight || r.refill || r.wrapped || r.match || r.mic || r.dicted ||
@@ -362,7 +383,22 @@ void TaskEditorViewModel::toggleMemoEditing() {
     if (rows.isEmpty())
         return;
     LogMan::app().info(QStringLiteral("set rows memo %1").arg(rows.size()));
-    writeEachRow(rows, toggleMemoState);
+    // The memo box opens or closes from the state held in memory where the
+    // store refused it before, else the stored one; where the store refuses
+    // it, it is held there.
+    QHash<qint64, MemoState> states;
+    for (RSubtitle row : rows) {
+        const auto stored = ObjectStore::object<RSubtitle>(row.id);
+        if (!stored)
+            continue;
+        row.memo = stored->memo;
+        row.memoState = m_rows->heldMemoState(row.id).value_or(stored->memoState);
+        toggleMemoState(row);
+        states.insert(row.id, row.memoState);
+    }
+    m_rows->releaseMemoState(states.keys());
+    if (!storeViewState(states, &RSubtitle::memoState, "memo box"))
+        m_rows->holdMemoState(states);
 }
 
 void TaskEditorViewModel::toggleEditable() {
@@ -403,20 +439,8 @@ void TaskEditorViewModel::setRowsEditable(const QList<qint64>& rowIds, const std
     if (flags.isEmpty())
         return;
     m_rows->releaseEditable(rowIds);
-    try {
-        ObjectStore::write([&](WriteTxn& txn) {
-            for (auto flag = flags.cbegin(); flag != flags.cend(); ++flag) {
-                if (auto stored = ObjectStore::object<RSubtitle>(flag.key()); stored && stored->editable != *flag) {
-                    stored->editable = *flag;
-                    txn.update(*stored);
-                }
-            }
-        });
-    } catch (const ObjectStoreError& error) {
-        LogMan::app().warn(QStringLiteral("rows' editing flag held in memory, the store refused it: ") +
-                           error.message());
+    if (!storeViewState(flags, &RSubtitle::editable, "editing flag"))
         m_rows->holdEditable(flags);
-    }
 }
 
 void TaskEditorViewModel::clearRowMarks(bool selectedOnly) {
@@ -435,15 +459,27 @@ void TaskEditorViewModel::clearRowMarks(bool selectedOnly) {
 }
 
 void TaskEditorViewModel::setMemo(const QString& memo, qint64 rowId) {
-    recordRowStep({rowId}, [&] {
-        ObjectStore::write([&](WriteTxn& txn) {
-            if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
-                stored->memo = memo;
-                toggleMemoState(*stored);
-                txn.update(*stored);
-            }
+    // The memo box closes (or opens) from the state the row shows: the one
+    // held in memory where the store refused it, else the stored one. A
+    // refused write keeps it held.
+    const std::optional<MemoState> held = m_rows->heldMemoState(rowId);
+    m_rows->releaseMemoState({rowId});
+    try {
+        recordRowStep({rowId}, [&] {
+            ObjectStore::write([&](WriteTxn& txn) {
+                if (auto stored = ObjectStore::object<RSubtitle>(rowId)) {
+                    stored->memo = memo;
+                    stored->memoState = held.value_or(stored->memoState);
+                    toggleMemoState(*stored);
+                    txn.update(*stored);
+                }
+            });
         });
-    });
+    } catch (const ObjectStoreError&) {
+        if (held)
+            m_rows->holdMemoState({{rowId, *held}});
+        throw;
+    }
 }
 
 QString TaskEditorViewModel::copyRowsText() const {

@@ -426,6 +426,8 @@ MemoEditor::MemoEditor(const RSubtitle& row, TaskEditorViewModel& editor, QWidge
 }
 
 MemoEditor::~MemoEditor() {
+    if (m_editor)
+        m_editor->noteFieldGone(this);
     if (m_focused && m_editor) {
         m_editor->isTextFieldFocused = false;
         announce(m_editor);
@@ -435,8 +437,15 @@ MemoEditor::~MemoEditor() {
 void MemoEditor::saveMemo() {
     if (!m_editor)
         return;
-    if (!storeOrReport(m_editor.data(), [&] { m_editor->setMemo(m_held.text(*m_text), m_rowId); }))
+    // A memo the store refused stays in the box, the box open; the person is
+    // told once, as for the other fields.
+    try {
+        m_editor->setMemo(m_held.text(*m_text), m_rowId);
+    } catch (const ObjectStoreError& error) {
+        m_editor->noteTypingRefused(this, m_rowId, error);
         return;
+    }
+    m_editor->noteTypingStored(this);
     m_editor->isTextFieldFocused = false;
     announce(m_editor);
 }

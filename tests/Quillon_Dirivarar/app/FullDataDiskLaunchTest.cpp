@@ -17,7 +17,9 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleRowDelegate.h"
 #include "editor/views/SubtitleTableView.h"
+#include "editor/views/TableRightContextMenu.h"
 #include "editor/views/TaskEditorView.h"
 #include "editor/windows/CellEditors.h"
 #include "editor/windows/TuneWin.h"
@@ -191,6 +193,30 @@ protected:
 private:
     QTimer m_poll;
 };
+
+// The told sentence of a change the full disk refused, as the editor's toast shows it.
+QString toldFull() {
+    return QStringLiteral("⚠️ ") +
+           Texts::textTheChangeWasNotSaved1().arg(Texts::textTheDiskHoldingQuillonsDataIsFull());
+}
+
+// A point on the line of a row's subtitle cell that opens the field of that key.
+QPoint subtitlePoint(SubtitleTableView* table, const RSubtitle& row, const QString& key) {
+    const QRect at = table->visualRect(table->indexOfRow(row.id));
+    for (int y = at.top() + 1; y < at.bottom(); ++y)
+        if (table->rowDelegate()->subtitleKeyAt(row, at, y) == key)
+            return {at.center().x(), y + 2};
+    ADD_FAILURE() << "no " << key.toStdString() << " line in the row's cell";
+    return at.center();
+}
+
+// The widget of that type holding the keyboard, or one of its parents.
+template <class Field> Field* focusedField() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* field = qobject_cast<Field*>(w))
+            return field;
+    return nullptr;
+}
 
 // The button of the options column, which shows the one selected project.
 QPushButton* shownButton(const QString& name) {
@@ -415,6 +441,110 @@ TEST_F(FullDataDiskLaunchTest, TypingTheStoreRefusesStaysInItsFieldAndIsToldOnce
         closeEditor(id);
     }
     SettingsStore::write(SettingsKey::editor_edit_mode, false);
+}
+
+// A row's memo box on a full disk: the menu's Memo opens it (what the row
+// shows is held in memory, the store refusing it) with no word, since
+// nothing the person made was lost; its box opens on a double click; Save
+// keeps the typing in the box, the box open, told once. With room again,
+// Save stores the memo and the box closes from what the row showed.
+TEST_F(FullDataDiskLaunchTest, TheMemoBoxOpensOnAFullDiskAndKeepsItsTyping) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString id = addTranscribedProject(QStringLiteral("memo on a full disk"));
+    SubtitleTableView* table = openEditor(id);
+    ASSERT_NE(table, nullptr);
+    TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+    const RSubtitle first = vm.sortedRows().at(0);
+    QSignalSpy toasts(&vm, &TaskEditorViewModel::toastRequested);
+    alerts.clear();
+    fill();
+
+    vm.setStSelection({first.id});
+    const QList<ContextMenuEntry> plan = TableRightContextMenu::plan(vm, ContextMenuEnvironment::read());
+    const ContextMenuEntry* memo = TableRightContextMenu::find(plan, QStringLiteral("memo"));
+    ASSERT_NE(memo, nullptr);
+    ASSERT_TRUE(memo->enabled);
+    memo->run();
+    EXPECT_EQ(vm.row(first.id)->memoState, MemoState::edit);
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(first.id)->memoState, MemoState::hidden);
+
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
+                       subtitlePoint(table, *vm.row(first.id), QStringLiteral("memo")));
+    MemoEditor* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (box = focusedField<MemoEditor>()) != nullptr; }, 5000))
+        << "no memo box took the keyboard; the row is " << (vm.row(first.id)->editable ? "open" : "closed")
+        << "; alerts: " << alerts.join(u'|').toStdString();
+    EXPECT_TRUE(toasts.isEmpty()) << "opening the box is no change to tell";
+    QPointer<MemoEditor> kept = box;
+    QTest::keyClicks(box->textEditor(), QStringLiteral("a note"));
+    QTest::mouseClick(box->saveButton(), Qt::LeftButton);
+    QTest::qWait(500);
+    ASSERT_TRUE(kept) << "the memo box closed with its typing";
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->textEditor()->toPlainText(), QStringLiteral("a note"));
+    EXPECT_EQ(vm.row(first.id)->memoState, MemoState::edit);
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(first.id)->memo, first.memo);
+    // Saved again, still refused: not told again.
+    QTest::mouseClick(kept->saveButton(), Qt::LeftButton);
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts.first().first().toString(), toldFull());
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+
+    makeRoom();
+    QTest::mouseClick(kept->saveButton(), Qt::LeftButton);
+    const auto stored = ObjectStore::object<RSubtitle>(first.id);
+    EXPECT_EQ(stored->memo, QStringLiteral("a note"));
+    EXPECT_EQ(stored->memoState, MemoState::view);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return vm.row(first.id)->memoState == MemoState::view; }, 5000))
+        << "the row shows its memo box as " << int(vm.row(first.id)->memoState);
+    EXPECT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    closeEditor(id);
+}
+
+// The player's subtitles file rewritten on the keystroke whose typing the
+// full disk refused: the person is told once, by the typing's word. The
+// player's failure alone (the typing stored, then the disk full again) is
+// told as it was.
+TEST_F(FullDataDiskLaunchTest, ThePlayersFileFailingWithTheTypingIsToldOnce) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString id = addTranscribedProject(QStringLiteral("player file on a full disk"));
+    SubtitleTableView* table = openEditor(id);
+    ASSERT_NE(table, nullptr);
+    TaskEditorViewModel& vm = *editorWindow(id)->session().taskEditor();
+    const RSubtitle first = vm.sortedRows().at(0);
+    QSignalSpy toasts(&vm, &TaskEditorViewModel::toastRequested);
+    alerts.clear();
+    fill();
+
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, subtitlePoint(table, first, QStringLiteral("text")));
+    RowTextField* field = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (field = focusedField<RowTextField>()) != nullptr; }, 5000));
+    const qint64 written = vm.exportSRTToProjectSandboxCount;
+    QTest::keyClicks(field, QStringLiteral("x"));
+    vm.exportPreviewSubtitles(); // as an edit or the player rewrites it
+    EXPECT_EQ(vm.exportSRTToProjectSandboxCount, written + 1);
+    QTest::qWait(500);
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts.first().first().toString(), toldFull());
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+
+    // Room: the typing and the file are written; the disk full again, the
+    // file's failure alone is told.
+    makeRoom();
+    QTest::keyClicks(field, QStringLiteral("y"));
+    EXPECT_EQ(ObjectStore::object<RSubtitle>(first.id)->text, first.text + QStringLiteral("xy"));
+    vm.exportPreviewSubtitles();
+    fill();
+    vm.exportPreviewSubtitles();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000)) << "the player's failure was not told";
+    EXPECT_TRUE(alerts.first().startsWith(Texts::textThePlayerCannotShowTheSubtitlesTheirFileCoul().arg(QString())))
+        << alerts.first().toStdString();
+    EXPECT_EQ(toasts.size(), 1);
+    makeRoom();
+    QTest::keyClick(field, Qt::Key_Return);
+    closeEditor(id);
 }
 
 // Tune's Done (its button, Ctrl+Return) over rows the store refuses to

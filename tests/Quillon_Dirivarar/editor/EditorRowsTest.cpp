@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EditorFixture.h"
 
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
@@ -133,6 +134,29 @@ TEST_F(RowsTest, BulkEditsWriteWhatTheyName) {
     port.answer = true;
     vm->clearRowsText();
     EXPECT_EQ(stored(rows[0].id).text, "");
+}
+
+// A memo box is opened and closed from what the row shows: where the store
+// refuses it, the rows hold it; a memo saved then is refused with the box
+// kept open, and once stored the box closes from the state held.
+TEST_F(RowsTest, TheMemoBoxIsHeldWhereTheStoreRefusesIt) {
+    select({0});
+    ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
+    vm->toggleMemoEditing();
+    EXPECT_EQ(vm->row(rows[0].id)->memoState, MemoState::edit);
+    EXPECT_EQ(stored(rows[0].id).memoState, MemoState::hidden);
+    EXPECT_THROW(vm->setMemo("note", rows[0].id), ObjectStoreError);
+    EXPECT_EQ(vm->row(rows[0].id)->memoState, MemoState::edit) << "the box stays open with the refused memo";
+    vm->toggleMemoEditing();
+    EXPECT_EQ(vm->row(rows[0].id)->memoState, MemoState::hidden);
+    vm->toggleMemoEditing();
+    ObjectStore::refuseCommits(std::nullopt);
+    vm->setMemo("note", rows[0].id);
+    settle();
+    EXPECT_EQ(stored(rows[0].id).memo, "note");
+    EXPECT_EQ(stored(rows[0].id).memoState, MemoState::view);
+    EXPECT_EQ(vm->row(rows[0].id)->memoState, MemoState::view);
+    EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'|').toStdString();
 }
 
 TEST_F(RowsTest, CopiedTextFollowsColumnsSpeakerAndOrder) {
