@@ -427,7 +427,10 @@ void AppSession::build(bool showWindow) {
     windowHooks.quickCut = [this] { m_parts->quickCut->openFromToolbar(); };
     // The Live button: a new live project, opened in its live editor.
     windowHooks.newLiveProject = [&shell] { shell.createNamedLiveProject(); };
-    windowHooks.enableSearchField = [this] { m_search->model().setKeywordBoxDisable(false); };
+    windowHooks.enableSearchField = [this] {
+        m_search->model().setKeywordBoxDisable(false);
+        m_search->model().askFocusWhenShown();
+    };
     windowHooks.monitorActive = [this] { return m_watch->control().monitorActive(); };
     // Quitting while a live project records asks, then lets its file finish.
     windowHooks.recording = [this] { return m_recording->registry().anyRecording(); };

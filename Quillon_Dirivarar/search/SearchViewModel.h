@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <utility>
+
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -58,6 +60,12 @@ public:
     // command clear it.
     bool isKeywordBoxDisable() const { return m_isKeywordBoxDisable; }
     void setKeywordBoxDisable(bool disable);
+    // The search command asks the bar's field to take the keyboard focus as
+    // the bar next shows. Only then: the bar shown again with its window or
+    // its tab leaves the focus where the person had it.
+    void askFocusWhenShown() { m_focusWhenShown = true; }
+    bool takeFocusWhenShown() { return std::exchange(m_focusWhenShown, false); }
+    void dropFocusWhenShown() { m_focusWhenShown = false; }
     // The result panel lies over the project table while this is true.
     bool isShowSearchResult() const { return m_isShowSearchResult; }
     void setShowSearchResult(bool show);
@@ -146,6 +154,7 @@ private:
     QString m_textKeyword;
     QString m_matching;
     bool m_isKeywordBoxDisable = true;
+    bool m_focusWhenShown = false;
     bool m_isSearchMarkOnly = false;
     bool m_isShowSearchResult = false;
     bool m_searchFocusMark = false;

@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <memory>
+#include <utility>
 
 ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& groups, QWidget* parent)
     : QWidget(parent), m_shell(shell), m_groups(groups), m_commands(shell, groups),
@@ -85,11 +87,26 @@ ProjectListView::ProjectListView(ShellState& shell, ProjectGroupViewModel& group
     // The model column widens to its longest label in view ("Systemerkennung
     // (pocketsphinx)"), never narrower than its ideal width; a person may
     // still drag it.
-    const auto fitModelColumn = [this] {
-        QTimer::singleShot(0, this, [this] {
-            const int wanted =
-                std::max(static_cast<QAbstractItemView*>(m_table)->sizeHintForColumn(ProjectListModel::model),
-                         m_table->horizontalHeader()->sectionSizeHint(ProjectListModel::model));
+    // Only the rows in view are measured (each label reads the project's
+    // latest task), once for any number of changes in one turn: work on
+    // thousands of projects changes them slice by slice, and a measure of
+    // every row at every slice held the window for minutes.
+    const auto fitPending = std::make_shared<bool>(false);
+    const auto fitModelColumn = [this, fitPending] {
+        if (std::exchange(*fitPending, true))
+            return;
+        QTimer::singleShot(0, this, [this, fitPending] {
+            *fitPending = false;
+            const int count = m_model->rowCount();
+            const int first = std::max(0, m_table->rowAt(0));
+            int last = m_table->rowAt(m_table->viewport()->height() - 1);
+            if (last < 0)
+                last = first +
+                       m_table->viewport()->height() / std::max(1, m_table->verticalHeader()->defaultSectionSize());
+            int wanted = m_table->horizontalHeader()->sectionSizeHint(ProjectListModel::model);
+            for (int row = first; row <= last && row < count; ++row)
+                wanted =
+                    std::max(wanted, m_table->sizeHintForIndex(m_model->index(row, ProjectListModel::model)).width());
             if (m_table->columnWidth(ProjectListModel::model) < wanted)
                 m_table->setColumnWidth(ProjectListModel::model, wanted);
         });

@@ -207,14 +207,20 @@ QList<QAbstractButton*> SearchBarView::keyButtons() const {
 
 void SearchBarView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // On the next turn, when the field can take the focus: the first showing
-    // only enables the field, later ones give it the focus.
+    // On the next turn, when the field can take the focus: the field is
+    // enabled, and takes the focus where the search command asked for it.
     QTimer::singleShot(0, this, [this] {
         if (m_search.isKeywordBoxDisable())
             m_search.setKeywordBoxDisable(false);
-        else if (m_field->isEnabled())
+        if (m_search.takeFocusWhenShown() && m_field->isEnabled())
             m_field->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void SearchBarView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The command that hid the bar asked for nothing at its next showing.
+    m_search.dropFocusWhenShown();
 }
 
 void SearchBarView::showSetting() {

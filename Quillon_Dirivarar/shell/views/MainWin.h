@@ -40,7 +40,8 @@ public:
         // The dictionary window (View > Dictionary).
         std::function<void()> showDictionary;
         // Runs before the search command shows or hides the search bar: the
-        // bar's keyword field is enabled, so it takes the focus as it shows.
+        // bar's keyword field is enabled and asked to take the focus as it
+        // shows (and only then).
         std::function<void()> enableSearchField;
         std::function<void()> checkForUpdates;
         // Why an update check cannot start now (no feed address); empty when

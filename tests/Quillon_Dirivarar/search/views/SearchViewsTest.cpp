@@ -93,7 +93,7 @@ protected:
     SearchBarResultView* m_panel = nullptr;
 };
 
-TEST_F(SearchViewsTest, TheFieldIsEnabledWhenTheBarFirstShowsAndTakesTheFocusLater) {
+TEST_F(SearchViewsTest, TheFieldIsEnabledWhenTheBarFirstShowsAndTakesTheFocusWhenTheSearchAsks) {
     // A field of the window that has the focus, as the project table would.
     auto* other = new QLineEdit(m_window.get());
     static_cast<QVBoxLayout*>(m_window->layout())->insertWidget(0, other);
@@ -104,10 +104,20 @@ TEST_F(SearchViewsTest, TheFieldIsEnabledWhenTheBarFirstShowsAndTakesTheFocusLat
     EXPECT_TRUE(m_bar->keywordField()->isEnabled());
     EXPECT_TRUE(other->hasFocus());
 
-    // Shown again (the search command flips the setting): the field takes the focus.
+    // Shown again with what holds it (its window restored, its tab brought
+    // forward), not by the search command: the focus stays where it was.
+    m_bar->hide();
+    QApplication::processEvents();
+    m_bar->show();
+    spinFor(300, [&] { return m_bar->keywordField()->hasFocus(); });
+    EXPECT_TRUE(other->hasFocus()) << "the bar took the focus as its window showed again";
+
+    // Shown again by the search command (it asks, then flips the setting):
+    // the field takes the focus.
     SettingsStore::write(SettingsKey::search_bar, false);
     QApplication::processEvents();
     EXPECT_FALSE(m_bar->isVisible());
+    m_model->askFocusWhenShown();
     SettingsStore::write(SettingsKey::search_bar, true);
     spinFor(500, [&] { return m_bar->keywordField()->hasFocus(); });
     EXPECT_TRUE(m_bar->isVisible());
