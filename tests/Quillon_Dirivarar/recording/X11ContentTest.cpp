@@ -136,7 +136,8 @@ protected:
         if (QStandardPaths::findExecutable("Xvfb").isEmpty())
             GTEST_SKIP() << "needs Xvfb (the setup installs it)";
         m_server = std::make_unique<QProcess>();
-        m_server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        // No reset as its last client leaves: one connecting meanwhile would be refused.
+        m_server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp", "-noreset"});
         ASSERT_TRUE(m_server->waitForStarted(5000));
         ASSERT_TRUE(waitUntil([&] { return m_server->canReadLine(); }));
         display = ":" + m_server->readLine().trimmed();
