@@ -6,11 +6,13 @@
 // QUILLON_BENCH_MEDIA names), three cuts half-way between key frames at a
 // quarter, a half and three quarters of the length, four chunks. Against the
 // same ranges cut by plain ffmpeg stream-copy commands one after another
-// (which are not exact), alternating rounds (ratio), and against an exact
-// re-encode of the same ranges with libx264's medium preset, timed once
-// (ratio_encode). Targets on two processors: Output Chunks at most 4x the
-// copies on a camera's media and 2.5x on a phone's, Output Chunks & Merge at
-// most 5x, and each at most 0.05x the re-encode. Then the notice of a
+// (which are not exact) and, for the merge, their join into one file by the
+// concat demuxer, alternating rounds (ratio, each round's and the worst),
+// and against an exact re-encode of the same ranges with libx264's medium
+// preset (and the same join), timed once (ratio_encode). Targets on two
+// processors: every round at most 3x the copies, and at most 0.05x the
+// re-encode. Where our time goes is in the log: each key frame's edges say
+// the processor time of their decoding and encoding. Then the notice of a
 // chunk encoded whole against the time the encoding took (see
 // wholeEncodingEstimate).
 
@@ -40,18 +42,23 @@ QString path(const QString& name) {
     return g_dir->filePath(name);
 }
 
-// The commands that cut the session's checked chunks: stream copies, or exact re-encodes.
-QString chunkScript(const QuickCutViewModel& session, const QString& media, bool encode) {
+// The commands that cut the session's checked chunks (stream copies, or exact
+// re-encodes) and, for a merge, join them into one file as a person would.
+QString chunkScript(const QuickCutViewModel& session, const QString& media, bool encode, bool merge) {
     QString script;
+    QStringList pieces;
     for (const QCChunk& chunk : session.chunks()) {
         if (!chunk.isProcess())
             continue;
         const QString codec =
             encode ? QStringLiteral("-c:v libx264 -preset medium -c:a aac") : QStringLiteral("-c copy");
+        pieces << path(QStringLiteral("bare_%1.mp4").arg(chunk.idx));
         script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -to %2 -i %3 %4 %5\n")
                       .arg(QCChunkExport::timeText(chunk.t0), QCChunkExport::timeText(chunk.t1), shellQuoted(media),
-                           codec, shellQuoted(path(QStringLiteral("bare_%1.mp4").arg(chunk.idx))));
+                           codec, shellQuoted(pieces.last()));
     }
+    if (merge)
+        script += joinCommand(pieces, path(QStringLiteral("bare.txt")), path(QStringLiteral("bare_merged.mp4")));
     return script;
 }
 
@@ -81,8 +88,8 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
     session.editor().setAllChunksProcess(true);
     const qsizetype chunks = session.chunks().size();
     const bool merge = action == CurrentQCAction::outChunksMerge;
-    const QString copies = chunkScript(session, media.path, false);
-    const QString encodes = chunkScript(session, media.path, true);
+    const QString copies = chunkScript(session, media.path, false, merge);
+    const QString encodes = chunkScript(session, media.path, true, merge);
     SideBySide sides;
     QStringList ownFiles;
     for (auto _ : state) {

@@ -7,9 +7,8 @@
 // the same ranges cut by plain ffmpeg stream copies and their join, one after
 // another, alternating rounds (ratio), and against an exact re-encode of the
 // same ranges with libx264's medium preset and the same join, timed once
-// (ratio_encode). Targets on two processors: at most 4x the copies and their
-// join on a camera's media and 2.5x on a phone's, and at most 0.05x the
-// re-encode.
+// (ratio_encode). Targets on two processors: every round at most 3x the
+// copies and their join, and at most 0.05x the re-encode.
 
 #include "quickcut/CutClipViewModel.h"
 
@@ -61,20 +60,14 @@ QList<ClipRun> runsOf(const CutBenchMedia& media) {
 // The same cuts as commands a person would put into a script, and their join.
 QString scriptText(const QList<ClipRun>& runs, const QString& media, const QString& output, bool encode) {
     QString script;
-    QString list;
+    QStringList pieces;
     const QString codec = encode ? QStringLiteral("-c:v libx264 -preset medium -c:a aac") : QStringLiteral("-c copy");
     for (qsizetype i = 0; i < runs.size(); ++i) {
-        const QString piece = path(QStringLiteral("bare_%1.mp4").arg(i));
+        pieces << path(QStringLiteral("bare_%1.mp4").arg(i));
         script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -to %2 -i %3 %4 %5\n")
-                      .arg(runs[i].from, runs[i].to, shellQuoted(media), codec, shellQuoted(piece));
-        list += QStringLiteral("file ") + shellQuoted(piece) + u'\n';
+                      .arg(runs[i].from, runs[i].to, shellQuoted(media), codec, shellQuoted(pieces.last()));
     }
-    QFile listFile(path(QStringLiteral("bare.txt")));
-    if (listFile.open(QIODevice::WriteOnly))
-        listFile.write(list.toUtf8());
-    script += QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -c copy %2\n")
-                  .arg(shellQuoted(path(QStringLiteral("bare.txt"))), shellQuoted(output));
-    return script;
+    return script + joinCommand(pieces, path(QStringLiteral("bare.txt")), output);
 }
 
 void cutClip(benchmark::State& state, const CutBenchMedia& media) {

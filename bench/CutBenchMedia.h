@@ -56,6 +56,20 @@ inline QString shellQuoted(const QString& path) {
     return u'\'' + QString(path).replace(u'\'', QStringLiteral("'\\''")) + u'\'';
 }
 
+// The ffmpeg command that joins the pieces one after another into the output
+// by stream copy (the concat demuxer, its list written to listPath), as a
+// person joins pieces cut by hand; empty when the list cannot be written.
+inline QString joinCommand(const QStringList& pieces, const QString& listPath, const QString& output) {
+    QString list;
+    for (const QString& piece : pieces)
+        list += QStringLiteral("file ") + shellQuoted(piece) + u'\n';
+    QFile listFile(listPath);
+    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(list.toUtf8()) < 0)
+        return {};
+    return QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -c copy %2\n")
+        .arg(shellQuoted(listPath), shellQuoted(output));
+}
+
 // Removes the files (a round's outputs, before the next round writes them anew).
 inline void removeFiles(const QStringList& paths) {
     for (const QString& file : paths)

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <time.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -44,6 +46,13 @@ namespace {
 using LibavPointers::Codec;
 using LibavPointers::Frame;
 using LibavPointers::Packet;
+
+// Nanoseconds of processor time the calling thread has used.
+qint64 threadProcessorNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
 
 QString failed(const char* what, int code) {
     return QString::fromLatin1(what) + QStringLiteral(": ") + libavErrorText(code);
@@ -305,6 +314,10 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     int skipped = 0;
     QElapsedTimer clock;
     clock.start();
+    // Where the time goes, for the log: the wall clock, this thread's
+    // processor time (all of it when the decoder and encoders run on it
+    // alone, threads 1) and of that the encoding's.
+    const qint64 processorAtStart = threadProcessorNs();
     qint64 encodingNs = 0;
     bool started = false;
     bool flushed = false;
@@ -323,10 +336,10 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
             for (const auto& writer : std::as_const(writers)) {
                 if (!writer->wants(pts))
                     continue;
-                const qint64 before = clock.nsecsElapsed();
+                const qint64 before = threadProcessorNs();
                 if (auto failure = writer->encode(frame.get(), pts))
                     return failure;
-                encodingNs += clock.nsecsElapsed() - before;
+                encodingNs += threadProcessorNs() - before;
                 if (progress)
                     progress(++encoded);
                 if (writer->missing() == 0)
@@ -386,12 +399,17 @@ std::optional<QString> encodeEdges(const EdgeGroup& group, const EdgeEncoding& e
     for (const auto& writer : std::as_const(writers))
         if (!writer->done())
             return fail(QStringLiteral("%1 frames of an edge were not decoded").arg(writer->missing()));
-    LogMan::app().info(QStringLiteral("key-frame cut: %1 frames decoded (%2 left out) and %3 encoded in %4 ms, "
-                                      "%5 ms of it encoding")
+    const qint64 processorNs = threadProcessorNs() - processorAtStart;
+    LogMan::app().info(QStringLiteral("key-frame cut: %1 frames decoded (%2 left out) and %3 encoded in %4 ms "
+                                      "(codec threads %5; processor time of this thread %6 ms: %7 ms "
+                                      "reading and decoding, %8 ms encoding)")
                            .arg(decoded)
                            .arg(skipped)
                            .arg(encoded)
                            .arg(clock.elapsed())
+                           .arg(threads)
+                           .arg(processorNs / 1000000)
+                           .arg((processorNs - encodingNs) / 1000000)
                            .arg(encodingNs / 1000000));
     return std::nullopt;
 }

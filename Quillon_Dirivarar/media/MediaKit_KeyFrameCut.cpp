@@ -508,8 +508,12 @@ constexpr const char* noWholeInterval = "no whole key-frame interval in the rang
 
 // Reads what the cut needs from the source; absent (with the reason in the
 // log, or in refusal when asked) when the range cannot be cut at key frames.
+// The source is opened for the call, or read through an input the caller
+// opened with openSource (its facts given): planning several ranges of one
+// source opens it once.
 std::optional<Source> planCut(const QString& mediaPath, double from, double to, const CancelToken& cancel,
-                              const char** refusal = nullptr) {
+                              const char** refusal = nullptr, MediaInput* openedInput = nullptr,
+                              const VideoFacts* openedFacts = nullptr) {
     // The reason goes to the log, or to the caller that asks for it.
     const auto refuse = [&](const char* why) -> std::optional<Source> {
         if (!refusal)
@@ -522,9 +526,15 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     OpenedMedia opened;
     Source source;
     VideoFacts& facts = source.facts;
-    if (auto refusal = openSource(mediaPath, cancel, opened, facts); refusal || (refusal = pictureRefusal(facts)))
+    if (openedInput && openedFacts) {
+        facts = *openedFacts;
+        if (const auto refusal = pictureRefusal(facts))
+            return refuse(refusal->why);
+    } else if (auto refusal = openSource(mediaPath, cancel, opened, facts);
+               refusal || (refusal = pictureRefusal(facts))) {
         return refuse(refusal->why);
-    MediaInput& input = opened.input;
+    }
+    MediaInput& input = openedInput && openedFacts ? *openedInput : opened.input;
     const AVStream* st = input.get()->streams[0];
     const auto ticks = [&](double seconds) {
         return facts.startRaw + qint64(std::llround(seconds * st->time_base.den / st->time_base.num));
@@ -1326,7 +1336,8 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
         // short to hold a key frame is encoded in a moment, and not told).
         for (const SecondsRange& range : ranges) {
             const char* why = nullptr;
-            if (!cancel.isCancelled() && !planCut(mediaPath, range.from, range.to, cancel, &why) && why == openGop)
+            if (!cancel.isCancelled() && !planCut(mediaPath, range.from, range.to, cancel, &why, &opened.input, &facts) &&
+                why == openGop)
                 seconds += lengthOf(range);
         }
         refusal = Refusal{WholeEncodingReason::openGop, openGop};
