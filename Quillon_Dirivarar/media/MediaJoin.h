@@ -37,6 +37,9 @@ void writeConcatList(const QString& listPath, const QStringList& files);
 // its first frame for the picture's own length, so the first frame of a part
 // follows the last of the one before without a gap or an overlap whatever
 // its sound lasts (a part whose picture cannot be measured is listed plainly).
+// A part without an index (MPEG-TS) cannot be sought to its first frame: it
+// is taken from its own start, and the part before it lasts to its picture's
+// end less the time by which that start comes before its first frame.
 void writeVideoJoinList(const QString& listPath, const QStringList& files);
 // What a join does with the parts' audio.
 enum class JoinAudio {

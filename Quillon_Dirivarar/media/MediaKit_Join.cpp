@@ -185,22 +185,38 @@ void mergeFiles(const QString& mergeFileTxt, const QString& mergedOutFile, const
 
 namespace {
 
-// Where the picture of a file starts and how long it lasts (seconds).
-// Absent for a container such as MPEG-TS, with times that may jump and no
-// index: the join's seek to an in-point would land on any packet, past the
-// key frame, and the piece's picture would be lost.
-std::optional<std::pair<double, double>> pictureSpan(const QString& path) {
+// Where the picture of a part lies (seconds, as the file's times give them):
+// the file's own start (its earliest packet's, which the join counts a
+// listed part's times from), its picture's first frame and the end of its
+// last; and whether its container has times that may jump and no index
+// (MPEG-TS), so that a seek to an in-point would land on any packet, past the
+// key frame, and the part's picture would be lost. Absent when the picture
+// cannot be measured.
+struct PictureSpan {
+    double fileStart = 0;
+    double first = 0;
+    double end = 0;
+    bool unindexed = false;
+};
+
+std::optional<PictureSpan> pictureSpan(const QString& path) {
     OpenedMedia opened = tryOpenMediaInput(path);
-    if (!opened.input || (opened.input->iformat->flags & AVFMT_TS_DISCONT))
+    if (!opened.input)
         return std::nullopt;
-    for (unsigned i = 0; i < opened.input->nb_streams; ++i) {
-        const AVStream* st = opened.input->streams[i];
+    const AVFormatContext* context = opened.input.get();
+    for (unsigned i = 0; i < context->nb_streams; ++i) {
+        const AVStream* st = context->streams[i];
         if (st->codecpar->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
             continue;
         if (st->start_time == AV_NOPTS_VALUE || st->duration == AV_NOPTS_VALUE || st->duration <= 0)
             return std::nullopt;
-        return std::pair(double(st->start_time) * st->time_base.num / st->time_base.den,
-                         double(st->duration) * st->time_base.num / st->time_base.den);
+        PictureSpan span;
+        span.first = double(st->start_time) * st->time_base.num / st->time_base.den;
+        span.end = span.first + double(st->duration) * st->time_base.num / st->time_base.den;
+        span.fileStart =
+            context->start_time != AV_NOPTS_VALUE ? double(context->start_time) / AV_TIME_BASE : span.first;
+        span.unindexed = (context->iformat->flags & AVFMT_TS_DISCONT) != 0;
+        return span;
     }
     return std::nullopt;
 }
@@ -212,13 +228,28 @@ void writeVideoJoinList(const QString& listPath, const QStringList& files) {
     if (!list)
         throw error(joinFailed,
                     Texts::textCreateTmpMergeFileFail() + QStringLiteral(" a file name holds a line break"));
+    QList<std::optional<PictureSpan>> spans;
+    for (const QString& file : files)
+        spans << pictureSpan(file);
     QStringList lines = list->split(u'\n');
+    const auto seconds = [](double value) { return QString::number(value, 'f', 6); };
     for (qsizetype i = files.size() - 1; i >= 0; --i) {
-        const auto span = pictureSpan(files[i]);
+        const auto& span = spans[i];
         if (!span)
             continue;
-        lines.insert(i + 1, QStringLiteral("inpoint ") + QString::number(span->first, 'f', 6) +
-                                QStringLiteral("\nduration ") + QString::number(span->second, 'f', 6));
+        if (!span->unindexed) {
+            lines.insert(i + 1, QStringLiteral("inpoint ") + seconds(span->first) + QStringLiteral("\nduration ") +
+                                    seconds(span->end - span->first));
+            continue;
+        }
+        // Without an in-point the join places a part by its own start, which
+        // its sound may begin before its picture: the part before it lasts
+        // to its picture's end less that lead, so the picture runs on
+        // without a gap (the sound that overlaps is resampled to its times).
+        const auto& next = i + 1 < spans.size() ? spans[i + 1] : std::nullopt;
+        if (next && next->unindexed)
+            lines.insert(i + 1, QStringLiteral("duration ") +
+                                    seconds(span->end - span->fileStart - (next->first - next->fileStart)));
     }
     if (const auto failure = FileWrite::writeText(listPath, lines.join(u'\n')))
         throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + failure->text());

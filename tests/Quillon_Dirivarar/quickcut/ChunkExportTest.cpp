@@ -715,6 +715,32 @@ TEST_F(ChunkSessionTest, ATransportStreamIsEncodedWholeFromItsStartWithItsSound)
     EXPECT_NEAR(starts[0].toDouble(), starts[1].toDouble(), 2 * kCameraLikeFrame) << starts.join(u' ').toStdString();
 }
 
+// Chunks of that TS merged into one: each chunk's sound starts before its
+// picture, and the merge places each chunk by its picture, which runs on
+// from one chunk into the next without a gap.
+TEST_F(ChunkSessionTest, TransportStreamChunksMergeWithoutAGapInThePicture) {
+    openMedia(
+        media.make("late camera.ts", {"-i", cameraLikeVideo(), "-t", "20", "-c", "copy", "-output_ts_offset", "10"}),
+        {2.5, 6.5, 11, 13});
+    ASSERT_EQ(session->chunks().size(), 5);
+    session->editor().setAllChunksProcess(false);
+    session->editor().setChunkProcess(1, true);
+    session->editor().setChunkProcess(3, true);
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
+    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
+    ASSERT_TRUE(waitForEnd());
+    for (const QSignalSpy* said : {&alerts, &warnings})
+        for (const QList<QVariant>& text : *said)
+            ADD_FAILURE() << text.value(0).toString().toStdString();
+    ASSERT_EQ(revealed.size(), 1);
+    ASSERT_EQ(revealed[0].size(), 1);
+    expectShowsFrames(revealed[0][0], {{75, 194}, {330, 389}});
+    // The sound lasts as long as the picture, to within a packet.
+    EXPECT_NEAR(streamDuration(revealed[0][0], QStringLiteral("a:0")),
+                streamDuration(revealed[0][0], QStringLiteral("v:0")), 0.0214);
+}
+
 // A merge of one chunk inside one group of pictures copies its sound like
 // every merge: the merged file's sound packets are the source's own.
 TEST_F(ChunkSessionTest, AOneChunkMergeCopiesItsSound) {

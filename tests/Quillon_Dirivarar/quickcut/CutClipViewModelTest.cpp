@@ -265,16 +265,9 @@ TEST_F(CutClipExportTest, TransportStreamRunsAreEncodedWholeFromTheirStarts) {
     model.exportClip();
     ASSERT_TRUE(waitForEnd(model));
     EXPECT_EQ(model.state(), State::finished) << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
-    // Every frame once, in order (the TS pieces' join leaves a gap of under
-    // two frames at the seam, where each piece's sound starts before its picture).
-    QList<int> numbers;
-    for (const ShownFrame& frame : shownFrames(*port.answer))
-        numbers << frame.number;
-    QList<int> expected;
-    for (const auto& [first, last] : {std::pair(75, 194), std::pair(330, 389)})
-        for (int n = first; n <= last; ++n)
-            expected << n;
-    EXPECT_EQ(numbers, expected);
+    // Every frame once, in order, a frame's time apart: the second piece's
+    // sound starts before its picture, which the join does not leave as a gap.
+    expectShowsFrames(*port.answer, {{75, 194}, {330, 389}});
     EXPECT_NEAR(MediaKit::mediaDuration(*port.answer), 6.0, 6 * kCameraLikeFrame);
     EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
 }
