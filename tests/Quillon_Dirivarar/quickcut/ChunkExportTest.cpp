@@ -510,6 +510,31 @@ protected:
         return QTest::qWaitFor([this] { return session->actionState() != ActionState::running; }, 30000);
     }
     QString folder() const { return QDir(cache.path()).filePath(QCSessionFolder::folderName(source)); }
+    // The camera's picture (key frames every 250 frames, B-frames) in an
+    // MPEG-TS whose times begin at 10 s.
+    QString lateCameraTs() {
+        return media.make("late camera.ts",
+                          {"-i", cameraLikeVideo(), "-t", "20", "-c", "copy", "-output_ts_offset", "10"});
+    }
+    // Runs the export and gives the one file it revealed; empty, with a
+    // failure, when the person was told anything or other files came.
+    QString exportedAlone(CurrentQCAction action) {
+        QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+        QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
+        session->exportChunks(std::nullopt, action);
+        if (!waitForEnd()) {
+            ADD_FAILURE() << "the export did not end";
+            return {};
+        }
+        for (const QSignalSpy* said : {&alerts, &warnings})
+            for (const QList<QVariant>& text : *said)
+                ADD_FAILURE() << text.value(0).toString().toStdString();
+        if (revealed.size() != 1 || revealed[0].size() != 1) {
+            ADD_FAILURE() << "revealed " << revealed.size() << " times";
+            return {};
+        }
+        return revealed[0][0];
+    }
 
     MediaFixtures media;
     QTemporaryDir cache;
@@ -687,22 +712,12 @@ TEST_F(ChunkSessionTest, ShortChunksSideBySideInOneGroupOfPicturesCutAndMerge) {
 // in the middle of its first group of pictures, holds every frame of the
 // range, with its sound beside it, and passes the file check.
 TEST_F(ChunkSessionTest, ATransportStreamIsEncodedWholeFromItsStartWithItsSound) {
-    openMedia(
-        media.make("late camera.ts", {"-i", cameraLikeVideo(), "-t", "20", "-c", "copy", "-output_ts_offset", "10"}),
-        {2.5, 6.5});
+    openMedia(lateCameraTs(), {2.5, 6.5});
     ASSERT_EQ(session->chunks().size(), 3);
     session->editor().setAllChunksProcess(false);
     session->editor().setChunkProcess(1, true);
-    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
-    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
-    session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
-    ASSERT_TRUE(waitForEnd());
-    for (const QSignalSpy* said : {&alerts, &warnings})
-        for (const QList<QVariant>& text : *said)
-            ADD_FAILURE() << text.value(0).toString().toStdString();
-    ASSERT_EQ(revealed.size(), 1);
-    ASSERT_EQ(revealed[0].size(), 1);
-    const QString chunk = revealed[0][0];
+    const QString chunk = exportedAlone(CurrentQCAction::outChunks);
+    ASSERT_FALSE(chunk.isEmpty());
     EXPECT_NEAR(exportedDuration(chunk), 4.0, 2 * kCameraLikeFrame);
     expectShowsFrames(chunk, {{75, 194}});
     // The picture's and the sound's first times (the sound's AAC priming and
@@ -719,26 +734,16 @@ TEST_F(ChunkSessionTest, ATransportStreamIsEncodedWholeFromItsStartWithItsSound)
 // picture, and the merge places each chunk by its picture, which runs on
 // from one chunk into the next without a gap.
 TEST_F(ChunkSessionTest, TransportStreamChunksMergeWithoutAGapInThePicture) {
-    openMedia(
-        media.make("late camera.ts", {"-i", cameraLikeVideo(), "-t", "20", "-c", "copy", "-output_ts_offset", "10"}),
-        {2.5, 6.5, 11, 13});
+    openMedia(lateCameraTs(), {2.5, 6.5, 11, 13});
     ASSERT_EQ(session->chunks().size(), 5);
     session->editor().setAllChunksProcess(false);
     session->editor().setChunkProcess(1, true);
     session->editor().setChunkProcess(3, true);
-    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
-    QSignalSpy warnings(session.get(), &QuickCutViewModel::warningRequested);
-    session->exportChunks(std::nullopt, CurrentQCAction::outChunksMerge);
-    ASSERT_TRUE(waitForEnd());
-    for (const QSignalSpy* said : {&alerts, &warnings})
-        for (const QList<QVariant>& text : *said)
-            ADD_FAILURE() << text.value(0).toString().toStdString();
-    ASSERT_EQ(revealed.size(), 1);
-    ASSERT_EQ(revealed[0].size(), 1);
-    expectShowsFrames(revealed[0][0], {{75, 194}, {330, 389}});
+    const QString merged = exportedAlone(CurrentQCAction::outChunksMerge);
+    ASSERT_FALSE(merged.isEmpty());
+    expectShowsFrames(merged, {{75, 194}, {330, 389}});
     // The sound lasts as long as the picture, to within a packet.
-    EXPECT_NEAR(streamDuration(revealed[0][0], QStringLiteral("a:0")),
-                streamDuration(revealed[0][0], QStringLiteral("v:0")), 0.0214);
+    EXPECT_NEAR(streamDuration(merged, QStringLiteral("a:0")), streamDuration(merged, QStringLiteral("v:0")), 0.0214);
 }
 
 // A merge of one chunk inside one group of pictures copies its sound like
