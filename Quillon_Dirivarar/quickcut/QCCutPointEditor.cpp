@@ -53,6 +53,9 @@ void QCCutPointEditor::mediaReady(double duration) {
 
 void QCCutPointEditor::clearForNewMedia() {
     m_cutPoints.clear();
+    // The end point is the new media's: the last chunk of its first set
+    // starts checked, whatever the end of the media before was left as.
+    m_lastPoint = QCCutPoint::makeEndPoint();
     emit cutPointsChanged();
     rebuildChunks();
     pushCutPointsHistory();

@@ -4,8 +4,8 @@
 // where a file is to go. A merge is whole or not made: the merged file, its
 // parts, the join's list and every hidden file are gone, and one warning
 // names the merged video, the range and the reason. The questions ask about
-// the files the action writes; Clean All Cut Points starts the next set with
-// every chunk checked.
+// the files the action writes; Clean All Cut Points, and other media opened
+// in the tab, start the next set with every chunk checked.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 
@@ -339,6 +339,17 @@ TEST_F(QuickCutMergeLaunchTest, CleanAllCutPointsStartsTheNextSetWithEveryChunkC
     ASSERT_EQ(editor.chunks().size(), 2);
     for (const QCChunk& chunk : editor.chunks())
         EXPECT_TRUE(chunk.isProcess()) << chunk.idx;
+
+    // Other media opened in the same tab starts its set the same way.
+    editor.setChunkProcess(1, false);
+    QuickCutViewModel& cut = win->session();
+    ASSERT_TRUE(cut.addMedia({makeTone(QStringLiteral("quickcut-next.wav"), 8)}));
+    ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.wavState() == CutMediaWavState::wavDone; }, 60000));
+    editor.addCutPoint(5);
+    ASSERT_EQ(editor.chunks().size(), 2);
+    for (const QCChunk& chunk : editor.chunks())
+        EXPECT_TRUE(chunk.isProcess()) << chunk.idx;
+    EXPECT_NEAR(editor.chunks().last().t1, 8.0, 0.01);
 }
 
 } // namespace
