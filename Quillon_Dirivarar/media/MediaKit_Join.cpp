@@ -247,9 +247,10 @@ void writeVideoJoinList(const QString& listPath, const QStringList& files) {
         // to its picture's end less that lead, so the picture runs on
         // without a gap (the sound that overlaps is resampled to its times).
         const auto& next = i + 1 < spans.size() ? spans[i + 1] : std::nullopt;
-        if (next && next->unindexed)
-            lines.insert(i + 1, QStringLiteral("duration ") +
-                                    seconds(span->end - span->fileStart - (next->first - next->fileStart)));
+        if (!next || !next->unindexed)
+            continue;
+        if (const double duration = span->end - span->fileStart - (next->first - next->fileStart); duration > 0)
+            lines.insert(i + 1, QStringLiteral("duration ") + seconds(duration));
     }
     if (const auto failure = FileWrite::writeText(listPath, lines.join(u'\n')))
         throw error(joinFailed, Texts::textCreateTmpMergeFileFail() + u' ' + failure->text());
