@@ -526,7 +526,8 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
     OpenedMedia opened;
     Source source;
     VideoFacts& facts = source.facts;
-    if (openedInput && openedFacts) {
+    const bool given = openedInput && openedFacts;
+    if (given) {
         facts = *openedFacts;
         if (const auto refusal = pictureRefusal(facts))
             return refuse(refusal->why);
@@ -534,7 +535,7 @@ std::optional<Source> planCut(const QString& mediaPath, double from, double to, 
                refusal || (refusal = pictureRefusal(facts))) {
         return refuse(refusal->why);
     }
-    MediaInput& input = openedInput && openedFacts ? *openedInput : opened.input;
+    MediaInput& input = given ? *openedInput : opened.input;
     const AVStream* st = input.get()->streams[0];
     const auto ticks = [&](double seconds) {
         return facts.startRaw + qint64(std::llround(seconds * st->time_base.den / st->time_base.num));
@@ -1336,8 +1337,8 @@ std::optional<WholeEncodingAhead> wholeEncodingAhead(const QString& mediaPath, c
         // short to hold a key frame is encoded in a moment, and not told).
         for (const SecondsRange& range : ranges) {
             const char* why = nullptr;
-            if (!cancel.isCancelled() && !planCut(mediaPath, range.from, range.to, cancel, &why, &opened.input, &facts) &&
-                why == openGop)
+            if (!cancel.isCancelled() &&
+                !planCut(mediaPath, range.from, range.to, cancel, &why, &opened.input, &facts) && why == openGop)
                 seconds += lengthOf(range);
         }
         refusal = Refusal{WholeEncodingReason::openGop, openGop};
