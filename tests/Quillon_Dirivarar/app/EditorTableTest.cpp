@@ -308,7 +308,7 @@ TEST_F(EditorTableTest, ReturnEndsTheEditAndEachEditIsItsOwnUndoStep) {
         // The row shows plain text again.
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 15000));
-        QTest::qWait(300); // the next double-click is not part of this one
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // the next double-click is not part of this one
     }
     EXPECT_EQ(stored(row.id).text, second);
     const QList<REditorHistory> steps = history(row.id);
@@ -342,7 +342,7 @@ TEST_F(EditorTableTest, AnOpenRowEditorShowsWhatItsRowHoldsAfterUndoPasteAndEsca
     QTest::keyClick(field, Qt::Key_Return);
     ASSERT_EQ(stored(row.id).text, row.text + QStringLiteral(" one"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !table()->isPersistentEditorOpen(table()->indexOfRow(row.id)); }, 15000));
-    QTest::qWait(300); // the next double-click is not part of this one
+    QTest::qWait(QApplication::doubleClickInterval() + 50); // the next double-click is not part of this one
 
     // Open again, then the step is undone: the open field shows the row's text.
     field = openTextField(row.id);
