@@ -142,11 +142,13 @@ void MPlayerViewModel::togglePlayPause() {
 }
 
 void MPlayerViewModel::resumePlayback() {
-    if (!m_player.info().isPaused)
+    // The load's pause may not have been heard yet: ask mpv itself.
+    if (!m_player.isPausedNow())
         return;
     if (m_player.mpv().getFlag(MpvName::eofReached))
         m_player.seekToSeconds(0);
     m_player.mpv().setFlag(MpvName::pause, false);
+    updatePlayState(false);
 }
 
 void MPlayerViewModel::showOSD(const QString& text) {

@@ -144,10 +144,17 @@ void PlayerCore::openFailed() {
     });
 }
 
+bool PlayerCore::isPausedNow() const {
+    return m_mpv->getFlag(MpvName::pause);
+}
+
 void PlayerCore::togglePause() {
-    if (m_info.isPaused && m_mpv->getFlag(MpvName::eofReached))
+    // mpv's own flag, not the one its events have brought so far: just after
+    // a load (which pauses) or a resume, those events may still be on their way.
+    const bool paused = isPausedNow();
+    if (paused && m_mpv->getFlag(MpvName::eofReached))
         seekToSeconds(0);
-    const bool pause = !m_info.isPaused;
+    const bool pause = !paused;
     m_mpv->setFlag(MpvName::pause, pause);
     emit playStateSynced(pause);
 }

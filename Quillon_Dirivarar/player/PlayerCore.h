@@ -40,6 +40,8 @@ public:
     // Opens the file (paused); the fallback is tried once when it fails.
     void open(const QUrl& url, const std::optional<QUrl>& fallback = std::nullopt);
     void togglePause();
+    // Whether mpv stands paused now; info().isPaused is as its events last said.
+    bool isPausedNow() const;
     void seekToPercent(double percent, bool forceExact);
     // The percentage a seek sends: within 0 … 99.99999999999999 once the
     // length is known (100 would land past the end), else as given.

@@ -205,7 +205,10 @@ void QuickMPVPlayerView::buildCover(RemoteImageCache* images) {
 }
 
 bool QuickMPVPlayerView::isPaused() const {
-    return !m_player || m_player->player().info().isPaused;
+    // The state whose changes this view hears: were it to read mpv's events
+    // directly, a pause it already heard of could still read as playing there,
+    // and the hide scheduled then would take the bar away for good.
+    return !m_player || m_player->playState() == MPlayState::paused;
 }
 
 void QuickMPVPlayerView::refresh() {

@@ -11,7 +11,9 @@
 #include "data/RProject.h"
 #include "editor/TaskEditorViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "player/MPVController.h"
 #include "player/MPlayerViewModel.h"
+#include "player/MpvNames.h"
 #include "player/PlayerCore.h"
 #include "player/views/QuickPlayerControlBox.h"
 #include "playerwin/QuickPlayControlViewModels.h"
@@ -178,9 +180,17 @@ TEST_F(QuickPreviewLaunchTest, PlayOpensThePreviewAndClosingRunsOnce) {
     EXPECT_GT(editor->currentSpeed, speed);
     EXPECT_FALSE(win->handleKeyDown(Qt::Key_Period, Qt::NoModifier));
 
-    // Space pauses; the control bar then stays, without a timer.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->duration().second() > 0; }, 30000));
-    if (!player->player().info().isPaused) {
+    // Space pauses; the control bar then stays, without a timer. The load
+    // pauses the player and the preview's autoplay resumes it a moment later:
+    // Space comes after that (what the events have told so far may lag), or
+    // not at all where a slow machine has played the short media to its end.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return player->duration().second() > 0 &&
+                   (!player->player().isPausedNow() || player->player().mpv().getFlag(MpvName::eofReached));
+        },
+        30000));
+    if (!player->player().isPausedNow()) {
         EXPECT_TRUE(win->handleKeyDown(Qt::Key_Space, Qt::NoModifier));
     }
     // The first pause the view model hears of takes the player back to the

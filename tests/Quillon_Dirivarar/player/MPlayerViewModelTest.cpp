@@ -209,6 +209,39 @@ TEST_F(ViewModelTest, AQuickPlayerStartsAtItsPositionAndPlaysAfterEachLoad) {
     ASSERT_TRUE(waitFor([&] { return model.playState() == MPlayState::playing; }));
 }
 
+// Play and pause act on what mpv does now. Its event for a change just made
+// (the load's pause, a resume) comes later, on a later turn of the loop; each
+// step below waits for the one event it may wait for, so that none of them is
+// still on its way when the next one starts.
+TEST_F(ViewModelTest, PlayAndPauseGoByMpvNotByItsLastEvent) {
+    MPlayerViewModel model(*pool, std::nullopt, std::nullopt, nullptr, MPlayerPlace::quickPlayer, false, 0);
+    PlayerCore& core = model.player();
+    ASSERT_TRUE(openAndWait(core, media.videoWithTwoAudioStreams()));
+    ASSERT_TRUE(waitFor([&] { return core.info().isPaused && model.playState() == MPlayState::paused; }));
+    core.mpv().setFlag(MpvName::pause, false);
+    ASSERT_TRUE(waitFor([&] { return !core.info().isPaused && model.playState() == MPlayState::playing; }));
+
+    // A pause not heard of yet (as a load's is, when the autoplay comes
+    // first): the autoplay plays, and the model says so at once.
+    core.mpv().setFlag(MpvName::pause, true);
+    ASSERT_FALSE(core.info().isPaused);
+    model.resumePlayback();
+    EXPECT_FALSE(core.isPausedNow());
+    EXPECT_EQ(model.playState(), MPlayState::playing);
+    // Once the events are in, all agree that it plays.
+    EXPECT_TRUE(waitFor([&] { return core.mpv().getDouble(MpvName::timePos) > 0.3 && !core.info().isPaused; }));
+    EXPECT_EQ(model.playState(), MPlayState::playing);
+
+    // A resume not heard of yet: the pause asked right after it pauses.
+    core.mpv().setFlag(MpvName::pause, true);
+    ASSERT_TRUE(waitFor([&] { return core.info().isPaused; }));
+    core.mpv().setFlag(MpvName::pause, false);
+    ASSERT_TRUE(core.info().isPaused);
+    model.togglePlayPause();
+    EXPECT_TRUE(core.isPausedNow());
+    EXPECT_EQ(model.playState(), MPlayState::paused);
+}
+
 TEST_F(ViewModelTest, TheEditorsStoredAudioTrackIsChosenWhenTheFileLoads) {
     FakeEditor editor;
     editor.audioSelected = 2;

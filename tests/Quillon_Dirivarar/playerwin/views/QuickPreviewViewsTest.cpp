@@ -9,8 +9,8 @@
 
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "player/MPreference.h"
 #include "player/MPlayerViewModel.h"
+#include "player/MPreference.h"
 #include "player/PlayerCore.h"
 #include "player/PlayerPool.h"
 #include "playerwin/QuickPlayControlViewModels.h"
@@ -75,8 +75,8 @@ protected:
         s.makePlayer = [this](const std::optional<QUrl>& url, const std::optional<QUrl>& fallback,
                               TaskEditorViewModel& editor, double start) {
             starts << start;
-            return std::make_unique<MPlayerViewModel>(*pool, url, fallback, &editor, MPlayerPlace::quickPlayer,
-                                                      false, start);
+            return std::make_unique<MPlayerViewModel>(*pool, url, fallback, &editor, MPlayerPlace::quickPlayer, false,
+                                                      start);
         };
         // The window's own close runs the sequence again, as the real one does.
         s.openWindow = [this](QuickPlayControlViewModels&) -> QObject* {
@@ -320,10 +320,13 @@ TEST_F(QuickPreviewTest, TheWindowsKeysAndItsControlBar) {
     EXPECT_EQ(editor.showToastString, QStringLiteral("🎉 0.9X"));
     EXPECT_FALSE(win->handleKeyDown(Qt::Key_Comma, Qt::NoModifier));
 
-    // While the media plays (nothing has paused it here) the bar hides a
-    // second after it shows; a click hides it at once, the bottom strip
-    // brings it back and keeps it while the mouse is there.
-    ASSERT_FALSE(bundle->playerViewModel()->player().info().isPaused);
+    // While the media plays the bar hides a second after it shows; a click
+    // hides it at once, the bottom strip brings it back and keeps it while
+    // the mouse is there. The view goes by the state its model has heard
+    // (no video output starts here, so the player's report stands in).
+    MPlayerViewModel& player = *bundle->playerViewModel();
+    emit player.player().playStateSynced(false);
+    ASSERT_EQ(player.playState(), MPlayState::playing);
     view->showAndScheduleHide();
     EXPECT_TRUE(view->isControlBarVisible());
     EXPECT_TRUE(view->isHideScheduled());
@@ -337,6 +340,17 @@ TEST_F(QuickPreviewTest, TheWindowsKeysAndItsControlBar) {
     view->hoverLeft();
     EXPECT_TRUE(view->isHideScheduled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isControlBarVisible(); }, 15000));
+
+    // Space tells the model of the pause at once, before mpv's event says so:
+    // the bar comes back and no hide is left to take it away again.
+    view->showAndScheduleHide();
+    ASSERT_TRUE(view->isHideScheduled());
+    emit player.player().playStateSynced(true);
+    ASSERT_FALSE(player.player().info().isPaused);
+    EXPECT_TRUE(view->isControlBarVisible());
+    EXPECT_FALSE(view->isHideScheduled());
+    view->hoverLeft();
+    EXPECT_FALSE(view->isHideScheduled());
 
     // The window's close runs the sequence once.
     win->close();
