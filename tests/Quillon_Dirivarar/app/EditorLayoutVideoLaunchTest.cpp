@@ -75,7 +75,7 @@ TEST_F(EditorLayoutVideoLaunchTest, TheVideoPlaysOnThroughEveryLayoutChange) {
     VideoView* view = editorWin->findChild<VideoView*>();
     ASSERT_TRUE(view);
     ASSERT_TRUE(QTest::qWaitFor([&] { return player->aspectRate > 0 && view->renderedFrames() > 0; }, 20000));
-    if (core.info().isPaused)
+    if (core.isPausedNow())
         core.togglePause();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !core.info().isPaused; }, 30000));
 

@@ -72,7 +72,7 @@ TEST_F(FloatingPreviewLaunchTest, OpensKeepsTheAspectAndGivesTheVideoBack) {
     ASSERT_TRUE(QTest::qWaitFor([player] { return player->aspectRate > 0; }, 30000));
     // Paused on its first frame, as an editor opens.
     PlayerCore& core = player->player();
-    if (!core.info().isPaused)
+    if (!core.isPausedNow())
         core.togglePause();
     ASSERT_TRUE(QTest::qWaitFor([&] { return core.info().isPaused; }, 30000));
 

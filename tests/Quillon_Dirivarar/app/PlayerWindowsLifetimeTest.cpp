@@ -116,7 +116,7 @@ testing::AssertionResult startPlaying(MPlayerViewModel& player) {
     QElapsedTimer asked;
     const bool playing = QTest::qWaitFor(
         [&] {
-            if (core.info().isPaused && (!asked.isValid() || asked.elapsed() > 2000)) {
+            if (core.isPausedNow() && (!asked.isValid() || asked.elapsed() > 2000)) {
                 core.togglePause();
                 asked.start();
             }

@@ -274,7 +274,7 @@ TEST_F(SubtitleFileLaunchTest, AGoodFilesEditorShowsNoMediaError) {
     // Within the first cue (1.0 to 2.5 s), it comes up. Stood still there:
     // a busy machine can hold the test's checks longer than the cue is shown
     // while the video plays on.
-    if (!core.info().isPaused)
+    if (!core.isPausedNow())
         core.togglePause();
     core.seekToSeconds(1.5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return core.mpv().getString("sub-text") == QStringLiteral("Hello"); }, 30000))

@@ -161,7 +161,7 @@ protected:
             20000);
         if (MPlayerViewModel* player = window()->session().player()) {
             (void)QTest::qWaitFor([player] { return !player->player().info().fileLoading; }, 5000);
-            if (player->playState() == MPlayState::playing) {
+            if (!player->player().isPausedNow()) {
                 player->togglePlayPause();
                 (void)QTest::qWaitFor([player] { return player->playState() != MPlayState::playing; }, 3000);
             }

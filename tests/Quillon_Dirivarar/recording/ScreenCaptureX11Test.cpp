@@ -124,6 +124,13 @@ bool waitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
+// How late a program's sound may come in a recording that started while it
+// played. A stream is opened on the server after the start and its first
+// fragment (40 ms) comes after that, and the mix hands on silence until then:
+// on busy cores a tenth of a second of it was seen. The faults looked for
+// here lose far more: a second, or all of it.
+constexpr double kFirstSoundAtMost = 0.25;
+
 // The seconds of a file's audio before its first sound louder than a
 // quiet tone, and its RMS over the whole file; -1 when it has no audio.
 std::pair<double, double> soundStartAndLevel(const QString& path) {
@@ -214,7 +221,7 @@ TEST_F(ScreenCaptureX11, RecordsAPaintedWindowWithTheProgramsTone) {
 
     const auto [start, level] = soundStartAndLevel(path);
     ASSERT_GE(start, 0) << "the file has audio";
-    EXPECT_LT(start, 0.1) << "the sound starts with the picture";
+    EXPECT_LT(start, kFirstSoundAtMost) << "the sound starts with the picture";
     EXPECT_GT(level, 0.05) << "the tone (0.088 RMS) is in the file";
 }
 
@@ -265,7 +272,7 @@ TEST_F(ScreenCaptureX11, AProgramPlayingBeforeTheStartIsHeardFromTheFirstFrame) 
         ASSERT_TRUE(done.get_future().get());
         const auto [start, level] = soundStartAndLevel(path);
         ASSERT_GE(start, 0) << "the file has audio";
-        EXPECT_LT(start, 0.1) << "the music is heard from the first frame";
+        EXPECT_LT(start, kFirstSoundAtMost) << "the music is heard from the first frame";
         EXPECT_GT(level, 0.05) << "the tone (0.088 RMS) is in the file";
     }
 }

@@ -122,7 +122,7 @@ TEST_F(VideoViewTest, APausedVideoShowsItsFrameAgainAfterAMove) {
     VideoView& view = showHost(*window, file, model, QSize(320, 240))->videoView();
     ASSERT_TRUE(waitFor([&] { return model.initState() == MPlayerInitState::inited && view.renderedFrames() > 0; }));
     ASSERT_TRUE(waitFor([&] { return coarseColourCount(view.grabFramebuffer()) > 8; }));
-    if (!model.player().info().isPaused)
+    if (!model.player().isPausedNow())
         model.player().togglePause();
     ASSERT_TRUE(waitFor([&] { return model.player().info().isPaused; }));
     QTest::qWait(300);
