@@ -55,6 +55,14 @@
 
 namespace {
 
+// Runs what is queued now, deferred deletions too: what a step left to
+// happen next has happened once this returns.
+void runQueuedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
 // The session's data folder, a small tmpfs mounted before the launch.
 SmallDisk* s_disk = nullptr;
 
@@ -479,7 +487,9 @@ TEST_F(FullDataDiskLaunchTest, TheMemoBoxOpensOnAFullDiskAndKeepsItsTyping) {
     QPointer<MemoEditor> kept = box;
     QTest::keyClicks(box->textEditor(), QStringLiteral("a note"));
     QTest::mouseClick(box->saveButton(), Qt::LeftButton);
-    QTest::qWait(500);
+    // Told; then whatever the save left queued (a close, a later deletion) runs.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty(); }, 5000)) << "the refused save was not told";
+    runQueuedEvents();
     ASSERT_TRUE(kept) << "the memo box closed with its typing";
     EXPECT_TRUE(kept->isVisible());
     EXPECT_EQ(kept->textEditor()->toPlainText(), QStringLiteral("a note"));
@@ -525,7 +535,8 @@ TEST_F(FullDataDiskLaunchTest, ThePlayersFileFailingWithTheTypingIsToldOnce) {
     QTest::keyClicks(field, QStringLiteral("x"));
     vm.exportPreviewSubtitles(); // as an edit or the player rewrites it
     EXPECT_EQ(vm.exportSRTToProjectSandboxCount, written + 1);
-    QTest::qWait(500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty(); }, 5000)) << "the refused typing was not told";
+    runQueuedEvents(); // a second telling, were one queued, comes now
     ASSERT_EQ(toasts.size(), 1);
     EXPECT_EQ(toasts.first().first().toString(), toldFull());
     EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
