@@ -5,8 +5,10 @@ JOBS ?= $(shell nproc)
 
 .PHONY: setup configure build run test bench clean format
 
+SETUP_FLAGS := $(if $(filter fuzz,$(PRESET)),--fuzz)
+
 setup:
-	@scripts/setup $(if $(filter fuzz,$(PRESET)),--fuzz)
+	@scripts/setup $(SETUP_FLAGS)
 
 configure: setup
 	@cmake --preset $(PRESET) >/dev/null
@@ -22,10 +24,14 @@ run: build
 # every core busy.
 TEST_JOBS ?= $(shell echo $$(($(JOBS) + 1)))
 
+# A test run needs whisper.cpp's CPU module for this processor only (see
+# scripts/setup); the benchmarks are not built for it.
+test: SETUP_FLAGS += --tests
 test: build
 	@ctest --preset $(PRESET) -j $(TEST_JOBS)
 
 bench: build
+	@cmake --build --preset $(PRESET) -j $(JOBS) --target benchmarks
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 format:

@@ -21,8 +21,10 @@ struct Callbacks {
 
 TEST(WhisperLink, LoadsTheCpuVariantThatFitsThisProcessor) {
     ASSERT_TRUE(GgmlBackends::load());
+    // One module per instruction-set level, or the one of this processor
+    // where a test run built only that (scripts/setup --tests).
     const QStringList modules = QDir(GgmlBackends::folder()).entryList({QStringLiteral("libggml-cpu*.so")});
-    EXPECT_GT(modules.size(), 1) << GgmlBackends::folder().toStdString();
+    EXPECT_FALSE(modules.isEmpty()) << GgmlBackends::folder().toStdString();
 
     QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
     ASSERT_TRUE(cpuinfo.open(QIODevice::ReadOnly));

@@ -142,13 +142,19 @@ TEST_F(DesktopFiles, InstallPutsProgramsEntriesAndIconsInPlace) {
         EXPECT_EQ(icon.size(), QSize(size, size)) << file.toStdString();
         EXPECT_GT(qAlpha(icon.pixel(size / 2, size / 2)), 0) << file.toStdString() << " is blank in the middle";
     }
-    // whisper.cpp's libraries beside the program's, its CPU modules in their ggml folder.
+    // whisper.cpp's libraries beside the program's, its CPU modules in their
+    // ggml folder: every module of the build the program was linked against.
     QStringList modules;
-    for (QDirIterator it(prefix.path(), {QStringLiteral("libggml-cpu-*.so")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();)
+    QStringList names;
+    for (QDirIterator it(prefix.path(), {QStringLiteral("libggml-cpu*.so")}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();) {
         modules << it.next();
-    ASSERT_GT(modules.size(), 1);
+        names << it.fileName();
+    }
+    ASSERT_FALSE(modules.isEmpty());
+    names.sort();
+    EXPECT_EQ(names, QDir(QStringLiteral(QUILLON_GGML_BUILD_DIR))
+                         .entryList({QStringLiteral("libggml-cpu*.so")}, QDir::Files, QDir::Name));
     const QDir moduleDir = QFileInfo(modules.front()).dir();
     EXPECT_EQ(moduleDir.dirName(), QStringLiteral("ggml"));
     EXPECT_TRUE(QFileInfo(moduleDir.filePath(QStringLiteral("../libwhisper.so.1"))).exists());
