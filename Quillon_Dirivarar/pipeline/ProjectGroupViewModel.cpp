@@ -123,10 +123,13 @@ bool rewordSystemGroups() {
     QList<RProjectGroup> reworded;
     for (RProjectGroup group : ObjectStore::objects<RProjectGroup>())
         for (const Named& name : names) {
-            const auto now =
-                name.catalogue.reworded(group.groupName, QString::fromLatin1(name.key), [&](const QString& wording) {
-                    return QString::fromUtf8(name.emoji) + wording;
-                });
+            // A name without the emoji is no wording of this one: it is never
+            // looked up in every language's catalogue (a read of them all).
+            const QString emoji = QString::fromUtf8(name.emoji);
+            if (!group.groupName.startsWith(emoji))
+                continue;
+            const auto now = name.catalogue.reworded(group.groupName, QString::fromLatin1(name.key),
+                                                     [&](const QString& wording) { return emoji + wording; });
             if (now) {
                 group.groupName = *now;
                 reworded << group;

@@ -16,6 +16,10 @@
 namespace ServiceRequest {
 namespace {
 
+// The largest reply body read on the main thread (a sentence's JSON is a few
+// hundred bytes); a larger one is read on a worker.
+constexpr qsizetype kReadInPlaceBytes = 64 * 1024;
+
 Reply replyOf(QNetworkReply* pending) {
     Reply reply;
     reply.status = pending->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -48,6 +52,13 @@ CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, cons
     auto ended = std::make_shared<std::atomic<bool>>(false);
     CancelRequest cancel = send(network, std::move(request), verb, body, timeoutMs,
                                 [parse = std::move(parse), reply = std::move(reply), ended](const Reply& answer) {
+                                    // A reply of a few kilobytes is read in less time than a worker's
+                                    // hand-over and the way back take; it is read in place.
+                                    if (answer.body.size() <= kReadInPlaceBytes) {
+                                        if (!ended->load())
+                                            reply(parse(answer));
+                                        return;
+                                    }
                                     // Read off the main thread, so a large or slow reply never holds the window.
                                     QThreadPool::globalInstance()->start([parse, reply, ended, answer] {
                                         TranslateOutcome outcome = parse(answer);

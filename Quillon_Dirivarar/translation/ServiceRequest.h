@@ -29,8 +29,8 @@ struct Reply {
     QString transportError;
 };
 using Handler = std::function<void(const Reply&)>;
-// Reads a reply into the engine's outcome; runs on a worker thread, so it
-// touches nothing but the reply.
+// Reads a reply into the engine's outcome; runs on a worker thread (or on the
+// main thread for a small reply), so it touches nothing but the reply.
 using Parser = std::function<TranslateOutcome(const Reply&)>;
 
 // Sends the request with the verb ("GET", "POST") and body; a time-out of
@@ -41,8 +41,9 @@ using Parser = std::function<TranslateOutcome(const Reply&)>;
 // main thread, unless the returned call ended the request first.
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Handler handler);
-// The same, the reply read by parse off the main thread and its outcome
-// handed to reply on the main thread.
+// The same, the reply read by parse and its outcome handed to reply on the
+// main thread: a reply of up to 64 kB is read there at once, a larger one off
+// the main thread, so it never holds the window.
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Parser parse, TranslateReply reply);
 
