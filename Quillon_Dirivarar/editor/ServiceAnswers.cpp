@@ -24,10 +24,12 @@ std::optional<QString> answerProblem(const QString& source, const QString& answe
     return std::nullopt;
 }
 
-std::optional<QString> wholeTextProblem(const QString& sent, const QString& answer, qsizetype cap) {
+std::optional<QString> wholeTextProblem(const QString& sent, const QString& answer, qsizetype cap, Bound bound) {
     if (answer.trimmed().isEmpty())
         return Texts::textTheServiceAnsweredWithAnEmptyText();
-    if (answer.size() > std::min(cap, kMaxAnswerGrowth * sent.size() + kWholeTextSlack))
+    const qsizetype most =
+        bound == Bound::capOnly ? cap : std::min(cap, kMaxAnswerGrowth * sent.size() + kWholeTextSlack);
+    if (answer.size() > most)
         return Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(answer.size()),
                                                                              QLocale().toString(sent.size()));
     return std::nullopt;

@@ -374,7 +374,9 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
         if (!chat)
             return;
         const QString answer = chat->aiContent.value_or(QString());
-        if (const auto problem = ServiceAnswers::wholeTextProblem(chat->userContent, answer, *cap)) {
+        const ServiceAnswers::Bound bound =
+            rule == RLLMRoleResultRule::popup ? ServiceAnswers::Bound::capOnly : ServiceAnswers::Bound::sentAndCap;
+        if (const auto problem = ServiceAnswers::wholeTextProblem(chat->userContent, answer, *cap, bound)) {
             global.noteRoleFailure(*problem);
             return;
         }

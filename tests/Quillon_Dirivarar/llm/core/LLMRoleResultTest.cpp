@@ -198,11 +198,17 @@ TEST_F(RoleResultTest, AMemoHasACapThatALongTextSentDoesNotRaise) {
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo),
                          sentWith(60'000, ServiceAnswers::kMaxMemoChars), std::nullopt);
     EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), ServiceAnswers::kMaxMemoChars);
-    // A short question may get a long answer, not a runaway one.
+    // A short text may get a wordy summary, not a runaway one.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), sentWith(20, 1100), std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), 1100);
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), sentWith(20, 3000), std::nullopt);
-    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), 3000);
-    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), sentWith(20, 26'000), std::nullopt);
-    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), 3000);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), 1100);
+    // A result window writes nowhere: a long answer to a short question shows; a runaway one does not.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::popup), sentWith(20, 26'000), std::nullopt);
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::popup),
+                         sentWith(20, ServiceAnswers::kMaxWholeTextChars + 1), std::nullopt);
+    ASSERT_EQ(port.textWindows.size(), 1);
+    EXPECT_EQ(port.textWindows.first().size(), 26'000 + 3); // the answer, "|" and the project's id
 }
 
 TEST_F(RoleResultTest, CuesGoToTheirRows) {

@@ -364,7 +364,8 @@ namespace {
 // itself (a rule added later is walked too), against a service that answers
 // in each way no target should take: what the target held stays (the rows'
 // texts, translations and memos, the project memo, the text-mode panel, the
-// project's tasks), no window opens, and the run's one alert says why.
+// project's tasks), no window opens, and the run's one alert says why. A
+// result window, which writes nowhere, shows a long answer under its cap.
 TEST_F(RoleRunTest, EveryResultTargetKeepsWhatItHeldWhenTheAnswerIsNoAnswer) {
     const auto answer = [](const QString& content) { return LLMStubs::openAIAnswer(content, QStringLiteral("echo")); };
     LoopbackHttpServer::Reply cut = answer(QStringLiteral("whole"));
@@ -374,10 +375,11 @@ TEST_F(RoleRunTest, EveryResultTargetKeepsWhatItHeldWhenTheAnswerIsNoAnswer) {
         const char* name;
         LoopbackHttpServer::Reply reply;
         QString told;
+        bool underTheCap = false;
     } modes[] = {
         {"blank", answer(QStringLiteral(" \n ")), empty},
         {"empty", answer(QString()), empty},
-        {"absurd", answer(QString(25999, u'x')), QLocale().toString(25999)},
+        {"absurd", answer(QString(25999, u'x')), QLocale().toString(25999), true},
         {"2 MB", answer(QString(2'000'000, u'y')), QLocale().toString(2'000'000)},
         {"cut", cut, QStringLiteral("cut off")},
         {"error status", LoopbackHttpServer::json(R"({"error":{"message":"the model is overloaded"}})", 500),
@@ -412,15 +414,21 @@ TEST_F(RoleRunTest, EveryResultTargetKeepsWhatItHeldWhenTheAnswerIsNoAnswer) {
             server.clearRequests();
             port.errors.clear();
             port.textWindows.clear();
+            const bool shown = rule == RLLMRoleResultRule::popup && mode.underTheCap;
             bool done = false;
             global->runRole(sent, project, task, rows(), [&] { done = true; });
-            ASSERT_TRUE(spinUntil([&] { return done && !port.errors.isEmpty(); }, 30000))
+            ASSERT_TRUE(spinUntil([&] { return done && !(shown ? port.textWindows : port.errors).isEmpty(); }, 30000))
                 << "waited for the run's end and its alert";
             spinUntil([] { return false; }, 50);
             EXPECT_EQ(server.requests().size(), eachRow ? 3 : 1);
-            ASSERT_EQ(port.errors.size(), 1) << port.errors.join(u'|').toStdString();
-            EXPECT_TRUE(port.errors.first().contains(mode.told)) << port.errors.first().toStdString();
-            EXPECT_TRUE(port.textWindows.isEmpty()) << port.textWindows.join(u'|').left(200).toStdString();
+            if (shown) {
+                EXPECT_TRUE(port.errors.isEmpty()) << port.errors.join(u'|').toStdString();
+                EXPECT_EQ(port.textWindows.size(), 1);
+            } else {
+                ASSERT_EQ(port.errors.size(), 1) << port.errors.join(u'|').toStdString();
+                EXPECT_TRUE(port.errors.first().contains(mode.told)) << port.errors.first().toStdString();
+                EXPECT_TRUE(port.textWindows.isEmpty()) << port.textWindows.join(u'|').left(200).toStdString();
+            }
             for (const RSubtitle& row : rows()) {
                 EXPECT_EQ(row.text, QStringLiteral("line %1").arg(row.id));
                 EXPECT_EQ(row.text1, QStringLiteral("old %1").arg(row.id));
