@@ -150,10 +150,7 @@ ProjectInspectorView::PanelFactory standardPanels(const QString& projectId,
     };
 }
 
-// The memo box of an editor's inspector steps the editor's history when it
-// has no Undo of its own: a memo a role wrote comes back with Control-Z there
-// as in the table.
-static std::function<void(bool redo)> editorHistoryStep(TaskEditorViewModel& editor) {
+std::function<void(bool redo)> editorHistoryStep(TaskEditorViewModel& editor) {
     return [held = QPointer<TaskEditorViewModel>(&editor)](bool redo) {
         if (!held)
             return;

@@ -87,6 +87,11 @@ private:
     bool m_previewShown = true;
 };
 
+// The editor's history stepped back or on (redo true), for a memo box of the
+// editor's inspector when the box has no Undo of its own: a memo a role
+// wrote comes back with Control-Z there as in the table. Nothing once the
+// editor is gone.
+std::function<void(bool redo)> editorHistoryStep(TaskEditorViewModel& editor);
 // The memo column: the project's memo editor over its hint. historyStep:
 // where the box's Undo and Redo go when it has none of its own (see
 // ProjectMemoEditorView::setHistoryFallback).
