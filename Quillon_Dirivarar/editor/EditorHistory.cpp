@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorHistory.h"
 
+#include "data/RProject.h"
 #include "data/RTask.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
@@ -63,6 +64,17 @@ std::optional<QString> EditorHistory::storedSpeakerList() const {
     return task ? task->pyannoteSpeakers : std::nullopt;
 }
 
+std::optional<QString> EditorHistory::projectId() const {
+    const auto task = ObjectStore::object<RTask>(m_taskId);
+    return task ? task->project.key() : std::nullopt;
+}
+
+std::optional<QString> EditorHistory::storedMemo() const {
+    const std::optional<QString> id = projectId();
+    const auto project = id ? ObjectStore::object<RProject>(*id) : std::nullopt;
+    return project ? std::optional<QString>(project->memo) : std::nullopt;
+}
+
 void EditorHistory::reset(const QString& taskId) {
     m_taskId = taskId;
     m_steps.clear();
@@ -70,10 +82,12 @@ void EditorHistory::reset(const QString& taskId) {
     m_open.clear();
 }
 
-qint64 EditorHistory::open(const QList<qint64>& rowIds) {
+qint64 EditorHistory::open(const QList<qint64>& rowIds, bool withMemo) {
     Pending pending;
     pending.lastKey = lastRowKey();
     pending.speakers = storedSpeakerList();
+    if (withMemo)
+        pending.memo = storedMemo();
     for (const RSubtitle& row : storedRows(rowIds))
         pending.before.insert(row.id, row);
     const qint64 step = m_nextStep++;
@@ -100,6 +114,8 @@ EditorHistory::Step EditorHistory::changesOf(const Pending& pending) const {
     }
     if (std::optional<QString> speakers = storedSpeakerList(); speakers != pending.speakers)
         kept.speakers = SpeakerList{pending.speakers, std::move(speakers)};
+    if (std::optional<QString> memo = storedMemo(); pending.memo && memo && *memo != *pending.memo)
+        kept.memo = Memo{*pending.memo, std::move(*memo)};
     return kept;
 }
 
@@ -126,7 +142,7 @@ void EditorHistory::close(qint64 step) {
     const Pending pending = std::move(*found);
     m_open.erase(found);
     Step kept = changesOf(pending);
-    const bool changed = !kept.changes.isEmpty() || kept.speakers;
+    const bool changed = !kept.changes.isEmpty() || kept.speakers || kept.memo;
     if (const qsizetype place = reservedPlace(step); place >= 0) {
         // Its place was kept when a person's step closed during it.
         if (changed) {
@@ -198,6 +214,13 @@ EditorHistory::Result EditorHistory::move(bool back) {
             return {Outcome::changedSince, {}};
         }
     }
+    // The memo typed over since (in its box) is kept as the person left it.
+    const std::optional<QString> memoProject = step.memo ? projectId() : std::nullopt;
+    if (step.memo && (!memoProject || storedMemo() != (back ? step.memo->after : step.memo->before))) {
+        LogMan::app().info(QStringLiteral("undo history dropped: the project memo changed outside it"));
+        reset(m_taskId);
+        return {Outcome::changedSince, {}};
+    }
     Result result{Outcome::applied, {}};
     ObjectStore::write([&](WriteTxn& txn) {
         for (const Change& change : step.changes) {
@@ -209,6 +232,9 @@ EditorHistory::Result EditorHistory::move(bool back) {
         if (step.speakers)
             txn.setFields<RTask>(m_taskId, {WriteTxn::assign(&RTask::pyannoteSpeakers,
                                                              back ? step.speakers->before : step.speakers->after)});
+        if (step.memo)
+            txn.setFields<RProject>(*memoProject,
+                                    {WriteTxn::assign(&RProject::memo, back ? step.memo->before : step.memo->after)});
     });
     m_applied += back ? -1 : 1;
     return result;

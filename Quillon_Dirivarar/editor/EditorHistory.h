@@ -23,6 +23,8 @@
 // A change that renames, assigns or clears speakers may also rewrite the
 // task's list of speaker names from them: the step keeps that list as it
 // was before and after too, so the list follows the rows back and forth.
+// So does a change opened to write the project's memo (a role's run): the
+// memo is part of its step, and undo brings the old memo back with the rows.
 //
 // A step is opened before its change and closed after it; a change that runs
 // over time (a translation, a dictionary pass) stays open until its end, and
@@ -46,7 +48,9 @@ public:
     // A new task shown starts a new history.
     void reset(const QString& taskId);
 
-    qint64 open(const QList<qint64>& rowIds);
+    // withMemo: the step also keeps the project's memo (a change that may
+    // write it); other steps leave the memo to its box.
+    qint64 open(const QList<qint64>& rowIds, bool withMemo = false);
     // Keeps the step when it changed a row, and drops what was undone before
     // it (a new change ends the redo branch). An unknown or closed step is ignored.
     void close(qint64 step);
@@ -98,9 +102,14 @@ private:
         std::optional<QString> before;
         std::optional<QString> after;
     };
+    struct Memo {
+        QString before;
+        QString after;
+    };
     struct Step {
         QList<Change> changes;
         std::optional<SpeakerList> speakers;
+        std::optional<Memo> memo;
         // The place kept for a step still open (see close); 0 for a step.
         qint64 reservedFor = 0;
     };
@@ -108,6 +117,7 @@ private:
         QHash<qint64, RSubtitle> before;
         qint64 lastKey = 0;
         std::optional<QString> speakers;
+        std::optional<QString> memo;
         // Rows a later step changed while this one was open: they end for
         // this one as they were before that step.
         QHash<qint64, RSubtitle> frozen;
@@ -115,6 +125,9 @@ private:
         QSet<qint64> notAdded;
     };
     std::optional<QString> storedSpeakerList() const;
+    // The project of the task and its memo as stored; none without either.
+    std::optional<QString> projectId() const;
+    std::optional<QString> storedMemo() const;
     // What the pending step changed, its frozen rows as frozen.
     Step changesOf(const Pending& pending) const;
     // The index of the place kept for the open step; -1 when none.

@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ServiceAnswers {
@@ -20,6 +21,17 @@ std::optional<QString> answerProblem(const QString& source, const QString& answe
     if (answer.size() > kMaxAnswerGrowth * source.size() + kAnswerSlack)
         return Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(answer.size()),
                                                                              QLocale().toString(source.size()));
+    return std::nullopt;
+}
+
+std::optional<QString> wholeTextProblem(const QString& sent, const QString& answer, qsizetype cap, Bound bound) {
+    if (answer.trimmed().isEmpty())
+        return Texts::textTheServiceAnsweredWithAnEmptyText();
+    const qsizetype most =
+        bound == Bound::capOnly ? cap : std::min(cap, kMaxAnswerGrowth * sent.size() + kWholeTextSlack);
+    if (answer.size() > most)
+        return Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(QLocale().toString(answer.size()),
+                                                                             QLocale().toString(sent.size()));
     return std::nullopt;
 }
 

@@ -348,7 +348,9 @@ public:
     template <class F> decltype(auto) recordRowStep(const QList<qint64>& rowIds, F&& change);
     // The same for a change that runs over time (a translation, a dictionary
     // pass): the step opens before its first write and closes after its last.
-    qint64 openRowStep(const QList<qint64>& rowIds);
+    // withMemo: the change may write the project's memo, which is then part
+    // of the step.
+    qint64 openRowStep(const QList<qint64>& rowIds, bool withMemo = false);
     void closeRowStep(qint64 step);
     bool canUndo() const;
     bool canRedo() const;

@@ -232,8 +232,8 @@ std::optional<RSubtitle> TaskEditorViewModel::rowAt(double seconds) const {
 
 // --- Undo history --------------------------------------------------------------------------------
 
-qint64 TaskEditorViewModel::openRowStep(const QList<qint64>& rowIds) {
-    return m_history->open(rowIds);
+qint64 TaskEditorViewModel::openRowStep(const QList<qint64>& rowIds, bool withMemo) {
+    return m_history->open(rowIds, withMemo);
 }
 
 void TaskEditorViewModel::closeRowStep(qint64 step) {

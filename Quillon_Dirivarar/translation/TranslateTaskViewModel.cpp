@@ -289,13 +289,20 @@ void TranslateTaskViewModel::runSingleText(const QString& text, const RowTransla
     markTranslating();
     m_textRunActive = true;
     auto keep = shared_from_this();
-    translate(text, RSubtitle(), [keep, completion = std::move(completion)](TranslateOutcome outcome) {
-        if (const QString* translated = std::get_if<QString>(&outcome)) {
+    translate(text, RSubtitle(), [keep, text, completion = std::move(completion)](TranslateOutcome outcome) {
+        // The panel keeps its translation for an answer that is none for the
+        // text, as a row keeps its own.
+        const QString* translated = std::get_if<QString>(&outcome);
+        const std::optional<QString> problem =
+            translated ? ServiceAnswers::wholeTextProblem(text, *translated, ServiceAnswers::kMaxWholeTextChars)
+                       : std::nullopt;
+        if (translated && !problem) {
             keep->storeTextTranslation(*translated, completion);
             return;
         }
         // The run ends here too, so the next translation can start.
-        keep->m_services.port.showToast(std::get<TranslateFailure>(outcome).message);
+        keep->m_services.port.showToast(problem ? Texts::textNotTranslated1().arg(*problem)
+                                                : std::get<TranslateFailure>(outcome).message);
         keep->m_textRunActive = false;
         keep->runEnded(completion);
     });

@@ -117,7 +117,7 @@ void InspectorTabView::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-QWidget* memoPanel(const QString& projectId, QWidget* parent) {
+QWidget* memoPanel(const QString& projectId, QWidget* parent, std::function<void(bool redo)> historyStep) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(QStringLiteral("memoPanel"));
     auto* column = new QVBoxLayout(panel);
@@ -125,6 +125,7 @@ QWidget* memoPanel(const QString& projectId, QWidget* parent) {
     auto* editorBox = new QVBoxLayout;
     editorBox->setContentsMargins(16, 0, 16, 6);
     auto* memo = new ProjectMemoEditorView(projectId, panel);
+    memo->setHistoryFallback(std::move(historyStep));
     memo->setMinimumHeight(80);
     memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     editorBox->addWidget(memo);
@@ -140,11 +141,23 @@ QWidget* memoPanel(const QString& projectId, QWidget* parent) {
     return panel;
 }
 
-ProjectInspectorView::PanelFactory standardPanels(const QString& projectId) {
-    return [projectId](InspectorViewObject tab, QWidget* parent) -> QWidget* {
+ProjectInspectorView::PanelFactory standardPanels(const QString& projectId,
+                                                  std::function<void(bool redo)> historyStep) {
+    return [projectId, historyStep](InspectorViewObject tab, QWidget* parent) -> QWidget* {
         if (tab == InspectorViewObject::memo)
-            return memoPanel(projectId, parent);
+            return memoPanel(projectId, parent, historyStep);
         return nullptr;
+    };
+}
+
+std::function<void(bool redo)> editorHistoryStep(TaskEditorViewModel& editor) {
+    return [held = QPointer<TaskEditorViewModel>(&editor)](bool redo) {
+        if (!held)
+            return;
+        if (redo)
+            held->redo();
+        else
+            held->undo();
     };
 }
 
@@ -157,8 +170,8 @@ QWidget* makeInspectorColumn(TaskEditorViewModel& editor, MPlayerViewModel* play
     column->setSpacing(0);
     column->addWidget(new ProjectInspectorView(
                           editor, player, nullptr,
-                          [extra, standard = standardPanels(editor.project().projectId)](InspectorViewObject tab,
-                                                                                         QWidget* parent) -> QWidget* {
+                          [extra, standard = standardPanels(editor.project().projectId, editorHistoryStep(editor))](
+                              InspectorViewObject tab, QWidget* parent) -> QWidget* {
                               if (extra)
                                   if (QWidget* panel = extra(tab, parent))
                                       return panel;

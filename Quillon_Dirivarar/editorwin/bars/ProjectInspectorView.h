@@ -87,11 +87,19 @@ private:
     bool m_previewShown = true;
 };
 
-// The memo column: the project's memo editor over its hint.
-QWidget* memoPanel(const QString& projectId, QWidget* parent);
+// The editor's history stepped back or on (redo true), for a memo box of the
+// editor's inspector when the box has no Undo of its own: a memo a role
+// wrote comes back with Control-Z there as in the table. Nothing once the
+// editor is gone.
+std::function<void(bool redo)> editorHistoryStep(TaskEditorViewModel& editor);
+// The memo column: the project's memo editor over its hint. historyStep:
+// where the box's Undo and Redo go when it has none of its own (see
+// ProjectMemoEditorView::setHistoryFallback).
+QWidget* memoPanel(const QString& projectId, QWidget* parent, std::function<void(bool redo)> historyStep = {});
 // The panels this library has: the memo column for the memo tab, none for
 // the others (the launch hands the inspector the other areas' panels).
-ProjectInspectorView::PanelFactory standardPanels(const QString& projectId);
+ProjectInspectorView::PanelFactory standardPanels(const QString& projectId,
+                                                  std::function<void(bool redo)> historyStep = {});
 
 // The inspector as the editor window shows it, under the player: the column
 // with the panel of the current tab (its context menu jumps to the tabs) over

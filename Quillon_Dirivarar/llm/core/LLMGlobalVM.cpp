@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "llm/core/LLMGlobalVM.h"
 
+#include "editor/ServiceAnswers.h"
 #include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMDBHelper.h"
 #include "llm/core/LLMLogText.h"
@@ -12,6 +13,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_LLM.h"
 #include "shared/LogMan.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "tools/TemplateKit.h"
 #include "velkkit/MText.h"
@@ -218,11 +220,22 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
 
     QPointer<LLMGlobalVM> self(this);
     const QString projectId = project.projectId;
+    m_runOutcome = {Texts::textAppleIntelligence(), 1, 0, {}};
     model.respond(
-        prompt, std::nullopt, this, [self, projectId, finish, run](const OnDeviceLanguageModel::Answer& answer) {
+        prompt, std::nullopt, this,
+        [self, projectId, prompt, finish, run](const OnDeviceLanguageModel::Answer& answer) {
             if (!self || self->isBatchStopped(run))
                 return; // a stopped summary leaves the memo as it was; the stop called finish
-            if (OnDeviceLanguageModel::isAnswer(answer)) {
+            // The memo takes the summary through the same gate as a role's:
+            // a failure, a blank or an absurd answer leave it, told once.
+            std::optional<QString> problem;
+            if (!OnDeviceLanguageModel::isAnswer(answer))
+                problem = std::get<1>(answer);
+            else
+                problem = ServiceAnswers::wholeTextProblem(prompt, std::get<0>(answer), ServiceAnswers::kMaxMemoChars);
+            if (problem) {
+                self->noteRoleFailure(*problem);
+            } else {
                 const QString memo = std::get<0>(answer);
                 try {
                     ObjectStore::write([&](WriteTxn& txn) {
@@ -233,11 +246,11 @@ void LLMGlobalVM::runRoleOnAppleModel(const RProject& project, const QList<RSubt
                     });
                 } catch (const std::exception& e) {
                     LogMan::app().error(QStringLiteral("storing the summary failed: ") + QString::fromUtf8(e.what()));
+                    self->noteRoleFailure(StoreFailure::reason(e));
                 }
-            } else {
-                LogMan::app().error(std::get<1>(answer));
             }
             self->endBatchRun(run);
+            self->reportRunFailures();
             finish();
         });
 }

@@ -126,19 +126,38 @@ void applyProjectMemo(LLMGlobalVM& global, const LLMRoleTarget& target, const QS
     }
 }
 
-void applyTextMode(const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
-                   const std::optional<DomainError>& error) {
+// Only an answer reaches the panel: a failure leaves the answer it showed,
+// and the run's alert says why.
+void applyTextMode(const LLMRoleTarget& target, const QString& answer) {
     if (!target.task)
         return;
     writeLogged(QStringLiteral("writing the text-mode answer"), [&](WriteTxn& txn) {
         txn.modify<RTask>(target.task->taskId, [&](RTask& task) {
             task.taskViewTextResult1Show = true;
-            if (error)
-                task.taskViewTextAssiatant = error->localizedDescription();
-            else if (chat && chat->aiContent)
-                task.taskViewTextAssiatant = *chat->aiContent;
+            task.taskViewTextAssiatant = answer;
         });
     });
+}
+
+// The most a whole answer of the rule may hold; none for the row rules,
+// whose answers the row writer checks row by row.
+std::optional<qsizetype> wholeTextCap(RLLMRoleResultRule rule) {
+    switch (rule) {
+    case RLLMRoleResultRule::projectMemo:
+        return ServiceAnswers::kMaxMemoChars;
+    case RLLMRoleResultRule::popup:
+    case RLLMRoleResultRule::textModeRight:
+    case RLLMRoleResultRule::textModeRightAssiant:
+    case RLLMRoleResultRule::srt:
+    case RLLMRoleResultRule::srt1:
+    case RLLMRoleResultRule::srtc:
+        return ServiceAnswers::kMaxWholeTextChars;
+    case RLLMRoleResultRule::rowTranslate:
+    case RLLMRoleResultRule::rowMemo:
+    case RLLMRoleResultRule::rowOrigin:
+        break;
+    }
+    return std::nullopt;
 }
 
 void applySrtRows(LLMGlobalVM& global, const LLMRoleTarget& target, const QString& reply, bool toText1) {
@@ -348,38 +367,42 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
     }
     if (error && !chat)
         global.noteRoleFailure(error->localizedDescription());
-    const std::optional<QString> answer = chat ? chat->aiContent : std::nullopt;
-    switch (target.role.resultRule) {
-    case RLLMRoleResultRule::popup:
-        if (answer)
-            global.port().showTextWindow(*answer, projectIdOf(target));
-        return;
-    case RLLMRoleResultRule::projectMemo:
-        // A blank answer never replaces the memo: it is counted as no answer.
-        if (answer && answer->trimmed().isEmpty())
-            global.noteRoleFailure(Texts::textTheServiceAnsweredWithAnEmptyText());
-        else if (answer)
-            applyProjectMemo(global, target, *answer);
-        return;
-    case RLLMRoleResultRule::textModeRight:
-    case RLLMRoleResultRule::textModeRightAssiant:
-        applyTextMode(target, chat, error);
-        return;
-    case RLLMRoleResultRule::rowTranslate:
-    case RLLMRoleResultRule::rowMemo:
-    case RLLMRoleResultRule::rowOrigin:
-        applyRowRule(global, target, chat, error);
-        return;
-    case RLLMRoleResultRule::srt:
-    case RLLMRoleResultRule::srt1:
-        if (answer)
-            applySrtRows(global, target, *answer, target.role.resultRule == RLLMRoleResultRule::srt1);
-        return;
-    case RLLMRoleResultRule::srtc:
-        if (answer)
-            applySrtcReply(global, target, *answer);
-        return;
+    const RLLMRoleResultRule rule = target.role.resultRule;
+    if (const std::optional<qsizetype> cap = wholeTextCap(rule)) {
+        // One gate for every whole answer, whatever it goes to: what it would
+        // replace stays, and the run's one alert says why.
+        if (!chat)
+            return;
+        const QString answer = chat->aiContent.value_or(QString());
+        const ServiceAnswers::Bound bound =
+            rule == RLLMRoleResultRule::popup ? ServiceAnswers::Bound::capOnly : ServiceAnswers::Bound::sentAndCap;
+        if (const auto problem = ServiceAnswers::wholeTextProblem(chat->userContent, answer, *cap, bound)) {
+            global.noteRoleFailure(*problem);
+            return;
+        }
+        switch (rule) {
+        case RLLMRoleResultRule::popup:
+            global.port().showTextWindow(answer, projectIdOf(target));
+            return;
+        case RLLMRoleResultRule::projectMemo:
+            applyProjectMemo(global, target, answer);
+            return;
+        case RLLMRoleResultRule::textModeRight:
+        case RLLMRoleResultRule::textModeRightAssiant:
+            applyTextMode(target, answer);
+            return;
+        case RLLMRoleResultRule::srt:
+        case RLLMRoleResultRule::srt1:
+            applySrtRows(global, target, answer, rule == RLLMRoleResultRule::srt1);
+            return;
+        case RLLMRoleResultRule::srtc:
+            applySrtcReply(global, target, answer);
+            return;
+        default:
+            return;
+        }
     }
+    applyRowRule(global, target, chat, error);
 }
 
 } // namespace LLMRoleResult

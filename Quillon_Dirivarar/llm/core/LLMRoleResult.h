@@ -25,7 +25,10 @@ struct LLMRoleTarget;
 // "No answer written: " with the reason instead and the run's one alert
 // counts it; a row the person edited while its request was out keeps the
 // edit; an answer written or a "###" takes the role's earlier mark away.
-// Main thread.
+// Every other rule's answer is one whole text, held first to the same gate
+// (ServiceAnswers::wholeTextProblem, with the memo's or a whole text's cap):
+// an empty, blank or absurd answer, or a failed request, writes nothing and
+// opens nothing, and the run's one alert counts it. Main thread.
 namespace LLMRoleResult {
 
 // The text between the first opening marker and the next closing one; none

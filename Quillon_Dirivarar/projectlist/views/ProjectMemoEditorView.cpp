@@ -8,8 +8,12 @@
 #include "velkkit/MText.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* parent)
@@ -36,13 +40,20 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_vm->setTextMemo(m_edit->toPlainText()); });
     connect(m_vm, &ProjectMemoEditorViewModel::showSavedChanged, this,
             [this] { m_notice->setText(m_vm->showSaved() ? Texts::textMemoAutoSaved() : QString()); });
-    // A memo written elsewhere (an LLM role, say) shows in the open box.
+    // A memo written elsewhere (an LLM role, say) shows in the open box, and
+    // the box's Undo takes it back to the memo it held.
     ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
         if (!change.modifications.contains(m_vm->projectId()))
             return;
         const auto p = ObjectStore::object<RProject>(m_vm->projectId());
-        if (p && p->memo != m_edit->toPlainText() && p->memo != m_vm->textMemo())
-            m_edit->setPlainText(p->memo);
+        if (!p || p->memo == m_edit->toPlainText() || p->memo == m_vm->textMemo())
+            return;
+        // One edit of the box's own: its Undo brings back what it showed.
+        QTextCursor all(m_edit->document());
+        all.beginEditBlock();
+        all.select(QTextCursor::Document);
+        all.insertText(p->memo);
+        all.endEditBlock();
     });
 }
 
@@ -51,5 +62,17 @@ ProjectMemoEditorView::~ProjectMemoEditorView() = default;
 bool ProjectMemoEditorView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         emit focusChanged(event->type() == QEvent::FocusIn);
+    if (watched == m_edit && m_historyStep &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool undo = key->matches(QKeySequence::Undo) && !m_edit->document()->isUndoAvailable();
+        const bool redo = key->matches(QKeySequence::Redo) && !m_edit->document()->isRedoAvailable();
+        if (undo || redo) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                m_historyStep(redo);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }

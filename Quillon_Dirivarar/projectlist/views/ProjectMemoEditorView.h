@@ -3,13 +3,15 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class ProjectMemoEditorViewModel;
 class QLabel;
 class QPlainTextEdit;
 
 // A project's memo in a text box, saved by itself (see the view model); a
 // short notice under the box tells each save. A memo changed elsewhere while
-// the box is open replaces its text.
+// the box is open replaces its text as one edit the box's Undo takes back.
 class ProjectMemoEditorView : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +20,10 @@ public:
 
     ProjectMemoEditorViewModel& viewModel() const { return *m_vm; }
     QPlainTextEdit* editor() const { return m_edit; }
+    // Where Undo and Redo go when the box has none of its own (a memo written
+    // before the box opened, by a change of the editor's history): the
+    // editor's history steps back or on (redo true).
+    void setHistoryFallback(std::function<void(bool redo)> step) { m_historyStep = std::move(step); }
 
 signals:
     // The box gained or lost the keyboard focus (editor shortcuts leave typing alone).
@@ -30,4 +36,5 @@ private:
     ProjectMemoEditorViewModel* m_vm;
     QPlainTextEdit* m_edit;
     QLabel* m_notice;
+    std::function<void(bool redo)> m_historyStep;
 };

@@ -161,7 +161,7 @@ QWidget* StreamProjectEditorView::makePanel(TaskEditorViewModel& editor, Inspect
     case InspectorViewObject::kits:
         return StreamEditorHooks::sidebarPanel ? StreamEditorHooks::sidebarPanel(editor, tab, parent) : nullptr;
     case InspectorViewObject::memo:
-        return memoPanel(projectId, parent);
+        return memoPanel(projectId, parent, editorHistoryStep(editor));
     case InspectorViewObject::chapters:
     case InspectorViewObject::quickEditor:
     case InspectorViewObject::subtitleStyle:

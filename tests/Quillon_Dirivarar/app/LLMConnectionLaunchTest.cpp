@@ -14,6 +14,7 @@
 #include "app/AppEditorWin.h"
 #include "app/AppLLM.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableView.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/EditorTopToolbar.h"
 #include "editorwin/views/ProjectEditorWin.h"
@@ -23,6 +24,7 @@
 #include "llm/views/LLMViews.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/views/ProjectMemoEditorView.h"
 #include "settings/SettingsKeys_LLM.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
@@ -49,6 +51,9 @@ namespace {
 
 const QString kRoleKey = QStringLiteral("translate-rows");
 const QString kTextRoleKey = QStringLiteral("summary-text");
+const QString kMemoRoleKey = QStringLiteral("summary-table");
+const QString kSrtRoleKey = QStringLiteral("lines-srt");
+const QString kNewTaskRoleKey = QStringLiteral("reformat-srt");
 
 class LLMConnectionLaunchTest : public AppSessionTest {
 protected:
@@ -71,12 +76,27 @@ protected:
             role.instructions = QStringLiteral("Translate each line.");
             role.quickAccess = true;
             t.put(role);
-            RLLMRole text = role;
-            text.roleKey = kTextRoleKey;
-            text.name = QStringLiteral("Summary (Text Mode)");
-            text.rule = RLLMRoleProcessRule::textModeContent;
-            text.resultRule = RLLMRoleResultRule::textModeRight;
-            t.put(text);
+            // Copies of the built-in roles that write the text mode's panel,
+            // a project's memo, many rows at once and a new task.
+            const auto copy = [&](const QString& key, const QString& name, RLLMRoleProcessRule rule,
+                                  RLLMRoleResultRule result, const QString& tmpl) {
+                RLLMRole other = role;
+                other.roleKey = key;
+                other.name = name;
+                other.rule = rule;
+                other.resultRule = result;
+                other.messageTemplate = tmpl;
+                t.put(other);
+            };
+            const QString allRows = QStringLiteral("{% for s in subtitles %}{{ s.text }}\n{% endfor %}");
+            copy(kTextRoleKey, QStringLiteral("Summary (Text Mode)"), RLLMRoleProcessRule::textModeContent,
+                 RLLMRoleResultRule::textModeRight, role.messageTemplate);
+            copy(kMemoRoleKey, QStringLiteral("🔑 Summary (Table View)"), RLLMRoleProcessRule::projectAll,
+                 RLLMRoleResultRule::projectMemo, allRows);
+            copy(kSrtRoleKey, QStringLiteral("Translate Multiple Lines at Once (SRT)"),
+                 RLLMRoleProcessRule::selectedSrt, RLLMRoleResultRule::srt1, allRows);
+            copy(kNewTaskRoleKey, QStringLiteral("📕 Sentence Reformatting (SRT)"), RLLMRoleProcessRule::projectAllSrt,
+                 RLLMRoleResultRule::srtc, allRows);
         });
         // Everything the LLM views and the common chat follow has arrived.
         QTest::qWait(50);
@@ -162,16 +182,25 @@ protected:
         return opened;
     }
     // Both rows selected, then the role's run button in the "LLM" tab.
-    static void runOnBothRows(const Opened& opened) {
+    static void runOnBothRows(const Opened& opened, const QString& roleKey = kRoleKey) {
         QSet<qint64> ids;
         for (const RSubtitle& row : rows(opened.taskId))
             ids.insert(row.id);
         opened.editor->setStSelection(ids);
-        QPushButton* run = opened.panel->runButton(kRoleKey);
+        QPushButton* run = opened.panel->runButton(roleKey);
         ASSERT_TRUE(run);
         run->click();
     }
     static bool batchEnded() { return !session().llm().global().isBatchRunning(); }
+    // An editor as openEditor opens it, whose runs host A answers with the reply.
+    Opened openAnsweredBy(const LoopbackHttpServer::Reply& reply, const QString& name) {
+        hostA.setRoute(QStringLiteral("/v1/chat/completions"),
+                       [&reply](const LoopbackHttpServer::Request&) { return reply; });
+        addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                      QStringLiteral("gpt-test"));
+        activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+        return openEditor(name);
+    }
 
     LoopbackHttpServer hostA;
     LoopbackHttpServer hostB;
@@ -601,3 +630,150 @@ TEST_F(LLMConnectionLaunchTest, TheStopOfAConnectionsTestClosesItsRequest) {
         EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
     }
 }
+
+namespace {
+
+// The replies no text a role writes whole should take, as misbehaving
+// services give them: the person's text stays and the run's one alert says why.
+struct BadWholeAnswer {
+    const char* name;
+    LoopbackHttpServer::Reply reply;
+    QString told;
+};
+QList<BadWholeAnswer> badWholeAnswers() {
+    LoopbackHttpServer::Reply cut = LLMStubs::openAIAnswer(QStringLiteral("whole"));
+    cut.declaredLength = cut.body.size() + 400;
+    const QString empty = Texts::textTheServiceAnsweredWithAnEmptyText();
+    return {
+        {"blank", LLMStubs::openAIAnswer(QStringLiteral(" \n ")), empty},
+        {"empty", LLMStubs::openAIAnswer(QString()), empty},
+        {"26,000", LLMStubs::openAIAnswer(QString(26'000, u'x')), QLocale().toString(26'000)},
+        {"200,000", LLMStubs::openAIAnswer(QString(200'000, u'x')), QLocale().toString(200'000)},
+        {"2,000,000", LLMStubs::openAIAnswer(QString(2'000'000, u'y')), QLocale().toString(2'000'000)},
+        {"cut", cut, QStringLiteral("cut off")},
+        {"500", LoopbackHttpServer::json(R"({"error":{"message":"the model is overloaded"}})", 500),
+         QStringLiteral("the model is overloaded")},
+    };
+}
+
+QList<TextWindow*> shownTextWindows() {
+    QList<TextWindow*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<TextWindow*>(widget); window && window->isVisible())
+            shown << window;
+    return shown;
+}
+
+// "🔑 Summary (Table View)" run from the "LLM" tab: no answer a memo should
+// not take replaces the memo the person wrote, each told once; the answer it
+// takes is one step of the editor's history, which Control-Z takes back in
+// the memo box that opened to show it (it has no Undo of its own yet) and in
+// the table, and Control-Shift-Z brings again.
+TEST_F(LLMConnectionLaunchTest, ASummaryNoMemoShouldTakeLeavesTheMemoAndTheOneItTakesIsUndone) {
+    LoopbackHttpServer::Reply reply;
+    Opened opened = openAnsweredBy(reply, QStringLiteral("memo-summary"));
+    ASSERT_TRUE(opened.panel);
+    const QString projectId = opened.editor->project().projectId;
+    const QString kept = QStringLiteral("Notes the person wrote: call Anna back.");
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(projectId, [&](RProject& p) { p.memo = kept; }); });
+    const auto memo = [&] { return ObjectStore::object<RProject>(projectId)->memo; };
+
+    for (const BadWholeAnswer& bad : badWholeAnswers()) {
+        SCOPED_TRACE(bad.name);
+        reply = bad.reply;
+        hostA.clearRequests();
+        ModalCloser closer(true);
+        runOnBothRows(opened, kMemoRoleKey);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && !closer.alertTexts().isEmpty(); }, 30000))
+            << "waited for the run's end and its alert; saw " << closer.seen().join(u'|').toStdString();
+        QTest::qWait(200);
+        EXPECT_EQ(hostA.requests().size(), 1);
+        EXPECT_EQ(memo(), kept);
+        ASSERT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join(u'|').left(300).toStdString();
+        EXPECT_TRUE(closer.alertTexts().first().startsWith(
+            QStringLiteral("The role “🔑 Summary (Table View)” got no answer for 1 of 1 request")))
+            << closer.alertTexts().first().toStdString();
+        EXPECT_TRUE(closer.alertTexts().first().contains(bad.told)) << closer.alertTexts().first().toStdString();
+        EXPECT_TRUE(shownTextWindows().isEmpty());
+    }
+
+    // A summary: it becomes the memo, which the inspector opens to show.
+    const QString summary = QStringLiteral("Two greetings.");
+    reply = LLMStubs::openAIAnswer(summary);
+    ModalCloser closer(true);
+    runOnBothRows(opened, kMemoRoleKey);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && memo() == summary; }, 30000));
+    ProjectMemoEditorView* box = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            box = opened.win->findChild<ProjectMemoEditorView*>();
+            return box && box->isVisible() && box->editor()->toPlainText() == summary;
+        },
+        5000))
+        << "waited for the memo box to show the summary";
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join('|').toStdString();
+
+    // Control-Z in the memo box, then Control-Shift-Z there.
+    box->editor()->setFocus();
+    QTest::keyClick(box->editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo(), kept);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->editor()->toPlainText() == kept; }, 5000));
+    QTest::keyClick(box->editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo(), summary);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->editor()->toPlainText() == summary; }, 5000));
+
+    // Control-Z in the table, as the editor's window takes the keys.
+    auto* table = opened.win->findChild<SubtitleTableView*>();
+    ASSERT_TRUE(table);
+    opened.win->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(opened.win->window()));
+    table->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == table; }, 5000));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(memo(), kept);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->editor()->toPlainText() == kept; }, 5000));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(memo(), summary);
+    // The rows were not touched.
+    for (const RSubtitle& row : rows(opened.taskId))
+        EXPECT_TRUE(row.text1.isEmpty());
+}
+
+// "Translate Multiple Lines at Once (SRT)" (into the rows' translations) and
+// "📕 Sentence Reformatting (SRT)" (into a new task) run from the "LLM" tab:
+// an answer no rows should take changes no row and makes no task, and is
+// told once, not in a log line alone.
+TEST_F(LLMConnectionLaunchTest, AnSrtAnswerNoRowsShouldTakeIsToldAndChangesNothing) {
+    LoopbackHttpServer::Reply reply;
+    Opened opened = openAnsweredBy(reply, QStringLiteral("srt-answers"));
+    ASSERT_TRUE(opened.panel);
+    const QString projectId = opened.editor->project().projectId;
+    const auto settledRows = [&] {
+        QList<RSubtitle> settled;
+        for (const RSubtitle& row : rows(opened.taskId))
+            settled << EditorHistory::settled(row);
+        return settled;
+    };
+    const QList<RSubtitle> before = settledRows();
+    const auto tasks = [&] { return ObjectStore::count<RTask>(Query().where(QStringLiteral("project"), projectId)); };
+    const qsizetype tasksBefore = tasks();
+    for (const QString& roleKey : {kSrtRoleKey, kNewTaskRoleKey}) {
+        for (const BadWholeAnswer& bad : badWholeAnswers()) {
+            SCOPED_TRACE(roleKey.toStdString() + ", " + bad.name);
+            reply = bad.reply;
+            ModalCloser closer(true);
+            runOnBothRows(opened, roleKey);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return batchEnded() && !closer.alertTexts().isEmpty(); }, 30000))
+                << "waited for the run's end and its alert; saw " << closer.seen().join(u'|').toStdString();
+            QTest::qWait(200);
+            ASSERT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join(u'|').left(300).toStdString();
+            EXPECT_TRUE(closer.alertTexts().first().contains(bad.told)) << closer.alertTexts().first().toStdString();
+            EXPECT_TRUE(shownTextWindows().isEmpty());
+            EXPECT_TRUE(settledRows() == before) << "a row was changed";
+            EXPECT_EQ(tasks(), tasksBefore);
+            EXPECT_EQ(opened.editor->task().taskId, opened.taskId);
+        }
+    }
+}
+
+} // namespace

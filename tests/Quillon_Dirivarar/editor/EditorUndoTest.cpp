@@ -165,3 +165,45 @@ TEST_F(UndoTest, APersonsEditDuringARunIsAStepOfItsOwnAfterTheRun) {
         EXPECT_EQ(stored(rows[1].id).text1, "typed");
     }
 }
+
+// A change opened with the project's memo (a role's summary) is one step with
+// it: undo brings the memo back, redo the change's; a memo typed over since
+// in its box is never undone over; a step opened without the memo leaves a
+// memo written meanwhile to its box.
+TEST_F(UndoTest, AMemoAChangeWroteComesBackWithItsStepAndATypedOneIsKept) {
+    const auto memo = [&] { return ObjectStore::object<RProject>(project.projectId)->memo; };
+    const auto writeMemo = [&](const QString& text) {
+        ObjectStore::write(
+            [&](WriteTxn& t) { t.modify<RProject>(project.projectId, [&](RProject& p) { p.memo = text; }); });
+    };
+    writeMemo("the person's notes");
+    qint64 step = vm->openRowStep(EditorHistory::idsOf(rows), true);
+    writeMemo("a summary");
+    vm->closeRowStep(step);
+    settle();
+    ASSERT_TRUE(vm->canUndo());
+    vm->undo();
+    settle();
+    EXPECT_EQ(memo(), "the person's notes");
+    vm->redo();
+    settle();
+    EXPECT_EQ(memo(), "a summary");
+
+    writeMemo("typed in the box since");
+    vm->undo();
+    settle();
+    EXPECT_EQ(memo(), "typed in the box since");
+    EXPECT_EQ(vm->showToastString, Texts::textTheRowsWereChangedOutsideTheEditorSoItsUndoH());
+    EXPECT_FALSE(vm->canUndo());
+
+    // A row's edit while the box saved its memo: the step is the row's alone.
+    step = vm->openRowStep({rows[0].id});
+    writeMemo("saved by the box meanwhile");
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RSubtitle>(rows[0].id, [](RSubtitle& r) { r.text = "typed"; }); });
+    vm->closeRowStep(step);
+    settle();
+    vm->undo();
+    settle();
+    EXPECT_EQ(text(), "first");
+    EXPECT_EQ(memo(), "saved by the box meanwhile");
+}

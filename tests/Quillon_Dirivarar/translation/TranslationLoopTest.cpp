@@ -415,6 +415,19 @@ TEST_F(TranslationTest, EditorRoadTranslatesTheSelectionAndTextView) {
     engine.answerNext();
     EXPECT_EQ(port.toasts, QStringList{QStringLiteral("down")});
     EXPECT_EQ(model->state(), TranslateState::finished);
+
+    // Answers that are no translation of the text leave the panel's, and say why.
+    for (const QString& answer : {QStringLiteral(" \n "), QString(26'000, u'x')}) {
+        port.toasts.clear();
+        engine.answerFor = [answer](const QString&) { return TranslateOutcome(answer); };
+        model->startTranslate(p, task, QStringLiteral("en"), QStringLiteral("de"), true);
+        engine.answerNext();
+        EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant, QStringLiteral("T:whole text"));
+        ASSERT_EQ(port.toasts.size(), 1);
+        EXPECT_TRUE(port.toasts.first().startsWith(Texts::textNotTranslated1().arg(QString())))
+            << port.toasts.first().toStdString();
+        EXPECT_EQ(model->state(), TranslateState::finished);
+    }
 }
 
 TEST_F(TranslationTest, ClosingTheEditorStopsItsRun) {

@@ -3,6 +3,7 @@
 // rows, and the writes of each result rule by outcome.
 #include "LLMFixture.h"
 
+#include "editor/ServiceAnswers.h"
 #include "llm/core/LLMRoleResult.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "texts/Texts.h"
@@ -162,12 +163,13 @@ TEST_F(RoleResultTest, RowRulesByOutcome) {
 TEST_F(RoleResultTest, PopupAndTextModeAndMemo) {
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::popup), std::nullopt, DomainError::text("x"));
     EXPECT_TRUE(port.textWindows.isEmpty());
-    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::textModeRightAssiant), std::nullopt,
-                         DomainError::text("bad"));
-    EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant, QStringLiteral("bad"));
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::textModeRight), answer("good"), std::nullopt);
     EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant, QStringLiteral("good"));
     EXPECT_TRUE(ObjectStore::object<RTask>(task.taskId)->taskViewTextResult1Show);
+    // A failure leaves the panel's answer; the run's alert says why.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::textModeRightAssiant), std::nullopt,
+                         DomainError::text("bad"));
+    EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant, QStringLiteral("good"));
     SettingsStore::write(SettingsKey::inspector_tab_memo, false);
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), answer("summary"), std::nullopt);
     EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("summary"));
@@ -175,6 +177,38 @@ TEST_F(RoleResultTest, PopupAndTextModeAndMemo) {
     LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), answer(" \n"), std::nullopt);
     EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("summary"));
     EXPECT_FALSE(SettingsStore::read(SettingsKey::inspector_tab_memo)); // no running editor
+}
+
+// However long the text sent, a memo takes no more than a memo holds; the
+// panel of the text mode, whose answer may be as long as a whole transcript,
+// takes the same answer.
+TEST_F(RoleResultTest, AMemoHasACapThatALongTextSentDoesNotRaise) {
+    const auto sentWith = [](qsizetype sent, qsizetype answered) {
+        RLLMChat chat;
+        chat.userContent = QString(sent, u's');
+        chat.aiContent = QString(answered, u'a');
+        return chat;
+    };
+    const RLLMChat overCap = sentWith(60'000, ServiceAnswers::kMaxMemoChars + 1);
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), overCap, std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo, QStringLiteral("memo"));
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::textModeRight), overCap, std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant.size(), overCap.aiContent->size());
+    // At the cap, the memo takes it.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo),
+                         sentWith(60'000, ServiceAnswers::kMaxMemoChars), std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), ServiceAnswers::kMaxMemoChars);
+    // A short text may get a wordy summary, not a runaway one.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), sentWith(20, 1100), std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), 1100);
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::projectMemo), sentWith(20, 3000), std::nullopt);
+    EXPECT_EQ(ObjectStore::object<RProject>(project.projectId)->memo.size(), 1100);
+    // A result window writes nowhere: a long answer to a short question shows; a runaway one does not.
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::popup), sentWith(20, 26'000), std::nullopt);
+    LLMRoleResult::apply(*global, target(RLLMRoleResultRule::popup),
+                         sentWith(20, ServiceAnswers::kMaxWholeTextChars + 1), std::nullopt);
+    ASSERT_EQ(port.textWindows.size(), 1);
+    EXPECT_EQ(port.textWindows.first().size(), 26'000 + 3); // the answer, "|" and the project's id
 }
 
 TEST_F(RoleResultTest, CuesGoToTheirRows) {

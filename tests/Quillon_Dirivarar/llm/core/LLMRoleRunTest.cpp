@@ -357,3 +357,94 @@ TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTake
 }
 
 } // namespace
+
+namespace {
+
+// Every place a role's answer can go, walked from the list of result rules
+// itself (a rule added later is walked too), against a service that answers
+// in each way no target should take: what the target held stays (the rows'
+// texts, translations and memos, the project memo, the text-mode panel, the
+// project's tasks), no window opens, and the run's one alert says why. A
+// result window, which writes nowhere, shows a long answer under its cap.
+TEST_F(RoleRunTest, EveryResultTargetKeepsWhatItHeldWhenTheAnswerIsNoAnswer) {
+    const auto answer = [](const QString& content) { return LLMStubs::openAIAnswer(content, QStringLiteral("echo")); };
+    LoopbackHttpServer::Reply cut = answer(QStringLiteral("whole"));
+    cut.declaredLength = cut.body.size() + 400;
+    const QString empty = Texts::textTheServiceAnsweredWithAnEmptyText();
+    const struct {
+        const char* name;
+        LoopbackHttpServer::Reply reply;
+        QString told;
+        bool underTheCap = false;
+    } modes[] = {
+        {"blank", answer(QStringLiteral(" \n ")), empty},
+        {"empty", answer(QString()), empty},
+        {"absurd", answer(QString(25999, u'x')), QLocale().toString(25999), true},
+        {"2 MB", answer(QString(2'000'000, u'y')), QLocale().toString(2'000'000)},
+        {"cut", cut, QStringLiteral("cut off")},
+        {"error status", LoopbackHttpServer::json(R"({"error":{"message":"the model is overloaded"}})", 500),
+         QStringLiteral("the model is overloaded")},
+    };
+    const QString keptMemo = QStringLiteral("the memo the person wrote");
+    const QString keptPanel = QStringLiteral("the text-mode answer shown before");
+    for (const RLLMRoleResultRule rule : StoredEnum<RLLMRoleResultRule>::cases) {
+        const bool eachRow = rule == RLLMRoleResultRule::rowTranslate || rule == RLLMRoleResultRule::rowMemo ||
+                             rule == RLLMRoleResultRule::rowOrigin;
+        const RLLMRole sent = eachRow ? role(RLLMRoleProcessRule::selectedEach, rule, "{{ st.text }}")
+                                      : role(RLLMRoleProcessRule::projectAllSrt, rule,
+                                             "{% for s in subtitles %}{{ s.text }};{% endfor %}");
+        for (const auto& mode : modes) {
+            SCOPED_TRACE(std::string(StoredEnum<RLLMRoleResultRule>::name(rule)) + ", " + mode.name);
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(project.projectId, [&](RProject& p) {
+                    p.memo = keptMemo;
+                    p.showMemo = false;
+                });
+                t.modify<RTask>(task.taskId, [&](RTask& k) {
+                    k.taskViewTextAssiatant = keptPanel;
+                    k.taskViewTextResult1Show = false;
+                });
+                for (qint64 id = 1; id <= 3; ++id)
+                    t.modify<RSubtitle>(id, [&](RSubtitle& r) {
+                        r.warn = false;
+                        r.warnMsg.clear();
+                    });
+            });
+            server.setRoute(QStringLiteral("/v1/chat/completions"), mode.reply);
+            server.clearRequests();
+            port.errors.clear();
+            port.textWindows.clear();
+            const bool shown = rule == RLLMRoleResultRule::popup && mode.underTheCap;
+            bool done = false;
+            global->runRole(sent, project, task, rows(), [&] { done = true; });
+            ASSERT_TRUE(spinUntil([&] { return done && !(shown ? port.textWindows : port.errors).isEmpty(); }, 30000))
+                << "waited for the run's end and its alert";
+            spinUntil([] { return false; }, 50);
+            EXPECT_EQ(server.requests().size(), eachRow ? 3 : 1);
+            if (shown) {
+                EXPECT_TRUE(port.errors.isEmpty()) << port.errors.join(u'|').toStdString();
+                EXPECT_EQ(port.textWindows.size(), 1);
+            } else {
+                ASSERT_EQ(port.errors.size(), 1) << port.errors.join(u'|').toStdString();
+                EXPECT_TRUE(port.errors.first().contains(mode.told)) << port.errors.first().toStdString();
+                EXPECT_TRUE(port.textWindows.isEmpty()) << port.textWindows.join(u'|').left(200).toStdString();
+            }
+            for (const RSubtitle& row : rows()) {
+                EXPECT_EQ(row.text, QStringLiteral("line %1").arg(row.id));
+                EXPECT_EQ(row.text1, QStringLiteral("old %1").arg(row.id));
+                EXPECT_EQ(row.memo, QString());
+                EXPECT_EQ(row.t0, row.id * 1000);
+                EXPECT_EQ(row.warn, eachRow) << row.warnMsg.toStdString();
+            }
+            const RProject storedProject = *ObjectStore::object<RProject>(project.projectId);
+            EXPECT_EQ(storedProject.memo, keptMemo);
+            EXPECT_FALSE(storedProject.showMemo);
+            const RTask storedTask = *ObjectStore::object<RTask>(task.taskId);
+            EXPECT_EQ(storedTask.taskViewTextAssiatant, keptPanel);
+            EXPECT_FALSE(storedTask.taskViewTextResult1Show);
+            EXPECT_EQ(ObjectStore::count<RTask>(), 1) << "a new task was made of no answer";
+        }
+    }
+}
+
+} // namespace

@@ -13,6 +13,7 @@
 #include "velkkit/MText.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QStringEncoder>
 
 namespace {
@@ -239,31 +240,59 @@ TEST_F(LLMSummaryTest, StoresTheAnswerAsTheMemo) {
     QObject::connect(global.get(), &LLMGlobalVM::batchChanged, [&] {
         states << (global->isBatchRunning() ? global->runningRoleName().value_or(QString()) : QStringLiteral("idle"));
     });
-    onDevice.answer = OnDeviceLanguageModel::Answer(std::in_place_index<0>, QString());
+    onDevice.answer = OnDeviceLanguageModel::Answer(std::in_place_index<0>, QStringLiteral("A greeting."));
     global->runRoleOnAppleModel(project, rows, completion(), onDevice);
     EXPECT_TRUE(global->isBatchRunning());
     ASSERT_TRUE(spinUntil([&] { return completions == 1; }));
     EXPECT_EQ(onDevice.prompts,
               QStringList{QStringLiteral("Please summarize the following text in a concise way:\n\nHello there ")});
-    EXPECT_EQ(storedProject().memo, QString());
+    EXPECT_EQ(storedProject().memo, QStringLiteral("A greeting."));
     EXPECT_TRUE(storedProject().showMemo);
+    spinUntil([] { return false; }, 50);
+    EXPECT_TRUE(port.errors.isEmpty()) << port.errors.join(u'|').toStdString();
     EXPECT_EQ(states, (QStringList{Texts::textAppleIntelligence(), QStringLiteral("idle")}));
     EXPECT_FALSE(onDevice.temperatures.first());
 }
 
 TEST_F(LLMSummaryTest, FailuresLeaveTheMemoAndEndOnce) {
-    // The model's error.
-    onDevice.answer = OnDeviceLanguageModel::Answer(std::in_place_index<1>, QStringLiteral("model failed"));
-    global->runRoleOnAppleModel(project, rows, completion(), onDevice);
-    ASSERT_TRUE(spinUntil([&] { return completions == 1; }));
-    EXPECT_EQ(storedProject().memo, QStringLiteral("old memo"));
-    EXPECT_FALSE(global->isBatchRunning());
+    // The model's error, and answers no memo should take: the memo stays, and
+    // the one alert says why.
+    const QString empty = Texts::textTheServiceAnsweredWithAnEmptyText();
+    const struct {
+        const char* name;
+        OnDeviceLanguageModel::Answer answer;
+        QString told;
+    } answers[] = {
+        {"error", OnDeviceLanguageModel::Answer(std::in_place_index<1>, QStringLiteral("model failed")),
+         QStringLiteral("model failed")},
+        {"empty", OnDeviceLanguageModel::Answer(std::in_place_index<0>, QString()), empty},
+        {"blank", OnDeviceLanguageModel::Answer(std::in_place_index<0>, QStringLiteral(" \n ")), empty},
+        {"absurd", OnDeviceLanguageModel::Answer(std::in_place_index<0>, QString(26'000, u'x')),
+         QLocale().toString(26'000)},
+    };
+    for (const auto& c : answers) {
+        SCOPED_TRACE(c.name);
+        port.errors.clear();
+        completions = 0;
+        onDevice.answer = c.answer;
+        global->runRoleOnAppleModel(project, rows, completion(), onDevice);
+        ASSERT_TRUE(spinUntil([&] { return completions == 1 && !port.errors.isEmpty(); }));
+        spinUntil([] { return false; }, 50);
+        EXPECT_EQ(storedProject().memo, QStringLiteral("old memo"));
+        EXPECT_FALSE(storedProject().showMemo);
+        EXPECT_FALSE(global->isBatchRunning());
+        ASSERT_EQ(port.errors.size(), 1);
+        EXPECT_TRUE(port.errors.first().contains(c.told)) << port.errors.first().toStdString();
+    }
+    completions = 1;
+    port.errors.clear();
+    const qsizetype asked = onDevice.prompts.size();
 
     // A prompt that does not render is not sent.
     SettingsStore::write(SettingsKey::apple_llm_summary, QStringLiteral("{% for st in subtitles %}"));
     global->runRoleOnAppleModel(project, rows, completion(), onDevice);
     EXPECT_EQ(completions, 2);
-    EXPECT_EQ(onDevice.prompts.size(), 1);
+    EXPECT_EQ(onDevice.prompts.size(), asked);
     EXPECT_EQ(port.errors.size(), 1);
     EXPECT_FALSE(global->isBatchRunning());
 
