@@ -407,6 +407,14 @@ public:
     // told once, the first refusal after a write was last taken.
     void noteTypingRefused(const void* field, qint64 rowId, const ObjectStoreError& error);
     void noteTypingStored(const void* field);
+    // A write the editor makes on its own for typing the store took (a row's
+    // record of its text edits, as its field loses the focus) refused by the
+    // store: told as a refused typing is, unless the person was told of a
+    // refused write since a write was last taken, by the typing's word or by
+    // the player's file's alert (which takes the focus from the field, so
+    // that the same full disk refuses that record right after it).
+    void noteOwnWriteRefused(const ObjectStoreError& error);
+    void noteOwnWriteStored();
     // A field that goes: its typing goes with it.
     void noteFieldGone(const void* field) { m_refusedTyping.remove(field); }
     bool holdsRefusedTyping(qint64 rowId) const;
@@ -811,7 +819,10 @@ private:
 
     EditorServices m_services;
     QHash<const void*, qint64> m_refusedTyping;
+    // Told that the change was not saved (a refused typing or record).
     bool m_toldRefusedTyping = false;
+    // Told of any refused write: that sentence, or the player's file's alert.
+    bool m_toldRefusedWrite = false;
     RProject m_project;
     RTask m_task;
     EditorRows* m_rows = nullptr;

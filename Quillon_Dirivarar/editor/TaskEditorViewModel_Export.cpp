@@ -55,7 +55,9 @@ void TaskEditorViewModel::exportPreviewSubtitles() {
         tellPreviewWriteFailure(error);
         return;
     }
-    m_previewWriteFailing = false;
+    // Written again: what its alert told is over; a refused typing's word stands.
+    if (std::exchange(m_previewWriteFailing, false))
+        m_toldRefusedWrite = m_toldRefusedTyping;
     LogMan::app().trace(QStringLiteral("video previewer subtitle exported: %1").arg(rows.size()));
 }
 
@@ -63,15 +65,17 @@ void TaskEditorViewModel::exportPreviewSubtitles() {
 // write succeeds again, and not at each keystroke of a disk that stays full.
 // It is told on the next turn: where the keystroke that rewrote it had its
 // typing refused by the store too (the same disk, full), the person was told
-// that already, and that one word stands for both.
+// that already, and that one word stands for both. Told, the alert stands in
+// turn for the editor's own writes the same disk refuses after it (the row's
+// record of its edit, written as the alert takes the focus from its field).
 void TaskEditorViewModel::tellPreviewWriteFailure(const DomainError& error) {
     MErr::report(error);
     if (std::exchange(m_previewWriteFailing, true))
         return;
     const QString text = Texts::textThePlayerCannotShowTheSubtitlesTheirFileCoul().arg(error.localizedDescription());
     m_services.clock.after(0, this, [this, text] {
-        if (m_toldRefusedTyping) {
-            LogMan::app().warn(QStringLiteral("player's subtitles not written; told as the typing refused"));
+        if (std::exchange(m_toldRefusedWrite, true)) {
+            LogMan::app().warn(QStringLiteral("player's subtitles not written; told as the write refused"));
             return;
         }
         m_services.port.showAlert(QString(), text);

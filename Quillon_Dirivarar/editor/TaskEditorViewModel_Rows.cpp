@@ -412,6 +412,7 @@ void TaskEditorViewModel::toggleEditable() {
 void TaskEditorViewModel::noteTypingRefused(const void* field, qint64 rowId, const ObjectStoreError& error) {
     LogMan::app().error(QStringLiteral("typing not stored, kept in its field: ") + error.message());
     m_refusedTyping.insert(field, rowId);
+    m_toldRefusedWrite = true;
     if (std::exchange(m_toldRefusedTyping, true))
         return;
     raiseToast(QStringLiteral("⚠️ ") + StoreFailure::sentence(error));
@@ -419,7 +420,21 @@ void TaskEditorViewModel::noteTypingRefused(const void* field, qint64 rowId, con
 
 void TaskEditorViewModel::noteTypingStored(const void* field) {
     m_refusedTyping.remove(field);
+    noteOwnWriteStored();
+}
+
+void TaskEditorViewModel::noteOwnWriteRefused(const ObjectStoreError& error) {
+    LogMan::app().error(QStringLiteral("row edit not stored: ") + error.message());
+    if (std::exchange(m_toldRefusedWrite, true))
+        return;
+    // The same sentence a refused typing would say: it is not said twice.
+    m_toldRefusedTyping = true;
+    raiseToast(QStringLiteral("⚠️ ") + StoreFailure::sentence(error));
+}
+
+void TaskEditorViewModel::noteOwnWriteStored() {
     m_toldRefusedTyping = false;
+    m_toldRefusedWrite = false;
 }
 
 bool TaskEditorViewModel::holdsRefusedTyping(qint64 rowId) const {

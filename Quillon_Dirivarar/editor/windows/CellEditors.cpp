@@ -235,11 +235,24 @@ void RowTextField::endEditing() {
 void RowTextField::commitEdit() {
     // The row's own record of its text edits is kept beside the editor's
     // undo step. The start text moves on only once it is recorded, so a
-    // failed write is recorded again at the next commit.
+    // failed write is recorded again at the next commit. A refusal is told
+    // once with the other refusals of the editor: it comes of typing the
+    // store took, as the focus leaves (an alert of the same full disk may
+    // have taken it).
     auto stored = ObjectStore::object<RSubtitle>(m_rowId);
-    if (stored && stored->text != m_srcText &&
-        storeOrReport(m_editor.data(), [&] { SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text); }))
-        m_srcText = stored->text;
+    if (stored && stored->text != m_srcText) {
+        try {
+            SubTitleDBHelper::recordTextEdit(*stored, m_srcText, stored->text);
+            m_srcText = stored->text;
+            if (m_editor)
+                m_editor->noteOwnWriteStored();
+        } catch (const ObjectStoreError& error) {
+            if (m_editor)
+                m_editor->noteOwnWriteRefused(error);
+            else
+                LogMan::app().error(QStringLiteral("row edit not stored: ") + error.message());
+        }
+    }
     m_step.close();
 }
 

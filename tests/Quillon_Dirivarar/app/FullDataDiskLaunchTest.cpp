@@ -516,7 +516,8 @@ TEST_F(FullDataDiskLaunchTest, TheMemoBoxOpensOnAFullDiskAndKeepsItsTyping) {
 // The player's subtitles file rewritten on the keystroke whose typing the
 // full disk refused: the person is told once, by the typing's word. The
 // player's failure alone (the typing stored, then the disk full again) is
-// told as it was.
+// told as it was, its alert standing for the row's record of the edit that
+// the same disk refuses as the focus leaves the field.
 TEST_F(FullDataDiskLaunchTest, ThePlayersFileFailingWithTheTypingIsToldOnce) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     const QString id = addTranscribedProject(QStringLiteral("player file on a full disk"));
@@ -552,9 +553,20 @@ TEST_F(FullDataDiskLaunchTest, ThePlayersFileFailingWithTheTypingIsToldOnce) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 5000)) << "the player's failure was not told";
     EXPECT_TRUE(alerts.first().startsWith(Texts::textThePlayerCannotShowTheSubtitlesTheirFileCoul().arg(QString())))
         << alerts.first().toStdString();
-    EXPECT_EQ(toasts.size(), 1);
+    // The alert takes the focus from the field once the window manager makes
+    // it the active window (at once, or only after it was answered); the
+    // field then writes the row's record of its edit, which the same full
+    // disk refuses. Here the focus leaves it at a known point.
+    QPointer<RowTextField> kept = field;
+    field->clearFocus();
+    EXPECT_FALSE(field->isFocused());
+    runQueuedEvents();
+    EXPECT_EQ(toasts.size(), 1) << "told again: " << toasts.last().first().toString().toStdString();
+    EXPECT_EQ(alerts.size(), 1) << alerts.join(u'|').toStdString();
     makeRoom();
-    QTest::keyClick(field, Qt::Key_Return);
+    // The row leaves editing a second after the focus left it, the field with it.
+    if (kept)
+        QTest::keyClick(kept, Qt::Key_Return);
     closeEditor(id);
 }
 
