@@ -47,7 +47,7 @@ bool RecordOps<RTask>::hidesSidebar() const {
 }
 
 bool RecordOps<RTask>::resumesWhereItStopped() const {
-    return self().engine == TranscribeEngine::localWhisper;
+    return self().engine == TranscribeEngine::localWhisper || self().engine == TranscribeEngine::apple;
 }
 
 void pauseCutShortRun(RTask& task) {
