@@ -134,7 +134,10 @@ TEST_F(SystemSpeechRunTest, ARunCutOffGoesOnAfterTheRowsItStored) {
     ProjectDBHelper::fixTaskStates();
     EXPECT_EQ(project(cut.projectId).stateMsg, ProjectDBHelper::interruptedRunKeptRowsNote());
     EXPECT_EQ(task(taskId).state, TaskState::paused);
-    EXPECT_FLOAT_EQ(task(taskId).currentPrecent, 0.5f) << "the progress the rows reached stays";
+    ASSERT_GT(task(taskId).audioLen, 0);
+    EXPECT_FLOAT_EQ(task(taskId).currentPrecent,
+                    std::min(1.0f, float(double(kept.last().t1) / double(task(taskId).audioLen))))
+        << "the share the kept rows reach shows";
     ASSERT_EQ(described(rows(taskId)), expected.mid(0, 2));
 
     runToEnd(project(cut.projectId));
