@@ -86,13 +86,16 @@ void addDemoProjects(const std::function<void(const QStringList& projectIds)>& p
 
 // Repair at launch. A task a run was working on when the program ended is
 // paused, and its project's state message says the run was cut off
-// (interruptedRunNote(), until the project is started again).
+// (interruptedRunNote(), until the project is started again), or, when the
+// run had stored rows and its engine goes on after them, that they are kept
+// and its start goes on from there (interruptedRunKeptRowsNote()).
 // A project added and not yet read when the program ended (its media being
 // prepared, its subtitle file imported) says so (interruptedReadingNote()),
 // as does one that waited in the run queue (interruptedQueueNote()).
 void fixProjectStates();
 void fixTaskStates();
 QString interruptedRunNote();
+QString interruptedRunKeptRowsNote();
 QString interruptedReadingNote();
 QString interruptedQueueNote();
 void purgeDeletedRecords();

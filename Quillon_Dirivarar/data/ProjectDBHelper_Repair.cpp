@@ -74,6 +74,10 @@ QString interruptedRunNote() {
     return Texts::textTheLastRunWasCutOffWhenTheProgramEndedStartI();
 }
 
+QString interruptedRunKeptRowsNote() {
+    return Texts::textTheLastRunWasCutOffWhenTheProgramEndedTheRow();
+}
+
 QString interruptedReadingNote() {
     return Texts::textReadingThisFileWasCutOffWhenTheProgramEndedP();
 }
@@ -173,11 +177,17 @@ void fixTaskStates() {
             // paused by this launch, not left working until the next one.
             if (working.contains(task.state)) {
                 pauseCutShortRun(task);
-                // The row says why it stands paused; its start button runs it again.
+                // The row says why it stands paused, and whether the rows the
+                // run stored stay for its start button to go on after them.
+                const bool keptRows = task.resumesWhereItStopped() &&
+                                      ObjectStore::count<RSubtitle>(
+                                          Query()
+                                              .where(QStringLiteral("taskId"), Op::eq, task.taskId)
+                                              .where(QStringLiteral("state"), Op::ne, SubtitleState::deleted)) > 0;
                 if (const auto projectId = task.project.key())
-                    t.modify<RProject>(*projectId, [](RProject& p) {
+                    t.modify<RProject>(*projectId, [keptRows](RProject& p) {
                         if (p.state != ProjectState::deleted)
-                            p.stateMsg = interruptedRunNote();
+                            p.stateMsg = keptRows ? interruptedRunKeptRowsNote() : interruptedRunNote();
                     });
             }
             task.showText = true;

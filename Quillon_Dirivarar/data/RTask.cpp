@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 const RTask& RecordOps<RTask>::self() const {
     return static_cast<const RTask&>(*this);
 }
@@ -47,7 +49,7 @@ bool RecordOps<RTask>::hidesSidebar() const {
 }
 
 bool RecordOps<RTask>::resumesWhereItStopped() const {
-    return self().engine == TranscribeEngine::localWhisper;
+    return self().engine == TranscribeEngine::localWhisper || self().engine == TranscribeEngine::apple;
 }
 
 void pauseCutShortRun(RTask& task) {
@@ -55,6 +57,13 @@ void pauseCutShortRun(RTask& task) {
     if (!task.resumesWhereItStopped()) {
         task.currentPrecent = 0;
         task.currentRemainTime.reset();
+    } else if (task.engine == TranscribeEngine::apple) {
+        // It goes on after its last stored row, where the task's position
+        // stands; what it had decoded beyond that is decoded again.
+        task.currentPrecent =
+            task.audioLen > 0 ? std::min(1.0f, float(double(task.currentT1) / double(task.audioLen))) : 0.0f;
+        if (task.currentPrecent <= 0)
+            task.currentRemainTime.reset();
     }
 }
 

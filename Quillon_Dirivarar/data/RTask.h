@@ -25,10 +25,11 @@ template <> struct RecordOps<RTask> {
     std::optional<QString> audioPath() const;
     bool hidesSidebar() const;
     // Whether a run cut short (stopped, failed, or the program ended) goes on
-    // from where it stopped: whisper.cpp does, from the position it reached;
-    // every other engine runs the whole file again, and those write their
-    // rows only at the end.
-    bool resumesWhereItStopped() const;    QString shortLabel(qint64 number) const;
+    // from where it stopped, keeping the rows it stored: whisper.cpp does,
+    // from the position it reached, and so does the system recognizer, after
+    // its last stored row; every other engine runs the whole file again.
+    bool resumesWhereItStopped() const;
+    QString shortLabel(qint64 number) const;
 
     bool operator==(const RecordOps&) const { return true; }
 

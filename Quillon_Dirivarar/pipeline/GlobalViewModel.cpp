@@ -436,7 +436,9 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
         return;
     // The run that was cut off, or that waited in the queue, is run again,
     // now or from the queue.
-    if (p.stateMsg == ProjectDBHelper::interruptedRunNote() || p.stateMsg == ProjectDBHelper::interruptedQueueNote())
+    if (p.stateMsg == ProjectDBHelper::interruptedRunNote() ||
+        p.stateMsg == ProjectDBHelper::interruptedRunKeptRowsNote() ||
+        p.stateMsg == ProjectDBHelper::interruptedQueueNote())
         ObjectStore::write(
             [&](WriteTxn& t) { t.modify<RProject>(p.projectId, [](RProject& stored) { stored.stateMsg.reset(); }); });
     if (!runningProjectMap.isEmpty() && !completion) {

@@ -93,11 +93,13 @@ PocketsphinxDecoder::~PocketsphinxDecoder() {
 }
 
 QList<TranscriptSegment> PocketsphinxDecoder::recognize(const std::vector<int16_t>& samples, const CancelToken& cancel,
-                                                        const Heard& heard) {
+                                                        const Heard& heard, size_t fromSample) {
     QList<TranscriptSegment> words;
     for (const UtteranceSpan& span : utteranceSpans(samples)) {
         if (cancel.isCancelled())
             break;
+        if (span.last <= fromSample)
+            continue;
         const QList<TranscriptSegment> stretch = decodeSpan(samples, span);
         words.append(stretch);
         if (heard)

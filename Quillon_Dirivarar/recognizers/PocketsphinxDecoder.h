@@ -51,8 +51,10 @@ public:
     // it and its time in the samples. Decodes one stretch of speech at a
     // time (see utteranceSpans), hands each stretch's words to heard as soon
     // as it is decoded, and returns what it has when the token is cancelled.
+    // Stretches that end at or before fromSample (where an earlier run of
+    // the same samples stopped) are not decoded.
     QList<TranscriptSegment> recognize(const std::vector<int16_t>& samples, const CancelToken& cancel,
-                                       const Heard& heard = {});
+                                       const Heard& heard = {}, size_t fromSample = 0);
 
 private:
     QList<TranscriptSegment> decodeSpan(const std::vector<int16_t>& samples, const UtteranceSpan& span);

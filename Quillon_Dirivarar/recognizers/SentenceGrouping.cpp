@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace SentenceGrouping {
 
 namespace {
@@ -222,6 +224,53 @@ QList<TranscriptSegment> mergeWordsIntoSentences(const QList<TranscriptSegment>&
             sentences.append(*sentence);
     }
     return sentences;
+}
+
+SentenceFeed::SentenceFeed(QString localeId, bool moreBreaks, SentenceOptions options)
+    : m_localeId(std::move(localeId)), m_moreBreaks(moreBreaks), m_options(options) {}
+
+QList<TranscriptSegment> SentenceFeed::grouped() const {
+    return mergeWordsIntoSentences(applyChinesePunctuation(m_pieces, m_localeId, m_moreBreaks), m_localeId, m_options);
+}
+
+bool SentenceFeed::beginsWithHandedOut(const QList<TranscriptSegment>& sentences) const {
+    if (sentences.size() < m_handedOut.size())
+        return false;
+    for (qsizetype i = 0; i < m_handedOut.size(); ++i) {
+        const TranscriptSegment& a = m_handedOut.at(i);
+        const TranscriptSegment& b = sentences.at(i);
+        if (a.text != b.text || !(a.startTime == b.startTime) || !(a.endTime == b.endTime))
+            return false;
+    }
+    return true;
+}
+
+QList<TranscriptSegment> SentenceFeed::add(const QList<TranscriptSegment>& pieces) {
+    m_pieces.append(pieces);
+    if (pieces.isEmpty() || m_diverged)
+        return {};
+    const QList<TranscriptSegment> sentences = grouped();
+    if (!beginsWithHandedOut(sentences)) {
+        m_diverged = true;
+        return {};
+    }
+    QList<TranscriptSegment> settled;
+    for (qsizetype i = m_handedOut.size(); i + 1 < sentences.size(); ++i)
+        settled.append(sentences.at(i));
+    m_handedOut.append(settled);
+    return settled;
+}
+
+SentenceFeed::Ending SentenceFeed::finish() const {
+    Ending ending;
+    ending.all = grouped();
+    if (!m_diverged && beginsWithHandedOut(ending.all)) {
+        ending.sentences = ending.all.mid(m_handedOut.size());
+    } else {
+        ending.rewrite = !m_handedOut.isEmpty();
+        ending.sentences = ending.all;
+    }
+    return ending;
 }
 
 qint64 milliseconds(const MediaTime& time) {

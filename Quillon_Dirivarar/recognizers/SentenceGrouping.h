@@ -67,4 +67,45 @@ QList<TranscriptSegment> mergeWordsIntoSentences(const QList<TranscriptSegment>&
 // timescale gives 0 with a warning.
 qint64 milliseconds(const MediaTime& time);
 
+// The sentences of a run whose pieces come a stretch at a time, handed out
+// as soon as later pieces can no longer change them, so that its rows can be
+// stored while the run goes on. Every sentence but the last of the pieces so
+// far is settled (the last may still grow, and only a following piece says
+// whether a pause closed it); the sentences handed out are always those the
+// grouping of all the run's pieces begins with, so a run that ends writes the
+// rows it would have written at once. When later pieces do change a sentence
+// already handed out (a lone sentence mark joining it, the Chinese
+// preprocessor's reading of the whole), nothing more is settled and the end
+// asks for the run's rows to be written again.
+class SentenceFeed {
+public:
+    SentenceFeed(QString localeId, bool moreBreaks, SentenceOptions options);
+
+    // The sentences the pieces so far settle that were not handed out yet.
+    QList<TranscriptSegment> add(const QList<TranscriptSegment>& pieces);
+
+    struct Ending {
+        // The sentences still to write; with rewrite, all of the run's.
+        QList<TranscriptSegment> sentences;
+        // The rows already written from this feed are to be replaced.
+        bool rewrite = false;
+        // Every sentence of the run, as one grouping of all its pieces.
+        QList<TranscriptSegment> all;
+    };
+    Ending finish() const;
+
+    qsizetype handedOut() const { return m_handedOut.size(); }
+
+private:
+    QList<TranscriptSegment> grouped() const;
+    bool beginsWithHandedOut(const QList<TranscriptSegment>& sentences) const;
+
+    QString m_localeId;
+    bool m_moreBreaks = false;
+    SentenceOptions m_options;
+    QList<TranscriptSegment> m_pieces;
+    QList<TranscriptSegment> m_handedOut;
+    bool m_diverged = false;
+};
+
 } // namespace SentenceGrouping

@@ -53,7 +53,32 @@ struct RunInputs {
     SentenceOptions options;
     bool moreBreaks = false;
     SystemSpeechSetup setup;
+    // What an earlier run of the task, cut off, left: its rows stay, and this
+    // run goes on after the end of the last of them.
+    qint64 resumeAt = 0;
+    QStringList keptTexts;
+    // The order value of the first row this run writes.
+    qint64 firstOid = 0;
 };
+
+SegmentEvent rowOf(const TranscriptSegment& sentence) {
+    TranscribedSegment row;
+    row.t0 = SentenceGrouping::milliseconds(sentence.startTime);
+    row.t1 = SentenceGrouping::milliseconds(sentence.endTime);
+    row.text = sentence.text;
+    return SegmentEvent{row, std::nullopt, std::nullopt, QString()};
+}
+
+// The words of the pieces that begin at or after the time (milliseconds).
+QList<TranscriptSegment> wordsFrom(const QList<TranscriptSegment>& words, qint64 fromMs) {
+    if (fromMs <= 0)
+        return words;
+    QList<TranscriptSegment> kept;
+    for (const TranscriptSegment& word : words)
+        if (SentenceGrouping::milliseconds(word.startTime) >= fromMs)
+            kept.append(word);
+    return kept;
+}
 
 class Cancelled {};
 
@@ -74,63 +99,109 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
         });
         // The words of each stretch are the run's timed pieces: from the first
         // of them the task shows its progress, the share of the audio the
-        // last piece reaches, while the rest is still being decoded.
-        // Short stretches decode faster than anyone reads a percentage: after
-        // the first, the progress goes to the main thread at most every
-        // kProgressInterval, each a write of the task and a redraw of its row.
+        // last piece reaches, while the rest is still being decoded. The
+        // sentences they settle are stored as they come, so that a run the
+        // program's end cuts off keeps what it had heard (a stretch is at
+        // most 30 s), each step writing its rows and the share heard so far
+        // in one transaction: the share never shows the rows' end, which
+        // lags behind the decoding. Short stretches decode faster than anyone
+        // reads a percentage: after the first, a step goes to the main thread
+        // at most every kProgressInterval, each a write of the task and a
+        // redraw of its row, with the rows settled meanwhile.
         const double duration = double(samples.size()) / double(PocketsphinxDecoder::kSampleRate);
+        SentenceGrouping::SentenceFeed feed(in.localeId, in.moreBreaks, in.options);
+        const size_t fromSample = size_t(std::max<qint64>(0, in.resumeAt)) * PocketsphinxDecoder::kSampleRate / 1000;
         bool heardAny = false;
-        QElapsedTimer sinceProgress;
-        const QList<TranscriptSegment> words =
-            decoder.recognize(samples, cancel, [&](const QList<TranscriptSegment>& stretch) {
-                if (stretch.isEmpty() || duration <= 0)
+        float heardShare = 0;
+        QList<SegmentEvent> pending;
+        QElapsedTimer sinceStep;
+        decoder.recognize(
+            samples, cancel,
+            [&](const QList<TranscriptSegment>& stretch) {
+                for (const TranscriptSegment& sentence : feed.add(wordsFrom(stretch, in.resumeAt)))
+                    if (!sentence.text.isEmpty())
+                        pending.append(rowOf(sentence));
+                const bool heard = !stretch.isEmpty() && duration > 0;
+                if (heard)
+                    heardShare =
+                        std::max(heardShare, float(std::min(1.0, stretch.last().endTime.seconds() / duration)));
+                if (!heard && pending.isEmpty())
                     return;
-                if (heardAny && sinceProgress.elapsed() < kProgressInterval.count())
+                if (heardAny && sinceStep.elapsed() < kProgressInterval.count())
                     return;
-                sinceProgress.start();
-                const float progress = float(std::min(1.0, stretch.last().endTime.seconds() / duration));
-                const bool first = !std::exchange(heardAny, true);
-                onMain(weak, [taskId, progress, first](ProjectViewModel&) {
-                    modifyTask(taskId, [&](RTask& t) {
-                        if (first)
-                            t.state = TaskState::processing;
-                        t.currentPrecent = progress;
-                    });
-                });
-            });
+                sinceStep.start();
+                const bool first = heard && !std::exchange(heardAny, true);
+                onMain(weak,
+                       [taskId, rows = std::exchange(pending, {}), share = heardShare, first](ProjectViewModel& vm) {
+                           if (vm.isAbandoned())
+                               return;
+                           ObjectStore::write(
+                               [&](WriteTxn&) {
+                                   if (!rows.isEmpty())
+                                       vm.addTranscribedSegments(rows);
+                                   modifyTask(taskId, [&](RTask& t) {
+                                       if (first)
+                                           t.state = TaskState::processing;
+                                       t.currentPrecent = std::max(t.currentPrecent, share);
+                                   });
+                               },
+                               ObjectStore::Notify::yes);
+                       });
+            },
+            fromSample);
         if (cancel.isCancelled())
             throw Cancelled{};
         if (!heardAny)
             onMain(weak, [taskId](ProjectViewModel&) {
                 modifyTask(taskId, [](RTask& t) { t.state = TaskState::processing; });
             });
-        const auto pieces = SentenceGrouping::applyChinesePunctuation(words, in.localeId, in.moreBreaks);
-        const auto sentences = SentenceGrouping::mergeWordsIntoSentences(pieces, in.localeId, in.options);
-        QStringList texts;
-        for (const TranscriptSegment& sentence : sentences) {
+        const SentenceGrouping::SentenceFeed::Ending ending = feed.finish();
+        QStringList texts = in.keptTexts;
+        for (const TranscriptSegment& sentence : ending.all)
             texts << sentence.text;
-            if (sentence.text.isEmpty())
-                continue;
-            TranscribedSegment row;
-            row.t0 = SentenceGrouping::milliseconds(sentence.startTime);
-            row.t1 = SentenceGrouping::milliseconds(sentence.endTime);
-            row.text = sentence.text;
-            events.post(SegmentEvent{row, std::nullopt, std::nullopt, QString()});
-        }
-        const qint64 count = sentences.size();
+        const qint64 count = qint64(in.keptTexts.size()) + ending.all.size();
         const QString transcription = texts.join(QLatin1Char(' '));
+        // The rows settled since the last step, then the rest; or, to write
+        // the run's rows again, all of them.
+        QList<SegmentEvent> rows = ending.rewrite ? QList<SegmentEvent>() : pending;
+        for (const TranscriptSegment& sentence : ending.sentences)
+            if (!sentence.text.isEmpty())
+                rows.append(rowOf(sentence));
         onMain(
             weak,
-            [taskId, count, transcription](ProjectViewModel& vm) {
-                modifyTask(taskId, [&](RTask& t) {
-                    t.wkState = RWKState::finished;
-                    t.finishSTCount = count;
-                    // The rows came all at once after the decoding, so the row
-                    // writer's estimate from them (the audio after the last row at
-                    // the run's average speed) is no time still to come; left in
-                    // place it shows beside the finished mark like a run time.
-                    t.currentRemainTime.reset();
-                });
+            [taskId, count, transcription, rows, share = heardShare, rewrite = ending.rewrite,
+             firstOid = in.firstOid](ProjectViewModel& vm) {
+                // The last rows and the run's end in one transaction, so the
+                // share shown does not step back to the last row's end.
+                ObjectStore::write(
+                    [&](WriteTxn& t) {
+                        if (rewrite && !vm.isAbandoned()) {
+                            // Later words changed a sentence already stored:
+                            // this run's rows are written again from the
+                            // grouping of all its words.
+                            for (RSubtitle row : ObjectStore::objects<RSubtitle>(
+                                     Query()
+                                         .where(QStringLiteral("taskId"), taskId)
+                                         .where(QStringLiteral("oid"), Query::Op::ge, double(firstOid))
+                                         .where(QStringLiteral("state"), Query::Op::ne, SubtitleState::deleted))) {
+                                row.state = SubtitleState::deleted;
+                                t.update(row);
+                            }
+                        }
+                        if (!rows.isEmpty() && !vm.isAbandoned())
+                            vm.addTranscribedSegments(rows);
+                        t.modify<RTask>(taskId, [&](RTask& stored) {
+                            stored.wkState = RWKState::finished;
+                            stored.finishSTCount = count;
+                            stored.currentPrecent = std::max(stored.currentPrecent, share);
+                            // The row writer's estimate from the last rows
+                            // (the audio after them at the run's average
+                            // speed) is no time still to come; left in place
+                            // it shows beside the finished mark like a run time.
+                            stored.currentRemainTime.reset();
+                        });
+                    },
+                    ObjectStore::Notify::yes);
                 if (const auto task = ObjectStore::object<RTask>(taskId))
                     vm.finishTask(*task, transcription);
             },
@@ -184,6 +255,21 @@ void runAppleSpeechTask(ProjectViewModel& vm, const RTask& task, const QString& 
     vm.project = vm.freshProject();
     vm.currentTask = ObjectStore::object<RTask>(task.taskId).value_or(task);
     in.task = *vm.currentTask;
+    // Rows an earlier run of the task stored before it was cut off (the
+    // program ended, the disk filled) stay; this run goes on after them.
+    for (const RSubtitle& row :
+         ObjectStore::objects<RSubtitle>(Query()
+                                             .where(QStringLiteral("taskId"), task.taskId)
+                                             .where(QStringLiteral("state"), Query::Op::ne, SubtitleState::deleted)
+                                             .orderBy(QStringLiteral("oid")))) {
+        in.keptTexts << row.text;
+        in.resumeAt = std::max(in.resumeAt, row.t1);
+    }
+    in.firstOid = RSubtitle::nextOid(task.taskId);
+    if (!in.keptTexts.isEmpty())
+        LogMan::app().info(QStringLiteral("system recognizer goes on after %1 kept rows, from %2 ms")
+                               .arg(in.keptTexts.size())
+                               .arg(in.resumeAt));
     vm.services().neighbours.sendStartedEmail(vm);
     vm.currentTaskPreProcessingState = TaskPreProcessingState::working;
     vm.shouldRemoveTrailingBreakPunctuation = vm.project.cjkRemoveTrailingComma;

@@ -7444,6 +7444,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Der letzte Durchlauf wurde beim Beenden des Programms abgebrochen. Starten Sie das Projekt, um ihn erneut auszuführen.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Der letzte Durchlauf wurde beim Beenden des Programms abgebrochen; die Zeilen, die er gespeichert hatte, bleiben erhalten. Starten Sie das Projekt, um dort weiterzumachen, wo er aufgehört hat.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Der Snapshot wurde nicht erstellt: %1</translation>

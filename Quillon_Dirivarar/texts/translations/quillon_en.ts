@@ -7443,6 +7443,10 @@ Do you want to replace them?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>The last run was cut off when the program ended. Start it to run it again.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>The snapshot was not made: %1</translation>

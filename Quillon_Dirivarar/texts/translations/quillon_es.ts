@@ -7444,6 +7444,10 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>La última ejecución se interrumpió al cerrarse el programa. Iníciala para ejecutarla de nuevo.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>La última ejecución se interrumpió al cerrarse el programa; las filas que había guardado se conservan. Iníciela para continuar desde donde se detuvo.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>No se creó la instantánea: %1</translation>

@@ -7444,6 +7444,10 @@ Haluatko korvata ne?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Viimeisin ajo katkesi, kun ohjelma päättyi. Käynnistä se, niin se ajetaan uudelleen.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Viimeisin suoritus keskeytyi, kun ohjelma sulkeutui; sen tallentamat rivit säilyvät. Käynnistä se jatkaaksesi siitä, mihin se jäi.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Tilannekuvaa ei tehty: %1</translation>

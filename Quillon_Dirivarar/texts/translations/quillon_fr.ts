@@ -7444,6 +7444,10 @@ Voulez-vous les remplacer ?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>La dernière exécution a été interrompue à la fermeture du programme. Lancez-la pour l’exécuter à nouveau.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>La dernière exécution a été interrompue à la fermeture du programme ; les lignes qu’elle avait enregistrées sont conservées. Lancez-la pour reprendre là où elle s’est arrêtée.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>L’instantané n’a pas été créé : %1</translation>

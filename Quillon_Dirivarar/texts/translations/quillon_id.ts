@@ -7444,6 +7444,10 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Proses terakhir terputus saat program berakhir. Mulai lagi untuk menjalankannya kembali.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Proses terakhir terputus saat program berakhir; baris yang sudah disimpannya tetap ada. Mulai lagi untuk melanjutkan dari titik berhentinya.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Snapshot tidak dibuat: %1</translation>

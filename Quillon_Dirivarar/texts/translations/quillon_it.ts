@@ -7444,6 +7444,10 @@ Vuoi sostituirli?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>L’ultima esecuzione è stata interrotta alla chiusura del programma. Avviala per eseguirla di nuovo.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>L’ultima esecuzione è stata interrotta alla chiusura del programma; le righe che aveva salvato sono conservate. Avviala per riprendere da dove si era fermata.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>L’istantanea non è stata creata: %1</translation>

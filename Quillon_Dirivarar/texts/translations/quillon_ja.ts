@@ -7444,6 +7444,10 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>前回プログラムが終了したときに実行が途中で切れました。もう一度実行するには開始してください。</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>前回の実行はプログラムの終了時に中断されました。保存済みの行はそのまま残っています。開始すると、止まったところから続行します。</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>スナップショットを作成できませんでした：%1</translation>

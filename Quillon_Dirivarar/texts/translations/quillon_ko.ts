@@ -7444,6 +7444,10 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>프로그램이 종료될 때 마지막 실행이 중단되었습니다. 다시 실행하려면 시작하세요.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>마지막 실행이 프로그램 종료 시 중단되었습니다. 저장된 행은 그대로 유지됩니다. 시작하면 멈춘 곳부터 이어서 진행합니다.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>스냅샷을 만들지 못했습니다: %1</translation>

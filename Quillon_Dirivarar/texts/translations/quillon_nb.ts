@@ -7444,6 +7444,10 @@ Vil du erstatte dem?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Den siste kjøringen ble avbrutt da programmet ble avsluttet. Start den for å kjøre den på nytt.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Den siste kjøringen ble avbrutt da programmet ble avsluttet; radene den hadde lagret, er beholdt. Start den for å fortsette der den stoppet.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Øyeblikksbildet ble ikke laget: %1</translation>

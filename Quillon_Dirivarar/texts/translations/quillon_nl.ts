@@ -7444,6 +7444,10 @@ Wilt u ze vervangen?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>De laatste uitvoering werd afgebroken toen het programma stopte. Start het project om het opnieuw uit te voeren.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>De laatste uitvoering werd afgebroken toen het programma stopte; de rijen die ze al had opgeslagen, blijven bewaard. Start haar om verder te gaan waar ze stopte.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>De snapshot is niet gemaakt: %1</translation>

@@ -7444,6 +7444,10 @@ Czy chcesz je zastąpić?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Ostatnie uruchomienie zostało przerwane, gdy program się zakończył. Uruchom je, aby wykonać je ponownie.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Ostatnie uruchomienie zostało przerwane, gdy program się zakończył; zapisane przez nie wiersze zostały zachowane. Uruchom je, aby kontynuować od miejsca, w którym się zatrzymało.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Nie utworzono migawki: %1</translation>

@@ -7444,6 +7444,10 @@ Pretende substituí-los?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>A última execução foi interrompida quando o programa terminou. Inicie-a para a executar novamente.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>A última execução foi interrompida quando o programa terminou; as linhas que já tinha guardado foram mantidas. Inicie-a para continuar a partir de onde parou.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>O instantâneo não foi criado: %1</translation>

@@ -7444,6 +7444,10 @@ Vill du ersätta dem?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Den senaste körningen avbröts när programmet avslutades. Starta den för att köra den igen.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Den senaste körningen avbröts när programmet avslutades; raderna som den hade sparat finns kvar. Starta den för att fortsätta där den slutade.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Ögonblicksbilden skapades inte: %1</translation>

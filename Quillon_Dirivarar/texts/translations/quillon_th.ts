@@ -7444,6 +7444,10 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>การทำงานครั้งล่าสุดถูกตัดขาดเมื่อโปรแกรมปิด กดเริ่มเพื่อทำงานอีกครั้ง</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>การทำงานครั้งล่าสุดถูกขัดจังหวะเมื่อโปรแกรมปิดลง แถวที่บันทึกไว้แล้วยังคงอยู่ เริ่มอีกครั้งเพื่อทำต่อจากจุดที่หยุดไว้</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>สร้างสแนปช็อตไม่สำเร็จ: %1</translation>

@@ -7444,6 +7444,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Son çalıştırma program kapandığında yarıda kesildi. Yeniden çalıştırmak için başlatın.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Son çalıştırma, program kapandığında yarıda kesildi; kaydettiği satırlar korundu. Kaldığı yerden devam etmek için başlatın.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Anlık görüntü oluşturulamadı: %1</translation>

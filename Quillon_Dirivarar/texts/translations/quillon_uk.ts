@@ -7444,6 +7444,10 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Останній запуск було перервано, коли програма завершила роботу. Запустіть його, щоб виконати знову.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Останній запуск було перервано, коли програма завершила роботу; рядки, які він уже зберіг, залишилися. Запустіть його, щоб продовжити з місця зупинки.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Знімок не створено: %1</translation>

@@ -7444,6 +7444,10 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>Lần chạy gần nhất bị cắt ngang khi chương trình kết thúc. Hãy bắt đầu lại để chạy lần nữa.</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>Lần chạy gần nhất bị cắt ngang khi chương trình kết thúc; các hàng đã lưu vẫn được giữ lại. Hãy bắt đầu để chạy tiếp từ chỗ đã dừng.</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>Không tạo được bản chụp: %1</translation>

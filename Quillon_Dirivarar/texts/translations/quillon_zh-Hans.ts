@@ -7444,6 +7444,10 @@ Do you want to replace them?</source>
         <source>The last run was cut off when the program ended. Start it to run it again.</source>
         <translation>上次程序结束时运行被中断。请重新开始以再次运行。</translation>
     </message>
+    <message id="textTheLastRunWasCutOffWhenTheProgramEndedTheRow">
+        <source>The last run was cut off when the program ended; the rows it had stored are kept. Start it to go on from where it stopped.</source>
+        <translation>上次运行在程序结束时被中断；已保存的行仍然保留。开始即可从停下的地方继续。</translation>
+    </message>
     <message id="textTheSnapshotWasNotMade1">
         <source>The snapshot was not made: %1</source>
         <translation>未能创建快照：%1</translation>

@@ -235,6 +235,57 @@ TEST(Launch, ADamagedDatabaseIsKeptAndTheUserToldWhereItIs) {
     EXPECT_TRUE(program.logs().contains(database)) << program.logs().right(2000).toStdString();
 }
 
+// About a minute and a half of speech, in sentences with pauses between
+// them, as a person's recording: AAC at 48 kHz in stereo, in a file whose
+// name has a blank, an apostrophe and a letter beyond ASCII.
+QString spokenRecording(const MediaFixtures& media) {
+    const QString spoken = media.path(QStringLiteral("spoken.wav"));
+    QProcess espeak;
+    espeak.start(
+        QStringLiteral("espeak-ng"),
+        {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-w"), spoken,
+         QStringLiteral("Good morning and welcome to the weekly meeting of the garden club. Today we talk about the "
+                        "spring planting and the water supply. The first point is the order of seeds for the new "
+                        "beds near the fence. We need carrots, beans, peas and three kinds of lettuce. The second "
+                        "point is the water tank behind the shed, which has a leak at the bottom. Peter looked at it "
+                        "last week and thinks a new valve will be enough. The third point is the summer party in "
+                        "July. Everybody is asked to bring one dish and one chair. The music will be played by the "
+                        "school band from the village. After the break we look at the pictures of the last harvest. "
+                        "The tomatoes were very good this year, but the potatoes were small. Next year we will try a "
+                        "different field for them. Thank you all for coming, and see you again next week. The "
+                        "meeting is closed, and the coffee is ready in the kitchen.")});
+    if (!espeak.waitForFinished(60000) || espeak.exitCode() != 0)
+        return {};
+    return media.make(QStringLiteral("Lena's Treffen über Gärten.m4a"),
+                      {QStringLiteral("-i"), spoken, QStringLiteral("-ar"), QStringLiteral("48000"),
+                       QStringLiteral("-ac"), QStringLiteral("2"), QStringLiteral("-c:a"), QStringLiteral("aac")});
+}
+
+// The project made of the recording, its latest task and that task's rows
+// (their keys and texts in order) in the program's database.
+struct RunRecord {
+    QString projectId;
+    QString taskId;
+    QString taskState;
+    QString rows;
+    int rowCount = 0;
+};
+RunRecord runRecord(const QString& database) {
+    RunRecord r;
+    r.projectId = sql(database, "SELECT projectId FROM RProject WHERE fileName LIKE '%Treffen%'");
+    if (r.projectId.isEmpty())
+        return r;
+    r.taskId = sql(database, QStringLiteral("SELECT latestTask FROM RProject WHERE projectId = '%1'").arg(r.projectId));
+    if (r.taskId.isEmpty())
+        return r;
+    const QString live = QStringLiteral("FROM RSubtitle WHERE taskId = '%1' AND state != 4").arg(r.taskId);
+    r.taskState = sql(database, QStringLiteral("SELECT state FROM RTask WHERE taskId = '%1'").arg(r.taskId));
+    r.rowCount = sql(database, QStringLiteral("SELECT count(*) ") + live).toInt();
+    r.rows = sql(database, QStringLiteral("SELECT group_concat(id || ' ' || text, '|') FROM (SELECT id, text ") + live +
+                               QStringLiteral(" ORDER BY oid)"));
+    return r;
+}
+
 } // namespace
 
 TEST(Launch, AKilledRunIsRecordedAsACrashAndTheDesktopEntryIsWrittenOnce) {
@@ -256,6 +307,65 @@ TEST(Launch, AKilledRunIsRecordedAsACrashAndTheDesktopEntryIsWrittenOnce) {
     EXPECT_TRUE(program.filesUnder(QStringLiteral("config")).contains(QStringLiteral("Crash on")));
     EXPECT_EQ(program.logs().count(QStringLiteral("desktop entry installed")), 1)
         << "later launches found the entry current";
+}
+
+// A transcription that the program's end cuts off half-way (killed outright
+// while the system recognizer works through a spoken recording) has stored
+// the rows it made so far: they are in the database when the program dies,
+// the next launch keeps every one of them, pauses the task, and says once,
+// on the project's row, that they are kept and that starting it goes on from
+// where it stopped.
+TEST(Launch, ARunKilledHalfWayKeepsItsRowsAndTheNextLaunchSaysSo) {
+    MediaFixtures media;
+    const QString recording = spokenRecording(media);
+    ASSERT_FALSE(recording.isEmpty()) << "espeak-ng and ffmpeg make the recording";
+    Program program;
+    program.launchAndQuit();
+    const QString database = program.database();
+    ASSERT_FALSE(database.isEmpty());
+    {
+        // New files go to the system recognizer in English and start at once.
+        QSettings settings(program.home() + QStringLiteral("/config/Quillon/Quillon.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("auto_start_transcribe"), true);
+        settings.setValue(QStringLiteral("latest_engine"), 6);
+        settings.setValue(QStringLiteral("latest_use_model_apple"), QStringLiteral("en_US"));
+        settings.sync();
+        ASSERT_EQ(settings.status(), QSettings::NoError);
+    }
+
+    QProcess* killed = program.launch({recording});
+    // Killed once the run has stored some rows and is still at work.
+    RunRecord atKill;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            atKill = runRecord(database);
+            return atKill.rowCount >= 2;
+        },
+        240000))
+        << "no rows were stored while the run went on; the task's state is " << atKill.taskState.toStdString() << "\n"
+        << program.logs().right(3000).toStdString();
+    killed->kill();
+    ASSERT_TRUE(killed->waitForFinished(10000));
+    atKill = runRecord(database);
+    ASSERT_NE(atKill.taskState, QStringLiteral("3")) << "the run had ended before the kill";
+    EXPECT_EQ(sql(database, QStringLiteral("SELECT state FROM RProject WHERE projectId = '%1'").arg(atKill.projectId)),
+              QStringLiteral("3"))
+        << "the project was running";
+
+    QFile::remove(program.socketPath());
+    program.launchAndQuit();
+    const RunRecord after = runRecord(database);
+    EXPECT_EQ(after.taskId, atKill.taskId);
+    EXPECT_EQ(after.rows, atKill.rows) << "every stored row stays, none twice";
+    EXPECT_EQ(after.taskState, QStringLiteral("2")) << "the task waits, paused";
+    EXPECT_EQ(sql(database, QStringLiteral("SELECT state FROM RProject WHERE projectId = '%1'").arg(after.projectId)),
+              QStringLiteral("1"));
+    EXPECT_EQ(
+        sql(database, QStringLiteral("SELECT stateMsg FROM RProject WHERE projectId = '%1'").arg(after.projectId)),
+        wordingIn("quillon", "en", "textTheLastRunWasCutOffWhenTheProgramEndedTheRow"));
+    EXPECT_EQ(wordingIn("quillon", "en", "textTheLastRunWasCutOffWhenTheProgramEndedTheRow"),
+              QStringLiteral("The last run was cut off when the program ended; the rows it had stored are kept. "
+                             "Start it to go on from where it stopped."));
 }
 
 TEST(Launch, ATerminationRequestQuitsCleanlyAndIsNoCrash) {

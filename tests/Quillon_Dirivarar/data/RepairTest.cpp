@@ -139,21 +139,37 @@ TEST_F(DBServiceTest, InterruptedTasksArePausedAndShownInOneLaunch) {
 }
 
 // A project whose task a run was working on says, at the next launch, that
-// the run was cut off (its start button runs it again); one whose task was
-// at rest, or that was deleted, says nothing new.
+// the run was cut off (its start button runs it again), and, when the run had
+// stored rows its engine goes on after, that they are kept; one whose task
+// was at rest, or that was deleted, says nothing new.
 TEST_F(DBServiceTest, AProjectWhoseRunWasCutOffSaysSo) {
+    enum class Told { nothing, cutOff, rowsKept };
     const struct {
         const char* id;
         TaskState state;
         ProjectState project;
-        bool told;
+        Told told;
+        TranscribeEngine engine = TranscribeEngine::localWhisper;
+        std::optional<SubtitleState> row = std::nullopt; // a row the run stored
     } cases[] = {
-        {"cut-off", TaskState::processing, ProjectState::running, true},
-        {"cut-off-translating", TaskState::autoTranslating, ProjectState::running, true},
-        {"paused", TaskState::paused, ProjectState::waitExec, false},
-        {"finished", TaskState::finished, ProjectState::finished, false},
-        {"deleted", TaskState::processing, ProjectState::deleted, false},
+        {"cut-off", TaskState::processing, ProjectState::running, Told::cutOff},
+        {"cut-off-translating", TaskState::autoTranslating, ProjectState::running, Told::cutOff},
+        {"cut-off-translating-rows", TaskState::autoTranslating, ProjectState::running, Told::rowsKept,
+         TranscribeEngine::localWhisper, SubtitleState::normal},
+        {"cut-off-whisper-rows", TaskState::processing, ProjectState::running, Told::rowsKept,
+         TranscribeEngine::localWhisper, SubtitleState::normal},
+        {"cut-off-recognizer-rows", TaskState::processingAnalytics, ProjectState::running, Told::rowsKept,
+         TranscribeEngine::apple, SubtitleState::normal},
+        {"cut-off-erased-rows", TaskState::processing, ProjectState::running, Told::cutOff, TranscribeEngine::apple,
+         SubtitleState::deleted},
+        // Its next run starts the file over.
+        {"cut-off-variant-rows", TaskState::processing, ProjectState::running, Told::cutOff,
+         TranscribeEngine::whisperkit, SubtitleState::normal},
+        {"paused", TaskState::paused, ProjectState::waitExec, Told::nothing},
+        {"finished", TaskState::finished, ProjectState::finished, Told::nothing},
+        {"deleted", TaskState::processing, ProjectState::deleted, Told::nothing},
     };
+    qint64 rowId = 1;
     for (const auto& c : cases) {
         RProject p;
         p.projectId = QString::fromLatin1(c.id);
@@ -161,18 +177,36 @@ TEST_F(DBServiceTest, AProjectWhoseRunWasCutOffSaysSo) {
         RTask t;
         t.taskId = p.projectId + QStringLiteral("-task");
         t.state = c.state;
+        t.engine = c.engine;
         t.project = Link<RProject>::to(p);
         add(p);
         add(t);
+        if (c.row) {
+            RSubtitle row;
+            row.id = rowId++;
+            row.taskId = t.taskId;
+            row.projectId = p.projectId;
+            row.state = *c.row;
+            row.text = QStringLiteral("stored before the end");
+            add(row);
+        }
     }
     ProjectDBHelper::fixProjectStates();
     ProjectDBHelper::fixTaskStates();
     for (const auto& c : cases) {
         const RProject p = *ObjectStore::object<RProject>(QString::fromLatin1(c.id));
-        EXPECT_EQ(p.stateMsg == ProjectDBHelper::interruptedRunNote(), c.told) << c.id;
+        Told told = Told::nothing;
+        if (p.stateMsg == ProjectDBHelper::interruptedRunNote())
+            told = Told::cutOff;
+        else if (p.stateMsg == ProjectDBHelper::interruptedRunKeptRowsNote())
+            told = Told::rowsKept;
+        EXPECT_EQ(told, c.told) << c.id << ": " << p.stateMsg.value_or(QString()).toStdString();
     }
     EXPECT_EQ(ProjectDBHelper::interruptedRunNote(),
               QStringLiteral("The last run was cut off when the program ended. Start it to run it again."));
+    EXPECT_EQ(ProjectDBHelper::interruptedRunKeptRowsNote(),
+              QStringLiteral("The last run was cut off when the program ended; the rows it had stored are kept. "
+                             "Start it to go on from where it stopped."));
 }
 
 // Work the program's end cut off before any run: media being prepared, a
@@ -276,16 +310,19 @@ TEST_F(DBServiceTest, AReadingOrAQueueTheProgramsEndCutOffSaysSo) {
 }
 
 // A run the program's end cut short: whisper.cpp goes on from where it
-// stopped, so its share stays; the other engines (the system recognizer
-// writes its rows only at the end) start over, so none shows as done.
+// stopped, so its share stays; the system recognizer goes on after its last
+// stored row, so the share those rows reach shows (none without rows); the
+// other engines start over, so none shows as done.
 TEST_F(DBServiceTest, ARunThatStartsOverShowsNoShareDone) {
     const struct {
         const char* id;
         TranscribeEngine engine;
         float percentAfter;
+        qint64 rowsReach = 0; // the task's position: the end of its last stored row
     } cases[] = {
         {"whisper", TranscribeEngine::localWhisper, 0.686f},
         {"recognizer", TranscribeEngine::apple, 0.0f},
+        {"recognizer with rows", TranscribeEngine::apple, 0.25f, 45000},
         {"deepgram", TranscribeEngine::deepgram, 0.0f},
     };
     for (const auto& c : cases) {
@@ -295,6 +332,8 @@ TEST_F(DBServiceTest, ARunThatStartsOverShowsNoShareDone) {
         t.state = TaskState::processing;
         t.currentPrecent = 0.686f;
         t.currentRemainTime = 40.0;
+        t.audioLen = 180000;
+        t.currentT1 = c.rowsReach;
         add(t);
     }
     ProjectDBHelper::fixTaskStates();

@@ -55,6 +55,30 @@ TEST_P(Grouping, MakesTheExpectedSentences) {
     EXPECT_EQ(describe(sentences), QString::fromUtf8(c.expected));
 }
 
+// The same pieces coming a piece at a time, as a run's stretches do: what is
+// handed out on the way and at the end is the grouping of them all, or, where
+// a later piece changed a sentence handed out, the end says to write the
+// run's rows again and gives that grouping whole.
+TEST_P(Grouping, FedAPieceAtATimeEndsWithTheSameSentences) {
+    const GroupingCase& c = GetParam();
+    SentenceOptions options;
+    options.removeTrailingBreakPunctuation = c.removeBreak;
+    options.removeTrailingSentenceEnd = c.removeEnd;
+    options.pauseBreakSeconds = c.pauseBreak;
+    const QString locale = QString::fromLatin1(c.locale);
+    SentenceGrouping::SentenceFeed feed(locale, false, options);
+    QList<TranscriptSegment> handedOut;
+    for (const TranscriptSegment& piece : pieces(c.input))
+        handedOut.append(feed.add({piece}));
+    const auto ending = feed.finish();
+    const QString whole = QString::fromUtf8(c.expected);
+    EXPECT_EQ(describe(ending.all), whole);
+    if (ending.rewrite)
+        EXPECT_EQ(describe(ending.sentences), whole);
+    else
+        EXPECT_EQ(describe(handedOut + ending.sentences), whole);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, Grouping,
     testing::Values(
@@ -162,6 +186,21 @@ TEST(SentenceGroupingTexts, OnlyChineseGoesThroughThePreprocessor) {
     ASSERT_EQ(chinese.size(), 2);
     EXPECT_EQ(chinese.at(1).text, QStringLiteral(" 5 "));
     EXPECT_EQ(SentenceGrouping::milliseconds(chinese.at(1).endTime), 1200);
+}
+
+// A sentence is handed out once a later piece shows what closed it, never
+// the last one before the end.
+TEST(SentenceFeed, HandsOutSentencesOnceLaterPiecesSettleThem) {
+    SentenceOptions unpunctuated;
+    unpunctuated.pauseBreakSeconds = 0.6;
+    SentenceGrouping::SentenceFeed feed(QStringLiteral("en_US"), false, unpunctuated);
+    EXPECT_EQ(describe(feed.add(pieces({{" hello", 0.0, 0.4}, {" world", 0.4, 0.9}}))), QString());
+    EXPECT_EQ(describe(feed.add(pieces({{" how", 1.7, 1.9}}))), QStringLiteral("hello world@0-900"));
+    EXPECT_EQ(describe(feed.add(pieces({{" are", 1.9, 2.1}, {" you", 2.15, 2.5}}))), QString());
+    EXPECT_EQ(feed.handedOut(), 1);
+    const auto ending = feed.finish();
+    EXPECT_FALSE(ending.rewrite);
+    EXPECT_EQ(describe(ending.sentences), QStringLiteral("how are you@1700-2500"));
 }
 
 TEST(SentenceGroupingTexts, MillisecondsTruncateAndGuardBadTimes) {

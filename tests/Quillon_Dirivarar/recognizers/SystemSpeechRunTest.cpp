@@ -2,6 +2,7 @@
 #include "recognizers/SystemSpeechRun.h"
 #include "../pipeline/PipelineFixture.h"
 #include "../subtitles/QStringPrinting.h"
+#include "data/ProjectDBHelper.h"
 #include "recognizers/ModelAppleViewModel.h"
 #include "support/DamagedRecognizerModel.h"
 #include "texts/Texts.h"
@@ -13,14 +14,15 @@ namespace {
 
 // Two phrases spoken by espeak-ng with a pause between them, as the 16 kHz
 // mono WAV the pipeline extracts.
-QString speechWav(const QString& folder) {
+QString
+speechWav(const QString& folder,
+          const QString& ssml = QStringLiteral("<speak>hello world<break time=\"1500ms\"/>how are you</speak>")) {
     const QString spoken = QDir(folder).filePath(QStringLiteral("spoken.wav"));
     const QString wav = QDir(folder).filePath(QStringLiteral("speech16k.wav"));
     QProcess espeak;
     espeak.start(QStringLiteral("espeak-ng"),
                  {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-s"), QStringLiteral("140"),
-                  QStringLiteral("-m"), QStringLiteral("-w"), spoken,
-                  QStringLiteral("<speak>hello world<break time=\"1500ms\"/>how are you</speak>")});
+                  QStringLiteral("-m"), QStringLiteral("-w"), spoken, ssml});
     if (!espeak.waitForFinished(30000) || espeak.exitCode() != 0)
         return {};
     QProcess ffmpeg;
@@ -85,6 +87,70 @@ TEST_F(SystemSpeechRunTest, SpeechBecomesTimedSentenceRows) {
     // The pause between the phrases, less the edges the recognizer gives the words.
     EXPECT_GE(stored.at(1).t0 - stored.at(0).t1, 600);
     EXPECT_LE(stored.at(1).t1, 4500);
+}
+
+// A run the program's end cut off after it had stored two of its four
+// sentences: the next launch keeps them and says so, and the project started
+// again goes on after them, to the rows a run never cut off makes, each once.
+TEST_F(SystemSpeechRunTest, ARunCutOffGoesOnAfterTheRowsItStored) {
+    if (!setup.models.model(QStringLiteral("en_US")))
+        GTEST_SKIP() << "the en-us recognizer model is not installed";
+    const QString wav = speechWav(m_dir.path(), QStringLiteral("<speak>hello world<break time=\"1500ms\"/>how are "
+                                                               "you<break time=\"1500ms\"/>hello you<break "
+                                                               "time=\"1500ms\"/>how are world</speak>"));
+    ASSERT_FALSE(wav.isEmpty()) << "espeak-ng and ffmpeg make the speech";
+    const auto described = [](const QList<RSubtitle>& list) {
+        QStringList out;
+        for (const RSubtitle& row : list)
+            out << QStringLiteral("%1@%2-%3").arg(row.text).arg(row.t0).arg(row.t1);
+        return out;
+    };
+    const RProject whole = addSpeechProject(QStringLiteral("whole"), QStringLiteral("en_US"), wav);
+    runToEnd(whole);
+    const RTask wholeTask = task(*project(whole.projectId).latestTask.key());
+    const QStringList expected = described(rows(wholeTask.taskId));
+    ASSERT_EQ(expected.size(), 4) << expected.join(u'|').toStdString();
+
+    // The run as the kill left it: its first two rows stored, still at work.
+    const RProject cut = addSpeechProject(QStringLiteral("cut"), QStringLiteral("en_US"), wav);
+    runToEnd(cut);
+    const QString taskId = *project(cut.projectId).latestTask.key();
+    const QList<RSubtitle> kept = rows(taskId).mid(0, 2);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.removeAll<RSubtitle>(Query()
+                                   .where(QStringLiteral("taskId"), taskId)
+                                   .where(QStringLiteral("oid"), Query::Op::ge, kept.last().oid + 1));
+        t.modify<RTask>(taskId, [&](RTask& stored) {
+            stored.state = TaskState::processing;
+            stored.currentT1 = kept.last().t1;
+            stored.currentPrecent = 0.5f;
+            stored.transcription.clear();
+            stored.finishSTCount = 0;
+        });
+        t.modify<RProject>(cut.projectId, [](RProject& p) { p.state = ProjectState::running; });
+    });
+    global = std::make_unique<GlobalViewModel>(services);
+    ProjectDBHelper::fixProjectStates();
+    ProjectDBHelper::fixTaskStates();
+    EXPECT_EQ(project(cut.projectId).stateMsg, ProjectDBHelper::interruptedRunKeptRowsNote());
+    EXPECT_EQ(task(taskId).state, TaskState::paused);
+    ASSERT_GT(task(taskId).audioLen, 0);
+    EXPECT_FLOAT_EQ(task(taskId).currentPrecent,
+                    std::min(1.0f, float(double(kept.last().t1) / double(task(taskId).audioLen))))
+        << "the share the kept rows reach shows";
+    ASSERT_EQ(described(rows(taskId)), expected.mid(0, 2));
+
+    runToEnd(project(cut.projectId));
+    const RTask done = task(taskId);
+    EXPECT_EQ(done.state, TaskState::finished);
+    EXPECT_EQ(described(rows(taskId)), expected);
+    EXPECT_EQ(rows(taskId).mid(0, 2), kept) << "the kept rows are the same rows";
+    EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId)), 4)
+        << "no row was written twice or put aside";
+    EXPECT_EQ(done.transcription, wholeTask.transcription);
+    EXPECT_EQ(done.finishSTCount, wholeTask.finishSTCount);
+    EXPECT_FALSE(project(cut.projectId).stateMsg);
+    EXPECT_TRUE(port.errors.isEmpty());
 }
 
 TEST_F(SystemSpeechRunTest, UnusableLocalesFailTheTaskWithTheirReason) {

@@ -200,7 +200,8 @@ TEST_F(SystemSpeechVideoTest, RowsStartAndEndWithTheirSentences) {
 }
 
 // The list's State cell shows the share recognised while the decoder still
-// works (before any row is written), and at the end the time the run took.
+// works (the rows stored on the way never pull it back to their end), and at
+// the end the time the run took.
 // As in a user's run, the model's language model is used; it takes about half
 // the length of the sound to decode, so the first 20 s (four sentences) will do.
 TEST_F(SystemSpeechVideoTest, TheStateCellShowsProgressDuringTheRunAndItsTimeAtTheEnd) {
@@ -217,15 +218,16 @@ TEST_F(SystemSpeechVideoTest, TheStateCellShowsProgressDuringTheRunAndItsTimeAtT
         const int row = list.rowOf(id);
         return row < 0 ? QString() : list.index(row, ProjectListModel::state).data().toString();
     };
-    QStringList percentages; // shown while no row is stored yet
+    QStringList percentages; // shown while the run goes on
     bool timePassed = false;
-    const QRegularExpression percentage(QStringLiteral("^(\\d+\\.\\d)%$"));
+    // The share, then the time still to come once rows tell the run's speed.
+    const QRegularExpression percentage(QStringLiteral("^(\\d+\\.\\d)%(\\s|$)"));
     QObject::connect(&list, &QAbstractItemModel::dataChanged, [&] {
         const QString shown = stateCell();
         if (!percentage.match(shown).hasMatch() || percentages.contains(shown))
             return;
         const auto key = project(id).latestTask.key();
-        if (key && rows(*key).isEmpty())
+        if (key && task(*key).state != TaskState::finished)
             percentages << shown;
     });
 
@@ -244,7 +246,7 @@ TEST_F(SystemSpeechVideoTest, TheStateCellShowsProgressDuringTheRunAndItsTimeAtT
     ASSERT_EQ(project(id).state, ProjectState::finished);
 
     // A share for each sentence heard, rising: the first three at least (the
-    // fourth's comes with the rows, which follow it at once).
+    // fourth's may come with the run's end).
     const QString seen = percentages.join(QLatin1Char(' '));
     EXPECT_GE(percentages.size(), 3) << seen.toStdString();
     QList<double> shares;
