@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
+#include "shared/ui/ShownText.h"
 #include "shell/MediaImport.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
@@ -322,8 +323,19 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
         return p.projectId;
     if (role == Qt::EditRole && index.column() == name)
         return editableProjectName(p);
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
+    if (role == Qt::ToolTipRole) {
+        // A tip shows a line of what the cell's tip holds: a name or a failure
+        // a service sent may be of any length.
+        const QVariant tip = cellData(index, role);
+        return tip.isValid() ? QVariant(ShownText::forLine(tip.toString())) : tip;
+    }
+    if (role != Qt::DisplayRole)
         return {};
+    return cellData(index, role);
+}
+
+QVariant ProjectListModel::cellData(const QModelIndex& index, int role) const {
+    const RProject& p = *m_rows.at(index.row());
     switch (index.column()) {
     case name:
         return p.fileName;

@@ -3,6 +3,7 @@
 
 #include "llm/core/LLMChatViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -44,9 +45,12 @@ QWidget* busyIndicator(QWidget* parent) {
     return bar;
 }
 
+// A message is shown as a page: a reply of one token repeated millions of
+// times is cut and broken for the label, the stored text and its copy whole.
 void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
+    const QString shown = ShownText::forPage(text);
+    if (label->text() != shown)
+        label->setText(shown);
 }
 
 } // namespace

@@ -69,19 +69,19 @@ LLMRecordTextEdit::LLMRecordTextEdit(Read read, Write write, QWidget* parent)
     refresh();
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_write)
-            m_write(toPlainText());
+            m_write(m_held.text(*this));
     });
 }
 
 void LLMRecordTextEdit::refresh() {
     const QString stored = m_read ? m_read() : QString();
-    if (stored == toPlainText())
+    if (stored == m_held.text(*this))
         return;
     const int at = textCursor().position();
     m_filling = true;
-    setPlainText(stored);
+    m_held.setText(*this, stored);
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(at, int(stored.size())));
+    cursor.setPosition(std::min(at, int(EditedText::heldLength(*this))));
     setTextCursor(cursor);
     m_filling = false;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shared/ui/EditedText.h"
+
 #include <QWidget>
 
 class ProjectMemoEditorViewModel;
@@ -9,7 +11,8 @@ class QPlainTextEdit;
 
 // A project's memo in a text box, saved by itself (see the view model); a
 // short notice under the box tells each save. A memo changed elsewhere while
-// the box is open replaces its text.
+// the box is open replaces its text. An overlong memo is edited as far as the
+// box lays it out at a keystroke; the rest stays whole after it.
 class ProjectMemoEditorView : public QWidget {
     Q_OBJECT
 public:
@@ -29,5 +32,6 @@ protected:
 private:
     ProjectMemoEditorViewModel* m_vm;
     QPlainTextEdit* m_edit;
+    EditedText m_held;
     QLabel* m_notice;
 };
