@@ -3,7 +3,8 @@
 // million times (a model stuck on one token), on the offscreen platform: the
 // project's memo pane, an LLM role's result window, the LLM window's memo
 // box, a chat's row and the LLM logs. For each, the longest the main thread
-// is held (the longest gap between turns of a zero-time timer) while the view
+// is held (the longest gap between turns of a zero-time timer, on the clock
+// and in the thread's own time) while the view
 // is made, shown, painted and resized three times. Target: under 100 ms each.
 #include "SideBySide.h"
 #include "SilentLLMPort.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -45,20 +47,41 @@ QString stuckAnswer() {
     return QString(2'000'000, u'x');
 }
 
-// The longest the event loop is kept from a zero-time timer while the view
-// that make() returns is made, shown, painted and resized; the view is
-// deleted after.
-double longestStall(const std::function<QWidget*()>& make) {
+// The main thread's time used so far: a stall's share of it is the view's
+// work, whatever else the machine's cores are busy with.
+qint64 threadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The longest the event loop was kept from a zero-time timer, on the clock
+// and in the main thread's own time (on a busy machine the first includes
+// the turns of other programs).
+struct Stall {
+    double wallMs = 0;
+    double cpuMs = 0;
+    Stall worse(const Stall& other) const { return {std::max(wallMs, other.wallMs), std::max(cpuMs, other.cpuMs)}; }
+};
+
+// The longest stalls while the view that make() returns is made, shown,
+// painted and resized; the view is deleted after.
+Stall longestStall(const std::function<QWidget*()>& make) {
     QElapsedTimer clock;
     clock.start();
     qint64 last = clock.nsecsElapsed();
+    qint64 lastCpu = threadCpuNs();
     qint64 longest = 0;
+    qint64 longestCpu = 0;
     QTimer tick;
     tick.setInterval(0);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        const qint64 nowCpu = threadCpuNs();
         longest = std::max(longest, now - last);
+        longestCpu = std::max(longestCpu, nowCpu - lastCpu);
         last = now;
+        lastCpu = nowCpu;
     });
     tick.start();
     QCoreApplication::processEvents();
@@ -82,7 +105,7 @@ double longestStall(const std::function<QWidget*()>& make) {
     tick.stop();
     view.reset();
     QCoreApplication::processEvents();
-    return double(longest) / 1e6;
+    return {double(longest) / 1e6, double(longestCpu) / 1e6};
 }
 
 void putProject(const QString& memo) {
@@ -93,34 +116,37 @@ void putProject(const QString& memo) {
     ObjectStore::write([&](WriteTxn& txn) { txn.put(p); });
 }
 
-void report(benchmark::State& state, const char* view, double worst) {
-    state.counters["worst_stall_ms"] = worst;
-    std::printf("%s with 2,000,000 \"x\": longest main-thread stall %.1f ms (target < 100 ms)\n", view, worst);
+void report(benchmark::State& state, const char* view, const Stall& worst) {
+    state.counters["worst_stall_ms"] = worst.wallMs;
+    state.counters["worst_stall_cpu_ms"] = worst.cpuMs;
+    std::printf("%s with 2,000,000 \"x\": longest main-thread stall %.1f ms, %.1f ms of it the thread's own"
+                " (target < 100 ms)\n",
+                view, worst.wallMs, worst.cpuMs);
 }
 
 void BM_MemoPane(benchmark::State& state) {
     putProject(stuckAnswer());
-    double worst = 0;
+    Stall worst;
     for (auto _ : state)
-        worst = std::max(worst, longestStall([] { return new ProjectMemoEditorView(kProject); }));
+        worst = worst.worse(longestStall([] { return new ProjectMemoEditorView(kProject); }));
     report(state, "memo pane", worst);
 }
 BENCHMARK(BM_MemoPane)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RoleResultWindow(benchmark::State& state) {
     putProject(QString());
-    double worst = 0;
+    Stall worst;
     for (auto _ : state)
-        worst = std::max(worst, longestStall([] { return new TextWindow(stuckAnswer(), kProject); }));
+        worst = worst.worse(longestStall([] { return new TextWindow(stuckAnswer(), kProject); }));
     report(state, "role result window", worst);
 }
 BENCHMARK(BM_RoleResultWindow)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LLMMemoBox(benchmark::State& state) {
     putProject(stuckAnswer());
-    double worst = 0;
+    Stall worst;
     for (auto _ : state)
-        worst = std::max(worst, longestStall([] { return new LLMProjectMemoView(kProject); }));
+        worst = worst.worse(longestStall([] { return new LLMProjectMemoView(kProject); }));
     report(state, "LLM window's memo box", worst);
 }
 BENCHMARK(BM_LLMMemoBox)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -145,10 +171,10 @@ void BM_ChatRow(benchmark::State& state) {
     chat.systemPrompt = stuckAnswer();
     ObjectStore::write([&](WriteTxn& txn) { txn.put(chat); });
     const LLMChatServices services{global, clock, network, ollama, apple, {}};
-    double worst = 0;
+    Stall worst;
     for (auto _ : state) {
         auto vm = std::make_unique<LLMChatViewModel>(global.commonChannel(), services);
-        worst = std::max(worst, longestStall([&] { return new LLMChatContainerView(*vm, conf, [] {}); }));
+        worst = worst.worse(longestStall([&] { return new LLMChatContainerView(*vm, conf, [] {}); }));
     }
     report(state, "chat row", worst);
 }
@@ -158,9 +184,9 @@ void BM_LLMLogs(benchmark::State& state) {
     SilentLLMPort port;
     LLMGlobalVM global(port);
     global.appendLog(stuckAnswer());
-    double worst = 0;
+    Stall worst;
     for (auto _ : state)
-        worst = std::max(worst, longestStall([&] { return new LLMGlobalLogView(global, false); }));
+        worst = worst.worse(longestStall([&] { return new LLMGlobalLogView(global, false); }));
     report(state, "LLM logs", worst);
 }
 BENCHMARK(BM_LLMLogs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -323,15 +323,13 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
         return p.projectId;
     if (role == Qt::EditRole && index.column() == name)
         return editableProjectName(p);
-    if (role == Qt::ToolTipRole) {
-        // A tip shows a line of what the cell's tip holds: a name or a failure
-        // a service sent may be of any length.
-        const QVariant tip = cellData(index, role);
-        return tip.isValid() ? QVariant(ShownText::forLine(tip.toString())) : tip;
-    }
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
-    return cellData(index, role);
+    // A cell and its tip show a line of what they hold: a name or a failure a
+    // service sent may be of any length, and the view's size hints lay the
+    // cell's text out whole.
+    const QVariant shown = cellData(index, role);
+    return shown.isValid() ? QVariant(ShownText::forLine(shown.toString())) : shown;
 }
 
 QVariant ProjectListModel::cellData(const QModelIndex& index, int role) const {

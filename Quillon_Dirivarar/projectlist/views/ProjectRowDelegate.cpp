@@ -92,7 +92,7 @@ QSize ProjectRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
         for (const ModelCellPiece& piece : listModel(index)->modelCell(index.row())) {
             switch (piece.kind) {
             case ModelCellPiece::Kind::text:
-                width += option.fontMetrics.horizontalAdvance(piece.text) + 6;
+                width += option.fontMetrics.horizontalAdvance(ShownText::forLine(piece.text)) + 6;
                 break;
             case ModelCellPiece::Kind::mark: {
                 const int h = piece.small ? 10 : 12;
@@ -100,7 +100,7 @@ QSize ProjectRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
                 break;
             }
             case ModelCellPiece::Kind::wrap:
-                width += 20 + smallMetrics.horizontalAdvance(piece.text) + 6;
+                width += 20 + smallMetrics.horizontalAdvance(ShownText::forLine(piece.text)) + 6;
                 break;
             }
         }

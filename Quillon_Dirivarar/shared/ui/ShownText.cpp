@@ -54,7 +54,11 @@ QString forParagraph(const QString& text) {
 }
 
 QString forPage(const QString& text) {
-    const QString shown = head(text, kPageChars);
+    return forPage(text, kPageChars);
+}
+
+QString forPage(const QString& text, qsizetype maxChars) {
+    const QString shown = head(text, maxChars);
     qsizetype run = 0;
     qsizetype longest = 0;
     for (const QChar c : shown) {

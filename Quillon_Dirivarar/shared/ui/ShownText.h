@@ -44,6 +44,8 @@ QString forParagraph(const QString& text);
 // costs time in proportion to its length and not to its square. For a
 // read-only view: the breaks are in what is shown only.
 QString forPage(const QString& text);
+// The same up to maxChars characters (a page shared by several texts).
+QString forPage(const QString& text, qsizetype maxChars);
 // The most characters forPage hands on, its ellipsis and breaks left aside.
 qsizetype pageChars();
 // The longest run without a place to break that forPage hands on.

@@ -3,6 +3,7 @@
 // stubs: the connection table's test buttons and the activated section's
 // writes to the common channel; the result window's append.
 #include "../core/LLMFixture.h"
+#include "Quillon_Dirivarar/shared/ui/LaidOutText.h"
 
 #include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMConfViewModel.h"
@@ -22,8 +23,6 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTcpServer>
-#include <QTextBlock>
-#include <QTextEdit>
 #include <QTimer>
 
 namespace {
@@ -157,50 +156,6 @@ TEST_F(LLMViewsTest, ResultWindowAppendsToTheMemoAndCloses) {
     delete alone;
 }
 
-// The longest stretch a view lays out of a text: a label's run without a
-// place to break and its length, a text box's longest block; the tips of
-// every widget. Each entry names the widget and what is too long.
-QStringList overlongLayouts(QWidget* window) {
-    QStringList found;
-    // The longest line a text box is given of a text.
-    const qsizetype longestEditedLine = ShownText::editableLength(QString(1'000'000, u'x'));
-    const auto longestRun = [](const QString& text) {
-        qsizetype run = 0;
-        qsizetype longest = 0;
-        for (const QChar c : text) {
-            run = c.isSpace() || c == QChar(0x200B) ? 0 : run + 1;
-            longest = std::max(longest, run);
-        }
-        return longest;
-    };
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* widget : widgets) {
-        const QString name = widget->objectName() + u' ' + QLatin1String(widget->metaObject()->className());
-        if (widget->toolTip().size() > 4 * 1000)
-            found << name + QStringLiteral(": tip of %1").arg(widget->toolTip().size());
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            const qsizetype breaks = ShownText::pageChars() / ShownText::pageRunChars();
-            if (label->text().size() > ShownText::pageChars() + breaks + 1 ||
-                (label->wordWrap() && longestRun(label->text()) > ShownText::pageRunChars()))
-                found << name + QStringLiteral(": label of %1").arg(label->text().size());
-        }
-        QTextDocument* document = nullptr;
-        if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
-            document = box->document();
-        else if (auto* rich = qobject_cast<QTextEdit*>(widget))
-            document = rich->document();
-        if (!document)
-            continue;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-            if (block.length() > longestEditedLine + 2) {
-                found << name + QStringLiteral(": block of %1").arg(block.length());
-                break;
-            }
-    }
-    return found;
-}
-
 // An answer of one character two million times (a model stuck on one token)
 // in every LLM view that shows outside text: the memo box, a role's result
 // window, a chat's row and the logs lay out a bounded part of it, the event
@@ -242,7 +197,7 @@ TEST_F(LLMViewsTest, AnAnswerOfOneRepeatedTokenIsLaidOutInPartAndKeptWhole) {
         bool answered = false;
         QTimer::singleShot(0, [&] { answered = true; });
         EXPECT_TRUE(spinUntil([&] { return answered; })) << shownView.what;
-        EXPECT_EQ(overlongLayouts(shownView.view.get()), QStringList()) << shownView.what;
+        EXPECT_TRUE(LaidOutText::allBounded(shownView.view.get())) << shownView.what;
     }
     // The chat's row shows the answer, cut, with its ellipsis.
     const auto rows = static_cast<LLMChatContainerView*>(views[2].view.get())->list()->rowViews();
