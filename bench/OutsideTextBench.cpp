@@ -4,8 +4,8 @@
 // project's memo pane, an LLM role's result window, the LLM window's memo
 // box, a chat's row and the LLM logs. For each, the longest the main thread
 // is held (the longest gap between turns of a zero-time timer, on the clock
-// and in the thread's own time) while the view
-// is made, shown, painted and resized three times. Target: under 100 ms each.
+// and in the thread's own time) while the view is made, shown, painted and
+// resized three times. Target: under 100 ms each.
 #include "SideBySide.h"
 #include "SilentLLMPort.h"
 

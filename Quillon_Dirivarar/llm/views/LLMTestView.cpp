@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_LLM.h"
 #include "shared/StoreFailure.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -280,7 +281,7 @@ void LLMTestView::reloadPicker() {
     m_filling = true;
     m_picker->clear();
     for (const RProject& project : m_window.last3projects())
-        m_picker->addItem(QFileInfo(project.fileName).completeBaseName(), project.projectId);
+        m_picker->addItem(ShownText::forLine(QFileInfo(project.fileName).completeBaseName()), project.projectId);
     const auto& chosen = m_window.selectedProject();
     m_picker->setCurrentIndex(chosen ? m_picker->findData(chosen->projectId) : -1);
     m_filling = false;

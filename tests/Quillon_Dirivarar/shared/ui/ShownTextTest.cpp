@@ -83,6 +83,12 @@ TEST(ShownTextTest, APageCutsAndBreaksARunWithoutPlacesToBreak) {
     EXPECT_EQ(withoutBreaks, stuck.left(ShownText::pageChars()) + kEllipsis);
     for (const QString& run : shown.split(QChar(0x200B)))
         EXPECT_LE(run.size(), ShownText::pageRunChars() + 1);
+    // A share of a page is cut where it is given, and broken as a page.
+    QString share = ShownText::forPage(stuck, 1000);
+    // (the ellipsis after the last run counts with it)
+    EXPECT_EQ(share.count(QChar(0x200B)), 1000 / ShownText::pageRunChars());
+    share.remove(QChar(0x200B));
+    EXPECT_EQ(share, stuck.left(1000) + kEllipsis);
 
     const QString smiles = kSmile.repeated(ShownText::pageRunChars());
     for (const QString& run : ShownText::forPage(smiles).split(QChar(0x200B))) {
