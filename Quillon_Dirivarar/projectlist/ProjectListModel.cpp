@@ -10,6 +10,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Transcription.h"
 #include "shared/LogMan.h"
+#include "shared/ui/ShownText.h"
 #include "shell/MediaImport.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
@@ -324,6 +325,15 @@ QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
         return editableProjectName(p);
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
         return {};
+    // A cell and its tip show a line of what they hold: a name or a failure a
+    // service sent may be of any length, and the view's size hints lay the
+    // cell's text out whole.
+    const QVariant shown = cellData(index, role);
+    return shown.isValid() ? QVariant(ShownText::forLine(shown.toString())) : shown;
+}
+
+QVariant ProjectListModel::cellData(const QModelIndex& index, int role) const {
+    const RProject& p = *m_rows.at(index.row());
     switch (index.column()) {
     case name:
         return p.fileName;

@@ -70,6 +70,8 @@ public:
     void recordsChanged(const RecordChange& change);
 
 private:
+    // What a cell shows, and its tip as a role gives it.
+    QVariant cellData(const QModelIndex& index, int role) const;
     void rebuildFrom(const QList<RProject>& source);
     void moveRows(const QList<const RProject*>& next, const QList<int>& newRowOfOld);
     void resort();

@@ -4,6 +4,7 @@
 #include "batch/KitsViewModel.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -113,7 +114,7 @@ void KitsView::fillRow(int row, const RKit& kit) {
                 [this, key](const QString& text) { m_kits.updateKit(key, [&](RKit& k) { k.name = text; }); });
         m_table->setCellWidget(row, nameColumn, padded(name));
     } else {
-        m_table->setCellWidget(row, nameColumn, padded(greyed(kit.name, nullptr)));
+        m_table->setCellWidget(row, nameColumn, padded(greyed(ShownText::forLine(kit.name), nullptr)));
     }
     m_table->setCellWidget(row, descColumn, descriptionCell(kit));
     m_table->setCellWidget(row, inputColumn, padded(inputCell(kit)));
@@ -145,7 +146,7 @@ QWidget* KitsView::descriptionCell(const RKit& kit) {
         if (QWidget* parameter = parameterEditor(kit))
             column->addWidget(parameter);
     } else {
-        column->addWidget(greyed(kit.desc, cell));
+        column->addWidget(greyed(ShownText::forParagraph(kit.desc), cell));
         if (kit.inputParamType != RKitInputParamType::none)
             column->addWidget(greyed(KitParams::shownParameter(kit), cell));
     }
@@ -232,7 +233,7 @@ void KitsView::updateValues(int row, const RKit& kit) {
         name && !name->hasFocus() && name->text() != kit.name)
         name->setText(kit.name);
     if (auto* greyName = nameCell ? nameCell->findChild<QLabel*>() : nullptr)
-        greyName->setText(kit.name);
+        greyName->setText(ShownText::forLine(kit.name));
     QWidget* descCell = m_table->cellWidget(row, descColumn);
     if (auto* desc = descCell ? descCell->findChild<QPlainTextEdit*>() : nullptr;
         desc && !desc->hasFocus() && desc->toPlainText() != kit.desc) {
@@ -249,7 +250,7 @@ void KitsView::updateValues(int row, const RKit& kit) {
     if (!kit.enable && descCell) {
         const QList<QLabel*> labels = descCell->findChildren<QLabel*>();
         if (!labels.isEmpty())
-            labels.first()->setText(kit.desc);
+            labels.first()->setText(ShownText::forParagraph(kit.desc));
         if (labels.size() > 1)
             labels.at(1)->setText(KitParams::shownParameter(kit));
     }

@@ -7,6 +7,7 @@
 #include "editor/TaskEditorViewModel.h"
 #include "shared/MIcons.h"
 #include "shared/ui/MenuBarModifiers.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/ToastParts.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
@@ -204,7 +205,7 @@ QWidget* QuickKitsView::makeRow(const RKit& kit) {
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(8);
     auto* top = new QHBoxLayout;
-    auto* name = new QLabel(kit.name, row);
+    auto* name = new QLabel(ShownText::forLine(kit.name), row);
     name->setObjectName(QStringLiteral("kitName"));
     // Wrapped, so a long name never widens the panel past the inspector.
     name->setWordWrap(true);
@@ -225,7 +226,7 @@ QWidget* QuickKitsView::makeRow(const RKit& kit) {
     top->addWidget(runButton);
     column->addLayout(top);
     if (!kit.desc.isEmpty()) {
-        auto* desc = secondaryText(kit.desc, 0.92, row);
+        auto* desc = secondaryText(ShownText::forParagraph(kit.desc), 0.92, row);
         desc->setObjectName(QStringLiteral("kitDescription"));
         desc->setWordWrap(true);
         column->addWidget(desc);

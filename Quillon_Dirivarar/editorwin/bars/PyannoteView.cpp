@@ -207,7 +207,7 @@ PyannoteView::PyannoteView(AutoWavMonitor& monitor, TaskEditorViewModel& editor,
     m_result->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid rgba(128,128,128,0.35);"
                                            " border-radius: 10px; padding: 10px; }"));
     const auto stored = ObjectStore::object<RTask>(m_editor.task().taskId);
-    m_result->setPlainText(stored ? stored->pyannote : m_editor.task().pyannote);
+    m_resultHeld.setText(*m_result, stored ? stored->pyannote : m_editor.task().pyannote);
     connect(m_result, &QPlainTextEdit::textChanged, this, [this] { writeResultText(); });
     column->addWidget(m_result);
 
@@ -371,7 +371,7 @@ void PyannoteView::speakerCountChosen(qint64 count) {
 }
 
 void PyannoteView::writeResultText() {
-    const QString text = m_result->toPlainText();
+    const QString text = m_resultHeld.text(*m_result);
     ObjectStore::write([&](WriteTxn& txn) {
         txn.setFields<RTask>(m_editor.task().taskId, {WriteTxn::assign(&RTask::pyannote, text)});
     });

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/settings/SettingsKey.h"
+#include "shared/ui/EditedText.h"
 
 #include <QDialog>
 #include <QUrl>
@@ -85,6 +86,9 @@ private:
     QLabel* m_commandFolder = nullptr;
     QLineEdit* m_command = nullptr;
     QPlainTextEdit* m_result = nullptr;
+    // The script's result lines, edited as far as the box lays them out at a
+    // keystroke (an overlong line kept whole after it).
+    EditedText m_resultHeld;
 };
 
 // The popover of the speaker bar holding a PyannoteView, 650 wide, below the

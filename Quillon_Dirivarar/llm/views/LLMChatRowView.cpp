@@ -3,6 +3,7 @@
 
 #include "llm/core/LLMChatViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/ShownText.h"
 #include "shared/ui/UiColors.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -16,8 +17,44 @@
 
 namespace {
 
+// A wrapped label that lays its text out once for each width: a plain
+// label lays a selectable text out again for every height the layouts ask
+// of it, several times at each change of the row's width, which for an
+// answer of a page is most of the time a resize of the chat takes.
+class PageLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    int heightForWidth(int width) const override {
+        if (text() != m_laidOut) {
+            m_heights.clear();
+            m_laidOut = text();
+        }
+        for (const auto& [cachedWidth, height] : m_heights)
+            if (cachedWidth == width)
+                return height;
+        const int height = QLabel::heightForWidth(width);
+        // The widths of the last few layouts (the row's, its minimum's).
+        if (m_heights.size() >= 4)
+            m_heights.removeFirst();
+        m_heights.append({width, height});
+        return height;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        // A new font, style or margin lays the text out anew.
+        m_heights.clear();
+        QLabel::changeEvent(event);
+    }
+
+private:
+    mutable QString m_laidOut;
+    mutable QList<std::pair<int, int>> m_heights;
+};
+
 QLabel* textLabel(const QString& objectName, QWidget* parent) {
-    auto* label = new QLabel(parent);
+    auto* label = new PageLabel(parent);
     label->setObjectName(objectName);
     // Stored texts are shown as they are, never read as markup.
     label->setTextFormat(Qt::PlainText);
@@ -44,9 +81,19 @@ QWidget* busyIndicator(QWidget* parent) {
     return bar;
 }
 
-void setTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text)
-        label->setText(text);
+// A row's texts share a page: the answer gets a page, the message and the
+// failure half a page each and the instructions above them a quarter (two
+// lines of them in their short style). A text of one token repeated millions of
+// times is cut and broken for the label; the stored text and its copy stay
+// whole. Every label of a row is laid out again at each change of its width,
+// so the row's share, not each text's, sets how long that takes.
+constexpr qsizetype kMessageChars = 4000;
+constexpr qsizetype kSystemPromptChars = 2000;
+
+void setTextIfChanged(QLabel* label, const QString& text, qsizetype maxChars = ShownText::pageChars()) {
+    const QString shown = ShownText::forPage(text, maxChars);
+    if (label->text() != shown)
+        label->setText(shown);
 }
 
 } // namespace
@@ -139,14 +186,14 @@ void LLMChatRowView::refresh() {
         const RLLMSysPromptStyle stored = m_vm.channel().sysPromptStyle;
         const QString text =
             stored == RLLMSysPromptStyle::hidden ? QString() : QStringLiteral("> ") + *m_chat.systemPrompt;
-        setTextIfChanged(m_system, text);
+        setTextIfChanged(m_system, text, kSystemPromptChars);
         const int twoLines = 2 * m_system->fontMetrics().lineSpacing();
         m_system->setMaximumHeight(stored == RLLMSysPromptStyle::short_ ? twoLines : QWIDGETSIZE_MAX);
     }
     m_system->setVisible(showSystem);
 
     m_marker->setVisible(m_vm.aiVisibleRChat() && m_vm.aiVisibleRChat()->id == m_chat.id);
-    setTextIfChanged(m_user, m_chat.userContent);
+    setTextIfChanged(m_user, m_chat.userContent, kMessageChars);
 
     const RLLMChatLoadingState state = m_chat.loadingState;
     m_spinner->setVisible(state == RLLMChatLoadingState::loading);
@@ -156,6 +203,6 @@ void LLMChatRowView::refresh() {
         setTextIfChanged(m_answer, *m_chat.aiContent);
     m_answer->setVisible(finished && m_chat.aiContent.has_value());
     if (m_chat.aiError)
-        setTextIfChanged(m_error, *m_chat.aiError);
+        setTextIfChanged(m_error, *m_chat.aiError, kMessageChars);
     m_error->setVisible(finished && m_chat.aiError.has_value());
 }

@@ -12,6 +12,7 @@
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
 #include "shared/ui/CredentialField.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -323,14 +324,15 @@ void LLMConfView::reloadActivated() {
     m_filling = true;
     m_connectPicker->clear();
     for (const RLLMConnect& connect : LLMDBHelper::fetchValidatedConnections())
-        m_connectPicker->addItem(connect.name, connect.connectKey);
+        m_connectPicker->addItem(ShownText::forLine(connect.name), connect.connectKey);
     m_connectPicker->setCurrentIndex(m_connectPicker->findData(m_chat.connectKey()));
     const bool onDevice = m_chat.connect() && m_chat.connect()->proto == RLLMAPIProtocol::apple;
     m_modelPicker->setVisible(!onDevice);
     m_modelPicker->clear();
     m_modelPicker->addItem(QString(), QVariant());
+    // A model's name is the service's: a line's worth shows, the name itself is chosen.
     for (const QString& model : m_chat.connectModels())
-        m_modelPicker->addItem(model, model);
+        m_modelPicker->addItem(ShownText::forLine(model), model);
     m_modelPicker->setCurrentIndex(m_chat.channelModelKey() ? m_modelPicker->findData(*m_chat.channelModelKey()) : 0);
     int temper = -1;
     for (int i = 0; i < m_temperPicker->count(); ++i)

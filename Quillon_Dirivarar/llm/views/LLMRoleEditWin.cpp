@@ -11,6 +11,7 @@
 #include "settings/SettingsKeys_LLM.h"
 #include "shared/LogMan.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -317,8 +318,9 @@ QPlainTextEdit* LLMRoleEditView::templateEditor() const {
 void LLMRoleEditView::refreshFromRole() {
     const RLLMRole& role = m_window.role();
     m_filling = true;
-    if (m_name->text() != role.name)
-        m_name->setText(role.name);
+    // A role file's name may be of any length: the field edits a line's worth.
+    if (const QString shown = ShownText::forLine(role.name); m_name->text() != shown)
+        m_name->setText(shown);
     m_enabled->setChecked(role.quickAccess);
     m_source->setCurrentIndex(m_source->findData(int(storedCode(role.rule))));
     m_source->setEnabled(role.templateLock && !role.fullLock);
@@ -460,7 +462,7 @@ LLMRoleEditWin::LLMRoleEditWin(const LLMRoleEditServices& services, const RLLMRo
     setAttribute(Qt::WA_DeleteOnClose);
     m_model = std::make_unique<LLMEditWinViewModel>(services.global, services.makeEditor, role, project);
     // Title and frame name stay those of the opening, whatever the role is renamed to.
-    setWindowTitle(role.name);
+    setWindowTitle(ShownText::forLine(role.name));
     m_frameName = frameName(role.name);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

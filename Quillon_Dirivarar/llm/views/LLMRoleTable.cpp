@@ -4,6 +4,7 @@
 #include "llm/core/LLMConfViewModel.h"
 #include "platform/bundle/Bundle.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -90,12 +91,12 @@ public:
         if (itemRole == Qt::DecorationRole && index.column() == nameColumn && role.fullLock)
             return lockIcon();
         if (itemRole == Qt::ToolTipRole && index.column() == nameColumn && !role.memo.isEmpty())
-            return role.memo;
+            return ShownText::forParagraph(role.memo);
         if (itemRole != Qt::DisplayRole)
             return {};
         switch (index.column()) {
         case nameColumn:
-            return role.name;
+            return ShownText::forLine(role.name);
         case sourceColumn:
             return LLMRoleLabels::ruleSymbol(role.rule) + u' ' + LLMRoleLabels::ruleLabel(role.rule);
         case resultColumn:

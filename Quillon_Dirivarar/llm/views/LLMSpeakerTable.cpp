@@ -149,8 +149,8 @@ QMenu* LLMSpeakerTable::makeContextMenu(QWidget* parent) {
     QMenu* roles = menu->addMenu(QStringLiteral("💬 LLM"));
     roles->setToolTipsVisible(true);
     for (const RLLMRole& role : offeredRoles()) {
-        QAction* action = roles->addAction(role.name);
-        action->setToolTip(role.memo);
+        QAction* action = roles->addAction(ShownText::forLine(role.name));
+        action->setToolTip(ShownText::forParagraph(role.memo));
         const QString key = role.roleKey;
         connect(action, &QAction::triggered, this, [this, key] {
             if (const auto stored = ObjectStore::object<RLLMRole>(key))

@@ -9,6 +9,7 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_LLM.h"
 #include "shared/StoreFailure.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
@@ -69,19 +70,19 @@ LLMRecordTextEdit::LLMRecordTextEdit(Read read, Write write, QWidget* parent)
     refresh();
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_filling && m_write)
-            m_write(toPlainText());
+            m_write(m_held.text(*this));
     });
 }
 
 void LLMRecordTextEdit::refresh() {
     const QString stored = m_read ? m_read() : QString();
-    if (stored == toPlainText())
+    if (stored == m_held.text(*this))
         return;
     const int at = textCursor().position();
     m_filling = true;
-    setPlainText(stored);
+    m_held.setText(*this, stored);
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::min(at, int(stored.size())));
+    cursor.setPosition(std::min(at, int(EditedText::heldLength(*this))));
     setTextCursor(cursor);
     m_filling = false;
 }
@@ -280,7 +281,7 @@ void LLMTestView::reloadPicker() {
     m_filling = true;
     m_picker->clear();
     for (const RProject& project : m_window.last3projects())
-        m_picker->addItem(QFileInfo(project.fileName).completeBaseName(), project.projectId);
+        m_picker->addItem(ShownText::forLine(QFileInfo(project.fileName).completeBaseName()), project.projectId);
     const auto& chosen = m_window.selectedProject();
     m_picker->setCurrentIndex(chosen ? m_picker->findData(chosen->projectId) : -1);
     m_filling = false;

@@ -3,6 +3,7 @@
 
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "shared/ui/EditedText.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -24,7 +25,9 @@ class TaskEditorViewModel;
 
 // A text editor over one text field of a record: every change is written at
 // once, and a change stored elsewhere (a role's result) shows while the
-// editor is not being typed into.
+// editor is not being typed into. An overlong text (a role's answer of one
+// repeated token) is edited as far as the box lays it out at a keystroke, the
+// rest kept whole and written back after it.
 class LLMRecordTextEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -36,6 +39,7 @@ public:
 private:
     Read m_read;
     Write m_write;
+    EditedText m_held;
     bool m_filling = false;
 };
 

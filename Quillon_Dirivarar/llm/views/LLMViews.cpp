@@ -12,6 +12,7 @@
 #include "shared/OutputTarget.h"
 #include "shared/StoreFailure.h"
 #include "shared/WindowFrameAutosave.h"
+#include "shared/ui/ShownText.h"
 #include "shell/ShareManager.h"
 #include "texts/Texts.h"
 #include "velkkit/FileWrite.h"
@@ -121,7 +122,8 @@ TextWindow::TextWindow(const QString& text, const std::optional<QString>& projec
     QAction* save = bar->addAction(Texts::textSaveToFile(), this, &TextWindow::saveToFile);
     save->setObjectName(QStringLiteral("saveAction"));
     column->addWidget(bar);
-    m_editor = new QPlainTextEdit(text, this);
+    m_editor = new QPlainTextEdit(this);
+    m_held.setText(*m_editor, text);
     m_editor->setMinimumSize(400, 300);
     const auto applyFont = [this] {
         QFont font = m_editor->font();
@@ -143,11 +145,11 @@ QString TextWindow::frameName() {
 }
 
 QString TextWindow::text() const {
-    return m_editor->toPlainText();
+    return m_held.text(*m_editor);
 }
 
 void TextWindow::setText(const QString& text) {
-    m_editor->setPlainText(text);
+    m_held.setText(*m_editor, text);
 }
 
 void TextWindow::appendToMemo() {
@@ -302,7 +304,7 @@ void QuickLLMView::reloadRoles() {
         rowColumn->setSpacing(8);
         auto* title = new QHBoxLayout;
         // A long name takes more lines rather than running under the buttons.
-        auto* name = new QLabel(role.name, row);
+        auto* name = new QLabel(ShownText::forLine(role.name), row);
         name->setWordWrap(true);
         name->setMinimumWidth(0);
         QSizePolicy namePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -343,7 +345,7 @@ void QuickLLMView::reloadRoles() {
             });
             rowColumn->addWidget(prompt);
         } else if (!role.memo.isEmpty()) {
-            auto* memo = new QLabel(role.memo, row);
+            auto* memo = new QLabel(ShownText::forParagraph(role.memo), row);
             memo->setWordWrap(true);
             memo->setEnabled(false);
             rowColumn->addWidget(memo);

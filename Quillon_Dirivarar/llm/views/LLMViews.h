@@ -3,6 +3,7 @@
 
 #include "data/LLMRTables.h"
 #include "data/RTask.h"
+#include "shared/ui/EditedText.h"
 
 #include <QPointer>
 #include <QString>
@@ -67,6 +68,9 @@ protected:
 private:
     std::optional<QString> m_projectId;
     QPlainTextEdit* m_editor = nullptr;
+    // An overlong answer (one token repeated by a stuck model) is edited as
+    // far as the box lays it out at a keystroke; copied, appended and saved whole.
+    EditedText m_held;
 };
 TextWindow* showTextWindow(const QString& text, const std::optional<QString>& projectId);
 

@@ -7,6 +7,7 @@
 
 #include "shared/MIcons.h"
 #include "shared/Utility.h"
+#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
@@ -358,7 +359,9 @@ void FilePreviewWin::showText(const QString& path) {
     const QString text = decodedText(data);
     // Wrapping one very long line takes the layout minutes; such text scrolls sideways.
     m_text->setLineWrapMode(hasLineLongerThan(text, kWrapLimit) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    m_text->setPlainText(text);
+    // A line too long to lay out in time is shown up to there, with an
+    // ellipsis: the file itself is not read for anything else here.
+    m_text->setPlainText(ShownText::head(text, ShownText::editableLength(text)));
     column->addWidget(m_text, 1);
 }
 

@@ -25,7 +25,7 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     layout->addWidget(m_edit, 1);
     layout->addSpacing(8);
     layout->addWidget(m_notice);
-    m_edit->setPlainText(m_vm->textMemo());
+    m_held.setText(*m_edit, m_vm->textMemo());
     m_edit->setAccessibleName(MText::sysMemo());
     m_edit->setStyleSheet(
         QStringLiteral("QPlainTextEdit { border: 1px solid rgba(128,128,128,0.25); border-radius: 10px; "
@@ -37,7 +37,7 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
     m_notice->setEnabled(false);
     m_edit->installEventFilter(this);
 
-    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_vm->setTextMemo(m_edit->toPlainText()); });
+    connect(m_edit, &QPlainTextEdit::textChanged, this, [this] { m_vm->setTextMemo(m_held.text(*m_edit)); });
     connect(m_vm, &ProjectMemoEditorViewModel::showSavedChanged, this,
             [this] { m_notice->setText(m_vm->showSaved() ? Texts::textMemoAutoSaved() : QString()); });
     // A memo written elsewhere (an LLM role, say) shows in the open box, and
@@ -46,14 +46,8 @@ ProjectMemoEditorView::ProjectMemoEditorView(const QString& projectId, QWidget* 
         if (!change.modifications.contains(m_vm->projectId()))
             return;
         const auto p = ObjectStore::object<RProject>(m_vm->projectId());
-        if (!p || p->memo == m_edit->toPlainText() || p->memo == m_vm->textMemo())
-            return;
-        // One edit of the box's own: its Undo brings back what it showed.
-        QTextCursor all(m_edit->document());
-        all.beginEditBlock();
-        all.select(QTextCursor::Document);
-        all.insertText(p->memo);
-        all.endEditBlock();
+        if (p && p->memo != m_held.text(*m_edit) && p->memo != m_vm->textMemo())
+            m_held.replaceText(*m_edit, p->memo);
     });
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "shared/ui/EditedText.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,7 +13,9 @@ class QPlainTextEdit;
 
 // A project's memo in a text box, saved by itself (see the view model); a
 // short notice under the box tells each save. A memo changed elsewhere while
-// the box is open replaces its text as one edit the box's Undo takes back.
+// the box is open replaces its text as one edit the box's Undo takes back. An
+// overlong memo is edited as far as the box lays it out at a keystroke; the
+// rest stays whole after it.
 class ProjectMemoEditorView : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +39,7 @@ protected:
 private:
     ProjectMemoEditorViewModel* m_vm;
     QPlainTextEdit* m_edit;
+    EditedText m_held;
     QLabel* m_notice;
     std::function<void(bool redo)> m_historyStep;
 };

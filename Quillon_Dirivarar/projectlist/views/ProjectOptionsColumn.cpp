@@ -10,6 +10,7 @@
 #include "projectlist/views/ProjectMemoEditorView.h"
 #include "shared/MIcons.h"
 #include "shared/ui/ConfigurationSection.h"
+#include "shared/ui/ShownText.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
@@ -312,7 +313,8 @@ void ProjectOptionsColumn::refreshProject() {
     const auto p = ObjectStore::object<RProject>(m_projectId);
     if (!p)
         return;
-    m_name->setText(editableProjectName(*p));
+    // A name of any length (a web page's title) shows as a line's worth.
+    m_name->setText(ShownText::forLine(editableProjectName(*p)));
     std::optional<RTask> task;
     m_taskId = p->latestTask.key<RTask>().value_or(QString());
     if (!m_taskId.isEmpty())
@@ -348,7 +350,10 @@ void ProjectOptionsColumn::beginNameEdit() {
     const auto p = ObjectStore::object<RProject>(m_projectId);
     if (!p)
         return;
-    m_nameEdit->setPlainText(editableProjectName(*p));
+    // The field edits a line's worth of a name of any length; the name is
+    // stored again only when the person changed what the field showed.
+    m_nameShown = ShownText::forLine(editableProjectName(*p));
+    m_nameEdit->setPlainText(m_nameShown);
     m_name->hide();
     m_nameEdit->show();
     m_save->show();
@@ -357,7 +362,8 @@ void ProjectOptionsColumn::beginNameEdit() {
 }
 
 void ProjectOptionsColumn::saveName() {
-    storeProjectName(m_projectId, m_nameEdit->toPlainText());
+    if (m_nameEdit->toPlainText() != m_nameShown)
+        storeProjectName(m_projectId, m_nameEdit->toPlainText());
     m_nameEdit->hide();
     m_save->hide();
     m_name->show();

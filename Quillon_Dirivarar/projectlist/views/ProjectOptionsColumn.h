@@ -68,6 +68,8 @@ private:
     QWidget* m_one = nullptr;
     QLabel* m_name = nullptr;
     QPlainTextEdit* m_nameEdit = nullptr;
+    // What the name field was given of the name.
+    QString m_nameShown;
     QPushButton* m_save = nullptr;
     QPushButton* m_start = nullptr;
     QPushButton* m_stop = nullptr;

@@ -6,6 +6,7 @@
 #include "projectlist/ProjectListModel.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ShownText.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -91,7 +92,7 @@ QSize ProjectRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
         for (const ModelCellPiece& piece : listModel(index)->modelCell(index.row())) {
             switch (piece.kind) {
             case ModelCellPiece::Kind::text:
-                width += option.fontMetrics.horizontalAdvance(piece.text) + 6;
+                width += option.fontMetrics.horizontalAdvance(ShownText::forLine(piece.text)) + 6;
                 break;
             case ModelCellPiece::Kind::mark: {
                 const int h = piece.small ? 10 : 12;
@@ -99,7 +100,7 @@ QSize ProjectRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
                 break;
             }
             case ModelCellPiece::Kind::wrap:
-                width += 20 + smallMetrics.horizontalAdvance(piece.text) + 6;
+                width += 20 + smallMetrics.horizontalAdvance(ShownText::forLine(piece.text)) + 6;
                 break;
             }
         }
@@ -147,7 +148,7 @@ void ProjectRowDelegate::paintName(QPainter* painter, const QStyleOptionViewItem
     painter->setPen(textColour(option, dim));
     const QRect textRect = r.adjusted(h + 6, 0, 0, 0);
     painter->drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                      option.fontMetrics.elidedText(p.fileName, Qt::ElideMiddle, textRect.width()));
+                      option.fontMetrics.elidedText(ShownText::forLine(p.fileName), Qt::ElideMiddle, textRect.width()));
 }
 
 void ProjectRowDelegate::paintCreated(QPainter* painter, const QStyleOptionViewItem& option,
@@ -212,7 +213,8 @@ void ProjectRowDelegate::paintModel(QPainter* painter, const QStyleOptionViewIte
             break;
         switch (piece.kind) {
         case ModelCellPiece::Kind::text: {
-            const QString text = option.fontMetrics.elidedText(piece.text, Qt::ElideRight, r.right() - x);
+            const QString text =
+                option.fontMetrics.elidedText(ShownText::forLine(piece.text), Qt::ElideRight, r.right() - x);
             painter->setFont(option.font);
             painter->setPen(piece.tertiary ? tertiary : textColour(option, false));
             const int width = option.fontMetrics.horizontalAdvance(text);
@@ -289,7 +291,7 @@ QList<QPair<QRect, QString>> layoutPieces(const QStyleOptionViewItem& option, co
                 break;
             }
             const QFontMetrics& fm = piece.mono ? monoMetrics : option.fontMetrics;
-            const QString text = fm.elidedText(piece.text, Qt::ElideRight, r.right() - x);
+            const QString text = fm.elidedText(ShownText::forLine(piece.text), Qt::ElideRight, r.right() - x);
             const int width = fm.horizontalAdvance(text);
             out.append({QRect(x, r.top(), width, r.height()), text});
             x += width + 6;

@@ -14,6 +14,10 @@ class EditedText {
 public:
     // Fills the box with the part of the text it edits.
     void setText(QPlainTextEdit& box, const QString& text);
+    // The same as one edit of the box's own, which its Undo takes back, where
+    // the box holds the whole of both texts; else as setText (an Undo of the
+    // part the box holds would join it to the other text's rest).
+    void replaceText(QPlainTextEdit& box, const QString& text);
     // What the box holds, then the rest.
     QString text(const QPlainTextEdit& box) const;
     // The length of what the box holds.

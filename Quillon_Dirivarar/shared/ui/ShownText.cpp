@@ -17,6 +17,16 @@ constexpr qsizetype kParagraphChars = 4000;
 constexpr qsizetype kParagraphLines = 40;
 // A line that a text field lays out again at a keystroke in a few milliseconds.
 constexpr qsizetype kFieldLineChars = 20000;
+// A long answer of a model in a label, which is laid out again at every
+// change of its width and for its size hints.
+constexpr qsizetype kPageChars = 8000;
+// Narrower than a page's line in its widest characters.
+constexpr qsizetype kRunChars = 100;
+constexpr QChar kZeroWidthSpace = QChar(0x200B);
+
+bool breaksARun(QChar c) {
+    return c.isSpace() || c == kZeroWidthSpace;
+}
 
 } // namespace
 
@@ -41,6 +51,43 @@ QString forLine(const QString& text) {
 
 QString forParagraph(const QString& text) {
     return head(text, kParagraphChars, kParagraphLines);
+}
+
+QString forPage(const QString& text) {
+    return forPage(text, kPageChars);
+}
+
+QString forPage(const QString& text, qsizetype maxChars) {
+    const QString shown = head(text, maxChars);
+    qsizetype run = 0;
+    qsizetype longest = 0;
+    for (const QChar c : shown) {
+        run = breaksARun(c) ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    if (longest <= kRunChars)
+        return shown;
+    QString out;
+    out.reserve(shown.size() + shown.size() / kRunChars + 1);
+    run = 0;
+    for (const QChar c : shown) {
+        // Never between the two halves of a character.
+        if (run >= kRunChars && !breaksARun(c) && !c.isLowSurrogate()) {
+            out += kZeroWidthSpace;
+            run = 0;
+        }
+        out += c;
+        run = breaksARun(c) ? 0 : run + 1;
+    }
+    return out;
+}
+
+qsizetype pageChars() {
+    return kPageChars;
+}
+
+qsizetype pageRunChars() {
+    return kRunChars;
 }
 
 qsizetype editableLength(const QString& text) {

@@ -37,6 +37,20 @@ QString forLine(const QString& text);
 // entry): a few lines' worth.
 QString forParagraph(const QString& text);
 
+// A text shown as a page of its own (a chat's answer, a role's answer in a
+// label): up to eight thousand characters (a long answer of a model), and a
+// run of characters without a place to break (a model repeating one token)
+// given one every hundred characters, a zero-width space, so that wrapping it
+// costs time in proportion to its length and not to its square. For a
+// read-only view: the breaks are in what is shown only.
+QString forPage(const QString& text);
+// The same up to maxChars characters (a page shared by several texts).
+QString forPage(const QString& text, qsizetype maxChars);
+// The most characters forPage hands on, its ellipsis and breaks left aside.
+qsizetype pageChars();
+// The longest run without a place to break that forPage hands on.
+qsizetype pageRunChars();
+
 // How much of a text a text field edits: a field lays out a whole line
 // (paragraph) again at every keystroke, so the text up to where a line grows
 // beyond twenty thousand characters, all of a usual text. The rest is kept

@@ -425,6 +425,24 @@ TEST_F(LLMChatViewsTest, RowShowsItsRecordsStatesAndPromptStyles) {
     EXPECT_EQ(a->answerLabel()->text(), QStringLiteral("new answer"));
     a->errorLabel()->actions().first()->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the error"));
+
+    // The answer's height follows its text and its font, at the width the
+    // row gives it, as the label keeps the heights it laid out.
+    QLabel* answer = a->answerLabel();
+    const int width = answer->width();
+    const int oneLine = answer->heightForWidth(width);
+    LLMDBHelper::modifyChat(both.id, [](RLLMChat& r) { r.aiContent = QStringLiteral("a line\n").repeated(12); });
+    QApplication::processEvents();
+    EXPECT_GT(answer->heightForWidth(width), 6 * oneLine);
+    EXPECT_TRUE(spinUntil([&] { return answer->height() > 6 * oneLine; }));
+    const int twelveLines = answer->heightForWidth(width);
+    QFont larger = answer->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    answer->setFont(larger);
+    EXPECT_GT(answer->heightForWidth(width), twelveLines * 3 / 2);
+    LLMDBHelper::modifyChat(both.id, [](RLLMChat& r) { r.aiContent = QStringLiteral("short again"); });
+    QApplication::processEvents();
+    EXPECT_LT(answer->heightForWidth(width), twelveLines / 4);
 }
 
 TEST_F(LLMChatViewsTest, WindowClosesOnTheCloseMarkOnly) {

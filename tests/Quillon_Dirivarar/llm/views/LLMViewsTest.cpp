@@ -3,17 +3,27 @@
 // stubs: the connection table's test buttons and the activated section's
 // writes to the common channel; the result window's append.
 #include "../core/LLMFixture.h"
+#include "Quillon_Dirivarar/shared/ui/LaidOutText.h"
 
+#include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMConfViewModel.h"
+#include "llm/views/LLMChatViews.h"
+#include "llm/views/LLMGlobalLogView.h"
+#include "llm/views/LLMTestView.h"
 #include "llm/views/LLMViews.h"
+#include "shared/ui/ShownText.h"
 #include "velkkit/MText.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTcpServer>
+#include <QTimer>
 
 namespace {
 
@@ -144,6 +154,71 @@ TEST_F(LLMViewsTest, ResultWindowAppendsToTheMemoAndCloses) {
     auto* alone = new TextWindow("x", std::nullopt);
     EXPECT_FALSE(alone->findChild<QAction*>("appendAction"));
     delete alone;
+}
+
+// An answer of one character two million times (a model stuck on one token)
+// in every LLM view that shows outside text: the memo box, a role's result
+// window, a chat's row and the logs lay out a bounded part of it, the event
+// loop answers, and the stored texts stay whole: the memo is not written back
+// cut, the result window copies, appends and saves the whole answer.
+TEST_F(LLMViewsTest, AnAnswerOfOneRepeatedTokenIsLaidOutInPartAndKeptWhole) {
+    const QString stuck(2'000'000, u'x');
+    RProject project;
+    project.projectId = "stuck";
+    project.memo = stuck;
+    ObjectStore::write([&](WriteTxn& t) { t.add(project); });
+    RLLMChat chat;
+    chat.id = 1;
+    chat.channel = Link<RLLMChannel>::to(global->commonChannel());
+    chat.createTime = QDateTime::currentDateTime();
+    chat.userContent = stuck;
+    chat.aiContent = stuck;
+    chat.aiError = stuck;
+    chat.systemPrompt = stuck;
+    chat.loadingState = RLLMChatLoadingState::finish;
+    ObjectStore::write([&](WriteTxn& t) { t.put(chat); });
+    global->appendLog(stuck);
+
+    shown();
+    LLMChatViewModel chatModel(global->commonChannel(), services());
+    struct Shown {
+        const char* what;
+        std::unique_ptr<QWidget> view;
+    };
+    Shown views[] = {
+        {"memo box", std::make_unique<LLMProjectMemoView>(QStringLiteral("stuck"))},
+        {"result window", std::make_unique<TextWindow>(stuck, QStringLiteral("stuck"))},
+        {"chat", std::make_unique<LLMChatContainerView>(chatModel, *conf, [] {})},
+        {"logs", std::make_unique<LLMGlobalLogView>(*global, false)},
+    };
+    for (Shown& shownView : views) {
+        shownView.view->resize(500, 400);
+        shownView.view->show();
+        bool answered = false;
+        QTimer::singleShot(0, [&] { answered = true; });
+        EXPECT_TRUE(spinUntil([&] { return answered; })) << shownView.what;
+        EXPECT_TRUE(LaidOutText::allBounded(shownView.view.get())) << shownView.what;
+    }
+    // The chat's row shows the answer, cut, with its ellipsis.
+    const auto rows = static_cast<LLMChatContainerView*>(views[2].view.get())->list()->rowViews();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first()->answerLabel()->text().endsWith(ShownText::kEllipsis));
+
+    auto* result = static_cast<TextWindow*>(views[1].view.get());
+    EXPECT_EQ(result->text(), stuck);
+    const QString path = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                             .filePath(QStringLiteral("stuck answer.txt"));
+    ASSERT_TRUE(result->saveTo(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.size(), stuck.size());
+    saved.close();
+    saved.remove();
+    EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("stuck"))->memo, stuck);
+    views[1].view.release()->setAttribute(Qt::WA_DeleteOnClose, false);
+    result->appendToMemo();
+    EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("stuck"))->memo, stuck + u'\n' + stuck);
+    delete result;
 }
 
 } // namespace

@@ -66,4 +66,35 @@ TEST(ShownTextTest, AFieldEditsUpToTheFirstOverlongLine) {
     EXPECT_FALSE(smiles.at(cut - 1).isHighSurrogate());
 }
 
+// A page shows a usual answer as it is; one token repeated is cut, and its
+// run is broken for the layout only by zero-width spaces, never inside a
+// character of two code units.
+TEST(ShownTextTest, APageCutsAndBreaksARunWithoutPlacesToBreak) {
+    const QString usual = QStringLiteral("An answer of a few words.\nAnd a second line.");
+    EXPECT_EQ(ShownText::forPage(usual), usual);
+    const QString word(ShownText::pageRunChars(), u'x');
+    EXPECT_EQ(ShownText::forPage(word + u' ' + word), word + u' ' + word);
+
+    const QString stuck(2'000'000, u'x');
+    const QString shown = ShownText::forPage(stuck);
+    EXPECT_TRUE(shown.endsWith(kEllipsis));
+    QString withoutBreaks = shown;
+    withoutBreaks.remove(QChar(0x200B));
+    EXPECT_EQ(withoutBreaks, stuck.left(ShownText::pageChars()) + kEllipsis);
+    for (const QString& run : shown.split(QChar(0x200B)))
+        EXPECT_LE(run.size(), ShownText::pageRunChars() + 1);
+    // A share of a page is cut where it is given, and broken as a page.
+    QString share = ShownText::forPage(stuck, 1000);
+    // (the ellipsis after the last run counts with it)
+    EXPECT_EQ(share.count(QChar(0x200B)), 1000 / ShownText::pageRunChars());
+    share.remove(QChar(0x200B));
+    EXPECT_EQ(share, stuck.left(1000) + kEllipsis);
+
+    const QString smiles = kSmile.repeated(ShownText::pageRunChars());
+    for (const QString& run : ShownText::forPage(smiles).split(QChar(0x200B))) {
+        EXPECT_FALSE(run.front().isLowSurrogate());
+        EXPECT_FALSE(run.back().isHighSurrogate());
+    }
+}
+
 } // namespace
