@@ -243,10 +243,10 @@ CancelRequest GptTranslator::requestOpenAI(const QString& instruction, const QSt
         *live = false;
         if (!outcome) {
             const OpenAIFailure& failure = outcome.error();
-            // A refused token is the same for every row.
+            // A refused token, or a server that is not there, is the same for every row.
             const bool refused = failure.isAPIError() && failure.apiErrorResponse()->error.code &&
                                  (failure.apiErrorResponse()->error.code->contains(QLatin1String("invalid_api_key")));
-            return reply(TranslateFailure{gptText(failure.localizedDescription()), refused});
+            return reply(TranslateFailure{gptText(failure.localizedDescription()), refused || failure.unreachable()});
         }
         const ChatResult& result = outcome.value();
         if (result.choices.empty())

@@ -27,6 +27,10 @@ struct Reply {
     // Why the reply came to nothing (refused, timed out, cut off, too large,
     // sent on to another address); empty when it came whole.
     QString transportError;
+    // No server listens at the address (refused, unknown name): every
+    // request of the run would fail alike, so the failure a parser makes of
+    // it is the same for every text.
+    bool unreachable = false;
 };
 using Handler = std::function<void(const Reply&)>;
 // Reads a reply into the engine's outcome; runs on a worker thread, so it
@@ -42,7 +46,8 @@ using Parser = std::function<TranslateOutcome(const Reply&)>;
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Handler handler);
 // The same, the reply read by parse off the main thread and its outcome
-// handed to reply on the main thread.
+// handed to reply on the main thread; a failure of an unreachable server is
+// handed on as the same for every text.
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Parser parse, TranslateReply reply);
 

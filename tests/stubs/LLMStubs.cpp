@@ -57,6 +57,8 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
         if (model == QLatin1String("fail-401") ||
             (!expectedKey.isEmpty() && request.header("Authorization") != "Bearer " + expectedKey.toUtf8()))
             return openAIError(401, QStringLiteral("Incorrect API key provided."), QStringLiteral("invalid_api_key"));
+        if (model == QLatin1String("fail-503"))
+            return openAIError(503, QStringLiteral("The server is overloaded."), {});
         if (model == QLatin1String("no-choices"))
             return LoopbackHttpServer::json(
                 QJsonDocument(QJsonObject{{QStringLiteral("id"), QStringLiteral("chatcmpl-0")},

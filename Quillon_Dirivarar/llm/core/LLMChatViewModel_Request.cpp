@@ -15,6 +15,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 // Stores the failure text of an exchange; a chat gone meanwhile is left alone.
@@ -173,8 +175,8 @@ void LLMChatViewModel::sendOpenAI(ServiceCallFrom from, qint64 chatId, const Rep
     QPointer<LLMChatViewModel> self(this);
     QPointer<LLMGlobalVM> globalGuard(&global);
     std::shared_ptr<OpenAI> client = m_openAI;
-    const OpenAICancel end = client->chats(query, [self, globalGuard, client, from, chatId, handler, retryOn,
-                                                   retryMax](const OpenAIResult<ChatResult>& outcome) {
+    const auto answered = [self, globalGuard, client, from, chatId, handler, retryOn,
+                           retryMax](const OpenAIResult<ChatResult>& outcome) {
         if (globalGuard && globalGuard->isLogEnable())
             globalGuard->logResponse(outcome);
         if (!self)
@@ -183,7 +185,11 @@ void LLMChatViewModel::sendOpenAI(ServiceCallFrom from, qint64 chatId, const Rep
             if (self)
                 self->handleOpenAIOutcome(from, chatId, handler, outcome, retryOn, retryMax);
         });
-    });
+    };
+    // With retrying on, the retry below is the request's only one (the
+    // session hands on a reply that asks to wait, and the wait is kept
+    // here); with it off, the session's one wait is the policy's.
+    const OpenAICancel end = retryOn ? client->chatsRetriedByCaller(query, answered) : client->chats(query, answered);
     m_inFlight.insert(chatId, {end, handler});
 }
 
@@ -193,11 +199,15 @@ void LLMChatViewModel::handleOpenAIOutcome(ServiceCallFrom from, qint64 chatId, 
         const QString text = outcome.error().localizedDescription();
         storeError(chatId, text);
         const auto chat = LLMDBHelper::chat(chatId);
-        if (retryOn && chat && chat->aiRetry < retryMax) {
+        // Asked again only as the request policy allows (a 4xx other than
+        // 408 and 429, a refused redirect, a reply too large or a server
+        // that is not there never), and never sooner than the reply asked.
+        const std::optional<double> policyWait = outcome.error().retryWait();
+        if (retryOn && policyWait && chat && chat->aiRetry < retryMax) {
             if (auto marked = LLMDBHelper::modifyChat(chatId, [](RLLMChat& c) { c.markRetry(); }))
                 refreshRow(*marked);
             emit changed();
-            const double delay = SettingsStore::read(SettingsKey::llm_auto_retry_delay);
+            const double delay = std::max<double>(SettingsStore::read(SettingsKey::llm_auto_retry_delay), *policyWait);
             QPointer<LLMChatViewModel> self(this);
             m_services.clock.after(delay, this, [self, from, chatId, handler] {
                 if (self)
