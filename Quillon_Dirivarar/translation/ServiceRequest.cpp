@@ -47,23 +47,20 @@ CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, cons
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Parser parse, TranslateReply reply) {
     auto ended = std::make_shared<std::atomic<bool>>(false);
-    CancelRequest cancel =
-        send(network, std::move(request), verb, body, timeoutMs,
-             [parse = std::move(parse), reply = std::move(reply), ended](const Reply& answer) {
-                 // Read off the main thread, so a large or slow reply never holds the window.
-                 QThreadPool::globalInstance()->start([parse, reply, ended, answer] {
-                     TranslateOutcome outcome = parse(answer);
-                     if (auto* failure = std::get_if<TranslateFailure>(&outcome); failure && answer.unreachable)
-                         failure->configuration = true;
-                     QMetaObject::invokeMethod(
-                         QCoreApplication::instance(),
-                         [reply, ended, outcome = std::move(outcome)] {
-                             if (!ended->load())
-                                 reply(outcome);
-                         },
-                         Qt::QueuedConnection);
-                 });
-             });
+    CancelRequest cancel = send(network, std::move(request), verb, body, timeoutMs,
+                                [parse = std::move(parse), reply = std::move(reply), ended](const Reply& answer) {
+                                    // Read off the main thread, so a large or slow reply never holds the window.
+                                    QThreadPool::globalInstance()->start([parse, reply, ended, answer] {
+                                        TranslateOutcome outcome = judged(answer, parse(answer));
+                                        QMetaObject::invokeMethod(
+                                            QCoreApplication::instance(),
+                                            [reply, ended, outcome = std::move(outcome)] {
+                                                if (!ended->load())
+                                                    reply(outcome);
+                                            },
+                                            Qt::QueuedConnection);
+                                    });
+                                });
     return [cancel = std::move(cancel), ended] {
         ended->store(true);
         cancel();
@@ -102,6 +99,12 @@ TranslateFailure configurationFailure(const QString& message) {
 
 TranslateFailure failure(const QString& message) {
     return TranslateFailure{message, false};
+}
+
+TranslateOutcome judged(const Reply& reply, TranslateOutcome outcome) {
+    if (auto* failed = std::get_if<TranslateFailure>(&outcome); failed && reply.unreachable)
+        failed->configuration = true;
+    return outcome;
 }
 
 QString replyProblem(const Reply& reply) {
