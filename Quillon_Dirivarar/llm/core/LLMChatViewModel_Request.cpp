@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/ServiceAnswers.h"
 #include "llm/core/LLMAIHelper.h"
 #include "llm/core/LLMChatApple.h"
 #include "llm/core/LLMChatContext.h"
@@ -35,6 +36,21 @@ bool sameConfiguration(const OpenAI::Configuration& a, const OpenAI::Configurati
 
 } // namespace
 
+void LLMChatViewModel::keepRefusedAnswerTail(const QPointer<LLMChatViewModel>& model, qint64 chatId) {
+    std::optional<RLLMChat> kept;
+    try {
+        kept = LLMDBHelper::modifyChat(chatId, [](RLLMChat& chat) {
+            const QString& whole = chat.aiContent.value_or(QString());
+            if (whole.size() > kRefusedAnswerTailChars)
+                chat.aiContent = QChar(0x2026) + whole.right(kRefusedAnswerTailChars);
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("shortening a refused answer failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (model && kept)
+        model->refreshRow(*kept);
+}
+
 void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool keepSending,
                                    std::function<void()> completion, std::optional<LLMRoleTarget> target) {
     QPointer<LLMChatViewModel> self(this);
@@ -64,6 +80,11 @@ void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool kee
             completion();
         if (self && target && self->m_services.applyRoleResult)
             self->m_services.applyRoleResult(*target, chat ? finished.value_or(*chat) : chat, error);
+        // Judged whole by the row, an answer it refused is kept only as its tail.
+        const std::optional<RLLMChat> answered = chat ? finished.value_or(*chat) : chat;
+        if (target && target->row && answered && answered->aiContent &&
+            ServiceAnswers::answerProblem(target->row->text, *answered->aiContent))
+            keepRefusedAnswerTail(self, chatId);
     };
     dispatch(from, chatId, handler);
 }
