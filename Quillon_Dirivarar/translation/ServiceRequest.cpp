@@ -103,7 +103,7 @@ TranslateFailure failure(const QString& message) {
 
 TranslateOutcome judged(const Reply& reply, TranslateOutcome outcome) {
     if (auto* failed = std::get_if<TranslateFailure>(&outcome); failed && reply.unreachable)
-        failed->configuration = true;
+        failed->unreachable = true;
     return outcome;
 }
 

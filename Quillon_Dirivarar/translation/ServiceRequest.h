@@ -67,8 +67,8 @@ std::optional<QUrl> webAddress(const QString& text);
 // cannot be used): a run says it once.
 TranslateFailure configurationFailure(const QString& message);
 TranslateFailure failure(const QString& message);
-// What a parser made of the reply, a failure of an unreachable server made
-// the same for every text: a run then asks no more and says it once.
+// What a parser made of the reply, a failure of an unreachable server marked
+// so: a run then asks no more and says it once.
 TranslateOutcome judged(const Reply& reply, TranslateOutcome outcome);
 
 // What the reply is when it is not what was asked: the transport's reason,

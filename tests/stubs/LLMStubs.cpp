@@ -93,6 +93,13 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
     };
 }
 
+LoopbackHttpServer::Reply openAIRefusal(int status, const QString& message, const QByteArray& retryAfter) {
+    LoopbackHttpServer::Reply reply = openAIError(status, message, {});
+    if (!retryAfter.isEmpty())
+        reply.headers.append(LoopbackHttpServer::Header("Retry-After", retryAfter));
+    return reply;
+}
+
 LoopbackHttpServer::Reply openAIAnswer(const QString& content, const QString& model) {
     const QJsonObject message{{QStringLiteral("role"), QStringLiteral("assistant")},
                               {QStringLiteral("content"), content}};

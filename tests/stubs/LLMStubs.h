@@ -29,6 +29,8 @@ namespace LLMStubs {
 LoopbackHttpServer::Handler openAIChat(const QString& expectedKey = {});
 // One chat result (not streamed) whose answer is the content, as written.
 LoopbackHttpServer::Reply openAIAnswer(const QString& content, const QString& model = QStringLiteral("gpt-test"));
+// The service's error object with the status, and a Retry-After when one is given.
+LoopbackHttpServer::Reply openAIRefusal(int status, const QString& message, const QByteArray& retryAfter = {});
 LoopbackHttpServer::Handler ollamaChat();
 // Both, on their paths.
 void install(LoopbackHttpServer& server, const QString& expectedKey = {});

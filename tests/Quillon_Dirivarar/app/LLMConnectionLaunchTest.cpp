@@ -173,6 +173,11 @@ protected:
         run->click();
     }
     static bool batchEnded() { return !session().llm().global().isBatchRunning(); }
+    // The run is over and each of the two rows carries a failure's mark.
+    static bool endedWithBothRowsFlagged(const QString& taskId) {
+        const QList<RSubtitle> now = rows(taskId);
+        return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
+    }
 
     LoopbackHttpServer hostA;
     LoopbackHttpServer hostB;
@@ -337,10 +342,7 @@ TEST_F(LLMConnectionLaunchTest, ARoleRunAsksAgainOnlyAsTheRequestPolicyAllows) {
     }
     using Reply = LoopbackHttpServer::Reply;
     const auto refusal = [](int status, const QByteArray& wait) {
-        Reply reply = LoopbackHttpServer::json(R"({"error":{"message":"not now","type":"busy"}})", status);
-        if (!wait.isEmpty())
-            reply.headers.append(LoopbackHttpServer::Header("Retry-After", wait));
-        return reply;
+        return LLMStubs::openAIRefusal(status, QStringLiteral("not now"), wait);
     };
     Reply moved;
     moved.status = 307;
@@ -385,12 +387,7 @@ TEST_F(LLMConnectionLaunchTest, ARoleRunAsksAgainOnlyAsTheRequestPolicyAllows) {
         arrivals.clear();
         const qint64 chatsBefore = ObjectStore::maxOf<RLLMChat, qint64>(QStringLiteral("id")).value_or(0);
         runOnBothRows(opened);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const QList<RSubtitle> now = rows(opened.taskId);
-                return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
-            },
-            60000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return endedWithBothRowsFlagged(opened.taskId); }, 60000));
         EXPECT_EQ(arrivals.size(), 2 * mode.requestsPerRow);
         EXPECT_TRUE(hostB.requests().isEmpty()) << "the text went to an address nobody typed";
         // One row after the other: each row's requests come together.
@@ -434,12 +431,7 @@ TEST_F(LLMConnectionLaunchTest, ARunWithoutAnswersSaysWhyAndAnAnswerWrittenClear
     ASSERT_TRUE(opened.panel);
     ModalCloser closer(true);
     runOnBothRows(opened);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<RSubtitle> now = rows(opened.taskId);
-            return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
-        },
-        30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return endedWithBothRowsFlagged(opened.taskId); }, 30000));
     const QString mark = rows(opened.taskId).first().warnMsg;
     const QString lead = Texts::textNoAnswerWritten1().arg(QString());
     ASSERT_TRUE(mark.startsWith(lead)) << mark.toStdString();

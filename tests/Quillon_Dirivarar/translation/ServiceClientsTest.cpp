@@ -626,6 +626,9 @@ TEST_F(ServiceClientTest, AServerThatRefusesConnectionsIsToldOnceAfterTheRequest
     SettingsStore::write(SettingsKey::gpt_name_2, QStringLiteral("Local"));
     SettingsStore::write(SettingsKey::gpt_host_2, address);
     SettingsStore::write(SettingsKey::gpt_sleep_2, 1.5);
+    // The third slot talks to an Ollama server.
+    SettingsStore::write(SettingsKey::gpt_host_3, address);
+    SettingsStore::write(SettingsKey::gpt_sleep_3, 1.5);
     int refused = 0;
     QObject::connect(&network, &QNetworkAccessManager::finished, &network, [&](QNetworkReply* reply) {
         if (reply->error() == QNetworkReply::ConnectionRefusedError)
@@ -635,8 +638,9 @@ TEST_F(ServiceClientTest, AServerThatRefusesConnectionsIsToldOnceAfterTheRequest
     for (int i = 1; i <= 28; ++i)
         texts << QStringLiteral("line %1").arg(i);
     const QList<RSubtitle> rows = addRows(serviceRows(texts));
-    for (const TransEngine engine : {TransEngine::libreTranslate, TransEngine::deepl, TransEngine::microsoft,
-                                     TransEngine::google, TransEngine::googleWeb, TransEngine::gpt2}) {
+    for (const TransEngine engine :
+         {TransEngine::libreTranslate, TransEngine::deepl, TransEngine::microsoft, TransEngine::google,
+          TransEngine::googleWeb, TransEngine::gpt2, TransEngine::gpt3}) {
         SCOPED_TRACE(int(engine));
         refused = 0;
         port.alerts.clear();
@@ -645,11 +649,12 @@ TEST_F(ServiceClientTest, AServerThatRefusesConnectionsIsToldOnceAfterTheRequest
         // The two requests a run may have out at once by default, no more.
         EXPECT_GE(refused, 1);
         EXPECT_LE(refused, 2) << "asked again after the server refused";
-        ASSERT_EQ(port.alerts.size(), 1) << port.alerts.join(" | ").toStdString();
-        EXPECT_TRUE(port.alerts.first().startsWith(QStringLiteral("Rows not translated: 28.")))
-            << port.alerts.first().toStdString();
-        EXPECT_TRUE(port.alerts.first().contains(server)) << port.alerts.first().toStdString();
-        EXPECT_TRUE(port.toasts.isEmpty());
+        // The silent road tells it in a notice, as its other failures.
+        ASSERT_EQ(port.toasts.size(), 1) << port.toasts.join(" | ").toStdString();
+        EXPECT_TRUE(port.toasts.first().startsWith(QStringLiteral("Rows not translated: 28.")))
+            << port.toasts.first().toStdString();
+        EXPECT_TRUE(port.toasts.first().contains(server)) << port.toasts.first().toStdString();
+        EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(" | ").toStdString();
         for (const RSubtitle& row : rows) {
             const RSubtitle now = stored(row.id);
             EXPECT_EQ(now.text1, QString()) << "nothing was written";

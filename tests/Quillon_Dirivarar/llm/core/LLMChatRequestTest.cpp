@@ -6,6 +6,7 @@
 #include "LLMFixture.h"
 
 #include "llm/core/LLMAIHelper.h"
+#include "stubs/LLMStubs.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
@@ -191,10 +192,7 @@ TEST_F(LLMChatRequestTest, AFailureIsAskedAgainOnlyAsTheRequestPolicyAllows) {
     closed.close();
     using Reply = LoopbackHttpServer::Reply;
     const auto waitAsked = [](int status, const QByteArray& seconds) {
-        Reply reply = LoopbackHttpServer::json(R"({"error":{"message":"slow down","type":"busy"}})", status);
-        if (!seconds.isEmpty())
-            reply.headers.append(LoopbackHttpServer::Header("Retry-After", seconds));
-        return reply;
+        return LLMStubs::openAIRefusal(status, QStringLiteral("slow down"), seconds);
     };
     Reply moved;
     moved.status = 307;
