@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -214,6 +215,51 @@ QString NetworkAccess::serviceMessage(const QByteArray& body) {
     return {};
 }
 
+NetworkAccess::RetryFacts NetworkAccess::retryFacts(const QNetworkReply* reply) {
+    RetryFacts facts;
+    if (!reply)
+        return facts;
+    facts.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    facts.networkError = int(reply->error());
+    facts.retryAfter = reply->rawHeader("Retry-After");
+    facts.tooLarge = tooLarge(reply);
+    facts.refusedRedirect = refusedRedirect(reply).has_value();
+    return facts;
+}
+
+bool NetworkAccess::unreachable(int networkError) {
+    return networkError == QNetworkReply::ConnectionRefusedError || networkError == QNetworkReply::HostNotFoundError;
+}
+
+std::optional<double> NetworkAccess::retryWait(const RetryFacts& facts, double leastSeconds) {
+    const double least = leastSeconds > 0 ? leastSeconds : 0.0;
+    if (facts.tooLarge || facts.refusedRedirect)
+        return std::nullopt;
+    // Qt numbers the failures of the connection itself below 200; the
+    // others are read from the status.
+    const bool connectionFailed = facts.networkError > 0 && facts.networkError < 200;
+    if (connectionFailed || facts.status == 0) {
+        if (unreachable(facts.networkError) || facts.networkError == QNetworkReply::OperationCanceledError)
+            return std::nullopt; // nobody there to ask, or ended here
+        return least;
+    }
+    switch (facts.status) {
+    case 408:
+    case 429:
+    case 500:
+    case 502:
+    case 503:
+    case 504:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const std::optional<int> asked = retryAfterSeconds(facts.retryAfter);
+    if (asked && *asked > kLongestRetryWaitSeconds)
+        return std::nullopt;
+    return std::max(least, double(asked.value_or(0)));
+}
+
 namespace {
 
 // One call under send(): its request, kept for the one retry a wait asks for,
@@ -230,18 +276,19 @@ struct PolicyCall {
     QPointer<QNetworkReply> pending;
     QPointer<QTimer> wait;
     bool retried = false;
+    NetworkAccess::Waits waits = NetworkAccess::Waits::once;
 };
 
-// The seconds a first 429 or 503 asks to wait before the call's one retry;
-// none when it asks for none the policy grants (or the call was retried).
-std::optional<int> grantedWait(const PolicyCall& call, const QNetworkReply* reply) {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if ((status != 429 && status != 503) || call.retried)
+// The seconds a first reply that asks to wait (Retry-After) is given before
+// the call's one retry, by the retry policy; none when the policy grants
+// none, the reply asks nothing, the call was retried or its caller retries.
+std::optional<double> grantedWait(const PolicyCall& call, const QNetworkReply* reply) {
+    if (call.retried || call.waits != NetworkAccess::Waits::once || !reply->hasRawHeader("Retry-After"))
         return std::nullopt;
-    const auto seconds = NetworkAccess::retryAfterSeconds(reply->rawHeader("Retry-After"));
-    if (!seconds || *seconds > NetworkAccess::kLongestRetryWaitSeconds)
+    const NetworkAccess::RetryFacts facts = NetworkAccess::retryFacts(reply);
+    if (!NetworkAccess::retryAfterSeconds(facts.retryAfter))
         return std::nullopt;
-    return seconds;
+    return NetworkAccess::retryWait(facts);
 }
 
 void startCall(const std::shared_ptr<PolicyCall>& call) {
@@ -260,7 +307,7 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
         pending->deleteLater();
         if (!call->finished)
             return;
-        if (const std::optional<int> seconds = grantedWait(*call, pending)) {
+        if (const std::optional<double> seconds = grantedWait(*call, pending)) {
             // Asked to wait: once, then the answer is what it is.
             call->retried = true;
             auto* timer = new QTimer(call->manager);
@@ -272,7 +319,7 @@ void startCall(const std::shared_ptr<PolicyCall>& call) {
                 if (call->finished)
                     startCall(call);
             });
-            timer->start(*seconds * 1000);
+            timer->start(int(std::lround(*seconds * 1000)));
             return;
         }
         const NetworkAccess::Finished deliver = std::move(call->finished);
@@ -346,13 +393,13 @@ std::function<void()> NetworkAccess::askRedirectTarget(QNetworkAccessManager& ma
 
 std::function<void()> NetworkAccess::send(QNetworkAccessManager& manager, QNetworkRequest request,
                                           const QByteArray& verb, const QByteArray& body, Finished finished,
-                                          qint64 maxBytes) {
-    return sendStreamed(manager, std::move(request), verb, body, {}, std::move(finished), maxBytes);
+                                          qint64 maxBytes, Waits waits) {
+    return sendStreamed(manager, std::move(request), verb, body, {}, std::move(finished), maxBytes, waits);
 }
 
 std::function<void()> NetworkAccess::sendStreamed(QNetworkAccessManager& manager, QNetworkRequest request,
                                                   const QByteArray& verb, const QByteArray& body, Readable readable,
-                                                  Finished finished, qint64 maxBytes) {
+                                                  Finished finished, qint64 maxBytes, Waits waits) {
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     auto call = std::make_shared<PolicyCall>();
     call->manager = &manager;
@@ -362,6 +409,7 @@ std::function<void()> NetworkAccess::sendStreamed(QNetworkAccessManager& manager
     call->maxBytes = maxBytes;
     call->finished = std::move(finished);
     call->readable = std::move(readable);
+    call->waits = waits;
     startCall(call);
     return [call] {
         call->finished = nullptr;

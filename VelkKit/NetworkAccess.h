@@ -80,19 +80,48 @@ public:
     // the top), cut to a line; empty when it says none.
     static QString serviceMessage(const QByteArray& body);
 
-    // The longest wait a 429 or 503 may ask for (Retry-After) before its one
-    // retry; a longer one is no retry, and the reply is told as it came.
+    // The longest wait a reply may ask for (Retry-After) before it is asked
+    // again; a longer one is no retry, and the reply is told as it came.
     static constexpr int kLongestRetryWaitSeconds = 30;
+
+    // What a finished request came to, as the retry policy reads it.
+    struct RetryFacts {
+        int status = 0;       // the HTTP status; 0 when no reply head came
+        int networkError = 0; // the QNetworkReply::NetworkError
+        QByteArray retryAfter;
+        bool tooLarge = false;
+        bool refusedRedirect = false;
+    };
+    static RetryFacts retryFacts(const QNetworkReply* reply);
+    // The one retry policy of every client that asks again: the seconds to
+    // wait before the request may be sent once more, none when it may not.
+    // Asked again: a request whose connection failed, was cut or timed out,
+    // and a 408, 429, 500, 502, 503 or 504, after what its Retry-After asks
+    // (at most kLongestRetryWaitSeconds; a longer wait is no retry) and never
+    // sooner than leastSeconds. Never asked again: any other 4xx, a refused
+    // redirect, a reply too large, a whole reply of another status, and a
+    // server that is not there (refused connection, unknown name: see
+    // unreachable), which the person is told of at once.
+    static std::optional<double> retryWait(const RetryFacts& facts, double leastSeconds = 0);
+    // Whether the failure says no server listens at the address: the
+    // connection was refused or the name is not known.
+    static bool unreachable(int networkError);
+
+    // Whether send() waits once itself when a reply asks it to (the policy's
+    // wait for a reply with a Retry-After), or hands every reply on to a
+    // caller that asks again by the same policy.
+    enum class Waits { once, byCaller };
     using Finished = std::function<void(QNetworkReply*)>;
     // Sends the request under the policy (redirects within the origin, the
     // size limit) and calls finished once with the finished reply, on the
-    // manager's thread; the reply is deleted after. A 429 or 503 that asks
-    // to wait at most kLongestRetryWaitSeconds is sent once more after the
-    // wait, and only that second reply is handed on. What it returns ends the
-    // call at any point (the reply aborted, the wait stopped): finished is
-    // then never called.
+    // manager's thread; the reply is deleted after. A reply that asks to wait
+    // (Retry-After) and that retryWait() grants a retry is sent once more
+    // after the wait, and only that second reply is handed on, unless the
+    // caller retries itself. What it returns ends the call at any point (the
+    // reply aborted, the wait stopped): finished is then never called.
     static std::function<void()> send(QNetworkAccessManager& manager, QNetworkRequest request, const QByteArray& verb,
-                                      const QByteArray& body, Finished finished, qint64 maxBytes = kServiceReplyBytes);
+                                      const QByteArray& body, Finished finished, qint64 maxBytes = kServiceReplyBytes,
+                                      Waits waits = Waits::once);
     // Where an address sends its requests on: it is asked once with GET,
     // without any credential and with no redirect followed, and done gets
     // the address a 3xx reply names in its Location (resolved against the
@@ -119,7 +148,8 @@ public:
     // handed to neither; only the request sent after the wait is.
     static std::function<void()> sendStreamed(QNetworkAccessManager& manager, QNetworkRequest request,
                                               const QByteArray& verb, const QByteArray& body, Readable readable,
-                                              Finished finished, qint64 maxBytes = kServiceReplyBytes);
+                                              Finished finished, qint64 maxBytes = kServiceReplyBytes,
+                                              Waits waits = Waits::once);
 
     // Reads a reply away from the window's thread: read runs on the
     // application's thread pool, then done gets what it made on the main

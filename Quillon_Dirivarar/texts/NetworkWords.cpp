@@ -5,6 +5,7 @@
 #include "velkkit/NetworkAccess.h"
 
 #include <QNetworkReply>
+#include <QUrl>
 
 namespace NetworkWords {
 
@@ -47,6 +48,13 @@ QString failure(const QNetworkReply* reply) {
     // Ended for its size or sent on elsewhere: the detail says it all.
     if (NetworkAccess::tooLarge(reply) || NetworkAccess::refusedRedirect(reply))
         return detail;
+    if (NetworkAccess::unreachable(int(reply->error()))) {
+        // The server that is not there is named, whatever the transport says.
+        const QUrl url = reply->url();
+        const QString server = url.port() > 0 ? QStringLiteral("%1:%2").arg(url.host()).arg(url.port()) : url.host();
+        if (!server.isEmpty() && !detail.contains(server))
+            return failure(int(reply->error()), detail + QStringLiteral(" (") + server + QLatin1Char(')'));
+    }
     return failure(int(reply->error()), detail);
 }
 

@@ -90,7 +90,8 @@ CancelRequest CloudGoogleTranslate::translate(const QString& q, const QString& t
                 "POST", [reply](const std::variant<ServiceRequest::Reply, TranslateFailure>& outcome) {
                     if (const auto* failure = std::get_if<TranslateFailure>(&outcome))
                         return reply(*failure);
-                    reply(readTranslateReply(std::get<ServiceRequest::Reply>(outcome)));
+                    const auto& answer = std::get<ServiceRequest::Reply>(outcome);
+                    reply(ServiceRequest::judged(answer, readTranslateReply(answer)));
                 });
 }
 

@@ -4,6 +4,7 @@
 #include "llm/api/OpenAI.h"
 #include "llm/core/LLMChatOllama.h"
 #include "llm/core/LLMGlobalVM.h"
+#include "llm/core/OllamaClient.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/ServiceSettings.h"
 #include "settings/SettingsKeys_LLM.h"
@@ -199,7 +200,9 @@ CancelRequest GptTranslator::requestOllama(const QString& instruction, const QSt
                 return;
             *live = false;
             if (const auto* error = std::get_if<DomainError>(&outcome))
-                return reply(ServiceRequest::failure(gptText(error->localizedDescription())));
+                // A server that is not there is the same for every row.
+                return reply(TranslateFailure{gptText(error->localizedDescription()), false,
+                                              error->is(OllamaClient::kDomain, OllamaClient::unreachableError)});
             const QString& answer = std::get<QString>(outcome);
             if (answer.isEmpty())
                 return reply(ServiceRequest::failure(gptText(QStringLiteral("the model answered nothing"))));
@@ -243,10 +246,10 @@ CancelRequest GptTranslator::requestOpenAI(const QString& instruction, const QSt
         *live = false;
         if (!outcome) {
             const OpenAIFailure& failure = outcome.error();
-            // A refused token is the same for every row.
+            // A refused token, or a server that is not there, is the same for every row.
             const bool refused = failure.isAPIError() && failure.apiErrorResponse()->error.code &&
                                  (failure.apiErrorResponse()->error.code->contains(QLatin1String("invalid_api_key")));
-            return reply(TranslateFailure{gptText(failure.localizedDescription()), refused});
+            return reply(TranslateFailure{gptText(failure.localizedDescription()), refused, failure.unreachable()});
         }
         const ChatResult& result = outcome.value();
         if (result.choices.empty())

@@ -14,10 +14,14 @@
 
 // Why one text was not translated. A configuration failure (a missing key,
 // an address that cannot be used) is the same for every row: a run flags the
-// rows left with it without asking again, and says it once at its end.
+// rows left with it without asking again, and says it once at its end, in an
+// alert also on the silent road. A server that is not there (unreachable:
+// the connection refused, the name unknown) is as much the same for every
+// row, but is told as the road tells other failures.
 struct TranslateFailure {
     QString message;
     bool configuration = false;
+    bool unreachable = false;
 };
 
 using TranslateOutcome = std::variant<QString, TranslateFailure>;

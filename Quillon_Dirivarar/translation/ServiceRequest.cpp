@@ -33,6 +33,7 @@ Reply replyOf(QNetworkReply* pending) {
         reply.transportError = NetworkWords::failure(pending); // the reply was cut short
     if (!reply.transportError.isEmpty())
         reply.body.clear();
+    reply.unreachable = reply.status == 0 && NetworkAccess::unreachable(int(error));
     return reply;
 }
 
@@ -61,7 +62,7 @@ CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, cons
                                     }
                                     // Read off the main thread, so a large or slow reply never holds the window.
                                     QThreadPool::globalInstance()->start([parse, reply, ended, answer] {
-                                        TranslateOutcome outcome = parse(answer);
+                                        TranslateOutcome outcome = judged(answer, parse(answer));
                                         QMetaObject::invokeMethod(
                                             QCoreApplication::instance(),
                                             [reply, ended, outcome = std::move(outcome)] {
@@ -109,6 +110,12 @@ TranslateFailure configurationFailure(const QString& message) {
 
 TranslateFailure failure(const QString& message) {
     return TranslateFailure{message, false};
+}
+
+TranslateOutcome judged(const Reply& reply, TranslateOutcome outcome) {
+    if (auto* failed = std::get_if<TranslateFailure>(&outcome); failed && reply.unreachable)
+        failed->unreachable = true;
+    return outcome;
 }
 
 QString replyProblem(const Reply& reply) {

@@ -27,6 +27,10 @@ struct Reply {
     // Why the reply came to nothing (refused, timed out, cut off, too large,
     // sent on to another address); empty when it came whole.
     QString transportError;
+    // No server listens at the address (refused, unknown name): every
+    // request of the run would fail alike, so the failure a parser makes of
+    // it is the same for every text.
+    bool unreachable = false;
 };
 using Handler = std::function<void(const Reply&)>;
 // Reads a reply into the engine's outcome; runs on a worker thread (or on the
@@ -43,7 +47,8 @@ CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, cons
                    const QByteArray& body, int timeoutMs, Handler handler);
 // The same, the reply read by parse and its outcome handed to reply on the
 // main thread: a reply of up to 64 kB is read there at once, a larger one off
-// the main thread, so it never holds the window.
+// the main thread, so it never holds the window. A failure of an unreachable
+// server is handed on as the same for every text.
 CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, const QByteArray& verb,
                    const QByteArray& body, int timeoutMs, Parser parse, TranslateReply reply);
 
@@ -63,6 +68,9 @@ std::optional<QUrl> webAddress(const QString& text);
 // cannot be used): a run says it once.
 TranslateFailure configurationFailure(const QString& message);
 TranslateFailure failure(const QString& message);
+// What a parser made of the reply, a failure of an unreachable server marked
+// so: a run then asks no more and says it once.
+TranslateOutcome judged(const Reply& reply, TranslateOutcome outcome);
 
 // What the reply is when it is not what was asked: the transport's reason,
 // else the status.

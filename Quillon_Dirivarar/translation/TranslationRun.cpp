@@ -117,7 +117,7 @@ void TranslationRun::onReply(int id, TranslateOutcome outcome) {
 }
 
 void TranslationRun::onFailedReply(int id, const RSubtitle& row, const TranslateFailure& failure) {
-    if (failure.configuration && !m_configurationFailure)
+    if ((failure.configuration || failure.unreachable) && !m_configurationFailure)
         m_configurationFailure = failure;
     ++m_failuresInARow;
     failRow(row, failure);
@@ -218,7 +218,8 @@ void TranslationRun::end() {
     const qint64 keeping = m_failedRowsKeepingTranslation;
     const TranslateSaveToColumn column = m_setup.column;
     const QString firstReason = m_firstReason;
-    const bool configuration = m_configurationFailure.has_value();
+    // An unreachable server stopped the asking as well, but is told as the road tells failures.
+    const bool configuration = m_configurationFailure && m_configurationFailure->configuration;
     deleteLater();
     model->runEnded(completion);
     // Said once the run is over, so its progress is gone from the bar.

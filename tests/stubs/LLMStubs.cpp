@@ -57,6 +57,8 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
         if (model == QLatin1String("fail-401") ||
             (!expectedKey.isEmpty() && request.header("Authorization") != "Bearer " + expectedKey.toUtf8()))
             return openAIError(401, QStringLiteral("Incorrect API key provided."), QStringLiteral("invalid_api_key"));
+        if (model == QLatin1String("fail-503"))
+            return openAIError(503, QStringLiteral("The server is overloaded."), {});
         if (model == QLatin1String("no-choices"))
             return LoopbackHttpServer::json(
                 QJsonDocument(QJsonObject{{QStringLiteral("id"), QStringLiteral("chatcmpl-0")},
@@ -89,6 +91,13 @@ LoopbackHttpServer::Handler openAIChat(const QString& expectedKey) {
         }
         return openAIAnswer(QStringLiteral("  ") + answer + QStringLiteral("\n\n"), model);
     };
+}
+
+LoopbackHttpServer::Reply openAIRefusal(int status, const QString& message, const QByteArray& retryAfter) {
+    LoopbackHttpServer::Reply reply = openAIError(status, message, {});
+    if (!retryAfter.isEmpty())
+        reply.headers.append(LoopbackHttpServer::Header("Retry-After", retryAfter));
+    return reply;
 }
 
 LoopbackHttpServer::Reply openAIAnswer(const QString& content, const QString& model) {

@@ -13,7 +13,8 @@
 // (each a role and a text); server-sent events only when "stream" is true,
 // else one chat result echoing the last user message ("Echo: ..."), with
 // usage figures 11/30/99. The model "fail-401" is refused with the service's
-// error object, "no-choices" answers without choices, "absurd" answers 3,000
+// error object, "fail-503" is answered as an overloaded server (503, no
+// Retry-After), "no-choices" answers without choices, "absurd" answers 3,000
 // letters whatever was asked, "blank" a blank text. With a key set, any
 // other key is refused.
 //
@@ -28,6 +29,8 @@ namespace LLMStubs {
 LoopbackHttpServer::Handler openAIChat(const QString& expectedKey = {});
 // One chat result (not streamed) whose answer is the content, as written.
 LoopbackHttpServer::Reply openAIAnswer(const QString& content, const QString& model = QStringLiteral("gpt-test"));
+// The service's error object with the status, and a Retry-After when one is given.
+LoopbackHttpServer::Reply openAIRefusal(int status, const QString& message, const QByteArray& retryAfter = {});
 LoopbackHttpServer::Handler ollamaChat();
 // Both, on their paths.
 void install(LoopbackHttpServer& server, const QString& expectedKey = {});

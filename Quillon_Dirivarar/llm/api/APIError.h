@@ -92,12 +92,25 @@ public:
     const std::optional<APIErrorResponse>& apiErrorResponse() const { return m_response; }
     bool isAPIError() const { return m_response.has_value(); }
 
+    // What the request policy says of asking again (NetworkAccess::retryWait):
+    // the seconds to wait first, none when the request is not to be sent
+    // again. Set for failures of a request that was sent.
+    const std::optional<double>& retryWait() const { return m_retryWait; }
+    // No server listens at the address (refused, unknown name).
+    bool unreachable() const { return m_unreachable; }
+    void setRetry(std::optional<double> wait, bool unreachable) {
+        m_retryWait = wait;
+        m_unreachable = unreachable;
+    }
+
     friend bool operator==(const OpenAIFailure& a, const OpenAIFailure& b) {
         return static_cast<const DomainError&>(a) == static_cast<const DomainError&>(b) && a.m_response == b.m_response;
     }
 
 private:
     std::optional<APIErrorResponse> m_response;
+    std::optional<double> m_retryWait;
+    bool m_unreachable = false;
 };
 
 // A result or the failure in its place.
@@ -111,6 +124,11 @@ public:
     explicit operator bool() const { return hasValue(); }
     const T& value() const { return std::get<0>(m_value); }
     const OpenAIFailure& error() const { return std::get<1>(m_value); }
+    // Tells a failure what the request policy says of asking again.
+    void setRetry(std::optional<double> wait, bool unreachable) {
+        if (auto* failure = std::get_if<1>(&m_value))
+            failure->setRetry(wait, unreachable);
+    }
 
 private:
     std::variant<T, OpenAIFailure> m_value;

@@ -177,6 +177,11 @@ OpenAICancel OpenAI::chats(const ChatQuery& query, OpenAICompletion<ChatResult> 
                           std::move(completion));
 }
 
+OpenAICancel OpenAI::chatsRetriedByCaller(const ChatQuery& query, OpenAICompletion<ChatResult> completion) {
+    return performRequest(JSONRequest<ChatResult>(query, makeURL(QStringLiteral("/v1/chat/completions")), "POST"),
+                          std::move(completion), true);
+}
+
 void OpenAI::chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
                          OpenAIStreamCompletion completion) {
     ChatQuery streamed = query;

@@ -119,6 +119,9 @@ public:
     void imageVariations(const ImageVariationsQuery& query, OpenAICompletion<ImagesResult> completion) override;
     void embeddings(const EmbeddingsQuery& query, OpenAICompletion<EmbeddingsResult> completion) override;
     OpenAICancel chats(const ChatQuery& query, OpenAICompletion<ChatResult> completion) override;
+    // The same for a caller that asks again itself when the failure's
+    // retryWait() allows it: a reply that asks to wait is handed on at once.
+    OpenAICancel chatsRetriedByCaller(const ChatQuery& query, OpenAICompletion<ChatResult> completion);
     // Sends a copy of the query with "stream" set to true.
     void chatsStream(const ChatQuery& query, OpenAICompletion<ChatStreamResult> onResult,
                      OpenAIStreamCompletion completion = {}) override;
@@ -163,7 +166,8 @@ public:
     // request. A request that cannot be built reports its failure through
     // the session's delivery, never inside the call.
     template <class Request>
-    OpenAICancel performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion);
+    OpenAICancel performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion,
+                                bool retriedByCaller = false);
     // The same for speech, with handleSpeechResponse.
     void performSpeechRequest(const JSONRequest<AudioSpeechResult>& request,
                               OpenAICompletion<AudioSpeechResult> completion);
@@ -220,7 +224,8 @@ void OpenAI::handleResponse(const std::optional<QByteArray>& data, const std::op
 }
 
 template <class Request>
-OpenAICancel OpenAI::performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion) {
+OpenAICancel OpenAI::performRequest(const Request& request, OpenAICompletion<typename Request::Result> completion,
+                                    bool retriedByCaller) {
     using R = typename Request::Result;
     OpenAIResult<HTTPRequest> built = request.makeURLRequest(
         m_configuration.token, m_configuration.organizationIdentifier, m_configuration.timeoutInterval);
@@ -228,15 +233,23 @@ OpenAICancel OpenAI::performRequest(const Request& request, OpenAICompletion<typ
         m_session->post([completion, failure = built.error()] { completion(failure); });
         return [] {};
     }
+    HTTPRequest sent = built.value();
+    sent.retriedByCaller = retriedByCaller;
     std::shared_ptr<URLSessionDataTaskProtocol> task = m_session->dataTask(
-        built.value(), [completion, session = m_session](const std::optional<QByteArray>& data,
-                                                         const std::optional<HTTPResponse>& response,
-                                                         const std::optional<DomainError>& error) {
+        std::move(sent), [completion, session = m_session](const std::optional<QByteArray>& data,
+                                                           const std::optional<HTTPResponse>& response,
+                                                           const std::optional<DomainError>& error) {
             // The body is decoded off the window's thread; the caller hears on its own.
             session->decodeAway([data, response, error, completion]() -> std::function<void()> {
                 auto outcome = std::make_shared<std::optional<OpenAIResult<R>>>();
-                handleResponse<R>(data, response, error,
-                                  [outcome](const OpenAIResult<R>& result) { *outcome = result; });
+                const NetworkAccess::RetryFacts facts = retryFactsOf(response, error);
+                handleResponse<R>(data, response, error, [outcome, facts](const OpenAIResult<R>& result) {
+                    *outcome = result;
+                    // What the request policy says of asking again travels with a failure.
+                    if (!result)
+                        (*outcome)->setRetry(NetworkAccess::retryWait(facts),
+                                             NetworkAccess::unreachable(facts.networkError));
+                });
                 return [completion, outcome] {
                     if (*outcome)
                         completion(**outcome);

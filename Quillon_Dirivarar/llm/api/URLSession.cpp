@@ -165,7 +165,9 @@ protected:
                     // No bytes at all is no body.
                     completion(body.isEmpty() ? std::nullopt : std::optional<QByteArray>(body), responseOf(reply),
                                std::nullopt);
-                });
+                },
+                NetworkAccess::kServiceReplyBytes,
+                request.retriedByCaller ? NetworkAccess::Waits::byCaller : NetworkAccess::Waits::once);
         };
     }
 
@@ -221,6 +223,26 @@ private:
 };
 
 } // namespace
+
+NetworkAccess::RetryFacts retryFactsOf(const std::optional<HTTPResponse>& response,
+                                       const std::optional<DomainError>& error) {
+    NetworkAccess::RetryFacts facts;
+    if (response) {
+        facts.status = response->statusCode;
+        for (const auto& [name, value] : response->headers)
+            if (name.compare("Retry-After", Qt::CaseInsensitive) == 0)
+                facts.retryAfter = value;
+    }
+    if (error && error->domain() == OpenAIErrors::kTransportDomain) {
+        facts.networkError = int(error->code());
+        // The session never cancels a request itself (a cancelled transfer
+        // is told as the time-out): a cancelled one was too large.
+        facts.tooLarge = error->code() == QNetworkReply::OperationCanceledError;
+        facts.refusedRedirect = error->code() == QNetworkReply::InsecureRedirectError ||
+                                error->code() == QNetworkReply::TooManyRedirectsError;
+    }
+    return facts;
+}
 
 std::unique_ptr<URLSessionDataTaskProtocol> NetworkSession::dataTask(HTTPRequest request,
                                                                      DataTaskCompletion completion) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "velkkit/DomainError.h"
+#include "velkkit/NetworkAccess.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,6 +18,10 @@ class QNetworkAccessManager;
 // A ready HTTP request: what a request description builds and a session sends.
 struct HTTPRequest {
     using Header = QPair<QByteArray, QByteArray>;
+
+    // The caller asks again itself, by the request policy: the session hands
+    // on a reply that asks to wait instead of waiting once.
+    bool retriedByCaller = false;
 
     QUrl url;
     QByteArray method = "GET";
@@ -34,6 +39,13 @@ struct HTTPResponse {
     int statusCode = 0;
     QList<HTTPRequest::Header> headers;
 };
+
+// The facts the request policy reads (NetworkAccess::retryWait) from a data
+// task's outcome: its status and Retry-After, and the transport's failure
+// as the network session words it (a reply too large ends as cancelled, a
+// refused redirect as an insecure one).
+NetworkAccess::RetryFacts retryFactsOf(const std::optional<HTTPResponse>& response,
+                                       const std::optional<DomainError>& error);
 
 class URLSessionDataTaskProtocol {
 public:

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,10 @@ class LLMChatViewModel : public QObject {
     Q_OBJECT
 public:
     static constexpr int kPageSize = 10;
+    // What the chat keeps of an answer the row it was asked for refused (a
+    // page, a flood): its last this many characters after an ellipsis, so
+    // the history holds enough to see what came and never the whole.
+    static constexpr qsizetype kRefusedAnswerTailChars = 2000;
     static inline const QString kDefaultModel = QStringLiteral("gpt-3.5-turbo-16k");
 
     LLMChatViewModel(RLLMChannel channel, LLMChatServices services, QObject* parent = nullptr);
@@ -158,6 +163,9 @@ private:
     void failBeforeSending(qint64 chatId, const QString& text, const ReplyHandler& handler);
     void refreshRow(const RLLMChat& chat);
     void refreshChannel();
+    // Cuts the stored answer of the chat to its tail (kRefusedAnswerTailChars),
+    // and the model's row with it while the model lives.
+    static void keepRefusedAnswerTail(const QPointer<LLMChatViewModel>& model, qint64 chatId);
 
     LLMChatServices m_services;
     std::optional<RLLMChat> m_aiVisibleRChat;

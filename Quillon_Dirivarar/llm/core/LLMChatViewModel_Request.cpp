@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/ServiceAnswers.h"
 #include "llm/core/LLMAIHelper.h"
 #include "llm/core/LLMChatApple.h"
 #include "llm/core/LLMChatContext.h"
@@ -14,6 +15,8 @@
 #include "texts/Texts.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,21 @@ bool sameConfiguration(const OpenAI::Configuration& a, const OpenAI::Configurati
 }
 
 } // namespace
+
+void LLMChatViewModel::keepRefusedAnswerTail(const QPointer<LLMChatViewModel>& model, qint64 chatId) {
+    std::optional<RLLMChat> kept;
+    try {
+        kept = LLMDBHelper::modifyChat(chatId, [](RLLMChat& chat) {
+            const QString& whole = chat.aiContent.value_or(QString());
+            if (whole.size() > kRefusedAnswerTailChars)
+                chat.aiContent = QChar(0x2026) + whole.right(kRefusedAnswerTailChars);
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().error(QStringLiteral("shortening a refused answer failed: ") + QString::fromUtf8(e.what()));
+    }
+    if (model && kept)
+        model->refreshRow(*kept);
+}
 
 void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool keepSending,
                                    std::function<void()> completion, std::optional<LLMRoleTarget> target) {
@@ -62,6 +80,11 @@ void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool kee
             completion();
         if (self && target && self->m_services.applyRoleResult)
             self->m_services.applyRoleResult(*target, chat ? finished.value_or(*chat) : chat, error);
+        // Judged whole by the row, an answer it refused is kept only as its tail.
+        const std::optional<RLLMChat> answered = chat ? finished.value_or(*chat) : chat;
+        if (target && target->row && answered && answered->aiContent &&
+            ServiceAnswers::answerProblem(target->row->text, *answered->aiContent))
+            keepRefusedAnswerTail(self, chatId);
     };
     dispatch(from, chatId, handler);
 }
@@ -173,8 +196,8 @@ void LLMChatViewModel::sendOpenAI(ServiceCallFrom from, qint64 chatId, const Rep
     QPointer<LLMChatViewModel> self(this);
     QPointer<LLMGlobalVM> globalGuard(&global);
     std::shared_ptr<OpenAI> client = m_openAI;
-    const OpenAICancel end = client->chats(query, [self, globalGuard, client, from, chatId, handler, retryOn,
-                                                   retryMax](const OpenAIResult<ChatResult>& outcome) {
+    const auto answered = [self, globalGuard, client, from, chatId, handler, retryOn,
+                           retryMax](const OpenAIResult<ChatResult>& outcome) {
         if (globalGuard && globalGuard->isLogEnable())
             globalGuard->logResponse(outcome);
         if (!self)
@@ -183,7 +206,11 @@ void LLMChatViewModel::sendOpenAI(ServiceCallFrom from, qint64 chatId, const Rep
             if (self)
                 self->handleOpenAIOutcome(from, chatId, handler, outcome, retryOn, retryMax);
         });
-    });
+    };
+    // With retrying on, the retry below is the request's only one (the
+    // session hands on a reply that asks to wait, and the wait is kept
+    // here); with it off, the session's one wait is the policy's.
+    const OpenAICancel end = retryOn ? client->chatsRetriedByCaller(query, answered) : client->chats(query, answered);
     m_inFlight.insert(chatId, {end, handler});
 }
 
@@ -193,11 +220,15 @@ void LLMChatViewModel::handleOpenAIOutcome(ServiceCallFrom from, qint64 chatId, 
         const QString text = outcome.error().localizedDescription();
         storeError(chatId, text);
         const auto chat = LLMDBHelper::chat(chatId);
-        if (retryOn && chat && chat->aiRetry < retryMax) {
+        // Asked again only as the request policy allows (a 4xx other than
+        // 408 and 429, a refused redirect, a reply too large or a server
+        // that is not there never), and never sooner than the reply asked.
+        const std::optional<double> policyWait = outcome.error().retryWait();
+        if (retryOn && policyWait && chat && chat->aiRetry < retryMax) {
             if (auto marked = LLMDBHelper::modifyChat(chatId, [](RLLMChat& c) { c.markRetry(); }))
                 refreshRow(*marked);
             emit changed();
-            const double delay = SettingsStore::read(SettingsKey::llm_auto_retry_delay);
+            const double delay = std::max<double>(SettingsStore::read(SettingsKey::llm_auto_retry_delay), *policyWait);
             QPointer<LLMChatViewModel> self(this);
             m_services.clock.after(delay, this, [self, from, chatId, handler] {
                 if (self)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "llm/core/LLMConfViewModel.h"
 
+#include "editor/ServiceAnswers.h"
+
 #include "llm/core/LLMAIHelper.h"
 #include "llm/core/LLMChatApple.h"
 #include "llm/core/LLMChatOllama.h"
@@ -273,8 +275,27 @@ void LLMConfViewModel::stopConnectionTest() {
     clearTesting();
 }
 
-void LLMConfViewModel::connectionTestFinished(bool, const std::optional<QString>& message) {
+void LLMConfViewModel::connectionTestFinished(bool success, const std::optional<QString>& message) {
+    const std::optional<QString> tested = m_testingConnectID;
     clearTesting();
+    // The answer is judged as the translation slots' Test judges its own,
+    // against what the test asked: an absurd one (a page, a flood) is no
+    // answer, the connection is not taken as working, and only the reason
+    // is shown.
+    if (success && message && tested)
+        if (const std::optional<QString> problem = ServiceAnswers::answerProblem(LLMAIHelper::kTestPrompt, *message)) {
+            try {
+                ObjectStore::write([&](WriteTxn& txn) {
+                    txn.modify<RLLMConnect>(*tested, [](RLLMConnect& c) { c.validated = false; });
+                });
+            } catch (const std::exception& e) {
+                LogMan::app().error(QStringLiteral("storing the connection test failed: ") +
+                                    QString::fromUtf8(e.what()));
+            }
+            loadConnections();
+            m_services.global.port().showError(*problem);
+            return;
+        }
     loadConnections();
     if (message)
         m_services.global.port().showAlert(QString(), *message);

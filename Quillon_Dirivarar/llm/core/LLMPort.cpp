@@ -11,7 +11,10 @@
 
 void LLMTimerClock::after(double seconds, QObject* context, std::function<void()> work) {
     const double ms = std::isfinite(seconds) && seconds > 0 ? seconds * 1000.0 : 0.0;
-    QTimer::singleShot(std::chrono::milliseconds(qint64(std::min(ms, 86400000.0))), context, std::move(work));
+    // Precise: a coarse timer may fire a twentieth early, sooner than a
+    // service's Retry-After allows.
+    QTimer::singleShot(std::chrono::milliseconds(qint64(std::ceil(std::min(ms, 86400000.0)))), Qt::PreciseTimer,
+                       context, std::move(work));
 }
 
 namespace LLMMain {

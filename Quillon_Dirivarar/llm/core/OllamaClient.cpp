@@ -104,7 +104,8 @@ std::function<void()> OllamaClient::chat(const QString& model, const QList<Messa
             const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
             // Cut, too large, sent elsewhere: no answer, said as what it was.
             if (NetworkAccess::cameIncomplete(reply)) {
-                done(failure(requestError, QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
+                done(failure(NetworkAccess::unreachable(int(reply->error())) ? unreachableError : requestError,
+                             QStringLiteral("Request error: ") + NetworkWords::failure(reply)));
                 return;
             }
             const QByteArray bytes = NetworkAccess::utf8Body(

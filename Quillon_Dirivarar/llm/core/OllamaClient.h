@@ -26,7 +26,9 @@ class QNetworkAccessManager;
 class OllamaClient {
 public:
     static inline const QString kDomain = QStringLiteral("Ollama.Error");
-    enum Code { requestError = 1, responseError = 2, decodingError = 3, unexpectedError = 4 };
+    // unreachableError: a request error where no server listens at the
+    // address (refused, unknown name), described as a request error.
+    enum Code { requestError = 1, responseError = 2, decodingError = 3, unexpectedError = 4, unreachableError = 5 };
 
     struct Message {
         QString role; // "system" or "user"

@@ -215,6 +215,9 @@ ORealTestContainerView::ORealTestContainerView(ORealTestViewModel& vm, QWidget* 
     bottom->addLayout(input);
     column->addLayout(bottom);
 
+    m_messagesDue.setSingleShot(true);
+    m_messagesDue.setInterval(kMessagesIntervalMs);
+    connect(&m_messagesDue, &QTimer::timeout, this, &ORealTestContainerView::rebuildMessages);
     m_connectLimit.setSingleShot(true);
     connect(&m_connectLimit, &QTimer::timeout, this, [this] {
         if (!m_conversation || m_conversation->connected)
@@ -266,7 +269,8 @@ void ORealTestContainerView::connectMarkChanged(bool on) {
                 self->connectionSucceeded(made);
         };
         connect(made, &Conversation::changed, this, [this, made] {
-            rebuildMessages();
+            if (!m_messagesDue.isActive())
+                m_messagesDue.start();
             refresh();
             endIfFailed(made);
         });
@@ -415,7 +419,7 @@ void ORealTestContainerView::rebuildMessages() {
                 continue;
             for (const Item::Message::Content& content : message->content) {
                 const std::optional<QString> text = content.displayText();
-                if (!text)
+                if (!text || text->trimmed().isEmpty())
                     continue;
                 QString label = message->role == Item::ItemRole::system      ? MText::sysSystem()
                                 : message->role == Item::ItemRole::assistant ? MText::sysAssistant()
@@ -424,19 +428,25 @@ void ORealTestContainerView::rebuildMessages() {
             }
         }
     }
+    m_messagesDue.stop();
     if (rows == m_shownRows)
         return;
-    m_shownRows = rows;
     // The range grows once the new rows are laid out; until then the
     // position says nothing of where the person reads.
     m_growing = true;
     QTimer::singleShot(0, this, [this] { m_growing = false; });
-    while (m_rows->count() > 1) {
-        QLayoutItem* item = m_rows->takeAt(0);
+    // Only the rows from the first that changed are made anew: a text that
+    // grows or a row that comes costs its own row, not the whole list.
+    qsizetype same = 0;
+    while (same < rows.size() && same < m_shownRows.size() && rows.at(same) == m_shownRows.at(same))
+        ++same;
+    m_shownRows = rows;
+    while (m_rows->count() > same + 1) {
+        QLayoutItem* item = m_rows->takeAt(int(same));
         delete item->widget();
         delete item;
     }
-    for (int i = 0; i < rows.size(); ++i) {
+    for (int i = int(same); i < rows.size(); ++i) {
         const auto& [label, text] = rows.at(i);
         auto* row = new QWidget(m_list);
         auto* line = new QHBoxLayout(row);

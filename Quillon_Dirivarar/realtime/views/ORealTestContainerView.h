@@ -68,6 +68,8 @@ private:
     void endAfterFailure(const QString& reason);
     void dropConversation();
     void refresh();
+    // The message list from the conversation: rows that still show what they
+    // showed are kept, the rest made anew; a message without text shows none.
     void rebuildMessages();
 
     ORealTestViewModel& m_vm;
@@ -77,6 +79,10 @@ private:
     QString m_refusal;
     bool m_endingAfterFailure = false;
     QTimer m_connectLimit;
+    // A conversation's changes are shown at most once per interval, however
+    // fast a service sends them.
+    static constexpr int kMessagesIntervalMs = 100;
+    QTimer m_messagesDue;
     int m_connectTimeoutMs = kDefaultConnectTimeoutMs;
     ORealSettingsView* m_settings;
     QLabel* m_server;

@@ -36,6 +36,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -201,6 +202,11 @@ protected:
         activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
         return openEditor(name);
     }
+    // The run is over and each of the two rows carries a failure's mark.
+    static bool endedWithBothRowsFlagged(const QString& taskId) {
+        const QList<RSubtitle> now = rows(taskId);
+        return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
+    }
 
     LoopbackHttpServer hostA;
     LoopbackHttpServer hostB;
@@ -349,6 +355,96 @@ TEST_F(LLMConnectionLaunchTest, TheQuickPanelFollowsTheTextButton) {
     EXPECT_FALSE(opened.panel->runButton(kTextRoleKey));
 }
 
+// A role's run with the chat's own retry on, as a first launch has it, against
+// a service in each of the ways it fails: the requests it got are counted, and
+// the time between two of one row is at least what the reply asked to wait
+// (Retry-After), or the retry's delay when it asked nothing.
+TEST_F(LLMConnectionLaunchTest, ARoleRunAsksAgainOnlyAsTheRequestPolicyAllows) {
+    SettingsStore::write(SettingsKey::llm_is_auto_retry, true);
+    SettingsStore::write(SettingsKey::llm_auto_retry_max, qint64(2));
+    SettingsStore::write(SettingsKey::llm_auto_retry_delay, 1.0);
+    quint16 stopped = 0;
+    {
+        LoopbackHttpServer gone;
+        ASSERT_TRUE(gone.listen());
+        stopped = gone.port();
+    }
+    using Reply = LoopbackHttpServer::Reply;
+    const auto refusal = [](int status, const QByteArray& wait) {
+        return LLMStubs::openAIRefusal(status, QStringLiteral("not now"), wait);
+    };
+    Reply moved;
+    moved.status = 307;
+    moved.headers = {{"Location", hostB.baseUrl().toEncoded() + "/v1/chat/completions"}};
+    struct Mode {
+        const char* name;
+        std::optional<Reply> reply; // none: nobody listens at the address
+        int requestsPerRow;
+        qint64 leastGapMs; // between two requests of one row
+    };
+    const QList<Mode> modes{
+        {"429 with Retry-After 2", refusal(429, "2"), 3, 2000},
+        {"503", refusal(503, {}), 3, 1000},
+        {"400", refusal(400, {}), 1, 0},
+        {"redirect refused", moved, 1, 0},
+        {"connection refused", std::nullopt, 0, 0},
+        {"2 MB answer", LLMStubs::openAIAnswer(QString(2'000'000, u'y'), QStringLiteral("gpt-test")), 1, 0},
+    };
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    Opened opened = openEditor(QStringLiteral("retry-policy"));
+    ASSERT_TRUE(opened.panel);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> arrivals;
+    ModalCloser closer(true);
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        if (mode.reply)
+            hostA.setRoute(QStringLiteral("/v1/chat/completions"), [&](const LoopbackHttpServer::Request&) {
+                arrivals << clock.elapsed();
+                return *mode.reply;
+            });
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RLLMConnect>(QStringLiteral("a"), [&](RLLMConnect& c) {
+                c.host = mode.reply ? hostA.baseUrl().toString() : QStringLiteral("http://127.0.0.1:%1").arg(stopped);
+            });
+        });
+        hostA.clearRequests();
+        hostB.clearRequests();
+        arrivals.clear();
+        const qint64 chatsBefore = ObjectStore::maxOf<RLLMChat, qint64>(QStringLiteral("id")).value_or(0);
+        runOnBothRows(opened);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return endedWithBothRowsFlagged(opened.taskId); }, 60000));
+        EXPECT_EQ(arrivals.size(), 2 * mode.requestsPerRow);
+        EXPECT_TRUE(hostB.requests().isEmpty()) << "the text went to an address nobody typed";
+        // One row after the other: each row's requests come together.
+        for (qsizetype i = 1; i < arrivals.size(); ++i) {
+            if (i % mode.requestsPerRow != 0) {
+                EXPECT_GE(arrivals[i] - arrivals[i - 1], mode.leastGapMs) << "gap before request " << i + 1;
+            }
+        }
+        for (const RLLMChat& chat : ObjectStore::objects<RLLMChat>(Query().orderBy(QStringLiteral("id")))) {
+            if (chat.id <= chatsBefore)
+                continue;
+            EXPECT_EQ(chat.aiRetry, std::max(0, mode.requestsPerRow - 1));
+            if (!mode.reply) {
+                EXPECT_TRUE(chat.aiError.value_or(QString()).contains(QStringLiteral("127.0.0.1:%1").arg(stopped)))
+                    << "the server that is not there is named";
+            }
+        }
+        ObjectStore::write([&](WriteTxn& t) {
+            for (RSubtitle row : rows(opened.taskId)) {
+                row.warn = false;
+                row.warnMsg.clear();
+                t.update(row);
+            }
+        });
+        closer.restart(true);
+    }
+}
+
 TEST_F(LLMConnectionLaunchTest, ARunWithoutAnswersSaysWhyAndAnAnswerWrittenClearsTheFailureFlag) {
     // A service that is not running: the rows are flagged and keep their texts.
     quint16 stopped = 0;
@@ -364,12 +460,7 @@ TEST_F(LLMConnectionLaunchTest, ARunWithoutAnswersSaysWhyAndAnAnswerWrittenClear
     ASSERT_TRUE(opened.panel);
     ModalCloser closer(true);
     runOnBothRows(opened);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const QList<RSubtitle> now = rows(opened.taskId);
-            return batchEnded() && now.size() == 2 && now.first().warn && now.last().warn;
-        },
-        30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return endedWithBothRowsFlagged(opened.taskId); }, 30000));
     const QString mark = rows(opened.taskId).first().warnMsg;
     const QString lead = Texts::textNoAnswerWritten1().arg(QString());
     ASSERT_TRUE(mark.startsWith(lead)) << mark.toStdString();

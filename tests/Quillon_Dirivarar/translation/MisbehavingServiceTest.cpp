@@ -11,6 +11,7 @@
 #include "editor/views/STMarkView.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Translation.h"
+#include "support/LoopWatch.h"
 #include "support/LoopbackHttpServer.h"
 #include "texts/Texts.h"
 #include "translation/DeepLClient.h"
@@ -45,23 +46,6 @@ ServedReply answerWith(const QString& text, int status = 200) {
 ServedReply answerGood(const LoopbackHttpServer::Request& request) {
     return answerWith(QStringLiteral("[de] ") + askedText(request));
 }
-
-// The longest the main thread's event loop went without turning while it
-// lived: a timer every 10 ms notes the gaps.
-class LoopWatch {
-public:
-    LoopWatch() {
-        m_since.start();
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { m_longest = std::max(m_longest, m_since.restart()); });
-        m_timer.start(10);
-    }
-    qint64 longestMs() const { return m_longest; }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-};
 
 class MisbehavingServiceTest : public TranslationTest {
 protected:

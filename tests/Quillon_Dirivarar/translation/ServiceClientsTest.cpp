@@ -27,6 +27,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkReply>
+#include <QTcpServer>
 
 namespace {
 
@@ -602,6 +604,74 @@ TEST_F(ServiceClientTest, DeepLRunFillsTheRowsAndARefusedKeyMarksThemOnce) {
     EXPECT_TRUE(port.alerts.first().contains("HTTP 403"));
     EXPECT_FALSE(port.alerts.first().contains("wrong"));
     SettingsStore::write(SettingsKey::deepl_key, QString());
+}
+
+// A server that refuses connections, for every engine that asks one over
+// the network, at the pacing a user's settings have: the run stops asking
+// after the requests already out and says it once, naming the server, and
+// every row keeps what it held with that reason.
+TEST_F(ServiceClientTest, AServerThatRefusesConnectionsIsToldOnceAfterTheRequestsAlreadyOut) {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    const QString address = QStringLiteral("http://") + server;
+    closed.close();
+    engines = std::make_unique<ServiceEngines>(network, &global, &ollama, ServiceHosts{QUrl(address), QUrl(address)});
+    SettingsStore::write(SettingsKey::deepl_key, kKey);
+    SettingsStore::write(SettingsKey::deepl_host, address + QStringLiteral("/v2/translate"));
+    SettingsStore::write(SettingsKey::microsoft_translate_endpoint, address + QStringLiteral("/translate"));
+    SettingsStore::write(SettingsKey::microsoft_translate_key, kKey);
+    SettingsStore::write(SettingsKey::google_translate_apikey, kKey);
+    SettingsStore::write(SettingsKey::libretranslate_host, address);
+    SettingsStore::write(SettingsKey::gpt_name_2, QStringLiteral("Local"));
+    SettingsStore::write(SettingsKey::gpt_host_2, address);
+    SettingsStore::write(SettingsKey::gpt_sleep_2, 1.5);
+    // The third slot talks to an Ollama server.
+    SettingsStore::write(SettingsKey::gpt_host_3, address);
+    SettingsStore::write(SettingsKey::gpt_sleep_3, 1.5);
+    int refused = 0;
+    QObject::connect(&network, &QNetworkAccessManager::finished, &network, [&](QNetworkReply* reply) {
+        if (reply->error() == QNetworkReply::ConnectionRefusedError)
+            ++refused;
+    });
+    QStringList texts;
+    for (int i = 1; i <= 28; ++i)
+        texts << QStringLiteral("line %1").arg(i);
+    const QList<RSubtitle> rows = addRows(serviceRows(texts));
+    for (const TransEngine engine :
+         {TransEngine::libreTranslate, TransEngine::deepl, TransEngine::microsoft, TransEngine::google,
+          TransEngine::googleWeb, TransEngine::gpt2, TransEngine::gpt3}) {
+        SCOPED_TRACE(int(engine));
+        refused = 0;
+        port.alerts.clear();
+        port.toasts.clear();
+        translateRows(engine, rows);
+        // The two requests a run may have out at once by default, no more.
+        EXPECT_GE(refused, 1);
+        EXPECT_LE(refused, 2) << "asked again after the server refused";
+        // The silent road tells it in a notice, as its other failures.
+        ASSERT_EQ(port.toasts.size(), 1) << port.toasts.join(" | ").toStdString();
+        EXPECT_TRUE(port.toasts.first().startsWith(QStringLiteral("Rows not translated: 28.")))
+            << port.toasts.first().toStdString();
+        EXPECT_TRUE(port.toasts.first().contains(server)) << port.toasts.first().toStdString();
+        EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(" | ").toStdString();
+        for (const RSubtitle& row : rows) {
+            const RSubtitle now = stored(row.id);
+            EXPECT_EQ(now.text1, QString()) << "nothing was written";
+            EXPECT_TRUE(now.warn);
+            EXPECT_TRUE(now.warnMsg.contains(server)) << now.warnMsg.toStdString();
+        }
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const RSubtitle& row : rows)
+                t.modify<RSubtitle>(row.id, [](RSubtitle& r) {
+                    r.warn = false;
+                    r.warnMsg.clear();
+                });
+        });
+    }
+    SettingsStore::write(SettingsKey::deepl_key, QString());
+    SettingsStore::write(SettingsKey::microsoft_translate_key, QString());
+    SettingsStore::write(SettingsKey::google_translate_apikey, QString());
 }
 
 TEST_F(ServiceClientTest, MicrosoftGoogleAndLLMRunsFillTheirColumns) {

@@ -6,8 +6,12 @@
 #include "LLMFixture.h"
 
 #include "llm/core/LLMAIHelper.h"
+#include "stubs/LLMStubs.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+
+#include <QNetworkReply>
+#include <QTcpServer>
 
 class LLMChatRequestTest : public LLMTest {
 protected:
@@ -135,8 +139,8 @@ TEST_F(LLMChatRequestTest, RoleMessageAnsweredByOllamaWithThinkingRemoved) {
 }
 
 TEST_F(LLMChatRequestTest, FailingServiceIsRetriedOnTheClockThenEnds) {
-    addConnect(QStringLiteral("openai"), RLLMAPIProtocol::chatgpt, QStringLiteral("fail-401"));
-    setChannel([](RLLMChannel& c) { c.model = QStringLiteral("fail-401"); });
+    addConnect(QStringLiteral("openai"), RLLMAPIProtocol::chatgpt, QStringLiteral("fail-503;fail-401"));
+    setChannel([](RLLMChannel& c) { c.model = QStringLiteral("fail-503"); });
     int completions = 0;
     RLLMChat chat = sendDirect(QStringLiteral("Hi"), {}, completions, false);
     const auto calls = [&] { return bodies(QStringLiteral("/v1/chat/completions")).size(); };
@@ -154,16 +158,101 @@ TEST_F(LLMChatRequestTest, FailingServiceIsRetriedOnTheClockThenEnds) {
     EXPECT_EQ(clock.requested, (QList<double>{1.0, 1.0}));
     chat = stored(chat.id);
     EXPECT_EQ(chat.aiRetry, 2);
-    EXPECT_EQ(chat.aiError, QStringLiteral("Incorrect API key provided."));
+    EXPECT_EQ(chat.aiError, QStringLiteral("The server is overloaded."));
     EXPECT_EQ(chat.loadingState, RLLMChatLoadingState::finish);
     EXPECT_EQ(clock.pending(), 0);
 
-    // With retrying off the first failure ends the exchange.
-    SettingsStore::write(SettingsKey::llm_is_auto_retry, false);
-    chat = sendDirect(QStringLiteral("Hi again"), {}, completions);
+    // A refused key is the same on every try: it is not asked again.
+    setChannel([](RLLMChannel& c) { c.model = QStringLiteral("fail-401"); });
+    chat = sendDirect(QStringLiteral("Hi key"), {}, completions);
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(chat.aiRetry, 0);
+    EXPECT_EQ(chat.aiError, QStringLiteral("Incorrect API key provided."));
     EXPECT_EQ(calls(), 4);
+    EXPECT_EQ(clock.pending(), 0);
+
+    // With retrying off the first failure ends the exchange.
+    setChannel([](RLLMChannel& c) { c.model = QStringLiteral("fail-503"); });
+    SettingsStore::write(SettingsKey::llm_is_auto_retry, false);
+    chat = sendDirect(QStringLiteral("Hi again"), {}, completions);
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(chat.aiRetry, 0);
+    EXPECT_EQ(calls(), 5);
+}
+
+// Each way a service fails, asked again only as the request policy allows:
+// the requests the server got are counted, and every wait the retry asked of
+// the clock is at least what the reply's Retry-After asked and the set delay.
+TEST_F(LLMChatRequestTest, AFailureIsAskedAgainOnlyAsTheRequestPolicyAllows) {
+    LoopbackHttpServer elsewhere;
+    ASSERT_TRUE(elsewhere.listen());
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString closedHost = QStringLiteral("127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    using Reply = LoopbackHttpServer::Reply;
+    const auto waitAsked = [](int status, const QByteArray& seconds) {
+        return LLMStubs::openAIRefusal(status, QStringLiteral("slow down"), seconds);
+    };
+    Reply moved;
+    moved.status = 307;
+    moved.headers = {{"Location", elsewhere.baseUrl().toEncoded() + "/v1/chat/completions"}};
+    struct Mode {
+        const char* name;
+        std::optional<Reply> reply; // none: nobody listens at the address
+        int requests;
+        QList<double> waits; // what the retry asked of the clock
+        QString errorHas;
+    };
+    const QList<Mode> modes{
+        {"429 with Retry-After 2", waitAsked(429, "2"), 3, {2.0, 2.0}, QStringLiteral("slow down")},
+        {"503 without Retry-After", waitAsked(503, {}), 3, {1.0, 1.0}, QStringLiteral("slow down")},
+        {"408", waitAsked(408, {}), 3, {1.0, 1.0}, QStringLiteral("slow down")},
+        {"503 asking longer than the bound", waitAsked(503, "120"), 1, {}, QStringLiteral("slow down")},
+        {"400", waitAsked(400, {}), 1, {}, QStringLiteral("slow down")},
+        {"404", waitAsked(404, {}), 1, {}, QStringLiteral("slow down")},
+        {"redirect refused", moved, 1, {}, elsewhere.baseUrl().toString()},
+        {"connection refused", std::nullopt, 0, {}, closedHost},
+    };
+    addConnect(QStringLiteral("openai"), RLLMAPIProtocol::chatgpt, QStringLiteral("gpt-test"));
+    setChannel([](RLLMChannel& c) { c.model = QStringLiteral("gpt-test"); });
+    int refusedConnections = 0;
+    QObject::connect(&network, &QNetworkAccessManager::finished, &network, [&](QNetworkReply* reply) {
+        if (reply->error() == QNetworkReply::ConnectionRefusedError)
+            ++refusedConnections;
+    });
+    int completions = 0;
+    for (const Mode& mode : modes) {
+        SCOPED_TRACE(mode.name);
+        if (mode.reply)
+            server.setRoute(QStringLiteral("/v1/chat/completions"), *mode.reply);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RLLMConnect>(QStringLiteral("openai"), [&](RLLMConnect& c) {
+                c.host = mode.reply ? server.baseUrl().toString() : QStringLiteral("http://") + closedHost;
+            });
+        });
+        server.clearRequests();
+        elsewhere.clearRequests();
+        clock.requested.clear();
+        refusedConnections = 0;
+        const int before = completions;
+        RLLMChat chat = sendDirect(QStringLiteral("Hi"), {}, completions, false);
+        while (completions == before) {
+            ASSERT_TRUE(spinUntil([&] { return completions > before || clock.pending() > 0; }, 15000));
+            if (clock.pending() > 0)
+                clock.advance(clock.requested.last());
+        }
+        chat = stored(chat.id);
+        EXPECT_EQ(server.requests().size(), mode.requests);
+        EXPECT_TRUE(elsewhere.requests().isEmpty()) << "the text went to an address nobody typed";
+        EXPECT_EQ(clock.requested, mode.waits);
+        EXPECT_EQ(chat.aiRetry, mode.waits.size());
+        EXPECT_TRUE(chat.aiError.value_or(QString()).contains(mode.errorHas)) << chat.aiError->toStdString();
+        EXPECT_EQ(chat.loadingState, RLLMChatLoadingState::finish);
+        if (!mode.reply) {
+            EXPECT_EQ(refusedConnections, 1) << "a server that is not there is told at once";
+        }
+    }
 }
 
 TEST_F(LLMChatRequestTest, EveryFailureEndsTheExchangeOnce) {

@@ -3,8 +3,14 @@
 // file name, edits that need a new test, deletions and connection tests.
 #include "LLMFixture.h"
 
+#include "llm/core/LLMAIHelper.h"
 #include "llm/core/LLMConfViewModel.h"
+#include "stubs/LLMStubs.h"
 #include "texts/Texts.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
 
 namespace {
 
@@ -19,8 +25,8 @@ protected:
             proposedNames << proposed;
             return std::nullopt;
         };
-        conf = std::make_unique<LLMConfViewModel>(
-            LLMConfViewModel::Services{*global, network, *ollama, *apple}, dialogs);
+        conf =
+            std::make_unique<LLMConfViewModel>(LLMConfViewModel::Services{*global, network, *ollama, *apple}, dialogs);
         conf->today = [] { return QDate(2026, 3, 4); };
     }
     RLLMRole addRole(const QString& key, const QString& name, bool quick) {
@@ -75,12 +81,8 @@ TEST_F(ConfModelTest, ExportNameIsOneFileNameComponent) {
         QStringList names;
         QString file;
     } cases[] = {
-        {{"A", "B"}, "A_B.json"},
-        {{"../../etc/x"}, "_.._etc_x.json"},
-        {{".."}, "roles.json"},
-        {{"a/b", "c\\d"}, "a_b_c_d.json"},
-        {{"line\nbreak"}, "line_break.json"},
-        {{}, "roles.json"},
+        {{"A", "B"}, "A_B.json"},          {{"../../etc/x"}, "_.._etc_x.json"},  {{".."}, "roles.json"},
+        {{"a/b", "c\\d"}, "a_b_c_d.json"}, {{"line\nbreak"}, "line_break.json"}, {{}, "roles.json"},
     };
     for (const auto& c : cases) {
         QList<RLLMRole> roles;
@@ -103,12 +105,16 @@ TEST_F(ConfModelTest, ConnectionEditsDuplicatesAndDeletes) {
     conf->setName("c1", "Renamed");
     EXPECT_TRUE(ObjectStore::object<RLLMConnect>(QStringLiteral("c1"))->validated);
     const std::function<void()> edits[] = {
-        [&] { conf->setHost("c1", "http://127.0.0.1:1"); }, [&] { conf->setModels("c1", "x"); },
-        [&] { conf->setProto("c1", RLLMAPIProtocol::ollama); }, [&] { conf->setNoV1("c1", true); },
+        [&] { conf->setHost("c1", "http://127.0.0.1:1"); },
+        [&] { conf->setModels("c1", "x"); },
+        [&] { conf->setProto("c1", RLLMAPIProtocol::ollama); },
+        [&] { conf->setNoV1("c1", true); },
         [&] { conf->setApiKey("c1", "sk-two"); },
     };
     for (const auto& edit : edits) {
-        ObjectStore::write([](WriteTxn& t) { t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& s) { s.validated = true; }); });
+        ObjectStore::write([](WriteTxn& t) {
+            t.modify<RLLMConnect>(QStringLiteral("c1"), [](RLLMConnect& s) { s.validated = true; });
+        });
         edit();
         EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("c1"))->validated);
     }
@@ -163,6 +169,37 @@ TEST_F(ConfModelTest, ConnectionTests) {
     ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }));
     EXPECT_FALSE(ObjectStore::object<RLLMConnect>(QStringLiteral("f"))->validated);
     EXPECT_EQ(port.alerts.size(), 1);
+}
+
+// A test's answer is judged as the translation slots' Test judges its own:
+// one many times longer than what the test asked is no answer, whichever
+// kind of connection gave it. Only the reason is shown, never the answer.
+TEST_F(ConfModelTest, AConnectionTestRefusesAnAbsurdAnswer) {
+    const QString asked = LLMAIHelper::kTestPrompt;
+    for (const qsizetype length : {qsizetype(26'000), qsizetype(2'000'000)}) {
+        const QString content(length, u'y');
+        server.setRoute(QStringLiteral("/v1/chat/completions"), LLMStubs::openAIAnswer(content, QStringLiteral("m")));
+        const QJsonObject ollamaAnswer{
+            {"model", "m"}, {"message", QJsonObject{{"role", "assistant"}, {"content", content}}}, {"done", true}};
+        server.setRoute(QStringLiteral("/api/chat"),
+                        LoopbackHttpServer::json(QJsonDocument(ollamaAnswer).toJson(QJsonDocument::Compact)));
+        onDevice.answer = FakeOnDeviceModel::Answer(std::in_place_index<0>, content);
+        const QString told = Texts::textTheServiceSAnswerIs1CharactersLongForATextOf().arg(
+            QLocale().toString(length), QLocale().toString(asked.size()));
+        for (const RLLMAPIProtocol proto :
+             {RLLMAPIProtocol::chatgpt, RLLMAPIProtocol::ollama, RLLMAPIProtocol::apple}) {
+            SCOPED_TRACE(std::to_string(length) + " characters, protocol " + std::to_string(int(proto)));
+            const QString key = QStringLiteral("c%1-%2").arg(length).arg(int(proto));
+            const RLLMConnect connect = addConnect(key, proto, QStringLiteral("m"), true);
+            port.alerts.clear();
+            port.errors.clear();
+            conf->testConnection(connect);
+            ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }, 15000));
+            EXPECT_EQ(port.errors, QStringList{told});
+            EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'|').left(200).toStdString();
+            EXPECT_FALSE(ObjectStore::object<RLLMConnect>(key)->validated);
+        }
+    }
 }
 
 } // namespace

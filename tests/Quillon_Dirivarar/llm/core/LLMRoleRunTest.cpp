@@ -324,6 +324,7 @@ TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTake
             server.clearRequests();
             elsewhere.clearRequests();
             port.errors.clear();
+            const qint64 chatsBefore = ObjectStore::maxOf<RLLMChat, qint64>(QStringLiteral("id")).value_or(0);
             bool done = false;
             global->runRole(role(RLLMRoleProcessRule::selectedEach, RLLMRoleResultRule::rowTranslate, "{{ st.text }}"),
                             project, task, rows(), [&] { done = true; });
@@ -343,6 +344,17 @@ TEST_F(RoleRunTest, EachClientInEachMisbehavingModeLeavesTheRowsAsTheyWereOrTake
                     << row.warnMsg.toStdString();
                 EXPECT_TRUE(row.warnMsg.contains(mode.told)) << row.warnMsg.toStdString();
                 EXPECT_FALSE(row.warnMsg.contains(u'{')) << "the service's JSON shown: " << row.warnMsg.toStdString();
+            }
+            // The chat keeps only the tail of an answer its row refused.
+            const bool refusedAsTooLong = mode.told == absurd || mode.told == huge;
+            for (const RLLMChat& chat : ObjectStore::objects<RLLMChat>(Query().orderBy(QStringLiteral("id")))) {
+                if (chat.id <= chatsBefore || !chat.aiContent)
+                    continue;
+                EXPECT_LE(chat.aiContent->size(), LLMChatViewModel::kRefusedAnswerTailChars + 1);
+                if (refusedAsTooLong) {
+                    EXPECT_TRUE(chat.aiContent->startsWith(QChar(0x2026)));
+                    EXPECT_EQ(chat.aiContent->size(), LLMChatViewModel::kRefusedAnswerTailChars + 1);
+                }
             }
             if (mode.written.isEmpty()) {
                 ASSERT_EQ(port.errors.size(), 1) << port.errors.join(u'|').toStdString();

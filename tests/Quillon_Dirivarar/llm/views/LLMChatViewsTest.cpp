@@ -171,11 +171,11 @@ TEST_F(LLMChatViewsTest, SendButtonAndBadInputs) {
 
 TEST_F(LLMChatViewsTest, FailedAnswerRetriesThenShowsTheErrorAndTheNextMessageGoesThrough) {
     SettingsStore::write(SettingsKey::llm_is_auto_retry, true);
-    shown(RLLMAPIProtocol::chatgpt, QStringLiteral("fail-401"));
+    shown(RLLMAPIProtocol::chatgpt, QStringLiteral("fail-503"));
     // The connection offers a model that answers too (a chat only sends a model of its connection).
     ObjectStore::write([](WriteTxn& t) {
         t.modify<RLLMConnect>(QStringLiteral("stub"),
-                              [](RLLMConnect& c) { c.models = QStringLiteral("fail-401;gpt-test"); });
+                              [](RLLMConnect& c) { c.models = QStringLiteral("fail-503;gpt-test"); });
     });
     editor()->setPlainText(QStringLiteral("first"));
     press(Qt::Key_Return, Qt::ControlModifier);

@@ -12,6 +12,7 @@
 #include "realtime/views/ORealTestContainerView.h"
 #include "realtime/views/ORealTestWin.h"
 #include "settings/SettingsKeys_Live.h"
+#include "support/LoopWatch.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/InterfaceLanguage.h"
@@ -253,6 +254,33 @@ TEST_F(RealtimeTestWindowTest, TheMessageListFollowsNewRows) {
         stub.send(line);
     WAIT_UNTIL(view().messageRows().size() == 27);
     WAIT_UNTIL(bar->value() == bar->maximum());
+}
+
+// A service that floods the window with answers, most of them never given
+// a text: no row without text is shown, the rows with one all are, and the
+// window keeps answering while they come.
+TEST_F(RealtimeTestWindowTest, AFloodOfAnswersAddsNoEmptyRowsAndTheWindowKeepsAnswering) {
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    open();
+    connectAndWait();
+    constexpr int kAnswers = 4800;
+    constexpr int kEveryWithText = 24;
+    LoopWatch watch;
+    for (int i = 1; i <= kAnswers; ++i) {
+        QStringList events = RealtimeStubServer::assistantText(QString("f%1").arg(i), QString("Answer %1").arg(i));
+        // Without its last event the answer keeps its empty text part.
+        if (i % kEveryWithText != 0)
+            events.removeLast();
+        for (const QString& event : events)
+            stub.send(event);
+    }
+    WAIT_UNTIL(view().conversation() && view().conversation()->entries.size() >= size_t(kAnswers));
+    WAIT_UNTIL(view().messageRows().size() == kAnswers / kEveryWithText);
+    for (const auto& [label, text] : view().messageRows())
+        EXPECT_FALSE(text.trimmed().isEmpty()) << label.toStdString();
+    EXPECT_EQ(view().messageRows().last().second, QString("Answer %1").arg(kAnswers));
+    // Generous, for a loaded machine: the list made anew on every event held it for many seconds.
+    EXPECT_LT(watch.longestMs(), 2000);
 }
 
 TEST_F(RealtimeTestWindowTest, DemoAudioGoesOutWholeAndItsMarkStaysOneSecondMore) {
