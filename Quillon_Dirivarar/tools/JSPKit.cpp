@@ -239,8 +239,11 @@ QString JSPOutcome::report() const {
     QString text = summary;
     if (const QString refused = refusalReport(); !refused.isEmpty())
         text += QStringLiteral("\n\n") + refused;
-    // A refusal the script did not catch is its last error too: it is said once.
-    if (!lastException.isEmpty() && !refusals.contains(lastException))
+    // A refusal the script did not catch is its last error too ("TypeError: "
+    // and the line): it is said once.
+    const bool refusal = std::any_of(refusals.cbegin(), refusals.cend(),
+                                     [this](const QString& line) { return lastException.endsWith(line); });
+    if (!lastException.isEmpty() && !refusal)
         text += QStringLiteral("\n\n") + lastException;
     return text;
 }
