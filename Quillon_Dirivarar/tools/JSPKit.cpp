@@ -483,19 +483,38 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
     // A test run checks what a real run would write, and writes nothing.
     const JSPWriteSink discard = [](const JSPWriteBack&) {};
     const JSPWriteSink& target = test ? discard : sink;
-    // The refusals the write-back finds go to the run's log as they arise
-    // (those of an assignment are in it already, as the error it threw).
-    qsizetype logged = 0;
-    const auto logRefusals = [&](qsizetype before) {
-        for (qsizetype i = before; i < context->refusals.size(); ++i)
-            handler.appendLog(context->refusals.at(i));
-        logged = context->refusals.size();
+    // Every refusal goes to the run's log as it arises, once: one the script
+    // did not catch is there already, as the error the assignment threw; one
+    // it caught, and those the write-back finds, are added.
+    const auto logRefusals = [&](qsizetype logsBefore, qsizetype refusalsBefore) {
+        const QStringList& logs = handler.consoleLogs();
+        for (qsizetype i = refusalsBefore; i < context->refusals.size(); ++i) {
+            const QString& line = context->refusals.at(i);
+            const bool logged = std::any_of(logs.cbegin() + std::min(logsBefore, logs.size()), logs.cend(),
+                                            [&](const QString& l) { return l.endsWith(line); });
+            if (!logged)
+                handler.appendLog(line);
+        }
+    };
+    // Calls an entry point and logs the refusals of the call.
+    const auto call = [&](const std::function<std::optional<QJSValue>()>& entry) {
+        const qsizetype logs = handler.consoleLogs().size();
+        const qsizetype refusals = context->refusals.size();
+        std::optional<QJSValue> result = entry();
+        logRefusals(logs, refusals);
+        return result;
+    };
+    const auto writeBack = [&](const std::function<void()>& sync) {
+        const qsizetype refusals = context->refusals.size();
+        sync();
+        logRefusals(handler.consoleLogs().size(), refusals);
     };
     for (JSSubtitle* row : objects) {
         if (handler.isStopped())
             break;
-        const auto result = handler.callGlobal(QStringLiteral("processRow"), {handler.wrap(row), contextValue});
-        logged = context->refusals.size();
+        const auto result = call([&] {
+            return handler.callGlobal(QStringLiteral("processRow"), {handler.wrap(row), contextValue});
+        });
         if (!result)
             continue;
         std::optional<QList<JSSubtitle*>> returned = JSSubtitle::listFromValue(*result);
@@ -505,21 +524,17 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
         }
         if (!returned)
             continue;
-        syncRowsBack(*returned, *context, target);
-        logRefusals(logged);
+        writeBack([&] { syncRowsBack(*returned, *context, target); });
         if (!test)
             context->subtitlesProcessed << *returned;
     }
     if (!handler.isStopped()) {
-        const auto merged = handler.callProcessAllRows(objects, context);
-        logged = context->refusals.size();
+        const auto merged = call([&] { return handler.callProcessAllRows(objects, context); });
         if (merged)
-            if (const auto returned = JSSubtitle::listFromValue(*merged)) {
-                syncMergedRows(*returned, *context, target);
-                logRefusals(logged);
-            }
+            if (const auto returned = JSSubtitle::listFromValue(*merged))
+                writeBack([&] { syncMergedRows(*returned, *context, target); });
     }
-    if (handler.callProcessFinish(context))
+    if (call([&] { return handler.callProcessFinish(context); }))
         LogMan::app().trace(QStringLiteral("JSProcessFinished Success"));
 
     JSPOutcome outcome;

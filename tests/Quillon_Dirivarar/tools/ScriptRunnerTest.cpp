@@ -393,6 +393,9 @@ TEST_F(ScriptResultsTest, EachKindOfResultIsWrittenOrRefusedNamingItsRowAndField
          "r1"},
         {"row.t0 = 'abc'", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(start, "“abc”"), 1, "r1"},
         {"row.t1 = -5", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(end, "-5"), 1, "r1"},
+        // Caught by the script: the row is still left as it was, and the test run says why.
+        {"try { row.t0 = 'abc'; } catch (e) {} row.text = 'moved'",
+         Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(start, "“abc”"), 1, "r1"},
         {"row.t0 = NaN", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(start, "NaN"), 1, "r1"},
         {"row.t1 = {}", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(end, Texts::textAnObject()), 1, "r1"},
         {"row.text = 'moved'; row.t0 = 5000",
