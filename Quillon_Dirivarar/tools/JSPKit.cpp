@@ -365,7 +365,9 @@ void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, c
         emitSentence(*rows.last());
     }
     if (!acceptable) {
-        context.refuse(Texts::counted("textTheSentencesProcessAllRowsMadeWereNotWritten", contributed.size()), -1);
+        // Said when there were sentences to leave out.
+        if (!contributed.isEmpty())
+            context.refuse(Texts::counted("textTheSentencesProcessAllRowsMadeWereNotWritten", contributed.size()), -1);
         return;
     }
     for (const JSPWriteBack& writeBack : std::as_const(writes)) {
