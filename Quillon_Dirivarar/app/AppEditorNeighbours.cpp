@@ -320,16 +320,23 @@ void AppEditorNeighbours::runScript(TaskEditorViewModel& editor, const RJs& scri
                          if (!guard)
                              return;
                          m_scriptRuns.remove(guard.data());
-                         // A real run shows its summary; the error that ended or marred it (a
-                         // syntax error with its line, a limit it ran into) goes with it.
-                         QString summary = outcome.summary;
-                         if (!outcome.lastException.isEmpty())
-                             summary += QStringLiteral("\n\n") + outcome.lastException;
-                         guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, summary);
+                         // A real run shows its summary, the rows it left as they were
+                         // with why, and the error that ended or marred it (a syntax error
+                         // with its line, a limit it ran into).
+                         guard->batchJsRunFinished(script, testRun, quiet, outcome.consoleLogs, outcome.report());
                      });
     LogMan::app().info(QStringLiteral("run js ") + script.id + (testRun ? QStringLiteral(" (test)") : QString()) +
                        QStringLiteral(" over rows: ") + QString::number(rows.size()));
-    run->start(testRun, editor.project(), script.content, rows);
+    // The refusals name a row by its place in the table, counted from the top.
+    QHash<qint64, qint64> places;
+    const QList<RSubtitle>& shown = editor.subtitles();
+    for (qsizetype i = 0; i < shown.size(); ++i)
+        places.insert(shown.at(i).id, i + 1);
+    QList<qint64> numbers;
+    numbers.reserve(rows.size());
+    for (const RSubtitle& row : rows)
+        numbers << places.value(row.id, 0);
+    run->start(testRun, editor.project(), script.content, rows, numbers);
 }
 
 void AppEditorNeighbours::stopScript(TaskEditorViewModel& editor) {

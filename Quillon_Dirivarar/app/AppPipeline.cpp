@@ -250,13 +250,18 @@ bool AppPipelineNeighbours::runJsProcessor(const QString& key, const QList<RSubt
                      [panel, label, bar, button, name, stoppedByUser, done](const JSPOutcome& outcome) {
                          if (!outcome.lastException.isEmpty())
                              LogMan::app().error(QStringLiteral("auto exec js error: ") + outcome.lastException);
-                         if (outcome.lastException.isEmpty() || *stoppedByUser) {
+                         const QString refused = outcome.refusalReport();
+                         if (!refused.isEmpty())
+                             LogMan::app().warning(QStringLiteral("auto exec js refused values: ") +
+                                                   outcome.refusals.join(QStringLiteral("; ")));
+                         if ((outcome.lastException.isEmpty() && refused.isEmpty()) || *stoppedByUser) {
                              panel->close();
                          } else {
-                             // The error stays in view until the user closes it.
+                             // The rows left as they were, or the error, stay in view until
+                             // the user closes the panel.
                              bar->hide();
                              label->setText(Texts::textJavascriptProcessor() + QStringLiteral(": ") + name + u'\n' +
-                                            outcome.lastException);
+                                            outcome.report());
                              button->setText(MText::sysClose());
                              button->setEnabled(true);
                          }

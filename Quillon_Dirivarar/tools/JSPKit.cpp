@@ -4,12 +4,14 @@
 #include "data/SubTitleDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "texts/Texts.h"
 #include "tools/JSScriptObjects.h"
 #include "velkkit/MText.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -136,6 +138,60 @@ void jspkitSend(const JSPWriteSink& sink, const JSPWriteBack& writeBack) {
         JSPKit::applyWriteBack(writeBack);
 }
 
+// Whether copying the values into the stored row would change a field of it.
+// The memo's display state follows the memo: when only it would change, the
+// person's choice of showing or hiding the memo stays.
+bool jspkitDiffers(const RSubtitle& stored, const JSPRowValues& v) {
+    return stored.text != v.text || stored.text1 != v.text1 || stored.memo != v.memo || stored.speaker != v.speaker ||
+           stored.oid != v.oid || stored.t0 != v.t0 || stored.t1 != v.t1 || stored.needFix != v.needFix ||
+           stored.changed != v.changed || stored.highlight != v.highlight || stored.added != v.added ||
+           stored.warn != v.warn || stored.warnMsg != v.warnMsg ||
+           (v.deleted && stored.state != SubtitleState::deleted);
+}
+
+// Why a value the row would write is out of bounds for the stored row it
+// comes from (none: it can be written). Only what differs from that stored
+// row is looked at, so a row that already held a long text or odd times can
+// still take a script's other changes.
+QStringList jspkitProblems(const JSPRowValues& v, const RSubtitle& source) {
+    QStringList problems;
+    const qsizetype limit = JSPKit::textLimit(
+        std::max({source.text.size(), source.text1.size(), source.memo.size(), source.speaker.size()}));
+    const auto checkText = [&](const char* property, const QString& value, const QString& stored) {
+        if (value.size() > limit && value != stored)
+            problems << Texts::text1WouldBe2CharactersLongARowMayHoldAtMost3Her().arg(
+                JSSubtitle::fieldName(property), QString::number(value.size()), QString::number(limit));
+    };
+    checkText("text", v.text, source.text);
+    checkText("text1", v.text1, source.text1);
+    checkText("memo", v.memo, source.memo);
+    checkText("speaker", v.speaker, source.speaker);
+    checkText("warnMsg", v.warnMsg, source.warnMsg);
+    if ((v.t0 != source.t0 || v.t1 != source.t1) && v.t1 < v.t0)
+        problems << Texts::textTheRowWouldEnd1BeforeItStarts2().arg(JSSubtitle::clockText(v.t1),
+                                                                    JSSubtitle::clockText(v.t0));
+    return problems;
+}
+
+// Whether the rows of one result may be written: none carries a refused
+// value, and every value is in bounds for the stored row (source) it comes
+// from. A row that may not is noted, with why, in its refusals and the
+// context's; the result is then left out whole.
+bool jspkitAcceptable(const QList<JSSubtitle*>& rows, const RSubtitle& source) {
+    bool acceptable = true;
+    for (JSSubtitle* row : rows) {
+        if (!row->refusals.isEmpty()) {
+            acceptable = false;
+            continue;
+        }
+        for (const QString& problem : jspkitProblems(JSPRowValues::of(*row), source)) {
+            row->refuse(problem);
+            acceptable = false;
+        }
+    }
+    return acceptable;
+}
+
 bool jspkitHasCut(const JSSubtitle& row, const QString& piece) {
     for (const QString& cut : row.cutOnChars)
         if (JSSubtitle::containsCut(piece, cut))
@@ -147,7 +203,9 @@ bool jspkitHasCut(const JSSubtitle& row, const QString& piece) {
 
 JSPRowValues JSPRowValues::of(const JSSubtitle& row) {
     JSPRowValues v;
-    v.stid = row.stid;
+    // The stored row the object was made from: the script's stid is only
+    // for it to read.
+    v.stid = row.srcSt.id;
     v.text = row.text;
     v.text1 = row.text1;
     v.memo = row.memo;
@@ -165,33 +223,85 @@ JSPRowValues JSPRowValues::of(const JSSubtitle& row) {
     return v;
 }
 
+QString JSPOutcome::refusalReport() const {
+    if (refusals.isEmpty())
+        return QString();
+    QStringList lines;
+    if (refusedRows > 0)
+        lines << Texts::counted("textNRowsWereLeftAsTheyWereTheScriptGaveThemValu", int(refusedRows));
+    lines << refusals.mid(0, kShownRefusals);
+    if (refusals.size() > kShownRefusals)
+        lines << Texts::counted("textAndNMore", int(refusals.size() - kShownRefusals));
+    return lines.join(u'\n');
+}
+
+QString JSPOutcome::report() const {
+    QString text = summary;
+    if (const QString refused = refusalReport(); !refused.isEmpty())
+        text += QStringLiteral("\n\n") + refused;
+    // A refusal the script did not catch is its last error too ("TypeError: "
+    // and the line): it is said once.
+    const bool refusal = std::any_of(refusals.cbegin(), refusals.cend(),
+                                     [this](const QString& line) { return lastException.endsWith(line); });
+    if (!lastException.isEmpty() && !refusal)
+        text += QStringLiteral("\n\n") + lastException;
+    return text;
+}
+
 namespace JSPKit {
+
+qsizetype textLimit(qsizetype sourceLength) {
+    return std::min(kMaxScriptTextLength, kScriptTextSlack + kMaxScriptTextGrowth * sourceLength);
+}
 
 void syncRowsBack(const QList<JSSubtitle*>& rows, JSQuillonContext& context, const JSPWriteSink& sink) {
     if (rows.isEmpty())
         return;
     JSSubtitle& first = *rows.first();
+    // A split's new rows are made from the first row's stored row.
+    if (!jspkitAcceptable(rows, first.srcSt))
+        return;
     JSPWriteBack writeBack;
     writeBack.kind = rows.size() == 1 ? JSPWriteBack::Kind::update : JSPWriteBack::Kind::split;
     writeBack.row = JSPRowValues::of(first);
     for (qsizetype i = 1; i < rows.size(); ++i)
         writeBack.further << JSPRowValues::of(*rows.at(i));
+    const bool split = writeBack.kind == JSPWriteBack::Kind::split;
+    // A row returned as it is stored is no change: nothing is written and
+    // nothing counted.
+    const bool changes = jspkitDiffers(first.srcSt, writeBack.row) || (split && !first.srcSt.split);
+    if (!changes)
+        return;
     // Later clones of the row are copies of what is stored now.
     jspkitCopyRow(first.srcSt, writeBack.row);
-    if (writeBack.kind == JSPWriteBack::Kind::split)
+    if (split)
         first.srcSt.split = true;
     jspkitSend(sink, writeBack);
-    if (writeBack.kind == JSPWriteBack::Kind::update)
+    if (!split)
         LogMan::app().trace(QStringLiteral("sync js row back success ") + first.toString());
-    context.changedRows += 1;
+    context.countChanged(first.srcSt.id);
     context.addedRows += writeBack.further.size();
 }
 
 void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, const JSPWriteSink& sink) {
+    // The sentences are made first and written only when every one of them
+    // may be: they replace the rows they come from, so a part of them would
+    // lose the text of the rest.
+    QList<JSPWriteBack> writes;
     QStringList pending;
     qint64 start = -1;
     qint64 end = -1;
     QList<qint64> contributed;
+    // A sentence holds the texts of the returned rows: it may be as long as
+    // all of them together, by the same measure a row's own text is.
+    qsizetype sourceLength = 0;
+    for (const JSSubtitle* row : rows)
+        sourceLength += row->srcSt.text.size();
+    const qsizetype limit = textLimit(sourceLength);
+    bool acceptable = true;
+    for (JSSubtitle* row : rows)
+        if (!row->refusals.isEmpty())
+            acceptable = false;
     const auto emitSentence = [&](JSSubtitle& row) {
         const QString joined = pending.join(u' ');
         pending.clear();
@@ -204,8 +314,17 @@ void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, c
         writeBack.row.text1.clear();
         writeBack.row.t0 = start;
         writeBack.row.t1 = end;
-        jspkitSend(sink, writeBack);
-        context.addedRows += 1;
+        if (writeBack.row.text.size() > limit) {
+            row.refuse(Texts::text1WouldBe2CharactersLongARowMayHoldAtMost3Her().arg(
+                JSSubtitle::fieldName("blocks"), QString::number(writeBack.row.text.size()), QString::number(limit)));
+            acceptable = false;
+        }
+        if (end < start) {
+            row.refuse(Texts::textTheRowWouldEnd1BeforeItStarts2().arg(JSSubtitle::clockText(end),
+                                                                       JSSubtitle::clockText(start)));
+            acceptable = false;
+        }
+        writes << writeBack;
         start = end;
         end = -1;
     };
@@ -214,8 +333,8 @@ void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, c
         const qsizetype total = blocks.size();
         if (total == 0)
             continue; // a row without pieces contributes nothing and stays
-        if (!contributed.contains(row->stid))
-            contributed << row->stid;
+        if (!contributed.contains(row->srcSt.id))
+            contributed << row->srcSt.id;
         qsizetype next = 0;
         // Two or more pieces left: each closes a sentence at its share of the row's span.
         while (total - next >= 2) {
@@ -244,6 +363,16 @@ void syncMergedRows(const QList<JSSubtitle*>& rows, JSQuillonContext& context, c
     if (!pending.isEmpty() && !rows.isEmpty()) {
         end = rows.last()->t1;
         emitSentence(*rows.last());
+    }
+    if (!acceptable) {
+        // Said when there were sentences to leave out.
+        if (!contributed.isEmpty())
+            context.refuse(Texts::counted("textTheSentencesProcessAllRowsMadeWereNotWritten", contributed.size()), -1);
+        return;
+    }
+    for (const JSPWriteBack& writeBack : std::as_const(writes)) {
+        jspkitSend(sink, writeBack);
+        context.addedRows += 1;
     }
     // Only the rows whose pieces now live in a sentence go; a returned row
     // that gave none keeps its place, since nothing replaces it.
@@ -339,7 +468,7 @@ void applyWriteBack(const JSPWriteBack& writeBack) {
 }
 
 JSPOutcome processRows(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
-                       JSRuntimeOptions options, const JSPWriteSink& sink) {
+                       JSRuntimeOptions options, const JSPWriteSink& sink, const QList<qint64>& rowNumbers) {
     JSCommunicationHandler handler(std::move(options));
     handler.evaluate(script);
     QList<JSSubtitle*> objects;
@@ -347,15 +476,48 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
     for (qsizetype i = 0; i < rows.size(); ++i) {
         auto* row = new JSSubtitle(rows.at(i), i); // adopted by the context
         jspkitMarksFromStored(*row, rows.at(i));
+        if (i < rowNumbers.size())
+            row->number = rowNumbers.at(i);
         objects << row;
     }
     auto* context = handler.own(std::make_unique<JSQuillonContext>(project, objects));
     const QJSValue contextValue = handler.wrap(context);
+    // A test run checks what a real run would write, and writes nothing.
+    const JSPWriteSink discard = [](const JSPWriteBack&) {};
+    const JSPWriteSink& target = test ? discard : sink;
+    // Every refusal goes to the run's log as it arises, once: one the script
+    // did not catch is there already, as the error the assignment threw; one
+    // it caught, and those the write-back finds, are added.
+    const auto logRefusals = [&](qsizetype logsBefore, qsizetype refusalsBefore) {
+        const QStringList& logs = handler.consoleLogs();
+        for (qsizetype i = refusalsBefore; i < context->refusals.size(); ++i) {
+            const QString& line = context->refusals.at(i);
+            const bool logged = std::any_of(logs.cbegin() + std::min(logsBefore, logs.size()), logs.cend(),
+                                            [&](const QString& l) { return l.endsWith(line); });
+            if (!logged)
+                handler.appendLog(line);
+        }
+    };
+    // Calls an entry point and logs the refusals of the call.
+    const auto call = [&](const std::function<std::optional<QJSValue>()>& entry) {
+        const qsizetype logs = handler.consoleLogs().size();
+        const qsizetype refusals = context->refusals.size();
+        std::optional<QJSValue> result = entry();
+        logRefusals(logs, refusals);
+        return result;
+    };
+    const auto writeBack = [&](const std::function<void()>& sync) {
+        const qsizetype refusals = context->refusals.size();
+        sync();
+        logRefusals(handler.consoleLogs().size(), refusals);
+    };
     for (JSSubtitle* row : objects) {
         if (handler.isStopped())
             break;
-        const auto result = handler.callGlobal(QStringLiteral("processRow"), {handler.wrap(row), contextValue});
-        if (!result || test)
+        const auto result = call([&] {
+            return handler.callGlobal(QStringLiteral("processRow"), {handler.wrap(row), contextValue});
+        });
+        if (!result)
             continue;
         std::optional<QList<JSSubtitle*>> returned = JSSubtitle::listFromValue(*result);
         if (!returned) {
@@ -364,23 +526,26 @@ JSPOutcome processRows(bool test, const RProject& project, const QString& script
         }
         if (!returned)
             continue;
-        syncRowsBack(*returned, *context, sink);
-        context->subtitlesProcessed << *returned;
+        writeBack([&] { syncRowsBack(*returned, *context, target); });
+        if (!test)
+            context->subtitlesProcessed << *returned;
     }
     if (!handler.isStopped()) {
-        const auto merged = handler.callProcessAllRows(objects, context);
-        if (merged && !test)
+        const auto merged = call([&] { return handler.callProcessAllRows(objects, context); });
+        if (merged)
             if (const auto returned = JSSubtitle::listFromValue(*merged))
-                syncMergedRows(*returned, *context, sink);
+                writeBack([&] { syncMergedRows(*returned, *context, target); });
     }
-    if (handler.callProcessFinish(context))
+    if (call([&] { return handler.callProcessFinish(context); }))
         LogMan::app().trace(QStringLiteral("JSProcessFinished Success"));
 
     JSPOutcome outcome;
     outcome.consoleLogs = handler.consoleLogs();
     outcome.lastException = handler.lastExceptionMsg();
-    outcome.changedRows = context->changedRows;
-    outcome.addedRows = context->addedRows;
+    outcome.changedRows = test ? 0 : context->changedRows;
+    outcome.addedRows = test ? 0 : context->addedRows;
+    outcome.refusals = context->refusals;
+    outcome.refusedRows = context->refusedRows.size();
     outcome.stopped = handler.isStopped();
     outcome.summary = context->resultSummary();
     if (outcome.stopped)
@@ -398,7 +563,8 @@ JSPRun::~JSPRun() {
     m_handle.cancel();
 }
 
-bool JSPRun::start(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows) {
+bool JSPRun::start(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
+                   const QList<qint64>& rowNumbers) {
     if (m_running)
         return false;
     m_running = true;
@@ -407,7 +573,7 @@ bool JSPRun::start(bool test, const RProject& project, const QString& script, co
     given.network = m_network.data();
     given.scriptTimeLimit = scriptTimeLimit;
     given.scriptMemoryLimit = scriptMemoryLimit;
-    m_handle = m_runner.start([self, given, test, project, script, rows](const CancelToken& cancel) {
+    m_handle = m_runner.start([self, given, test, project, script, rows, rowNumbers](const CancelToken& cancel) {
         JSRuntimeOptions options = given;
         options.cancel = cancel;
         // Write-backs and the outcome go through the application object, which
@@ -430,7 +596,7 @@ bool JSPRun::start(bool test, const RProject& project, const QString& script, co
         };
         JSPOutcome outcome;
         try {
-            outcome = JSPKit::processRows(test, project, script, rows, options, sink);
+            outcome = JSPKit::processRows(test, project, script, rows, options, sink, rowNumbers);
         } catch (const std::exception& e) {
             outcome.consoleLogs << QString::fromUtf8(e.what());
             LogMan::app().error(QStringLiteral("js run failed: ") + QString::fromUtf8(e.what()));

@@ -67,12 +67,26 @@ struct JSPWriteBack {
 struct JSPOutcome {
     QStringList consoleLogs;
     QString lastException;
+    // Stored rows whose fields the run changed, each once, and rows it added.
     qint64 changedRows = 0;
     qint64 addedRows = 0;
     // The run was interrupted (time limit or cancel): what it wrote stays.
     bool stopped = false;
     // The context's summary line; a stopped run says so after it.
     QString summary;
+    // Why values the script gave were refused, one line each in the person's
+    // words ("Row 3 (…): …"), and how many rows that left as they were.
+    QStringList refusals;
+    qint64 refusedRows = 0;
+
+    // What the person is shown of a real run: the summary; the rows left as
+    // they were, with the first lines of why; the error that ended or marred
+    // the run when it is not one of those.
+    QString report() const;
+    // The lines of report() about the refusals alone (empty without any).
+    QString refusalReport() const;
+    // How many refusal lines report() shows before "… and n more".
+    static constexpr qsizetype kShownRefusals = 20;
 };
 
 Q_DECLARE_METATYPE(JSPOutcome)
@@ -81,15 +95,43 @@ Q_DECLARE_METATYPE(JSPOutcome)
 using JSPWriteSink = std::function<void(const JSPWriteBack&)>;
 
 // Runs a processor script over rows and writes what it returns back.
+//
+// What a script returns is checked before anything of it is written: a row
+// that carries a value its field does not take (refused when the script
+// assigned it, see JSSubtitle) or a value out of bounds (below) is left as it
+// was, and so is the rest of the result it came in (the new rows of a split,
+// the whole re-segmentation); the other rows of the run are written. Each
+// refusal names its row and why in the outcome, which the person is shown.
+// The editor's run is one step of its undo history, refused rows or not.
 namespace JSPKit {
+
+// A script may lengthen a row's text (join a neighbour's, put the
+// translation or a note beside it), but not without bound: a text more than
+// this many times as long as the longest text its row held, plus the slack
+// (which a row that held little or nothing gets), is a script's runaway, not
+// a subtitle, and one such row makes the table and the player unusable.
+inline constexpr qsizetype kMaxScriptTextGrowth = 20;
+inline constexpr qsizetype kScriptTextSlack = 2000;
+// And whatever its row held, no text a script writes may be longer than
+// this: more than an hour of fast speech (about 15 characters a second) in
+// one row, which no subtitle, transcript paragraph or note of one needs.
+inline constexpr qsizetype kMaxScriptTextLength = 100000;
+// The longest text a script may write where the longest text the stored
+// row held (or, for a sentence, its rows together) is sourceLength long.
+qsizetype textLimit(qsizetype sourceLength);
 
 // Runs the script over the rows on the calling thread: processRow for each row
 // (each result written before the next call), processAllRows (re-segmented
 // into sentences) and processFinish. A test run writes nothing. The
 // write-backs go to sink, or straight to this thread's database without one.
 // A stopped run ends where it was stopped.
+// rowNumbers, by position in rows, are the rows' numbers as the person
+// counts them in the table, which the refusals name; without them, a row's
+// position in rows from 1. A test run checks the results as a real run does
+// and logs the refusals, but writes nothing.
 JSPOutcome processRows(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
-                       JSRuntimeOptions options = {}, const JSPWriteSink& sink = {});
+                       JSRuntimeOptions options = {}, const JSPWriteSink& sink = {},
+                       const QList<qint64>& rowNumbers = {});
 
 // One processRow result: a row updated, or a row split into several.
 void syncRowsBack(const QList<JSSubtitle*>& rows, JSQuillonContext& context, const JSPWriteSink& sink);
@@ -117,7 +159,8 @@ public:
     ~JSPRun() override;
 
     // False (nothing started) while a run is going.
-    bool start(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows);
+    bool start(bool test, const RProject& project, const QString& script, const QList<RSubtitle>& rows,
+               const QList<qint64>& rowNumbers = {});
     void stop();
     bool isRunning() const { return m_running; }
 

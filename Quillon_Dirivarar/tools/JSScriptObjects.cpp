@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -90,11 +91,33 @@ void jsObjectsThrow(const QObject* object, const QString& message) {
         engine->throwError(QJSValue::TypeError, message);
 }
 
+// A text a refusal quotes is cut to this many characters: the line names the
+// value, it need not hold it (a script may give a row megabytes).
+constexpr qsizetype kJsObjectsQuotedChars = 40;
+
+// A time as a script gives it: a number, or a text that reads wholly as one.
+std::optional<double> jsObjectsNumber(const QJSValue& value) {
+    if (value.isNumber())
+        return value.toNumber();
+    if (value.isString()) {
+        bool ok = false;
+        const double number = value.toString().trimmed().toDouble(&ok);
+        if (ok)
+            return number;
+    }
+    return std::nullopt;
+}
+
+// The largest time a script may give: beyond 2^53 a script's number no longer
+// holds every millisecond, and the row's length (t1 - t0) must not overflow.
+constexpr double kJsObjectsMaxTime = 9007199254740992.0;
+
 } // namespace
 
 // ---- JSSubtitle -----------------------------------------------------------------
 
-JSSubtitle::JSSubtitle(const RSubtitle& stored, qint64 index, QObject* parent) : QObject(parent), srcSt(stored) {
+JSSubtitle::JSSubtitle(const RSubtitle& stored, qint64 index, QObject* parent)
+    : QObject(parent), number(index >= 0 ? index + 1 : 0), srcSt(stored) {
     if (index != -1) {
         words = String::wordTokens(stored.text);
         sentences = String::sentenceTokens(stored.text);
@@ -140,8 +163,130 @@ JSSubtitle* JSSubtitle::clone() {
     // The copy joins this row's owner (the run's context), or this row itself
     // when it has none, and stays C++-owned like every row of the run.
     auto* copy = new JSSubtitle(srcSt, -1, parent() ? parent() : this);
+    copy->number = number;
     QJSEngine::setObjectOwnership(copy, QJSEngine::CppOwnership);
     return copy;
+}
+
+QString JSSubtitle::fieldName(const char* property) {
+    const QLatin1String name(property);
+    QString word;
+    if (name == QLatin1String("text") || name == QLatin1String("blocks"))
+        word = Texts::textSubtitle();
+    else if (name == QLatin1String("text1"))
+        word = Texts::textTranslation();
+    else if (name == QLatin1String("speaker"))
+        word = Texts::textSpeaker();
+    else if (name == QLatin1String("memo"))
+        word = Texts::textNote();
+    else if (name == QLatin1String("t0"))
+        word = Texts::textStartTime();
+    else if (name == QLatin1String("t1"))
+        word = Texts::textEndTime();
+    else if (name.startsWith(QLatin1String("mark")) || name == QLatin1String("warnMsg"))
+        word = Texts::textMark();
+    return word.isEmpty() ? QString(name) : word + QStringLiteral(" (") + name + u')';
+}
+
+QString JSSubtitle::valueText(const QJSValue& value) {
+    if (value.isString()) {
+        QString text = value.toString();
+        if (text.size() > kJsObjectsQuotedChars)
+            text = text.left(kJsObjectsQuotedChars) + u'…';
+        return QStringLiteral("“") + text + QStringLiteral("”");
+    }
+    if (value.isArray())
+        return Texts::textAList();
+    if (value.isObject() || value.isQObject() || value.isCallable())
+        return Texts::textAnObject();
+    // Numbers, true and false, null and undefined as the script writes them.
+    return value.toString();
+}
+
+QString JSSubtitle::clockText(qint64 ms) {
+    return jsObjectsClock(ms);
+}
+
+QString JSSubtitle::refusalLine(const QString& reason) const {
+    const QString times = jsObjectsClock(srcSt.t0) + QStringLiteral(" - ") + jsObjectsClock(srcSt.t1);
+    return Texts::textRow123().arg(number > 0 ? QString::number(number) : QStringLiteral("?"), times, reason);
+}
+
+void JSSubtitle::refuse(const QString& reason) {
+    const QString line = refusalLine(reason);
+    if (!refusals.contains(line))
+        refusals.append(line);
+    for (QObject* owner = parent(); owner; owner = owner->parent())
+        if (auto* context = qobject_cast<JSQuillonContext*>(owner)) {
+            context->refuse(line, srcSt.id);
+            break;
+        }
+}
+
+void JSSubtitle::refuseValue(const QString& reason) {
+    refuse(reason);
+    jsObjectsThrow(this, refusalLine(reason));
+}
+
+void JSSubtitle::takeText(const QJSValue& value, const char* property, QString& field) {
+    if (!value.isString()) {
+        refuseValue(Texts::text1TakesATextNot2().arg(fieldName(property), valueText(value)));
+        return;
+    }
+    field = value.toString();
+}
+
+void JSSubtitle::takeTime(const QJSValue& value, const char* property, qint64& field) {
+    const std::optional<double> time = jsObjectsNumber(value);
+    if (!time || !std::isfinite(*time) || *time < 0 || *time > kJsObjectsMaxTime) {
+        refuseValue(Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(fieldName(property), valueText(value)));
+        return;
+    }
+    field = std::llround(*time);
+}
+
+void JSSubtitle::takeFlag(const QJSValue& value, const char* property, bool& field) {
+    if (value.isBool()) {
+        field = value.toBool();
+        return;
+    }
+    if (value.isNumber() && std::isfinite(value.toNumber())) {
+        field = value.toNumber() != 0;
+        return;
+    }
+    refuseValue(Texts::text1TakesTrueOrFalseNot2().arg(fieldName(property), valueText(value)));
+}
+
+void JSSubtitle::setOidValue(const QJSValue& value) {
+    if (!value.isNumber() || !std::isfinite(value.toNumber())) {
+        refuseValue(Texts::text1TakesANumberNot2().arg(fieldName("oid"), valueText(value)));
+        return;
+    }
+    oid = value.toNumber();
+}
+
+QJSValue JSSubtitle::blocksValue() const {
+    QJSEngine* engine = qjsEngine(this);
+    return engine ? engine->toScriptValue(blocks) : QJSValue(QJSValue::UndefinedValue);
+}
+
+void JSSubtitle::setBlocksValue(const QJSValue& value) {
+    // The pieces become the texts of new rows: strings only.
+    bool texts = value.isArray();
+    QStringList pieces;
+    if (texts) {
+        const qint64 length = value.property(QStringLiteral("length")).toInt();
+        for (qint64 i = 0; i < length && texts; ++i) {
+            const QJSValue item = value.property(quint32(i));
+            texts = item.isString();
+            pieces.append(item.toString());
+        }
+    }
+    if (!texts) {
+        refuseValue(Texts::text1TakesAListOfTextsNot2().arg(fieldName("blocks"), valueText(value)));
+        return;
+    }
+    blocks = pieces;
 }
 
 bool JSSubtitle::containsCut(const QString& text, const QString& cut) {
@@ -247,6 +392,23 @@ void JSQuillonContext::appendProcessed(const QJSValue& rows) {
     }
     if (const auto list = rowsOrThrow(rows, "appendProcessed"))
         subtitlesProcessed.append(*list);
+}
+
+bool JSQuillonContext::refuse(const QString& line, qint64 rowId) {
+    if (rowId >= 0)
+        refusedRows.insert(rowId);
+    if (m_refusalLines.contains(line))
+        return false;
+    m_refusalLines.insert(line);
+    refusals.append(line);
+    return true;
+}
+
+void JSQuillonContext::countChanged(qint64 id) {
+    if (!changedIds.contains(id)) {
+        changedIds.insert(id);
+        changedRows = changedIds.size();
+    }
 }
 
 QString JSQuillonContext::resultSummary() const {

@@ -8006,5 +8006,57 @@ Möchten Sie sie ersetzen?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Der Ton dieses Mediums ist noch nicht dekodiert, daher gibt es keine Wellenform: Er wird beim Transkribieren dekodiert.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Zeile %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>„%1“ nimmt einen Text, nicht %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>„%1“ nimmt eine Zeit in Millisekunden, 0 oder mehr, nicht %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>„%1“ nimmt eine Zahl, nicht %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>„%1“ nimmt true oder false, nicht %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>„%1“ nimmt eine Liste von Texten, nicht %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Die Zeile würde enden (%1), bevor sie beginnt (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>„%1“ wäre %2 Zeichen lang; eine Zeile darf hier höchstens %3 enthalten.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n Zeile blieb, wie sie war: Das Skript gab ihr Werte, die sie nicht aufnehmen kann.</numerusform><numerusform>%n Zeilen blieben, wie sie waren: Das Skript gab ihnen Werte, die sie nicht aufnehmen können.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Die Sätze von processAllRows wurden nicht eingetragen; ihre %n Zeile bleibt, wie sie war.</numerusform><numerusform>Die Sätze von processAllRows wurden nicht eingetragen; ihre %n Zeilen bleiben, wie sie waren.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… und %n weitere.</numerusform><numerusform>… und %n weitere.</numerusform></translation>
+    </message>
 </context>
 </TS>

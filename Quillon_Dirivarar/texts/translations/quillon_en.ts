@@ -8005,5 +8005,57 @@ Do you want to replace them?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Row %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>“%1” takes a text, not %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>“%1” takes a time in milliseconds, 0 or more, not %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>“%1” takes a number, not %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>“%1” takes true or false, not %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>“%1” takes a list of texts, not %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>The row would end (%1) before it starts (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>“%1” would be %2 characters long; a row may hold at most %3 here.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>an object</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>a list</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n row was left as it was: the script gave it values it cannot hold.</numerusform><numerusform>%n rows were left as they were: the script gave them values they cannot hold.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>The sentences processAllRows made were not written; its %n row stays as it was.</numerusform><numerusform>The sentences processAllRows made were not written; its %n rows stay as they were.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… and %n more.</numerusform><numerusform>… and %n more.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>El sonido de este medio aún no está decodificado, así que no hay forma de onda: se decodifica al transcribir el medio.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Fila %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>«%1» admite un texto, no %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>«%1» admite un tiempo en milisegundos, 0 o más, no %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>«%1» admite un número, no %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>«%1» admite true o false, no %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>«%1» admite una lista de textos, no %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>La fila terminaría (%1) antes de empezar (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>«%1» tendría %2 caracteres; aquí una fila admite como máximo %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>una lista</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n fila se quedó como estaba: el script le dio valores que no admite.</numerusform><numerusform>%n filas se quedaron como estaban: el script les dio valores que no admiten.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Las frases de processAllRows no se escribieron; su %n fila se queda como estaba.</numerusform><numerusform>Las frases de processAllRows no se escribieron; sus %n filas se quedan como estaban.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… y %n más.</numerusform><numerusform>… y %n más.</numerusform></translation>
+    </message>
 </context>
 </TS>

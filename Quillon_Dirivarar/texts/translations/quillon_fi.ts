@@ -8006,5 +8006,57 @@ Haluatko korvata ne?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Tämän median ääntä ei ole vielä purettu, joten aaltomuotoa ei ole: ääni puretaan, kun media litteroidaan.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Rivi %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>”%1” ottaa tekstin, ei %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>”%1” ottaa ajan millisekunteina, 0 tai enemmän, ei %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>”%1” ottaa luvun, ei %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>”%1” ottaa arvon true tai false, ei %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>”%1” ottaa luettelon tekstejä, ei %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Rivi päättyisi (%1) ennen kuin se alkaa (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>”%1” olisi %2 merkkiä pitkä; rivillä saa tässä olla enintään %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>objekti</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>luettelo</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n rivi jäi ennalleen: skripti antoi sille arvoja, joita se ei voi sisältää.</numerusform><numerusform>%n riviä jäi ennalleen: skripti antoi niille arvoja, joita ne eivät voi sisältää.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>processAllRows-funktion lauseita ei kirjoitettu; sen %n rivi pysyy ennallaan.</numerusform><numerusform>processAllRows-funktion lauseita ei kirjoitettu; sen %n riviä pysyvät ennallaan.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… ja %n muu.</numerusform><numerusform>… ja %n muuta.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Voulez-vous les remplacer ?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Le son de ce média n’est pas encore décodé, il n’y a donc pas de forme d’onde : il est décodé lors de la transcription du média.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Ligne %1 (%2) : %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>« %1 » prend un texte, pas %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>« %1 » prend une durée en millisecondes, 0 ou plus, pas %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>« %1 » prend un nombre, pas %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>« %1 » prend true ou false, pas %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>« %1 » prend une liste de textes, pas %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>La ligne finirait (%1) avant de commencer (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>« %1 » ferait %2 caractères ; une ligne peut en contenir au plus %3 ici.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>une liste</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n ligne est restée telle quelle : le script lui a donné des valeurs qu’elle ne peut pas contenir.</numerusform><numerusform>%n lignes sont restées telles quelles : le script leur a donné des valeurs qu’elles ne peuvent pas contenir.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Les phrases de processAllRows n’ont pas été écrites ; sa %n ligne reste telle quelle.</numerusform><numerusform>Les phrases de processAllRows n’ont pas été écrites ; ses %n lignes restent telles quelles.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… et %n autre.</numerusform><numerusform>… et %n autres.</numerusform></translation>
+    </message>
 </context>
 </TS>

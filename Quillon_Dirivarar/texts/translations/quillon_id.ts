@@ -8006,5 +8006,57 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Suara media ini belum didekode, jadi tidak ada bentuk gelombang: suara didekode saat media ditranskripsi.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Baris %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>&quot;%1&quot; menerima teks, bukan %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>&quot;%1&quot; menerima waktu dalam milidetik, 0 atau lebih, bukan %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>&quot;%1&quot; menerima angka, bukan %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>&quot;%1&quot; menerima true atau false, bukan %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>&quot;%1&quot; menerima daftar teks, bukan %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Baris akan berakhir (%1) sebelum dimulai (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>&quot;%1&quot; akan sepanjang %2 karakter; satu baris di sini paling banyak memuat %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>sebuah objek</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>sebuah daftar</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n baris dibiarkan seperti semula: skrip memberinya nilai yang tidak dapat dimuatnya.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Kalimat dari processAllRows tidak ditulis; %n barisnya tetap seperti semula.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… dan %n lainnya.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Vuoi sostituirli?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>L’audio di questo media non è ancora decodificato, quindi non c’è forma d’onda: viene decodificato quando il media viene trascritto.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Riga %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>&quot;%1&quot; accetta un testo, non %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>&quot;%1&quot; accetta un tempo in millisecondi, 0 o più, non %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>&quot;%1&quot; accetta un numero, non %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>&quot;%1&quot; accetta true o false, non %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>&quot;%1&quot; accetta un elenco di testi, non %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>La riga finirebbe (%1) prima di iniziare (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>&quot;%1&quot; sarebbe lungo %2 caratteri; qui una riga può contenerne al massimo %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>un oggetto</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>un elenco</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n riga è rimasta com’era: lo script le ha dato valori che non può contenere.</numerusform><numerusform>%n righe sono rimaste com’erano: lo script ha dato loro valori che non possono contenere.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Le frasi di processAllRows non sono state scritte; la sua %n riga resta com’era.</numerusform><numerusform>Le frasi di processAllRows non sono state scritte; le sue %n righe restano com’erano.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… e %n altra.</numerusform><numerusform>… e altre %n.</numerusform></translation>
+    </message>
 </context>
 </TS>

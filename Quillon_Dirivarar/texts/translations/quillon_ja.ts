@@ -8006,5 +8006,57 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>このメディアの音声はまだデコードされていないため、波形はありません。音声はメディアの文字起こし時にデコードされます。</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>%1 行目（%2）：%3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>「%1」にはテキストを指定します。%2 は指定できません。</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>「%1」には 0 以上のミリ秒単位の時間を指定します。%2 は指定できません。</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>「%1」には数値を指定します。%2 は指定できません。</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>「%1」には true または false を指定します。%2 は指定できません。</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>「%1」にはテキストのリストを指定します。%2 は指定できません。</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>この行は開始（%2）より前に終了（%1）することになります。</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>「%1」は %2 文字になります。ここで 1 行に入れられるのは最大 %3 文字です。</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>オブジェクト</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>リスト</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n 行は元のままです：スクリプトが入れられない値を与えました。</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>processAllRows の文は書き込まれませんでした。その %n 行は元のままです。</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>…ほか %n 件。</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>이 미디어의 소리는 아직 디코딩되지 않아 파형이 없습니다. 소리는 미디어를 전사할 때 디코딩됩니다.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>행 %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>&quot;%1&quot;에는 텍스트가 필요하며 %2은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>&quot;%1&quot;에는 0 이상의 밀리초 단위 시간이 필요하며 %2은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>&quot;%1&quot;에는 숫자가 필요하며 %2은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>&quot;%1&quot;에는 true 또는 false가 필요하며 %2은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>&quot;%1&quot;에는 텍스트 목록이 필요하며 %2은(는) 사용할 수 없습니다.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>이 행은 시작(%2)하기 전에 끝나게(%1) 됩니다.</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>&quot;%1&quot;의 길이가 %2자가 됩니다. 여기서 한 행에는 최대 %3자까지 넣을 수 있습니다.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>객체</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>목록</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n개 행이 그대로 유지되었습니다: 스크립트가 담을 수 없는 값을 주었습니다.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>processAllRows의 문장이 기록되지 않았습니다. 해당 %n개 행은 그대로 유지됩니다.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… 외 %n개.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Vil du erstatte dem?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Lyden i dette mediet er ikke dekodet ennå, så det finnes ingen bølgeform: den dekodes når mediet transkriberes.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Rad %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>«%1» tar en tekst, ikke %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>«%1» tar en tid i millisekunder, 0 eller mer, ikke %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>«%1» tar et tall, ikke %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>«%1» tar true eller false, ikke %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>«%1» tar en liste med tekster, ikke %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Raden ville slutte (%1) før den begynner (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>«%1» ville bli %2 tegn lang; en rad kan her inneholde høyst %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>et objekt</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>en liste</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n rad ble stående som den var: skriptet ga den verdier den ikke kan inneholde.</numerusform><numerusform>%n rader ble stående som de var: skriptet ga dem verdier de ikke kan inneholde.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Setningene fra processAllRows ble ikke skrevet; dens %n rad blir stående som den var.</numerusform><numerusform>Setningene fra processAllRows ble ikke skrevet; dens %n rader blir stående som de var.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… og %n til.</numerusform><numerusform>… og %n til.</numerusform></translation>
+    </message>
 </context>
 </TS>

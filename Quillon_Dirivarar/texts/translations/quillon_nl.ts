@@ -8006,5 +8006,57 @@ Wilt u ze vervangen?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Het geluid van dit medium is nog niet gedecodeerd, dus er is geen golfvorm: het wordt gedecodeerd wanneer het medium wordt getranscribeerd.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Rij %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>&quot;%1&quot; neemt een tekst, niet %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>&quot;%1&quot; neemt een tijd in milliseconden, 0 of meer, niet %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>&quot;%1&quot; neemt een getal, niet %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>&quot;%1&quot; neemt true of false, niet %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>&quot;%1&quot; neemt een lijst van teksten, niet %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>De rij zou eindigen (%1) voordat hij begint (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>&quot;%1&quot; zou %2 tekens lang worden; een rij mag hier hoogstens %3 bevatten.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>een object</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>een lijst</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n rij is gebleven zoals hij was: het script gaf hem waarden die hij niet kan bevatten.</numerusform><numerusform>%n rijen zijn gebleven zoals ze waren: het script gaf ze waarden die ze niet kunnen bevatten.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>De zinnen van processAllRows zijn niet geschreven; de %n rij blijft zoals hij was.</numerusform><numerusform>De zinnen van processAllRows zijn niet geschreven; de %n rijen blijven zoals ze waren.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… en nog %n.</numerusform><numerusform>… en nog %n.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Czy chcesz je zastąpić?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Dźwięk tego pliku nie jest jeszcze zdekodowany, więc nie ma przebiegu: zostanie zdekodowany podczas transkrypcji.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Wiersz %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>„%1” przyjmuje tekst, a nie %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>„%1” przyjmuje czas w milisekundach, 0 lub więcej, a nie %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>„%1” przyjmuje liczbę, a nie %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>„%1” przyjmuje true lub false, a nie %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>„%1” przyjmuje listę tekstów, a nie %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Wiersz kończyłby się (%1) przed swoim początkiem (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>„%1” miałoby %2 znaków; wiersz może tu mieć najwyżej %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>obiekt</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>listę</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n wiersz pozostał bez zmian: skrypt dał mu wartości, których nie może przyjąć.</numerusform><numerusform>%n wiersze pozostały bez zmian: skrypt dał im wartości, których nie mogą przyjąć.</numerusform><numerusform>%n wierszy pozostało bez zmian: skrypt dał im wartości, których nie mogą przyjąć.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Zdania z processAllRows nie zostały zapisane; jego %n wiersz pozostaje bez zmian.</numerusform><numerusform>Zdania z processAllRows nie zostały zapisane; jego %n wiersze pozostają bez zmian.</numerusform><numerusform>Zdania z processAllRows nie zostały zapisane; jego %n wierszy pozostaje bez zmian.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Pretende substituí-los?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>O som deste ficheiro ainda não foi descodificado, por isso não há forma de onda: é descodificado quando o ficheiro é transcrito.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Linha %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>&quot;%1&quot; aceita um texto, não %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>&quot;%1&quot; aceita um tempo em milissegundos, 0 ou mais, não %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>&quot;%1&quot; aceita um número, não %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>&quot;%1&quot; aceita true ou false, não %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>&quot;%1&quot; aceita uma lista de textos, não %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>A linha terminaria (%1) antes de começar (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>&quot;%1&quot; teria %2 caracteres; aqui uma linha pode ter no máximo %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>um objeto</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>uma lista</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n linha ficou como estava: o script deu-lhe valores que não pode conter.</numerusform><numerusform>%n linhas ficaram como estavam: o script deu-lhes valores que não podem conter.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>As frases de processAllRows não foram escritas; a sua %n linha fica como estava.</numerusform><numerusform>As frases de processAllRows não foram escritas; as suas %n linhas ficam como estavam.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… e mais %n.</numerusform><numerusform>… e mais %n.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Vill du ersätta dem?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Ljudet i detta medium är inte avkodat än, så det finns ingen vågform: det avkodas när mediet transkriberas.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Rad %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>&quot;%1&quot; tar en text, inte %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>&quot;%1&quot; tar en tid i millisekunder, 0 eller mer, inte %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>&quot;%1&quot; tar ett tal, inte %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>&quot;%1&quot; tar true eller false, inte %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>&quot;%1&quot; tar en lista med texter, inte %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Raden skulle sluta (%1) innan den börjar (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>&quot;%1&quot; skulle bli %2 tecken lång; en rad får här rymma högst %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>ett objekt</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>en lista</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n rad lämnades som den var: skriptet gav den värden den inte kan rymma.</numerusform><numerusform>%n rader lämnades som de var: skriptet gav dem värden de inte kan rymma.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Meningarna från processAllRows skrevs inte; dess %n rad förblir som den var.</numerusform><numerusform>Meningarna från processAllRows skrevs inte; dess %n rader förblir som de var.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… och %n till.</numerusform><numerusform>… och %n till.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>เสียงของสื่อนี้ยังไม่ได้ถอดรหัส จึงไม่มีรูปคลื่น เสียงจะถูกถอดรหัสเมื่อถอดความสื่อ</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>แถว %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>&quot;%1&quot; รับข้อความ ไม่ใช่ %2</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>&quot;%1&quot; รับเวลาเป็นมิลลิวินาที ตั้งแต่ 0 ขึ้นไป ไม่ใช่ %2</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>&quot;%1&quot; รับตัวเลข ไม่ใช่ %2</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>&quot;%1&quot; รับ true หรือ false ไม่ใช่ %2</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>&quot;%1&quot; รับรายการข้อความ ไม่ใช่ %2</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>แถวนี้จะจบ (%1) ก่อนที่จะเริ่ม (%2)</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>&quot;%1&quot; จะยาว %2 อักขระ ที่นี่หนึ่งแถวเก็บได้ไม่เกิน %3</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>ออบเจ็กต์</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>รายการ</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>แถว %n แถวคงเดิม: สคริปต์ให้ค่าที่แถวเก็บไม่ได้</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>ประโยคจาก processAllRows ไม่ได้ถูกเขียน แถว %n แถวของมันคงเดิม</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… และอีก %n รายการ</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Bu ortamın sesi henüz çözülmedi, bu yüzden dalga biçimi yok: ses, ortam yazıya döküldüğünde çözülür.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Satır %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>“%1” bir metin alır, %2 değil.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>“%1” milisaniye cinsinden 0 veya daha büyük bir süre alır, %2 değil.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>“%1” bir sayı alır, %2 değil.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>“%1” true veya false alır, %2 değil.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>“%1” bir metin listesi alır, %2 değil.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Satır başlamadan (%2) önce biterdi (%1).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>“%1” %2 karakter uzunluğunda olurdu; burada bir satır en fazla %3 karakter tutabilir.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>bir nesne</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>bir liste</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n satır olduğu gibi bırakıldı: betik ona tutamayacağı değerler verdi.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>processAllRows cümleleri yazılmadı; %n satırı olduğu gibi kalıyor.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… ve %n tane daha.</numerusform></translation>
+    </message>
 </context>
 </TS>

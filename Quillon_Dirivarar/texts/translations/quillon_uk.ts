@@ -8006,5 +8006,57 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Звук цього медіафайлу ще не декодовано, тому хвилеформи немає: його буде декодовано під час транскрибування.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Рядок %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>«%1» приймає текст, а не %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>«%1» приймає час у мілісекундах, 0 або більше, а не %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>«%1» приймає число, а не %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>«%1» приймає true або false, а не %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>«%1» приймає список текстів, а не %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Рядок закінчився б (%1) раніше, ніж почався (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>«%1» мав би довжину %2 символів; рядок тут може містити щонайбільше %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>об’єкт</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>список</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n рядок залишився без змін: скрипт дав йому значення, яких він не може містити.</numerusform><numerusform>%n рядки залишилися без змін: скрипт дав їм значення, яких вони не можуть містити.</numerusform><numerusform>%n рядків залишилися без змін: скрипт дав їм значення, яких вони не можуть містити.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Речення processAllRows не записано; його %n рядок залишається без змін.</numerusform><numerusform>Речення processAllRows не записано; його %n рядки залишаються без змін.</numerusform><numerusform>Речення processAllRows не записано; його %n рядків залишаються без змін.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… і ще %n.</numerusform><numerusform>… і ще %n.</numerusform><numerusform>… і ще %n.</numerusform></translation>
+    </message>
 </context>
 </TS>

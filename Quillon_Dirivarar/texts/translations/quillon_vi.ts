@@ -8006,5 +8006,57 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Âm thanh của tệp này chưa được giải mã nên chưa có dạng sóng: âm thanh được giải mã khi tệp được chép lời.</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>Hàng %1 (%2): %3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>“%1” nhận một văn bản, không phải %2.</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>“%1” nhận một thời gian tính bằng mili giây, từ 0 trở lên, không phải %2.</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>“%1” nhận một số, không phải %2.</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>“%1” nhận true hoặc false, không phải %2.</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>“%1” nhận một danh sách văn bản, không phải %2.</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>Hàng sẽ kết thúc (%1) trước khi bắt đầu (%2).</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>“%1” sẽ dài %2 ký tự; ở đây một hàng chỉ chứa được tối đa %3.</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>một đối tượng</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>một danh sách</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n hàng được giữ nguyên: tập lệnh đã gán cho nó những giá trị nó không thể chứa.</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>Các câu của processAllRows không được ghi; %n hàng của nó vẫn giữ nguyên.</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>… và %n mục khác.</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>此媒体的声音尚未解码，因此没有波形：声音会在转写媒体时解码。</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>第 %1 行（%2）：%3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>“%1”只接受文本，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>“%1”只接受以毫秒为单位、不小于 0 的时间，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>“%1”只接受数字，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>“%1”只接受 true 或 false，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>“%1”只接受文本列表，不接受 %2。</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>该行将在开始（%2）之前结束（%1）。</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>“%1”将有 %2 个字符；此处一行最多只能容纳 %3 个。</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>一个对象</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>一个列表</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n 行保持原样：脚本给了它们无法容纳的值。</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>processAllRows 生成的句子未写入；其 %n 行保持原样。</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>……另有 %n 条。</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8006,5 +8006,57 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>此媒體的聲音尚未解碼，因此沒有波形：聲音會在轉寫媒體時解碼。</translation>
     </message>
+    <message id="textRow123">
+        <source>Row %1 (%2): %3</source>
+        <translation>第 %1 列（%2）：%3</translation>
+    </message>
+    <message id="text1TakesATextNot2">
+        <source>“%1” takes a text, not %2.</source>
+        <translation>「%1」只接受文字，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesATimeInMilliseconds0OrMoreNot2">
+        <source>“%1” takes a time in milliseconds, 0 or more, not %2.</source>
+        <translation>「%1」只接受以毫秒為單位、不小於 0 的時間，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesANumberNot2">
+        <source>“%1” takes a number, not %2.</source>
+        <translation>「%1」只接受數字，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesTrueOrFalseNot2">
+        <source>“%1” takes true or false, not %2.</source>
+        <translation>「%1」只接受 true 或 false，不接受 %2。</translation>
+    </message>
+    <message id="text1TakesAListOfTextsNot2">
+        <source>“%1” takes a list of texts, not %2.</source>
+        <translation>「%1」只接受文字清單，不接受 %2。</translation>
+    </message>
+    <message id="textTheRowWouldEnd1BeforeItStarts2">
+        <source>The row would end (%1) before it starts (%2).</source>
+        <translation>此列將在開始（%2）之前結束（%1）。</translation>
+    </message>
+    <message id="text1WouldBe2CharactersLongARowMayHoldAtMost3Her">
+        <source>“%1” would be %2 characters long; a row may hold at most %3 here.</source>
+        <translation>「%1」將有 %2 個字元；此處一列最多只能容納 %3 個。</translation>
+    </message>
+    <message id="textAnObject">
+        <source>an object</source>
+        <translation>一個物件</translation>
+    </message>
+    <message id="textAList">
+        <source>a list</source>
+        <translation>一個清單</translation>
+    </message>
+    <message id="textNRowsWereLeftAsTheyWereTheScriptGaveThemValu" numerus="yes">
+        <source>%n rows were left as they were: the script gave them values they cannot hold.</source>
+        <translation><numerusform>%n 列保持原樣：指令碼給了它們無法容納的值。</numerusform></translation>
+    </message>
+    <message id="textTheSentencesProcessAllRowsMadeWereNotWritten" numerus="yes">
+        <source>The sentences processAllRows made were not written; its %n rows stay as they were.</source>
+        <translation><numerusform>processAllRows 產生的句子未寫入；其 %n 列保持原樣。</numerusform></translation>
+    </message>
+    <message id="textAndNMore" numerus="yes">
+        <source>… and %n more.</source>
+        <translation><numerusform>……另有 %n 項。</numerusform></translation>
+    </message>
 </context>
 </TS>

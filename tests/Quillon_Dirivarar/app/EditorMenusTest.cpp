@@ -484,6 +484,63 @@ TEST_F(EditorMenusTest, WithoutTwoSnapshotsTheAlertsLeadToTheSnapshotWindow) {
     closeSnapshotWindows();
 }
 
+// A processor run from the editor, through the application's script runner:
+// the values a row cannot hold are refused with the row and field named in
+// the alert, which counts only the rows that changed; the run is one undo step.
+TEST_F(EditorMenusTest, AScriptRunSaysWhichValuesItRefusedAndCountsOnlyChangedRows) {
+    setRows({{"one"}, {"two"}, {"three"}, {"four"}, {"five"}, {"six"}, {"seven"}});
+    const QList<Row> before = shownRows();
+    editor()->setStSelection({});
+    editor()->snapshots = QList<RTask>{editor()->task(), editor()->task()};
+    RJs script;
+    script.id = QStringLiteral("refusals");
+    script.menuName = QStringLiteral("Refusals");
+    script.applyWith = RJsApplyWith::all;
+    // Every row comes back, the seventh as it is stored.
+    script.content = QStringLiteral("function processRow(row) {"
+                                    " if (row.idx === 0) row.text = 42;"
+                                    " if (row.idx === 1) row.text = null;"
+                                    " if (row.idx === 2) row.text = {a: 1};"
+                                    " if (row.idx === 3) { try { row.t0 = 'abc'; } catch (e) {} row.t1 = -5; }"
+                                    " if (row.idx === 4) row.text = 'X'.repeat(20000000);"
+                                    " if (row.idx === 5) row.text = 'six!';"
+                                    " return row; }");
+    m_closer->restart(true);
+    editor()->runBatchJs(script, false, false);
+    // The question first, then the outcome.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !editor()->batchJsRunning && m_closer->alertTexts().size() == 2; }, 60000));
+
+    const QString text = Texts::textSubtitle() + QStringLiteral(" (text)");
+    const auto line = [](int place, const QString& reason) {
+        const QString at = QString::number(place - 1);
+        return Texts::textRow123().arg(QString::number(place), QStringLiteral("00:00:0%1,000 - 00:00:0%1,900").arg(at),
+                                       reason);
+    };
+    const QString expected =
+        Texts::textChangedRows() + ": 1 " + Texts::textAddedRows() + ": 0\n\n" +
+        Texts::counted("textNRowsWereLeftAsTheyWereTheScriptGaveThemValu", 5) + u'\n' +
+        QStringList{
+            line(1, Texts::text1TakesATextNot2().arg(text, "42")),
+            line(2, Texts::text1TakesATextNot2().arg(text, "null")),
+            line(3, Texts::text1TakesATextNot2().arg(text, Texts::textAnObject())),
+            line(4, Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(Texts::textStartTime() + " (t0)", "“abc”")),
+            line(4, Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(Texts::textEndTime() + " (t1)", "-5")),
+            // "five": 2000 + 20 × 4 characters at most.
+            line(5, Texts::text1WouldBe2CharactersLongARowMayHoldAtMost3Her().arg(text, "20000000", "2080")),
+        }
+            .join(u'\n');
+    EXPECT_EQ(m_closer->alertTexts().last().toStdString(), expected.toStdString());
+
+    QList<Row> after = before;
+    after[5].text = QStringLiteral("six!");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRows() == after; }, 5000)) << testing::PrintToString(shownRows());
+    // The run is one step: one undo takes all of it back.
+    ASSERT_TRUE(editor()->canUndo());
+    editor()->undo();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownRows() == before; }, 5000));
+}
+
 // Ctrl+Shift+= and Ctrl+Shift+- step the size of the subtitles over the
 // video; the table's font keeps its size.
 TEST_F(EditorMenusTest, ShiftedSizeKeysStepTheVideoSubtitlesNotTheTable) {

@@ -729,6 +729,28 @@ TEST_F(AutoScriptRunTest, AnErrorStaysInThePanelUntilItIsClosed) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 30000));
 }
 
+// The rows a script gave values they cannot hold stay in the panel, with why,
+// until it is closed; no row takes them.
+TEST_F(AutoScriptRunTest, RefusedRowsStayInThePanelWithWhy) {
+    storeScript(QStringLiteral("refused"),
+                QStringLiteral("function processRow(row) { if (row.idx === 0) row.text = 42; return row; }"));
+    start(QStringLiteral("refused"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, 30000));
+    QPointer<QDialog> shown = panel();
+    ASSERT_TRUE(shown);
+    const QString text = shownText(shown);
+    EXPECT_TRUE(text.contains(Texts::counted("textNRowsWereLeftAsTheyWereTheScriptGaveThemValu", 1) + u'\n' +
+                              Texts::textRow123().left(Texts::textRow123().indexOf(u'%')) + u'1'))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(Texts::text1TakesATextNot2().arg(Texts::textSubtitle() + " (text)", "42")))
+        << text.toStdString();
+    EXPECT_EQ(ObjectStore::count<RSubtitle>(Query().where(QStringLiteral("text"), QStringLiteral("42"))), 0);
+    auto* button = shown->findChild<QPushButton*>(QStringLiteral("autoScriptRunButton"));
+    EXPECT_EQ(button->text(), MText::sysClose());
+    postClick(button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown; }, 30000));
+}
+
 TEST_F(TemplateEditorTest, TheSidebarButtonShowsAndHidesTheLanguageHelp) {
     SettingsStore::write(SettingsKey::template_sidebar, true);
     auto win = window();

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/JSPKit.h"
+#include "tools/JSScriptObjects.h"
 #include "tools/JsDBHelper.h"
 
 #include "data/MDBHelper.h"
 #include "data/RTemplate.h"
 #include "data/SubTitleDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "texts/Texts.h"
 #include "velkkit/WorkRunner.h"
 #include "velkkit/WorkSynchronizer.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QMap>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -317,6 +321,285 @@ TEST_F(ScriptRunnerTest, AWorkerRunOfManyRowsIsWrittenWholeBeforeItsOutcome) {
     ASSERT_EQ(atOutcome.size(), 1000);
     for (int i = 0; i < 1000; ++i)
         ASSERT_EQ(atOutcome[i], QStringLiteral("w%1").arg(i)) << i;
+}
+
+// --- What a script gives its rows -----------------------------------------------------------
+
+// The refusal line the person reads for the row at that place (from 1) of the
+// six rows below, which run from (place - 1) seconds for 900 ms.
+QString refusalOf(int place, const QString& reason) {
+    const QString start = QStringLiteral("00:00:%1,000").arg(place - 1, 2, 10, QLatin1Char('0'));
+    const QString end = QStringLiteral("00:00:%1,900").arg(place - 1, 2, 10, QLatin1Char('0'));
+    return Texts::textRow123().arg(QString::number(place), start + QStringLiteral(" - ") + end, reason);
+}
+
+QString field(const QString& word, const char* property) {
+    return word + QStringLiteral(" (") + QLatin1String(property) + u')';
+}
+
+class ScriptResultsTest : public ScriptRunnerTest {
+protected:
+    void addSixRows() {
+        ObjectStore::write([](WriteTxn& t) { t.removeAll<RSubtitle>(); });
+        for (int i = 0; i < 6; ++i)
+            addRow(i + 1, QStringLiteral("r%1").arg(i), i * 1000, i * 1000 + 900);
+    }
+    // Every stored field a write-back could reach, as one comparable text.
+    static QString fieldsOf(const RSubtitle& r) {
+        return QStringList{r.text,
+                           r.text1,
+                           r.memo,
+                           r.speaker,
+                           QString::number(r.oid),
+                           QString::number(r.t0),
+                           QString::number(r.t1),
+                           QString::number(int(r.state)),
+                           QString::number(r.needFix + 2 * r.changed + 4 * r.highlight + 8 * r.added + 16 * r.warn),
+                           r.warnMsg,
+                           QString::number(r.split)}
+            .join(u'|');
+    }
+    QStringList allFields() const {
+        QStringList out;
+        for (const RSubtitle& row : SubTitleDBHelper::subtitles(m_task))
+            out << fieldsOf(row);
+        return out;
+    }
+};
+
+// The tester's run: the first row takes a good text, the second what the
+// case gives it; every row is returned. What is refused leaves its row whole
+// and is named; rows returned as they are stored are no change.
+TEST_F(ScriptResultsTest, EachKindOfResultIsWrittenOrRefusedNamingItsRowAndField) {
+    struct Case {
+        const char* body; // run on the second row (place 2, 00:00:01,000 - 00:00:01,900)
+        QString refusal;  // the reason the person reads; empty: the row is written
+        qint64 changed;   // stored rows changed, the first row's "ok" included
+        QString second;   // the second row's text afterwards
+    };
+    const QString text = field(Texts::textSubtitle(), "text");
+    const QString start = field(Texts::textStartTime(), "t0");
+    const QString end = field(Texts::textEndTime(), "t1");
+    const QString longText = QStringLiteral("Y").repeated(2180);
+    const QList<Case> cases = {
+        {"row.text = 42", Texts::text1TakesATextNot2().arg(text, "42"), 1, "r1"},
+        {"row.text = null", Texts::text1TakesATextNot2().arg(text, "null"), 1, "r1"},
+        {"row.text = {a: 1}", Texts::text1TakesATextNot2().arg(text, Texts::textAnObject()), 1, "r1"},
+        {"row.text1 = ['a']",
+         Texts::text1TakesATextNot2().arg(field(Texts::textTranslation(), "text1"), Texts::textAList()), 1, "r1"},
+        {"row.memo = undefined", Texts::text1TakesATextNot2().arg(field(Texts::textNote(), "memo"), "undefined"), 1,
+         "r1"},
+        {"row.speaker = true", Texts::text1TakesATextNot2().arg(field(Texts::textSpeaker(), "speaker"), "true"), 1,
+         "r1"},
+        {"row.t0 = 'abc'", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(start, "“abc”"), 1, "r1"},
+        {"row.t1 = -5", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(end, "-5"), 1, "r1"},
+        // Caught by the script: the row is still left as it was, and the test run says why.
+        {"try { row.t0 = 'abc'; } catch (e) {} row.text = 'moved'",
+         Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(start, "“abc”"), 1, "r1"},
+        {"row.t0 = NaN", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(start, "NaN"), 1, "r1"},
+        {"row.t1 = {}", Texts::text1TakesATimeInMilliseconds0OrMoreNot2().arg(end, Texts::textAnObject()), 1, "r1"},
+        {"row.text = 'moved'; row.t0 = 5000",
+         Texts::textTheRowWouldEnd1BeforeItStarts2().arg("00:00:01,900", "00:00:05,000"), 1, "r1"},
+        {"row.oid = Infinity", Texts::text1TakesANumberNot2().arg("oid", "Infinity"), 1, "r1"},
+        {"row.markWarn = 'yes'", Texts::text1TakesTrueOrFalseNot2().arg(field(Texts::textMark(), "markWarn"), "“yes”"),
+         1, "r1"},
+        {"row.blocks = [1]",
+         Texts::text1TakesAListOfTextsNot2().arg(field(Texts::textSubtitle(), "blocks"), Texts::textAList()), 1, "r1"},
+        // The row's longest text is "second r1": 2000 + 20 × 9 characters.
+        {"row.text = 'X'.repeat(20000000)",
+         Texts::text1WouldBe2CharactersLongARowMayHoldAtMost3Her().arg(text, "20000000", "2180"), 1, "r1"},
+        {"row.text = 'Y'.repeat(2180)", {}, 2, longText},
+        // A split whose new row is out of order leaves the row and adds nothing.
+        {"row.text = 'a'; var c = row.clone(); c.t0 = 5000; return [row, c]",
+         Texts::textTheRowWouldEnd1BeforeItStarts2().arg("00:00:01,900", "00:00:05,000"), 1, "r1"},
+        // Returned as stored, or given what it holds: no change, nothing counted.
+        {"", {}, 1, "r1"},
+        {"row.text = 'r1'; row.t0 = '1000'; row.markWarn = 0", {}, 1, "r1"},
+        {"row.text = 'fine'; row.t0 = 1000.4", {}, 2, "fine"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        addSixRows();
+        QStringList before = allFields();
+        const JSPOutcome outcome = run(QStringLiteral("function processRow(row) { if (row.idx === 0) row.text = 'ok';"
+                                                      " if (row.idx === 1) { %1 } return row; }")
+                                           .arg(QLatin1String(c.body)));
+        const QList<RSubtitle> stored = rows();
+        ASSERT_EQ(stored.size(), 6);
+        EXPECT_EQ(stored.at(0).text, QStringLiteral("ok"));
+        EXPECT_EQ(stored.at(1).text, c.second);
+        EXPECT_EQ(outcome.changedRows, c.changed);
+        EXPECT_EQ(outcome.addedRows, 0);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(outcome.refusals.isEmpty()) << outcome.refusals.join(u'\n').toStdString();
+            EXPECT_EQ(outcome.report(), outcome.summary);
+            continue;
+        }
+        // The refused row is whole, and so are the rows the run returned unchanged.
+        const QStringList after = allFields();
+        for (int i = 1; i < 6; ++i)
+            EXPECT_EQ(after.at(i), before.at(i)) << "row " << i + 1;
+        const QString line = refusalOf(2, c.refusal);
+        EXPECT_EQ(outcome.refusals.join(u'\n').toStdString(), line.toStdString());
+        EXPECT_EQ(outcome.refusedRows, 1);
+        EXPECT_EQ(outcome.report().toStdString(),
+                  (Texts::textChangedRows() + ": 1 " + Texts::textAddedRows() + ": 0\n\n" +
+                   Texts::counted("textNRowsWereLeftAsTheyWereTheScriptGaveThemValu", 1) + u'\n' + line)
+                      .toStdString());
+        // The test run names it too, and writes nothing.
+        addSixRows();
+        before = allFields();
+        const JSPOutcome test = run(QStringLiteral("function processRow(row) { if (row.idx === 1) { %1 } return row; }")
+                                        .arg(QLatin1String(c.body)),
+                                    true);
+        EXPECT_EQ(allFields(), before);
+        // As the error the assignment threw, or as the write-back's own line.
+        EXPECT_TRUE(std::any_of(test.consoleLogs.cbegin(), test.consoleLogs.cend(), [&](const QString& logged) {
+            return logged.endsWith(line);
+        })) << test.consoleLogs.join(u'\n').toStdString();
+    }
+}
+
+// A row changed by two calls, or returned by every call, is one changed row.
+TEST_F(ScriptResultsTest, ARowIsCountedOnceAndOnlyWhenItsStoredFieldsChange) {
+    addSixRows();
+    const JSPOutcome outcome = run(QStringLiteral("function processRow(row, ctx) { var first = ctx.subtitles[0];"
+                                                  " first.text = 'first ' + row.idx;"
+                                                  " return row.idx === 3 ? [first, row] : first; }"
+                                                  " function processFinish(ctx) { ctx.changedRows = 998; }"));
+    // The first row, six times written; at the fourth it was split, a copy
+    // of the fourth row's values after it.
+    EXPECT_EQ(outcome.changedRows, 1);
+    EXPECT_EQ(outcome.addedRows, 1);
+    EXPECT_EQ(texts(), (QStringList{"first 5", "r3", "r1", "r2", "r3", "r4", "r5"}));
+    EXPECT_TRUE(outcome.consoleLogs.join(u'\n').contains(QStringLiteral("changedRows")))
+        << "the script's count is refused";
+}
+
+// The re-segmentation is written whole or not at all: one sentence beyond the
+// bound, or a row holding a refused value, leaves every returned row.
+TEST_F(ScriptResultsTest, ARefusedValueLeavesTheWholeReSegmentation) {
+    struct Case {
+        const char* script;
+        QString refusal;
+    };
+    const QList<Case> cases = {
+        // "r0 X…X." from the texts of "r0" and "r1": 2000 + 20 × 4 characters at most.
+        {"rows[0].mergeOnChar('.'); rows[1].mergeOnChar('.'); rows[1].blocks = ['X'.repeat(3000) + '.'];"
+         " return [rows[0], rows[1]];",
+         refusalOf(2, Texts::text1WouldBe2CharactersLongARowMayHoldAtMost3Her().arg(
+                          field(Texts::textSubtitle(), "blocks"), "3004", "2080"))},
+        {"rows[0].mergeOnChar('.'); try { rows[1].blocks = [7]; } catch (e) {} rows[1].mergeOnChar('.');"
+         " return [rows[0], rows[1]];",
+         refusalOf(
+             2, Texts::text1TakesAListOfTextsNot2().arg(field(Texts::textSubtitle(), "blocks"), Texts::textAList()))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        addSixRows();
+        const QStringList before = allFields();
+        const JSPOutcome outcome =
+            run(QStringLiteral("function processAllRows(rows) { %1 }").arg(QLatin1String(c.script)));
+        EXPECT_EQ(allFields(), before);
+        EXPECT_EQ(outcome.addedRows, 0);
+        ASSERT_EQ(outcome.refusals.size(), 2) << outcome.refusals.join(u'\n').toStdString();
+        EXPECT_EQ(outcome.refusals.first(), c.refusal);
+        EXPECT_EQ(outcome.refusals.last(), Texts::counted("textTheSentencesProcessAllRowsMadeWereNotWritten", 2));
+    }
+}
+
+// Every property a script can set on a row is either written back, and then
+// refuses a value of the wrong kind, or never reaches a stored row; a
+// property added later must say which it is here. The run's context has no
+// property that is written anywhere, and its counts are the runner's.
+TEST_F(ScriptResultsTest, EveryWritablePropertyOfTheScriptObjectsIsCovered) {
+    // A value the written-back property refuses; empty for one that is not written back.
+    const QMap<QString, QString> rowProperties = {
+        {"text", "5"},
+        {"text1", "null"},
+        {"speaker", "{}"},
+        {"memo", "[1]"},
+        {"warnMsg", "false"},
+        {"t0", "'abc'"},
+        {"t1", "-1"},
+        {"oid", "'x'"},
+        {"blocks", "5"},
+        {"markWarn", "'x'"},
+        {"markNeedFix", "null"},
+        {"markChanged", "{}"},
+        {"markHighlight", "[]"},
+        {"markAdded", "'1'"},
+        {"markDeleted", "'yes'"},
+        {"words", ""},
+        {"sentences", ""},
+        {"cutOnChars", ""},
+        {"idx", ""},
+        {"stid", ""},
+    };
+    const QMetaObject& row = JSSubtitle::staticMetaObject;
+    for (int i = row.propertyOffset(); i < row.propertyCount(); ++i) {
+        const QMetaProperty property = row.property(i);
+        if (!property.isWritable())
+            continue;
+        const QString name = QString::fromLatin1(property.name());
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(rowProperties.contains(name)) << "a row property no test knows: is it written back?";
+        addSixRows();
+        const QStringList before = allFields();
+        const QString bad = rowProperties.value(name);
+        // Not written back: whatever the script puts there reaches no stored
+        // row (a row's stid names another row, its own row takes the text).
+        const QString value =
+            bad.isEmpty() ? (name == "stid" ? QStringLiteral("ctx.subtitles[0].stid") : QStringLiteral("['z']")) : bad;
+        const JSPOutcome outcome =
+            run(QStringLiteral("function processRow(row, ctx) { if (row.idx !== 1) return;"
+                               " try { row.%1 = %2; } catch (e) {} %3 return row; }")
+                    .arg(name, value, bad.isEmpty() ? QStringLiteral("row.text = 'own';") : QString()));
+        const QStringList after = allFields();
+        EXPECT_EQ(after.at(0), before.at(0));
+        if (bad.isEmpty()) {
+            EXPECT_EQ(rows().at(1).text, QStringLiteral("own"));
+            EXPECT_TRUE(outcome.refusals.isEmpty());
+            EXPECT_EQ(outcome.changedRows, 1);
+        } else {
+            EXPECT_EQ(after, before);
+            ASSERT_EQ(outcome.refusals.size(), 1);
+            EXPECT_TRUE(outcome.refusals.first().contains(u'(' + name + u')') ||
+                        outcome.refusals.first().contains(QStringLiteral("“") + name + QStringLiteral("”")))
+                << outcome.refusals.first().toStdString();
+            EXPECT_EQ(outcome.changedRows, 0);
+        }
+    }
+
+    // The context's free slots and copies of the project's facts.
+    const QStringList contextProperties = {
+        "projectName", "projectMemo", "projectId",          "projectDuration", "p1",   "p2",   "p3",
+        "subtitles",   "st",          "subtitlesProcessed", "buffer",          "num1", "num2", "num3"};
+    const QMetaObject& context = JSQuillonContext::staticMetaObject;
+    QStringList assignments;
+    for (int i = context.propertyOffset(); i < context.propertyCount(); ++i) {
+        const QMetaProperty property = context.property(i);
+        const QString name = QString::fromLatin1(property.name());
+        if (!property.isWritable()) {
+            EXPECT_TRUE(name == "changedRows" || name == "addedRows") << name.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(contextProperties.contains(name)) << "a context property no test knows: " << name.toStdString();
+        assignments << QStringLiteral("try { ctx.%1 = 'garbage'; } catch (e) {}").arg(name);
+    }
+    assignments << "try { ctx.changedRows = 998; } catch (e) {}"
+                << "try { ctx.addedRows = 7; } catch (e) {}";
+    addSixRows();
+    const auto project = ObjectStore::object<RProject>(m_project.projectId);
+    const JSPOutcome outcome =
+        run(QStringLiteral("function processRow(row, ctx) { %1 if (row.idx === 2) { row.text = 'kept'; return row; } }"
+                           " function processFinish(ctx) { %1 }")
+                .arg(assignments.join(u' ')));
+    EXPECT_EQ(outcome.changedRows, 1);
+    EXPECT_EQ(outcome.addedRows, 0);
+    EXPECT_EQ(outcome.summary, Texts::textChangedRows() + ": 1 " + Texts::textAddedRows() + ": 0");
+    EXPECT_EQ(ObjectStore::object<RProject>(m_project.projectId)->memo, project->memo);
+    EXPECT_EQ(texts(), (QStringList{"r0", "r1", "kept", "r3", "r4", "r5"}));
 }
 
 // --- Stored and built-in processors -------------------------------------------------------
