@@ -8002,5 +8002,17 @@ Möchten Sie sie ersetzen?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Der Ton dieses Mediums ist noch nicht dekodiert, daher gibt es keine Wellenform: Er wird beim Transkribieren dekodiert.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Übersetzte Projekte: %1 von %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Nicht übersetzt, und warum:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n Projekt wird übersetzt…</numerusform><numerusform>%n Projekte werden übersetzt…</numerusform></translation>
+    </message>
 </context>
 </TS>

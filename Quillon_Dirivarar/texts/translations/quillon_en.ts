@@ -8001,5 +8001,17 @@ Do you want to replace them?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Projects translated: %1 of %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Not translated, and why:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Translating %n project…</numerusform><numerusform>Translating %n projects…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8002,5 +8002,17 @@ Haluatko korvata ne?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Tämän median ääntä ei ole vielä purettu, joten aaltomuotoa ei ole: ääni puretaan, kun media litteroidaan.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Käännetyt projektit: %1/%2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Kääntämättä, ja miksi:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Käännetään %n projektia…</numerusform><numerusform>Käännetään %n projektia…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8002,5 +8002,17 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Suara media ini belum didekode, jadi tidak ada bentuk gelombang: suara didekode saat media ditranskripsi.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Proyek diterjemahkan: %1 dari %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Tidak diterjemahkan, dan alasannya:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Menerjemahkan %n proyek…</numerusform></translation>
+    </message>
 </context>
 </TS>

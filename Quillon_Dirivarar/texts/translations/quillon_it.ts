@@ -8002,5 +8002,17 @@ Vuoi sostituirli?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>L’audio di questo media non è ancora decodificato, quindi non c’è forma d’onda: viene decodificato quando il media viene trascritto.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Progetti tradotti: %1 di %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Non tradotti, e perché:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Traduzione di %n progetto…</numerusform><numerusform>Traduzione di %n progetti…</numerusform></translation>
+    </message>
 </context>
 </TS>

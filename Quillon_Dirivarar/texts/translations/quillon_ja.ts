@@ -8002,5 +8002,17 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>このメディアの音声はまだデコードされていないため、波形はありません。音声はメディアの文字起こし時にデコードされます。</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>翻訳したプロジェクト：%2 件中 %1 件。</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>翻訳されなかったものとその理由：</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n 件のプロジェクトを翻訳しています…</numerusform></translation>
+    </message>
 </context>
 </TS>

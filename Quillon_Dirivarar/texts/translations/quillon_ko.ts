@@ -8002,5 +8002,17 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>이 미디어의 소리는 아직 디코딩되지 않아 파형이 없습니다. 소리는 미디어를 전사할 때 디코딩됩니다.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>번역된 프로젝트: %2개 중 %1개.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>번역되지 않은 항목과 이유:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>프로젝트 %n개를 번역하는 중…</numerusform></translation>
+    </message>
 </context>
 </TS>

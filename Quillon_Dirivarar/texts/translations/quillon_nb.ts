@@ -8002,5 +8002,17 @@ Vil du erstatte dem?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Lyden i dette mediet er ikke dekodet ennå, så det finnes ingen bølgeform: den dekodes når mediet transkriberes.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Oversatte prosjekter: %1 av %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Ikke oversatt, og hvorfor:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Oversetter %n prosjekt…</numerusform><numerusform>Oversetter %n prosjekter…</numerusform></translation>
+    </message>
 </context>
 </TS>

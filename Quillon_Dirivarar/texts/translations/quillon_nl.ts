@@ -8002,5 +8002,17 @@ Wilt u ze vervangen?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Het geluid van dit medium is nog niet gedecodeerd, dus er is geen golfvorm: het wordt gedecodeerd wanneer het medium wordt getranscribeerd.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Vertaalde projecten: %1 van %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Niet vertaald, en waarom:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n project wordt vertaald…</numerusform><numerusform>%n projecten worden vertaald…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8002,5 +8002,17 @@ Czy chcesz je zastąpić?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Dźwięk tego pliku nie jest jeszcze zdekodowany, więc nie ma przebiegu: zostanie zdekodowany podczas transkrypcji.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Przetłumaczone projekty: %1 z %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Nieprzetłumaczone i dlaczego:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Tłumaczenie %n projektu…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform></translation>
+    </message>
 </context>
 </TS>

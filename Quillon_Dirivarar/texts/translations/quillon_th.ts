@@ -8002,5 +8002,17 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>เสียงของสื่อนี้ยังไม่ได้ถอดรหัส จึงไม่มีรูปคลื่น เสียงจะถูกถอดรหัสเมื่อถอดความสื่อ</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>โปรเจกต์ที่แปลแล้ว: %1 จาก %2</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>ที่ไม่ได้แปลและสาเหตุ:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>กำลังแปล %n โปรเจกต์…</numerusform></translation>
+    </message>
 </context>
 </TS>

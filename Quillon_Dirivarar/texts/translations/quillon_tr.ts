@@ -8002,5 +8002,17 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Bu ortamın sesi henüz çözülmedi, bu yüzden dalga biçimi yok: ses, ortam yazıya döküldüğünde çözülür.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Çevrilen projeler: %2 projeden %1.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Çevrilmeyenler ve nedeni:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n proje çevriliyor…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8002,5 +8002,17 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>Âm thanh của tệp này chưa được giải mã nên chưa có dạng sóng: âm thanh được giải mã khi tệp được chép lời.</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Dự án đã dịch: %1 trên %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Chưa dịch và lý do:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Đang dịch %n dự án…</numerusform></translation>
+    </message>
 </context>
 </TS>

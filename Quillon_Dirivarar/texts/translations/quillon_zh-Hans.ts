@@ -8002,5 +8002,17 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>此媒体的声音尚未解码，因此没有波形：声音会在转写媒体时解码。</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>已翻译的项目：%1 / %2。</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>未翻译的项目及原因：</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>正在翻译 %n 个项目…</numerusform></translation>
+    </message>
 </context>
 </TS>

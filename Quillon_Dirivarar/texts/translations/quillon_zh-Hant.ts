@@ -8002,5 +8002,17 @@ Do you want to replace them?</source>
         <source>The sound of this media is not decoded yet, so there is no waveform: it is decoded when the media is transcribed.</source>
         <translation>此媒體的聲音尚未解碼，因此沒有波形：聲音會在轉寫媒體時解碼。</translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>已翻譯的專案：%1 / %2。</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>未翻譯的專案及原因：</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>正在翻譯 %n 個專案…</numerusform></translation>
+    </message>
 </context>
 </TS>
