@@ -227,10 +227,21 @@ TEST_F(BatchModelLaunchTest, BatchTranslateTranslatesSubtitleProjectsAndNamesTho
     }
     session().pipeline().global().reloadProjects();
     session().shell().setProjectOptionsSidebarShow(true);
+    // Adding selects the new projects a moment later, maybe before their
+    // imports ended: the panel is made afresh for them as they are now.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().pipeline().global().selection == ids; }, 30000));
+    session().shell().setSelection({});
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 30000));
     session().shell().setSelection(ids);
-    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() != nullptr; }, 30000));
-    auto* translate = shownPanel()->findChild<QPushButton*>(QStringLiteral("batchTranslateButton"));
-    ASSERT_NE(translate, nullptr);
+    // The panel of these four, which offers Batch Translate: every one is a subtitle file's.
+    const auto translateButton = [&]() -> QPushButton* {
+        BatchSetModelView* panel = shownPanel();
+        if (!panel || panel->viewModel().projects().size() != ids.size())
+            return nullptr;
+        return panel->findChild<QPushButton*>(QStringLiteral("batchTranslateButton"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return translateButton() != nullptr; }, 30000));
+    QPushButton* translate = translateButton();
 
     ModalCloser alerts(true);
     translate->click();
