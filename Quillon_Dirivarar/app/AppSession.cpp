@@ -550,6 +550,16 @@ void AppSession::build(bool showWindow) {
     m_translation->port().onToast = [&shell](const QString& text) { shell.showToast(text); };
     // Live rows are translated as a file's new rows are.
     m_recording->setLiveTranslation(&m_translation->projects());
+    // Batch translation: the rows of the chosen projects through the same models.
+    shell.setTaskTranslator([this](const QList<std::pair<RProject, RTask>>& work,
+                                   std::function<void(const QHash<QString, QString>&)> done) {
+        if (!m_translation)
+            return;
+        QList<ProjectTranslation::BatchItem> items;
+        for (const auto& [project, task] : work)
+            items.append({project, task});
+        m_translation->projects().translateTasks(items, std::move(done));
+    });
     m_translation->port().onOpenPreferences = [this] {
         m_desktop->windows().showPrefWinNew(PrefPaneId::translation, true);
     };

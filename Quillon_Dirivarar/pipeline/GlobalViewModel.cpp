@@ -345,6 +345,9 @@ void GlobalViewModel::refuseForModelChoice(const RProject& p) {
 
 bool GlobalViewModel::checkModelBeforeStart(const RProject& p, bool fromUI) {
     PipelinePort& port = m_services.port;
+    // A translation run translates rows: it needs no speech model.
+    if (const auto latest = ObjectStore::resolve(p.latestTask); latest && latest->taskType == RTaskType::translate)
+        return true;
     switch (p.engine) {
     case TranscribeEngine::localWhisper:
         if (models.isEmpty()) {
@@ -436,11 +439,20 @@ void GlobalViewModel::startProject(const RProject& requested, bool fromUI,
         return;
     // The run that was cut off, or that waited in the queue, is run again,
     // now or from the queue.
-    if (p.stateMsg == ProjectDBHelper::interruptedRunNote() ||
-        p.stateMsg == ProjectDBHelper::interruptedRunKeptRowsNote() ||
-        p.stateMsg == ProjectDBHelper::interruptedQueueNote())
-        ObjectStore::write(
-            [&](WriteTxn& t) { t.modify<RProject>(p.projectId, [](RProject& stored) { stored.stateMsg.reset(); }); });
+    // A failed run's words leave its row as the project is started again.
+    const bool interrupted = p.stateMsg == ProjectDBHelper::interruptedRunNote() ||
+                             p.stateMsg == ProjectDBHelper::interruptedRunKeptRowsNote() ||
+                             p.stateMsg == ProjectDBHelper::interruptedQueueNote();
+    const bool failedBefore = p.state == ProjectState::waitExec && p.errMsg;
+    if (interrupted || failedBefore)
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(p.projectId, [&](RProject& stored) {
+                if (interrupted)
+                    stored.stateMsg.reset();
+                if (failedBefore)
+                    stored.errMsg.reset();
+            });
+        });
     if (!runningProjectMap.isEmpty() && !completion) {
         LogMan::app().info(QStringLiteral("current has running project. new project will join wait queue"));
         ObjectStore::write([&](WriteTxn& t) {

@@ -16,6 +16,7 @@
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/StringExt.h"
 #include "velkkit/UIDKit.h"
 
 #include <QDir>
@@ -161,6 +162,15 @@ RProject ProjectViewModel::freshProject() const {
 void ProjectViewModel::start() {
     RProject p = freshProject();
     project = p;
+    // A translation run works on the task's rows alone: a project made from
+    // a subtitle file has no audio and no speech model, and needs neither.
+    if (const auto latest = ObjectStore::resolve(p.latestTask); latest && latest->taskType == RTaskType::translate) {
+        if (auto preset = livePreset(p.preset))
+            SettingsStore::write(SettingsKey::latest_project_preset_id, preset->presetId);
+        LogMan::app().info(QStringLiteral("🚀 start project translation: ") + p.fileName);
+        runTask(*latest);
+        return;
+    }
     if (p.channelsMeta.isEmpty())
         throw error(audioNotExtracted, Texts::textAudioFileNotExtract());
     if (auto preset = livePreset(p.preset))
@@ -179,10 +189,6 @@ void ProjectViewModel::start() {
     }
 
     std::optional<RTask> task = ObjectStore::resolve(p.latestTask);
-    if (task && task->taskType == RTaskType::translate) {
-        runTask(*task);
-        return;
-    }
     if (task && task->engine == TranscribeEngine::importFromMedia)
         task = p.firstTranscriptionTask();
     if (task && task->engine == TranscribeEngine::whisperkit) {
@@ -228,6 +234,7 @@ void ProjectViewModel::start() {
 void ProjectViewModel::runTask(const RTask& task) {
     m_runEnded = false;
     m_storeRefused = false;
+    ++m_runNumber;
     const RProject p = freshProject();
     if (auto group = ObjectStore::resolve(p.group))
         SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional<QString>(group->groupId));
@@ -248,10 +255,9 @@ void ProjectViewModel::runTask(const RTask& task) {
             Qt::QueuedConnection);
         return;
     }
-    if (task.engine == TranscribeEngine::deepgram) {
-        m_services.neighbours.runDeepgram(*this, task);
-        return;
-    }
+    // Every engine transcribes the extracted audio, whose media must still be
+    // there: a run over the audio of a file that is gone would read as done.
+    requireMediaFile(p);
     if (!p.audioUrl)
         throw error(audioNotExtracted, Texts::textAudioFileNotExtract());
     std::optional<QString> path;
@@ -269,7 +275,25 @@ void ProjectViewModel::runTask(const RTask& task) {
         throw error(mediaNotAccessible, Texts::textCantAccessMediaFile());
     if (!QFileInfo::exists(*path))
         throw DomainError::text(MText::sysCantAccessFile() + QLatin1Char(' ') + *path);
+    if (task.engine == TranscribeEngine::deepgram) {
+        m_services.neighbours.runDeepgram(*this, task);
+        return;
+    }
     transcribe(task, *path);
+}
+
+void ProjectViewModel::requireMediaFile(const RProject& p) const {
+    if ((p.fileKind != ProjectFileKind::file && p.fileKind != ProjectFileKind::url) || p.isSubtitleFile())
+        return;
+    const auto media = String::storedUrl(p.fileUrl);
+    if (!media || !media->isLocalFile() || QFileInfo::exists(media->toLocalFile()))
+        return;
+    // Moved, and found again by its bookmark: still there.
+    if (const auto moved = m_services.fileBook.restoreURL(p.fileUrl);
+        moved && moved->isLocalFile() && QFileInfo::exists(moved->toLocalFile()))
+        return;
+    LogMan::app().warn(QStringLiteral("media file gone, not transcribed: ") + media->toLocalFile());
+    throw error(mediaNotAccessible, Texts::textCantAccessMediaFile() + QLatin1Char(' ') + media->toLocalFile());
 }
 
 // ---- Task creation -------------------------------------------------------------

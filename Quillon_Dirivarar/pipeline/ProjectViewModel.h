@@ -157,6 +157,9 @@ public:
     // --- Start and dispatch --------------------------------------------------
     void start();
     void runTask(const RTask& task);
+    // Throws mediaNotAccessible, naming the file, when the media of a file or
+    // online project is gone (a subtitle file's project has none to lose).
+    void requireMediaFile(const RProject& p) const;
     RTask createTask(const std::optional<RModel>& model, const std::optional<QString>& modelKeyWk,
                      const std::optional<QString>& modelKeyParakeet, const std::optional<QString>& modelKeyApple,
                      const QString& lang, qint64 maxThreads);
@@ -252,7 +255,8 @@ private:
     bool instantTranslationWanted() const;
     void handleRunProgress(QList<RunEvent>& events, qsizetype& from, qsizetype to);
     void handleRunEnding(RunEvent& event);
-    void completeRun(bool failed);
+    // failure: why the run failed, for its row (none for a cancel).
+    void completeRun(bool failed, const std::optional<QString>& failure = std::nullopt);
     // The finished run's states, in one write.
     void writeFinish(const RProject& p, const RTask& task, const QString& transcription, const QDateTime& now);
     void completeChain();
@@ -274,4 +278,11 @@ private:
     // cancel): an end that comes after it (the engine's own, after the run
     // was ended for a refused write) only lets go of its thread.
     bool m_runEnded = false;
+    // Counts the runs started, so a late step knows whether its run is still the one.
+    quint64 m_runNumber = 0;
+
+public:
+    // How long an engine told to stop for a refused write is given to end
+    // its run itself; after that the run is ended here.
+    static constexpr int kRefusedRunGraceMs = 2000;
 };

@@ -77,6 +77,7 @@ void reopenInterruptedChunks(const RTask& task) {
 void ProjectViewModel::transcribe(const RTask& task, const QString& wavPath) {
     m_runEnded = false;
     m_storeRefused = false;
+    ++m_runNumber;
     const bool isSubTask = task.taskType != RTaskType::base;
     const RProject p = freshProject();
     project = p;
@@ -280,8 +281,22 @@ void ProjectViewModel::refuseRunOnStore(const ObjectStoreError& error, bool last
                             QStringLiteral(", which stops: ") + error.message());
     }
     cancelRun();
-    if (lastStep && !m_runEnded)
-        completeRun(true);
+    if (lastStep && !m_runEnded) {
+        completeRun(true, m_storeRefusal);
+        return;
+    }
+    // The engine is told to stop, and its end tells why; one that goes on
+    // (a long stretch it cannot leave midway) is not waited for: the run
+    // ends here all the same, and the engine's late end only lets go of it.
+    const std::weak_ptr<ProjectViewModel> weak = weak_from_this();
+    m_services.clock.after(kRefusedRunGraceMs, this, [weak, run = m_runNumber] {
+        const auto vm = weak.lock();
+        if (!vm || vm->m_runEnded || vm->m_runNumber != run)
+            return;
+        LogMan::app().warn(QStringLiteral("the engine of ") + vm->projectName +
+                           QStringLiteral(" did not stop after the refused write; the run ends now"));
+        vm->completeRun(true, vm->m_storeRefusal);
+    });
 }
 
 void ProjectViewModel::runStep(const std::function<void(ProjectViewModel&)>& step, bool lastStep) {
@@ -402,19 +417,24 @@ void ProjectViewModel::handleRunEnding(RunEvent& event) {
     if (auto* finish = std::get_if<FinishEvent>(&event)) {
         // Rows the store refused are missing: no finish is recorded.
         if (m_storeRefused)
-            completeRun(true);
+            completeRun(true, m_storeRefusal);
         else
             finishTask(finish->task, finish->transcription);
     } else if (auto* clean = std::get_if<CleanEvent>(&event)) {
         const bool refused = m_storeRefused;
-        completeRun(clean->error.has_value() || refused);
+        std::optional<QString> failure;
+        if (refused)
+            failure = m_storeRefusal;
+        else if (clean->error)
+            failure = clean->error->localizedDescription();
+        completeRun(clean->error.has_value() || refused, failure);
         if (clean->error && !refused)
             m_services.port.reportError(*clean->error, clean->context, true);
     }
 }
 
 // The clean-up of a failed or cancelled run.
-void ProjectViewModel::completeRun(bool failed) {
+void ProjectViewModel::completeRun(bool failed, const std::optional<QString>& failure) {
     m_runEnded = true;
     hasTaskThread = false;
     currentTaskThread = WorkHandle();
@@ -428,6 +448,9 @@ void ProjectViewModel::completeRun(bool failed) {
         ObjectStore::writeEnding([&](WriteTxn& t) {
             t.modify<RProject>(projectId, [&](RProject& stored) {
                 setProjectStateUnlessDeleted(stored, ProjectState::waitExec);
+                // The row says the run failed, and why, until the next start.
+                if (failed && failure && !failure->isEmpty())
+                    stored.errMsg = Texts::textTranscriptionFail() + QStringLiteral(": ") + *failure;
                 if (const auto latest = stored.latestTask.key())
                     t.modify<RTask>(*latest, [](RTask& task) {
                         if (task.state != TaskState::deleted)
@@ -446,10 +469,9 @@ void ProjectViewModel::completeRun(bool failed) {
     emit changed();
     emit runStopped(this, failed);
     if (refused)
-        m_services.port.reportError(
-            DomainError::text(
-                Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWritt().arg(projectName, m_storeRefusal)),
-            std::nullopt, true);
+        m_services.port.reportError(DomainError::text(Texts::textTheTranscriptionOf1Stopped2TheRowsItHadWritt().arg(
+                                        projectName, m_storeRefusal)),
+                                    std::nullopt, true);
 }
 
 void ProjectViewModel::setChunkState(const RChunk& chunk, RChunkState state) {
@@ -472,7 +494,7 @@ void ProjectViewModel::finishTask(const RTask& task, const QString& transcriptio
         return;
     if (m_storeRefused) {
         // Rows the store refused are missing: no finish is recorded.
-        completeRun(true);
+        completeRun(true, m_storeRefusal);
         return;
     }
     const RProject p = freshProject();

@@ -41,6 +41,11 @@ QString durationText(double seconds) {
     return Double::hmsDurationText(seconds, UnitsStyle::abbreviated);
 }
 
+// The project waits again after a run that failed, with the words of why.
+bool runFailed(const RProject& p) {
+    return p.state == ProjectState::waitExec && p.errMsg && !p.errMsg->isEmpty();
+}
+
 void addStagePiece(QList<StatePiece>& out, const RProject& p, const RTask& t, const StateContext& c) {
     switch (t.state) {
     case TaskState::preProcessing:
@@ -58,6 +63,9 @@ void addStagePiece(QList<StatePiece>& out, const RProject& p, const RTask& t, co
         out << label(Texts::textPerformingVadDetection()) << spinner();
         return;
     case TaskState::paused:
+        // A run that failed says so (projectStatePieces), not where it paused.
+        if (runFailed(p))
+            return;
         out << symbol(QStringLiteral("pause"), {}, QStringLiteral("blue"));
         if (p.state == ProjectState::autoTranslating)
             out << label(Texts::textTranslate()) << value(p.autoTransState, true);
@@ -207,7 +215,7 @@ QList<StatePiece> projectStatePieces(const RProject& p, const std::optional<RTas
             out << StatePiece{K::text, p.urlDownSubLang, {}, 0, false, true, {}};
         }
     }
-    if (p.state == ProjectState::audioExtractFail)
+    if (p.state == ProjectState::audioExtractFail || runFailed(p))
         out << StatePiece{
             K::warning, {}, p.errMsg.value_or(MText::sysNoMessage()), 0, false, false, QStringLiteral("yellow")};
     if (p.state == ProjectState::audioExtracting) {

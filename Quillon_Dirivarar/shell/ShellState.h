@@ -10,6 +10,7 @@
 #include "velkkit/WorkHandle.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMultiHash>
 #include <QObject>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class AudioClipPlayHandler;
@@ -80,6 +82,14 @@ struct ShellHooks {
     // to show when it cannot. Empty: there is no quick preview window, and a
     // quick play is logged only.
     std::function<std::unique_ptr<QuickPlayer>(const RProject& project)> makeQuickPlayer;
+    // Translates every active row of each task, one project after another,
+    // with each project's translation settings, then calls done once with
+    // why a project was not translated, or not in full, by project id (none
+    // for a project translated). Empty: nothing here translates, and every
+    // project is told as not translated.
+    std::function<void(const QList<std::pair<RProject, RTask>>& work,
+                       std::function<void(const QHash<QString, QString>& problems)> done)>
+        translateTasks;
 };
 
 // The title of the application's windows and menu items: the product name.
@@ -196,7 +206,17 @@ public:
     // the user is told to set it up (the alert comes later, the answer now).
     bool isTranslateEngineConfigured(const RProject& project);
     void translateProject(const RProject& project, const RTask& task);
+    // Translates the rows of each project's last imported subtitles (else
+    // of its latest task) through translateTasks, then tells once how many
+    // were translated and names each one that was not, with why.
     void batchTranslate(const QList<RProject>& projects);
+    // The translator of batchTranslate, set by the launch once translation exists.
+    void setTaskTranslator(decltype(ShellHooks::translateTasks) translator) {
+        m_hooks.translateTasks = std::move(translator);
+    }
+    // What batchTranslate tells: the count, then each project not translated
+    // by name, with its reason.
+    static QString batchTranslationSummary(qsizetype total, const QList<std::pair<QString, QString>>& notTranslated);
 
     // --- Recording shortcuts ---------------------------------------------------------
     // What the two global shortcuts do: act on the first open live-project

@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QRegularExpression>
 
 // ---- Project-list commands ----------------------------------------------------------
@@ -247,14 +248,67 @@ void ShellState::translateProject(const RProject& project, const RTask& task) {
     m_global.startProject(project, false, [project](const std::optional<RTask>&) { logTranslationFinished(project); });
 }
 
+QString ShellState::batchTranslationSummary(qsizetype total, const QList<std::pair<QString, QString>>& notTranslated) {
+    QString summary = Texts::textProjectsTranslated1Of2().arg(total - notTranslated.size()).arg(total);
+    if (notTranslated.isEmpty())
+        return summary;
+    summary += QLatin1Char('\n') + Texts::textNotTranslatedAndWhy();
+    for (const auto& [name, reason] : notTranslated)
+        summary += QLatin1Char('\n') + name + QStringLiteral(": ") + reason;
+    return summary;
+}
+
 void ShellState::batchTranslate(const QList<RProject>& projects) {
-    for (const RProject& p : projects) {
-        const auto task = ObjectStore::resolve(p.latestImportedSubTask);
-        if (!task)
+    // Each project by name, in the order given, with why it was not
+    // translated where it was not.
+    QList<std::pair<QString, QString>> named;
+    QHash<QString, QString> early;
+    QList<std::pair<RProject, RTask>> work;
+    for (const RProject& given : projects) {
+        const std::optional<RProject> p = ObjectStore::object<RProject>(given.projectId);
+        if (!p || p->state == ProjectState::deleted)
             continue;
-        ObjectStore::write([&](WriteTxn& t) { markTaskForTranslation(t, *task, p); });
-        m_global.startProject(p, false);
+        named.append({p->projectId, p->fileName});
+        std::optional<RTask> task = ObjectStore::resolve(p->latestImportedSubTask);
+        if (!task)
+            task = ObjectStore::resolve(p->latestTask);
+        if (!task) {
+            early.insert(p->projectId, Texts::textNoRowsToTranslate());
+            continue;
+        }
+        ObjectStore::write([&](WriteTxn& t) { markTaskForTranslation(t, *task, *p); });
+        work.append({*ObjectStore::object<RProject>(p->projectId), *task});
     }
+    if (named.isEmpty())
+        return;
+    const QPointer<ShellState> self(this);
+    const auto tell = [self, named, early](const QHash<QString, QString>& problems) {
+        if (!self)
+            return;
+        QList<std::pair<QString, QString>> notTranslated;
+        for (const auto& [id, name] : named) {
+            const QString reason = early.value(id, problems.value(id));
+            if (!reason.isEmpty())
+                notTranslated.append({name, reason});
+        }
+        const QString summary = batchTranslationSummary(named.size(), notTranslated);
+        LogMan::app().info(QStringLiteral("batch translate: ") + summary);
+        if (notTranslated.isEmpty())
+            self->showToast(summary);
+        else
+            self->m_port.showErrorAlert(summary);
+        self->m_global.reloadProjects();
+    };
+    if (work.isEmpty())
+        return tell({});
+    if (!m_hooks.translateTasks) {
+        QHash<QString, QString> problems;
+        for (const auto& [p, task] : work)
+            problems.insert(p.projectId, Texts::textThisTranslationEngineCannotRunHereChooseAnot());
+        return tell(problems);
+    }
+    showToast(Texts::counted("textTranslatingNProjects", work.size()));
+    m_hooks.translateTasks(work, tell);
 }
 
 // ---- Download format by keyword and diarization WAVs ---------------------------------------

@@ -5,8 +5,144 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
+#include "subtitles/ExportKit.h"
 #include "translation/TranslatePort.h"
 #include "velkkit/DomainError.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// What a batch's runs tell, gathered in place of alerts and notices, each
+// text once.
+class GatheringPort : public TranslatePort {
+public:
+    void showErrorAlert(const QString& message) override { add(message); }
+    void openTranslatePreferences() override { preferencesWanted = true; }
+    void showToast(const QString& text) override { add(text); }
+    // Not asked on the batch road, which chooses its rows itself.
+    bool confirmWarning(const QString&, const QString&) override { return true; }
+
+    void add(const QString& text) {
+        if (!text.isEmpty() && !told.contains(text))
+            told.append(text);
+    }
+
+    QStringList told;
+    bool preferencesWanted = false;
+};
+
+} // namespace
+
+// One batch: its projects one after another, each in a translation model of
+// its own over the gathering port.
+class ProjectTranslation::Batch {
+public:
+    Batch(ProjectTranslation& owner, TranslateServices& lent, QList<BatchItem> items,
+          std::function<void(const BatchProblems&)> done)
+        : m_owner(owner), m_lent(lent), m_services{m_port,
+                                                   lent.network,
+                                                   lent.onDevice,
+                                                   lent.onDeviceSessions,
+                                                   lent.asTranslationEntries,
+                                                   lent.otherEngines,
+                                                   lent.saveChangedSettingsToSystemPreset},
+          m_items(std::move(items)), m_done(std::move(done)) {}
+
+    void next() {
+        while (!m_items.isEmpty()) {
+            const BatchItem item = m_items.takeFirst();
+            const std::optional<RProject> project = ObjectStore::object<RProject>(item.project.projectId);
+            if (!project || project->state == ProjectState::deleted) {
+                LogMan::app().info(QStringLiteral("batch translate: project gone, passed over ") +
+                                   item.project.projectId);
+                continue;
+            }
+            QList<RSubtitle> rows =
+                ObjectStore::objects<RSubtitle>(Query()
+                                                    .where(QStringLiteral("taskId"), item.task.taskId)
+                                                    .where(QStringLiteral("state"), SubtitleState::normal)
+                                                    .orderBy(QStringLiteral("oid")));
+            RSubtitleOrder::sortStandard(rows);
+            m_port.told.clear();
+            m_model = std::make_shared<TranslateTaskViewModel>(m_services, nullptr);
+            const std::weak_ptr<bool> alive = m_alive;
+            m_model->translateProjectRows(*project, item.task, rows, [this, alive, id = project->projectId] {
+                if (alive.expired())
+                    return;
+                oneEnded(id);
+            });
+            return;
+        }
+        finish();
+    }
+
+    void cancel() {
+        m_alive.reset();
+        m_items.clear();
+        if (m_model)
+            m_model->interrupt();
+    }
+
+private:
+    void oneEnded(const QString& projectId) {
+        if (!m_port.told.isEmpty())
+            m_problems.insert(projectId, m_port.told.join(QLatin1Char(' ')));
+        m_preferences = m_preferences || m_port.preferencesWanted;
+        m_port.preferencesWanted = false;
+        next();
+    }
+
+    void finish() {
+        m_alive.reset();
+        m_model.reset();
+        if (m_preferences)
+            m_lent.port.openTranslatePreferences();
+        if (m_done)
+            std::exchange(m_done, {})(m_problems);
+        m_owner.batchEnded(this);
+    }
+
+    ProjectTranslation& m_owner;
+    TranslateServices& m_lent;
+    GatheringPort m_port;
+    TranslateServices m_services;
+    QList<BatchItem> m_items;
+    std::function<void(const BatchProblems&)> m_done;
+    BatchProblems m_problems;
+    bool m_preferences = false;
+    std::shared_ptr<TranslateTaskViewModel> m_model;
+    // Expires when the batch ends or is stopped: a run's late end then does nothing here.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+ProjectTranslation::ProjectTranslation(TranslateHUB& hub) : m_hub(hub) {}
+
+ProjectTranslation::~ProjectTranslation() {
+    for (const auto& batch : m_batches)
+        batch->cancel();
+}
+
+void ProjectTranslation::translateTasks(const QList<BatchItem>& items, std::function<void(const BatchProblems&)> done) {
+    m_batches.push_back(std::make_unique<Batch>(*this, m_hub.services(), items, std::move(done)));
+    m_batches.back()->next();
+}
+
+void ProjectTranslation::batchEnded(Batch* batch) {
+    // Let go a turn later: the batch's own call is still on the stack.
+    QMetaObject::invokeMethod(
+        &m_context,
+        [this, batch] {
+            const auto it = std::find_if(m_batches.begin(), m_batches.end(),
+                                         [batch](const std::unique_ptr<Batch>& b) { return b.get() == batch; });
+            if (it != m_batches.end())
+                m_batches.erase(it);
+        },
+        Qt::QueuedConnection);
+}
 
 void ProjectTranslation::translateRowsSilently(const QList<RSubtitle>& rows, ProjectViewModel& vm) {
     m_hub.taskViewModel(vm.projectId, nullptr)->translateRowsSilently(rows, &vm, std::nullopt, {});
@@ -59,4 +195,6 @@ void ProjectTranslation::translateLiveRows(TaskEditorViewModel& editor, const QL
 void ProjectTranslation::interruptAll() {
     for (const auto& model : std::as_const(m_editorModels))
         model->interrupt();
+    for (const auto& batch : m_batches)
+        batch->cancel();
 }

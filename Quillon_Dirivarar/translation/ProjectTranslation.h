@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ProjectViewModel;
 class TaskEditorViewModel;
@@ -23,7 +24,7 @@ class TaskEditorViewModel;
 // for as long as it lives. Main thread.
 class ProjectTranslation {
 public:
-    explicit ProjectTranslation(TranslateHUB& hub) : m_hub(hub) {}
+    explicit ProjectTranslation(TranslateHUB& hub);
 
     // --- Pipeline ---------------------------------------------------------------------
     // Each new row in the background; the run goes on whatever happens.
@@ -43,11 +44,36 @@ public:
     // failed row is marked, and done is called once in every outcome.
     void translateLiveRows(TaskEditorViewModel& editor, const QList<RSubtitle>& rows, const RProject& project,
                            std::function<void()> done);
-    // Stops every editor's run (at quit).
+    // --- Batch -----------------------------------------------------------------------------
+    // One project's work of a batch: the task whose rows are translated.
+    struct BatchItem {
+        RProject project;
+        RTask task;
+    };
+    // Why a project of a batch was not translated, or not in full: what its
+    // run told (a setting missing, rows that failed), by project id.
+    using BatchProblems = QHash<QString, QString>;
+    // Every active row of each task, one project after another, each with
+    // its own translation settings, through the editor's engines, checks and
+    // row writer, without an editor and beside the project run queue. What a
+    // run would tell in an alert or a notice is gathered instead and handed
+    // to done once, after the last project; the preferences open once when a
+    // project lacked a setting. A stop at quit ends the batch without done.
+    void translateTasks(const QList<BatchItem>& items, std::function<void(const BatchProblems&)> done);
+
+    // Stops every editor's run and every batch (at quit).
     void interruptAll();
 
+    ProjectTranslation(const ProjectTranslation&) = delete;
+    ProjectTranslation& operator=(const ProjectTranslation&) = delete;
+    ~ProjectTranslation();
+
 private:
+    class Batch;
+    void batchEnded(Batch* batch);
+
     TranslateHUB& m_hub;
+    std::vector<std::unique_ptr<Batch>> m_batches;
     QHash<TaskEditorViewModel*, std::shared_ptr<TranslateTaskViewModel>> m_editorModels;
     QObject m_context; // ends the editors' connections when this goes
 };

@@ -21,6 +21,8 @@ public:
     std::shared_ptr<TranslateTaskViewModel> existing(const QString& projectId) const {
         return m_projectIdMap.value(projectId);
     }
+    // What the models are lent.
+    TranslateServices& services() const { return m_services; }
     // Stops every running loop (at quit, before the services go).
     void interruptAll();
 

@@ -262,6 +262,9 @@ QList<VDictItem> TranslateTaskViewModel::loadDictItems() const {
     } else if (ProjectViewModel* vm = projectVM()) {
         if (const auto project = ObjectStore::object<RProject>(vm->projectId))
             task = ObjectStore::resolve(project->latestTask);
+    } else if (m_batchProject) {
+        if (const auto project = ObjectStore::object<RProject>(m_batchProject->projectId))
+            task = ObjectStore::resolve(project->latestTask);
     }
     if (!task || !task->dictTranslateEnable || !m_services.asTranslationEntries)
         return {};

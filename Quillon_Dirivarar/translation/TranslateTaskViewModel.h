@@ -173,6 +173,15 @@ public:
     // its choice, so the menu shows it). Empty when neither is known.
     static QString takeSourceLanguage(const QString& projectId);
 
+    // --- Starts (batch road) --------------------------------------------------------------
+    // Every given row of the project's task, with no editor and no run of the
+    // project: its translation settings, the editor's checks (each failed one
+    // told through the port, the preferences opened for a missing setting)
+    // and its report of failed rows. The completion is called once in every
+    // outcome; what the run tells through the port comes before that.
+    void translateProjectRows(const RProject& project, const RTask& task, const QList<RSubtitle>& rows,
+                              Done completion);
+
     static inline const QString kErrorDomain = QStringLiteral("TranslateTaskViewModel");
 
 signals:
@@ -229,6 +238,8 @@ private:
     bool m_isSlient = false;
     mutable std::mutex m_projectMutex;
     QPointer<QObject> m_projectVM;
+    // The project of a batch run, for what the editor or the running project gives otherwise.
+    std::optional<RProject> m_batchProject;
     QPointer<TranslationRun> m_run;
     bool m_textRunActive = false;
     bool m_onDeviceNoticeShown = false;

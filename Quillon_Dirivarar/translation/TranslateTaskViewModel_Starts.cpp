@@ -22,6 +22,8 @@
 #include "translation/TranslatePort.h"
 #include "velkkit/DomainError.h"
 
+#include <utility>
+
 namespace {
 
 bool isLLMEngine(TransEngine engine) {
@@ -239,6 +241,46 @@ void TranslateTaskViewModel::startAppleTranslation(const QString& source, const 
         closeStep);
 }
 
+// ---- Batch road -------------------------------------------------------------------------------
+
+void TranslateTaskViewModel::translateProjectRows(const RProject& project, const RTask& task,
+                                                  const QList<RSubtitle>& rows, Done completion) {
+    // Called once, a turn after the run's end: its report of failed rows,
+    // said right after its end step, has reached the port by then.
+    auto once = std::make_shared<Done>(std::move(completion));
+    const auto self = shared_from_this();
+    const Done done = [self, once] {
+        if (!*once)
+            return;
+        QMetaObject::invokeMethod(
+            self.get(),
+            [self, completion = std::exchange(*once, Done())] {
+                self->m_batchProject.reset();
+                if (completion)
+                    completion();
+            },
+            Qt::QueuedConnection);
+    };
+    m_isSlient = false;
+    setProjectVM(nullptr);
+    const QString source = takeSourceLanguage(project.projectId);
+    const RProject stored = ObjectStore::object<RProject>(project.projectId).value_or(project);
+    m_batchProject = stored;
+    if (m_services.saveChangedSettingsToSystemPreset)
+        m_services.saveChangedSettingsToSystemPreset(stored);
+    if (rows.isEmpty()) {
+        m_services.port.showErrorAlert(Texts::textNoRowsToTranslate());
+        return done();
+    }
+    showText1(task);
+    try {
+        startEngine(stored.autoTransEngine, source, stored.autoTransTo, rows, std::nullopt, false, done, done);
+    } catch (const DomainError& error) {
+        m_services.port.showErrorAlert(error.localizedDescription());
+        done();
+    }
+}
+
 // A translation from the editor is one step of its undo history, from before
 // the first row is written until the run ends or gives up.
 TranslateTaskViewModel::Done TranslateTaskViewModel::editorStepCloser(TaskEditorViewModel& editor,
@@ -345,6 +387,8 @@ void TranslateTaskViewModel::startEngine(TransEngine engine, const QString& sour
             request.project = vm->freshProject();
         else if (TaskEditorViewModel* editor = taskEditViewModel())
             request.project = ObjectStore::object<RProject>(editor->project().projectId).value_or(editor->project());
+        else if (m_batchProject)
+            request.project = m_batchProject;
         if (request.project)
             request.contextRows = ServiceEngines::contextRows(*request.project);
         // Instruction once: an editor's first run sends it with every request

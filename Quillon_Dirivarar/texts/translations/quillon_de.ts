@@ -8058,5 +8058,17 @@ Möchten Sie sie ersetzen?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… und %n weitere.</numerusform><numerusform>… und %n weitere.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Übersetzte Projekte: %1 von %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Nicht übersetzt, und warum:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n Projekt wird übersetzt…</numerusform><numerusform>%n Projekte werden übersetzt…</numerusform></translation>
+    </message>
 </context>
 </TS>

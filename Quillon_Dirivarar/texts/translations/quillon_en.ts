@@ -8057,5 +8057,17 @@ Do you want to replace them?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… and %n more.</numerusform><numerusform>… and %n more.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Projects translated: %1 of %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Not translated, and why:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Translating %n project…</numerusform><numerusform>Translating %n projects…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Do you want to replace them?</source>
         <source>… and %n more.</source>
         <translation><numerusform>… y %n más.</numerusform><numerusform>… y %n más.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Proyectos traducidos: %1 de %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Sin traducir, y por qué:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Traduciendo %n proyecto…</numerusform><numerusform>Traduciendo %n proyectos…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Haluatko korvata ne?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… ja %n muu.</numerusform><numerusform>… ja %n muuta.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Käännetyt projektit: %1/%2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Kääntämättä, ja miksi:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Käännetään %n projektia…</numerusform><numerusform>Käännetään %n projektia…</numerusform></translation>
+    </message>
 </context>
 </TS>

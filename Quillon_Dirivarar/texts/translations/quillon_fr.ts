@@ -8058,5 +8058,17 @@ Voulez-vous les remplacer ?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… et %n autre.</numerusform><numerusform>… et %n autres.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Projets traduits : %1 sur %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Non traduits, et pourquoi :</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Traduction de %n projet…</numerusform><numerusform>Traduction de %n projets…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Apakah Anda ingin menggantinya?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… dan %n lainnya.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Proyek diterjemahkan: %1 dari %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Tidak diterjemahkan, dan alasannya:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Menerjemahkan %n proyek…</numerusform></translation>
+    </message>
 </context>
 </TS>

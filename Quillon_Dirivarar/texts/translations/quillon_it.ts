@@ -8058,5 +8058,17 @@ Vuoi sostituirli?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… e %n altra.</numerusform><numerusform>… e altre %n.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Progetti tradotti: %1 di %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Non tradotti, e perché:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Traduzione di %n progetto…</numerusform><numerusform>Traduzione di %n progetti…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Do you want to replace them?</source>
         <source>… and %n more.</source>
         <translation><numerusform>…ほか %n 件。</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>翻訳したプロジェクト：%2 件中 %1 件。</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>翻訳されなかったものとその理由：</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n 件のプロジェクトを翻訳しています…</numerusform></translation>
+    </message>
 </context>
 </TS>

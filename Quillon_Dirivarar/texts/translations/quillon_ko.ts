@@ -8058,5 +8058,17 @@ Do you want to replace them?</source>
         <source>… and %n more.</source>
         <translation><numerusform>… 외 %n개.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>번역된 프로젝트: %2개 중 %1개.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>번역되지 않은 항목과 이유:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>프로젝트 %n개를 번역하는 중…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Vil du erstatte dem?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… og %n til.</numerusform><numerusform>… og %n til.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Oversatte prosjekter: %1 av %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Ikke oversatt, og hvorfor:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Oversetter %n prosjekt…</numerusform><numerusform>Oversetter %n prosjekter…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Wilt u ze vervangen?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… en nog %n.</numerusform><numerusform>… en nog %n.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Vertaalde projecten: %1 van %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Niet vertaald, en waarom:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n project wordt vertaald…</numerusform><numerusform>%n projecten worden vertaald…</numerusform></translation>
+    </message>
 </context>
 </TS>

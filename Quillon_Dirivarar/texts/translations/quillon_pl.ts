@@ -8058,5 +8058,17 @@ Czy chcesz je zastąpić?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform><numerusform>… i %n więcej.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Przetłumaczone projekty: %1 z %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Nieprzetłumaczone i dlaczego:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Tłumaczenie %n projektu…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform></translation>
+    </message>
 </context>
 </TS>

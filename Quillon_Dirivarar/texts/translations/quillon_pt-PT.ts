@@ -8058,5 +8058,17 @@ Pretende substituí-los?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… e mais %n.</numerusform><numerusform>… e mais %n.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Projetos traduzidos: %1 de %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Não traduzidos, e porquê:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>A traduzir %n projeto…</numerusform><numerusform>A traduzir %n projetos…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Vill du ersätta dem?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… och %n till.</numerusform><numerusform>… och %n till.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Översatta projekt: %1 av %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Inte översatta, och varför:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Översätter %n projekt…</numerusform><numerusform>Översätter %n projekt…</numerusform></translation>
+    </message>
 </context>
 </TS>

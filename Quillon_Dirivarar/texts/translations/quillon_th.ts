@@ -8058,5 +8058,17 @@ Do you want to replace them?</source>
         <source>… and %n more.</source>
         <translation><numerusform>… และอีก %n รายการ</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>โปรเจกต์ที่แปลแล้ว: %1 จาก %2</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>ที่ไม่ได้แปลและสาเหตุ:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>กำลังแปล %n โปรเจกต์…</numerusform></translation>
+    </message>
 </context>
 </TS>

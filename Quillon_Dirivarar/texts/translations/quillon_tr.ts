@@ -8058,5 +8058,17 @@ Değiştirmek istiyor musunuz?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… ve %n tane daha.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Çevrilen projeler: %2 projeden %1.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Çevrilmeyenler ve nedeni:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>%n proje çevriliyor…</numerusform></translation>
+    </message>
 </context>
 </TS>

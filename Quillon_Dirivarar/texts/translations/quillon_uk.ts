@@ -8058,5 +8058,17 @@ Do you want to replace them?</source>
         <source>… and %n more.</source>
         <translation><numerusform>… і ще %n.</numerusform><numerusform>… і ще %n.</numerusform><numerusform>… і ще %n.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Перекладено проєктів: %1 з %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Не перекладено, і чому:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Перекладається %n проєкт…</numerusform><numerusform>Перекладаються %n проєкти…</numerusform><numerusform>Перекладається %n проєктів…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>… and %n more.</source>
         <translation><numerusform>… và %n mục khác.</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>Dự án đã dịch: %1 trên %2.</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>Chưa dịch và lý do:</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>Đang dịch %n dự án…</numerusform></translation>
+    </message>
 </context>
 </TS>

@@ -8058,5 +8058,17 @@ Do you want to replace them?</source>
         <source>… and %n more.</source>
         <translation><numerusform>……另有 %n 項。</numerusform></translation>
     </message>
+    <message id="textProjectsTranslated1Of2">
+        <source>Projects translated: %1 of %2.</source>
+        <translation>已翻譯的專案：%1 / %2。</translation>
+    </message>
+    <message id="textNotTranslatedAndWhy">
+        <source>Not translated, and why:</source>
+        <translation>未翻譯的專案及原因：</translation>
+    </message>
+    <message id="textTranslatingNProjects" numerus="yes">
+        <source>Translating %n projects…</source>
+        <translation><numerusform>正在翻譯 %n 個專案…</numerusform></translation>
+    </message>
 </context>
 </TS>

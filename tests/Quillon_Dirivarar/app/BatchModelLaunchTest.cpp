@@ -3,13 +3,18 @@
 // the options column with the engine selector of the first one; choices made
 // there and Apply give every selected project those settings, with the toast;
 // one selected project shows its own options again; online projects not yet
-// downloaded show the format section.
+// downloaded show the format section; Batch Translate of subtitle-file
+// projects translates their rows against a LibreTranslate stand-in and tells
+// once which projects were not translated, and why.
+#include "LibreStub.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppPipeline.h"
 #include "batch/BatchExportKit.h"
 #include "batch/views/BatchSetModelView.h"
 #include "data/RProject.h"
+#include "data/RSubtitle.h"
+#include "data/RTask.h"
 #include "models/views/ModelEngineSelectorView.h"
 #include "models/views/ModelLangSelectorNewView.h"
 #include "pipeline/GlobalViewModel.h"
@@ -19,12 +24,15 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "settings/SettingsKeys_Translation.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -157,6 +165,126 @@ TEST_F(BatchModelLaunchTest, OnlineProjectsNotDownloadedShowTheFormatSection) {
                               .arg("720p", BatchExport::someNames(names));
     EXPECT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText() == setUp; }, 15000))
         << session().shell().toastText().toStdString();
+}
+
+// Subtitle files added as a person adds them; each becomes a project whose
+// rows Batch Translate sends to the LibreTranslate stand-in. One project's
+// server refuses a row, one has no target language: the summary names both,
+// with why, in the one alert; the others' rows hold the translations.
+TEST_F(BatchModelLaunchTest, BatchTranslateTranslatesSubtitleProjectsAndNamesThoseItCouldNot) {
+    LibreStubServer libre;
+    ASSERT_TRUE(libre.listen());
+    SettingsStore::write(SettingsKey::libretranslate_host, libre.address());
+    SettingsStore::write(SettingsKey::libretranslate_threads_sleep, 0.0);
+    QTemporaryDir folder;
+    struct Case {
+        QString name;
+        QStringList texts;
+        QString target;
+    };
+    const QList<Case> cases{
+        {QStringLiteral("bt l'été one.srt"), {QStringLiteral("hello there"), QStringLiteral("general kenobi")}, "de"},
+        {QStringLiteral("bt two.srt"), {QStringLiteral("good morning")}, "fr"},
+        {QStringLiteral("bt refused.srt"), {QStringLiteral("#400 no pair")}, "de"},
+        {QStringLiteral("bt no target.srt"), {QStringLiteral("no target")}, ""},
+    };
+    for (const Case& c : cases) {
+        QFile file(folder.filePath(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < c.texts.size(); ++i)
+            file.write(
+                QStringLiteral("%1\n00:00:0%1,000 --> 00:00:0%1,800\n%2\n\n").arg(i + 1).arg(c.texts[i]).toUtf8());
+    }
+    QList<QUrl> files;
+    for (const Case& c : cases)
+        files << QUrl::fromLocalFile(folder.filePath(c.name));
+    session().shell().addLocations(files);
+    const auto imported = [](const QString& name) -> std::optional<RProject> {
+        for (const RProject& p : ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), name)))
+            if (p.state == ProjectState::finished && p.latestImportedSubTask.key())
+                return p;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const Case& c : cases)
+                if (!imported(c.name))
+                    return false;
+            return true;
+        },
+        30000));
+    QSet<QString> ids;
+    for (const Case& c : cases) {
+        const RProject p = *imported(c.name);
+        ids.insert(p.projectId);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(p.projectId, [&](RProject& stored) {
+                stored.autoTransEngine = TransEngine::libreTranslate;
+                stored.autoTransFrom = QStringLiteral("en");
+                stored.autoTransTo = c.target;
+            });
+        });
+    }
+    session().pipeline().global().reloadProjects();
+    session().shell().setProjectOptionsSidebarShow(true);
+    // Adding selects the new projects a moment later, maybe before their
+    // imports ended: the panel is made afresh for them as they are now.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session().pipeline().global().selection == ids; }, 30000));
+    session().shell().setSelection({});
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownPanel() == nullptr; }, 30000));
+    session().shell().setSelection(ids);
+    // The panel of these four, which offers Batch Translate: every one is a subtitle file's.
+    const auto translateButton = [&]() -> QPushButton* {
+        BatchSetModelView* panel = shownPanel();
+        if (!panel || panel->viewModel().projects().size() != ids.size())
+            return nullptr;
+        return panel->findChild<QPushButton*>(QStringLiteral("batchTranslateButton"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return translateButton() != nullptr; }, 30000));
+    QPushButton* translate = translateButton();
+
+    ModalCloser alerts(true);
+    translate->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.alertTexts().isEmpty(); }, 30000));
+    // One summary; nothing else came up, then or later.
+    QTest::qWait(300);
+    EXPECT_EQ(alerts.seen().size(), 1) << alerts.seen().join(" | ").toStdString();
+    ASSERT_EQ(alerts.alertTexts().size(), 1);
+
+    // The server got a request for each row of the projects it could translate.
+    EXPECT_EQ(libre.requests.size(), 4) << libre.requests.join(", ").toStdString();
+    for (const QString& request : libre.requests)
+        EXPECT_EQ(request, "POST /translate");
+    for (const Case& c : cases) {
+        const RProject p = *imported(c.name);
+        const QList<RSubtitle> rows = ObjectStore::objects<RSubtitle>(
+            Query().where(QStringLiteral("taskId"), *p.latestImportedSubTask.key()).orderBy(QStringLiteral("oid")));
+        ASSERT_EQ(rows.size(), c.texts.size()) << c.name.toStdString();
+        for (const RSubtitle& row : rows) {
+            if (c.target.isEmpty() || row.text.startsWith(u'#'))
+                EXPECT_TRUE(row.text1.isEmpty()) << c.name.toStdString();
+            else
+                EXPECT_EQ(row.text1, QStringLiteral("[%1] %2").arg(c.target, row.text)) << c.name.toStdString();
+        }
+    }
+
+    const QStringList lines = alerts.alertTexts().first().split(u'\n');
+    ASSERT_EQ(lines.size(), 4) << alerts.alertTexts().first().toStdString();
+    EXPECT_EQ(lines[0], Texts::textProjectsTranslated1Of2().arg(2).arg(4));
+    EXPECT_EQ(lines[1], Texts::textNotTranslatedAndWhy());
+    // The two, in the list's order, each by its name with its reason.
+    const QStringList named = lines.mid(2);
+    const auto line = [&](const QString& name) {
+        for (const QString& l : named)
+            if (l.startsWith(name + QStringLiteral(": ")))
+                return l.mid(name.size() + 2);
+        return QString();
+    };
+    EXPECT_TRUE(line(QStringLiteral("bt refused.srt")).startsWith(QStringLiteral("Rows not translated: 1.")))
+        << alerts.alertTexts().first().toStdString();
+    EXPECT_TRUE(line(QStringLiteral("bt refused.srt")).contains(QStringLiteral("unsupported language pair")))
+        << alerts.alertTexts().first().toStdString();
+    EXPECT_EQ(line(QStringLiteral("bt no target.srt")), Texts::textPleaseSelectLanguage());
 }
 
 } // namespace

@@ -29,7 +29,9 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/StoreReserve.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/ProjectListModel.h"
 #include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/AppPaths.h"
@@ -84,6 +86,14 @@ void makeRoom() {
 class FullDataDiskLaunchTest : public AppSessionTest {
 public:
     static ProjectOptionsColumn* optionsColumn() { return session().projectArea()->optionsColumn(); }
+    // What the project list's state column shows for the project.
+    static QString shownState(const QString& id) {
+        ProjectListModel* model = session().projectArea()->listView()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(ProjectListModel::projectIdRole).toString() == id)
+                return model->index(row, ProjectListModel::state).data().toString();
+        return QString();
+    }
 
 protected:
     static void SetUpTestSuite() {
@@ -294,6 +304,12 @@ TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAg
         EXPECT_EQ(project(id).state, ProjectState::waitExec);
         ASSERT_TRUE(latestTask(id));
         EXPECT_EQ(latestTask(id)->state, TaskState::paused);
+        // Its row says the run failed, and why, not where it paused.
+        const QString failed = QStringLiteral("⚠ ") + Texts::textTranscriptionFail() + QStringLiteral(": ") +
+                               Texts::textTheDiskHoldingQuillonsDataIsFull();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return shownState(id).contains(failed); }, 15000))
+            << shownState(id).toStdString();
+        EXPECT_FALSE(shownState(id).contains(u'%')) << shownState(id).toStdString();
         global.selection = {id};
         emit global.changed();
         EXPECT_TRUE(QTest::qWaitFor([] { return shownButton(QStringLiteral("projectStart")) != nullptr; }, 15000))
@@ -311,6 +327,8 @@ TEST_F(FullDataDiskLaunchTest, ARunWhoseRowsCannotBeStoredEndsSaysWhyAndStartsAg
             << alerts.join(u'|').toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 30000));
         EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownState(id).contains(failed); }, 15000))
+            << shownState(id).toStdString();
     }
 }
 

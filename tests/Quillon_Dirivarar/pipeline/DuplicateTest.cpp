@@ -147,6 +147,7 @@ TEST_F(DuplicateTest, ACopyKeepsItsSourcesNameAndSettings) {
 TEST_F(DuplicateTest, AProjectWhoseFileIsGoneIsNotCopied) {
     addModel();
     const RProject gone = addReadyProject("gone");
+    QFile::remove(QUrl(gone.fileUrl).toLocalFile());
     ASSERT_FALSE(QFile::exists(QUrl(gone.fileUrl).toLocalFile()));
     EXPECT_TRUE(global->duplicateProjects({gone}).isEmpty());
     EXPECT_EQ(ObjectStore::count<RProject>(), 1);

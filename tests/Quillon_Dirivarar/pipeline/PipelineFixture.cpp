@@ -172,6 +172,9 @@ RProject PipelineTest::addReadyProject(const QString& name, const std::function<
     p.projectId = name;
     p.fileName = name + QStringLiteral(".mp4");
     p.fileUrl = QUrl::fromLocalFile(m_dir.filePath(p.fileName)).toString();
+    // The media the audio came from is there, as for a file a person added.
+    if (QFile media(m_dir.filePath(p.fileName)); !media.exists() && media.open(QIODevice::WriteOnly))
+        media.write("media");
     p.channelsMeta = QStringLiteral("stream|index=0");
     p.audioUrl = QUrl::fromLocalFile(makeWav(name + QStringLiteral(".wav"), 2.0)).toString();
     p.audioLen = 2000;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PipelineFixture.h"
 
+#include "data/RModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "texts/Texts.h"
+
+#include <QFile>
+#include <QUrl>
 
 namespace {
 
@@ -40,6 +44,63 @@ TEST_F(StartTaskTest, AProjectThatCannotStartWritesNothing) {
         EXPECT_EQ(error->code(), c.code);
         EXPECT_EQ(project(c.name).state, ProjectState::waitExec);
     }
+}
+
+// The media a project was made from, deleted after its audio was extracted:
+// every engine's start refuses it with the file's name, through the run
+// queue's start as a person's Transcribe does; nothing runs, no task
+// finishes and the project waits as it did.
+TEST_F(StartTaskTest, AProjectWhoseMediaIsGoneFailsOnEveryEngineNamingTheFile) {
+    addModel();
+    for (const auto& engine : StoredEnumTables::TranscribeEngine::entries) {
+        SCOPED_TRACE(engine.name);
+        const QString name = QStringLiteral("gone %1").arg(QLatin1String(engine.name));
+        const RProject p = addReadyProject(name, [&](RProject& r) {
+            r.engine = engine.value;
+            r.modelWK = QStringLiteral("openai_whisper-tiny");
+            r.modelParakeet = QStringLiteral("parakeet-v3");
+            r.modelApple = QStringLiteral("en_US");
+        });
+        const QString media = QUrl(p.fileUrl).toLocalFile();
+        ASSERT_TRUE(QFile::remove(media));
+        port.errors.clear();
+        global->startProject(p, true);
+        ASSERT_EQ(port.errors.size(), 1);
+        EXPECT_EQ(port.errors[0].code(), 4002);
+        EXPECT_EQ(port.errors[0].localizedDescription(), Texts::textCantAccessMediaFile() + u' ' + media);
+        EXPECT_TRUE(global->runningProjectMap.isEmpty());
+        EXPECT_EQ(project(name).state, ProjectState::waitExec);
+        for (const RTask& t : ObjectStore::objects<RTask>(Query())) {
+            if (t.project.key() == name) {
+                EXPECT_NE(t.state, TaskState::finished);
+            }
+        }
+    }
+}
+
+// A project made from a subtitle file has no audio and no speech model: its
+// translation task runs all the same.
+TEST_F(StartTaskTest, ASubtitleProjectsTranslationTaskRunsWithoutAudioOrModel) {
+    const RProject p = addReadyProject("srt", [](RProject& r) {
+        r.autoTranslate = true;
+        r.channelsMeta.clear();
+        r.audioUrl.reset();
+        r.model = Link<RModel>();
+        r.fileKind = ProjectFileKind::srt;
+    });
+    RTask rows;
+    rows.taskId = "srt-task";
+    rows.project = Link<RProject>::to(p);
+    rows.engine = TranscribeEngine::importFromMedia;
+    rows.taskType = RTaskType::translate;
+    ObjectStore::write([&](WriteTxn& t) {
+        t.put(rows);
+        t.modify<RProject>("srt", [&](RProject& r) { r.latestTask = Link<RTask>::to(rows); });
+    });
+    global->startProject(project("srt"), false, [](const std::optional<RTask>&) {});
+    EXPECT_TRUE(port.errors.isEmpty());
+    EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(", ").toStdString();
+    ASSERT_TRUE(waitFor([&] { return neighbours.calls.contains("translate"); }));
 }
 
 TEST_F(StartTaskTest, AParakeetProjectRunsInAutomaticLanguage) {

@@ -134,14 +134,20 @@ TEST_F(CommandsTest, TranslateAsksForTheFeatureAndMarksTheTask) {
     EXPECT_EQ(shellPort.alerts, QStringList{"|" + Texts::textPleaseFirstEnableTheTranslationFeatureInTheL()});
     EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskType, RTaskType::base);
 
-    // Batch: only projects with imported subtitles are marked and handed on.
+    // Batch: a project with imported subtitles is marked and handed on; one
+    // with no task at all is named as having no rows, and with nothing here
+    // to translate, so is the other: one summary names both.
     addReadyProject("q");
     ObjectStore::write([&](WriteTxn& t) {
         t.modify<RProject>("p", [&](RProject& p) { p.latestImportedSubTask = Link<RTask>::to(task); });
     });
+    shellPort.errorAlerts.clear();
     shell->batchTranslate({project("p"), project("q")});
     EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskType, RTaskType::translate);
     EXPECT_EQ(project("p").latestTask.key(), task.taskId);
+    EXPECT_EQ(shellPort.errorAlerts, QStringList{ShellState::batchTranslationSummary(
+                                         2, {{"p.mp4", Texts::textThisTranslationEngineCannotRunHereChooseAnot()},
+                                             {"q.mp4", Texts::textNoRowsToTranslate()}})});
 }
 
 // A download format of an online-media project, stored in order.
