@@ -9,6 +9,7 @@
 //   and options in turn) until the table's next picture is painted. Target:
 //   under 0.2 s.
 #include "SideBySide.h"
+#include "WidgetBenchMain.h"
 
 #include "data/MDBHelper.h"
 #include "data/RDict.h"
@@ -142,20 +143,5 @@ BENCHMARK(BM_SortByHeaderToNextPaint)->Iterations(12)->Unit(benchmark::kMillisec
 } // namespace
 
 int main(int argc, char** argv) {
-    auto* dir = new QTemporaryDir;
-    // The time zone pinned as the application pins it at its start.
-    DateKit::pinLocalTimeZone();
-    useOwnHome(dir->path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    {
-        MDBHelper database(dir->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
-    delete dir;
-    return 0;
+    return runWindowsInOwnHomeWithDatabase(argc, argv);
 }

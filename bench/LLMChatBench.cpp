@@ -7,6 +7,7 @@
 // reads its ten and counts the rest, whatever the channel's length).
 #include "SideBySide.h"
 #include "SilentLLMPort.h"
+#include "WidgetBenchMain.h"
 
 #include "data/MDBHelper.h"
 #include "llm/core/LLMChatApple.h"
@@ -117,19 +118,5 @@ BENCHMARK(BM_OpenChatToFirstPaint)->Iterations(5)->Unit(benchmark::kMillisecond)
 } // namespace
 
 int main(int argc, char** argv) {
-    auto* dir = new QTemporaryDir;
-    DateKit::pinLocalTimeZone();
-    useOwnHome(dir->path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    {
-        MDBHelper database(dir->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
-    delete dir;
-    return 0;
+    return runWindowsInOwnHomeWithDatabase(argc, argv);
 }

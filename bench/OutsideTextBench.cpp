@@ -8,6 +8,7 @@
 // resized three times. Target: under 100 ms each.
 #include "SideBySide.h"
 #include "SilentLLMPort.h"
+#include "WidgetBenchMain.h"
 
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
@@ -194,19 +195,5 @@ BENCHMARK(BM_LLMLogs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime
 } // namespace
 
 int main(int argc, char** argv) {
-    auto* dir = new QTemporaryDir;
-    DateKit::pinLocalTimeZone();
-    useOwnHome(dir->path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    {
-        MDBHelper database(dir->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
-    delete dir;
-    return 0;
+    return runWindowsInOwnHomeWithDatabase(argc, argv);
 }

@@ -4,6 +4,7 @@
 // and its bookmarks (target: under 16 ms; the median of the repaints is
 // reported), and the bookmarks placed again after a resize.
 
+#include "WidgetBenchMain.h"
 #include "data/MDBHelper.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "player/MPlayerViewModel.h"
@@ -116,18 +117,5 @@ BENCHMARK(BM_ResizePlacesTheBookmarksAgain)->Iterations(100)->Unit(benchmark::kM
 } // namespace
 
 int main(int argc, char** argv) {
-    auto* dir = new QTemporaryDir;
-    useOwnHome(dir->path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    {
-        MDBHelper database(dir->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
-    delete dir;
-    return 0;
+    return runWindowsInOwnHomeWithDatabase(argc, argv);
 }

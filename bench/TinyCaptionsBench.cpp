@@ -5,6 +5,7 @@
 // (target: under 16 ms, one frame, on the main thread), and the first showing
 // of the 5,000 rows.
 
+#include "WidgetBenchMain.h"
 #include "data/MDBHelper.h"
 #include "data/RSubtitle.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -105,18 +106,5 @@ BENCHMARK(BM_AddOneRowAndScrollIntoView)->Iterations(200)->Unit(benchmark::kMill
 } // namespace
 
 int main(int argc, char** argv) {
-    auto* dir = new QTemporaryDir;
-    useOwnHome(dir->path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    {
-        MDBHelper database(dir->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        ObjectStore::closeThreadConnection();
-    }
-    delete dir;
-    return 0;
+    return runWindowsInOwnHomeWithDatabase(argc, argv);
 }

@@ -307,7 +307,7 @@ void ShellState::batchTranslate(const QList<RProject>& projects) {
             problems.insert(p.projectId, Texts::textThisTranslationEngineCannotRunHereChooseAnot());
         return tell(problems);
     }
-    showToast(Texts::counted("textTranslatingNProjects", work.size()));
+    showToast(Texts::counted("textNProjectsAreBeingTranslated", work.size()));
     m_hooks.translateTasks(work, tell);
 }
 

@@ -57,7 +57,7 @@ CancelRequest send(QNetworkAccessManager& network, QNetworkRequest request, cons
                                     // hand-over and the way back take; it is read in place.
                                     if (answer.body.size() <= kReadInPlaceBytes) {
                                         if (!ended->load())
-                                            reply(parse(answer));
+                                            reply(judged(answer, parse(answer)));
                                         return;
                                     }
                                     // Read off the main thread, so a large or slow reply never holds the window.

@@ -7,7 +7,6 @@
 
 #include "shared/MIcons.h"
 #include "shared/Utility.h"
-#include "shared/ui/ShownText.h"
 #include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
@@ -359,9 +358,7 @@ void FilePreviewWin::showText(const QString& path) {
     const QString text = decodedText(data);
     // Wrapping one very long line takes the layout minutes; such text scrolls sideways.
     m_text->setLineWrapMode(hasLineLongerThan(text, kWrapLimit) ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-    // A line too long to lay out in time is shown up to there, with an
-    // ellipsis: the file itself is not read for anything else here.
-    m_text->setPlainText(ShownText::head(text, ShownText::editableLength(text)));
+    m_text->setPlainText(text);
     column->addWidget(m_text, 1);
 }
 

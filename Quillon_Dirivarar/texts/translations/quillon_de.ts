@@ -8066,8 +8066,8 @@ Möchten Sie sie ersetzen?</translation>
         <source>Not translated, and why:</source>
         <translation>Nicht übersetzt, und warum:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>%n Projekt wird übersetzt…</numerusform><numerusform>%n Projekte werden übersetzt…</numerusform></translation>
     </message>
 </context>

@@ -8065,9 +8065,9 @@ Do you want to replace them?</translation>
         <source>Not translated, and why:</source>
         <translation>Not translated, and why:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
-        <translation><numerusform>Translating %n project…</numerusform><numerusform>Translating %n projects…</numerusform></translation>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
+        <translation><numerusform>%n project is being translated…</numerusform><numerusform>%n projects are being translated…</numerusform></translation>
     </message>
 </context>
 </TS>

@@ -8066,8 +8066,8 @@ Haluatko korvata ne?</translation>
         <source>Not translated, and why:</source>
         <translation>Kääntämättä, ja miksi:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Käännetään %n projektia…</numerusform><numerusform>Käännetään %n projektia…</numerusform></translation>
     </message>
 </context>

@@ -8066,8 +8066,8 @@ Voulez-vous les remplacer ?</translation>
         <source>Not translated, and why:</source>
         <translation>Non traduits, et pourquoi :</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Traduction de %n projet…</numerusform><numerusform>Traduction de %n projets…</numerusform></translation>
     </message>
 </context>

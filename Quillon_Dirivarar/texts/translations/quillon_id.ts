@@ -8066,8 +8066,8 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Not translated, and why:</source>
         <translation>Tidak diterjemahkan, dan alasannya:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Menerjemahkan %n proyek…</numerusform></translation>
     </message>
 </context>

@@ -8066,8 +8066,8 @@ Vuoi sostituirli?</translation>
         <source>Not translated, and why:</source>
         <translation>Non tradotti, e perché:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Traduzione di %n progetto…</numerusform><numerusform>Traduzione di %n progetti…</numerusform></translation>
     </message>
 </context>

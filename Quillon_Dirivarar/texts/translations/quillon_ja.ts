@@ -8066,8 +8066,8 @@ Do you want to replace them?</source>
         <source>Not translated, and why:</source>
         <translation>翻訳されなかったものとその理由：</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>%n 件のプロジェクトを翻訳しています…</numerusform></translation>
     </message>
 </context>

@@ -8066,8 +8066,8 @@ Do you want to replace them?</source>
         <source>Not translated, and why:</source>
         <translation>번역되지 않은 항목과 이유:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>프로젝트 %n개를 번역하는 중…</numerusform></translation>
     </message>
 </context>

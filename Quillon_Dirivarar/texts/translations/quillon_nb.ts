@@ -8066,8 +8066,8 @@ Vil du erstatte dem?</translation>
         <source>Not translated, and why:</source>
         <translation>Ikke oversatt, og hvorfor:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Oversetter %n prosjekt…</numerusform><numerusform>Oversetter %n prosjekter…</numerusform></translation>
     </message>
 </context>

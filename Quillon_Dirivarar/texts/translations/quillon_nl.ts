@@ -8066,8 +8066,8 @@ Wilt u ze vervangen?</translation>
         <source>Not translated, and why:</source>
         <translation>Niet vertaald, en waarom:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>%n project wordt vertaald…</numerusform><numerusform>%n projecten worden vertaald…</numerusform></translation>
     </message>
 </context>

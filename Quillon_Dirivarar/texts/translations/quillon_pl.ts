@@ -8066,8 +8066,8 @@ Czy chcesz je zastąpić?</translation>
         <source>Not translated, and why:</source>
         <translation>Nieprzetłumaczone i dlaczego:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Tłumaczenie %n projektu…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform></translation>
     </message>
 </context>

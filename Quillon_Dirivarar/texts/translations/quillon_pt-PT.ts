@@ -8066,8 +8066,8 @@ Pretende substituí-los?</translation>
         <source>Not translated, and why:</source>
         <translation>Não traduzidos, e porquê:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>A traduzir %n projeto…</numerusform><numerusform>A traduzir %n projetos…</numerusform></translation>
     </message>
 </context>

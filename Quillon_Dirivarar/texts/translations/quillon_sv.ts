@@ -8066,8 +8066,8 @@ Vill du ersätta dem?</translation>
         <source>Not translated, and why:</source>
         <translation>Inte översatta, och varför:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Översätter %n projekt…</numerusform><numerusform>Översätter %n projekt…</numerusform></translation>
     </message>
 </context>

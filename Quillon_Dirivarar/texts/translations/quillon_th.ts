@@ -8066,8 +8066,8 @@ Do you want to replace them?</source>
         <source>Not translated, and why:</source>
         <translation>ที่ไม่ได้แปลและสาเหตุ:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>กำลังแปล %n โปรเจกต์…</numerusform></translation>
     </message>
 </context>

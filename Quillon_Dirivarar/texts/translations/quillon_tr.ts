@@ -8066,8 +8066,8 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Not translated, and why:</source>
         <translation>Çevrilmeyenler ve nedeni:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>%n proje çevriliyor…</numerusform></translation>
     </message>
 </context>

@@ -8066,8 +8066,8 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Not translated, and why:</source>
         <translation>Chưa dịch và lý do:</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>Đang dịch %n dự án…</numerusform></translation>
     </message>
 </context>

@@ -8066,8 +8066,8 @@ Do you want to replace them?</source>
         <source>Not translated, and why:</source>
         <translation>未翻譯的專案及原因：</translation>
     </message>
-    <message id="textTranslatingNProjects" numerus="yes">
-        <source>Translating %n projects…</source>
+    <message id="textNProjectsAreBeingTranslated" numerus="yes">
+        <source>%n projects are being translated…</source>
         <translation><numerusform>正在翻譯 %n 個專案…</numerusform></translation>
     </message>
 </context>
