@@ -595,10 +595,23 @@ private:
     bool m_stop = false;
 };
 
-// Called by SQLite after each commit on a connection of the store.
+// Called by SQLite after each commit on a connection of the store. A merge
+// is asked for once the log has grown by the threshold since the last ask,
+// not at every commit past it: while commits come faster than merges end,
+// the log never begins anew, and a merge at each commit (each on a
+// connection of its own, which reads the schema first) kept a core busy.
 int walCommitted(void* state, sqlite3*, const char*, int frames) {
-    if (frames >= Checkpointer::thresholdFrames)
+    static std::atomic<int> askedAt{0};
+    int asked = askedAt.load();
+    if (frames < asked) {
+        // The log began anew (or this is another file's).
+        askedAt.store(0);
+        asked = 0;
+    }
+    if (frames >= asked + Checkpointer::thresholdFrames) {
+        askedAt.store(frames);
         Checkpointer::instance().request(static_cast<const StoreState*>(state)->generation);
+    }
     return SQLITE_OK;
 }
 
