@@ -2,10 +2,10 @@
 #include "translation/ProjectTranslation.h"
 
 #include "editor/TaskEditorViewModel.h"
+#include "pipeline/ProjectKit.h"
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
-#include "subtitles/ExportKit.h"
 #include "translation/TranslatePort.h"
 #include "velkkit/DomainError.h"
 
@@ -61,12 +61,8 @@ public:
                                    item.project.projectId);
                 continue;
             }
-            QList<RSubtitle> rows =
-                ObjectStore::objects<RSubtitle>(Query()
-                                                    .where(QStringLiteral("taskId"), item.task.taskId)
-                                                    .where(QStringLiteral("state"), SubtitleState::normal)
-                                                    .orderBy(QStringLiteral("oid")));
-            RSubtitleOrder::sortStandard(rows);
+            QList<RSubtitle> rows = ProjectKit::activeSubtitles(item.task.taskId);
+            ProjectKit::sortInCueOrder(rows);
             m_port.told.clear();
             m_model = std::make_shared<TranslateTaskViewModel>(m_services, nullptr);
             const std::weak_ptr<bool> alive = m_alive;
