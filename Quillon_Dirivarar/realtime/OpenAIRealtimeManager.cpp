@@ -25,6 +25,9 @@ OpenAIRealtimeManager::OpenAIRealtimeManager(QObject* parent) : QObject(parent) 
         if (m_recorder && !messages.isEmpty())
             m_recorder->showAlert(messages.join(QLatin1Char('\n')));
     });
+    m_textTimer.setSingleShot(true);
+    m_textTimer.setInterval(0);
+    connect(&m_textTimer, &QTimer::timeout, this, [this] { storeTexts(); });
 }
 
 OpenAIRealtimeManager::~OpenAIRealtimeManager() {
@@ -70,6 +73,9 @@ void OpenAIRealtimeManager::release(RealtimeRecorder& recorder) {
     if (m_recorder != &recorder)
         return;
     takePendingAlerts();
+    // The recording is going away: texts of this last moment have no row left to go to.
+    m_textTimer.stop();
+    m_texts.clear();
     m_warmupTimer.stop();
     m_feeding = false;
     ++m_generation;
@@ -81,6 +87,7 @@ void OpenAIRealtimeManager::release(RealtimeRecorder& recorder) {
 void OpenAIRealtimeManager::endSession(RealtimeRecorder& recorder) {
     if (m_recorder != &recorder)
         return;
+    storeTexts();
     m_warmupTimer.stop();
     m_feeding = false;
     ++m_generation;
@@ -98,6 +105,7 @@ void OpenAIRealtimeManager::prepareConversation() {
     dropConversation();
     m_audioInited = false;
     m_nextRow = 0;
+    m_lastRow.reset();
     m_conversation = Conversation::fromSettings(false, this);
     m_prompt = SettingsStore::read(SettingsKey::openai_realtime_system_prompt);
     m_conversation->conversationMode = ConversationMode::transcribe;
@@ -143,6 +151,7 @@ void OpenAIRealtimeManager::onSessionCreated() {
     m_warmupTimer.stop();
     m_audioInited = true;
     m_nextRow = 0;
+    m_lastRow.reset();
     m_recorder->startCapture();
     m_t0 = m_recorder->now();
     m_captureStart = m_t0;
@@ -153,6 +162,7 @@ void OpenAIRealtimeManager::onSessionCreated() {
 }
 
 void OpenAIRealtimeManager::abandon(const QString& message) {
+    storeTexts();
     m_warmupTimer.stop();
     m_feeding = false;
     ++m_generation;
@@ -169,20 +179,62 @@ void OpenAIRealtimeManager::handleText(const QString& text) {
     // Texts without a capture have no row to fill.
     if (!m_recorder || text.isEmpty() || !m_audioInited || !m_recorder->isCapturing())
         return;
-    double t0 = m_t0;
-    double t1 = m_recorder->now();
+    ArrivedText arrived{text, m_recorder->now(), std::nullopt};
     if (!m_speech.empty()) {
         // The speech this text is of, however late the text came.
-        const auto [startMs, endMs] = m_speech.front();
+        arrived.speech = m_speech.front();
         m_speech.pop_front();
-        t0 = std::max(m_t0, m_captureStart + double(startMs) / 1000.0);
-        t1 = std::max(t0, m_captureStart + double(endMs) / 1000.0);
     }
-    const qint64 index = m_nextRow++;
-    if (!m_recorder->storeRow(index, text, t0, t1))
+    m_texts.push_back(std::move(arrived));
+    // Texts the service sent together are stored together, on the next turn
+    // of the event loop: a service flooding answers costs one write a turn.
+    if (!m_textTimer.isActive())
+        m_textTimer.start();
+}
+
+void OpenAIRealtimeManager::storeTexts() {
+    m_textTimer.stop();
+    if (m_texts.empty())
         return;
-    m_t0 = t1;
-    m_rowStored = true;
+    std::vector<ArrivedText> texts = std::exchange(m_texts, {});
+    if (!m_recorder)
+        return;
+    // The rows these texts change, in order, each written once.
+    std::vector<StoredRow> changed;
+    std::optional<StoredRow> last = m_lastRow;
+    double rowsEnd = m_t0;
+    for (const ArrivedText& arrived : texts) {
+        double t0 = rowsEnd;
+        double t1 = arrived.at;
+        if (arrived.speech) {
+            const auto [startMs, endMs] = *arrived.speech;
+            t0 = std::max(rowsEnd, m_captureStart + double(startMs) / 1000.0);
+            t1 = std::max(t0, m_captureStart + double(endMs) / 1000.0);
+        }
+        t1 = std::max(t0, t1);
+        // A text that brings no time of its own (nothing was heard between it
+        // and the row before) continues that row: no row is ever too short to
+        // be read.
+        if (last && t1 - t0 < kJoinSeconds && t0 - last->end < kJoinSeconds) {
+            last->text += QLatin1Char(' ') + arrived.text;
+            last->end = std::max(last->end, t1);
+            if (changed.empty() || changed.back().index != last->index)
+                changed.push_back(*last);
+            else
+                changed.back() = *last;
+        } else {
+            last = StoredRow{m_nextRow++, arrived.text, t0, t1};
+            changed.push_back(*last);
+        }
+        rowsEnd = last->end;
+    }
+    for (const StoredRow& row : changed) {
+        if (!m_recorder->storeRow(row.index, row.text, row.start, row.end))
+            continue;
+        m_lastRow = row;
+        m_t0 = row.end;
+        m_rowStored = true;
+    }
 }
 
 void OpenAIRealtimeManager::queueAlert(const QString& message) {
@@ -203,6 +255,7 @@ void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
     if (!error.code || !m_recorder)
         return;
     if (*error.code == kConnectionEndedCode) {
+        storeTexts();
         m_warmupTimer.stop();
         m_feeding = false;
         ++m_generation;

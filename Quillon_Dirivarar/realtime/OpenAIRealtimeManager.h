@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace Realtime {
 
@@ -29,7 +30,10 @@ namespace Realtime {
 // capture. Each text the service completes becomes the next live row, timed
 // by the service's voice detection (the oldest speech it reported and no text
 // took yet), else from the previous row's end to the text's arrival; a text
-// that comes late (a stalled service) keeps the time of its speech. The
+// that comes late (a stalled service) keeps the time of its speech. A text
+// with no time of its own (nothing heard since the row before, as when a
+// service floods answers) continues that row; texts that came together are
+// written together on the next turn of the event loop. The
 // service's errors that come together are told in one alert. A connection lost or closed by
 // the service after a row stops the recording and starts it again once the
 // stop has finished; before any row, the recording stops and the person is
@@ -45,6 +49,9 @@ public:
     static constexpr int kAlertGatherMs = 400;
     // The service ending the connection this often in one session stops it.
     static constexpr int kMaxDropsInARow = 2;
+    // A text whose speech is shorter than this and follows the row before
+    // without a pause continues that row.
+    static constexpr double kJoinSeconds = 0.04;
 
     explicit OpenAIRealtimeManager(QObject* parent = nullptr);
     ~OpenAIRealtimeManager() override;
@@ -83,6 +90,8 @@ private:
     void onSessionCreated();
     void abandon(const QString& message);
     void handleText(const QString& text);
+    // Writes the texts that came since the last turn of the event loop.
+    void storeTexts();
     void handleFailure(const ServerError& error);
     void sendBlock(quint64 generation, const ClientEvent& event);
     void queueAlert(const QString& message);
@@ -102,6 +111,21 @@ private:
     bool m_restarting = false;
     qint64 m_nextRow = 0;
     double m_t0 = 0;
+    struct ArrivedText {
+        QString text;
+        double at = 0;
+        std::optional<std::pair<qint64, qint64>> speech;
+    };
+    std::vector<ArrivedText> m_texts;
+    QTimer m_textTimer;
+    struct StoredRow {
+        qint64 index = 0;
+        QString text;
+        double start = 0;
+        double end = 0;
+    };
+    // The row the last text went to, as stored.
+    std::optional<StoredRow> m_lastRow;
     // When capture started: the zero of the service's audio times.
     double m_captureStart = 0;
     std::optional<qint64> m_speechStart;

@@ -23,6 +23,7 @@
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
+#include "realtime/OpenAIRealtimeManager.h"
 #include "realtime/views/ORealSettingsView.h"
 #include "realtime/views/ORealTestContainerView.h"
 #include "realtime/views/ORealTestWin.h"
@@ -45,6 +46,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/MainWin.h"
 #include "support/DamagedRecognizerModel.h"
+#include "support/LoopWatch.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
@@ -697,6 +699,51 @@ TEST_F(AppSessionTest, ARealtimeRecordingWritesNoRowForAnEmptyBlankOrAbsurdAnswe
     EXPECT_TRUE(told.contains(QLocale().toString(26000))) << told.toStdString();
     for (const QString& text : rowTexts(taskId))
         EXPECT_LT(text.size(), 100) << "an absurd answer reached a row";
+}
+
+// A realtime service flooding answers while a program plays: the answers
+// continue the row before instead of making thousands of rows too short to
+// read, what grows absurd for the speech is refused and told once at the
+// stop, and the window keeps answering.
+TEST_F(AppSessionTest, ARealtimeFloodOfAnswersGivesNoEmptyRowsAndTheWindowAnswers) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    RealtimeStubServer stub;
+    ASSERT_TRUE(stub.listen());
+    stub.onConnect({RealtimeStubServer::sessionCreated()});
+    QWidget options;
+    const auto vm = realtimeProgramSession(session(), pulse, stub, options);
+    ASSERT_TRUE(vm);
+
+    ModalCloser closer(true);
+    vm->startStream();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
+        << closer.alertTexts().join("|").toStdString();
+    // Some of the program heard first, so the first answer has speech to be of.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stub.appendedAudio().size() >= 5; }, 30000));
+    const QString taskId = vm->task.taskId;
+    constexpr int kAnswers = 4800;
+    LoopWatch watch;
+    for (int i = 1; i <= kAnswers; ++i)
+        for (const QString& line :
+             RealtimeStubServer::assistantText(QString("f%1").arg(i), QString("Answer %1").arg(i)))
+            stub.send(line);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowTexts(taskId).isEmpty(); }, 30000));
+    vm->stopRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    const QList<RSubtitle> rows = ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), taskId));
+    EXPECT_LT(rows.size(), 100);
+    for (const RSubtitle& row : rows) {
+        EXPECT_GE(row.tlen, qint64(Realtime::OpenAIRealtimeManager::kJoinSeconds * 1000) - 1)
+            << "a row too short to read: " << row.text.left(40).toStdString();
+        EXPECT_TRUE(row.text.startsWith("Answer ")) << row.text.left(40).toStdString();
+    }
+    // Generous, for a loaded machine: a row written for each answer held it for many seconds.
+    EXPECT_LT(watch.longestMs(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 30000))
+        << "the refused answers are told at the stop";
+    EXPECT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join("|").toStdString();
 }
 
 // A realtime start whose service is down, or closes the connection before

@@ -224,8 +224,8 @@ TEST_F(RealtimeManagerTest, OtherServiceErrorsAreShownAndTheRecordingGoesOn) {
 // stacked on one spot.
 TEST_F(RealtimeManagerTest, ErrorsThatComeTogetherAreToldInOneAlert) {
     startSession();
-    for (const char* message : {"Rate limit reached", "Rate limit reached", "Buffer too small", "Rate limit reached",
-                                "Buffer too small"})
+    for (const char* message :
+         {"Rate limit reached", "Rate limit reached", "Buffer too small", "Rate limit reached", "Buffer too small"})
         stub.send(RealtimeStubServer::errorEvent("some_code", message));
     WAIT_UNTIL(!recorder.alerts.isEmpty());
     QTest::qWait(OpenAIRealtimeManager::kAlertGatherMs + 300);
@@ -246,8 +246,9 @@ TEST_F(RealtimeManagerTest, AnErrorBeforeTheServiceClosesIsWhatThePersonReads) {
     WAIT_UNTIL(recorder.captureStops == 1);
     recorder.finish();
     QTest::qWait(OpenAIRealtimeManager::kAlertGatherMs + 300);
-    EXPECT_EQ(recorder.alerts, QStringList{Texts::textTheRecordingStopped1().arg(
-                                   Texts::textTheRealtimeServiceClosedTheConnection1().arg("Incorrect API key provided."))})
+    EXPECT_EQ(recorder.alerts,
+              QStringList{Texts::textTheRecordingStopped1().arg(
+                  Texts::textTheRealtimeServiceClosedTheConnection1().arg("Incorrect API key provided."))})
         << recorder.alerts.join("|").toStdString();
 }
 
@@ -257,10 +258,12 @@ TEST_F(RealtimeManagerTest, TextsThatComeLateKeepTheTimesOfTheirSpeech) {
     startSession();
     const double captureStart = recorder.clock;
     const auto speech = [&](qint64 startMs, qint64 endMs) {
-        stub.send(QString(R"({"type":"input_audio_buffer.speech_started","event_id":"s","audio_start_ms":%1,"item_id":"i"})")
-                      .arg(startMs));
-        stub.send(QString(R"({"type":"input_audio_buffer.speech_stopped","event_id":"t","audio_end_ms":%1,"item_id":"i"})")
-                      .arg(endMs));
+        stub.send(
+            QString(R"({"type":"input_audio_buffer.speech_started","event_id":"s","audio_start_ms":%1,"item_id":"i"})")
+                .arg(startMs));
+        stub.send(
+            QString(R"({"type":"input_audio_buffer.speech_stopped","event_id":"t","audio_end_ms":%1,"item_id":"i"})")
+                .arg(endMs));
     };
     speech(500, 2000);
     speech(3000, 4500);
@@ -282,6 +285,36 @@ TEST_F(RealtimeManagerTest, TextsThatComeLateKeepTheTimesOfTheirSpeech) {
     WAIT_UNTIL(recorder.rows.size() == 4u);
     EXPECT_NEAR(recorder.rows[3].start - captureStart, 6.1, 1e-6);
     EXPECT_EQ(recorder.rows[3].end, captureStart + 20);
+}
+
+// A service flooding texts with nothing heard between them: they continue
+// the row before, so no row is too short to be read, nothing is lost, and a
+// text after a pause starts a row of its own.
+TEST_F(RealtimeManagerTest, AFloodOfTextsContinuesTheRowBeforeAndLosesNothing) {
+    startSession();
+    const double captureStart = recorder.clock;
+    recorder.clock += 1;
+    constexpr int kTexts = 2000;
+    QStringList all;
+    for (int i = 1; i <= kTexts; ++i) {
+        all << QString("Answer %1").arg(i);
+        serviceSays(QString("f%1").arg(i), all.last());
+    }
+    WAIT_UNTIL(!recorder.rows.empty() && recorder.rows.back().text == all.join(' '));
+    for (const auto& row : recorder.rows) {
+        EXPECT_EQ(row.index, 0);
+        EXPECT_EQ(row.start, captureStart);
+        EXPECT_EQ(row.end, captureStart + 1);
+    }
+    // Written far fewer times than texts came.
+    EXPECT_LT(recorder.rows.size(), size_t(kTexts));
+
+    recorder.clock += 3;
+    serviceSays("later", "After a pause");
+    WAIT_UNTIL(recorder.rows.back().index == 1);
+    EXPECT_EQ(recorder.rows.back().text, "After a pause");
+    EXPECT_EQ(recorder.rows.back().start, captureStart + 1);
+    EXPECT_EQ(recorder.rows.back().end, captureStart + 4);
 }
 
 TEST_F(RealtimeManagerTest, AServiceThatNeverGetsReadyStopsTheSessionAndSaysSo) {
@@ -310,11 +343,11 @@ TEST_F(RealtimeManagerTest, APromptThatCannotBeSentStopsTheSessionAndSaysSo) {
     manager.conversation()->applyServerEvent(created.value());
     ASSERT_EQ(recorder.alerts.size(), 2) << recorder.alerts.join("|").toStdString();
     // Dropped as the upgrade ends: the socket may or may not have seen it open.
-    EXPECT_TRUE(QStringList({Texts::textTheRecordingStopped1().arg("The connection to the realtime service failed: The "
-                                                                  "remote host closed the connection"),
-                             Texts::textTheRecordingStopped1().arg(
-                                 Texts::textTheRealtimeServiceClosedTheConnectionBeforeI())})
-                    .contains(recorder.alerts[0]))
+    EXPECT_TRUE(
+        QStringList({Texts::textTheRecordingStopped1().arg("The connection to the realtime service failed: The "
+                                                           "remote host closed the connection"),
+                     Texts::textTheRecordingStopped1().arg(Texts::textTheRealtimeServiceClosedTheConnectionBeforeI())})
+            .contains(recorder.alerts[0]))
         << recorder.alerts[0].toStdString();
     EXPECT_EQ(recorder.alerts[1], Texts::textTheRealtimeServiceCouldNotBeGivenTheSystemPr().arg(
                                       "The connection to the realtime service has ended."));
