@@ -52,11 +52,40 @@ void TranslationRun::fill() {
     m_filling = false;
 }
 
+RSubtitle TranslationRun::current(const RSubtitle& given) {
+    auto found = m_readAhead.find(given.id);
+    if (found == m_readAhead.end()) {
+        // The rows about to be sent, read in one statement; an edit or a
+        // delete committed after the read drops its row from what was read.
+        QList<qint64> ids;
+        for (qsizetype i = m_next - 1; i < m_pass.size() && ids.size() < kReadAhead; ++i)
+            if (m_pass.at(i).id > 0)
+                ids.append(m_pass.at(i).id);
+        if (!m_observing) {
+            m_observing = true;
+            ObjectStore::observe<RSubtitle>(this, [this](const RecordChange& change) {
+                for (const QVariantList* keys : {&change.modifications, &change.deletions})
+                    for (const QVariant& key : *keys)
+                        m_readAhead.erase(key.toLongLong());
+            });
+        }
+        m_readAhead.clear();
+        for (RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("id"), Query::Op::in, ids)))
+            m_readAhead.emplace(row.id, std::move(row));
+        found = m_readAhead.find(given.id);
+        if (found == m_readAhead.end())
+            return given;
+    }
+    RSubtitle row = std::move(found->second);
+    m_readAhead.erase(found);
+    return row;
+}
+
 void TranslationRun::startRow(const RSubtitle& given) {
     // The row as it stands now, not when the run took it: an edit made while
     // earlier rows were out is what is sent, and what a late answer is
     // checked against.
-    const RSubtitle row = given.id > 0 ? ObjectStore::object<RSubtitle>(given.id).value_or(given) : given;
+    const RSubtitle row = given.id > 0 ? current(given) : given;
     const int id = ++m_slotCounter;
     m_slots.emplace(id, Slot{row, {}, {}});
     const TranslateSaveToColumn column = m_setup.column;

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 class TranslateTaskViewModel;
 
@@ -69,6 +70,8 @@ private:
 
     void fill();
     void startRow(const RSubtitle& row);
+    // The row as stored now, from rows read ahead in one statement.
+    RSubtitle current(const RSubtitle& given);
     void onReply(int slot, TranslateOutcome outcome);
     void onFailedReply(int slot, const RSubtitle& row, const TranslateFailure& failure);
     void failRow(const RSubtitle& row, const TranslateFailure& failure);
@@ -90,6 +93,9 @@ private:
 
     QList<RSubtitle> m_pass;
     qsizetype m_next = 0;
+    static constexpr qsizetype kReadAhead = 64;
+    std::unordered_map<qint64, RSubtitle> m_readAhead;
+    bool m_observing = false;
     std::map<int, Slot> m_slots;
     int m_slotCounter = 0;
     bool m_filling = false;

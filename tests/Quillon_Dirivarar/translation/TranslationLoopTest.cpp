@@ -127,6 +127,33 @@ TEST_F(TranslationTest, RowsHandedToARunningLoopJoinItsNextPass) {
     EXPECT_EQ(model->totalRows(), 0);
 }
 
+// A row edited after the run took it, while earlier rows were out: the
+// edited text is what is sent and what the answer is written against.
+TEST_F(TranslationTest, ARowEditedWhileEarlierRowsAreOutIsSentAsItStands) {
+    const QList<RSubtitle> rows = addRows(numberedRows(6));
+    FakeEngine engine;
+    const auto model = hub.taskViewModel(project.projectId, nullptr);
+    int completions = 0;
+    model->runLoop(model->enqueueRows(rows, false), EngineSetup{engine.translator(), 1, 0}, {}, [&] { ++completions; });
+    ASSERT_EQ(engine.pending.size(), 1);
+    engine.answerNext(); // the rows after row 1 have been read by now
+    ASSERT_EQ(engine.pending.size(), 1);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RSubtitle>(rows[3].id, [](RSubtitle& r) { r.text = QStringLiteral("row 4, corrected"); });
+    });
+    QStringList asked{QStringLiteral("row 1"), engine.pending.first().first};
+    for (int i = 0; i < 10 && !engine.pending.isEmpty(); ++i) {
+        QCoreApplication::processEvents(); // the store's announcement of the edit
+        engine.answerNext();
+        if (!engine.pending.isEmpty())
+            asked << engine.pending.first().first;
+    }
+    ASSERT_TRUE(waitFor([&] { return completions == 1; }));
+    EXPECT_TRUE(asked.contains(QStringLiteral("row 4, corrected"))) << asked.join("|").toStdString();
+    EXPECT_FALSE(asked.contains(QStringLiteral("row 4"))) << asked.join("|").toStdString();
+    EXPECT_EQ(stored(rows[3].id).text1, QStringLiteral("T:row 4, corrected"));
+}
+
 TEST_F(TranslationTest, InterruptEndsTheRunOnceAndCutsThePause) {
     const QList<RSubtitle> rows = addRows(numberedRows(6));
     FakeEngine engine;
