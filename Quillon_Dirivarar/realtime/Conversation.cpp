@@ -118,7 +118,9 @@ std::optional<QString> Conversation::sendAudio(const QByteArray& audio, bool com
 
 void Conversation::modifyMessage(const QString& itemId, qint64 contentIndex, bool insertion,
                                  const MessageChange& change, const std::function<void(const QString&)>& beforeStore) {
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    // From the newest: the service speaks of the items it has just made, and
+    // a long session (or a flood) holds thousands.
+    for (std::size_t i = entries.size(); i-- > 0;) {
         if (entries[i].id() != itemId)
             continue;
         Item::Message* message = entries[i].message();
@@ -141,7 +143,8 @@ void Conversation::modifyMessage(const QString& itemId, qint64 contentIndex, boo
 }
 
 void Conversation::modifyFunctionCall(const QString& itemId, const std::function<void(QString&)>& change) {
-    for (Item& entry : entries) {
+    for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
+        Item& entry = *at;
         if (entry.id() != itemId)
             continue;
         if (entry.kind() != Item::Kind::functionCall)

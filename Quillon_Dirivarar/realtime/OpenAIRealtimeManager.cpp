@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "realtime/OpenAIRealtimeManager.h"
 
+#include "editor/ServiceAnswers.h"
 #include "platform/settings/SettingsStore.h"
 #include "realtime/Conversation.h"
 #include "settings/SettingsKeys_Live.h"
@@ -203,6 +204,8 @@ void OpenAIRealtimeManager::storeTexts() {
     std::vector<StoredRow> changed;
     std::optional<StoredRow> last = m_lastRow;
     double rowsEnd = m_t0;
+    qint64 refused = 0;
+    QString refusedReason;
     for (const ArrivedText& arrived : texts) {
         double t0 = rowsEnd;
         double t1 = arrived.at;
@@ -216,8 +219,16 @@ void OpenAIRealtimeManager::storeTexts() {
         // and the row before) continues that row: no row is ever too short to
         // be read.
         if (last && t1 - t0 < kJoinSeconds && t0 - last->end < kJoinSeconds) {
-            last->text += QLatin1Char(' ') + arrived.text;
-            last->end = std::max(last->end, t1);
+            const QString joined = last->text + QLatin1Char(' ') + arrived.text;
+            const double end = std::max(last->end, t1);
+            // More text than the row's time can hold: the text is refused, the row kept.
+            if (const std::optional<QString> problem = ServiceAnswers::transcriptProblem(joined, end - last->start)) {
+                if (refused++ == 0)
+                    refusedReason = *problem;
+                continue;
+            }
+            last->text = joined;
+            last->end = end;
             if (changed.empty() || changed.back().index != last->index)
                 changed.push_back(*last);
             else
@@ -235,6 +246,8 @@ void OpenAIRealtimeManager::storeTexts() {
         m_t0 = row.end;
         m_rowStored = true;
     }
+    if (refused > 0)
+        m_recorder->noteRefused(refused, refusedReason);
 }
 
 void OpenAIRealtimeManager::queueAlert(const QString& message) {

@@ -51,6 +51,7 @@ public:
             return false;
         }
     }
+    void noteRefused(qint64 count, const QString& reason) override { m_session.noteRefusedLiveResults(count, reason); }
     void showAlert(const QString& message) override { m_port.showAlert(message); }
 
 private:

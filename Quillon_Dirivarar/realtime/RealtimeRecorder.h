@@ -33,6 +33,9 @@ public:
     // Stores row index of this recording with its text and times (absolute
     // seconds); false when nothing was stored.
     virtual bool storeRow(qint64 index, const QString& text, double start, double end) = 0;
+    // Texts the manager refused before any row took them, told with the
+    // refused results at the stop.
+    virtual void noteRefused(qint64 count, const QString& reason) = 0;
     // Tells the user.
     virtual void showAlert(const QString& message) = 0;
 };

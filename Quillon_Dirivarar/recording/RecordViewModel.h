@@ -263,6 +263,9 @@ public:
     std::optional<RSubtitle> saveStreamSubtitle(qint64 index, const QString& text, std::optional<double> start,
                                                 std::optional<double> end, bool isFinal, bool isMic,
                                                 const std::optional<QString>& detectedLang, bool silent);
+    // Results an engine refused before they reached saveStreamSubtitle: told
+    // with the others.
+    void noteRefusedLiveResults(qint64 count, const QString& reason);
     // The highest order number of the task's rows (0 when none); sets `startOid`.
     double maxStreamSubtitleOid();
     qint64 latestTaskRowCount() const;

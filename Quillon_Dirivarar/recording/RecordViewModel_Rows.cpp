@@ -138,6 +138,14 @@ std::optional<RSubtitle> RecordViewModel::saveStreamSubtitle(qint64 index, const
     return saved.row;
 }
 
+void RecordViewModel::noteRefusedLiveResults(qint64 count, const QString& reason) {
+    if (count <= 0)
+        return;
+    if (m_liveRefused == 0)
+        m_liveRefusedReason = reason;
+    m_liveRefused += count;
+}
+
 void RecordViewModel::tellRefusedLiveResults() {
     if (m_liveRefused == 0)
         return;

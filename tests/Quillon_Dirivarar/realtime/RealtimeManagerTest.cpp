@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/ServiceAnswers.h"
 #include "platform/settings/SettingsStore.h"
 #include "realtime/Conversation.h"
 #include "realtime/OpenAIRealtimeManager.h"
@@ -54,6 +55,10 @@ public:
         rows.push_back({index, text, start, end});
         return true;
     }
+    void noteRefused(qint64 count, const QString& reason) override {
+        refused += count;
+        refusedReason = reason;
+    }
     void showAlert(const QString& message) override { alerts << message; }
 
     // The stop has gone through stopping to finished.
@@ -72,6 +77,8 @@ public:
     double clock = 1000;
     std::vector<Row> rows;
     QStringList alerts;
+    qint64 refused = 0;
+    QString refusedReason;
     QPointer<QObject> waiter;
     std::function<void()> onFinished;
 };
@@ -288,9 +295,10 @@ TEST_F(RealtimeManagerTest, TextsThatComeLateKeepTheTimesOfTheirSpeech) {
 }
 
 // A service flooding texts with nothing heard between them: they continue
-// the row before, so no row is too short to be read, nothing is lost, and a
-// text after a pause starts a row of its own.
-TEST_F(RealtimeManagerTest, AFloodOfTextsContinuesTheRowBeforeAndLosesNothing) {
+// the row before, so no row is too short to be read; what would make that row
+// absurd for its time is refused and counted, never lost without a word; and
+// a text after a pause starts a row of its own.
+TEST_F(RealtimeManagerTest, AFloodOfTextsContinuesTheRowBeforeAndIsCountedWhenRefused) {
     startSession();
     const double captureStart = recorder.clock;
     recorder.clock += 1;
@@ -300,7 +308,14 @@ TEST_F(RealtimeManagerTest, AFloodOfTextsContinuesTheRowBeforeAndLosesNothing) {
         all << QString("Answer %1").arg(i);
         serviceSays(QString("f%1").arg(i), all.last());
     }
-    WAIT_UNTIL(!recorder.rows.empty() && recorder.rows.back().text == all.join(' '));
+    const auto storedTexts = [&] {
+        return recorder.rows.empty() ? 0 : qint64(recorder.rows.back().text.split(' ').size() / 2);
+    };
+    WAIT_UNTIL(storedTexts() + recorder.refused == kTexts);
+    const QString kept = recorder.rows.back().text;
+    EXPECT_TRUE(all.join(' ').startsWith(kept + ' ')) << kept.left(80).toStdString();
+    EXPECT_FALSE(ServiceAnswers::transcriptProblem(kept, 1.0)) << "the row holds what its second can";
+    EXPECT_FALSE(recorder.refusedReason.isEmpty());
     for (const auto& row : recorder.rows) {
         EXPECT_EQ(row.index, 0);
         EXPECT_EQ(row.start, captureStart);
