@@ -116,14 +116,30 @@ std::optional<QString> Conversation::sendAudio(const QByteArray& audio, bool com
     return sendEvent(ClientEvent::commitInputAudioBuffer(std::nullopt));
 }
 
+std::optional<std::size_t> Conversation::firstEntryOf(const QString& itemId) {
+    const auto rebuild = [this] {
+        m_firstEntry.clear();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (!m_firstEntry.contains(entries[i].id()))
+                m_firstEntry.insert(entries[i].id(), i);
+        m_firstEntryBuilt = true;
+        m_firstEntryBuiltFor = entries.size();
+    };
+    // Entries that came or went other than one by one at the end: made anew.
+    if (!m_firstEntryBuilt || m_firstEntryBuiltFor != entries.size())
+        rebuild();
+    auto found = m_firstEntry.constFind(itemId);
+    if (found != m_firstEntry.constEnd() && entries[*found].id() != itemId) {
+        rebuild(); // an entry replaced in place
+        found = m_firstEntry.constFind(itemId);
+    }
+    return found != m_firstEntry.constEnd() ? std::optional<std::size_t>(*found) : std::nullopt;
+}
+
 void Conversation::modifyMessage(const QString& itemId, qint64 contentIndex, bool insertion,
                                  const MessageChange& change, const std::function<void(const QString&)>& beforeStore) {
-    // From the newest: the service speaks of the items it has just made, and
-    // a long session (or a flood) holds thousands.
-    for (std::size_t i = entries.size(); i-- > 0;) {
-        if (entries[i].id() != itemId)
-            continue;
-        Item::Message* message = entries[i].message();
+    if (const std::optional<std::size_t> i = firstEntryOf(itemId)) {
+        Item::Message* message = entries[*i].message();
         if (!message)
             return;
         // An index from the peer outside the content list changes nothing.
@@ -135,18 +151,16 @@ void Conversation::modifyMessage(const QString& itemId, qint64 contentIndex, boo
         if (beforeStore)
             beforeStore(content[std::size_t(contentIndex)].textValue());
         // The callback may have changed the entries: store only where the item still is.
-        if (i < entries.size() && entries[i].id() == itemId && entries[i].message())
-            entries[i].message()->content = std::move(content);
+        if (const std::optional<std::size_t> at = firstEntryOf(itemId); at && entries[*at].message())
+            entries[*at].message()->content = std::move(content);
         emit changed();
         return;
     }
 }
 
 void Conversation::modifyFunctionCall(const QString& itemId, const std::function<void(QString&)>& change) {
-    for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
-        Item& entry = *at;
-        if (entry.id() != itemId)
-            continue;
+    if (const std::optional<std::size_t> at = firstEntryOf(itemId)) {
+        Item& entry = entries[*at];
         if (entry.kind() != Item::Kind::functionCall)
             return;
         Item::FunctionCall call = *entry.functionCall();
@@ -206,6 +220,11 @@ void Conversation::applyServerEvent(const ServerEvent& event) {
         break;
     case K::conversationItemCreated:
         entries.push_back(event.as<ServerEvent::ConversationItemCreatedEvent>()->item);
+        if (m_firstEntryBuilt && m_firstEntryBuiltFor + 1 == entries.size()) {
+            if (!m_firstEntry.contains(entries.back().id()))
+                m_firstEntry.insert(entries.back().id(), entries.size() - 1);
+            m_firstEntryBuiltFor = entries.size();
+        }
         emit changed();
         break;
     case K::conversationItemInputAudioTranscriptionCompleted: {

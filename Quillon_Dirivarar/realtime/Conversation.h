@@ -7,6 +7,7 @@
 #include "realtime/ServerError.h"
 #include "realtime/Session.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -73,6 +74,14 @@ signals:
     void changed();
 
 private:
+    // The place of the first entry with the id; none when no entry has it.
+    // Kept in a table, checked against the entries at each use: a long
+    // session (or a service's flood) holds thousands of them.
+    std::optional<std::size_t> firstEntryOf(const QString& itemId);
+    QHash<QString, std::size_t> m_firstEntry;
+    std::size_t m_firstEntryBuiltFor = 0;
+    bool m_firstEntryBuilt = false;
+
     using MessageChange = std::function<void(std::vector<Item::Message::Content>&, qint64 index)>;
     void modifyMessage(const QString& itemId, qint64 contentIndex, bool insertion, const MessageChange& change,
                        const std::function<void(const QString&)>& beforeStore = {});
