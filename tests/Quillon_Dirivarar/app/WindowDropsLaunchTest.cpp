@@ -216,7 +216,7 @@ TEST_F(WindowDropsLaunchTest, EditPasteIsEnabledWhereCtrlVAddsFiles) {
 TEST_F(WindowDropsLaunchTest, EditPasteIsDisabledWherePlainWordsAreNoPaste) {
     MainWin& window = session().mainWindow();
     bringTheMainWindowForward();
-    TaskEditorViewModel& editor = openEditorWithVideo();
+    openEditorWithVideo();
     ProjectEditorWin* editorWin = dropsEditorWin();
     ASSERT_NE(editorWin, nullptr);
     QAction* paste = window.findChild<QAction*>(QStringLiteral("editPaste"));
@@ -261,17 +261,17 @@ TEST_F(WindowDropsLaunchTest, EditPasteIsDisabledWherePlainWordsAreNoPaste) {
         window.updateEditActions();
         EXPECT_FALSE(paste->isEnabled()) << "plain words";
         EXPECT_EQ(paste->toolTip(), Texts::textNotPossibleWhereTheKeyboardFocusIsNow());
-        const qsizetype projects = ObjectStore::count<RProject>();
-        QList<QString> rowsBefore;
-        for (const RSubtitle& row : editor.visibleRows())
-            rowsBefore << row.text;
+        // The stored projects and rows, as Ctrl+V would change them.
+        const auto stored = [] {
+            QStringList lines{QString::number(ObjectStore::count<RProject>())};
+            for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("id"))))
+                lines << QStringLiteral("%1 %2").arg(row.id).arg(row.text);
+            return lines;
+        };
+        const QStringList before = stored();
         QTest::keyClick(place.focus, Qt::Key_V, Qt::ControlModifier);
         QTest::qWait(200);
-        EXPECT_EQ(ObjectStore::count<RProject>(), projects);
-        QList<QString> rowsAfter;
-        for (const RSubtitle& row : editor.visibleRows())
-            rowsAfter << row.text;
-        EXPECT_EQ(rowsAfter, rowsBefore);
+        EXPECT_EQ(stored(), before);
     }
 }
 
