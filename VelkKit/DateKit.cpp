@@ -9,6 +9,8 @@
 #include <unicode/unistr.h>
 
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -185,8 +187,34 @@ QString dateTimeMinuteText(const QDateTime& date) {
     return DatePattern::format(date, QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-QString monthDayTimeText(const QDateTime& date) {
-    return DatePattern::format(date, QStringLiteral("MM-dd HH:mm"));
+namespace {
+
+// The locale's short date form without its year ("dd.MM." of "dd.MM.yy",
+// "dd/MM" of "dd/MM/yyyy", "MM/dd" of "yyyy/MM/dd"): the year and the
+// separators between it and the day or month left out, but for the point
+// that ends a number where the language writes one ("31.12.").
+QString monthDayPattern(const QLocale& locale) {
+    static const QRegularExpression leading(QStringLiteral("^y+[^dMy]*"));
+    static const QRegularExpression pointBefore(QStringLiteral("(?<=\\.)\\s*y+[^dMy]*$"));
+    static const QRegularExpression trailing(QStringLiteral("[^dMy]*y+[^dMy]*$"));
+    static const QRegularExpression within(QStringLiteral("[^dMy]*y+"));
+    QString pattern = locale.dateFormat(QLocale::ShortFormat);
+    for (const QRegularExpression* year : {&leading, &pointBefore, &trailing, &within})
+        if (pattern.contains(*year)) {
+            pattern.remove(*year);
+            break;
+        }
+    return pattern.trimmed();
+}
+
+} // namespace
+
+QString monthDayTimeText(const QDateTime& date, const QLocale& locale) {
+    // The C locale keeps the plain "MM-dd HH:mm".
+    if (locale.language() == QLocale::C)
+        return DatePattern::format(date, QStringLiteral("MM-dd HH:mm"));
+    return locale.toString(date.toLocalTime(),
+                           monthDayPattern(locale) + u' ' + locale.timeFormat(QLocale::ShortFormat));
 }
 
 QString systemRelativeText(const QDateTime& date) {

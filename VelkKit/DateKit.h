@@ -51,7 +51,9 @@ enum class CalendarComponent { year, month, day, hour, minute, second, weekday }
 namespace Date {
 
 QString dateTimeMinuteText(const QDateTime& date); // "yyyy-MM-dd HH:mm"
-QString monthDayTimeText(const QDateTime& date);   // "MM-dd HH:mm"
+// The month, day and time as the locale writes them short ("31.12. 23:30",
+// "31/12 23:30", "12/31 23:30"); "MM-dd HH:mm" in the C locale.
+QString monthDayTimeText(const QDateTime& date, const QLocale& locale = QLocale());
 
 // The date relative to now in the largest unit that is not zero, phrased in the
 // current locale's language ("2 hours ago", "in 3 days").

@@ -33,10 +33,12 @@
 #include "velkkit/VelkApp.h"
 #include "vocab/BuildInfo.h"
 
+#include "velkkit/URLExt.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -60,8 +62,10 @@ std::optional<EditTarget> projectListEditTarget(QWidget* focus, GlobalViewModel&
             if (const QList<RProject> chosen = global.selectedProjects(); !chosen.isEmpty())
                 global.deleteProjects(chosen);
         };
+    // Only where Ctrl+V would add something: files, or text holding
+    // addresses or file locations (other text adds nothing).
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (window && data && (data->hasUrls() || !data->text().trimmed().isEmpty()))
+    if (window && data && (data->hasUrls() || !URL::locationsInText(data->text()).isEmpty()))
         target.paste = [window] {
             if (window)
                 window->addClipboardLocations();
@@ -72,6 +76,13 @@ std::optional<EditTarget> projectListEditTarget(QWidget* focus, GlobalViewModel&
                 table->selectAll();
         };
     return target;
+}
+
+// Whether an editor's Ctrl+V would act on the clipboard's text (Edit ›
+// Paste is enabled only then).
+bool editorPastes() {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && TaskEditorViewModel::pastesText(data->text());
 }
 
 // A transcript table: the editor's own undo, redo, copy, paste and delete of
@@ -94,7 +105,8 @@ std::optional<EditTarget> transcriptTableEditTarget(QWidget* focus) {
     EditTarget target;
     target.undo = on(&TaskEditorViewModel::undo);
     target.redo = on(&TaskEditorViewModel::redo);
-    target.paste = on(&TaskEditorViewModel::pasteFromClipboard);
+    if (editorPastes())
+        target.paste = on(&TaskEditorViewModel::pasteFromClipboard);
     if (!editor.selectedRows().isEmpty()) {
         target.copy = on(&TaskEditorViewModel::copySelectedRows);
         target.del = on(&TaskEditorViewModel::deleteRows);
@@ -125,10 +137,11 @@ std::optional<EditTarget> editorPageEditTarget(QWidget* focus) {
         if (editor)
             editor->redo();
     };
-    target.paste = [editor] {
-        if (editor)
-            editor->pasteFromClipboard();
-    };
+    if (editorPastes())
+        target.paste = [editor] {
+            if (editor)
+                editor->pasteFromClipboard();
+        };
     return target;
 }
 

@@ -28,13 +28,17 @@ constexpr BuiltInName kBuiltInScriptNames[] = {
     {"sys-3", "Upper-case speaker names", &Texts::textUpperCaseSpeakerNames},
 };
 
-} // namespace
-
-QString jsProcessorName(const QString& id, const QString& menuName) {
+QString builtInScriptName(const QString& id, const QString& menuName) {
     for (const BuiltInName& builtIn : kBuiltInScriptNames)
         if (id == QLatin1String(builtIn.id) && menuName == QLatin1String(builtIn.stored))
             return builtIn.text();
-    return menuNameOrKey(menuName, id);
+    return menuName;
+}
+
+} // namespace
+
+QString jsProcessorName(const QString& id, const QString& menuName) {
+    return menuNameOrKey(builtInScriptName(id, menuName), id);
 }
 
 const RTemplate& RecordOps<RTemplate>::self() const {
@@ -60,6 +64,10 @@ QString RecordOps<RTemplate>::displayName() const {
 
 const RJs& RecordOps<RJs>::self() const {
     return static_cast<const RJs&>(*this);
+}
+
+QString RecordOps<RJs>::menuTitle() const {
+    return builtInScriptName(self().id, self().menuName);
 }
 
 QString RecordOps<RJs>::displayName() const {

@@ -50,6 +50,9 @@ struct RJs;
 // other name as stored; the key when the name is empty.
 QString jsProcessorName(const QString& id, const QString& menuName);
 template <> struct RecordOps<RJs> {
+    // The menu entry's name as its field shows it: as jsProcessorName, but
+    // empty while the stored name is.
+    QString menuTitle() const;
     QString displayName() const;
     // What the subtitle table's context menu writes after displayName: the rows
     // it names. sslectedOrAll is labelled as all rows although it runs on the

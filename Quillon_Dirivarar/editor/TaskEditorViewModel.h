@@ -684,6 +684,9 @@ public:
     // SRT cues replace the texts of the rows they number (the numbering of an
     // SRT copy), after a confirmation; a diarization result assigns speakers.
     void pasteFromClipboard();
+    // Whether pasteFromClipboard would act on this text: SRT, a diarization
+    // result, or media locations and web addresses alone.
+    static bool pastesText(const QString& text);
     // Dropped .srt, .fcpxml and .vtt files become snapshot tasks; the editor
     // shows the last one. WebVTT cues whose timing line is no timing line are
     // left out, and an alert says how many and at which lines.
@@ -693,6 +696,9 @@ public:
     // An empty row after the last selected (or last) row, or the task's first row.
     void newEmptyRow();
     static bool isSrtText(const QString& text);
+    // The file locations and web addresses of a text made of them alone, one
+    // per line; none for any other text.
+    static QList<QUrl> mediaLocationsIn(const QString& text);
     static bool isDiarizationOutput(const QString& text);
 
     // --- Exports ----------------------------------------------------------------------------------

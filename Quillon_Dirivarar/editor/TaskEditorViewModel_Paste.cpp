@@ -284,14 +284,22 @@ void TaskEditorViewModel::pasteFromClipboard() {
         // a browser copies them: projects are made of them.
         // Text of another kind (a line that is none, an address of another
         // scheme) the rows keep out.
-        qsizetype otherLines = 0;
-        const QList<QUrl> locations = URL::locationsInText(*text, &otherLines);
-        const bool media = std::all_of(locations.begin(), locations.end(), [](const QUrl& url) {
-            return url.isLocalFile() || url.scheme() == u"http" || url.scheme() == u"https";
-        });
-        if (otherLines == 0 && media && !locations.isEmpty())
+        if (const QList<QUrl> locations = mediaLocationsIn(*text); !locations.isEmpty())
             m_services.port.addMediaLocations(locations);
     }
+}
+
+QList<QUrl> TaskEditorViewModel::mediaLocationsIn(const QString& text) {
+    qsizetype otherLines = 0;
+    const QList<QUrl> locations = URL::locationsInText(text, &otherLines);
+    const bool media = std::all_of(locations.begin(), locations.end(), [](const QUrl& url) {
+        return url.isLocalFile() || url.scheme() == u"http" || url.scheme() == u"https";
+    });
+    return otherLines == 0 && media ? locations : QList<QUrl>();
+}
+
+bool TaskEditorViewModel::pastesText(const QString& text) {
+    return !text.isEmpty() && (isSrtText(text) || isDiarizationOutput(text) || !mediaLocationsIn(text).isEmpty());
 }
 
 QString TaskEditorViewModel::skippedCuesWarning(const std::vector<qint64>& skippedTimingLines) {

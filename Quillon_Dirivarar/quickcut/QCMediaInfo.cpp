@@ -3,6 +3,7 @@
 
 #include "quickcut/QuickCutStates.h"
 #include "velkkit/NumberText.h"
+#include "vocab/VideoTime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -101,8 +102,7 @@ std::optional<QList<QCProbeInfo>> probeLines(const QString& probeJSON) {
         document->contains("format") && (*document)["format"].is_object() ? (*document)["format"] : json::object();
     QList<QCProbeInfo> lines;
     const double duration = numberOf(format, "duration");
-    lines << makeProbeInfo(QStringLiteral("textDuration"),
-                           duration > 0 ? Double::hmsAbbreviatedText(duration) : QString());
+    lines << makeProbeInfo(QStringLiteral("textDuration"), duration > 0 ? VideoTime(duration).text(0) : QString());
     lines << makeProbeInfo(QStringLiteral("textSize"), Int64::fileSizeText(qint64(numberOf(format, "size"))));
     lines << makeProbeInfo(QStringLiteral("textTracks"), QString::number(streams->size()));
     bool audioDescribed = false;

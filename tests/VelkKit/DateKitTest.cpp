@@ -142,8 +142,27 @@ TEST(DatePatternTest, MomentIsWrittenInTheLocalTimeZone) {
     const ZoneScope zone("XYZ-2"); // two hours east of UTC
     const QDateTime utc(QDate(2024, 12, 31), QTime(23, 30), Qt::UTC);
     EXPECT_EQ(DatePattern::format(utc, QStringLiteral("yyyyMMdd-HHmmss"), kEnglish), QStringLiteral("20250101-013000"));
-    EXPECT_EQ(Date::monthDayTimeText(utc), QStringLiteral("01-01 01:30"));
+    EXPECT_EQ(Date::monthDayTimeText(utc, QLocale::c()), QStringLiteral("01-01 01:30"));
     EXPECT_EQ(Date::dateTimeMinuteText(utc), QStringLiteral("2025-01-01 01:30"));
+}
+
+// A creation time shown to a person reads as the interface language writes a
+// day and a time, never one fixed form in every language.
+TEST(DatePatternTest, MonthDayAndTimeFollowTheLocale) {
+    const ZoneScope zone("XYZ-2");
+    const QDateTime utc(QDate(2026, 12, 31), QTime(9, 11), Qt::UTC);
+    const struct {
+        const char* locale;
+        const char* text;
+    } cases[] = {
+        {"de_DE", "31.12. 11:11"}, {"fr_FR", "31/12 11:11"}, {"ja_JP", "12/31 11:11"}, {"en_US", "12/31 11:11\u202fAM"},
+    };
+    for (const auto& c : cases) {
+        const QString expected = QString::fromUtf8(c.text);
+        const QString shown = Date::monthDayTimeText(utc, QLocale(QLatin1String(c.locale)));
+        EXPECT_TRUE(shown == expected || shown == QString(expected).replace(QChar(0x202f), u' '))
+            << c.locale << ": " << shown.toStdString();
+    }
 }
 
 TEST(DateKitTest, StampsOfTheCurrentMomentHaveTheirForms) {

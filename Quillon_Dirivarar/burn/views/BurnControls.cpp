@@ -23,19 +23,25 @@ namespace BurnControls {
 
 namespace {
 
-// The number a field's text gives in the C locale's plain syntax; none for anything else.
+// The number a field's text gives, written as the interface language writes
+// numbers ("0,5") or in the plain syntax ("0.5"); none for anything else.
 std::optional<double> plainNumber(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    for (const QLocale& locale : {QLocale(), QLocale::c()}) {
+        bool ok = false;
+        const double value = locale.toDouble(text.trimmed(), &ok);
+        if (ok && std::isfinite(value))
+            return value;
+    }
+    return std::nullopt;
 }
 
+// One fraction digit at most, with the interface language's decimal mark.
 QString decimalText(double value) {
-    QString text = QString::number(value, 'f', 1);
-    if (text.endsWith(QLatin1String(".0")))
-        text.chop(2);
+    const QLocale locale;
+    QString text = locale.toString(value, 'f', 1);
+    const QString noFraction = locale.decimalPoint() + locale.zeroDigit();
+    if (text.endsWith(noFraction))
+        text.chop(noFraction.size());
     return text;
 }
 

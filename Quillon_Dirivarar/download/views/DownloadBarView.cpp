@@ -152,8 +152,13 @@ DownloadBarView::DownloadBarView(ProjectGroupViewModel& groups, PrefDownloadView
     connect(&m_downVM, &PrefDownloadViewModel::fullPackChanged, this, &DownloadBarView::refresh);
     refresh();
     refreshDebugPanel();
-    // The field takes the keyboard focus once the bar shows.
-    QTimer::singleShot(0, m_field, [field = m_field] { field->setFocus(); });
+    // The field takes the keyboard focus once the bar shows; hidden (the
+    // list behind another page), it leaves the keyboard where it is, or a
+    // paste meant for that page would land in it.
+    QTimer::singleShot(0, m_field, [field = m_field] {
+        if (field->isVisible())
+            field->setFocus();
+    });
 }
 
 bool DownloadBarView::eventFilter(QObject* watched, QEvent* event) {

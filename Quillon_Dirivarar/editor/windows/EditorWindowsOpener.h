@@ -8,9 +8,11 @@ class SplitWin;
 class TuneWin;
 class WrapWin;
 
-// Opens the editor's small windows: a new split, fine-tune, wrap or batch time window
-// per request, shown and brought to the front. The windows delete
-// themselves when closed; the opener keeps no reference to them.
+// Opens the editor's small windows: a split, fine-tune, wrap or batch time
+// window, shown and brought to the front; a window of the kind already open
+// over the same editor and rows is brought to the front instead of a second
+// one. The windows delete themselves when closed; the opener keeps no
+// reference to them.
 class EditorWindowsOpener {
 public:
     static SplitWin* openSplitWindow(TaskEditorViewModel& editor, const RSubtitle& row);

@@ -173,17 +173,36 @@ void LLMGlobalVM::fixErrorChats() {
 }
 
 void LLMGlobalVM::installBuiltInRoles() {
-    if (SettingsStore::read(SettingsKey::llm_examples_imported))
-        return;
-    LogMan::app().info(QStringLiteral("import default llm examples from V9.2"));
-    for (const QString& name : MLLMFiles::installOrder()) {
-        const QString path = Bundle::resourcePath(name, QStringLiteral("json"));
-        if (path.isEmpty())
-            continue;
-        if (!LLMRoleFile::importFile(path))
-            m_port.showAlert(QString(), MText::sysNotAValidJsonFile());
+    if (!SettingsStore::read(SettingsKey::llm_examples_imported)) {
+        LogMan::app().info(QStringLiteral("import default llm examples from V9.2"));
+        for (const QString& name : MLLMFiles::installOrder()) {
+            const QString path = Bundle::resourcePath(name, QStringLiteral("json"));
+            if (path.isEmpty())
+                continue;
+            if (!LLMRoleFile::importFile(path))
+                m_port.showAlert(QString(), MText::sysNotAValidJsonFile());
+        }
+        SettingsStore::write(SettingsKey::llm_examples_imported, true);
     }
-    SettingsStore::write(SettingsKey::llm_examples_imported, true);
+    rewordBuiltInRoles();
+}
+
+void LLMGlobalVM::rewordBuiltInRoles() {
+    QList<RLLMRole> reworded;
+    for (RLLMRole role : ObjectStore::objects<RLLMRole>())
+        if (MLLMFiles::reword(role))
+            reworded << role;
+    if (reworded.isEmpty())
+        return;
+    // Only their wording: a store that takes no write keeps the earlier one.
+    try {
+        ObjectStore::write([&](WriteTxn& txn) {
+            for (const RLLMRole& role : reworded)
+                txn.update(role);
+        });
+    } catch (const std::exception& e) {
+        LogMan::app().warning(QStringLiteral("the built-in roles keep their wording: ") + QString::fromUtf8(e.what()));
+    }
 }
 
 // ---- the on-device summary

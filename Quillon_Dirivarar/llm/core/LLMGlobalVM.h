@@ -116,7 +116,9 @@ public:
     RLLMChannel commonChannel();
     // Chats a previous run left loading are finished; those waiting to retry stay.
     void fixErrorChats();
-    // On the first launch only: the built-in role files, in their order.
+    // On the first launch only: the built-in role files, in their order;
+    // then, at every launch, the built-in roles' texts the person left as
+    // they were follow the interface language.
     void installBuiltInRoles();
 
     // --- the on-device summary of a project (the pipeline's automatic step)
@@ -136,6 +138,7 @@ signals:
     void logAppended(const QString& entry, int dropped);
 
 private:
+    void rewordBuiltInRoles();
     void runEach(const RLLMRole& role, const RProject& project, const RTask& task, const QList<RSubtitle>& rows,
                  qsizetype next, quint64 run);
     void sendRoleMessage(const QString& message, const RLLMRole& role, const RProject& project, const RTask& task,

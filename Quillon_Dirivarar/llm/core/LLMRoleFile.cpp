@@ -4,6 +4,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "texts/Texts.h"
 #include "velkkit/JSONKit.h"
+#include "velkkit/TextCatalogue.h"
 #include "velkkit/UIDKit.h"
 
 #include <QFileInfo>
@@ -16,44 +17,70 @@
 
 namespace MLLMFiles {
 
+namespace {
+
+// A built-in role file's emoji and the keys of its name, instructions and memo.
+struct BuiltInRoleKeys {
+    const char* file;
+    const char* emoji;
+    const char* name;
+    const char* instructions;
+    const char* memo;
+};
+constexpr BuiltInRoleKeys kBuiltInRoles[] = {
+    {"llm_Translator_TableRows", "🌏 ", "textTranslateRows", "textYouAreAnEnglishKoreanTranslationExpertPlease",
+     "textOneAiPerLinePleaseEditThePromptToSpecifyTheT"},
+    {"llm_Summary_TextMode", "🔖 ", "textSummaryTextMode", "textPleaseSummarizeTheFollowingTextInAClearConci",
+     "textSummarizeTheContentOfTheLongArticle"},
+    {"llm_Summary_TableMode", "🔑 ", "textSummaryTableView", "textCouldYouPleaseProvideASummaryOfTheGivenTextI",
+     "textSummarizeTheContentResultWillSaveToProjectMe"},
+    {"llm_Easy_Read", "📋 ", "textEasyRead", "textPleaseInsertLineBreaksInAppropriatePlacesToI",
+     "textImproveTheReadabilityOfTheLargeBlockOfText"},
+    {"llm_Word_SpellCorrection", "🔧 ", "textWordSpellCorrection", "textYouAreAnEnglishLanguageExpertPleaseCorrectAn",
+     "textHavingTheAiReturnWillPreventAnyModifications"},
+    {"llm_Sentence_Reformatting_SRT", "📕 ", "textSentenceReformattingSrt",
+     "textYouAreASubtitleEditingAssistantPleaseReviewT", "textSendTheFullSubtitleContentInSrtFormatAndLetT"},
+    {"llm_Translate_multiple_lines_SRT", "📗 ", "textTranslateMultipleLinesAtOnceSrt",
+     "textIWillProvideSubtitleContentInStandardSrtForm", "textSendTheSelectedSubtitleLinesInSrtFormatSoTha"},
+    {"llm_Diarization_SRT", "🗣️ ", "textDiarizationSrt", "textPleaseReadTheFollowingSrtFormattedSubtitleTe",
+     "textSendTheContentInSrtFormatAndLetTheAiAutomati"},
+    {"llm_BigText_Translate", "📚 ", "textTranslatorTextMode", "textTranslateTheTextAndFillItIntoTheRightPanel",
+     "textYouAreAnEnglishJapaneseTranslationExpertPlea"},
+    {"llm_User_Input", "⌨️ ", "textExampleOfUserInput", "textThisIsASegmentOfSubtitleLikeTextExportedFrom",
+     "textYouCanManuallyInputSomeTextToBeProcessedSuch"},
+};
+
+} // namespace
+
 const QHash<QString, LLMExampleMultiLang>& table() {
     static const QHash<QString, LLMExampleMultiLang> files = [] {
-        using namespace Texts;
         QHash<QString, LLMExampleMultiLang> t;
-        t.insert(QStringLiteral("llm_Translator_TableRows"),
-                 {QStringLiteral("🌏 ") + textTranslateRows(), textYouAreAnEnglishKoreanTranslationExpertPlease(),
-                  textOneAiPerLinePleaseEditThePromptToSpecifyTheT()});
-        t.insert(QStringLiteral("llm_Summary_TextMode"),
-                 {QStringLiteral("🔖 ") + textSummaryTextMode(), textPleaseSummarizeTheFollowingTextInAClearConci(),
-                  textSummarizeTheContentOfTheLongArticle()});
-        t.insert(QStringLiteral("llm_Summary_TableMode"),
-                 {QStringLiteral("🔑 ") + textSummaryTableView(), textCouldYouPleaseProvideASummaryOfTheGivenTextI(),
-                  textSummarizeTheContentResultWillSaveToProjectMe()});
-        t.insert(QStringLiteral("llm_Easy_Read"),
-                 {QStringLiteral("📋 ") + textEasyRead(), textPleaseInsertLineBreaksInAppropriatePlacesToI(),
-                  textImproveTheReadabilityOfTheLargeBlockOfText()});
-        t.insert(QStringLiteral("llm_Word_SpellCorrection"),
-                 {QStringLiteral("🔧 ") + textWordSpellCorrection(), textYouAreAnEnglishLanguageExpertPleaseCorrectAn(),
-                  textHavingTheAiReturnWillPreventAnyModifications()});
-        t.insert(QStringLiteral("llm_Sentence_Reformatting_SRT"), {QStringLiteral("📕 ") + textSentenceReformattingSrt(),
-                                                                   textYouAreASubtitleEditingAssistantPleaseReviewT(),
-                                                                   textSendTheFullSubtitleContentInSrtFormatAndLetT()});
-        t.insert(QStringLiteral("llm_Translate_multiple_lines_SRT"),
-                 {QStringLiteral("📗 ") + textTranslateMultipleLinesAtOnceSrt(),
-                  textIWillProvideSubtitleContentInStandardSrtForm(),
-                  textSendTheSelectedSubtitleLinesInSrtFormatSoTha()});
-        t.insert(QStringLiteral("llm_Diarization_SRT"),
-                 {QStringLiteral("🗣️ ") + textDiarizationSrt(), textPleaseReadTheFollowingSrtFormattedSubtitleTe(),
-                  textSendTheContentInSrtFormatAndLetTheAiAutomati()});
-        t.insert(QStringLiteral("llm_BigText_Translate"),
-                 {QStringLiteral("📚 ") + textTranslatorTextMode(), textTranslateTheTextAndFillItIntoTheRightPanel(),
-                  textYouAreAnEnglishJapaneseTranslationExpertPlea()});
-        t.insert(QStringLiteral("llm_User_Input"), {QStringLiteral("⌨️ ") + textExampleOfUserInput(),
-                                                    textThisIsASegmentOfSubtitleLikeTextExportedFrom(),
-                                                    textYouCanManuallyInputSomeTextToBeProcessedSuch()});
+        for (const BuiltInRoleKeys& keys : kBuiltInRoles)
+            t.insert(QString::fromLatin1(keys.file),
+                     {QString::fromUtf8(keys.emoji) + Texts::localizedText(QString::fromLatin1(keys.name)),
+                      Texts::localizedText(QString::fromLatin1(keys.instructions)),
+                      Texts::localizedText(QString::fromLatin1(keys.memo))});
         return t;
     }();
     return files;
+}
+
+bool reword(RLLMRole& role) {
+    const TextCatalogue& texts = Texts::catalogue();
+    bool changed = false;
+    const auto follow = [&](QString& field, const char* key, const std::function<QString(const QString&)>& compose) {
+        if (const auto worded = texts.reworded(field, QString::fromLatin1(key), compose)) {
+            field = *worded;
+            changed = true;
+        }
+    };
+    for (const BuiltInRoleKeys& keys : kBuiltInRoles) {
+        const QString emoji = QString::fromUtf8(keys.emoji);
+        follow(role.name, keys.name, [&](const QString& wording) { return emoji + wording; });
+        follow(role.instructions, keys.instructions, {});
+        follow(role.memo, keys.memo, {});
+    }
+    return changed;
 }
 
 std::optional<LLMExampleMultiLang> entry(const QString& fileName) {

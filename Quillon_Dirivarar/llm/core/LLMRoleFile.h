@@ -24,6 +24,11 @@ struct LLMExampleMultiLang {
 namespace MLLMFiles {
 const QHash<QString, LLMExampleMultiLang>& table();
 std::optional<LLMExampleMultiLang> entry(const QString& fileName);
+// Words the role's name, instructions and memo anew in the interface
+// language where each is still a built-in file's text as some earlier
+// launch wrote it, in whatever language; a field the person changed stays
+// theirs. True when a field changed.
+bool reword(RLLMRole& role);
 // The files the first launch installs, in the order it installs them.
 const QStringList& installOrder();
 } // namespace MLLMFiles

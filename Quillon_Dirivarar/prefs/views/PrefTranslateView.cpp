@@ -103,15 +103,23 @@ PrefTranslateView::PrefTranslateView(SectionFactory factory, QWidget* parent, Pr
     m_engineButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     MenuBarButton2DModifier{}.apply(m_engineButton);
     auto* menu = new QMenu(m_engineButton);
+    menu->setToolTipsVisible(true);
     bool divided = false;
     for (const QString& label : menuOrder())
         for (const Engine& engine : engines())
             if (engine.menuLabel == label) {
-                if (!engine.availableHere && !std::exchange(divided, true))
+                // The engines that cannot run here come under a line saying so.
+                if (!engine.availableHere && !std::exchange(divided, true)) {
                     menu->addSeparator();
+                    QAction* reason = menu->addAction(Texts::textNotAvailableOnThisSystem());
+                    reason->setObjectName(QStringLiteral("notAvailableHere"));
+                    reason->setEnabled(false);
+                }
                 QAction* entry = menu->addAction(label);
                 entry->setObjectName(engine.enabled.name());
                 entry->setCheckable(true);
+                if (!engine.availableHere)
+                    entry->setToolTip(Texts::textNotAvailableOnThisSystem());
                 const Engine* chosen = &engine;
                 connect(entry, &QAction::triggered, this, [chosen](bool on) { switchEngine(*chosen, on); });
             }
@@ -218,6 +226,9 @@ void PrefTranslateView::refresh() {
         if (QAction* entry = engineEntry(name)) {
             const QSignalBlocker quiet(entry);
             entry->setChecked(on);
+            // One that cannot run here is never switched on; one a former
+            // setting left on can be switched off.
+            entry->setEnabled(engine.availableHere || on);
         }
         // Without a factory only the engines that cannot run here have a section.
         const bool wanted = on && (!engine.availableHere || m_factory);

@@ -5,7 +5,7 @@
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutSegmentMenu.h"
 #include "texts/Texts.h"
-#include "velkkit/NumberText.h"
+#include "vocab/VideoTime.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -65,9 +65,8 @@ InspectorChunkView::InspectorChunkView(QuickCutViewModel& session, int chunkInde
     second->addWidget(m_kept);
     column->addLayout(second);
     row->addLayout(column, 1);
-    connect(m_kept, &QCheckBox::clicked, this, [this](bool checked) {
-        m_session.editor().setChunkProcess(m_index, checked);
-    });
+    connect(m_kept, &QCheckBox::clicked, this,
+            [this](bool checked) { m_session.editor().setChunkProcess(m_index, checked); });
     refresh();
 }
 
@@ -92,7 +91,7 @@ void InspectorChunkView::refresh() {
     m_number->setStyleSheet(styleFor(this, checked ? 0 : 2));
     m_range->setText(rangeText());
     m_range->setStyleSheet(styleFor(this, checked ? 1 : 2));
-    m_duration->setText(u'[' + Double::positionalTimeText(chunk.duration) + u']');
+    m_duration->setText(u'[' + VideoTime(chunk.duration).text(0) + u']');
     m_duration->setStyleSheet(styleFor(this, 2));
     m_kept->setVisible(!m_session.isChunksLocked());
     m_kept->setChecked(checked);

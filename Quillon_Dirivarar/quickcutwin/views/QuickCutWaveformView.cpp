@@ -8,7 +8,7 @@
 #include "settings/SettingsKeys_MediaTools.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
-#include "velkkit/NumberText.h"
+#include "vocab/VideoTime.h"
 #include "waveform/WaveformRenderer.h"
 #include "waveform/views/WaveformView.h"
 
@@ -47,7 +47,9 @@ public:
     // the chunks are rebuilt.
     QHash<int, double> draggedPercent;
 
-    double positionPercent(const QCChunk& chunk) const { return draggedPercent.value(chunk.idx, chunk.positionPercent); }
+    double positionPercent(const QCChunk& chunk) const {
+        return draggedPercent.value(chunk.idx, chunk.positionPercent);
+    }
 
     int flagAt(const QPointF& p) const {
         const QList<QCChunk>& chunks = m_strip.m_session.editor().chunks();
@@ -99,8 +101,8 @@ protected:
             QColor textColour = secondary;
             textColour.setAlphaF(0.6);
             painter.setPen(textColour);
-            const QString label = QString::number(chunk.idx + 1) + QStringLiteral(" - ") +
-                                  Double::hmsDurationText(chunk.duration, UnitsStyle::abbreviated);
+            const QString label =
+                QString::number(chunk.idx + 1) + QStringLiteral(" - ") + VideoTime(chunk.duration).text(0);
             painter.drawText(box, Qt::AlignCenter | Qt::TextDontClip, label);
             painter.restore();
             if (chunk.endCutPoint && chunk.endCutPoint->isSelected) {
@@ -279,7 +281,8 @@ double QuickCutWaveformView::contentWidth() const {
 }
 
 QRectF QuickCutWaveformView::segmentRect(int chunkIndex) const {
-    const QList<QCStrip::SegmentGeometry> segments = QCStrip::segmentGeometry(m_session.editor().chunks(), contentWidth());
+    const QList<QCStrip::SegmentGeometry> segments =
+        QCStrip::segmentGeometry(m_session.editor().chunks(), contentWidth());
     if (chunkIndex < 0 || chunkIndex >= segments.size())
         return {};
     return QRectF(segments[chunkIndex].x, m_barHeight - QCStrip::kSegmentHeight, segments[chunkIndex].width,
@@ -371,8 +374,7 @@ void QuickCutWaveformView::scrollByWheel(double verticalDelta, bool precise) {
 
 void QuickCutWaveformView::scrollToPlayhead() {
     // The stored wheel offset stays: the next wheel step goes on from it.
-    const double value =
-        QCStrip::anchorScrollValue(m_player.percentage() / 100.0, visibleWidth(), contentWidth());
+    const double value = QCStrip::anchorScrollValue(m_player.percentage() / 100.0, visibleWidth(), contentWidth());
     m_scroll->horizontalScrollBar()->setValue(int(std::lround(value)));
 }
 

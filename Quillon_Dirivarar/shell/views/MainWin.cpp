@@ -132,7 +132,8 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
     m_pasteLocations = paste;
     // The program's other windows take drops and pastes of files for the list too.
     new WindowDrops(
-        {this, [this](const QList<QUrl>& urls) { addLocations(urls); }, [this] { addClipboardLocations(); }}, this);
+        {this, [this](const QList<QUrl>& urls) { addLocations(urls); }, [this] { return addClipboardLocations(); }},
+        this);
     // The transcript table's font size, also from a text field; an editor
     // page takes these keys itself.
     auto* larger = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this);
@@ -602,8 +603,11 @@ void MainWin::keyPressEvent(QKeyEvent* event) {
 }
 
 void MainWin::pasteLocations() {
-    // A text field keeps its own paste.
+    // A text field keeps its own paste; one hidden behind another page
+    // takes none.
     QWidget* focus = QApplication::focusWidget();
+    if (focus && !focus->isVisible())
+        focus = nullptr;
     if (const auto text = EditCommands::textFieldTarget(focus)) {
         if (text->paste)
             text->paste();
@@ -612,15 +616,20 @@ void MainWin::pasteLocations() {
     addClipboardLocations();
 }
 
-void MainWin::addClipboardLocations() {
+bool MainWin::addClipboardLocations() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (!data)
-        return;
+        return false;
     QList<QUrl> urls = data->urls();
     if (urls.isEmpty())
         urls = URL::locationsInText(data->text());
     if (urls.isEmpty())
-        return;
-    showProjectList();
+        return false;
+    // The list comes forward only for what it takes; files it cannot take
+    // are named where the person pasted them.
+    const bool taken = !collectImportableFiles(urls, supportedImportContentTypes()).isEmpty();
+    if (taken)
+        showProjectList();
     m_shell.addLocations(urls);
+    return taken;
 }

@@ -77,8 +77,9 @@ public:
     // The open dialog: the chosen files, and the media under the chosen
     // folders, become projects.
     void chooseAndAddMediaFiles();
-    // The files and web addresses on the clipboard become projects.
-    void addClipboardLocations();
+    // The files and web addresses on the clipboard become projects, the list
+    // coming forward to show them; true when any could be taken.
+    bool addClipboardLocations();
     // Rebuilds the toolbar's items from the current settings.
     void rebuildMainToolbar();
     // Quit (Ctrl+Q, the tray's Quit): asks first while a project runs or a

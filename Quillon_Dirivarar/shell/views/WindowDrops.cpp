@@ -66,10 +66,9 @@ void WindowDrops::adopt(QWidget* window) {
     paste->setObjectName(QStringLiteral("windowPasteLocations"));
     paste->setContext(Qt::WindowShortcut);
     connect(paste, &QShortcut::activated, this, [this] {
-        if (!m_hooks.addClipboardLocations)
-            return;
-        m_hooks.addClipboardLocations();
-        bringMainWindowForward();
+        // The main window comes forward only to show what the list took.
+        if (m_hooks.addClipboardLocations && m_hooks.addClipboardLocations())
+            bringMainWindowForward();
     });
 }
 

@@ -23,8 +23,9 @@ public:
         QWidget* mainWindow = nullptr;
         // The dropped locations become projects.
         std::function<void(const QList<QUrl>&)> addLocations;
-        // The clipboard's files and addresses become projects.
-        std::function<void()> addClipboardLocations;
+        // The clipboard's files and addresses become projects; true when
+        // any could be taken.
+        std::function<bool()> addClipboardLocations;
     };
     WindowDrops(Hooks hooks, QObject* parent);
     ~WindowDrops() override;

@@ -68,7 +68,7 @@ BatchJsView::BatchJsView(TaskEditorViewModel& editor, const RJs& script, const T
         top->addWidget(note, 1);
     } else {
         top->addWidget(new QLabel(Texts::textContextMenuName(), this));
-        auto* menuName = new QLineEdit(script.menuName, this);
+        auto* menuName = new QLineEdit(script.menuTitle(), this);
         menuName->setObjectName(QStringLiteral("menuName"));
         menuName->setFixedWidth(140);
         top->addWidget(menuName);

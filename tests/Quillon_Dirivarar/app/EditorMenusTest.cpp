@@ -14,6 +14,7 @@
 #include "docmodes/views/SnapshotWin.h"
 #include "editor/RowOverlaps.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableView.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editor/windows/BatchTimeWin.h"
 #include "editorwin/ProjectEditorSession.h"
@@ -314,6 +315,60 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
     for (QWidget* widget : QApplication::topLevelWidgets())
         wrapShown |= widget->objectName() == QStringLiteral("wrapWin") && widget->isVisible();
     EXPECT_TRUE(wrapShown);
+}
+
+// Each of the editor's small windows asked for twice over the same rows (by
+// its key on the table, its menu entry) is one window, brought to the front
+// again; the Tune window over other rows is a window of its own.
+TEST_F(EditorMenusTest, ASmallWindowAskedForAgainOverTheSameRowsIsRaisedNotDoubled) {
+    setRows({{"one"}, {"two"}, {"three"}});
+    select({0});
+    auto* table = window()->findChild<SubtitleTableView*>();
+    ASSERT_NE(table, nullptr);
+    const auto shown = [](const char* className) {
+        QList<QWidget*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->inherits(className))
+                found << widget;
+        return found;
+    };
+    // The table holding the keyboard, its window in front, as a person
+    // clicks back into it.
+    const auto backToTheTable = [&] {
+        session().mainWindow().raise();
+        session().mainWindow().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&session().mainWindow()));
+        table->setFocus(Qt::MouseFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return table->hasFocus(); }, 5000));
+    };
+    const auto press = [&](Qt::Key key) {
+        backToTheTable();
+        QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
+    };
+    const struct {
+        const char* window;
+        std::function<void()> ask;
+    } windows[] = {
+        {"TuneWin", [&] { press(Qt::Key_T); }},
+        {"SplitWin", [&] { press(Qt::Key_P); }},
+        {"WrapWin", [&] { contextMenu()->findChild<QAction*>(QStringLiteral("wrapLines"))->trigger(); }},
+        {"BatchTimeWin", [&] { toolsMenu()->findChild<QAction*>(QStringLiteral("batchTime"))->trigger(); }},
+    };
+    for (const auto& small : windows) {
+        SCOPED_TRACE(small.window);
+        backToTheTable();
+        small.ask();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shown(small.window).size() == 1; }, 5000));
+        QWidget* first = shown(small.window).first();
+        backToTheTable();
+        small.ask();
+        QTest::qWait(200);
+        EXPECT_EQ(shown(small.window), QList<QWidget*>{first}) << "a second window over the same rows";
+    }
+    // Tune over another row: a window of its own beside the first.
+    select({1});
+    press(Qt::Key_T);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("TuneWin").size() == 2; }, 5000));
 }
 
 // A shift that pushes rows before 0:00 or over the row above asks first,

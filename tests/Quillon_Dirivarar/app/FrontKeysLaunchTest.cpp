@@ -9,13 +9,16 @@
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "support/XEventLog.h"
 
+#include "app/AppDownloadViews.h"
 #include "app/AppEditorWin.h"
 #include "app/AppQuickCut.h"
 #include "app/AppSession.h"
+#include "app/AppWatch.h"
 #include "batch/views/BatchExportWin.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "download/views/DownloadBarView.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/STMarkView.h"
 #include "editor/views/SubtitleRowDelegate.h"
@@ -32,11 +35,13 @@
 #include "projectlist/views/ProjectArea.h"
 #include "projectlist/views/ProjectListView.h"
 #include "quickcutwin/views/QuickCutWin.h"
+#include "scrivel/views/TextView.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "tools/views/CodeTextView.h"
 #include "velkkit/DesktopGate.h"
 
 #include <QAbstractButton>
@@ -49,11 +54,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <iostream>
@@ -344,6 +352,112 @@ TEST_F(FrontKeysLaunchTest, CtrlVInQuickCutMakesProjectsOfTheMediaOnTheClipboard
     QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
     EXPECT_TRUE(pasted(QStringLiteral("pasted on its window.wav")));
     tabs()->closePage(key);
+}
+
+// Every text field of the program's windows with its text, by its place.
+QMap<QString, QString> fieldTexts() {
+    QMap<QString, QString> texts;
+    const auto add = [&](QWidget* window, QWidget* field, const QString& text) {
+        texts.insert(QStringLiteral("%1/%2 %3")
+                         .arg(QLatin1String(window->metaObject()->className()), field->objectName())
+                         .arg(quintptr(field), 0, 16),
+                     text);
+    };
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (QLineEdit* field : window->findChildren<QLineEdit*>())
+            add(window, field, field->text());
+        for (QPlainTextEdit* field : window->findChildren<QPlainTextEdit*>())
+            add(window, field, field->toPlainText());
+        for (QTextEdit* field : window->findChildren<QTextEdit*>())
+            add(window, field, field->toPlainText());
+    }
+    return texts;
+}
+
+// Ctrl+V of a file copied in a file manager goes to the template or script
+// editor in front alone, as a tab or a window of its own, whichever of its
+// parts has the keyboard: the list's download field, which had the keyboard
+// before and lies hidden behind the tab, takes no address; no other field
+// changes, the list does not come forward over it for a file it cannot
+// add, and the code editor takes the pasted address where it has the keyboard.
+TEST_F(FrontKeysLaunchTest, APasteGoesToTheEditorInFrontAlone) {
+    ASSERT_NO_FATAL_FAILURE(openTwoEditors());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("Notizen für Zoë's Vorlage.txt"));
+    {
+        QFile notes(file);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("{{ text }}\n");
+    }
+    TaskEditorViewModel& rows = *editorOf(m_front)->session().taskEditor();
+    QPlainTextEdit* download = session().downloadViews().bar()->addressField();
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } editors[] = {
+        {"templates tab", [&] { rows.services().neighbours.openTemplateEditor(rows); }},
+        {"scripts tab", [&] { rows.services().neighbours.openScriptEditor(rows); }},
+        {"templates window", [&] { session().watch().automationHooks().openTemplateWindow(m_front); }},
+    };
+    QSet<CodeTextView*> seen;
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.name);
+        // The list in front with its download field holding the keyboard,
+        // as the toolbar's Download leaves it.
+        session().mainWindow().showProjectList();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return download->isVisible(); }, 5000));
+        download->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return download->hasFocus(); }, 5000));
+        editor.open();
+        CodeTextView* code = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                QWidget* active = QApplication::activeWindow();
+                QWidget* front = active == &session().mainWindow() ? tabs()->currentWidget() : active;
+                for (CodeTextView* view : front ? front->findChildren<CodeTextView*>() : QList<CodeTextView*>())
+                    if (view->isVisible() && !seen.contains(view))
+                        code = view;
+                return code != nullptr;
+            },
+            10000));
+        seen.insert(code);
+        QWidget* window = code->window();
+        QWidget* page = tabs()->currentWidget();
+        const QStringList pages = tabs()->pageKeys();
+        auto* mime = new QMimeData;
+        mime->setUrls({QUrl::fromLocalFile(file)});
+        QApplication::clipboard()->setMimeData(mime);
+
+        // Ctrl+V where the editor put the keyboard, then in its code editor.
+        for (const bool inCode : {false, true}) {
+            SCOPED_TRACE(inCode ? "in the code editor" : "where the editor put the keyboard");
+            if (inCode) {
+                QWidget* viewport = code->textView().viewport();
+                QTest::mouseClick(viewport, Qt::LeftButton, {}, viewport->rect().center());
+                ASSERT_TRUE(QTest::qWaitFor([&] { return code->textView().hasFocus(); }, 5000));
+            }
+            const QMap<QString, QString> before = fieldTexts();
+            const QString codeBefore = code->text();
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : window, Qt::Key_V, Qt::ControlModifier);
+            QTest::qWait(200);
+            QApplication::processEvents();
+            const QMap<QString, QString> after = fieldTexts();
+            for (auto it = after.begin(); it != after.end(); ++it) {
+                EXPECT_EQ(it.value(), before.value(it.key())) << it.key().toStdString() << " took the paste";
+            }
+            EXPECT_TRUE(download->toPlainText().isEmpty()) << download->toPlainText().toStdString();
+            EXPECT_TRUE(onlyTheFrontChanged(page, pages));
+            EXPECT_EQ(QApplication::activeWindow(), window);
+            if (inCode) {
+                EXPECT_TRUE(code->text().contains(file)) << "the code editor takes the pasted address";
+            }
+            code->setText(codeBefore);
+        }
+        if (window != &session().mainWindow())
+            window->close();
+    }
 }
 
 // File locations pasted with the preferences in front become projects, and

@@ -13,19 +13,23 @@
 
 #include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
+#include "app/AppLLM.h"
 #include "app/AppLiveEditor.h"
 #include "app/AppPrefs.h"
 #include "app/AppSession.h"
 #include "batch/views/QuickKitsView.h"
 #include "burn/views/BurnWin.h"
 #include "burn/views/QuickExportView.h"
+#include "data/LLMRTables.h"
 #include "data/RDict.h"
 #include "data/RProject.h"
 #include "data/RTask.h"
+#include "data/RTemplate.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/TableRightContextMenu.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
+#include "llm/core/LLMGlobalVM.h"
 #include "models/EngineSelection.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "playerwin/views/QuickSubtitleView.h"
@@ -39,6 +43,7 @@
 #include "shell/views/MainWin.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
+#include "tools/views/BatchJsConfWin.h"
 #include "tools/views/TemplateConfWin.h"
 #include "tools/views/TemplateTipsView.h"
 #include "velkkit/MText.h"
@@ -256,9 +261,12 @@ protected:
             }
             if (auto* label = qobject_cast<QLabel*>(widget))
                 texts << label->text();
-            // A number a field shows is written as the language writes numbers.
-            if (auto* field = qobject_cast<QLineEdit*>(widget))
+            // A field shows a built-in name in the language ("name in
+            // context menu") and a number as the language writes numbers.
+            if (auto* field = qobject_cast<QLineEdit*>(widget)) {
+                texts << field->text();
                 checkNumber(name, field->text());
+            }
             // The interface languages' picker names each in its own language.
             if (auto* picker = qobject_cast<QComboBox*>(widget);
                 picker && picker->objectName() != QLatin1String("app_custom_language"))
@@ -467,6 +475,25 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
         if (entry.is_as_translate) {
             EXPECT_NE(entry.keyword, QStringLiteral("Hope to improve your productivity.")) << language.toStdString();
         }
+    // The stored built-in records read in the language: the LLM roles as
+    // stored (a launch in another language wrote them, as one in English
+    // writes them here before this one), the scripts and templates as shown.
+    {
+        TextCatalogue english(QStringLiteral("quillon"));
+        english.useLanguage(QStringLiteral("en"));
+        RLLMRole earlier;
+        earlier.roleKey = QStringLiteral("walk-earlier-launch");
+        earlier.name = QStringLiteral("📋 ") + english.text(QStringLiteral("textEasyRead"));
+        earlier.memo = english.text(QStringLiteral("textImproveTheReadabilityOfTheLargeBlockOfText"));
+        ObjectStore::write([&](WriteTxn& txn) { txn.add(earlier); });
+        session().llm().global().installBuiltInRoles();
+        for (const RLLMRole& role : ObjectStore::objects<RLLMRole>())
+            check(QStringLiteral("stored role ") + role.roleKey, {role.name, role.memo, role.instructions});
+        for (const RJs& script : ObjectStore::objects<RJs>())
+            check(QStringLiteral("stored script ") + script.id, {script.displayName(), script.menuTitle()});
+        for (const RTemplate& stored : ObjectStore::objects<RTemplate>())
+            check(QStringLiteral("stored template ") + stored.id, {stored.displayName()});
+    }
 
     // Every pane of the preferences, the languages and About among them.
     for (const PrefPane& pane : session().desktop().prefs().panes().panes()) {
@@ -529,6 +556,10 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
     // Its examples menu holds two entries of one title on purpose: the bundled
     // FCPXML template and the 30 fps example.
     m_same.removeIf([](const QString& same) { return same.contains(QLatin1String("(.fcpxml fps 30)")); });
+
+    // The script editor, its fields naming the built-in scripts.
+    rows->services().neighbours.openScriptEditor(*rows);
+    walk(QStringLiteral("scripts"), shownOne<BatchJsConfWin>(), false);
 
     // The editor in text mode, with the bar over its text.
     rows->services().neighbours.toggleTextResultView(*rows);

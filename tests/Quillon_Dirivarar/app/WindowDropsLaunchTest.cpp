@@ -9,14 +9,17 @@
 
 #include "app/AppEditorWin.h"
 #include "data/RProject.h"
+#include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editor/views/SubtitleTableView.h"
 #include "editor/windows/EditorWindowsOpener.h"
 #include "editorwin/ProjectEditorSession.h"
 #include "editorwin/views/ProjectEditorWin.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "texts/Texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,8 +28,10 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
@@ -202,6 +207,72 @@ TEST_F(WindowDropsLaunchTest, EditPasteIsEnabledWhereCtrlVAddsFiles) {
     EXPECT_TRUE(paste->isEnabled()) << paste->toolTip().toStdString();
     paste->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dropsProjectOf(name).has_value(); }, 15000));
+}
+
+// Edit › Paste is enabled only where Ctrl+V acts on what the clipboard
+// holds: plain words (no file, no address, no SRT) leave it disabled over the
+// project list, its toolbar, a transcript table and the rest of an editor,
+// and Ctrl+V there adds nothing either.
+TEST_F(WindowDropsLaunchTest, EditPasteIsDisabledWherePlainWordsAreNoPaste) {
+    MainWin& window = session().mainWindow();
+    bringTheMainWindowForward();
+    openEditorWithVideo();
+    ProjectEditorWin* editorWin = dropsEditorWin();
+    ASSERT_NE(editorWin, nullptr);
+    QAction* paste = window.findChild<QAction*>(QStringLiteral("editPaste"));
+    ASSERT_NE(paste, nullptr);
+    auto* list = window.findChild<QTableView*>(QStringLiteral("ProjectTable"));
+    ASSERT_NE(list, nullptr);
+    auto* table = editorWin->findChild<SubtitleTableView*>();
+    ASSERT_NE(table, nullptr);
+    QWidget* editorButton = nullptr;
+    for (auto* button : editorWin->findChildren<QToolButton*>())
+        if (button->isVisible() && button->focusPolicy() != Qt::NoFocus && !editorButton)
+            editorButton = button;
+    ASSERT_NE(editorButton, nullptr);
+    const struct {
+        const char* name;
+        bool listInFront;
+        QWidget* focus;
+    } places[] = {
+        {"the project list", true, list},
+        {"the main toolbar", true, window.mainToolbar()},
+        {"a transcript table", false, table},
+        {"a button of an editor", false, editorButton},
+    };
+    const QString words = QStringLiteral("ein paar Wörter, nothing to add");
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        if (place.listInFront)
+            window.showProjectList();
+        else
+            window.tabHost()->setCurrentWidget(editorWin);
+        bringTheMainWindowForward();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        place.focus->setFocusPolicy(Qt::StrongFocus);
+        place.focus->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == place.focus; }, 5000));
+        // With a media file's location the paste acts: enabled.
+        QApplication::clipboard()->setText(makeTone(QStringLiteral("paste enabled %1.wav").arg(place.name)));
+        window.updateEditActions();
+        EXPECT_TRUE(paste->isEnabled()) << "a media file's location";
+        // Plain words: nothing to paste.
+        QApplication::clipboard()->setText(words);
+        window.updateEditActions();
+        EXPECT_FALSE(paste->isEnabled()) << "plain words";
+        EXPECT_EQ(paste->toolTip(), Texts::textNotPossibleWhereTheKeyboardFocusIsNow());
+        // The stored projects and rows, as Ctrl+V would change them.
+        const auto stored = [] {
+            QStringList lines{QString::number(ObjectStore::count<RProject>())};
+            for (const RSubtitle& row : ObjectStore::objects<RSubtitle>(Query().orderBy(QStringLiteral("id"))))
+                lines << QStringLiteral("%1 %2").arg(row.id).arg(row.text);
+            return lines;
+        };
+        const QStringList before = stored();
+        QTest::keyClick(place.focus, Qt::Key_V, Qt::ControlModifier);
+        QTest::qWait(200);
+        EXPECT_EQ(stored(), before);
+    }
 }
 
 } // namespace

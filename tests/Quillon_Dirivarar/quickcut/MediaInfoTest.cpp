@@ -40,7 +40,7 @@ TEST(QCMediaInfoTest, RecordedProbeGivesTheLinesInOrder) {
     const auto lines = QCMediaInfo::probeLines(QString::fromUtf8(kRecorded));
     ASSERT_TRUE(lines);
     const QList<std::pair<QString, QString>> expected{
-        {"textDuration", "1h 2m 3s"},
+        {"textDuration", "1:02:03"},
         {"textSize", "1.23 GB"},
         {"textTracks", "2"},
         {"textVideoCodec", "h264"},
@@ -52,6 +52,23 @@ TEST(QCMediaInfoTest, RecordedProbeGivesTheLinesInOrder) {
     EXPECT_EQ(pairs(*lines), expected);
     // Every line has an identity of its own.
     EXPECT_NE(lines->at(0).uuid, lines->at(1).uuid);
+}
+
+// The length reads as the player's clock writes it under the waveform
+// ("/ 02:57") and the chunk cards do: whole seconds, cut off, never rounded
+// up to a second the player never shows.
+TEST(QCMediaInfoTest, TheLengthReadsAsThePlayersClock) {
+    const struct {
+        const char* duration;
+        const char* shown;
+    } cases[] = {{"177.6", "02:57"}, {"59.99", "00:59"}, {"3723.5", "1:02:03"}, {"0.4", "00:00"}};
+    for (const auto& c : cases) {
+        const auto lines = QCMediaInfo::probeLines(
+            QStringLiteral(R"({"format": {"duration": "%1", "size": "0"}, "streams": [{"codec_type": "audio"}]})")
+                .arg(QLatin1String(c.duration)));
+        ASSERT_TRUE(lines) << c.duration;
+        EXPECT_EQ(valueOf(*lines, QStringLiteral("textDuration")), QLatin1String(c.shown)) << c.duration;
+    }
 }
 
 TEST(QCMediaInfoTest, CoverPictureAndLaterAudioStreamsAddNothing) {

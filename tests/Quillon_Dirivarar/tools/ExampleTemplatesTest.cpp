@@ -300,6 +300,29 @@ TEST_F(ExampleTemplatesTest, QuotedTextsReadBackAsTheyWere) {
     EXPECT_EQ(arguments.count("https://example.com/api/subtitles"), 3);
 }
 
+// The HTML examples keep a row's italics and bold as markup and its two
+// lines as two (the paragraph keeps line breaks), every other "<" and "&"
+// escaped, in the text and in the translation.
+TEST_F(ExampleTemplatesTest, HtmlExamplesKeepMarkupAndLineBreaks) {
+    const RProject p = exampleProject(true);
+    const QList<RSubtitle> rows = ProjectKit::sortedSubtitles(p);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RSubtitle>(rows[0].id, [](RSubtitle& r) {
+            r.text = QStringLiteral("<i>Erste Zeile</i> & <welcome>\n<b>zweite</b> Zeile");
+            r.text1 = QStringLiteral("<i>première</i>\nligne deux");
+        });
+    });
+    for (const char* name : {"example-html", "example-thumbnail-html"}) {
+        SCOPED_TRACE(name);
+        const QString html = render(name, p);
+        EXPECT_TRUE(html.contains(QStringLiteral("<i>Erste Zeile</i> &amp; &lt;welcome&gt;\n<b>zweite</b> Zeile")))
+            << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("<i>première</i>\nligne deux"))) << html.toStdString();
+        EXPECT_TRUE(html.contains(QStringLiteral("white-space: pre-line"))) << "the paragraphs keep line breaks";
+        EXPECT_FALSE(html.contains(QStringLiteral("&lt;i&gt;"))) << "no tag shown as text";
+    }
+}
+
 TEST_F(ExampleTemplatesTest, ProjectArrayExamplesRenderOnlyFromTheProjects) {
     const RProject p = exampleProject(true);
     const RProject other = addReadyProject("q");

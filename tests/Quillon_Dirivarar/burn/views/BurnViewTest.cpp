@@ -454,6 +454,36 @@ TEST_F(BurnViewTest, LanguageMenusOfferKnownLanguagesAndKeepATypedTag) {
     EXPECT_EQ(SettingsStore::read(mkv_lang0text), QString());
 }
 
+// The border field writes its number as the interface language does
+// ("0,5" in German and French, "0.5" in Japanese) and takes it so typed,
+// or in the plain form.
+TEST_F(BurnViewTest, TheBorderFieldWritesNumbersAsTheLanguageDoes) {
+    const struct {
+        const char* locale;
+        const char* shown;
+        const char* typed;
+        const char* plainTyped;
+    } cases[] = {{"de_DE", "0,5", "1,5", "2,5"}, {"fr_FR", "0,5", "1,5", "2,5"}, {"ja_JP", "0.5", "1.5", "2.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLatin1String(c.locale)));
+        SettingsStore::write(export_st_border_width, 0.5);
+        {
+            BurnStyleForm form;
+            form.show();
+            EXPECT_EQ(form.borderField()->text(), QLatin1String(c.shown));
+            commit(form.borderField(), QLatin1String(c.typed));
+            EXPECT_DOUBLE_EQ(SettingsStore::read(export_st_border_width), 1.5);
+            // Typed in the plain form, it shows in the language's.
+            commit(form.borderField(), "2.5");
+            EXPECT_DOUBLE_EQ(SettingsStore::read(export_st_border_width), 2.5);
+            EXPECT_EQ(form.borderField()->text(), QLatin1String(c.plainTyped));
+        }
+        QLocale::setDefault(before);
+    }
+}
+
 TEST_F(BurnViewTest, StyleFormWritesItsSettings) {
     BurnStyleForm form;
     form.show();

@@ -11,10 +11,12 @@
 #include "platform/bundle/Bundle.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
+#include "velkkit/TextCatalogue.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QStringEncoder>
+#include <QUuid>
 
 namespace {
 
@@ -143,6 +145,48 @@ TEST_F(LLMTest, FirstLaunchInstallsTheBuiltInRolesOnce) {
     global->installBuiltInRoles();
     EXPECT_EQ(ObjectStore::count<RLLMRole>(), 0);
     Bundle::setResourcesPath(QString());
+}
+
+// Built-in roles a launch in another language wrote (German here) follow
+// the interface language at the next launch, field by field: a name, an
+// instruction or a memo the person changed stays as they wrote it.
+TEST_F(LLMTest, BuiltInRolesFollowTheInterfaceLanguageUnlessChanged) {
+    SettingsStore::write(SettingsKey::llm_examples_imported, true);
+    TextCatalogue german(QStringLiteral("quillon"));
+    german.useLanguage(QStringLiteral("de"));
+    ASSERT_NE(german.text(QStringLiteral("textEasyRead")), Texts::textEasyRead()) << "German differs from English";
+    const auto role = [&](const QString& name, const QString& instructions, const QString& memo) {
+        RLLMRole r;
+        r.roleKey = QUuid::createUuid().toString();
+        r.name = name;
+        r.instructions = instructions;
+        r.memo = memo;
+        ObjectStore::write([&](WriteTxn& t) { t.add(r); });
+        return r.roleKey;
+    };
+    const QString untouched = role(QStringLiteral("📋 ") + german.text(QStringLiteral("textEasyRead")),
+                                   german.text(QStringLiteral("textPleaseInsertLineBreaksInAppropriatePlacesToI")),
+                                   german.text(QStringLiteral("textImproveTheReadabilityOfTheLargeBlockOfText")));
+    const QString ownMemo = role(QStringLiteral("🗣️ ") + german.text(QStringLiteral("textDiarizationSrt")),
+                                 german.text(QStringLiteral("textPleaseReadTheFollowingSrtFormattedSubtitleTe")),
+                                 QStringLiteral("Meine Notiz"));
+    const QString renamed = role(QStringLiteral("📋 Mein Lesen"),
+                                 german.text(QStringLiteral("textPleaseInsertLineBreaksInAppropriatePlacesToI")),
+                                 QStringLiteral("Meine Notiz"));
+    const QString mine = role(QStringLiteral("Mine"), QStringLiteral("Do this"), QStringLiteral("memo"));
+
+    global->installBuiltInRoles();
+    const auto read = [](const QString& key) { return ObjectStore::object<RLLMRole>(key).value_or(RLLMRole()); };
+    EXPECT_EQ(read(untouched).name, QStringLiteral("📋 ") + Texts::textEasyRead());
+    EXPECT_EQ(read(untouched).instructions, Texts::textPleaseInsertLineBreaksInAppropriatePlacesToI());
+    EXPECT_EQ(read(untouched).memo, Texts::textImproveTheReadabilityOfTheLargeBlockOfText());
+    EXPECT_EQ(read(ownMemo).name, QStringLiteral("🗣️ ") + Texts::textDiarizationSrt());
+    EXPECT_EQ(read(ownMemo).memo, QStringLiteral("Meine Notiz"));
+    EXPECT_EQ(read(renamed).name, QStringLiteral("📋 Mein Lesen"));
+    EXPECT_EQ(read(renamed).instructions, Texts::textPleaseInsertLineBreaksInAppropriatePlacesToI());
+    EXPECT_EQ(read(mine).name, QStringLiteral("Mine"));
+    EXPECT_EQ(read(mine).instructions, QStringLiteral("Do this"));
+    EXPECT_EQ(read(mine).memo, QStringLiteral("memo"));
 }
 
 TEST_F(LLMTest, LaunchFinishesChatsLeftLoadingAndKeepsRetries) {

@@ -36,20 +36,32 @@ protected:
     }
 };
 
-TEST_F(PrefTranslateViewTest, TheMenuOffersAllTenSwitchesWithThoseThatCannotRunHereLast) {
+// The engines that cannot run here come last, under a line that says so,
+// and cannot be switched on.
+TEST_F(PrefTranslateViewTest, TheMenuOffersAllTenSwitchesWithThoseThatCannotRunHereLastAndMarked) {
     PrefTranslateView pane;
     QStringList labels;
+    QStringList offered;
     for (const QAction* entry : pane.engineMenuButton()->menu()->actions()) {
         if (entry->isSeparator()) {
             labels << "|";
             continue;
         }
         labels << entry->text();
+        if (entry->isEnabled())
+            offered << entry->text();
+        if (entry->objectName() == QLatin1String("notAvailableHere"))
+            continue;
         EXPECT_TRUE(entry->isCheckable());
-        EXPECT_TRUE(entry->isEnabled()) << entry->text().toStdString();
     }
+    const QString reason = Texts::textNotAvailableOnThisSystem();
     EXPECT_EQ(labels, (QStringList{"DeepL", "Google API", "Google Web", "Microsoft", "Libre", "GPT - OpenAI",
-                                   "GPT - Gemini", "Ollama", "|", "Apple", "Apple macOS26"}));
+                                   "GPT - Gemini", "Ollama", "|", reason, "Apple", "Apple macOS26"}));
+    EXPECT_EQ(offered, (QStringList{"DeepL", "Google API", "Google Web", "Microsoft", "Libre", "GPT - OpenAI",
+                                    "GPT - Gemini", "Ollama"}));
+    for (const char* name : {"translate_engine_enable_apple", "translate_engine_enable_apple26"})
+        EXPECT_EQ(pane.engineEntry(QLatin1String(name))->toolTip(), reason) << name;
+    EXPECT_TRUE(pane.engineMenuButton()->menu()->toolTipsVisible());
     // First run: the defaults are checked, and no engine that cannot run here.
     QStringList checked;
     for (const QAction* entry : pane.engineMenuButton()->menu()->actions())
@@ -65,12 +77,13 @@ TEST_F(PrefTranslateViewTest, OnlyTheEnginesThatCannotRunHereHaveASectionSayingS
     // and nothing says "not available".
     EXPECT_EQ(pane.shownSections(), QStringList());
 
-    // Switched on in the menu, each says it cannot run here.
-    pane.engineEntry(QStringLiteral("translate_engine_enable_apple26"))->trigger();
-    EXPECT_TRUE(SettingsStore::read(SettingsKey::translate_engine_enable_apple26));
+    // Left on by a former setting, each says it cannot run here, and its
+    // entry can switch it off.
+    SettingsStore::write(SettingsKey::translate_engine_enable_apple26, true);
     EXPECT_TRUE(shows(pane, {"Apple 26"}));
-    pane.engineEntry(QStringLiteral("translate_engine_enable_apple"))->trigger();
+    SettingsStore::write(SettingsKey::translate_engine_enable_apple, true);
     EXPECT_TRUE(shows(pane, {"Apple", "Apple 26"}));
+    EXPECT_TRUE(pane.engineEntry(QStringLiteral("translate_engine_enable_apple"))->isEnabled());
     for (const char* name : {"translate_engine_enable_apple", "translate_engine_enable_apple26"}) {
         QWidget* section = pane.section(QLatin1String(name));
         ASSERT_TRUE(section) << name;
@@ -126,8 +139,8 @@ TEST_F(PrefTranslateViewTest, AnEngineChosenInTheMenuIsNamedOnTheButtonAtOnce) {
     EXPECT_EQ(pane.engineMenuButton()->text(), engineLabel + "Libre");
     pane.engineEntry(QStringLiteral("translate_engine_enable_libre"))->trigger();
     EXPECT_EQ(pane.engineMenuButton()->text(), engineLabel + "DeepL");
-    // An engine that cannot run here is offered, never put in force.
-    pane.engineEntry(QStringLiteral("translate_engine_enable_apple"))->trigger();
+    // An engine that cannot run here is never put in force.
+    PrefTranslateView::switchEngine(PrefTranslateView::engines().at(4), true);
     EXPECT_EQ(pane.engineMenuButton()->text(), engineLabel + "DeepL");
 }
 
