@@ -40,6 +40,8 @@
 
 #include <sys/statvfs.h>
 
+#include <cmath>
+
 namespace {
 
 struct MergeShownAlert {
@@ -160,6 +162,24 @@ protected:
         QTest::qWait(300);
     }
 
+    // Output Chunks & Merge with room for it: the merged file alone is added
+    // to the session folder, with no question and no warning. Its path, or
+    // the empty text after a failure.
+    QString mergeWithRoom(QuickCutWin& win, const QString& folder, const QStringList& before) {
+        run(win, "outputChunksMerge", false);
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+        for (const MergeShownAlert& alert : std::as_const(alerts))
+            EXPECT_NE(alert.style, AlertStyle::warning) << alert.text.toStdString();
+        QStringList made = entries(folder);
+        for (const QString& name : before)
+            made.removeOne(name);
+        if (made.size() != 1 || !made.first().contains(QStringLiteral("-merge-"))) {
+            ADD_FAILURE() << "made: " << made.join(u' ').toStdString();
+            return {};
+        }
+        return QDir(folder).filePath(made.first());
+    }
+
     static QStringList entries(const QString& folder) {
         QStringList names =
             QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -226,16 +246,8 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
         const QStringList before = entries(folder);
 
         // With room: the merged file alone is written, asked about nothing.
-        run(*win, "outputChunksMerge", false);
-        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
-        for (const MergeShownAlert& alert : std::as_const(alerts))
-            EXPECT_NE(alert.style, AlertStyle::warning) << alert.text.toStdString();
-        QStringList made = entries(folder);
-        for (const QString& name : before)
-            made.removeOne(name);
-        ASSERT_EQ(made.size(), 1) << made.join(u' ').toStdString();
-        EXPECT_TRUE(made.first().contains(QStringLiteral("-merge-"))) << made.first().toStdString();
-        const QString merged = QDir(folder).filePath(made.first());
+        const QString merged = mergeWithRoom(*win, folder, before);
+        ASSERT_FALSE(merged.isEmpty());
         const qint64 size = QFileInfo(merged).size();
         ASSERT_GT(size, 100000);
         ASSERT_TRUE(QFile::remove(merged));
@@ -253,6 +265,60 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
             EXPECT_EQ(win->session().actionState(), ActionState::normal);
         }
         QFile::remove(disk.path(QStringLiteral("filler")));
+        session().mainWindow().tabHost()->closePage(session().mainWindow().tabHost()->pageKeys().last());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Cuts in the media's first and last second, clicked out through the window:
+// the media after the last cut is a chunk of its own, however close to the
+// end, and the merge of every chunk shows every frame of the camera's minute.
+TEST_F(QuickCutMergeLaunchTest, ACutInTheFirstOrLastSecondKeepsEveryFrame) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    constexpr int kLastFrame = 1799; // a minute at 30 fps
+    const struct {
+        const char* what;
+        QList<double> cuts;
+    } cases[] = {
+        {"the last second", {59.5}},
+        {"the first second", {0.5}},
+        {"both, and the last frame alone", {0.5, 30, 59.95}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A file of its own: the cuts of the case before are not restored.
+        const QString camera = local.path(QStringLiteral("Zoë's camera talk, ") + QString::fromUtf8(c.what) + ".mp4");
+        ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
+        QuickCutWin* win = open(camera, cacheFolder, c.cuts);
+        ASSERT_TRUE(win);
+        const QList<QCChunk>& chunks = win->session().chunks();
+        ASSERT_EQ(chunks.size(), c.cuts.size() + 1);
+        EXPECT_EQ(chunks.first().t0, 0);
+        EXPECT_EQ(chunks.last().t0, c.cuts.last());
+        EXPECT_EQ(chunks.last().t1, win->session().mediaDuration());
+        for (const QCChunk& chunk : chunks)
+            EXPECT_TRUE(chunk.isProcess()) << chunk.idx;
+        const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
+        const QStringList before = entries(folder);
+
+        const QString merged = mergeWithRoom(*win, folder, before);
+        ASSERT_FALSE(merged.isEmpty());
+        expectShowsFrames(merged, {{0, kLastFrame}});
+        ASSERT_TRUE(QFile::remove(merged));
+
+        // Each chunk on its own: the last one ends with the media's last frame.
+        run(*win, "outputChunks", false);
+        const QString last =
+            QDir(folder).filePath(QCChunkExport::chunkFileName(camera, QCChunkExport::spanOf(chunks.last())));
+        ASSERT_TRUE(QFileInfo::exists(last)) << last.toStdString();
+        // The first frame shown at or after the cut.
+        const int firstOfLast = int(std::ceil(c.cuts.last() / kCameraLikeFrame - 1e-6));
+        expectShowsFrames(last, {{firstOfLast, kLastFrame}});
+        for (const QString& name : entries(folder))
+            if (!before.contains(name))
+                QFile::remove(QDir(folder).filePath(name));
         session().mainWindow().tabHost()->closePage(session().mainWindow().tabHost()->pageKeys().last());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
