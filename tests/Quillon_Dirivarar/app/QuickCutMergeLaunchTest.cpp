@@ -38,9 +38,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sched.h>
 #include <sys/statvfs.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -65,6 +67,47 @@ void leaveOnlyRoom(const SmallDisk& disk, qint64 room) {
     while (bytesFreeUnder(disk.path(QString())) - room >= block.size() && filler.write(block) == block.size()) {
     }
 }
+
+// The processors each thread of this process may run on, by thread id.
+std::map<QString, std::set<int>> threadProcessors() {
+    std::map<QString, std::set<int>> threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (::sched_getaffinity(tid.toInt(), sizeof(set), &set) != 0)
+            continue; // ended meanwhile
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &set))
+                threads[tid].insert(cpu);
+    }
+    return threads;
+}
+
+// Every thread of the process held to the processors while this lives, as
+// `taskset` holds a program started under it; their own sets again after.
+class HeldToProcessors {
+public:
+    explicit HeldToProcessors(const std::set<int>& cpus) : m_before(threadProcessors()) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu : cpus)
+            CPU_SET(cpu, &set);
+        for (const auto& [tid, _] : m_before)
+            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
+    }
+    ~HeldToProcessors() {
+        for (const auto& [tid, cpus] : m_before) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int cpu : cpus)
+                CPU_SET(cpu, &set);
+            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
+        }
+    }
+
+private:
+    std::map<QString, std::set<int>> m_before;
+};
 
 class QuickCutMergeLaunchTest : public AppSessionTest {
 protected:
@@ -137,6 +180,17 @@ protected:
         for (double second : cuts)
             cut.editor().addCutPoint(second);
         return win;
+    }
+
+    // QuickCut on a copy of the source at mediaPath, with its cache folder
+    // made, cut at the seconds.
+    QuickCutWin* openCopy(const QString& source, const QString& mediaPath, const QString& cacheFolder,
+                          const QList<double>& cuts) {
+        if (!QDir().mkpath(cacheFolder) || !QFile::copy(source, mediaPath)) {
+            ADD_FAILURE() << "could not copy " << source.toStdString() << " to " << mediaPath.toStdString();
+            return nullptr;
+        }
+        return open(mediaPath, cacheFolder, cuts);
     }
 
     // Clicks the batch action's button and waits until the job has ended and
@@ -276,7 +330,6 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
 TEST_F(QuickCutMergeLaunchTest, ACutInTheFirstOrLastSecondKeepsEveryFrame) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
-    ASSERT_TRUE(QDir().mkpath(cacheFolder));
     constexpr int kLastFrame = 1799; // a minute at 30 fps
     const struct {
         const char* what;
@@ -290,8 +343,7 @@ TEST_F(QuickCutMergeLaunchTest, ACutInTheFirstOrLastSecondKeepsEveryFrame) {
         SCOPED_TRACE(c.what);
         // A file of its own: the cuts of the case before are not restored.
         const QString camera = local.path(QStringLiteral("Zoë's camera talk, ") + QString::fromUtf8(c.what) + ".mp4");
-        ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
-        QuickCutWin* win = open(camera, cacheFolder, c.cuts);
+        QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, c.cuts);
         ASSERT_TRUE(win);
         const QList<QCChunk>& chunks = win->session().chunks();
         ASSERT_EQ(chunks.size(), c.cuts.size() + 1);
@@ -324,16 +376,116 @@ TEST_F(QuickCutMergeLaunchTest, ACutInTheFirstOrLastSecondKeepsEveryFrame) {
     }
 }
 
-// A folder stands where the merged file is to go, and where a chunk's file
-// is: the question names it alone; the merge is not made and says why; the
-// plain export writes the other chunks and says which one failed.
-TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfThePlainExport) {
+// Output Chunks and Output Chunks & Merge, clicked: the button shows the job
+// moving (the chunk it is at and its percentage) and, once done, the window
+// says what was written into which folder and which files of the session lie
+// there beside them, with a button that opens that folder.
+TEST_F(QuickCutMergeLaunchTest, TheExportsShowTheirProgressAndTellWhatTheyWroteWhere) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
-    ASSERT_TRUE(QDir().mkpath(cacheFolder));
     const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
-    ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
-    QuickCutWin* win = open(camera, cacheFolder, {5, 30, 45});
+    QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30, 45});
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
+    auto* notice = win->findChild<QLabel*>(QStringLiteral("quickCutResultNotice"));
+    auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
+    ASSERT_TRUE(notice && open);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(open->isVisible());
+    const struct {
+        const char* button;
+        QString told;
+    } cases[] = {
+        {"outputChunks", QStringLiteral("4 chunks were written to the folder “") + folder + QStringLiteral("”.")},
+        {"outputChunksMerge", QStringLiteral("The merged file “Zoë's camera talk-merge-")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = win->findChild<QPushButton*>(QLatin1String(c.button));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); }, 10000));
+        // Every state the job passes through, as its button showed it.
+        QStringList texts;
+        const QMetaObject::Connection watch =
+            QObject::connect(&cut, &QuickCutViewModel::actionStateChanged, button, [&] { texts << button->text(); });
+        run(*win, c.button, false);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(alerts.isEmpty() && questions.isEmpty());
+        static const QRegularExpression moving(QStringLiteral("^⏳ \\d/4 \\d+(\\.\\d)?%$"));
+        EXPECT_TRUE(texts.indexOf(moving) >= 0) << texts.join(u'|').toStdString();
+        EXPECT_EQ(button->text(), button->property("label").toString());
+
+        ASSERT_TRUE(notice->isVisible());
+        EXPECT_TRUE(notice->text().startsWith(c.told)) << notice->text().toStdString();
+        EXPECT_TRUE(notice->text().endsWith(
+            QStringLiteral("\nAlso in the folder, the files QuickCut keeps for this media: audio.wav, README.md, "
+                           "chunks.txt.")))
+            << notice->text().toStdString();
+        ASSERT_TRUE(open->isVisible());
+        shown.clear();
+        open->click();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& address) {
+            return QUrl(address).toLocalFile() == folder;
+        })) << shown.join(u' ').toStdString();
+    }
+    // The next job starts without the last one's notice.
+    cut.exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    EXPECT_FALSE(notice->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 60000));
+}
+
+// An HEVC camera's video, merged by the window as the launch wires it while
+// the program is held to two processors: HEVC is encoded whole by libx265 in
+// the program, and none of its threads, nor any other, runs outside the two.
+TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven) {
+    const auto processors = threadProcessors();
+    ASSERT_FALSE(processors.empty());
+    const std::set<int>& all = processors.begin()->second;
+    if (all.size() < 3)
+        GTEST_SKIP() << "fewer than three processors to hold the program to two of";
+    const std::set<int> two{*all.begin(), *std::next(all.begin())};
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString hevc = local.path(QStringLiteral("Zoë's HEVC camera.mp4"));
+    QuickCutWin* win = openCopy(hevcCameraLikeVideo(), hevc, cacheFolder, {2.5, 7.1});
+    ASSERT_TRUE(win);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
+    const QStringList before = entries(folder);
+
+    const HeldToProcessors held(two);
+    // Threads seen on other processors, with their sets; x265's workers set
+    // theirs as they start and keep it while the encoder lives.
+    QStringList outside;
+    int looks = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        ++looks;
+        for (const auto& [tid, cpus] : threadProcessors())
+            if (!std::includes(two.begin(), two.end(), cpus.begin(), cpus.end()))
+                outside << tid + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
+    });
+    look.start(5);
+    const QString merged = mergeWithRoom(*win, folder, before);
+    look.stop();
+    ASSERT_FALSE(merged.isEmpty());
+    EXPECT_GT(looks, 0);
+    outside.removeDuplicates();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u' ').toStdString();
+    EXPECT_EQ(MediaFixtures::ffprobe(merged,
+                                     {"-select_streams", "v:0", "-show_entries", "stream=codec_name", "-of", "csv=p=0"})
+                  .trimmed(),
+              QStringLiteral("hevc"));
+}
+
+// A folder stands where the merged file is to go, and where a chunk's file
+// is: no file to replace, so nothing is asked and nothing is cut, and the one
+// alert names the folder as a folder, no chunk.
+TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayIsNamedAsAFolderAndNothingIsCut) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
+    QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30, 45});
     ASSERT_TRUE(win);
     const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
     const QStringList before = entries(folder);
@@ -347,15 +499,14 @@ TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfTh
         ASSERT_TRUE(QDir(folder).mkdir(inTheWay.last()));
     }
     run(*win, "outputChunksMerge", true);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_FALSE(questions.first().contains(QStringLiteral("-seg"))) << questions.first().toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts.first().style, AlertStyle::warning);
+    // The one alert names the folder as a folder, and no chunk.
     static const QRegularExpression form(
-        QStringLiteral("^The merged video “Zoë's camera talk-merge-\\d{14}\\.mp4” could not be made\\.\\n"
-                       "Chunk \\d, [0-9:.]+ to [0-9:.]+:\\nCould not write \"[^\"]+\": ") +
+        QStringLiteral("^Could not write \"[^\"]+/Zoë's camera talk-merge-\\d{14}\\.mp4\": ") +
         QRegularExpression::escape(MText::sysReasonIsFolder()) + u'$');
     EXPECT_TRUE(form.match(alerts.first().text).hasMatch()) << alerts.first().text.toStdString();
+    EXPECT_FALSE(alerts.first().text.contains(QStringLiteral("Chunk"))) << alerts.first().text.toStdString();
     QStringList left = entries(folder);
     for (const QString& name : std::as_const(inTheWay))
         left.removeOne(name);
@@ -371,17 +522,16 @@ TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfTh
         QDir(folder).filePath(QCChunkExport::chunkFileName(camera, QCChunkExport::spanOf(chunks[1])));
     ASSERT_TRUE(QDir().mkdir(second));
     run(*win, "outputChunks", true);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().contains(QFileInfo(second).fileName())) << questions.first().toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts.first().style, AlertStyle::warning);
-    EXPECT_EQ(alerts.first().text, QStringLiteral("Chunk 2, 00:00:05.000 to 00:00:30.000:\nCould not write \"") +
-                                       second + QStringLiteral("\": ") + MText::sysReasonIsFolder())
+    EXPECT_EQ(alerts.first().text,
+              QStringLiteral("Could not write \"") + second + QStringLiteral("\": ") + MText::sysReasonIsFolder())
         << alerts.first().text.toStdString();
+    // Nothing is cut until the way is clear.
     QStringList made = entries(folder);
     for (const QString& name : before)
         made.removeOne(name);
-    EXPECT_EQ(made.size(), 4) << made.join(u' ').toStdString(); // three chunks and the folder
+    EXPECT_EQ(made, QStringList{QFileInfo(second).fileName()}) << made.join(u' ').toStdString();
     for (const QString& name : std::as_const(made))
         EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
 }
