@@ -478,6 +478,38 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
               QStringLiteral("hevc"));
 }
 
+// A 1080p HEVC video, merged by the window as the launch wires it: its
+// picture is encoded whole in the program, and the notice of that follows
+// the speed measured as it goes, saying how long is left.
+TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    const QString hevc = local.make(QStringLiteral("Zoë's HEVC 1080p.mp4"),
+                                    {"-f",      "lavfi",     "-i",           "testsrc2=size=1920x1080:rate=30",
+                                     "-f",      "lavfi",     "-i",           "sine=f=440:sample_rate=48000",
+                                     "-t",      "12",        "-c:v",         "libx265",
+                                     "-preset", "ultrafast", "-x265-params", "log-level=error",
+                                     "-tag:v",  "hvc1",      "-c:a",         "aac",
+                                     "-ac",     "2",         "-ar",          "48000"});
+    ASSERT_FALSE(hevc.isEmpty());
+    QuickCutWin* win = open(hevc, cacheFolder, {3.3, 7.7});
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    QStringList notices;
+    QObject::connect(&cut, &QuickCutViewModel::actionStateChanged, win, [&] {
+        if (!cut.actionNotice().isEmpty() && (notices.isEmpty() || notices.last() != cut.actionNotice()))
+            notices << cut.actionNotice();
+    });
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
+    ASSERT_FALSE(mergeWithRoom(*win, folder, entries(folder)).isEmpty());
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("expect about"))) << notices.join(u'|').toStdString();
+    static const QRegularExpression measured(
+        QStringLiteral("^This video must be encoded whole \\(.+\\): .+ left\\..*"));
+    EXPECT_TRUE(notices.indexOf(measured) > 0) << notices.join(u'|').toStdString();
+}
+
 // A folder stands where the merged file is to go, and where a chunk's file
 // is: no file to replace, so nothing is asked and nothing is cut, and the one
 // alert names the folder as a folder, no chunk.
