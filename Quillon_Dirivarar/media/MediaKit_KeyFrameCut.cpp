@@ -17,6 +17,7 @@
 #include "media/MediaInput.h"
 #include "media/MediaKit_p.h"
 #include "media/PictureJoin.h"
+#include "media/ProcessorSet.h"
 #include "media/SoundCopy.h"
 
 #include "shared/LogMan.h"
@@ -267,7 +268,8 @@ std::optional<detail::EdgeEncoding> wholeEncoding(const VideoFacts& facts, const
         break;
     case AV_CODEC_ID_HEVC:
         e.encoder = QStringLiteral("libx265");
-        e.options = {{"preset", "superfast"}, {"crf", "20"}, {"x265-params", "log-level=error"}};
+        e.options = {
+            {"preset", "superfast"}, {"crf", "20"}, {"x265-params", ProcessorSet::x265Params("log-level=error")}};
         // The tag Apple's players ask of HEVC in MP4.
         if (mp4)
             e.codecTag = MKTAG('h', 'v', 'c', '1');

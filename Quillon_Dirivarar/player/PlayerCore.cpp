@@ -12,6 +12,7 @@
 #include "shared/LogMan.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QPointer>
 
 #include <sys/xattr.h>
@@ -30,6 +31,32 @@ QUrl urlOfPath(const QString& path) {
 QString optionalUrlDescription(const std::optional<QUrl>& url) {
     return url ? QStringLiteral("Optional(%1)").arg(url->toString()) : QStringLiteral("nil");
 }
+
+// Whether the file is an MPEG transport stream (188-byte packets, or the
+// 192-byte ones of M2TS with a time code before each): its first packets
+// begin with the sync byte.
+bool isTransportStream(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(192 * 4);
+    for (const int size : {188, 192}) {
+        const int lead = size - 188;
+        bool synced = head.size() >= lead + 3 * size;
+        for (int packet = 0; synced && packet < 3; ++packet)
+            synced = head.at(lead + packet * size) == 0x47;
+        if (synced)
+            return true;
+    }
+    return false;
+}
+
+// How far before an exact seek's target mpv starts reading a transport
+// stream: its seek lands on the first key frame after the byte it found for
+// the target, so reading from a whole group of pictures earlier (x264's
+// longest by default, 250 frames at 25 fps) shows the frame at the target,
+// not the key frame after it.
+constexpr char kTransportSeekLead[] = "hr-seek-demuxer-offset=10";
 
 } // namespace
 
@@ -105,7 +132,10 @@ void PlayerCore::open(const QUrl& url, const std::optional<QUrl>& fallback) {
     auto load = [self, path] {
         if (!self || self->isShuttingDown)
             return;
-        self->m_mpv->command(MpvName::loadfile, {path, QStringLiteral("replace"), QStringLiteral("pause=yes")});
+        QString options = QStringLiteral("pause=yes");
+        if (isTransportStream(path))
+            options += u',' + QLatin1String(kTransportSeekLead);
+        self->m_mpv->command(MpvName::loadfile, {path, QStringLiteral("replace"), options});
     };
     if (!mainVideoView) {
         load(); // no picture wanted (vo "null")

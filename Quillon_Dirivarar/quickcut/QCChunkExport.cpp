@@ -209,6 +209,9 @@ CutResult cutChunks(const QString& mediaPath, const QString& folder, const QList
         const auto outcomes = MediaKit::cutAtKeyFrames(ranges, runner, cancel, [&](double s) {
             if (progress.percent && seconds > 0)
                 progress.percent(MediaKit::percentText(s / seconds));
+            // A picture encoded whole here is all of the work: its notice follows this speed.
+            if (progress.encodedWhole && seconds > 0)
+                progress.encodedWhole(std::min(1.0, s / seconds));
         });
         for (qsizetype i = 0; i < outcomes.size(); ++i) {
             // In its place already (removed again below when the export was cancelled).
@@ -326,6 +329,8 @@ MergedCut cutMerged(const QString& mediaPath, const QList<Span>& spans, const QS
         reached = std::max(reached.load(), s);
         if (progress.percent && seconds > 0)
             progress.percent(MediaKit::percentText(s / seconds));
+        if (progress.encodedWhole && seconds > 0)
+            progress.encodedWhole(std::min(1.0, s / seconds));
     });
     QString failure;
     if (outcome.end == MediaKit::KeyFrameCutEnd::cut && !cancel.isCancelled() &&

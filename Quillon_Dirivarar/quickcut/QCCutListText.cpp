@@ -11,7 +11,9 @@
 namespace QCCutListText {
 
 bool needsEndPoint(double lastSecond, double mediaDuration) {
-    return std::fabs(lastSecond * 1000 - mediaDuration * 1000) > 1000;
+    // Truncated as the time texts are: a tail shorter than their millisecond
+    // would be a range the cutter skips.
+    return std::trunc(lastSecond * 1000) < std::trunc(mediaDuration * 1000);
 }
 
 QString entry(const QCCutPoint& point) {
@@ -21,15 +23,17 @@ QString entry(const QCCutPoint& point) {
 
 QString write(const QList<QCCutPointRef>& cutPoints, const QCCutPoint& lastPoint, double mediaDuration) {
     QStringList entries;
+    double lastWritten = 0;
     for (const QCCutPointRef& point : cutPoints) {
         if (point->cutOnSecond <= mediaDuration) {
             entries << entry(*point);
+            lastWritten = point->cutOnSecond;
             continue;
         }
         LogMan::app().error(QStringLiteral("error cut point -> ") + MediaKit::shortestDecimalText(point->cutOnSecond) +
                             QStringLiteral(" > ") + MediaKit::shortestDecimalText(mediaDuration));
     }
-    if (!cutPoints.isEmpty() && needsEndPoint(cutPoints.last()->cutOnSecond, mediaDuration))
+    if (!cutPoints.isEmpty() && needsEndPoint(lastWritten, mediaDuration))
         entries << entry(lastPoint);
     return entries.join(QLatin1Char('&'));
 }

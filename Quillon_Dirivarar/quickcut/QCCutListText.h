@@ -13,7 +13,9 @@
 namespace QCCutListText {
 
 // Whether the end point closes a chunk of its own after the last cut: the
-// last cut lies more than one second from the media end (in milliseconds).
+// last cut lies before the media end in whole milliseconds, the resolution of
+// the cutter's time texts. However close to the end a cut is, the media after
+// it stays a chunk of its own, so its last frames can be chosen and cut.
 bool needsEndPoint(double lastSecond, double mediaDuration);
 
 // "12.5=1"
@@ -21,7 +23,7 @@ QString entry(const QCCutPoint& point);
 
 // The text of the cuts in list order. A cut beyond the media's duration is left
 // out with an error line in the log; the end point's entry follows when the
-// last cut (left out or not) needs it. No cuts give the empty text.
+// last cut written needs it. No cuts give the empty text.
 QString write(const QList<QCCutPointRef>& cutPoints, const QCCutPoint& lastPoint, double mediaDuration);
 
 } // namespace QCCutListText

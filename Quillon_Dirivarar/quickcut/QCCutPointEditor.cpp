@@ -71,8 +71,10 @@ bool QCCutPointEditor::restoreFromText(const QString& text) {
         return false;
     m_lastPoint = points.takeLast();
     m_lastPoint->isLast = true;
-    // The end point is the media end: a list from a longer file ends here.
-    if (m_mediaDuration > 0 && m_lastPoint->cutOnSecond > m_mediaDuration)
+    // The end point is the media end: a list from a longer file ends here, and
+    // one whose last entry closed a chunk short of the end (as lists were
+    // written when a cut in the last second stood for the end) runs on to it.
+    if (m_mediaDuration > 0)
         m_lastPoint->cutOnSecond = m_mediaDuration;
     QList<QCCutPointRef> kept;
     for (const QCCutPointRef& point : points) {

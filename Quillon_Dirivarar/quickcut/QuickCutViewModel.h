@@ -165,6 +165,14 @@ public:
     // What the running export tells before its wait: that the chunks are
     // encoded whole, why and about how long it takes; empty otherwise.
     const QString& actionNotice() const { return m_actionNotice; }
+    // What the last Output Chunks or Output Chunks & Merge wrote and where,
+    // with the session's own files it keeps beside them; empty until one
+    // ended well and again once the next job starts.
+    const QString& resultNotice() const { return m_resultNotice; }
+    // The folder the result notice names, for the person to open.
+    const QString& resultFolder() const { return m_resultFolder; }
+    // Opens the folder of the result notice in the file manager.
+    void openResultFolder();
     // Flips when the window should close itself.
     bool winCloseMark() const { return m_winCloseMark; }
     // The project the session was opened for.
@@ -262,6 +270,8 @@ private:
     void finishAction(const QStringList& reveal, const QStringList& errors);
     // An alert naming the codec the chunks' picture was encoded in, when it is not the source's.
     void tellEncodedAs(const QString& codec);
+    // The result notice of files written into the session folder.
+    void tellWritten(const QString& folder, const QStringList& files, bool merged);
     // An alert naming the chunks that were encoded whole in place of a cut at key frames.
     void tellEncodedWhole(const QList<QCChunkExport::ChunkFailure>& chunks);
     // On the export's worker: the chunks cut and joined into the merged file,
@@ -288,6 +298,8 @@ private:
     QString m_actionStateDesc;
     QString m_actionPercent;
     QString m_actionNotice;
+    QString m_resultNotice;
+    QString m_resultFolder;
     // The whole encoding under way, whose notice follows its measured speed.
     std::optional<MediaKit::WholeEncodingClock> m_wholeEncoding;
     bool m_winCloseMark = false;

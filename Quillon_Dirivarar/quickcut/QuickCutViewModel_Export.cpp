@@ -112,8 +112,41 @@ void QuickCutViewModel::setActionRunning(CurrentQCAction action, const QString& 
     m_actionState = ActionState::running;
     m_actionStateDesc = desc;
     m_actionNotice.clear();
+    m_resultNotice.clear();
+    m_resultFolder.clear();
     m_wholeEncoding.reset();
     emit actionStateChanged();
+}
+
+void QuickCutViewModel::tellWritten(const QString& folder, const QStringList& files, bool merged) {
+    if (files.isEmpty())
+        return;
+    QString text =
+        merged
+            ? Texts::textTheMergedFile1WasWrittenToTheFolder2().arg(QFileInfo(files.first()).fileName(),
+                                                                    QDir::toNativeSeparators(folder))
+            : Texts::counted("textNChunksWereWrittenToTheFolder1", files.size()).arg(QDir::toNativeSeparators(folder));
+    // The files the session keeps there for itself, which the person finds
+    // beside the chunks.
+    QStringList own;
+    for (const QString& name : {QStringLiteral("audio.wav"), QStringLiteral("README.md"), QStringLiteral("chunks.txt")})
+        if (QFileInfo(QDir(folder).filePath(name)).isFile())
+            own << name;
+    if (!own.isEmpty())
+        text += u'\n' + Texts::textAlsoInTheFolderTheFilesQuickCutKeepsForThisM().arg(own.join(QStringLiteral(", ")));
+    m_resultNotice = text;
+    m_resultFolder = folder;
+    emit actionStateChanged();
+}
+
+void QuickCutViewModel::openResultFolder() {
+    if (m_resultFolder.isEmpty())
+        return;
+    if (!QFileInfo(m_resultFolder).isDir()) {
+        emit alertRequested(MText::sysCantAccessFile() + u' ' + QDir::toNativeSeparators(m_resultFolder));
+        return;
+    }
+    DesktopGate::openUrl(QUrl::fromLocalFile(m_resultFolder));
 }
 
 void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringList& errors) {
@@ -190,8 +223,9 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
         QStringList parts;
         for (const auto& file : cut.files)
             parts << file.path;
-        postToMain([this, parts, cut] {
+        postToMain([this, dir, parts, cut] {
             finishAction(parts, cut.errors());
+            tellWritten(dir, parts, false);
             tellEncodedWhole(cut.encodedWhole);
             tellEncodedAs(cut.encodedAs);
         });
@@ -209,8 +243,9 @@ void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, co
     if (cancel.isCancelled())
         return;
     if (direct.end == QCChunkExport::MergedCut::End::cut) {
-        postToMain([this, merged, codec = direct.encodedAs] {
+        postToMain([this, dir, merged, codec = direct.encodedAs] {
             finishAction({merged}, {});
+            tellWritten(dir, {merged}, true);
             tellEncodedAs(codec);
         });
         return;
@@ -255,8 +290,9 @@ void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, co
             postToMain([this, text = failure.localizedDescription()] { finishAction({}, {text}); });
         return;
     }
-    postToMain([this, merged, codec = cut.encodedAs] {
+    postToMain([this, dir, merged, codec = cut.encodedAs] {
         finishAction({merged}, {});
+        tellWritten(dir, {merged}, true);
         tellEncodedAs(codec);
     });
 }

@@ -3,10 +3,13 @@
 
 #include "texts/Texts.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/FileWrite.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -122,6 +125,20 @@ QString refusalText(const QString& target, const QString& project) {
     return Texts::textTheFileCannotBeSavedOverTheMediaOfTheProject().arg(target, project);
 }
 
+std::optional<QString> folderAmong(const QStringList& existing) {
+    for (const QString& target : existing) {
+        const QFileInfo info(target);
+        // A link is replaced itself, wherever it points.
+        if (info.isDir() && !info.isSymLink())
+            return target;
+    }
+    return std::nullopt;
+}
+
+QString folderRefusalText(const QString& target) {
+    return FileWrite::failureText(target, FileWrite::reasonOfErrno(EISDIR));
+}
+
 QString replaceQuestion(const QStringList& existing) {
     if (existing.size() == 1)
         return Texts::text1AlreadyExistsDoYouWantToReplaceIt().arg(existing.first());
@@ -148,6 +165,13 @@ bool approve(const QStringList& targets, const QStringList& media, const Asking&
     }
     if (standing.existing.isEmpty())
         return true;
+    // A folder is no file to replace: a write there fails whatever the
+    // answer, so it is named as the folder it is and nothing is asked.
+    if (const auto folder = folderAmong(standing.existing)) {
+        if (asking.refuse)
+            asking.refuse(folderRefusalText(*folder));
+        return false;
+    }
     // Without a way to ask, nothing is replaced.
     return asking.confirmReplace && asking.confirmReplace(replaceQuestion(standing.existing));
 }

@@ -55,6 +55,11 @@ Standing examine(const QStringList& targets, const QStringList& media, bool othe
 QString refusalText(const QString& target);
 // The refusal of a target that is the media of another project.
 QString refusalText(const QString& target, const QString& project);
+// The first of the targets found standing where a folder is (no link).
+std::optional<QString> folderAmong(const QStringList& existing);
+// "Could not write "<target>": A folder has this name": a folder stands
+// where the file is to go, which no answer could replace.
+QString folderRefusalText(const QString& target);
 // The question before replacing the files, naming each.
 QString replaceQuestion(const QStringList& existing);
 
@@ -72,8 +77,9 @@ struct Asking {
 Asking desktopAsking();
 
 // Main thread. True when the writer may write every target: none is one of
-// the media (else the refusal is shown and nothing is asked) and the person
-// agreed to replace those that exist (one question for all of them).
+// the media and none is a folder (else the refusal is shown and nothing is
+// asked) and the person agreed to replace those that exist (one question for
+// all of them).
 bool approve(const QStringList& targets, const QStringList& media, const Asking& asking = desktopAsking());
 bool approve(const QString& target, const QStringList& media, const Asking& asking = desktopAsking());
 // The path a save dialog gave, when the check lets it be written; none when

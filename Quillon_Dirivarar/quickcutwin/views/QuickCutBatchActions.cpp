@@ -63,6 +63,18 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
     m_notice->setWordWrap(true);
     m_notice->setStyleSheet(QStringLiteral("QLabel { color: orange; }"));
     column->addWidget(m_notice);
+    m_result = new QLabel(this);
+    m_result->setObjectName(QStringLiteral("quickCutResultNotice"));
+    m_result->setTextFormat(Qt::PlainText);
+    m_result->setWordWrap(true);
+    // The folder's path can be copied from it.
+    m_result->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    column->addWidget(m_result);
+    m_openResult = new QPushButton(Texts::textOpenOutputFolder(), this);
+    m_openResult->setObjectName(QStringLiteral("quickCutOpenResultFolder"));
+    m_openResult->setFocusPolicy(Qt::NoFocus);
+    m_openResult->setCursor(Qt::PointingHandCursor);
+    column->addWidget(m_openResult, 0, Qt::AlignLeft);
     column->addStretch(1);
 
     connect(m_outChunks, &QPushButton::clicked, this,
@@ -72,6 +84,7 @@ QuickCutBatchActions::QuickCutBatchActions(QuickCutViewModel& session, QWidget* 
     connect(m_sendChecked, &QPushButton::clicked, this, [this] { m_session.sendChunksToWhisper(std::nullopt); });
     connect(m_fullMedia, &QPushButton::clicked, this, [this] { m_session.sendFullMediaToWhisper(); });
     connect(m_save, &QPushButton::clicked, this, [this] { m_session.saveChunksConfigToProject(); });
+    connect(m_openResult, &QPushButton::clicked, this, [this] { m_session.openResultFolder(); });
     connect(&m_session, &QuickCutViewModel::actionStateChanged, this, &QuickCutBatchActions::refresh);
     connect(&m_session.editor(), &QCCutPointEditor::lockChanged, this, &QuickCutBatchActions::refresh);
     refresh();
@@ -104,6 +117,10 @@ void QuickCutBatchActions::refresh() {
     const auto job = m_session.actionType();
     m_notice->setText(running ? m_session.actionNotice() : QString());
     m_notice->setVisible(running && !m_session.actionNotice().isEmpty());
+    const bool result = !running && !m_session.resultNotice().isEmpty();
+    m_result->setText(result ? m_session.resultNotice() : QString());
+    m_result->setVisible(result);
+    m_openResult->setVisible(result && !m_session.resultFolder().isEmpty());
     for (QPushButton* button : {m_outChunks, m_outMerged, m_sendChecked, m_fullMedia, m_save}) {
         button->setEnabled(!running);
         const QVariant kind = button->property(kJobProperty);

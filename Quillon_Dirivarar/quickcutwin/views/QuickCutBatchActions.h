@@ -13,7 +13,10 @@ class QuickCutViewModel;
 // transcribe the whole media as one chunk-mode project. For a project whose
 // chunks may still change: store the cut points into it. For a project with
 // locked chunks: nothing. Every button is disabled while an export runs; the
-// running job's button shows its progress in place of its label.
+// running job's button shows its progress in place of its label. Once Output
+// Chunks or Output Chunks & Merge ended well, a notice under the buttons says
+// what was written where and what else the folder holds, with a button that
+// opens the folder.
 class QuickCutBatchActions : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +27,9 @@ public:
     QPushButton* sendCheckedButton() const { return m_sendChecked; }
     QPushButton* fullMediaButton() const { return m_fullMedia; }
     QPushButton* saveToProjectButton() const { return m_save; }
+    // What the last export wrote and where, with the button that opens the folder.
+    QLabel* resultNotice() const { return m_result; }
+    QPushButton* openResultFolderButton() const { return m_openResult; }
 
     void refresh();
 
@@ -38,4 +44,6 @@ private:
     QPushButton* m_fullMedia = nullptr;
     QPushButton* m_save = nullptr;
     QLabel* m_notice = nullptr;
+    QLabel* m_result = nullptr;
+    QPushButton* m_openResult = nullptr;
 };

@@ -8070,5 +8070,17 @@ Möchten Sie sie ersetzen?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n Projekt wird übersetzt…</numerusform><numerusform>%n Projekte werden übersetzt…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Die zusammengefügte Datei „%1“ wurde in den Ordner „%2“ geschrieben.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n Abschnitt wurde in den Ordner „%1“ geschrieben.</numerusform><numerusform>%n Abschnitte wurden in den Ordner „%1“ geschrieben.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Ebenfalls im Ordner, die Dateien, die QuickCut für dieses Medium aufbewahrt: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8069,5 +8069,17 @@ Do you want to replace them?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n project is being translated…</numerusform><numerusform>%n projects are being translated…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>The merged file “%1” was written to the folder “%2”.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n chunk was written to the folder “%1”.</numerusform><numerusform>%n chunks were written to the folder “%1”.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Also in the folder, the files QuickCut keeps for this media: %1.</translation>
+    </message>
 </context>
 </TS>

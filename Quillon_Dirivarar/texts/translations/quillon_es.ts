@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduciendo %n proyecto…</numerusform><numerusform>Traduciendo %n proyectos…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>El archivo combinado «%1» se escribió en la carpeta «%2».</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n fragmento se escribió en la carpeta «%1».</numerusform><numerusform>%n fragmentos se escribieron en la carpeta «%1».</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>También en la carpeta, los archivos que QuickCut guarda para este medio: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Haluatko korvata ne?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Käännetään %n projektia…</numerusform><numerusform>Käännetään %n projektia…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Yhdistetty tiedosto ”%1” kirjoitettiin kansioon ”%2”.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n pala kirjoitettiin kansioon ”%1”.</numerusform><numerusform>%n palaa kirjoitettiin kansioon ”%1”.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Kansiossa ovat myös tiedostot, jotka QuickCut säilyttää tätä mediaa varten: %1.</translation>
+    </message>
 </context>
 </TS>

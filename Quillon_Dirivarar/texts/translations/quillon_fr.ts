@@ -8070,5 +8070,17 @@ Voulez-vous les remplacer ?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduction de %n projet…</numerusform><numerusform>Traduction de %n projets…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Le fichier fusionné « %1 » a été écrit dans le dossier « %2 ».</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n segment a été écrit dans le dossier « %1 ».</numerusform><numerusform>%n segments ont été écrits dans le dossier « %1 ».</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Également dans le dossier, les fichiers que QuickCut conserve pour ce média : %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Apakah Anda ingin menggantinya?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Menerjemahkan %n proyek…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Berkas gabungan “%1” telah ditulis ke folder “%2”.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n potongan telah ditulis ke folder “%1”.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Di folder itu juga ada berkas yang disimpan QuickCut untuk media ini: %1.</translation>
+    </message>
 </context>
 </TS>

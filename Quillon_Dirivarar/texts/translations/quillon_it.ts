@@ -8070,5 +8070,17 @@ Vuoi sostituirli?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduzione di %n progetto…</numerusform><numerusform>Traduzione di %n progetti…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Il file unito «%1» è stato scritto nella cartella «%2».</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n spezzone è stato scritto nella cartella «%1».</numerusform><numerusform>%n spezzoni sono stati scritti nella cartella «%1».</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Nella cartella ci sono anche i file che QuickCut conserva per questo media: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Vil du erstatte dem?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Oversetter %n prosjekt…</numerusform><numerusform>Oversetter %n prosjekter…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Den sammenslåtte filen «%1» ble skrevet til mappen «%2».</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n del ble skrevet til mappen «%1».</numerusform><numerusform>%n deler ble skrevet til mappen «%1».</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>I mappen ligger også filene QuickCut tar vare på for dette mediet: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Wilt u ze vervangen?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n project wordt vertaald…</numerusform><numerusform>%n projecten worden vertaald…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Het samengevoegde bestand ‘%1’ is in de map ‘%2’ geschreven.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n fragment is in de map ‘%1’ geschreven.</numerusform><numerusform>%n fragmenten zijn in de map ‘%1’ geschreven.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Ook in de map: de bestanden die QuickCut voor dit medium bewaart: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Czy chcesz je zastąpić?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Tłumaczenie %n projektu…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Połączony plik „%1” został zapisany w folderze „%2”.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n fragment został zapisany w folderze „%1”.</numerusform><numerusform>%n fragmenty zostały zapisane w folderze „%1”.</numerusform><numerusform>%n fragmentów zostało zapisanych w folderze „%1”.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>W folderze są też pliki, które QuickCut przechowuje dla tych multimediów: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Pretende substituí-los?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>A traduzir %n projeto…</numerusform><numerusform>A traduzir %n projetos…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>O ficheiro unido «%1» foi escrito na pasta «%2».</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n fragmento foi escrito na pasta «%1».</numerusform><numerusform>%n fragmentos foram escritos na pasta «%1».</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Também na pasta, os ficheiros que o QuickCut guarda para este multimédia: %1.</translation>
+    </message>
 </context>
 </TS>

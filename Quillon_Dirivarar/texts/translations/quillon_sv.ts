@@ -8070,5 +8070,17 @@ Vill du ersätta dem?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Översätter %n projekt…</numerusform><numerusform>Översätter %n projekt…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Den sammanfogade filen ”%1” skrevs till mappen ”%2”.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n del skrevs till mappen ”%1”.</numerusform><numerusform>%n delar skrevs till mappen ”%1”.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>I mappen finns också filerna som QuickCut sparar för detta media: %1.</translation>
+    </message>
 </context>
 </TS>

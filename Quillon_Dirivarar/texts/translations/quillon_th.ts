@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>กำลังแปล %n โปรเจกต์…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>เขียนไฟล์ที่รวมแล้ว “%1” ลงในโฟลเดอร์ “%2” แล้ว</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>เขียน %n ชิ้นส่วนลงในโฟลเดอร์ “%1” แล้ว</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>ในโฟลเดอร์ยังมีไฟล์ที่ QuickCut เก็บไว้สำหรับสื่อนี้: %1</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Değiştirmek istiyor musunuz?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n proje çevriliyor…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Birleştirilmiş “%1” dosyası “%2” klasörüne yazıldı.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n parça “%1” klasörüne yazıldı.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Klasörde ayrıca QuickCut’ın bu medya için tuttuğu dosyalar var: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Перекладається %n проєкт…</numerusform><numerusform>Перекладаються %n проєкти…</numerusform><numerusform>Перекладається %n проєктів…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Об’єднаний файл «%1» записано в теку «%2».</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n фрагмент записано в теку «%1».</numerusform><numerusform>%n фрагменти записано в теку «%1».</numerusform><numerusform>%n фрагментів записано в теку «%1».</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Також у теці — файли, які QuickCut зберігає для цього медіа: %1.</translation>
+    </message>
 </context>
 </TS>

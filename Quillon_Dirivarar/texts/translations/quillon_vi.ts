@@ -8070,5 +8070,17 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Đang dịch %n dự án…</numerusform></translation>
     </message>
+    <message id="textTheMergedFile1WasWrittenToTheFolder2">
+        <source>The merged file “%1” was written to the folder “%2”.</source>
+        <translation>Tệp đã ghép “%1” đã được ghi vào thư mục “%2”.</translation>
+    </message>
+    <message id="textNChunksWereWrittenToTheFolder1" numerus="yes">
+        <source>%n chunks were written to the folder “%1”.</source>
+        <translation><numerusform>%n khúc đã được ghi vào thư mục “%1”.</numerusform></translation>
+    </message>
+    <message id="textAlsoInTheFolderTheFilesQuickCutKeepsForThisM">
+        <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
+        <translation>Trong thư mục còn có các tệp QuickCut giữ cho phương tiện này: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -38,7 +38,11 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <sched.h>
 #include <sys/statvfs.h>
+
+#include <cmath>
+#include <set>
 
 namespace {
 
@@ -63,6 +67,47 @@ void leaveOnlyRoom(const SmallDisk& disk, qint64 room) {
     while (bytesFreeUnder(disk.path(QString())) - room >= block.size() && filler.write(block) == block.size()) {
     }
 }
+
+// The processors each thread of this process may run on, by thread id.
+std::map<QString, std::set<int>> threadProcessors() {
+    std::map<QString, std::set<int>> threads;
+    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (::sched_getaffinity(tid.toInt(), sizeof(set), &set) != 0)
+            continue; // ended meanwhile
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &set))
+                threads[tid].insert(cpu);
+    }
+    return threads;
+}
+
+// Every thread of the process held to the processors while this lives, as
+// `taskset` holds a program started under it; their own sets again after.
+class HeldToProcessors {
+public:
+    explicit HeldToProcessors(const std::set<int>& cpus) : m_before(threadProcessors()) {
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int cpu : cpus)
+            CPU_SET(cpu, &set);
+        for (const auto& [tid, _] : m_before)
+            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
+    }
+    ~HeldToProcessors() {
+        for (const auto& [tid, cpus] : m_before) {
+            cpu_set_t set;
+            CPU_ZERO(&set);
+            for (int cpu : cpus)
+                CPU_SET(cpu, &set);
+            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
+        }
+    }
+
+private:
+    std::map<QString, std::set<int>> m_before;
+};
 
 class QuickCutMergeLaunchTest : public AppSessionTest {
 protected:
@@ -137,6 +182,17 @@ protected:
         return win;
     }
 
+    // QuickCut on a copy of the source at mediaPath, with its cache folder
+    // made, cut at the seconds.
+    QuickCutWin* openCopy(const QString& source, const QString& mediaPath, const QString& cacheFolder,
+                          const QList<double>& cuts) {
+        if (!QDir().mkpath(cacheFolder) || !QFile::copy(source, mediaPath)) {
+            ADD_FAILURE() << "could not copy " << source.toStdString() << " to " << mediaPath.toStdString();
+            return nullptr;
+        }
+        return open(mediaPath, cacheFolder, cuts);
+    }
+
     // Clicks the batch action's button and waits until the job has ended and
     // what it tells has been shown.
     void run(QuickCutWin& win, const char* button, bool expectAlert) {
@@ -158,6 +214,24 @@ protected:
             << int(cut.actionState()) << ", alerts " << alerts.size();
         // Anything more it had to say.
         QTest::qWait(300);
+    }
+
+    // Output Chunks & Merge with room for it: the merged file alone is added
+    // to the session folder, with no question and no warning. Its path, or
+    // the empty text after a failure.
+    QString mergeWithRoom(QuickCutWin& win, const QString& folder, const QStringList& before) {
+        run(win, "outputChunksMerge", false);
+        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+        for (const MergeShownAlert& alert : std::as_const(alerts))
+            EXPECT_NE(alert.style, AlertStyle::warning) << alert.text.toStdString();
+        QStringList made = entries(folder);
+        for (const QString& name : before)
+            made.removeOne(name);
+        if (made.size() != 1 || !made.first().contains(QStringLiteral("-merge-"))) {
+            ADD_FAILURE() << "made: " << made.join(u' ').toStdString();
+            return {};
+        }
+        return QDir(folder).filePath(made.first());
     }
 
     static QStringList entries(const QString& folder) {
@@ -226,16 +300,8 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
         const QStringList before = entries(folder);
 
         // With room: the merged file alone is written, asked about nothing.
-        run(*win, "outputChunksMerge", false);
-        EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
-        for (const MergeShownAlert& alert : std::as_const(alerts))
-            EXPECT_NE(alert.style, AlertStyle::warning) << alert.text.toStdString();
-        QStringList made = entries(folder);
-        for (const QString& name : before)
-            made.removeOne(name);
-        ASSERT_EQ(made.size(), 1) << made.join(u' ').toStdString();
-        EXPECT_TRUE(made.first().contains(QStringLiteral("-merge-"))) << made.first().toStdString();
-        const QString merged = QDir(folder).filePath(made.first());
+        const QString merged = mergeWithRoom(*win, folder, before);
+        ASSERT_FALSE(merged.isEmpty());
         const qint64 size = QFileInfo(merged).size();
         ASSERT_GT(size, 100000);
         ASSERT_TRUE(QFile::remove(merged));
@@ -258,16 +324,200 @@ TEST_F(QuickCutMergeLaunchTest, AMergeWithoutRoomLeavesNothingAndWarnsOnceWithTh
     }
 }
 
-// A folder stands where the merged file is to go, and where a chunk's file
-// is: the question names it alone; the merge is not made and says why; the
-// plain export writes the other chunks and says which one failed.
-TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfThePlainExport) {
+// Cuts in the media's first and last second, clicked out through the window:
+// the media after the last cut is a chunk of its own, however close to the
+// end, and the merge of every chunk shows every frame of the camera's minute.
+TEST_F(QuickCutMergeLaunchTest, ACutInTheFirstOrLastSecondKeepsEveryFrame) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    constexpr int kLastFrame = 1799; // a minute at 30 fps
+    const struct {
+        const char* what;
+        QList<double> cuts;
+    } cases[] = {
+        {"the last second", {59.5}},
+        {"the first second", {0.5}},
+        {"both, and the last frame alone", {0.5, 30, 59.95}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A file of its own: the cuts of the case before are not restored.
+        const QString camera = local.path(QStringLiteral("Zoë's camera talk, ") + QString::fromUtf8(c.what) + ".mp4");
+        QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, c.cuts);
+        ASSERT_TRUE(win);
+        const QList<QCChunk>& chunks = win->session().chunks();
+        ASSERT_EQ(chunks.size(), c.cuts.size() + 1);
+        EXPECT_EQ(chunks.first().t0, 0);
+        EXPECT_EQ(chunks.last().t0, c.cuts.last());
+        EXPECT_EQ(chunks.last().t1, win->session().mediaDuration());
+        for (const QCChunk& chunk : chunks)
+            EXPECT_TRUE(chunk.isProcess()) << chunk.idx;
+        const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
+        const QStringList before = entries(folder);
+
+        const QString merged = mergeWithRoom(*win, folder, before);
+        ASSERT_FALSE(merged.isEmpty());
+        expectShowsFrames(merged, {{0, kLastFrame}});
+        ASSERT_TRUE(QFile::remove(merged));
+
+        // Each chunk on its own: the last one ends with the media's last frame.
+        run(*win, "outputChunks", false);
+        const QString last =
+            QDir(folder).filePath(QCChunkExport::chunkFileName(camera, QCChunkExport::spanOf(chunks.last())));
+        ASSERT_TRUE(QFileInfo::exists(last)) << last.toStdString();
+        // The first frame shown at or after the cut.
+        const int firstOfLast = int(std::ceil(c.cuts.last() / kCameraLikeFrame - 1e-6));
+        expectShowsFrames(last, {{firstOfLast, kLastFrame}});
+        for (const QString& name : entries(folder))
+            if (!before.contains(name))
+                QFile::remove(QDir(folder).filePath(name));
+        session().mainWindow().tabHost()->closePage(session().mainWindow().tabHost()->pageKeys().last());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Output Chunks and Output Chunks & Merge, clicked: the button shows the job
+// moving (the chunk it is at and its percentage) and, once done, the window
+// says what was written into which folder and which files of the session lie
+// there beside them, with a button that opens that folder.
+TEST_F(QuickCutMergeLaunchTest, TheExportsShowTheirProgressAndTellWhatTheyWroteWhere) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
+    QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30, 45});
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
+    auto* notice = win->findChild<QLabel*>(QStringLiteral("quickCutResultNotice"));
+    auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
+    ASSERT_TRUE(notice && open);
+    EXPECT_FALSE(notice->isVisible());
+    EXPECT_FALSE(open->isVisible());
+    const struct {
+        const char* button;
+        QString told;
+    } cases[] = {
+        {"outputChunks", QStringLiteral("4 chunks were written to the folder “") + folder + QStringLiteral("”.")},
+        {"outputChunksMerge", QStringLiteral("The merged file “Zoë's camera talk-merge-")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = win->findChild<QPushButton*>(QLatin1String(c.button));
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(QTest::qWaitFor([button] { return button->isVisible(); }, 10000));
+        // Every state the job passes through, as its button showed it.
+        QStringList texts;
+        const QMetaObject::Connection watch =
+            QObject::connect(&cut, &QuickCutViewModel::actionStateChanged, button, [&] { texts << button->text(); });
+        run(*win, c.button, false);
+        QObject::disconnect(watch);
+        EXPECT_TRUE(alerts.isEmpty() && questions.isEmpty());
+        static const QRegularExpression moving(QStringLiteral("^⏳ \\d/4 \\d+(\\.\\d)?%$"));
+        EXPECT_TRUE(texts.indexOf(moving) >= 0) << texts.join(u'|').toStdString();
+        EXPECT_EQ(button->text(), button->property("label").toString());
+
+        ASSERT_TRUE(notice->isVisible());
+        EXPECT_TRUE(notice->text().startsWith(c.told)) << notice->text().toStdString();
+        EXPECT_TRUE(notice->text().endsWith(
+            QStringLiteral("\nAlso in the folder, the files QuickCut keeps for this media: audio.wav, README.md, "
+                           "chunks.txt.")))
+            << notice->text().toStdString();
+        ASSERT_TRUE(open->isVisible());
+        shown.clear();
+        open->click();
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& address) {
+            return QUrl(address).toLocalFile() == folder;
+        })) << shown.join(u' ').toStdString();
+    }
+    // The next job starts without the last one's notice.
+    cut.exportChunks(std::nullopt, CurrentQCAction::outChunks);
+    EXPECT_FALSE(notice->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 60000));
+}
+
+// An HEVC camera's video, merged by the window as the launch wires it while
+// the program is held to two processors: HEVC is encoded whole by libx265 in
+// the program, and none of its threads, nor any other, runs outside the two.
+TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven) {
+    const auto processors = threadProcessors();
+    ASSERT_FALSE(processors.empty());
+    const std::set<int>& all = processors.begin()->second;
+    if (all.size() < 3)
+        GTEST_SKIP() << "fewer than three processors to hold the program to two of";
+    const std::set<int> two{*all.begin(), *std::next(all.begin())};
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString hevc = local.path(QStringLiteral("Zoë's HEVC camera.mp4"));
+    QuickCutWin* win = openCopy(hevcCameraLikeVideo(), hevc, cacheFolder, {2.5, 7.1});
+    ASSERT_TRUE(win);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
+    const QStringList before = entries(folder);
+
+    const HeldToProcessors held(two);
+    // Threads seen on other processors, with their sets; x265's workers set
+    // theirs as they start and keep it while the encoder lives.
+    QStringList outside;
+    int looks = 0;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        ++looks;
+        for (const auto& [tid, cpus] : threadProcessors())
+            if (!std::includes(two.begin(), two.end(), cpus.begin(), cpus.end()))
+                outside << tid + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
+    });
+    look.start(5);
+    const QString merged = mergeWithRoom(*win, folder, before);
+    look.stop();
+    ASSERT_FALSE(merged.isEmpty());
+    EXPECT_GT(looks, 0);
+    outside.removeDuplicates();
+    EXPECT_TRUE(outside.isEmpty()) << outside.join(u' ').toStdString();
+    EXPECT_EQ(MediaFixtures::ffprobe(merged,
+                                     {"-select_streams", "v:0", "-show_entries", "stream=codec_name", "-of", "csv=p=0"})
+                  .trimmed(),
+              QStringLiteral("hevc"));
+}
+
+// A 1080p HEVC video, merged by the window as the launch wires it: its
+// picture is encoded whole in the program, and the notice of that follows
+// the speed measured as it goes, saying how long is left.
+TEST_F(QuickCutMergeLaunchTest, TheWholeEncodingsNoticeFollowsTheMeasuredSpeed) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     ASSERT_TRUE(QDir().mkpath(cacheFolder));
+    const QString hevc = local.make(QStringLiteral("Zoë's HEVC 1080p.mp4"),
+                                    {"-f",      "lavfi",     "-i",           "testsrc2=size=1920x1080:rate=30",
+                                     "-f",      "lavfi",     "-i",           "sine=f=440:sample_rate=48000",
+                                     "-t",      "12",        "-c:v",         "libx265",
+                                     "-preset", "ultrafast", "-x265-params", "log-level=error",
+                                     "-tag:v",  "hvc1",      "-c:a",         "aac",
+                                     "-ac",     "2",         "-ar",          "48000"});
+    ASSERT_FALSE(hevc.isEmpty());
+    QuickCutWin* win = open(hevc, cacheFolder, {3.3, 7.7});
+    ASSERT_TRUE(win);
+    QuickCutViewModel& cut = win->session();
+    QStringList notices;
+    QObject::connect(&cut, &QuickCutViewModel::actionStateChanged, win, [&] {
+        if (!cut.actionNotice().isEmpty() && (notices.isEmpty() || notices.last() != cut.actionNotice()))
+            notices << cut.actionNotice();
+    });
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(hevc));
+    ASSERT_FALSE(mergeWithRoom(*win, folder, entries(folder)).isEmpty());
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.first().contains(QStringLiteral("expect about"))) << notices.join(u'|').toStdString();
+    static const QRegularExpression measured(
+        QStringLiteral("^This video must be encoded whole \\(.+\\): .+ left\\..*"));
+    EXPECT_TRUE(notices.indexOf(measured) > 0) << notices.join(u'|').toStdString();
+}
+
+// A folder stands where the merged file is to go, and where a chunk's file
+// is: no file to replace, so nothing is asked and nothing is cut, and the one
+// alert names the folder as a folder, no chunk.
+TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayIsNamedAsAFolderAndNothingIsCut) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
     const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
-    ASSERT_TRUE(QFile::copy(cameraLikeVideo(), camera));
-    QuickCutWin* win = open(camera, cacheFolder, {5, 30, 45});
+    QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30, 45});
     ASSERT_TRUE(win);
     const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
     const QStringList before = entries(folder);
@@ -281,15 +531,14 @@ TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfTh
         ASSERT_TRUE(QDir(folder).mkdir(inTheWay.last()));
     }
     run(*win, "outputChunksMerge", true);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_FALSE(questions.first().contains(QStringLiteral("-seg"))) << questions.first().toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts.first().style, AlertStyle::warning);
+    // The one alert names the folder as a folder, and no chunk.
     static const QRegularExpression form(
-        QStringLiteral("^The merged video “Zoë's camera talk-merge-\\d{14}\\.mp4” could not be made\\.\\n"
-                       "Chunk \\d, [0-9:.]+ to [0-9:.]+:\\nCould not write \"[^\"]+\": ") +
+        QStringLiteral("^Could not write \"[^\"]+/Zoë's camera talk-merge-\\d{14}\\.mp4\": ") +
         QRegularExpression::escape(MText::sysReasonIsFolder()) + u'$');
     EXPECT_TRUE(form.match(alerts.first().text).hasMatch()) << alerts.first().text.toStdString();
+    EXPECT_FALSE(alerts.first().text.contains(QStringLiteral("Chunk"))) << alerts.first().text.toStdString();
     QStringList left = entries(folder);
     for (const QString& name : std::as_const(inTheWay))
         left.removeOne(name);
@@ -305,17 +554,16 @@ TEST_F(QuickCutMergeLaunchTest, AFolderInTheWayFailsTheMergeWholeAndOneChunkOfTh
         QDir(folder).filePath(QCChunkExport::chunkFileName(camera, QCChunkExport::spanOf(chunks[1])));
     ASSERT_TRUE(QDir().mkdir(second));
     run(*win, "outputChunks", true);
-    ASSERT_EQ(questions.size(), 1);
-    EXPECT_TRUE(questions.first().contains(QFileInfo(second).fileName())) << questions.first().toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
     ASSERT_EQ(alerts.size(), 1);
-    EXPECT_EQ(alerts.first().style, AlertStyle::warning);
-    EXPECT_EQ(alerts.first().text, QStringLiteral("Chunk 2, 00:00:05.000 to 00:00:30.000:\nCould not write \"") +
-                                       second + QStringLiteral("\": ") + MText::sysReasonIsFolder())
+    EXPECT_EQ(alerts.first().text,
+              QStringLiteral("Could not write \"") + second + QStringLiteral("\": ") + MText::sysReasonIsFolder())
         << alerts.first().text.toStdString();
+    // Nothing is cut until the way is clear.
     QStringList made = entries(folder);
     for (const QString& name : before)
         made.removeOne(name);
-    EXPECT_EQ(made.size(), 4) << made.join(u' ').toStdString(); // three chunks and the folder
+    EXPECT_EQ(made, QStringList{QFileInfo(second).fileName()}) << made.join(u' ').toStdString();
     for (const QString& name : std::as_const(made))
         EXPECT_FALSE(name.startsWith(u'.')) << name.toStdString();
 }

@@ -379,6 +379,33 @@ TEST_F(PlayerTest, ASeekAfterPlayingLandsOnTheAskedTime) {
     }
 }
 
+// A camera's video in an MPEG transport stream whose times start at 10 s, as
+// broadcast recorders write them: an exact seek shows the frame at the asked
+// time, not the key frame after it (the camera's are 8.3 s apart), as in an
+// MP4 of the same picture.
+TEST_F(PlayerTest, AnExactSeekInATransportStreamShowsTheFrameAtTheAskedTime) {
+    const QString ts = media.make(QStringLiteral("camera from ten.ts"),
+                                  {"-i", cameraLikeVideo(), "-c", "copy", "-output_ts_offset", "10", "-f", "mpegts"});
+    ASSERT_FALSE(ts.isEmpty());
+    for (const QString& file : {cameraLikeVideo(), ts}) {
+        SCOPED_TRACE(file.toStdString());
+        PlayerCore& core = pool->firstPlayerCore();
+        ASSERT_TRUE(openAndWait(core, file));
+        PlaybackInfo& info = core.info();
+        ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
+        // Between key frames, forward and back again.
+        for (const double target : {5.0, 20.0, 12.5, 40.1}) {
+            core.seekToSeconds(target);
+            ASSERT_TRUE(waitFor([&] {
+                return !info.isSeeking && std::abs(core.mpv().getDouble(MpvName::timePos) - target) < 1.0;
+            })) << "seeking to "
+                << target << " shows " << core.mpv().getDouble(MpvName::timePos);
+            EXPECT_NEAR(core.mpv().getDouble(MpvName::timePos), target, kCameraLikeFrame + 1e-6)
+                << "seeking to " << target;
+        }
+    }
+}
+
 // A pooled core starts mpv when it is first used: made and let go unused (an
 // editor of a subtitle file's project that never got a video), it stops and
 // shuts down without starting, and the pool's termination waits for nothing.

@@ -106,7 +106,7 @@ TEST(CutListText, WritesTheShortestDecimalThatReadsBack) {
     }
 }
 
-TEST(CutListText, TheEndPointFollowsOnlyALastCutMoreThanASecondBeforeTheEnd) {
+TEST(CutListText, TheEndPointFollowsALastCutBeforeTheEndHoweverClose) {
     auto end = QCCutPoint::makeEndPoint();
     end->cutOnSecond = 60;
     const auto cuts = [](std::initializer_list<Cut> list) {
@@ -122,15 +122,18 @@ TEST(CutListText, TheEndPointFollowsOnlyALastCutMoreThanASecondBeforeTheEnd) {
     const QList<Case> cases{
         {{}, ""},
         {cuts({{10, kept}, {30, dropped}}), "10.0=1&30.0=0&60.0=1"},
-        {cuts({{10, kept}, {59.5, dropped}}), "10.0=1&59.5=0"},
-        {cuts({{10, kept}, {59, dropped}}), "10.0=1&59.0=0"}, // exactly one second: no end pair
+        {cuts({{10, kept}, {59.5, dropped}}), "10.0=1&59.5=0&60.0=1"}, // the last second is a chunk of its own
+        {cuts({{10, kept}, {59, dropped}}), "10.0=1&59.0=0&60.0=1"},
         {cuts({{10, kept}, {58.5, dropped}}), "10.0=1&58.5=0&60.0=1"},
+        {cuts({{10, kept}, {59.999, dropped}}), "10.0=1&59.999=0&60.0=1"}, // the last millisecond
+        {cuts({{10, kept}, {60, dropped}}), "10.0=1&60.0=0"},
+        {cuts({{0.5, kept}}), "0.5=1&60.0=1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(QCCutListText::write(c.points, *end, 60), QString::fromUtf8(c.text));
 
-    // A cut beyond the media is left out, with one line; the last cut decides
-    // about the end pair even when it is the one left out.
+    // A cut beyond the media is left out, with one line; the end pair closes
+    // the media after the last cut written.
     const int before = logLinesWith("error cut point -> 75.0 > 60.0");
     EXPECT_EQ(QCCutListText::write(cuts({{10, kept}, {75, kept}}), *end, 60), QString("10.0=1&60.0=1"));
     if (!LogMan::app().logFileURL().isEmpty()) {
@@ -209,6 +212,27 @@ TEST(SessionRestore, FromTheTextMakesTheLastEntryTheEndPoint) {
     EXPECT_FALSE(editor.chunks()[1].isProcess());
     EXPECT_EQ(editor.cutPointsIdx(), 1); // recorded
     EXPECT_EQ(editor.cutPointsText(), QString("10.0=1&20.0=0&60.0=1"));
+}
+
+// A list written when a cut in the last second stood for the end: its last
+// entry closes the last chunk, which now runs on to the media end.
+TEST(SessionRestore, AListEndingInTheLastSecondRunsOnToTheMediaEnd) {
+    QCCutPointEditor editor;
+    editor.mediaReady(60);
+    ASSERT_TRUE(editor.restoreFromText("10=1&59.5=0"));
+    EXPECT_EQ(cutsOf(editor.cutPoints()), (QList<Cut>{{10, kept}}));
+    EXPECT_EQ(editor.lastPoint()->cutOnSecond, 60);
+    ASSERT_EQ(editor.chunks().size(), 2);
+    EXPECT_EQ(editor.chunks()[1].t1, 60);
+    EXPECT_FALSE(editor.chunks()[1].isProcess());
+
+    // A cut made now in the last second keeps the tail as a chunk of its own.
+    editor.addCutPoint(59.5);
+    ASSERT_EQ(editor.chunks().size(), 3);
+    EXPECT_EQ(editor.chunks()[1].t1, 59.5);
+    EXPECT_EQ(editor.chunks()[2].t0, 59.5);
+    EXPECT_EQ(editor.chunks()[2].t1, 60);
+    EXPECT_EQ(editor.cutPointsText(), QString("10.0=1&59.5=1&60.0=0"));
 }
 
 TEST(SessionRestore, BadTextsRestoreWhatIsSound) {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,27 @@ TEST_F(OutputTargetTest, AFileAlreadyThereIsReplacedOnlyAfterYes) {
     // Without a way to ask, nothing is replaced.
     EXPECT_FALSE(OutputTarget::approve(other(), {media}, OutputTarget::Asking{}));
     EXPECT_TRUE(OutputTarget::approve(free(), {media}, OutputTarget::Asking{}));
+}
+
+// A folder where the file is to go is no file to replace: it is named as a
+// folder and nothing is asked, whatever the answer would be; a link to a
+// folder is replaced itself, so it is asked about like a file.
+TEST_F(OutputTargetTest, AFolderInTheWayIsRefusedUnasked) {
+    const QString folder = dir.filePath(QStringLiteral("talk.mkv"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString link = dir.filePath(QStringLiteral("talk.webm"));
+    ASSERT_TRUE(QFile::link(folder, link));
+    replace = true;
+    EXPECT_FALSE(OutputTarget::approve(QStringList{free(), other(), folder}, {media}, asking()));
+    EXPECT_EQ(refusals, QStringList{QStringLiteral("Could not write \"") + folder +
+                                    QStringLiteral("\": A folder has this name")});
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    refusals.clear();
+    EXPECT_TRUE(OutputTarget::approve(link, {media}, asking()));
+    EXPECT_TRUE(refusals.isEmpty());
+    EXPECT_EQ(questions.size(), 1);
 }
 
 } // namespace
