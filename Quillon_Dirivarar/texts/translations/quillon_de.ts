@@ -8070,5 +8070,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n Projekt wird übersetzt…</numerusform><numerusform>%n Projekte werden übersetzt…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Farbe: %1</translation>
+    </message>
 </context>
 </TS>

@@ -8069,5 +8069,9 @@ Do you want to replace them?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n project is being translated…</numerusform><numerusform>%n projects are being translated…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1 Colour</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,9 @@ Voulez-vous les remplacer ?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduction de %n projet…</numerusform><numerusform>Traduction de %n projets…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Couleur : %1</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,9 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n 件のプロジェクトを翻訳しています…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1の色</translation>
+    </message>
 </context>
 </TS>

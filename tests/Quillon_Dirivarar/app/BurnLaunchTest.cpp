@@ -23,6 +23,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "velkkit/MText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -213,6 +214,8 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
 
     const QString chosen = disk.path(QStringLiteral("phone_export.mp4"));
     QString alerted;
+    QMessageBox::Icon alertIcon = QMessageBox::NoIcon;
+    QString alertName;
     // The save dialog, then the alert, as they come up.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -224,6 +227,8 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
                 static_cast<QDialog*>(dialog)->accept();
             } else if (auto* alert = qobject_cast<QMessageBox*>(widget); alert && alerted.isEmpty()) {
                 alerted = alert->text();
+                alertIcon = alert->icon();
+                alertName = QAccessible::queryAccessibleInterface(alert)->text(QAccessible::Name);
                 alert->button(QMessageBox::Ok)->click();
             }
         }
@@ -235,6 +240,9 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
     EXPECT_TRUE(alerted.startsWith(QStringLiteral("Video Export: Failed\nCould not write \"") + chosen + "\": "))
         << alerted.toStdString();
     EXPECT_TRUE(alerted.endsWith(MText::sysReasonDiskFull())) << alerted.toStdString();
+    // Told as every failure is: the error icon, and a dialog a screen reader names.
+    EXPECT_EQ(alertIcon, QMessageBox::Critical);
+    EXPECT_EQ(alertName, MText::sysError());
     EXPECT_EQ(form->viewModel()->state(), HardExportState::error);
     EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(u' ').toStdString();
     burnWindows().first()->close();
