@@ -57,7 +57,42 @@ TaskEditorViewModel* shownEditor() {
     return nullptr;
 }
 
-class BurnLaunchTest : public AppSessionTest {};
+class BurnLaunchTest : public AppSessionTest {
+protected:
+    // The burn window of a transcribed project of the phone video, opened
+    // from its editor for a hard burn; null when it did not open.
+    static BurnView* openHardBurnOfPhoneVideo(const QString& name, const MediaFixtures& media) {
+        const QString phone = media.userVideo(QStringLiteral("phone.mp4"));
+        const QString projectId = addTranscribedProject(name);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& p) {
+                p.fileName = QStringLiteral("phone.mp4");
+                p.fileUrl = QUrl::fromLocalFile(phone).toString();
+                p.audioLen = 60000;
+            });
+        });
+        const auto project = ObjectStore::object<RProject>(projectId);
+        const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+        session().editors().open(*project, *task, false, std::nullopt);
+        // Editors of earlier tests may still be open.
+        TaskEditorViewModel* shown = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    for (QWidget* widget : QApplication::allWidgets())
+                        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+                            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+                            shown = win->session().taskEditor();
+                    return shown != nullptr;
+                },
+                30000))
+            return nullptr;
+        shown->isVideo = true;
+        SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
+        shown->services().neighbours.openVideoExport(*shown, false);
+        QApplication::processEvents();
+        return burnWindows().size() == 1 ? burnWindows().first()->form() : nullptr;
+    }
+};
 
 TEST_F(BurnLaunchTest, TheEditorsEntriesOpenTheBurnWindow) {
     const QString projectId = addTranscribedProject(QStringLiteral("burn-launch"));
@@ -188,36 +223,8 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
     SmallDisk disk;
     SKIP_UNLESS_MOUNTED(disk);
     MediaFixtures media;
-    const QString phone = media.userVideo(QStringLiteral("phone.mp4"));
-    const QString projectId = addTranscribedProject(QStringLiteral("burn-full"));
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(projectId, [&](RProject& p) {
-            p.fileName = QStringLiteral("phone.mp4");
-            p.fileUrl = QUrl::fromLocalFile(phone).toString();
-            p.audioLen = 60000;
-        });
-    });
-    const auto project = ObjectStore::object<RProject>(projectId);
-    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
-    session().editors().open(*project, *task, false, std::nullopt);
-    // Editors of earlier tests may still be open.
-    TaskEditorViewModel* shown = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
-                    win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
-                    shown = win->session().taskEditor();
-            return shown != nullptr;
-        },
-        30000));
-    TaskEditorViewModel& editor = *shown;
-    editor.isVideo = true;
-    SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
-    editor.services().neighbours.openVideoExport(editor, false);
-    QApplication::processEvents();
-    ASSERT_EQ(burnWindows().size(), 1);
-    BurnView* form = burnWindows().first()->form();
+    BurnView* form = openHardBurnOfPhoneVideo(QStringLiteral("burn-full"), media);
+    ASSERT_NE(form, nullptr);
 
     const QString chosen = disk.path(QStringLiteral("phone_export.mp4"));
     QString alerted;
@@ -260,34 +267,8 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
 // the folder; the bar beside the percentage showed the share written.
 TEST_F(BurnLaunchTest, AWrittenVideoShowsTheFinishNoticeWithItsFolder) {
     MediaFixtures media;
-    const QString phone = media.userVideo(QStringLiteral("phone.mp4"));
-    const QString projectId = addTranscribedProject(QStringLiteral("burn-done"));
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(projectId, [&](RProject& p) {
-            p.fileName = QStringLiteral("phone.mp4");
-            p.fileUrl = QUrl::fromLocalFile(phone).toString();
-            p.audioLen = 60000;
-        });
-    });
-    const auto project = ObjectStore::object<RProject>(projectId);
-    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
-    session().editors().open(*project, *task, false, std::nullopt);
-    TaskEditorViewModel* shown = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
-                    win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
-                    shown = win->session().taskEditor();
-            return shown != nullptr;
-        },
-        30000));
-    shown->isVideo = true;
-    SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
-    shown->services().neighbours.openVideoExport(*shown, false);
-    QApplication::processEvents();
-    ASSERT_EQ(burnWindows().size(), 1);
-    BurnView* form = burnWindows().first()->form();
+    BurnView* form = openHardBurnOfPhoneVideo(QStringLiteral("burn-done"), media);
+    ASSERT_NE(form, nullptr);
 
     const QString folder = QDir::home().filePath(QStringLiteral("l'été exports"));
     ASSERT_TRUE(QDir().mkpath(folder));
