@@ -8074,5 +8074,13 @@ Möchten Sie sie ersetzen?</translation>
         <source>%1 Colour</source>
         <translation>Farbe: %1</translation>
     </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Nicht überwacht</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Einschalten, um diesen Ordner zu überwachen</translation>
+    </message>
 </context>
 </TS>

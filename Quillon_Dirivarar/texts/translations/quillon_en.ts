@@ -8073,5 +8073,13 @@ Do you want to replace them?</translation>
         <source>%1 Colour</source>
         <translation>%1 Colour</translation>
     </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Not watched</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Turn on to watch this folder</translation>
+    </message>
 </context>
 </TS>

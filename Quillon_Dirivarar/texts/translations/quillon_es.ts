@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduciendo %n proyecto…</numerusform><numerusform>Traduciendo %n proyectos…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Color de %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>No vigilada</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Actívalo para vigilar esta carpeta</translation>
+    </message>
 </context>
 </TS>

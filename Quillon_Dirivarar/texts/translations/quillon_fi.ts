@@ -8070,5 +8070,17 @@ Haluatko korvata ne?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Käännetään %n projektia…</numerusform><numerusform>Käännetään %n projektia…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1: väri</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Ei valvonnassa</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Ota käyttöön valvoaksesi tätä kansiota</translation>
+    </message>
 </context>
 </TS>

@@ -8074,5 +8074,13 @@ Voulez-vous les remplacer ?</translation>
         <source>%1 Colour</source>
         <translation>Couleur : %1</translation>
     </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Non surveillé</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Activer pour surveiller ce dossier</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Apakah Anda ingin menggantinya?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Menerjemahkan %n proyek…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Warna %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Tidak dipantau</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Aktifkan untuk memantau folder ini</translation>
+    </message>
 </context>
 </TS>

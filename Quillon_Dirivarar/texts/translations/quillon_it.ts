@@ -8070,5 +8070,17 @@ Vuoi sostituirli?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduzione di %n progetto…</numerusform><numerusform>Traduzione di %n progetti…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Colore: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Non monitorata</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Attiva per monitorare questa cartella</translation>
+    </message>
 </context>
 </TS>

@@ -8074,5 +8074,13 @@ Do you want to replace them?</source>
         <source>%1 Colour</source>
         <translation>%1の色</translation>
     </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>監視していません</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>オンにするとこのフォルダを監視します</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>프로젝트 %n개를 번역하는 중…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1 색상</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>감시하지 않음</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>켜면 이 폴더를 감시합니다</translation>
+    </message>
 </context>
 </TS>

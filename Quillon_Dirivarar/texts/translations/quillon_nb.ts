@@ -8070,5 +8070,17 @@ Vil du erstatte dem?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Oversetter %n prosjekt…</numerusform><numerusform>Oversetter %n prosjekter…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Farge: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Ikke overvåket</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Slå på for å overvåke denne mappen</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Wilt u ze vervangen?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n project wordt vertaald…</numerusform><numerusform>%n projecten worden vertaald…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Kleur: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Niet bewaakt</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Zet aan om deze map te bewaken</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Czy chcesz je zastąpić?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Tłumaczenie %n projektu…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Kolor: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Nieobserwowany</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Włącz, aby obserwować ten folder</translation>
+    </message>
 </context>
 </TS>

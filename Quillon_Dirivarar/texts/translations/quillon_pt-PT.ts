@@ -8070,5 +8070,17 @@ Pretende substituí-los?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>A traduzir %n projeto…</numerusform><numerusform>A traduzir %n projetos…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Cor: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Não vigiada</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Ative para vigiar esta pasta</translation>
+    </message>
 </context>
 </TS>

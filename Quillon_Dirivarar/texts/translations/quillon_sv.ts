@@ -8070,5 +8070,17 @@ Vill du ersätta dem?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Översätter %n projekt…</numerusform><numerusform>Översätter %n projekt…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Färg: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Bevakas inte</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Slå på för att bevaka den här mappen</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>กำลังแปล %n โปรเจกต์…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>สีของ%1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>ไม่ได้เฝ้าดู</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>เปิดเพื่อเฝ้าดูโฟลเดอร์นี้</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Değiştirmek istiyor musunuz?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n proje çevriliyor…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1 rengi</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>İzlenmiyor</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Bu klasörü izlemek için açın</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Перекладається %n проєкт…</numerusform><numerusform>Перекладаються %n проєкти…</numerusform><numerusform>Перекладається %n проєктів…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Колір: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Не відстежується</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Увімкніть, щоб відстежувати цю теку</translation>
+    </message>
 </context>
 </TS>

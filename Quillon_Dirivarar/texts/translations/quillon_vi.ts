@@ -8070,5 +8070,17 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Đang dịch %n dự án…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Màu %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Không theo dõi</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Bật để theo dõi thư mục này</translation>
+    </message>
 </context>
 </TS>

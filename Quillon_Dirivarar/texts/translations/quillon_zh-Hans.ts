@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>正在翻译 %n 个项目…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1颜色</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>未监视</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>打开以监视此文件夹</translation>
+    </message>
 </context>
 </TS>

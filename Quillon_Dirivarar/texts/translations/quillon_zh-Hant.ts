@@ -8070,5 +8070,17 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>正在翻譯 %n 個專案…</numerusform></translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1顏色</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>未監視</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>開啟以監視此資料夾</translation>
+    </message>
 </context>
 </TS>
