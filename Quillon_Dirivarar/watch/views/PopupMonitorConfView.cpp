@@ -59,6 +59,11 @@ public:
             auto* off = new QLabel(secondary(QStringLiteral("· ") + Texts::textNotWatched(), true), this);
             off->setObjectName(QStringLiteral("folderNotWatched"));
             off->setToolTip(Texts::textTurnOnToWatchThisFolder());
+            // Whole, also in a narrow column: the address gives way.
+            off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            label->setMinimumWidth(0);
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            row->setStretchFactor(label, 1);
             row->addWidget(off);
         }
         row->addStretch();
