@@ -5,6 +5,7 @@
 #include "velkkit/TextHead.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -135,6 +136,23 @@ void VelkAlert::beginSheet(QWidget* window, std::function<void(int)> completion)
             completion(response);
     });
     open();
+}
+
+void VelkAlert::showEvent(QShowEvent* event) {
+    if (windowTitle().isEmpty()) {
+        if (m_style == AlertStyle::critical)
+            setWindowTitle(MText::sysError());
+        else if (m_style == AlertStyle::warning)
+            setWindowTitle(MText::sysWarnning());
+        else
+            setWindowTitle(QGuiApplication::applicationDisplayName());
+    }
+    QStringList texts;
+    for (const QLabel* label : {m_message, m_informative})
+        if (!label->text().isEmpty())
+            texts << label->text();
+    setAccessibleDescription(texts.join(u'\n'));
+    QDialog::showEvent(event);
 }
 
 void VelkAlert::reject() {

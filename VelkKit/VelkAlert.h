@@ -61,6 +61,13 @@ public:
 
     void reject() override;
 
+protected:
+    // An alert is named as it opens, for the window manager and a screen
+    // reader alike: by the title given, else by its kind ("Error",
+    // "Warning") or, for a notice, the program's name; its texts are its
+    // description.
+    void showEvent(QShowEvent* event) override;
+
 private:
     QLabel* m_icon;
     QLabel* m_message;

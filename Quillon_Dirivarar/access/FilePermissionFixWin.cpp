@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "access/FilePermissionFixWin.h"
 #include "texts/Texts.h"
+#include "velkkit/MText.h"
 
 #include "access/FilePermissionFixViewModel.h"
 #include "access/FilePermissionView.h"
@@ -24,7 +25,8 @@ FilePermissionFixWin::FilePermissionFixWin(QList<FixFileItem> items, const FileP
 
     auto* toolbar = addToolBar(QStringLiteral("help"));
     toolbar->setMovable(false);
-    QAction* help = toolbar->addAction(MIcons::symbolIcon(QStringLiteral("questionmark.circle")), QString());
+    QAction* help = toolbar->addAction(MIcons::symbolIcon(QStringLiteral("questionmark.circle")), MText::sysHelp());
+    help->setToolTip(MText::sysHelp());
     help->setObjectName(QStringLiteral("helpAction"));
     connect(help, &QAction::triggered, this, [] { VelkApp::openIssuesPage(); });
 

@@ -84,6 +84,7 @@
 #include "shared/ui/EncodingChoiceDialog.h"
 #include "shared/ui/MenuArrowStyle.h"
 #include "shared/ui/UiColors.h"
+#include "shared/ui/WindowRoles.h"
 #include "shell/DoneSound.h"
 #include "shell/GlobalShortcuts.h"
 #include "shell/LaunchSteps.h"
@@ -218,6 +219,8 @@ bool AppSession::prepare() {
     ButtonNames::follow();
     // The controls that tables show in their cells are in the tree too.
     CellWidgetAccess::follow();
+    // Windows made of plain widgets are frames with their titles there.
+    WindowRoles::follow();
     MenuArrowStyle::install();
     createDataFolders();
     // A keyring that stops answering is told of, beside the windows: the keys

@@ -125,6 +125,7 @@ const SettingSeed seeds[] = {
     seed<latest_record_transcribe, &P::recordTranscribe>(stream),
     seed<latest_record_translate, &P::recordAutoTranslate>(stream),
     seed<latest_record_video, &P::recordVideo>(stream),
+    seed<latest_record_source, &P::recordSource>(stream),
     seed<latest_record_monitor, &P::recordMonitor>(stream),
     seed<latest_record_quality, &P::recordVideoQuality>(stream),
 };

@@ -138,8 +138,8 @@ namespace {
 MediaKit::AudioMp4Finished reportFailedAudioMp4(TaskEditorViewModel& editor) {
     return [editor = QPointer<TaskEditorViewModel>(&editor)](const std::optional<QString>& failure) {
         if (failure && editor)
-            editor->services().port.showAlert(QString(), Texts::textExportToAudioMp4() + QStringLiteral(": ") +
-                                                             MText::sysFailed() + u'\n' + *failure);
+            editor->services().port.showAlert(MText::sysError(), Texts::textExportToAudioMp4() + QStringLiteral(": ") +
+                                                                     MText::sysFailed() + u'\n' + *failure);
     };
 }
 } // namespace

@@ -133,7 +133,15 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
             m_arrivedUnasked.insert(id);
     } else {
         m_services.clock.after(300, this, [this, ids] {
-            selection = QSet<QString>(ids.begin(), ids.end());
+            // A refused subtitle file's project is gone by now and is not
+            // chosen; when nothing of the files is left, the choice stays.
+            QSet<QString> live;
+            for (const QString& id : ids)
+                if (const auto p = ObjectStore::object<RProject>(id); p && p->state != ProjectState::deleted)
+                    live.insert(id);
+            if (live.isEmpty())
+                return;
+            selection = live;
             emit changed();
         });
     }
@@ -146,7 +154,7 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
             // A refused subtitle file has been told to the user: its project,
             // which has nothing to show, goes again.
             if (ProjectViewModel::isRefusedSubtitleImport(now)) {
-                deleteProject(now);
+                forgetRefusedImport(now);
                 continue;
             }
             current.append(now);
@@ -159,6 +167,20 @@ QList<RProject> GlobalViewModel::addProjects(const QList<QUrl>& urls, const QLis
     else
         m_services.clock.after(0, this, std::move(start));
     return added;
+}
+
+// A refused import leaves nothing: no record (not even one marked deleted),
+// no choice of it in the list and so nothing of it in the options column.
+void GlobalViewModel::forgetRefusedImport(const RProject& project) {
+    deleteProject(project, false);
+    ObjectStore::write([&](WriteTxn& t) {
+        t.removeAll<RTask>(Query().where(QStringLiteral("project"), project.projectId));
+        t.remove<RProject>(project.projectId);
+    });
+    m_arrivedUnasked.remove(project.projectId);
+    if (selection.remove(project.projectId))
+        emit changed();
+    reloadProjects();
 }
 
 void GlobalViewModel::onURLProjectDownloaded(const RProject& project) {

@@ -219,6 +219,7 @@ private:
     void refuseForModelChoice(const RProject& project);
     bool checkAddedFile(const QUrl& url);
     void interruptRun(const QString& projectId);
+    void forgetRefusedImport(const RProject& project);
     void cutClipAndOffer(const RSubtitle& row);
     void offerMergedClips(const QList<RSubtitle>& rows, const QStringList& clips);
 

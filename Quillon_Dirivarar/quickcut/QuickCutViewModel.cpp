@@ -112,7 +112,7 @@ std::optional<QString> QuickCutViewModel::sessionFolder(bool resetOnFailure) {
     QString reason;
     const auto folder = QCSessionFolder::ensure(*cache, *m_mediaPath, &reason);
     if (!folder) {
-        emit alertRequested(Texts::textCreateProjectCacheFolderFai() + QStringLiteral(" \n\n ") + reason);
+        emit warningRequested(Texts::textCreateProjectCacheFolderFai() + QStringLiteral(" \n\n ") + reason);
         if (resetOnFailure)
             resetCacheFolder();
         return std::nullopt;
@@ -129,9 +129,9 @@ bool QuickCutViewModel::checkIntake(const QString& mediaPath) {
         return false;
     }
     if (const auto reason = QCSessionFolder::unreadableReason(mediaPath)) {
-        emit alertRequested(MediaKit::error(MediaKit::cannotReachMedia,
-                                            Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *reason + u']')
-                                .localizedDescription());
+        emit warningRequested(MediaKit::error(MediaKit::cannotReachMedia,
+                                              Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *reason + u']')
+                                  .localizedDescription());
         return false;
     }
     return true;

@@ -99,9 +99,9 @@ bool QuickCutViewModel::mediaReachable() {
     if (!m_mediaPath)
         return false;
     if (const auto reason = QCSessionFolder::unreadableReason(*m_mediaPath)) {
-        emit alertRequested(MediaKit::error(MediaKit::cannotReachMedia,
-                                            Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *reason + u']')
-                                .localizedDescription());
+        emit warningRequested(MediaKit::error(MediaKit::cannotReachMedia,
+                                              Texts::textCantAccessMediaFile() + QStringLiteral(" [") + *reason + u']')
+                                  .localizedDescription());
         return false;
     }
     return true;
@@ -413,7 +413,7 @@ void QuickCutViewModel::exportChunkAudio(std::optional<int> chunkIndex) {
         return;
     setActionRunning(CurrentQCAction::outChunks, QString());
     if (!m_mediaWavPath) {
-        emit alertRequested(MText::sysCantAccessFile() + QStringLiteral(" nil"));
+        emit warningRequested(MText::sysCantAccessFile() + QStringLiteral(" nil"));
         finishAction({}, {});
         return;
     }

@@ -353,7 +353,10 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
     param.fromSid = file.id;
     param.fromPid = file.projectId;
     param.fileName = projectName(file, projectNamesInUse());
-    m_session.services().global.addProjects({QUrl::fromLocalFile(destination)}, {}, param);
+    const QList<RProject> made = m_session.services().global.addProjects({QUrl::fromLocalFile(destination)}, {}, param);
+    // Said where the person asked, by the new project's name.
+    for (const RProject& project : made)
+        m_session.showToast(QStringLiteral("✅ ") + MText::sysAdded() + QStringLiteral(": ") + project.fileName);
     m_port.raiseMainWindow();
 }
 

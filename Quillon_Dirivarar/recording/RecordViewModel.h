@@ -359,6 +359,10 @@ public:
     // Samples that reached the whisper.cpp feed, for the engines and tests.
     qint64 whisperSamplesFed() const { return m_whisperSamplesFed.load(); }
 
+    // A short notice over the session's editor (and to whoever listens to
+    // toastRequested).
+    void showToast(const QString& text);
+
 signals:
     void changed();
     void streamStateChanged(StreamState state);
@@ -407,7 +411,6 @@ private:
     void endStart() { m_starting = false; }
     void beginKeepAwake();
     void endKeepAwake();
-    void showToast(const QString& text);
     LiveEngine* liveEngine() const;
     void stopLiveEngine();
     void feedWhisper(const std::vector<float>& samples, bool isMic);

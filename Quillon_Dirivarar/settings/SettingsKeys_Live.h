@@ -43,6 +43,8 @@ SETTINGS_KEY(QString, latest_record_mic_device_name, QString())
 SETTINGS_KEY(bool, latest_record_transcribe, true)
 SETTINGS_KEY(bool, latest_record_translate, false)
 SETTINGS_KEY(bool, latest_record_video, true)
+// The source last chosen for a live recording; new live projects start on it.
+SETTINGS_KEY(RecordSource, latest_record_source, RecordSource::app)
 SETTINGS_KEY(bool, latest_record_monitor, false)
 SETTINGS_KEY(RRecordVideoQuality, latest_record_quality, RRecordVideoQuality::best)
 SETTINGS_KEY(QString, latest_stream_preset_id, QString())

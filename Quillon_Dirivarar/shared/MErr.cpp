@@ -6,6 +6,7 @@
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/TextHead.h"
 #include "velkkit/VelkAlert.h"
@@ -93,8 +94,9 @@ void showAlert(const QString& message) {
         return;
     // Above the window that asks, also one that stays on top of the others.
     QWidget* window = MacOSKit::askingWindow();
-    auto* box =
-        new QMessageBox(QMessageBox::Information, QString(), TextHead::forMessage(message), QMessageBox::Ok, window);
+    // A reported error carries the error icon and is named as one.
+    auto* box = new QMessageBox(QMessageBox::Critical, MText::sysError(), TextHead::forMessage(message),
+                                QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     if (window) {
         box->setWindowModality(Qt::WindowModal);

@@ -31,7 +31,7 @@ void report(const QString& text, const std::optional<QString>& context = std::nu
 // its description.
 void report(const std::exception& error, const std::optional<QString>& context = std::nullopt, bool alert = false);
 
-// Shows an informational alert with the message: a sheet (window-modal box) on
+// Shows the message as an error (its icon, titled "Error"): a sheet (window-modal box) on
 // the active window when there is one, else an application-modal box with OK.
 // Main thread only.
 void showAlert(const QString& message);

@@ -34,8 +34,24 @@ QString expandDatePlaceholders(const QString& text) {
     return expandDatePlaceholders(text, QDateTime::currentDateTime());
 }
 
+// Two live projects of one day never share a name (two tabs, two rows the
+// person cannot tell apart): a taken name gets the first free " (2)", " (3)"…
+static QString unusedLiveProjectName(const QString& name) {
+    const auto taken = [](const QString& candidate) {
+        return ObjectStore::count<RProject>(Query()
+                                                .where(QStringLiteral("fileName"), candidate)
+                                                .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted)) >
+               0;
+    };
+    if (!taken(name))
+        return name;
+    for (int n = 2;; ++n)
+        if (const QString candidate = name + QStringLiteral(" (%1)").arg(n); !taken(candidate))
+            return candidate;
+}
+
 void ShellState::createNamedLiveProject() {
-    m_newStreamProjectName = expandDatePlaceholders(LiveSettings::newLiveProjectNameFormat());
+    m_newStreamProjectName = unusedLiveProjectName(expandDatePlaceholders(LiveSettings::newLiveProjectNameFormat()));
     emit changed();
     startRecordStreamProject();
 }

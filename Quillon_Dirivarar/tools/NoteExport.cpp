@@ -45,12 +45,12 @@ std::optional<QString> noteTemplate(const QString& folder, TemplateExportPort& p
         LogMan::app().info(QStringLiteral("use folder obsidian template ") + path);
         const auto text = FileKit::readText(path);
         if (!text)
-            port.showAlert(kMissingTemplate);
+            port.showError(kMissingTemplate);
         return text;
     }
     const auto example = ProjectKit::bundleText(QStringLiteral("example-obsidian"));
     if (!example) {
-        port.showAlert(kMissingTemplate);
+        port.showError(kMissingTemplate);
         return std::nullopt;
     }
     try {
@@ -128,7 +128,7 @@ void writeNote(const NoteExport::Request& request, const QList<RSubtitle>& rows,
     try {
         ExportKit::writeBytesAtomically(note, rendered.toUtf8());
     } catch (const DomainError& error) {
-        port.showAlert(error.localizedDescription());
+        port.showError(error.localizedDescription());
         return;
     }
     port.openFolderSelecting(request.folder, note);
@@ -167,18 +167,18 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
     // The media is looked for before anything is written into the folder.
     const auto media = attachedMedia(request.project, fileBook);
     if (!media) {
-        port.showAlert(MText::sysCantAccessFile());
+        port.showError(MText::sysCantAccessFile());
         return finish();
     }
     if (!QDir::isAbsolutePath(request.folder) || !QFileInfo(request.folder).isDir()) {
         LogMan::app().error(QStringLiteral("toFolderPath is nil"));
-        port.showAlert(MText::sysCantAccessFile());
+        port.showError(MText::sysCantAccessFile());
         return finish();
     }
     // Nothing is written (the example template, the attachment, the note)
     // into a folder that takes none: said at once, with why.
     if (const auto why = FolderAccess::whyNotWritable(request.folder)) {
-        port.showAlert(*why);
+        port.showError(*why);
         return finish();
     }
     const auto text = noteTemplate(request.folder, port);
@@ -189,7 +189,7 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
     const QString extension = GlobalViewModel::fullPathExtension(*media);
     const QString attachments = folder.filePath(QStringLiteral("attachments"));
     if (!QFileInfo(attachments).isDir() && !QDir().mkpath(attachments)) {
-        port.showAlert(FolderAccess::notMadeText(attachments));
+        port.showError(FolderAccess::notMadeText(attachments));
         return finish();
     }
     const auto named = [&](const QString& stamp) {
@@ -206,7 +206,7 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
     }
     if (!liesInFolder(attachment, attachments) || !liesInFolder(note, request.folder)) {
         LogMan::app().error(QStringLiteral("note targets lead outside the notes folder: ") + note);
-        port.showAlert(MText::sysCantAccessFile());
+        port.showError(MText::sysCantAccessFile());
         return finish();
     }
     // Names already taken were left for stamped ones; the media itself is refused all the same.
@@ -218,7 +218,7 @@ void exportNote(const Request& request, const Port& shared, const MFileBook& fil
         std::function<void(const WorkResult<void>&)>(
             [request, rows, text = *text, attachment, note, shared, done](const WorkResult<void>& result) {
                 if (result.error)
-                    shared->showAlert(result.error->localizedDescription());
+                    shared->showError(result.error->localizedDescription());
                 else if (result.succeeded())
                     writeNote(request, rows, text, attachment, note, *shared);
                 if (done)
@@ -237,7 +237,7 @@ void exportNoteToLastFolder(Request request, const Port& port, const MFileBook& 
     const QUrl address = String::storedUrl(last).value_or(QUrl());
     const QString folder = address.isLocalFile() ? address.toLocalFile() : last;
     if (!QFileInfo(folder).isDir()) {
-        port->showAlert(MText::sysCantAccessFile());
+        port->showError(MText::sysCantAccessFile());
         if (done)
             done();
         return;

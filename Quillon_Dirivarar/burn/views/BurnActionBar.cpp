@@ -13,6 +13,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 BurnActionBar::BurnActionBar(std::shared_ptr<BurnViewModel> viewModel, Actions actions, QWidget* parent)
     : QWidget(parent), m_viewModel(std::move(viewModel)), m_actions(std::move(actions)) {
     auto* row = new QHBoxLayout(this);
@@ -37,8 +40,13 @@ BurnActionBar::BurnActionBar(std::shared_ptr<BurnViewModel> viewModel, Actions a
     auto* running = new QHBoxLayout(m_running);
     running->setContentsMargins(0, 0, 0, 0);
     running->setSpacing(10);
+    // The share written so far, in tenths of a percent (the label beside it
+    // shows the same figure).
     m_spinner = new QProgressBar(m_running);
-    m_spinner->setRange(0, 0);
+    m_spinner->setObjectName(QStringLiteral("exportProgress"));
+    m_spinner->setRange(0, 1000);
+    m_spinner->setValue(0);
+    m_spinner->setAccessibleName(Texts::textVideoExport());
     m_spinner->setTextVisible(false);
     m_spinner->setFixedSize(60, 10);
     m_percent = new QLabel(m_running);
@@ -81,6 +89,8 @@ void BurnActionBar::refresh() {
     m_idle->setVisible(idle);
     m_running->setVisible(exporting);
     m_percent->setText(MediaKit::percentText(m_viewModel->percent()));
+    const double fraction = m_viewModel->percent();
+    m_spinner->setValue(std::isfinite(fraction) ? int(std::lround(std::clamp(fraction, 0.0, 1.0) * 1000)) : 0);
 }
 
 QStringList BurnActionBar::shownTexts() const {

@@ -63,6 +63,8 @@ BurnStyleForm::BurnStyleForm(QWidget* parent) : QWidget(parent) {
     m_box->setAccessibleName(Texts::textOuterBox());
     m_boxColor = new BurnColorWell(SettingsStore::read(export_st_outer_box_bg),
                                    [](const QColor& c) { SettingsStore::write(export_st_outer_box_bg, c); });
+    // A well is read by what it colours, not by its colour's code.
+    m_boxColor->setAccessibleName(Texts::text1Colour().arg(Texts::textOuterBox()));
     m_padding = BurnControls::integerField(export_st_box_padding, 50, nullptr);
     m_boxOptions = BurnControls::strip({m_boxColor, new QLabel(Texts::textPadding()), m_padding}, this);
     column->addWidget(BurnControls::formRow(QStringLiteral("boxRow"), Texts::textOuterBox(),
@@ -88,6 +90,7 @@ BurnStyleForm::BurnStyleForm(QWidget* parent) : QWidget(parent) {
     m_size = BurnControls::integerField(export_st_font_size, 50, nullptr);
     m_fontColor = new BurnColorWell(SettingsStore::read(export_st_font_color),
                                     [](const QColor& c) { SettingsStore::write(export_st_font_color, c); });
+    m_fontColor->setAccessibleName(Texts::text1Colour().arg(MText::sysFont()));
     column->addWidget(BurnControls::formRow(
         QStringLiteral("sizeRow"), MText::sysSize(),
         BurnControls::strip({m_size,
@@ -106,6 +109,7 @@ BurnStyleForm::BurnStyleForm(QWidget* parent) : QWidget(parent) {
     m_border = BurnControls::decimalField(export_st_border_width, 50, nullptr);
     m_outlineColor = new BurnColorWell(SettingsStore::read(export_st_font_outline_color),
                                        [](const QColor& c) { SettingsStore::write(export_st_font_outline_color, c); });
+    m_outlineColor->setAccessibleName(Texts::text1Colour().arg(MText::sysBorder()));
     column->addWidget(BurnControls::formRow(QStringLiteral("borderRow"), MText::sysBorder(),
                                             BurnControls::strip({m_border, m_outlineColor}, nullptr), this));
 

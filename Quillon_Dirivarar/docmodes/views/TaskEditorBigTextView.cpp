@@ -134,7 +134,8 @@ BigTextTopMenubar::BigTextTopMenubar(TaskEditorViewModel& editor, QWidget* paren
     const QString tableModeKey =
         QKeySequence(QKeyCombination(EditorKeys::control, Qt::Key_Z)).toString(QKeySequence::NativeText);
     QToolButton* table =
-        button(QStringLiteral("tablecells"), MText::sysText(), MText::sysShortCut() + u' ' + tableModeKey, m_mainRow);
+        button(QStringLiteral("tablecells"), MText::sysTable(),
+               Texts::textSwitchTextViewOrTableView() + QStringLiteral(" (") + tableModeKey + u')', m_mainRow);
     table->setObjectName(QStringLiteral("tableMode"));
     connect(table, &QToolButton::clicked, this, [this] {
         if (m_editor)

@@ -9,9 +9,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +84,17 @@ BatchTimeWin::BatchTimeWin(TaskEditorViewModel& editor)
     column->addStretch();
     scroll->setWidget(content);
     setContent(scroll);
+    // Wide enough for the row of fields and buttons, whatever the language
+    // makes of their words (also over a smaller size kept from before), and
+    // tall enough that the notes need no scroll bar.
+    const QMargins around = contentsMargins() + layout()->contentsMargins();
+    const int wide = std::max(content->minimumSizeHint().width(), column->sizeHint().width()) + around.left() +
+                     around.right() + scroll->verticalScrollBar()->sizeHint().width();
+    setMinimumWidth(wide);
+    const int width = std::max(this->width(), wide);
+    const int tall = column->totalHeightForWidth(width - around.left() - around.right()) + around.top() +
+                     around.bottom() + (toolBar() ? toolBar()->sizeHint().height() : 0);
+    resize(width, std::max(height(), tall));
 
     m_doneTimer.setSingleShot(true);
     m_doneTimer.setInterval(kDoneMs);

@@ -109,9 +109,11 @@ QWidget* LLMConfView::makeConnectionsSection() {
     header->addWidget(info);
     header->addStretch();
     auto* add = smallButton(QStringLiteral("+"), QStringLiteral("addConnection"), section);
+    add->setToolTip(MText::sysAdd());
     connect(add, &QToolButton::clicked, this, [this] { m_conf.addDefaultConnection(); });
     header->addWidget(add);
     auto* remove = smallButton(QStringLiteral("−"), QStringLiteral("removeConnection"), section);
+    remove->setToolTip(MText::sysRemove());
     remove->setEnabled(false);
     connect(remove, &QToolButton::clicked, this, [this] { m_conf.deleteSelectedConnections(); });
     connect(&m_conf, &LLMConfViewModel::connectsChanged, remove,

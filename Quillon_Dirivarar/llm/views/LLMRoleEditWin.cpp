@@ -415,6 +415,7 @@ void LLMRoleEditView::rebuildExplanation() {
             auto* more = new QToolButton(row);
             more->setObjectName(QStringLiteral("srtExplanationMore"));
             more->setText(QStringLiteral("?"));
+            more->setToolTip(MText::sysHelp());
             more->setAutoRaise(true);
             connect(more, &QToolButton::clicked, this,
                     [] { SettingsStore::write(SettingsKey::llm_short_srt_desc, false); });

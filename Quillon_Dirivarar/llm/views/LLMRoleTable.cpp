@@ -246,6 +246,7 @@ LLMRoleSection::LLMRoleSection(LLMConfViewModel& conf, QWidget* parent) : QWidge
     header->addWidget(title);
     header->addStretch();
     auto* add = headerButton(QStringLiteral("+"), QStringLiteral("addRoleMenu"), this);
+    add->setToolTip(MText::sysAdd());
     add->setPopupMode(QToolButton::InstantPopup);
     m_addMenu = new QMenu(add);
     m_addMenu->setObjectName(QStringLiteral("addRoleMenu"));
@@ -253,6 +254,7 @@ LLMRoleSection::LLMRoleSection(LLMConfViewModel& conf, QWidget* parent) : QWidge
     add->setMenu(m_addMenu);
     header->addWidget(add);
     m_remove = headerButton(QStringLiteral("−"), QStringLiteral("removeRoles"), this);
+    m_remove->setToolTip(MText::sysRemove());
     connect(m_remove, &QToolButton::clicked, this, [this] { m_conf.deleteSelectedRoles(); });
     header->addWidget(m_remove);
     m_export = headerButton(QStringLiteral("⇪"), QStringLiteral("exportRoles"), this);

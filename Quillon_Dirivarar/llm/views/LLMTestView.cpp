@@ -239,6 +239,7 @@ LLMTestView::LLMTestView(LLMEditWinViewModel& window, std::function<void(const R
     m_helpButton = new QToolButton(this);
     m_helpButton->setObjectName(QStringLiteral("showTestHelp"));
     m_helpButton->setText(QStringLiteral("?"));
+    m_helpButton->setToolTip(MText::sysHelp());
     connect(m_helpButton, &QToolButton::clicked, this, [] { SettingsStore::write(SettingsKey::llm_test_help, true); });
     header->addWidget(m_helpButton);
     column->addLayout(header);

@@ -219,9 +219,11 @@ void ASSStyleEmbedView::buildForm(QFormLayout* form) {
         m_pickers.insert(field, made);
         return made;
     };
-    const auto colourWell = [this](Field field, const QString& name) {
+    // A well is read by what it colours, not by its colour's code.
+    const auto colourWell = [this](Field field, const QString& name, const QString& spoken) {
         auto* well = new ColourWell(m_services.chooseColour);
         well->setObjectName(name);
+        well->setAccessibleName(spoken);
         connect(well, &ColourWell::colourChosen, this,
                 [this, field](const QColor& c) { setField(field, colourText(c)); });
         m_wells.insert(field, well);
@@ -283,15 +285,18 @@ void ASSStyleEmbedView::buildForm(QFormLayout* form) {
                                                               {{Texts::textOutlineShadow(), QStringLiteral("1")},
                                                                {Texts::textOpaqueBox(), QStringLiteral("3")}},
                                                               QStringLiteral("assBorderStyle"))}));
-    const auto [outlineWell, outlineText] = colourWell(outlineColour, QStringLiteral("assOutlineColour"));
+    const auto [outlineWell, outlineText] =
+        colourWell(outlineColour, QStringLiteral("assOutlineColour"), Texts::text1Colour().arg(Texts::textOutline()));
     form->addRow(Texts::textOutline(), hbox(this, {picker(outline, ValuePicker::numbers({0, 1, 2, 3, 4, 10, 20}),
                                                           QStringLiteral("assOutline")),
                                                    outlineWell, outlineText}));
-    const auto [backWell, backText] = colourWell(backColour, QStringLiteral("assBackColour"));
+    const auto [backWell, backText] =
+        colourWell(backColour, QStringLiteral("assBackColour"), Texts::text1Colour().arg(MText::sysShadow()));
     form->addRow(MText::sysShadow(),
                  hbox(this, {picker(shadow, ValuePicker::numbers({0, 1, 2, 3, 4}), QStringLiteral("assShadow")),
                              backWell, backText}));
-    const auto [primaryWell, primaryText] = colourWell(primaryColour, QStringLiteral("assPrimaryColour"));
+    const auto [primaryWell, primaryText] =
+        colourWell(primaryColour, QStringLiteral("assPrimaryColour"), Texts::textPrimaryColor());
     form->addRow(Texts::textPrimaryColor(), hbox(this, {primaryWell, primaryText}));
     form->addRow(MText::sysSpacing(), hbox(this, {picker(spacing, ValuePicker::numbers({0, 1, 2, 4, 6, 10}),
                                                          QStringLiteral("assSpacing"))}));

@@ -199,6 +199,9 @@ void SRTStyleEmbedView::buildForm(QFormLayout* form) {
     m_fontColour->setObjectName(QStringLiteral("srtFontColour"));
     m_bgColour = new ColourWell(m_services.chooseColour);
     m_bgColour->setObjectName(QStringLiteral("srtBackgroundColour"));
+    // A well is read by what it colours, not by its colour's code.
+    m_fontColour->setAccessibleName(Texts::textPrimaryColor());
+    m_bgColour->setAccessibleName(Texts::text1Colour().arg(MText::sysBackground()));
     connect(m_fontColour, &ColourWell::colourChosen, this,
             [this](const QColor& c) { colourChanged(c, embed_st_font_color); });
     connect(m_bgColour, &ColourWell::colourChosen, this, [this](const QColor& c) {
@@ -211,6 +214,7 @@ void SRTStyleEmbedView::buildForm(QFormLayout* form) {
     m_border->setObjectName(QStringLiteral("srtBorder"));
     m_borderColour = new ColourWell(m_services.chooseColour);
     m_borderColour->setObjectName(QStringLiteral("srtBorderColour"));
+    m_borderColour->setAccessibleName(Texts::text1Colour().arg(MText::sysBorder()));
     connect(m_border, &ValuePicker::valueChosen, this, [this](const QString& value) {
         SettingsStore::write(embed_st_border_size, value.toLongLong());
         borderSizeChanged(value.toLongLong());
@@ -223,6 +227,7 @@ void SRTStyleEmbedView::buildForm(QFormLayout* form) {
     m_shadow->setObjectName(QStringLiteral("srtShadow"));
     m_shadowColour = new ColourWell(m_services.chooseColour);
     m_shadowColour->setObjectName(QStringLiteral("srtShadowColour"));
+    m_shadowColour->setAccessibleName(Texts::text1Colour().arg(MText::sysShadow()));
     connect(m_shadow, &ValuePicker::valueChosen, this, [this](const QString& value) {
         SettingsStore::write(embed_st_shadow_offset, value.toLongLong());
         m_services.refresh(false);

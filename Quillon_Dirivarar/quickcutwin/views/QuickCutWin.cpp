@@ -106,8 +106,9 @@ void standardAlert(QWidget* window, const QString& text, std::function<void()> t
     showAlert(window, text, AlertStyle::informational, std::move(then));
 }
 
+// A failure carries the error icon, as every failure of the program does.
 void standardWarning(QWidget* window, const QString& text) {
-    showAlert(window, text, AlertStyle::warning, {});
+    showAlert(window, text, AlertStyle::critical, {});
 }
 
 // Operations that edit or play the loaded media; the others (open, help,

@@ -43,8 +43,9 @@ public:
         std::function<std::optional<QString>(QWidget* parent)> chooseFolder;
         // An informational alert as a sheet on the window; then runs after it.
         std::function<void(QWidget* window, const QString& text, std::function<void()> then)> alert;
-        // A warning alert as a sheet on the window (an export that failed);
-        // the informational one where none is given.
+        // An error alert as a sheet on the window (an export that failed,
+        // media or a folder out of reach); the informational one where none
+        // is given.
         std::function<void(QWidget* window, const QString& text)> warn;
         // Shows the file or folder selected in the file manager.
         std::function<void(const QString& path)> reveal;

@@ -193,6 +193,8 @@ void StreamControlOptionsView::followChanges(const RProject& p) {
         SettingsStore::write(SettingsKey::latest_record_transcribe, p.recordTranscribe);
     if (p.recordVideo != before.recordVideo)
         SettingsStore::write(SettingsKey::latest_record_video, p.recordVideo);
+    if (p.recordSource != before.recordSource)
+        SettingsStore::write(SettingsKey::latest_record_source, p.recordSource);
     if (p.recordMonitor != before.recordMonitor)
         SettingsStore::write(SettingsKey::latest_record_monitor, p.recordMonitor);
     if (m_sections.transcription && p.engine != before.engine) {

@@ -73,6 +73,8 @@ MainWin::MainWin(ShellState& shell, Hooks hooks, QWidget* parent)
       m_toolbar(new QToolBar(this)) {
     setObjectName(QStringLiteral("MainWin"));
     setWindowTitle(VelkApp::appDisplayName());
+    // Read in place of the title while the window is minimised.
+    setWindowIconText(VelkApp::appDisplayName());
     setCentralWidget(m_tabs);
     setMinimumSize(800, 350);
     setAcceptDrops(true);

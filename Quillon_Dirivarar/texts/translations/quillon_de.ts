@@ -8082,5 +8082,17 @@ Möchten Sie sie ersetzen?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Ebenfalls im Ordner, die Dateien, die QuickCut für dieses Medium aufbewahrt: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Farbe: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Nicht überwacht</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Einschalten, um diesen Ordner zu überwachen</translation>
+    </message>
 </context>
 </TS>

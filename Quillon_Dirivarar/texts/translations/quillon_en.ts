@@ -8081,5 +8081,17 @@ Do you want to replace them?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Also in the folder, the files QuickCut keeps for this media: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1 Colour</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Not watched</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Turn on to watch this folder</translation>
+    </message>
 </context>
 </TS>

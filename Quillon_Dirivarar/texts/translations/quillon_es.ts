@@ -8082,5 +8082,17 @@ Do you want to replace them?</source>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>También en la carpeta, los archivos que QuickCut guarda para este medio: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Color de %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>No vigilada</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Actívalo para vigilar esta carpeta</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Haluatko korvata ne?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Kansiossa ovat myös tiedostot, jotka QuickCut säilyttää tätä mediaa varten: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1: väri</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Ei valvonnassa</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Ota käyttöön valvoaksesi tätä kansiota</translation>
+    </message>
 </context>
 </TS>

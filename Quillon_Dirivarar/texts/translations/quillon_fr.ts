@@ -8082,5 +8082,17 @@ Voulez-vous les remplacer ?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Également dans le dossier, les fichiers que QuickCut conserve pour ce média : %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Couleur : %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Non surveillé</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Activer pour surveiller ce dossier</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Di folder itu juga ada berkas yang disimpan QuickCut untuk media ini: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Warna %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Tidak dipantau</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Aktifkan untuk memantau folder ini</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Vuoi sostituirli?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Nella cartella ci sono anche i file che QuickCut conserva per questo media: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Colore: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Non monitorata</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Attiva per monitorare questa cartella</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Do you want to replace them?</source>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>このフォルダには、QuickCut がこのメディア用に保持するファイルもあります：%1。</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1の色</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>監視していません</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>オンにするとこのフォルダを監視します</translation>
+    </message>
 </context>
 </TS>

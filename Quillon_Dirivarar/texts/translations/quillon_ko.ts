@@ -8082,5 +8082,17 @@ Do you want to replace them?</source>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>폴더에는 QuickCut이 이 미디어용으로 보관하는 파일도 있습니다: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1 색상</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>감시하지 않음</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>켜면 이 폴더를 감시합니다</translation>
+    </message>
 </context>
 </TS>

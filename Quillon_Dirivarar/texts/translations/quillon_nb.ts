@@ -8082,5 +8082,17 @@ Vil du erstatte dem?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>I mappen ligger også filene QuickCut tar vare på for dette mediet: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Farge: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Ikke overvåket</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Slå på for å overvåke denne mappen</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Wilt u ze vervangen?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Ook in de map: de bestanden die QuickCut voor dit medium bewaart: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Kleur: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Niet bewaakt</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Zet aan om deze map te bewaken</translation>
+    </message>
 </context>
 </TS>

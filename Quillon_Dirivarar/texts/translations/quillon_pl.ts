@@ -8082,5 +8082,17 @@ Czy chcesz je zastąpić?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>W folderze są też pliki, które QuickCut przechowuje dla tych multimediów: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Kolor: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Nieobserwowany</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Włącz, aby obserwować ten folder</translation>
+    </message>
 </context>
 </TS>

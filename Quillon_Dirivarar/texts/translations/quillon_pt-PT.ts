@@ -8082,5 +8082,17 @@ Pretende substituí-los?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Também na pasta, os ficheiros que o QuickCut guarda para este multimédia: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Cor: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Não vigiada</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Ative para vigiar esta pasta</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Vill du ersätta dem?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>I mappen finns också filerna som QuickCut sparar för detta media: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Färg: %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Bevakas inte</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Slå på för att bevaka den här mappen</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Do you want to replace them?</source>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>ในโฟลเดอร์ยังมีไฟล์ที่ QuickCut เก็บไว้สำหรับสื่อนี้: %1</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>สีของ%1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>ไม่ได้เฝ้าดู</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>เปิดเพื่อเฝ้าดูโฟลเดอร์นี้</translation>
+    </message>
 </context>
 </TS>

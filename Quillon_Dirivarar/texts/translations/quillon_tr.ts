@@ -8082,5 +8082,17 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Klasörde ayrıca QuickCut’ın bu medya için tuttuğu dosyalar var: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1 rengi</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>İzlenmiyor</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Bu klasörü izlemek için açın</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>Trong thư mục còn có các tệp QuickCut giữ cho phương tiện này: %1.</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>Màu %1</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>Không theo dõi</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>Bật để theo dõi thư mục này</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Do you want to replace them?</source>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>文件夹中还有 QuickCut 为此媒体保留的文件：%1。</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1颜色</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>未监视</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>打开以监视此文件夹</translation>
+    </message>
 </context>
 </TS>

@@ -8082,5 +8082,17 @@ Do you want to replace them?</source>
         <source>Also in the folder, the files QuickCut keeps for this media: %1.</source>
         <translation>資料夾中還有 QuickCut 為此媒體保留的檔案：%1。</translation>
     </message>
+    <message id="text1Colour">
+        <source>%1 Colour</source>
+        <translation>%1顏色</translation>
+    </message>
+    <message id="textNotWatched">
+        <source>Not watched</source>
+        <translation>未監視</translation>
+    </message>
+    <message id="textTurnOnToWatchThisFolder">
+        <source>Turn on to watch this folder</source>
+        <translation>開啟以監視此資料夾</translation>
+    </message>
 </context>
 </TS>

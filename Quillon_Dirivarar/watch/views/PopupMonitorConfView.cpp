@@ -53,6 +53,19 @@ public:
         auto* label = new QLabel(secondary(WatchPaths::displayPath(folder.folderUrl), !folder.enable), this);
         label->setObjectName(QStringLiteral("folderAddress"));
         row->addWidget(label);
+        // A folder is not watched until its switch is on (a new one starts
+        // so): the row says it, not the grey alone.
+        if (!folder.enable) {
+            auto* off = new QLabel(secondary(QStringLiteral("· ") + Texts::textNotWatched(), true), this);
+            off->setObjectName(QStringLiteral("folderNotWatched"));
+            off->setToolTip(Texts::textTurnOnToWatchThisFolder());
+            // Whole, also in a narrow column: the address gives way.
+            off->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            label->setMinimumWidth(0);
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            row->setStretchFactor(label, 1);
+            row->addWidget(off);
+        }
         row->addStretch();
         m_change = symbolButton(this, QStringLiteral("folderChange"), QStringLiteral("pencil"), MText::sysFolder());
         m_reveal = symbolButton(this, QStringLiteral("folderReveal"), QStringLiteral("folder"),
@@ -234,6 +247,8 @@ void PopupMonitorConfView::rebuild() {
         toggle->setObjectName(QStringLiteral("folderEnable"));
         toggle->setAccessibleName(MText::sysEnable());
         toggle->setChecked(f.enable);
+        if (!f.enable)
+            toggle->setToolTip(Texts::textTurnOnToWatchThisFolder());
         centre->addWidget(toggle, 0, Qt::AlignCenter);
         const QString id = f.folderId;
         connect(toggle, &QCheckBox::toggled, &m_control, [this, id](bool on) {

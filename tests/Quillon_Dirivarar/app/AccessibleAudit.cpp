@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QWidget>
 
@@ -77,6 +78,16 @@ bool AccessibleAudit::isGlyphOnly(const QString& name) {
     return true;
 }
 
+bool AccessibleAudit::isCodeOnly(const QString& name) {
+    static const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{3,8}$"));
+    // One word at most before a chord of modifiers and a key.
+    static const QRegularExpression key(
+        QStringLiteral("^(\\S+\\s+)?((Ctrl|Meta|Alt|Shift|Cmd|Super|⌘|⌥|⇧|⌃)\\+)+\\S+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString trimmed = name.trimmed();
+    return colour.match(trimmed).hasMatch() || key.match(trimmed).hasMatch();
+}
+
 void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QSet<QObject*>& reached, int depth) {
     if (!node || !node->isValid() || depth > 60)
         return;
@@ -93,7 +104,7 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
         const QString place = controlPlace(node->object(), window);
         if (name.isEmpty())
             m_unnamed.insert(place);
-        else if (isGlyphOnly(name))
+        else if (isGlyphOnly(name) || isCodeOnly(name))
             m_glyphOnly.insert(place + QStringLiteral(" \"") + name + u'"');
     }
     // A view's cells are its data, read by row and column; the controls its
@@ -114,10 +125,24 @@ void AccessibleAudit::walk(QAccessibleInterface* node, const QString& window, QS
 void AccessibleAudit::audit(QWidget* window) {
     if (!window || !window->isVisible() || qobject_cast<QMenu*>(window))
         return;
+    // A combo box's list, a tip: parts of the window that opened them.
+    if (window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+        return;
     const QString name = QString::fromLatin1(window->metaObject()->className());
     m_windows.insert(name);
+    QAccessibleInterface* own = QAccessible::queryAccessibleInterface(window);
+    // A screen reader says a window's role and name as it comes to the front:
+    // "frame" or "dialog" and its title; "filler" is a panel of a window.
+    if (own) {
+        const QAccessible::Role role = own->role();
+        if (role != QAccessible::Window && role != QAccessible::Dialog && role != QAccessible::AlertMessage)
+            m_roleless.insert(name + QStringLiteral(" (role ") + QString::number(int(role), 16) + u')');
+        const QString spoken = own->text(QAccessible::Name).trimmed();
+        if (spoken.isEmpty() || isGlyphOnly(spoken))
+            m_unnamedWindows.insert(name + QStringLiteral(" \"") + spoken + u'"');
+    }
     QSet<QObject*> reached;
-    walk(QAccessible::queryAccessibleInterface(window), name, reached, 0);
+    walk(own, name, reached, 0);
     // A button a screen reader never meets, or meets as something else.
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisible() || widget->window() != window || !isDrawnAsButton(widget))
@@ -148,6 +173,10 @@ void AccessibleAudit::expectEveryControlNamed(int least) const {
     };
     EXPECT_GE(m_windows.size(), least) << "windows read: " << listed(m_windows.values());
     EXPECT_TRUE(m_unnamed.isEmpty()) << "controls without a name:\n  " << listed(unnamed());
-    EXPECT_TRUE(m_glyphOnly.isEmpty()) << "controls named only by a symbol:\n  " << listed(glyphOnly());
+    EXPECT_TRUE(m_glyphOnly.isEmpty()) << "controls named only by a symbol, a colour code or a key:\n  "
+                                       << listed(glyphOnly());
+    EXPECT_TRUE(m_roleless.isEmpty()) << "windows that are neither a frame nor a dialog:\n  "
+                                      << listed(windowsWithoutRole());
+    EXPECT_TRUE(m_unnamedWindows.isEmpty()) << "windows and alerts without a name:\n  " << listed(windowsUnnamed());
     EXPECT_TRUE(m_outside.isEmpty()) << "buttons missing from the accessibility tree:\n  " << listed(outsideTheTree());
 }

@@ -21,11 +21,19 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Export.h"
+#include "shared/ui/AlertToastModifier.h"
+#include "shared/ui/SavedFileToast.h"
+#include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -49,7 +57,42 @@ TaskEditorViewModel* shownEditor() {
     return nullptr;
 }
 
-class BurnLaunchTest : public AppSessionTest {};
+class BurnLaunchTest : public AppSessionTest {
+protected:
+    // The burn window of a transcribed project of the phone video, opened
+    // from its editor for a hard burn; null when it did not open.
+    static BurnView* openHardBurnOfPhoneVideo(const QString& name, const MediaFixtures& media) {
+        const QString phone = media.userVideo(QStringLiteral("phone.mp4"));
+        const QString projectId = addTranscribedProject(name);
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [&](RProject& p) {
+                p.fileName = QStringLiteral("phone.mp4");
+                p.fileUrl = QUrl::fromLocalFile(phone).toString();
+                p.audioLen = 60000;
+            });
+        });
+        const auto project = ObjectStore::object<RProject>(projectId);
+        const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
+        session().editors().open(*project, *task, false, std::nullopt);
+        // Editors of earlier tests may still be open.
+        TaskEditorViewModel* shown = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    for (QWidget* widget : QApplication::allWidgets())
+                        if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
+                            win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
+                            shown = win->session().taskEditor();
+                    return shown != nullptr;
+                },
+                30000))
+            return nullptr;
+        shown->isVideo = true;
+        SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
+        shown->services().neighbours.openVideoExport(*shown, false);
+        QApplication::processEvents();
+        return burnWindows().size() == 1 ? burnWindows().first()->form() : nullptr;
+    }
+};
 
 TEST_F(BurnLaunchTest, TheEditorsEntriesOpenTheBurnWindow) {
     const QString projectId = addTranscribedProject(QStringLiteral("burn-launch"));
@@ -180,39 +223,13 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
     SmallDisk disk;
     SKIP_UNLESS_MOUNTED(disk);
     MediaFixtures media;
-    const QString phone = media.userVideo(QStringLiteral("phone.mp4"));
-    const QString projectId = addTranscribedProject(QStringLiteral("burn-full"));
-    ObjectStore::write([&](WriteTxn& t) {
-        t.modify<RProject>(projectId, [&](RProject& p) {
-            p.fileName = QStringLiteral("phone.mp4");
-            p.fileUrl = QUrl::fromLocalFile(phone).toString();
-            p.audioLen = 60000;
-        });
-    });
-    const auto project = ObjectStore::object<RProject>(projectId);
-    const auto task = ObjectStore::object<RTask>(projectId + QStringLiteral("-task"));
-    session().editors().open(*project, *task, false, std::nullopt);
-    // Editors of earlier tests may still be open.
-    TaskEditorViewModel* shown = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (QWidget* widget : QApplication::allWidgets())
-                if (auto* win = qobject_cast<ProjectEditorWin*>(widget);
-                    win && win->session().taskEditor() && win->session().taskEditor()->projectId() == projectId)
-                    shown = win->session().taskEditor();
-            return shown != nullptr;
-        },
-        30000));
-    TaskEditorViewModel& editor = *shown;
-    editor.isVideo = true;
-    SettingsStore::write(SettingsKey::eburn_type, EBurnType::hard);
-    editor.services().neighbours.openVideoExport(editor, false);
-    QApplication::processEvents();
-    ASSERT_EQ(burnWindows().size(), 1);
-    BurnView* form = burnWindows().first()->form();
+    BurnView* form = openHardBurnOfPhoneVideo(QStringLiteral("burn-full"), media);
+    ASSERT_NE(form, nullptr);
 
     const QString chosen = disk.path(QStringLiteral("phone_export.mp4"));
     QString alerted;
+    QMessageBox::Icon alertIcon = QMessageBox::NoIcon;
+    QString alertName;
     // The save dialog, then the alert, as they come up.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -224,6 +241,8 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
                 static_cast<QDialog*>(dialog)->accept();
             } else if (auto* alert = qobject_cast<QMessageBox*>(widget); alert && alerted.isEmpty()) {
                 alerted = alert->text();
+                alertIcon = alert->icon();
+                alertName = QAccessible::queryAccessibleInterface(alert)->text(QAccessible::Name);
                 alert->button(QMessageBox::Ok)->click();
             }
         }
@@ -235,8 +254,75 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
     EXPECT_TRUE(alerted.startsWith(QStringLiteral("Video Export: Failed\nCould not write \"") + chosen + "\": "))
         << alerted.toStdString();
     EXPECT_TRUE(alerted.endsWith(MText::sysReasonDiskFull())) << alerted.toStdString();
+    // Told as every failure is: the error icon, and a dialog a screen reader names.
+    EXPECT_EQ(alertIcon, QMessageBox::Critical);
+    EXPECT_EQ(alertName, MText::sysError());
     EXPECT_EQ(form->viewModel()->state(), HardExportState::error);
     EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(u' ').toStdString();
+    burnWindows().first()->close();
+}
+
+// A written video is told as every finished export is: a notice over the
+// window in front naming the file and its folder, with a button that opens
+// the folder; the bar beside the percentage showed the share written.
+TEST_F(BurnLaunchTest, AWrittenVideoShowsTheFinishNoticeWithItsFolder) {
+    MediaFixtures media;
+    BurnView* form = openHardBurnOfPhoneVideo(QStringLiteral("burn-done"), media);
+    ASSERT_NE(form, nullptr);
+
+    const QString folder = QDir::home().filePath(QStringLiteral("l'été exports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString chosen = QDir(folder).filePath(QStringLiteral("phone test.mp4"));
+    QList<DesktopGate::Request> asked;
+    DesktopGate::setHandlerForTesting([&asked](DesktopGate::Request request, const QStringList&) {
+        asked << request;
+        return true;
+    });
+    QStringList alerts;
+    int widest = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (!widget->isVisible())
+                continue;
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
+                dialog->selectFile(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            } else if (auto* alert = qobject_cast<QMessageBox*>(widget)) {
+                alerts << alert->text();
+                alert->button(QMessageBox::Ok)->click();
+            }
+        }
+        if (auto* bar = form->findChild<QProgressBar*>(QStringLiteral("exportProgress")); bar && bar->isVisible())
+            widest = std::max(widest, bar->maximum());
+    });
+    poll.start(50);
+    form->viewModel()->setTestExport(true);
+    form->startHardBurn();
+    const auto notice = [&]() -> AlertToastModifier* {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (AlertToastModifier* toast = SavedFileToast::toastOf(widget);
+                toast && toast->toastView() && toast->toastView()->isVisible())
+                return toast;
+        return nullptr;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice() != nullptr || !alerts.isEmpty(); }, 120000));
+    poll.stop();
+    DesktopGate::setHandlerForTesting({});
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.join(u'|').toStdString();
+    EXPECT_EQ(form->viewModel()->state(), HardExportState::finished);
+    EXPECT_TRUE(QFileInfo(chosen).size() > 0);
+    AlertToastModifier* toast = notice();
+    ASSERT_NE(toast, nullptr);
+    QStringList texts;
+    for (const QLabel* label : toast->toastView()->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_EQ(texts, (QStringList{SavedFileToast::titleFor(chosen), SavedFileToast::subTitleFor(chosen)}));
+    EXPECT_TRUE(texts.join(u' ').contains(QDir::toNativeSeparators(chosen))) << texts.join(u'|').toStdString();
+    ASSERT_NE(toast->toastView()->actionButton(), nullptr);
+    EXPECT_EQ(toast->toastView()->actionButton()->text(), MText::sysOpenFolderInFinderApp());
+    // A bar with a range, not one drawn as busy (full) whatever the share.
+    EXPECT_GT(widest, 0);
     burnWindows().first()->close();
 }
 

@@ -41,6 +41,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
@@ -291,6 +293,16 @@ TEST_F(EditorMenusTest, BatchTimeWindowShiftsAndResetsEveryRowAndWrapOpensItsWin
     setRows({{"one", 1000, 2000}, {"two", 3000, 9000}});
     BatchTimeWin* batch = openBatchTimeWindow();
     ASSERT_NE(batch, nullptr);
+    // It opens wide and tall enough for what it holds: its last button is
+    // whole in view and no scroll bar shows.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(batch));
+    auto* scroll = batch->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QCoreApplication::processEvents();
+    const QRect reset(batch->resetButton()->mapTo(scroll->viewport(), QPoint(0, 0)), batch->resetButton()->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(reset)) << reset.right() << " of " << scroll->viewport()->width();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     batch->startShift()->setValue(1500);
     batch->endShift()->setValue(1500);
     batch->confirmButton()->click();

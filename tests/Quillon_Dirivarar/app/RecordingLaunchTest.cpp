@@ -68,6 +68,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
@@ -169,6 +170,32 @@ void clickAt(QWidget* window, const QPoint& global) {
 }
 
 } // namespace
+
+// Live projects made on one day have names of their own, and each starts on
+// the source chosen last.
+TEST_F(AppSessionTest, NewLiveProjectsOfOneDayAreNamedApartAndStartOnTheSourceChosenLast) {
+    SettingsStore::write(SettingsKey::latest_record_source, RecordSource::mic);
+    QStringList names;
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype before = liveProjects().size();
+        session().shell().createNamedLiveProject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return liveProjects().size() == before + 1; }, 30000));
+        const RProject made = liveProjects().last();
+        EXPECT_EQ(made.recordSource, RecordSource::mic) << made.fileName.toStdString();
+        EXPECT_FALSE(names.contains(made.fileName)) << made.fileName.toStdString();
+        names << made.fileName;
+    }
+    // The day's name, then the first free number after it.
+    QString day = names.at(0);
+    day.remove(QRegularExpression(QStringLiteral(" \\(\\d+\\)$")));
+    for (const QString& name : names)
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(day) +
+                                       QStringLiteral("( \\([2-9]\\d*\\))?$"))
+                        .match(name)
+                        .hasMatch())
+            << name.toStdString();
+    SettingsStore::write(SettingsKey::latest_record_source, RecordSource::app);
+}
 
 TEST_F(AppSessionTest, ANewLiveProjectGetsItsSessionFromTheLaunch) {
     // The shell's command behind the toolbar's Live button makes the project.

@@ -178,6 +178,7 @@ TEST_F(SubtitleFileLaunchTest, ARefusedFileIsToldWithItsNameAndLineAndLeavesNoPr
     srt += "120\r\n00:06:44,907 -> 00:06:47.5\r\nlast\r\n";
     const QString path = write(QStringLiteral("broken-cue.srt"), srt);
     AlertReader alerts;
+    const QSet<QString> chosenBefore = session().pipeline().global().selection;
     session().shell().addLocations({QUrl::fromLocalFile(path)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.shown().isEmpty(); }, 20000));
     // Cue 120's time line is the file's 478th line.
@@ -187,6 +188,33 @@ TEST_F(SubtitleFileLaunchTest, ARefusedFileIsToldWithItsNameAndLineAndLeavesNoPr
     ASSERT_TRUE(QTest::qWaitFor([] { return liveProjects(QStringLiteral("broken-cue.srt")).isEmpty(); }, 30000));
     for (const RProject& listed : session().pipeline().global().projects)
         EXPECT_NE(listed.fileName, QStringLiteral("broken-cue.srt"));
+    // Nothing is left of it: no record, also none marked deleted, and once
+    // the new projects would have been chosen, nothing of it is chosen or
+    // shown in the options column (its name, engine, Play).
+    EXPECT_EQ(ObjectStore::count<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("broken-cue.srt"))),
+              0);
+    ProjectOptionsColumn* column = session().projectArea()->optionsColumn();
+    const auto shownNames = [column] {
+        QStringList texts;
+        for (const QLabel* label : column->findChildren<QLabel*>())
+            if (label->isVisibleTo(column))
+                texts << label->text();
+        return texts.join(u'|');
+    };
+    // The choice of new projects comes a moment after they are added (here
+    // none is left, and the choice stays); it holds live projects only, and
+    // the column shows none of the refused file.
+    (void)QTest::qWaitFor([&] { return session().pipeline().global().selection != chosenBefore; }, 3000);
+    for (const QString& id : session().pipeline().global().selection) {
+        const auto chosen = ObjectStore::object<RProject>(id);
+        EXPECT_TRUE(chosen && chosen->state != ProjectState::deleted) << id.toStdString();
+    }
+    if (const QString shown = column->shownProjectId(); !shown.isEmpty()) {
+        const auto project = ObjectStore::object<RProject>(shown);
+        ASSERT_TRUE(project) << shown.toStdString();
+        EXPECT_NE(project->state, ProjectState::deleted);
+    }
+    EXPECT_FALSE(shownNames().contains(QStringLiteral("broken-cue"))) << shownNames().toStdString();
 }
 
 // The reader's reason reads in the interface language, as every other word

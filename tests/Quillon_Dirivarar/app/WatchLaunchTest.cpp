@@ -29,13 +29,20 @@
 #include "watch/views/PopupMonitorConfView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -103,6 +110,64 @@ TEST_F(WatchLaunchTest, TheStatusBarButtonShowsThePanel) {
     popup->closeButton()->click();
     QCoreApplication::processEvents();
     EXPECT_FALSE(popup->isVisibleTo(&session().mainWindow()));
+}
+
+// A folder added in the panel starts unwatched, and its row says so and how
+// to watch it; switched on, the row no longer says it.
+TEST_F(WatchLaunchTest, ANewFolderSaysItIsNotWatchedUntilSwitchedOn) {
+    auto* popup = session().mainWindow().findChild<PopupMonitorConfView*>();
+    ASSERT_NE(popup, nullptr);
+    session().mainWindow().bottomBar()->folderButton()->click();
+    QCoreApplication::processEvents();
+    const QString chosen = QDir(m_dir.path()).filePath(QStringLiteral("l'été notes"));
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+                // The folder open in the panel is the one chosen.
+                dialog->setDirectory(chosen);
+                static_cast<QDialog*>(dialog)->accept();
+            }
+    });
+    answer.start(50);
+    auto* add = popup->findChild<QToolButton*>(QStringLiteral("monitorFolderAdd"));
+    ASSERT_NE(add, nullptr);
+    add->click();
+    answer.stop();
+    const auto rowOf = [popup, &chosen]() -> QWidget* {
+        auto* table = popup->findChild<QTableWidget*>();
+        for (int row = 0; table && row < table->rowCount(); ++row) {
+            QWidget* cell = table->cellWidget(row, 0);
+            auto* address = cell ? cell->findChild<QLabel*>(QStringLiteral("folderAddress")) : nullptr;
+            if (address && address->text().contains(QFileInfo(chosen).fileName().toHtmlEscaped()))
+                return cell;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rowOf() != nullptr; }, 10000));
+    const auto folder = ObjectStore::first<RMonitorFolder>(
+        Query().where(QStringLiteral("folderUrl"), QUrl::fromLocalFile(chosen).toString(QUrl::FullyEncoded)));
+    ASSERT_TRUE(folder);
+    EXPECT_FALSE(folder->enable);
+    m_folderId = folder->folderId;
+    auto* note = rowOf()->findChild<QLabel*>(QStringLiteral("folderNotWatched"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisibleTo(popup));
+    EXPECT_TRUE(note->text().contains(Texts::textNotWatched())) << note->text().toStdString();
+    auto* table = popup->findChild<QTableWidget*>();
+    QCheckBox* toggle = nullptr;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (table->cellWidget(row, 0) == rowOf())
+            toggle = table->cellWidget(row, 4)->findChild<QCheckBox*>(QStringLiteral("folderEnable"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->toolTip(), Texts::textTurnOnToWatchThisFolder());
+
+    toggle->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ObjectStore::object<RMonitorFolder>(m_folderId)->enable; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rowOf() && !rowOf()->findChild<QLabel*>(QStringLiteral("folderNotWatched")); }, 10000));
+    popup->closeButton()->click();
 }
 
 TEST_F(WatchLaunchTest, ACopiedFileBecomesAProjectWithTheFolderPresetUntilSwitchedOff) {

@@ -329,7 +329,12 @@ TEST_F(RecordFilesTest, AFailingTemplateGivesAnEmptyTextFile) {
 
 TEST_F(RecordFilesTest, ConvertAddsAProjectFromACopy) {
     const RFile file = addFile(12, media.tone(QStringLiteral("tone.m4a"), 1, 48000, 2), 1000);
+    QStringList toasts;
+    QObject::connect(vm.get(), &RecordViewModel::toastRequested, vm.get(),
+                     [&toasts](const QString& text) { toasts << text; });
     list->convertFileToProject(file);
+    // What was made is said, by its name.
+    EXPECT_EQ(toasts, QStringList{"✅ " + MText::sysAdded() + ": Stream2P-12"});
     const QList<RProject> made =
         ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("Stream2P-12")));
     ASSERT_EQ(made.size(), 1) << recordPort.errors.join("; ").toStdString() << port.alerts.join("; ").toStdString();
@@ -338,9 +343,10 @@ TEST_F(RecordFilesTest, ConvertAddsAProjectFromACopy) {
     EXPECT_TRUE(QFileInfo::exists(file.url)) << "the recording itself stays";
     // Converted again, or named as the live project is: a name of its own.
     list->convertFileToProject(file);
-    EXPECT_EQ(ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("Stream2P-12 (2)")))
-                  .size(),
-              1);
+    EXPECT_EQ(
+        ObjectStore::objects<RProject>(Query().where(QStringLiteral("fileName"), QStringLiteral("Stream2P-12 (2)")))
+            .size(),
+        1);
     const QString liveName = ObjectStore::object<RProject>(live.projectId)->fileName;
     const RFile sameName = addFile(15, media.tone(QStringLiteral("tone2.m4a"), 1, 48000, 2), 1000, false,
                                    [&](RFile& f) { f.taskSnapShotName = liveName; });

@@ -6,6 +6,7 @@
 #include "shared/CrashReporter.h"
 #include "shared/LogMan.h"
 #include "velkkit/DomainError.h"
+#include "velkkit/MText.h"
 
 #include <QApplication>
 #include <QFile>
@@ -202,6 +203,8 @@ TEST(MErrAlertTest, WithoutAnActiveWindowTheAlertIsApplicationModal) {
     QString text;
     Qt::WindowModality modality = Qt::NonModal;
     QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
     // exec() runs its own loop: close the box from inside it.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -211,6 +214,8 @@ TEST(MErrAlertTest, WithoutAnActiveWindowTheAlertIsApplicationModal) {
         text = box->text();
         modality = box->windowModality();
         buttons = box->standardButtons();
+        icon = box->icon();
+        title = box->windowTitle();
         box->accept();
     });
     closer.start(10);
@@ -219,6 +224,9 @@ TEST(MErrAlertTest, WithoutAnActiveWindowTheAlertIsApplicationModal) {
     EXPECT_EQ(text, QStringLiteral("Modal N"));
     EXPECT_EQ(modality, Qt::ApplicationModal);
     EXPECT_EQ(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // A reported error looks like every other failure, and has a name.
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(title, MText::sysError());
 }
 
 TEST(MErrAlertTest, WithAnActiveWindowTheAlertIsASheetOnIt) {

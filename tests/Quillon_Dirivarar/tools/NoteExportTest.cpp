@@ -111,12 +111,15 @@ TEST_F(NoteExportTest, NothingIsWrittenWithoutRowsOrMediaAndAFailingTemplateWrit
 
     QFile::rename(media, media + ".gone");
     exportAll();
-    EXPECT_EQ(port->alerts, QStringList{MText::sysCantAccessFile()});
+    // A failure is told as an error, as every failure is.
+    EXPECT_EQ(port->errors, QStringList{MText::sysCantAccessFile()});
+    EXPECT_TRUE(port->alerts.isEmpty()) << port->alerts.join(u'|').toStdString();
     EXPECT_TRUE(files().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(QDir(notes).filePath("attachments")));
     QFile::rename(media + ".gone", media);
 
     writeFile("_quillon.md", "{{ 1|add }}");
+    port->errors.clear();
     exportAll();
     EXPECT_EQ(port->errors.size(), 1);
     EXPECT_EQ(files(), QStringList{"_quillon.md"});
@@ -133,20 +136,20 @@ TEST_F(NoteExportTest, AReadOnlyVaultIsNamedWithWhyBeforeAnythingIsWritten) {
         SmallDisk disk("100k", vault, SmallDisk::Access::readOnly);
         SKIP_UNLESS_MOUNTED(disk);
         exportInto(vault, ProjectKit::sortedSubtitles(project));
-        EXPECT_EQ(port->alerts, QStringList{Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(vault)})
-            << port->alerts.join(u'|').toStdString();
+        EXPECT_EQ(port->errors, QStringList{Texts::textTheFolder1IsReadOnlyNothingCanBeWrittenInIt().arg(vault)})
+            << port->errors.join(u'|').toStdString();
         EXPECT_TRUE(disk.entries().isEmpty()) << disk.entries().join(u'|').toStdString();
     }
     // A file where the attachments folder would go.
-    port->alerts.clear();
+    port->errors.clear();
     QFile blocker(QDir(notes).filePath("attachments"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     exportAll();
     const QString attachments = QDir(notes).filePath("attachments");
-    EXPECT_EQ(port->alerts, QStringList{Texts::textTheFolder1CouldNotBeMade().arg(attachments) + u' ' +
+    EXPECT_EQ(port->errors, QStringList{Texts::textTheFolder1CouldNotBeMade().arg(attachments) + u' ' +
                                         Texts::text1IsAFileNotAFolder().arg(attachments)})
-        << port->alerts.join(u'|').toStdString();
+        << port->errors.join(u'|').toStdString();
 }
 
 TEST_F(NoteExportTest, ANameThatIsAPathStaysInsideTheFolder) {

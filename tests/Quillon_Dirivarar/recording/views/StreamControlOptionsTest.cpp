@@ -17,6 +17,7 @@
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamOptionsRules.h"
 #include "recording/views/StreamRecordMicSelector.h"
+#include "settings/SettingsEnumLabels.h"
 #include "settings/SettingsKeys_General.h"
 #include "settings/SettingsKeys_Live.h"
 #include "shared/AppPaths.h"
@@ -391,6 +392,22 @@ TEST_F(StreamControlOptionsTest, FeaturesShowTheirSectionsAndAreRemembered) {
     EXPECT_FALSE(shown("streamVideoSection"));
     EXPECT_FALSE(entry("streamFeaturesMenu", "featureScreen")->isEnabled());
     EXPECT_TRUE(shown("streamRecordMicSelector"));
+
+    // The source chosen in its menu is remembered too: the programs' audio
+    // again, then the microphone.
+    for (RecordSource source : {RecordSource::app, RecordSource::mic}) {
+        QAction* choice = nullptr;
+        auto* sourceMenu = panel->findChild<QToolButton*>("streamSourceMenu");
+        ASSERT_TRUE(sourceMenu);
+        for (QAction* action : sourceMenu->menu()->actions())
+            if (action->text() == label(source))
+                choice = action;
+        ASSERT_TRUE(choice);
+        choice->trigger();
+        settle();
+        EXPECT_EQ(stored("live-1").recordSource, source);
+        EXPECT_EQ(SettingsStore::read(SettingsKey::latest_record_source), source);
+    }
 }
 
 // Folded states are the user's: another panel, of another project, and a
