@@ -8070,7 +8070,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n Projekt wird übersetzt…</numerusform><numerusform>%n Projekte werden übersetzt…</numerusform></translation>
     </message>
-    <message id="textPasteRefusedTheTextHas2">
+    <message id="textNothingWasPastedTheTextHas1">
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nichts wurde eingefügt: Der Text hat %1 Zeichen, und der Code-Editor nimmt höchstens %2 auf einmal auf.</translation>
     </message>

@@ -8069,7 +8069,7 @@ Do you want to replace them?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n project is being translated…</numerusform><numerusform>%n projects are being translated…</numerusform></translation>
     </message>
-    <message id="textPasteRefusedTheTextHas2">
+    <message id="textNothingWasPastedTheTextHas1">
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</translation>
     </message>

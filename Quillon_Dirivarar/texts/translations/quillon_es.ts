@@ -8070,5 +8070,9 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduciendo %n proyecto…</numerusform><numerusform>Traduciendo %n proyectos…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>No se pegó nada: el texto tiene %1 caracteres, y el editor de código acepta como máximo %2 a la vez.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,9 @@ Haluatko korvata ne?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Käännetään %n projektia…</numerusform><numerusform>Käännetään %n projektia…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Mitään ei liitetty: tekstissä on %1 merkkiä, ja koodieditori ottaa kerralla enintään %2.</translation>
+    </message>
 </context>
 </TS>

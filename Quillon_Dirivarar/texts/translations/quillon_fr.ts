@@ -8070,7 +8070,7 @@ Voulez-vous les remplacer ?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduction de %n projet…</numerusform><numerusform>Traduction de %n projets…</numerusform></translation>
     </message>
-    <message id="textPasteRefusedTheTextHas2">
+    <message id="textNothingWasPastedTheTextHas1">
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Rien n’a été collé : le texte compte %1 caractères, et l’éditeur de code en accepte au plus %2 à la fois.</translation>
     </message>

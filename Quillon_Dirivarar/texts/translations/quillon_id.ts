@@ -8070,5 +8070,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Menerjemahkan %n proyek…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Tidak ada yang ditempel: teks memiliki %1 karakter, dan editor kode menerima paling banyak %2 sekaligus.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,9 @@ Vuoi sostituirli?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Traduzione di %n progetto…</numerusform><numerusform>Traduzione di %n progetti…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Non è stato incollato nulla: il testo ha %1 caratteri e l’editor di codice ne accetta al massimo %2 alla volta.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,7 +8070,7 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n 件のプロジェクトを翻訳しています…</numerusform></translation>
     </message>
-    <message id="textPasteRefusedTheTextHas2">
+    <message id="textNothingWasPastedTheTextHas1">
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>貼り付けませんでした：テキストは %1 文字あり、コードエディタが一度に受け付けるのは最大 %2 文字です。</translation>
     </message>

@@ -8070,5 +8070,9 @@ Vil du erstatte dem?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Oversetter %n prosjekt…</numerusform><numerusform>Oversetter %n prosjekter…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Ingenting ble limt inn: teksten har %1 tegn, og kodeeditoren tar høyst %2 om gangen.</translation>
+    </message>
 </context>
 </TS>

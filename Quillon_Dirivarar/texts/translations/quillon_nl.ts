@@ -8070,5 +8070,9 @@ Wilt u ze vervangen?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n project wordt vertaald…</numerusform><numerusform>%n projecten worden vertaald…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Er is niets geplakt: de tekst heeft %1 tekens en de code-editor neemt er hoogstens %2 tegelijk.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,9 @@ Czy chcesz je zastąpić?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Tłumaczenie %n projektu…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform><numerusform>Tłumaczenie %n projektów…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Nic nie wklejono: tekst ma %1 znaków, a edytor kodu przyjmuje naraz najwyżej %2.</translation>
+    </message>
 </context>
 </TS>

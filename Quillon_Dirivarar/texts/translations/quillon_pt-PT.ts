@@ -8070,5 +8070,9 @@ Pretende substituí-los?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>A traduzir %n projeto…</numerusform><numerusform>A traduzir %n projetos…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Nada foi colado: o texto tem %1 caracteres e o editor de código aceita no máximo %2 de cada vez.</translation>
+    </message>
 </context>
 </TS>

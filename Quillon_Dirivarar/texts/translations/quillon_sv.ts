@@ -8070,5 +8070,9 @@ Vill du ersätta dem?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Översätter %n projekt…</numerusform><numerusform>Översätter %n projekt…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Inget klistrades in: texten har %1 tecken, och kodredigeraren tar högst %2 åt gången.</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>%n proje çevriliyor…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Hiçbir şey yapıştırılmadı: metin %1 karakter içeriyor ve kod düzenleyici tek seferde en fazla %2 karakter alıyor.</translation>
+    </message>
 </context>
 </TS>

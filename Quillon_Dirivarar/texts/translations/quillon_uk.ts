@@ -8070,5 +8070,9 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Перекладається %n проєкт…</numerusform><numerusform>Перекладаються %n проєкти…</numerusform><numerusform>Перекладається %n проєктів…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Нічого не вставлено: текст має %1 символів, а редактор коду приймає щонайбільше %2 за раз.</translation>
+    </message>
 </context>
 </TS>

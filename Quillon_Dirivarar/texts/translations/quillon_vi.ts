@@ -8070,5 +8070,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>%n projects are being translated…</source>
         <translation><numerusform>Đang dịch %n dự án…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Không dán gì: văn bản có %1 ký tự, và trình soạn mã chỉ nhận tối đa %2 ký tự mỗi lần.</translation>
+    </message>
 </context>
 </TS>

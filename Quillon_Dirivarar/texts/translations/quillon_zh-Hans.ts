@@ -8070,5 +8070,9 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>正在翻译 %n 个项目…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>未粘贴任何内容：该文本有 %1 个字符，而代码编辑器一次最多接受 %2 个。</translation>
+    </message>
 </context>
 </TS>

@@ -8070,5 +8070,9 @@ Do you want to replace them?</source>
         <source>%n projects are being translated…</source>
         <translation><numerusform>正在翻譯 %n 個專案…</numerusform></translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>未貼上任何內容：該文字有 %1 個字元，而程式碼編輯器一次最多接受 %2 個。</translation>
+    </message>
 </context>
 </TS>

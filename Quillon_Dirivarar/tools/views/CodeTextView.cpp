@@ -38,7 +38,7 @@ public:
     }
     void textViewDidRefusePaste(Scrivel::TextView&, qint64 length) override {
         const QLocale locale;
-        MErr::showAlert(Texts::textPasteRefusedTheTextHas2().arg(locale.toString(length),
+        MErr::showAlert(Texts::textNothingWasPastedTheTextHas1().arg(locale.toString(length),
                                                                  locale.toString(CodeTextView::maximumPasteLength)));
     }
 
