@@ -21,22 +21,18 @@
 // keystrokes (200); --no-paste leaves the paste out; --window [characters] opens
 // the 5 MB page (or one of that many characters) alone at its last line and stays open until the window is closed.
 
-#include "EditorStandIns.h"
+#include "CodePageBench.h"
 #include "PeakMemory.h"
-#include "SideBySide.h"
 
-#include "data/MDBHelper.h"
 #include "data/RTemplate.h"
-#include "scrivel/views/GutterView.h"
 #include "scrivel/views/TextView.h"
-#include "shared/MErr.h"
 #include "tools/views/BatchJsConfWin.h"
 #include "tools/views/CodeTextView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QMessageBox>
 #include <QTest>
 
 #include <algorithm>
@@ -74,17 +70,6 @@ std::pair<QString, int> scriptOf(qsizetype characters) {
     return {text, (blocks / 2) * 9 + 3};
 }
 
-double elapsedMs(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double percentileOf(std::vector<double> values, double p) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::size_t(p * double(values.size() - 1))];
-}
-
 RJs storeScript(const QString& id, const QString& content) {
     RJs script;
     script.id = id;
@@ -93,23 +78,6 @@ RJs storeScript(const QString& id, const QString& content) {
     script.content = content;
     ObjectStore::write([&](WriteTxn& txn) { txn.put(script); });
     return script;
-}
-
-bool focusCode(Scrivel::TextView& code) {
-    code.window()->activateWindow();
-    code.setFocus(Qt::OtherFocusReason);
-    QElapsedTimer guard;
-    guard.start();
-    while (!(code.isActiveWindow() && code.hasFocus()) && guard.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-    return code.isActiveWindow() && code.hasFocus();
-}
-
-void repaintCode(Scrivel::TextView& code) {
-    code.viewport()->repaint();
-    if (auto* gutter = code.findChild<Scrivel::GutterView*>(QString(), Qt::FindDirectChildrenOnly))
-        gutter->repaint();
 }
 
 struct Page {
@@ -187,8 +155,6 @@ int runBenchmark(TaskEditorViewModel& editor, int keystrokes, bool paste) {
     std::fflush(stdout);
 
     if (paste) {
-        // The refusal's alert printed instead of waiting for a press.
-        MErr::setAlertPresenter([](const QString& message) { std::printf("  alert: %s\n", qPrintable(message)); });
         // Refused above the code view's limit; the one below it is taken.
         for (const qsizetype size : {qsizetype(50 * 1024 * 1024), qsizetype(8 * 1024 * 1024)}) {
             QString pasted;
@@ -214,6 +180,11 @@ int runBenchmark(TaskEditorViewModel& editor, int keystrokes, bool paste) {
                         qlonglong(size / (1024 * 1024)), pasteMs, after > before ? "taken" : "refused",
                         qlonglong((rssAfter - rssBefore) / 1024));
             std::printf("  target: taken or refused in < 3000 ms: %s\n", pasteMs < 3000 ? "met" : "MISSED");
+            // A refusal's alert is a sheet on the page.
+            for (QMessageBox* box : big.view->findChildren<QMessageBox*>()) {
+                std::printf("  alert: %s\n", qPrintable(box->text()));
+                box->accept();
+            }
             std::fflush(stdout);
         }
     }
@@ -231,9 +202,6 @@ int runWindow(TaskEditorViewModel& editor, qsizetype characters) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     int keystrokes = 200;
     bool paste = true;
     bool window = false;
@@ -249,34 +217,7 @@ int main(int argc, char** argv) {
                 windowSize = std::atoll(argv[++i]);
         }
     }
-    auto* home = new QTemporaryDir;
-    useOwnHome(home->path().toUtf8());
-    int rc = 0;
-    {
-        QApplication app(argc, argv);
-        MDBHelper database(home->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        {
-            SilentEditorPort port;
-            WallClock clock;
-            EditorNeighbours neighbours;
-            RProject project;
-            project.projectId = QStringLiteral("bench-project");
-            project.fileName = QStringLiteral("cues.mp4");
-            RTask task;
-            task.taskId = QStringLiteral("bench-task");
-            task.project = Link<RProject>(project.projectId);
-            task.state = TaskState::finished;
-            project.latestTask = Link<RTask>(task.taskId);
-            ObjectStore::write([&](WriteTxn& txn) {
-                txn.put(project);
-                txn.put(task);
-            });
-            TaskEditorViewModel editor(EditorServices{port, clock, neighbours}, project, task, QSizeF(1400, 900));
-            rc = window ? runWindow(editor, windowSize) : runBenchmark(editor, keystrokes, paste);
-        }
-        ObjectStore::closeThreadConnection();
-    }
-    delete home;
-    return rc;
+    return runOverAnEditor(argc, argv, [&](TaskEditorViewModel& editor) {
+        return window ? runWindow(editor, windowSize) : runBenchmark(editor, keystrokes, paste);
+    });
 }
