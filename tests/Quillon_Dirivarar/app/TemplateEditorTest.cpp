@@ -724,6 +724,33 @@ TEST_F(TemplateEditorTest, KeysTypedIntoOneTabNeverReachAnother) {
     }
 }
 
+// The template editor shares the script editor's tab frame: a key that
+// switches its tab leaves the other template's text and fields alone too.
+TEST_F(TemplateEditorTest, KeysTypedIntoOneTemplateNeverReachAnother) {
+    auto win = window();
+    TemplateView* alpha = win->page(QStringLiteral("t-a"));
+    TemplateView* beta = win->page(QStringLiteral("t-b"));
+    ASSERT_TRUE(alpha && beta);
+    const RTemplate before = *ObjectStore::object<RTemplate>(QStringLiteral("t-a"));
+    win->selectTag(2);
+    alpha->codeView().textView().setFocus();
+    win->selectTag(3);
+    beta->codeView().textView().setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(beta->codeView().textView().hasFocus());
+    QTest::keyClick(win->windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    for (const char key : {'x', 'y', 'z'})
+        QTest::keyClick(win->windowHandle(), key);
+    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(win->selectedTag(), 2) << "the tab switched";
+    const RTemplate after = *ObjectStore::object<RTemplate>(QStringLiteral("t-a"));
+    EXPECT_EQ(alpha->model().textContent(), before.content);
+    EXPECT_EQ(QStringList({after.content, after.menuName, after.fileName, after.suffix}),
+              QStringList({before.content, before.menuName, before.fileName, before.suffix}));
+    EXPECT_FALSE(alpha->codeView().textView().hasFocus());
+}
+
 // A paste longer than the code view takes is refused with the alert that
 // says how long it was and what it takes, and leaves the text as it was; one
 // within the limit goes in.
