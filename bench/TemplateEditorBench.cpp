@@ -18,19 +18,15 @@
 // --keys=N sets the number of keystrokes (300); --window opens the 1 MB page
 // alone and stays open until the window is closed.
 
-#include "EditorStandIns.h"
-#include "SideBySide.h"
+#include "CodePageBench.h"
 
-#include "data/MDBHelper.h"
 #include "data/RTemplate.h"
-#include "scrivel/views/GutterView.h"
 #include "scrivel/views/TextView.h"
 #include "tools/views/CodeTextView.h"
 #include "tools/views/TemplateView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -66,17 +62,6 @@ std::pair<QString, int> largeTemplate() {
     return {text, (blocks / 2) * 5 + 3};
 }
 
-double elapsedMs(const QElapsedTimer& timer) {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double percentileOf(std::vector<double> values, double p) {
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::size_t(p * double(values.size() - 1))];
-}
-
 RTemplate storeTemplate(const QString& id, const QString& content) {
     RTemplate t;
     t.id = id;
@@ -86,25 +71,6 @@ RTemplate storeTemplate(const QString& id, const QString& content) {
     t.outputType = RTemplateOutputType::clipboard;
     ObjectStore::write([&](WriteTxn& txn) { txn.put(t); });
     return t;
-}
-
-// Makes the page's window the active one with its code focused, as a person
-// typing into it has it. False when the platform never confirms it.
-bool focusCode(Scrivel::TextView& code) {
-    code.window()->activateWindow();
-    code.setFocus(Qt::OtherFocusReason);
-    QElapsedTimer guard;
-    guard.start();
-    while (!(code.isActiveWindow() && code.hasFocus()) && guard.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QCoreApplication::processEvents();
-    return code.isActiveWindow() && code.hasFocus();
-}
-
-void repaintCode(Scrivel::TextView& code) {
-    code.viewport()->repaint();
-    if (auto* gutter = code.findChild<Scrivel::GutterView*>(QString(), Qt::FindDirectChildrenOnly))
-        gutter->repaint();
 }
 
 struct Page {
@@ -214,9 +180,6 @@ int runWindow(TaskEditorViewModel& editor) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     bool window = false;
     int keystrokes = 300;
     for (int i = 1; i < argc; ++i) {
@@ -225,34 +188,7 @@ int main(int argc, char** argv) {
         else if (std::strncmp(argv[i], "--keys=", 7) == 0)
             keystrokes = std::max(1, std::atoi(argv[i] + 7));
     }
-    auto* home = new QTemporaryDir;
-    useOwnHome(home->path().toUtf8());
-    int rc = 0;
-    {
-        QApplication app(argc, argv);
-        MDBHelper database(home->filePath(QStringLiteral("default.sqlite")));
-        ObjectStore::open();
-        {
-            SilentEditorPort port;
-            WallClock clock;
-            EditorNeighbours neighbours;
-            RProject project;
-            project.projectId = QStringLiteral("bench-project");
-            project.fileName = QStringLiteral("cues.mp4");
-            RTask task;
-            task.taskId = QStringLiteral("bench-task");
-            task.project = Link<RProject>(project.projectId);
-            task.state = TaskState::finished;
-            project.latestTask = Link<RTask>(task.taskId);
-            ObjectStore::write([&](WriteTxn& txn) {
-                txn.put(project);
-                txn.put(task);
-            });
-            TaskEditorViewModel editor(EditorServices{port, clock, neighbours}, project, task, QSizeF(1400, 900));
-            rc = window ? runWindow(editor) : runBenchmark(editor, keystrokes);
-        }
-        ObjectStore::closeThreadConnection();
-    }
-    delete home;
-    return rc;
+    return runOverAnEditor(argc, argv, [&](TaskEditorViewModel& editor) {
+        return window ? runWindow(editor) : runBenchmark(editor, keystrokes);
+    });
 }

@@ -134,7 +134,10 @@ TreeSitterInternalLanguageMode::TreeSitterInternalLanguageMode(
 
 void TreeSitterInternalLanguageMode::parseText(const QString& text) {
     ++m_generation;
-    m_rootLayer->parseFully(text);
+    if (text.size() > parsedLengthLimit)
+        m_rootLayer->dropTree();
+    else
+        m_rootLayer->parseFully(text);
 }
 
 TreeSitterInputEdit TreeSitterInternalLanguageMode::inputEdit(const TextChange& change) {
@@ -149,6 +152,18 @@ TreeSitterInputEdit TreeSitterInternalLanguageMode::inputEdit(const TextChange& 
 
 LineChangeSet TreeSitterInternalLanguageMode::applyTextChange(const TextChange& change) {
     ++m_generation;
+    if (m_stringView->length() > parsedLengthLimit) {
+        m_rootLayer->dropTree();
+        return {};
+    }
+    if (!m_rootLayer->tree() && m_stringView->length() > 0) {
+        // Short enough again: parsed whole, and every line coloured anew.
+        m_rootLayer->parseFully(m_stringView->string());
+        LineChangeSet changes;
+        for (const Line& line : m_lineManager->lines({0, m_stringView->length()}))
+            changes.markLineEdited(line);
+        return changes;
+    }
     return m_rootLayer->reparse(inputEdit(change));
 }
 

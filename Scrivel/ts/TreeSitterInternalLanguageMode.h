@@ -22,6 +22,12 @@ public:
                                    std::shared_ptr<TreeSitterLanguageProvider> languageProvider,
                                    StringViewRef stringView, std::shared_ptr<LineManager> lineManager);
 
+    // The longest text (UTF-16 code units) kept parsed. An incremental parse
+    // still walks the tree's top level, so past this a keystroke would cost
+    // more than a frame; a longer text is shown without syntax colours, and
+    // parsed again once it is this short again.
+    static constexpr qint64 parsedLengthLimit = 1024 * 1024;
+
     void parseText(const QString& text) override;
     LineChangeSet applyTextChange(const TextChange& change) override;
     std::unique_ptr<LineSyntaxHighlighter> makeLineHighlighter() override;

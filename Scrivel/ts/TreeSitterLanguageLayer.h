@@ -104,6 +104,11 @@ public:
     // the lines whose syntax changed here and in every descendant.
     LineChangeSet reparse(const TreeSitterInputEdit& edit, const QList<TreeSitterTextRange>& includedRanges);
     LineChangeSet reparse(const TreeSitterInputEdit& edit) { return reparse(edit, ownRange()); }
+    // Forgets the tree and every child: the text goes unparsed until the next full parse.
+    void dropTree() {
+        m_tree.reset();
+        m_childLanguageLayers.clear();
+    }
 
     // This layer's captures first, then its descendants'; callers sort them.
     QList<TreeSitterCapture> highlightCaptures(ByteRange range) const;

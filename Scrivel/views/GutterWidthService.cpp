@@ -71,6 +71,12 @@ double GutterWidthService::lineNumberWidth() {
     return width;
 }
 
+void GutterWidthService::invalidateLineNumberWidth() {
+    m_lineNumberWidth.reset();
+    if (m_showLineNumbers)
+        lineNumberWidth();
+}
+
 double GutterWidthService::gutterWidth() {
     if (!m_showLineNumbers)
         return 0;

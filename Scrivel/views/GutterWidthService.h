@@ -42,7 +42,10 @@ public:
     // Emits didUpdateGutterWidth when the gutter width differs from the one
     // last announced; the first call always does.
     void sendGutterWidthUpdatedIfNeeded();
-    void invalidateLineNumberWidth() { m_lineNumberWidth.reset(); }
+    // Drops the measured width and, with line numbers shown, measures again
+    // at once, so a line count that gained a digit widens the gutter before
+    // its numbers are drawn.
+    void invalidateLineNumberWidth();
 
 signals:
     void didUpdateGutterWidth();

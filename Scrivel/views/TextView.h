@@ -45,6 +45,9 @@ public:
     virtual bool textViewShouldInsertCharacterPair(TextView&, const CharacterPair&, Utf16Range) { return true; }
     virtual bool textViewShouldSkipTrailingComponent(TextView&, const CharacterPair&, Utf16Range) { return true; }
     virtual void textViewDidChangeGutterWidth(TextView&) {}
+    // A paste longer than the view's maximumPasteLength was refused; the text
+    // is unchanged. The length is the clipboard text's, in UTF-16 code units.
+    virtual void textViewDidRefusePaste(TextView&, qint64 /*length*/) {}
     virtual void textViewDidBeginFloatingCursor(TextView&) {}
     virtual void textViewDidEndFloatingCursor(TextView&) {}
     virtual void textViewDidLoopToLastHighlightedRange(TextView&) {}
@@ -182,6 +185,9 @@ public:
     void copy();
     void cut();
     void paste();
+    // The longest text a paste puts in; a longer one is refused and the
+    // delegate told. None: no limit.
+    std::optional<qint64> maximumPasteLength;
     void undo();
     void redo();
     void loadTextWithString(const QString& text);

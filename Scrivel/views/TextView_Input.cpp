@@ -445,6 +445,11 @@ void TextView::paste() {
     const QString pasted = QGuiApplication::clipboard()->text();
     if (pasted.isEmpty())
         return;
+    if (maximumPasteLength && pasted.size() > *maximumPasteLength) {
+        if (editorDelegate)
+            editorDelegate->textViewDidRefusePaste(*this, pasted.size());
+        return;
+    }
     m_controller->replaceTextUndoably(range, m_controller->textWithNormalizedLineEndings(pasted));
 }
 

@@ -113,6 +113,50 @@ TEST(LanguageModeTest, RandomEditsEndWithTheColoursOfAFreshParse) {
     EXPECT_EQ(text.colours(), expected);
 }
 
+// A text longer than the mode keeps parsed goes without a tree (no keystroke
+// parses it) and shows no colours; an edit that brings it back under the
+// limit parses it whole and reports every line, which then has the colours
+// of a fresh parse. Loaded over the limit, the same.
+TEST(LanguageModeTest, ATextOverTheParsedLimitGoesUncolouredUntilItIsShortAgain) {
+    const QString block = QStringLiteral("function f(a) {\n  return a + \"s\";\n}\n");
+    const QString source = block.repeated(TreeSitterInternalLanguageMode::parsedLengthLimit / block.size());
+    ASSERT_LE(source.size(), TreeSitterInternalLanguageMode::parsedLengthLimit);
+    const QString extra = block.repeated(4);
+    for (const bool loadedLong : {false, true}) {
+        SCOPED_TRACE(loadedLong ? "loaded over the limit" : "typed over the limit");
+        Text text(loadedLong ? source + extra : source);
+        if (!loadedLong) {
+            ASSERT_NE(text.mode->rootLanguageLayer()->tree(), nullptr);
+            text.edit({text.view->length(), 0}, extra);
+        }
+        EXPECT_EQ(text.mode->rootLanguageLayer()->tree(), nullptr);
+        EXPECT_TRUE(text.mode->makeLineHighlighter()
+                        ->highlightSynchronously(LineManager::lineByteRange(text.lines->line(0)))
+                        .isEmpty());
+        text.edit({text.view->length() - 1, 1}, QString());
+        EXPECT_EQ(text.mode->rootLanguageLayer()->tree(), nullptr) << "still over the limit";
+        const LineChangeSet changes = text.edit({source.size(), text.view->length() - source.size()}, QString());
+        ASSERT_NE(text.mode->rootLanguageLayer()->tree(), nullptr);
+        EXPECT_EQ(changes.editedLines.size(), text.lines->lineCount());
+        // The first lines' tokens (every line's would take long: each query walks the top level).
+        const auto firstLines = [](const Text& of) {
+            const auto highlighter = of.mode->makeLineHighlighter();
+            QList<QList<std::pair<Utf16Range, QString>>> all;
+            for (qint64 row = 0; row < 12; ++row) {
+                QList<std::pair<Utf16Range, QString>> tokens;
+                for (const auto& token :
+                     highlighter->highlightSynchronously(LineManager::lineByteRange(of.lines->line(row))))
+                    tokens.append({token.range, token.textColor ? token.textColor->name() : QString()});
+                all.append(tokens);
+            }
+            return all;
+        };
+        const Text fresh(text.view->string());
+        EXPECT_EQ(firstLines(text), firstLines(fresh));
+        EXPECT_FALSE(firstLines(text).value(0).isEmpty());
+    }
+}
+
 // Asynchronous highlights read over copies on the lent pool and deliver on the
 // main thread; a result read before a later edit counts as cancelled.
 TEST(LanguageModeTest, AsynchronousHighlightsDeliverCurrentResultsOnly) {

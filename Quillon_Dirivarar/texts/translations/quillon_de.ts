@@ -8094,5 +8094,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Einschalten, um diesen Ordner zu überwachen</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Nichts wurde eingefügt: Der Text hat %1 Zeichen, und der Code-Editor nimmt höchstens %2 auf einmal auf.</translation>
+    </message>
 </context>
 </TS>

@@ -8093,5 +8093,9 @@ Do you want to replace them?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Turn on to watch this folder</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Do you want to replace them?</source>
         <source>Turn on to watch this folder</source>
         <translation>Actívalo para vigilar esta carpeta</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>No se pegó nada: el texto tiene %1 caracteres, y el editor de código acepta como máximo %2 a la vez.</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Haluatko korvata ne?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Ota käyttöön valvoaksesi tätä kansiota</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Mitään ei liitetty: tekstissä on %1 merkkiä, ja koodieditori ottaa kerralla enintään %2.</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Voulez-vous les remplacer ?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Activer pour surveiller ce dossier</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Rien n’a été collé : le texte compte %1 caractères, et l’éditeur de code en accepte au plus %2 à la fois.</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Aktifkan untuk memantau folder ini</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Tidak ada yang ditempel: teks memiliki %1 karakter, dan editor kode menerima paling banyak %2 sekaligus.</translation>
+    </message>
 </context>
 </TS>

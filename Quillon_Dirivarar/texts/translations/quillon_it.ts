@@ -8094,5 +8094,9 @@ Vuoi sostituirli?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Attiva per monitorare questa cartella</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Non è stato incollato nulla: il testo ha %1 caratteri e l’editor di codice ne accetta al massimo %2 alla volta.</translation>
+    </message>
 </context>
 </TS>

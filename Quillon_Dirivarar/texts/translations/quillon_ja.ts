@@ -8094,5 +8094,9 @@ Do you want to replace them?</source>
         <source>Turn on to watch this folder</source>
         <translation>オンにするとこのフォルダを監視します</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>貼り付けませんでした：テキストは %1 文字あり、コードエディタが一度に受け付けるのは最大 %2 文字です。</translation>
+    </message>
 </context>
 </TS>

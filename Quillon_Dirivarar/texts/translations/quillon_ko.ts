@@ -8094,5 +8094,9 @@ Do you want to replace them?</source>
         <source>Turn on to watch this folder</source>
         <translation>켜면 이 폴더를 감시합니다</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>붙여넣지 않았습니다: 텍스트가 %1자이며, 코드 편집기는 한 번에 최대 %2자까지 받습니다.</translation>
+    </message>
 </context>
 </TS>

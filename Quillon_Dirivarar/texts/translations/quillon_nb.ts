@@ -8094,5 +8094,9 @@ Vil du erstatte dem?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Slå på for å overvåke denne mappen</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Ingenting ble limt inn: teksten har %1 tegn, og kodeeditoren tar høyst %2 om gangen.</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Wilt u ze vervangen?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Zet aan om deze map te bewaken</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Er is niets geplakt: de tekst heeft %1 tekens en de code-editor neemt er hoogstens %2 tegelijk.</translation>
+    </message>
 </context>
 </TS>

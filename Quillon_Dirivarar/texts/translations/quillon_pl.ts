@@ -8094,5 +8094,9 @@ Czy chcesz je zastąpić?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Włącz, aby obserwować ten folder</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Nic nie wklejono: tekst ma %1 znaków, a edytor kodu przyjmuje naraz najwyżej %2.</translation>
+    </message>
 </context>
 </TS>

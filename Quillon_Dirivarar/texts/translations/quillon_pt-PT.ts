@@ -8094,5 +8094,9 @@ Pretende substituí-los?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Ative para vigiar esta pasta</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Nada foi colado: o texto tem %1 caracteres e o editor de código aceita no máximo %2 de cada vez.</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Vill du ersätta dem?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Slå på för att bevaka den här mappen</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Inget klistrades in: texten har %1 tecken, och kodredigeraren tar högst %2 åt gången.</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Do you want to replace them?</source>
         <source>Turn on to watch this folder</source>
         <translation>เปิดเพื่อเฝ้าดูโฟลเดอร์นี้</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>ไม่ได้วางข้อความ: ข้อความมี %1 อักขระ และตัวแก้ไขโค้ดรับได้ครั้งละไม่เกิน %2 อักขระ</translation>
+    </message>
 </context>
 </TS>

@@ -8094,5 +8094,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Bu klasörü izlemek için açın</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Hiçbir şey yapıştırılmadı: metin %1 karakter içeriyor ve kod düzenleyici tek seferde en fazla %2 karakter alıyor.</translation>
+    </message>
 </context>
 </TS>

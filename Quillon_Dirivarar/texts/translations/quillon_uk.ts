@@ -8094,5 +8094,9 @@ Do you want to replace them?</source>
         <source>Turn on to watch this folder</source>
         <translation>Увімкніть, щоб відстежувати цю теку</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Нічого не вставлено: текст має %1 символів, а редактор коду приймає щонайбільше %2 за раз.</translation>
+    </message>
 </context>
 </TS>

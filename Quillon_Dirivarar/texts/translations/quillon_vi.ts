@@ -8094,5 +8094,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Turn on to watch this folder</source>
         <translation>Bật để theo dõi thư mục này</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>Không dán gì: văn bản có %1 ký tự, và trình soạn mã chỉ nhận tối đa %2 ký tự mỗi lần.</translation>
+    </message>
 </context>
 </TS>

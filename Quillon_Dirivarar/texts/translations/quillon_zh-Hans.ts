@@ -8094,5 +8094,9 @@ Do you want to replace them?</source>
         <source>Turn on to watch this folder</source>
         <translation>打开以监视此文件夹</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>未粘贴任何内容：该文本有 %1 个字符，而代码编辑器一次最多接受 %2 个。</translation>
+    </message>
 </context>
 </TS>

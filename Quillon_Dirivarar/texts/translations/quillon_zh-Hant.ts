@@ -8094,5 +8094,9 @@ Do you want to replace them?</source>
         <source>Turn on to watch this folder</source>
         <translation>開啟以監視此資料夾</translation>
     </message>
+    <message id="textNothingWasPastedTheTextHas1">
+        <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
+        <translation>未貼上任何內容：該文字有 %1 個字元，而程式碼編輯器一次最多接受 %2 個。</translation>
+    </message>
 </context>
 </TS>

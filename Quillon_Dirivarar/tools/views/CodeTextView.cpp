@@ -9,8 +9,11 @@
 #include "scrivel/views/TextViewState.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shared/LogMan.h"
+#include "shared/MErr.h"
+#include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 
+#include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -33,6 +36,11 @@ public:
         m_owner.m_bound = view.text();
         emit m_owner.textEdited(m_owner.m_bound);
     }
+    void textViewDidRefusePaste(Scrivel::TextView&, qint64 length) override {
+        const QLocale locale;
+        MErr::showAlert(Texts::textNothingWasPastedTheTextHas1().arg(locale.toString(length),
+                                                                 locale.toString(CodeTextView::maximumPasteLength)));
+    }
 
 private:
     CodeTextView& m_owner;
@@ -54,6 +62,7 @@ CodeTextView::CodeTextView(Language language, QWidget* parent)
     Scrivel::applyCodeEditorLook(*m_view, m_theme);
     m_view->setState(stateFor(QString()), false);
     m_view->editorDelegate = m_delegate.get();
+    m_view->maximumPasteLength = maximumPasteLength;
     // A click into the code takes the keyboard focus.
     connect(&Scrivel::CodeTextViewFocusNotifier::instance(), &Scrivel::CodeTextViewFocusNotifier::codeTextViewFocus,
             this, [this](Scrivel::TextView* view) {

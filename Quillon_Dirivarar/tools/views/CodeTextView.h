@@ -25,6 +25,9 @@ class CodeTextView : public QFrame {
 public:
     // What the view highlights its text as.
     enum class Language { javaScript, exportTemplate };
+    // The longest text a paste puts in (UTF-16 code units, about 10 MB); a
+    // longer one is refused with an alert that says so.
+    static constexpr qint64 maximumPasteLength = 10 * 1024 * 1024;
 
     explicit CodeTextView(QWidget* parent = nullptr) : CodeTextView(Language::javaScript, parent) {}
     CodeTextView(Language language, QWidget* parent);

@@ -3,8 +3,10 @@
 
 #include "shared/WindowFrameAutosave.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 TaggedTabsWindow::TaggedTabsWindow(QString frameName, QSize size, QWidget* parent)
@@ -16,6 +18,15 @@ QTabWidget* TaggedTabsWindow::makeTabs(QWidget* parent) {
     m_tabs = new QTabWidget(parent);
     m_tabs->setDocumentMode(true);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        // The stack hands the keyboard focus of a page it hides to the page
+        // it shows; keys typed for one template or script would go on into
+        // another one's text (and be saved there). The tab bar keeps it
+        // until the person clicks into the page.
+        if (QWidget* page = m_tabs->widget(index)) {
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && page->isAncestorOf(focus))
+                m_tabs->tabBar()->setFocus(Qt::OtherFocusReason);
+        }
         if (index >= 0 && index < m_tags.size())
             emit tagSelected(m_tags.at(index));
     });

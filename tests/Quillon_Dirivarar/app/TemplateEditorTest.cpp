@@ -20,6 +20,7 @@
 #include "scrivel/template/TemplateLanguageMode.h"
 #include "scrivel/themes/Themes.h"
 #include "scrivel/ts/TreeSitterInternalLanguageMode.h"
+#include "scrivel/views/GutterView.h"
 #include "scrivel/views/LineController.h"
 #include "scrivel/views/TextView.h"
 #include "scrivel/views/TextViewController.h"
@@ -27,6 +28,7 @@
 #include "shared/MFileBook.h"
 #include "texts/Texts.h"
 #include "tools/JSPKit.h"
+#include "tools/JsDBHelper.h"
 #include "tools/views/BatchJsConfWin.h"
 #include "tools/views/BatchJsViewModel.h"
 #include "tools/views/CodeTextView.h"
@@ -35,15 +37,18 @@
 #include "velkkit/VelkAlert.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
@@ -651,6 +656,169 @@ TEST_F(TemplateEditorTest, ASyntaxErrorShowsItsLineInTheTestResult) {
     QApplication::processEvents();
     EXPECT_EQ(win.testResultView().codeView().text(),
               "SyntaxError: Expected token `numeric literal' (line 2, column 20)");
+}
+
+// Keys go to the focus widget as the window system delivers them, in order:
+// a key that switches the tab (or the editor switching it, as a finished test
+// run does) must not carry the keys after it into the other tab's text, where
+// the automatic save would store them over a built-in at once.
+TEST_F(TemplateEditorTest, KeysTypedIntoOneTabNeverReachAnother) {
+    JsDBHelper::initBuiltInProcessors();
+    storeScript(QStringLiteral("mine"), QStringLiteral("// mine\n"));
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.setFields<RJs>(QStringLiteral("mine"), {WriteTxn::assign(&RJs::mOrder, qint64(4))});
+    });
+    TemplateEditorHooks hooks;
+    hooks.confirm = [](const QString&, const QString&) { return true; };
+    BatchJsConfWin win(*vm, hooks);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    BatchJsView* trim = win.page(QStringLiteral("sys-1"));
+    BatchJsView* mine = win.page(QStringLiteral("mine"));
+    ASSERT_TRUE(trim && mine);
+    // Each script's text and menu name, which its page writes as they are typed.
+    QHash<QString, QStringList> stored;
+    for (const RJs& script : ObjectStore::objects<RJs>(Query()))
+        stored.insert(script.id, {script.content, script.menuName});
+    ASSERT_FALSE(stored.value(QStringLiteral("sys-1")).value(0).isEmpty());
+
+    struct Switch {
+        const char* how;
+        std::function<void()> act;
+    };
+    const Switch switches[] = {
+        {"Ctrl+Tab", [&] { QTest::keyClick(win.windowHandle(), Qt::Key_Tab, Qt::ControlModifier); }},
+        {"Ctrl+Shift+Tab",
+         [&] { QTest::keyClick(win.windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier); }},
+        {"the editor selecting the built-in's tab", [&] {
+             vm->batchJsTabViewSelection = 1;
+             emit vm->changed();
+         }}};
+    for (const Switch& change : switches) {
+        SCOPED_TRACE(change.how);
+        // The built-in's text had the focus once, so its page would hand it back.
+        win.selectTag(1);
+        trim->codeView().textView().setFocus();
+        win.selectTag(4);
+        mine->codeView().textView().setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(mine->codeView().textView().hasFocus());
+        QTest::keyClick(win.windowHandle(), 'a');
+        change.act();
+        for (const char key : {'x', 'y', 'z'})
+            QTest::keyClick(win.windowHandle(), key);
+        QApplication::processEvents();
+        settle();
+        EXPECT_NE(win.selectedTag(), 4) << "the tab switched";
+        for (const RJs& script : ObjectStore::objects<RJs>(Query())) {
+            if (script.id == QLatin1String("mine"))
+                continue;
+            SCOPED_TRACE(script.id.toStdString());
+            BatchJsView* page = win.page(script.id);
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->model().textContent(), stored.value(script.id).value(0));
+            EXPECT_EQ(QStringList({script.content, script.menuName}), stored.value(script.id));
+            EXPECT_FALSE(page->codeView().textView().hasFocus());
+        }
+        EXPECT_TRUE(mine->model().textContent().contains(u'a'));
+    }
+}
+
+// The template editor shares the script editor's tab frame: a key that
+// switches its tab leaves the other template's text and fields alone too.
+TEST_F(TemplateEditorTest, KeysTypedIntoOneTemplateNeverReachAnother) {
+    auto win = window();
+    TemplateView* alpha = win->page(QStringLiteral("t-a"));
+    TemplateView* beta = win->page(QStringLiteral("t-b"));
+    ASSERT_TRUE(alpha && beta);
+    const RTemplate before = *ObjectStore::object<RTemplate>(QStringLiteral("t-a"));
+    win->selectTag(2);
+    alpha->codeView().textView().setFocus();
+    win->selectTag(3);
+    beta->codeView().textView().setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(beta->codeView().textView().hasFocus());
+    QTest::keyClick(win->windowHandle(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    for (const char key : {'x', 'y', 'z'})
+        QTest::keyClick(win->windowHandle(), key);
+    QApplication::processEvents();
+    settle();
+    EXPECT_EQ(win->selectedTag(), 2) << "the tab switched";
+    const RTemplate after = *ObjectStore::object<RTemplate>(QStringLiteral("t-a"));
+    EXPECT_EQ(alpha->model().textContent(), before.content);
+    EXPECT_EQ(QStringList({after.content, after.menuName, after.fileName, after.suffix}),
+              QStringList({before.content, before.menuName, before.fileName, before.suffix}));
+    EXPECT_FALSE(alpha->codeView().textView().hasFocus());
+}
+
+// A paste longer than the code view takes is refused with the alert that
+// says how long it was and what it takes, and leaves the text as it was; one
+// within the limit goes in.
+TEST_F(TemplateEditorTest, APasteOverTheLimitIsRefusedWithItsReason) {
+    storeScript(QStringLiteral("mine"), QStringLiteral("// mine\n"));
+    TemplateEditorHooks hooks;
+    BatchJsConfWin win(*vm, hooks);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    win.selectTag(1);
+    BatchJsView* page = win.page(QStringLiteral("mine"));
+    ASSERT_TRUE(page);
+    Scrivel::TextView& code = page->codeView().textView();
+    code.setFocus();
+    code.setSelectedRange({0, 0});
+    const qint64 limit = CodeTextView::maximumPasteLength;
+    QGuiApplication::clipboard()->setText(QString(limit + 1, u'x'));
+    QTest::keyClick(win.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    // The alert is a sheet on the script editor.
+    const auto shown = [&] {
+        QStringList texts;
+        for (QMessageBox* box : win.findChildren<QMessageBox*>())
+            if (box->isVisible())
+                texts << box->text();
+        return texts;
+    };
+    ASSERT_EQ(shown().size(), 1);
+    const QLocale locale;
+    EXPECT_EQ(shown().value(0),
+              Texts::textNothingWasPastedTheTextHas1().arg(locale.toString(limit + 1), locale.toString(limit)));
+    for (QMessageBox* box : win.findChildren<QMessageBox*>())
+        box->accept();
+    EXPECT_EQ(page->model().textContent(), "// mine\n");
+    QGuiApplication::clipboard()->setText(QStringLiteral("let n = 1;\n"));
+    QTest::keyClick(win.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(page->model().textContent(), "let n = 1;\n// mine\n");
+    EXPECT_TRUE(shown().isEmpty()) << "a paste within the limit asks nothing";
+}
+
+// The gutter is as wide as the longest line number in the line-number font,
+// when the text is loaded and as soon as typing gives the count another digit.
+TEST_F(TemplateEditorTest, TheGutterFitsSixAndSevenDigitLineNumbers) {
+    for (const int lines : {99'999, 999'999}) {
+        SCOPED_TRACE(lines);
+        storeScript(QStringLiteral("long"), QString(QStringLiteral("x\n")).repeated(lines - 1) + u'x');
+        BatchJsConfWin win(*vm, TemplateEditorHooks{});
+        win.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+        win.selectTag(1);
+        BatchJsView* page = win.page(QStringLiteral("long"));
+        ASSERT_TRUE(page);
+        Scrivel::TextView& code = page->codeView().textView();
+        auto* gutter = code.findChild<Scrivel::GutterView*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(gutter);
+        const QFontMetricsF metrics(code.controller().theme()->lineNumberFont);
+        const auto fits = [&](qint64 number) {
+            QApplication::processEvents();
+            return gutter->width() >= metrics.horizontalAdvance(QString::number(number)) +
+                                          code.controller().gutterLeadingPadding() +
+                                          code.controller().gutterTrailingPadding();
+        };
+        EXPECT_TRUE(fits(lines)) << "width " << gutter->width();
+        code.setFocus();
+        code.goToLine(lines, Scrivel::GoToLineSelection::end);
+        QTest::keyClick(win.windowHandle(), Qt::Key_Return);
+        EXPECT_TRUE(fits(lines + 1)) << "width " << gutter->width();
+    }
 }
 
 // The automatic run after a transcription, through the application's
