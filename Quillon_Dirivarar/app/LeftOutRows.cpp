@@ -77,11 +77,28 @@ void flush() {
     state.flushQueued = false;
     if (state.pending.isEmpty() || !state.windowGiven)
         return;
-    const QString text = std::exchange(state.pending, {}).join(QLatin1Char('\n'));
-    if (QWidget* window = windowToTellOver())
-        MacOSKit::showInfoSheet(QString(), text, window);
-    else
-        MacOSKit::showAlert(QString(), text);
+    // An alert shows a score of lines at most: many rows are told in as many
+    // alerts as they fill, one over the other, so none is cut off.
+    constexpr qsizetype kSentences = 8;
+    constexpr qsizetype kChars = 1200;
+    QList<QStringList> alerts;
+    qsizetype chars = 0;
+    for (const QString& sentence : std::exchange(state.pending, {})) {
+        if (alerts.isEmpty() || alerts.last().size() == kSentences || chars + sentence.size() > kChars) {
+            alerts.append(QStringList());
+            chars = 0;
+        }
+        alerts.last().append(sentence);
+        chars += sentence.size() + 1;
+    }
+    QWidget* window = windowToTellOver();
+    for (auto alert = alerts.crbegin(); alert != alerts.crend(); ++alert) {
+        const QString text = alert->join(QLatin1Char('\n'));
+        if (window)
+            MacOSKit::showInfoSheet(QString(), text, window);
+        else
+            MacOSKit::showAlert(QString(), text);
+    }
 }
 
 void queueFlush() {

@@ -726,7 +726,9 @@ TEST_F(FullDataDiskLaunchTest, FilesArrivingInAWatchedFolderOnAFullDiskWaitAndAr
         << "told: " << alerts.join(u'|').toStdString();
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        EXPECT_TRUE(logs.contains(QStringLiteral("⏸️ waiting until changes can be saved again: ") + name));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return logs.contains(QStringLiteral("⏸️ waiting until changes can be saved again: ") + name); },
+            5000));
         EXPECT_EQ(projectsOf(name), 0);
     }
     // Retried meanwhile, they are told no more.
@@ -735,14 +737,14 @@ TEST_F(FullDataDiskLaunchTest, FilesArrivingInAWatchedFolderOnAFullDiskWaitAndAr
         EXPECT_EQ(toldWaiting(name), 1) << name.toStdString();
 
     makeRoom();
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return std::all_of(names.cbegin(), names.cend(), [&](const QString& n) { return projectsOf(n) == 1; }); },
-        30000));
-    for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        EXPECT_EQ(projectsOf(name), 1);
-        EXPECT_TRUE(logs.contains(QStringLiteral("✅ added once the store took changes again: ") + name));
-    }
+    // The panel's log takes its lines on the next turn of the event loop.
+    const auto added = [&](const QString& name) {
+        return projectsOf(name) == 1 &&
+               logs.contains(QStringLiteral("✅ added once the store took changes again: ") + name);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(names.cbegin(), names.cend(), added); }, 30000));
+    for (const QString& name : names)
+        EXPECT_EQ(projectsOf(name), 1) << name.toStdString();
     control.setFolderEnabled(folder.folderId, false);
 }
 

@@ -25,7 +25,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -93,11 +92,6 @@ QStringList columnsOf(const ClassSchema& schema, const QStringList& except) {
     return columns;
 }
 
-QString databaseUnder(const QString& folder) {
-    QDirIterator it(folder, {QStringLiteral("default.sqlite")}, QDir::Files, QDirIterator::Subdirectories);
-    return it.hasNext() ? it.next() : QString();
-}
-
 QString presetName(const QString& column) {
     return QStringLiteral("Preset %1 d'été").arg(column);
 }
@@ -138,8 +132,9 @@ protected:
         ASSERT_TRUE(first.waitForFinished(30000));
         ASSERT_EQ(first.exitCode(), 0) << first.readAllStandardError().constData();
 
-        const QString path = databaseUnder(QDir::homePath());
-        ASSERT_FALSE(path.isEmpty());
+        const QString path = database();
+        ASSERT_FALSE(path.isEmpty()) << "no database under " << QDir::homePath().toStdString() << ": "
+                                     << first.readAllStandardError().constData();
         Database db(path);
         ASSERT_TRUE(db.ok()) << db.error().toStdString();
         // One preset per stored-kind column of a preset, the newer code in that column.
