@@ -443,8 +443,10 @@ void MonitorFolderGlobalViewModel::keepWaitingForStore(Batch& batch, const QList
         waiting.append(path);
     }
     batch.files = waiting + batch.files;
-    LogMan::app().warn(QStringLiteral("watched files wait, the store refused their projects: ") +
-                       QString::fromUtf8(error.what()));
+    // Logged as the wait begins, not at each try of it.
+    if (!m_waitingForStore)
+        LogMan::app().warn(QStringLiteral("watched files wait, the store refused their projects: ") +
+                           QString::fromUtf8(error.what()));
     QStringList newlyWaiting;
     for (const QString& path : std::as_const(waiting))
         if (!m_toldWaiting.contains(path)) {
