@@ -130,7 +130,7 @@ QString sentenceFor(const LeftOutRow& row) {
     }
     if (row.recordClass == QLatin1String(RSubtitle::recordClassName)) {
         const QString projectId = storedText<RSubtitle>(row.key, QStringLiteral("projectId"));
-        return Texts::textARowOfTheProject1HoldsAValueThisVersionDoes().arg(
+        return Texts::textARowOfTheProject1HoldsAValueThisVersionDoesN().arg(
             projectId.isEmpty() ? row.key : projectName(projectId));
     }
     return {};

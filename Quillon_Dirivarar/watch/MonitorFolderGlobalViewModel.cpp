@@ -456,7 +456,7 @@ void MonitorFolderGlobalViewModel::keepWaitingForStore(Batch& batch, const QList
                          WatchPaths::fileName(path));
         }
     if (!newlyWaiting.isEmpty() && m_port.showAlert)
-        m_port.showAlert(Texts::textKeptWaitingNotAddedYet12TheyAreAddedAsSo().arg(StoreFailure::reason(error),
+        m_port.showAlert(Texts::textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs().arg(StoreFailure::reason(error),
                                                                                    newlyWaiting.join(u", ")));
     m_waitingForStore = true;
     QTimer::singleShot(storeRetryMs, this, [this] { scheduleHandOver(); });

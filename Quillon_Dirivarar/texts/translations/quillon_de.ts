@@ -7812,11 +7812,11 @@ Möchten Sie sie ersetzen?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Das Projekt „%1“ enthält einen Wert, den diese Version nicht kennt; es wurde ausgelassen.</translation>
     </message>
-    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSo">
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
         <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
         <translation>Wartet, noch nicht hinzugefügt (%1): %2. Sie werden hinzugefügt, sobald Änderungen wieder gespeichert werden können.</translation>
     </message>
-    <message id="textARowOfTheProject1HoldsAValueThisVersionDoes">
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
         <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
         <translation>Eine Zeile des Projekts „%1“ enthält einen Wert, den diese Version nicht kennt; sie wurde im Editor ausgelassen.</translation>
     </message>

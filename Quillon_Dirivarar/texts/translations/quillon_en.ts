@@ -7811,11 +7811,11 @@ Do you want to replace them?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>The project &quot;%1&quot; holds a value this version does not know; it was left out.</translation>
     </message>
-    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSo">
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
         <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
         <translation>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</translation>
     </message>
-    <message id="textARowOfTheProject1HoldsAValueThisVersionDoes">
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
         <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
         <translation>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</translation>
     </message>

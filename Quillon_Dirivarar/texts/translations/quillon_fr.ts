@@ -7812,11 +7812,11 @@ Voulez-vous les remplacer ?</translation>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Le projet « %1 » contient une valeur que cette version ne connaît pas ; il a été laissé de côté.</translation>
     </message>
-    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSo">
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
         <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
         <translation>En attente, pas encore ajoutés (%1) : %2. Ils seront ajoutés dès que les modifications pourront de nouveau être enregistrées.</translation>
     </message>
-    <message id="textARowOfTheProject1HoldsAValueThisVersionDoes">
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
         <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
         <translation>Une ligne du projet « %1 » contient une valeur que cette version ne connaît pas ; elle a été laissée de côté dans son éditeur.</translation>
     </message>

@@ -7812,11 +7812,11 @@ Do you want to replace them?</source>
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>プロジェクト「%1」にはこのバージョンが知らない値が含まれているため、除外されました。</translation>
     </message>
-    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSo">
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
         <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
         <translation>待機中のため、まだ追加されていません（%1）: %2。変更を再び保存できるようになり次第、追加されます。</translation>
     </message>
-    <message id="textARowOfTheProject1HoldsAValueThisVersionDoes">
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
         <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
         <translation>プロジェクト「%1」の行にこのバージョンが知らない値が含まれているため、エディタから除外されました。</translation>
     </message>

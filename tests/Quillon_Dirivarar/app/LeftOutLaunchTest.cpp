@@ -249,7 +249,7 @@ TEST_F(LeftOutLaunchTest, AnEditorNamesEachRowItLeavesOut) {
         }
         session().editors().open(*project, *task, false, std::nullopt);
         const QString sentence =
-            Texts::textARowOfTheProject1HoldsAValueThisVersionDoes().arg(QStringLiteral("Rows %1 d'été").arg(column));
+            Texts::textARowOfTheProject1HoldsAValueThisVersionDoesN().arg(QStringLiteral("Rows %1 d'été").arg(column));
         EXPECT_TRUE(QTest::qWaitFor([&] { return shownLines(*s_closer).contains(sentence); }, 30000))
             << "shown: " << s_closer->alertTexts().join(u'|').toStdString();
         // The row is named in the log too.
