@@ -41,6 +41,7 @@
 #include "app/AppWork.h"
 #include "data/ProjectDBHelper.h"
 #include "data/RProject.h"
+#include "data/RProjectPreset.h"
 #include "dict/DictDBHelper.h"
 #include "download/URLProjects.h"
 #include "download/UniTexts.h"
@@ -55,6 +56,7 @@
 #include "platform/keychain/Keychain.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/UnreadableRows.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/SettingsWriteHold.h"
 #include "prefs/PrefPanes.h"
@@ -301,6 +303,12 @@ bool AppSession::prepare() {
         m_firstRun = true;
         MErr::report(database.message, std::nullopt, true);
     }
+    // A preset or a project that the lists' own queries pass over for a kind
+    // this version does not know (a project type, a state) is named as well.
+    ObjectStore::noteUnreadableRows<RProjectPreset>(
+        Query().where(QStringLiteral("state"), Query::Op::ne, PresetState::deleted));
+    ObjectStore::noteUnreadableRows<RProject>(
+        Query().where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
     // Room for the ends of runs and recordings, should the disk fill.
     StoreFailure::keepRoomForEndings();
     // A data folder that takes no file (mounted read-only) opened for
@@ -638,6 +646,8 @@ void AppSession::build(bool showWindow) {
     m_desktop->attach(window);
     m_desktop->setUpTracking();
     m_desktop->installDesktopEntry();
+    // What the launch's reads left out is told over the window, now that it shows.
+    LeftOutRows::tellOver(&window);
     // The welcome window, opened by itself on the first run.
     m_desktop->offerWelcome(m_models->modelList, m_pipeline->global(), m_firstRun);
     // Once, over the window just shown: the recordings the last run left cut off.

@@ -3,15 +3,18 @@
 
 #include "data/RProject.h"
 #include "data/RProjectPreset.h"
+#include "data/RSubtitle.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
 
@@ -34,6 +37,80 @@ bool namesAnEngine(const QString& field) {
     return field.contains(QLatin1String("engine"), Qt::CaseInsensitive);
 }
 
+// The name the list shows for the project of that key: its file's, else the key.
+QString projectName(const QString& projectId) {
+    const QString name = QFileInfo(storedText<RProject>(projectId, QStringLiteral("fileName"))).completeBaseName();
+    return name.isEmpty() ? projectId : name;
+}
+
+// What is waiting to be told, and the window it is told over once that window
+// shows: what reads met before it showed (a launch reads the presets and the
+// projects before its window is up) waits for it rather than standing alone
+// where the window, shown later, would cover it.
+struct Telling {
+    QStringList pending;
+    QPointer<QWidget> window;
+    bool windowGiven = false;
+    bool flushQueued = false;
+};
+
+Telling& telling() {
+    static Telling state;
+    return state;
+}
+
+// The window an alert told now belongs to: the one the person works in (an
+// editor, the main window), never a passing alert or dialog, which would take
+// the alert with it when it closes.
+QWidget* windowToTellOver() {
+    Telling& state = telling();
+    QWidget* asking = MacOSKit::askingWindow();
+    while (asking && (asking->windowType() == Qt::Dialog || asking->windowType() == Qt::Sheet))
+        asking = asking->parentWidget() ? asking->parentWidget()->window() : nullptr;
+    if (asking && asking->isVisible())
+        return asking;
+    return state.window && state.window->isVisible() ? state.window.data() : nullptr;
+}
+
+void flush() {
+    Telling& state = telling();
+    state.flushQueued = false;
+    if (state.pending.isEmpty() || !state.windowGiven)
+        return;
+    // An alert shows a score of lines at most: many rows are told in as many
+    // alerts as they fill, one over the other, so none is cut off.
+    constexpr qsizetype kSentences = 8;
+    constexpr qsizetype kChars = 1200;
+    QList<QStringList> alerts;
+    qsizetype chars = 0;
+    for (const QString& sentence : std::exchange(state.pending, {})) {
+        if (alerts.isEmpty() || alerts.last().size() == kSentences || chars + sentence.size() > kChars) {
+            alerts.append(QStringList());
+            chars = 0;
+        }
+        alerts.last().append(sentence);
+        chars += sentence.size() + 1;
+    }
+    QWidget* window = windowToTellOver();
+    for (auto alert = alerts.crbegin(); alert != alerts.crend(); ++alert) {
+        const QString text = alert->join(QLatin1Char('\n'));
+        if (window)
+            MacOSKit::showInfoSheet(QString(), text, window);
+        else
+            MacOSKit::showAlert(QString(), text);
+    }
+}
+
+void queueFlush() {
+    Telling& state = telling();
+    if (state.flushQueued || !state.windowGiven)
+        return;
+    state.flushQueued = true;
+    // The rows of one read (a list of presets) come one after another: they
+    // are told together once they have all come.
+    QTimer::singleShot(0, qApp, flush);
+}
+
 } // namespace
 
 namespace LeftOutRows {
@@ -47,19 +124,21 @@ QString sentenceFor(const LeftOutRow& row) {
                                         : Texts::textThePreset1HoldsASettingThisVersionDoesNotKno().arg(name);
     }
     if (row.recordClass == QLatin1String(RProject::recordClassName)) {
-        QString name = QFileInfo(storedText<RProject>(row.key, QStringLiteral("fileName"))).completeBaseName();
-        if (name.isEmpty())
-            name = row.key;
+        const QString name = projectName(row.key);
         return namesAnEngine(row.field) ? Texts::textTheProject1NamesAnEngineThisVersionDoesNotKn().arg(name)
                                         : Texts::textTheProject1HoldsAValueThisVersionDoesNotKnow().arg(name);
+    }
+    if (row.recordClass == QLatin1String(RSubtitle::recordClassName)) {
+        const QString projectId = storedText<RSubtitle>(row.key, QStringLiteral("projectId"));
+        return Texts::textARowOfTheProject1HoldsAValueThisVersionDoesN().arg(
+            projectId.isEmpty() ? row.key : projectName(projectId));
     }
     return {};
 }
 
 void tellWhileAlive(QObject* context) {
-    auto pending = std::make_shared<QStringList>();
     auto seen = std::make_shared<QSet<QString>>();
-    const auto tell = [pending, seen](const LeftOutRow& row) {
+    const auto tell = [seen](const LeftOutRow& row) {
         const QString identity = row.recordClass + QLatin1Char('\n') + row.key;
         if (seen->contains(identity))
             return;
@@ -67,23 +146,23 @@ void tellWhileAlive(QObject* context) {
         LogMan::app().warn(
             QStringLiteral("a stored %1 (key \"%2\") was left out: %3").arg(row.recordClass, row.key, row.reason));
         const QString sentence = sentenceFor(row);
-        if (sentence.isEmpty() || pending->contains(sentence))
+        Telling& state = telling();
+        if (sentence.isEmpty() || state.pending.contains(sentence))
             return;
-        pending->append(sentence);
-        if (pending->size() > 1)
-            return;
-        // The rows of one read (a list of presets) come one after another:
-        // they are told together once they have all come.
-        QTimer::singleShot(0, qApp, [pending] {
-            const QString text = std::exchange(*pending, {}).join(QLatin1Char('\n'));
-            if (!text.isEmpty())
-                MacOSKit::showAlert(QString(), text);
-        });
+        state.pending.append(sentence);
+        queueFlush();
     };
     QObject::connect(ObjectStoreNotifier::instance(), &ObjectStoreNotifier::rowLeftOut, context, tell);
     // What reads met before anyone listened (the rows are noted once each).
     for (const LeftOutRow& row : ObjectStore::leftOutRows())
         tell(row);
+}
+
+void tellOver(QWidget* window) {
+    Telling& state = telling();
+    state.window = window;
+    state.windowGiven = true;
+    queueFlush();
 }
 
 } // namespace LeftOutRows

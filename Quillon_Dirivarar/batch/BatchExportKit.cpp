@@ -250,7 +250,16 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
     try {
         QString text;
         if (job.operation == Operation::projectsTemplate) {
-            text = TemplateKit::renderForProjects(*job.tmpl, job.projects, &cancel);
+            // The projects the summary names as skipped are not in the file.
+            QList<RProject> withTask;
+            for (const ProjectRows& project : all)
+                if (project.task)
+                    withTask << project.project;
+            if (withTask.isEmpty()) {
+                result.outcome = Result::Outcome::noProjectWithTask;
+                return result;
+            }
+            text = TemplateKit::renderForProjects(*job.tmpl, withTask, &cancel);
         } else {
             const QList<RSubtitle> rows = collectCombinedRows(all);
             if (job.operation == Operation::combinedTemplate) {
@@ -280,6 +289,15 @@ Result runCombined(const Job& job, const CancelToken& cancel, const Progress& pr
     return result;
 }
 
+} // namespace
+
+namespace {
+// Whether the project as stored now has its latest task.
+bool hasTranscript(const RProject& project) {
+    const RProject stored = ObjectStore::object<RProject>(project.projectId).value_or(project);
+    const auto taskId = stored.latestTask.key();
+    return taskId && ObjectStore::object<RTask>(*taskId);
+}
 } // namespace
 
 Operation dispatch(BatchExportStrategy strategy, BatchExportTo kind, bool hasTemplate) {
@@ -485,9 +503,7 @@ QStringList plannedTargets(const Job& job) {
     QSet<QString> taken;
     QStringList paths;
     for (const RProject& project : job.projects) {
-        const RProject stored = ObjectStore::object<RProject>(project.projectId).value_or(project);
-        const auto taskId = stored.latestTask.key();
-        if (!taskId || !ObjectStore::object<RTask>(*taskId))
+        if (!hasTranscript(project))
             continue;
         const QString base = cleanFileNameComponent(String::deletingPathExtension(project.fileName));
         const QString path = outputPathInFolder(job.target, base, extension, taken);
@@ -497,6 +513,10 @@ QStringList plannedTargets(const Job& job) {
         paths << path;
     }
     return paths;
+}
+
+bool anyTranscript(const QList<RProject>& projects) {
+    return std::any_of(projects.cbegin(), projects.cend(), hasTranscript);
 }
 
 QStringList mediaOf(const QList<RProject>& projects) {

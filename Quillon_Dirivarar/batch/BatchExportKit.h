@@ -150,6 +150,9 @@ struct Result {
 QStringList plannedTargets(const Job& job);
 // The media the projects' outputs are made from, none of which a run may replace.
 QStringList mediaOf(const QList<RProject>& projects);
+// Whether any of the projects has a transcript to export (its latest task is
+// stored): without one no choice of the window writes anything.
+bool anyTranscript(const QList<RProject>& projects);
 
 // What the run did, in one or two sentences: the files written, the
 // projects without a transcript and the erased rows left out.

@@ -106,6 +106,10 @@ void BatchExportViewModel::exportProjects() {
         m_port.showAlert(*reason);
         return;
     }
+    if (!anyTranscript(m_projects)) {
+        m_port.showAlert(Texts::textTheProjectCurrentlyHasNoTranscriptionDataPle());
+        return;
+    }
     const std::optional<QString> target =
         writesIntoFolder(strategy) ? m_port.chooseFolder()
                                    : m_port.chooseSaveFile(proposedFileName(defaultName(m_projects), kind, tmpl));

@@ -10,6 +10,7 @@
 #include "pipeline/PipelinePort.h"
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/UnreadableRows.h"
 #include "platform/settings/SettingsStore.h"
 #include "platform/settings/UserDefaults.h"
 #include "settings/SettingsKeys_Editor.h"
@@ -121,6 +122,9 @@ TaskEditorViewModel::TaskEditorViewModel(EditorServices services, const RProject
 
     m_rows = new EditorRows(this);
     m_rows->setQuery(baseRowQuery());
+    // A row of the task holding a value this version does not know is not
+    // among the rows shown: it is named rather than silently missing.
+    ObjectStore::noteUnreadableRows<RSubtitle>(Query().where(QStringLiteral("taskId"), task.taskId));
     reloadChapters();
     ObjectStore::observe<RChapter>(this, [this](const RecordChange&) { reloadChapters(); });
     ObjectStore::observe<RTask>(this, [this](const RecordChange&) {

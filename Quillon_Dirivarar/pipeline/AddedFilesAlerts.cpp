@@ -116,8 +116,12 @@ QString AddedFilesAlerts::text(const QList<Entry>& entries) {
         const Entry& only = entries.first();
         if (!only.alone.isEmpty())
             return only.alone;
-        return only.reason.waits || only.fileName.isEmpty() ? only.reason.text
-                                                            : only.fileName + QStringLiteral(": ") + only.reason.text;
+        if (only.fileName.isEmpty())
+            return only.reason.text;
+        // A project that waits is named as the projects of many files are.
+        return only.reason.waits
+                   ? only.reason.text + u'\n' + Texts::textThisFileWasAddedAsAProjectAndWaitsForIt1().arg(only.fileName)
+                   : only.fileName + QStringLiteral(": ") + only.reason.text;
     }
     QList<Reason> reasons;
     QList<QStringList> files;

@@ -6,14 +6,20 @@
 #include "shared/LogMan.h"
 
 #include <cmath>
+#include <utility>
 
 void PlayerTimeline::editingChanged(bool editing) {
     m_isTracking = editing;
-    if (editing)
+    if (editing) {
+        m_dropped.reset();
         return;
-    LogMan::app().trace(QStringLiteral("Fire navi percent A(END dragging): ") +
-                        QString::number(m_player.percentage(), 'g', 17));
-    seek(m_player.percentage());
+    }
+    // Where the person left the handle: the player's reports of the drag's
+    // earlier seeks have written their own places meanwhile.
+    const double percent = std::exchange(m_dropped, std::nullopt).value_or(m_player.percentage());
+    LogMan::app().trace(QStringLiteral("Fire navi percent A(END dragging): ") + QString::number(percent, 'g', 17));
+    m_player.setPercentage(percent);
+    seek(percent);
 }
 
 void PlayerTimeline::valueChanged(double percent) {
@@ -24,6 +30,8 @@ void PlayerTimeline::valueChanged(double percent) {
 }
 
 void PlayerTimeline::userMoved(double percent) {
+    if (m_isTracking)
+        m_dropped = percent;
     m_player.setPercentage(percent);
     valueChanged(percent);
 }

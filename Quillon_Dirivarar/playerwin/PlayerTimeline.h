@@ -10,7 +10,8 @@ class PlayerControlPort;
 // The timeline's seeks. The slider shows the player's percentage; only a
 // user's drag seeks: every step while the pointer is down, and once more, to
 // the position then shown, when it is released (a press and release without
-// a move seeks once). Playback moving the slider never seeks.
+// a move seeks once); the release seeks to where the person left the handle,
+// whatever the player reported meanwhile. Playback moving the slider never seeks.
 class PlayerTimeline {
 public:
     explicit PlayerTimeline(PlayerControlPort& player) : m_player(player) {}
@@ -32,4 +33,6 @@ private:
 
     PlayerControlPort& m_player;
     bool m_isTracking = false;
+    // Where the person's drag last put the handle.
+    std::optional<double> m_dropped;
 };

@@ -4,8 +4,10 @@
 #include "data/PresetSettings.h"
 #include "data/RProjectPreset.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/StoreFailure.h"
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 #include "velkkit/NumberText.h"
@@ -381,15 +383,29 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
     auto refused = [this](const QUrl& file) {
         m_log.addLog(QStringLiteral("⚠️ refused by project creation: ") + WatchPaths::fileName(file.toLocalFile()));
     };
-    if (!usable.isEmpty() && add(usable) == 0) {
-        if (usable.size() == 1) {
-            refused(usable.first());
-        } else {
-            // Project creation refuses a whole list for one bad file: the others go one by one.
-            for (const QUrl& file : std::as_const(usable))
-                if (add({file}) == 0)
-                    refused(file);
+    try {
+        if (!usable.isEmpty() && add(usable) == 0) {
+            if (usable.size() == 1) {
+                refused(usable.first());
+            } else {
+                // Project creation refuses a whole list for one bad file: the others go one by one.
+                for (const QUrl& file : std::as_const(usable))
+                    if (add({file}) == 0)
+                        refused(file);
+            }
         }
+    } catch (const ObjectStoreError& error) {
+        if (error.kind() != ObjectStoreError::Kind::sqlFailed)
+            throw;
+        keepWaitingForStore(batch, usable, error);
+        return;
+    }
+    if (m_waitingForStore) {
+        m_waitingForStore = false;
+        for (const QUrl& file : std::as_const(usable))
+            if (m_toldWaiting.removeAll(file.toLocalFile()) > 0)
+                m_log.addLog(QStringLiteral("✅ added once the store took changes again: ") +
+                             WatchPaths::fileName(file.toLocalFile()));
     }
 
     if (batch.files.isEmpty()) {
@@ -397,6 +413,53 @@ void MonitorFolderGlobalViewModel::handOverSlice_() {
         finishBatch(done);
     }
     scheduleHandOver();
+}
+
+void MonitorFolderGlobalViewModel::keepWaitingForStore(Batch& batch, const QList<QUrl>& files,
+                                                       const ObjectStoreError& error) {
+    // The files the refused write was for wait at the head of their batch;
+    // a project made of one before the refusal is not made again.
+    QStringList waiting;
+    QHash<QString, QStringList>& projectsOfFile = m_projectsOfFile[batch.folderId];
+    for (const QUrl& file : files) {
+        const QString path = file.toLocalFile();
+        const QList<RProject> made =
+            ObjectStore::objects<RProject>(Query()
+                                               .where(QStringLiteral("fileUrl"), file.toString())
+                                               .where(QStringLiteral("fromMonitor"), true)
+                                               .where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
+        const bool alreadyMade = std::any_of(made.cbegin(), made.cend(), [&](const RProject& p) {
+            return !projectsOfFile.value(path).contains(p.projectId);
+        });
+        if (alreadyMade) {
+            for (const RProject& p : made)
+                if (!projectsOfFile.value(path).contains(p.projectId)) {
+                    projectsOfFile[path].append(p.projectId);
+                    batch.made.append(p);
+                    batch.madeNames.append(WatchPaths::fileName(path));
+                }
+            continue;
+        }
+        waiting.append(path);
+    }
+    batch.files = waiting + batch.files;
+    // Logged as the wait begins, not at each try of it.
+    if (!m_waitingForStore)
+        LogMan::app().warn(QStringLiteral("watched files wait, the store refused their projects: ") +
+                           QString::fromUtf8(error.what()));
+    QStringList newlyWaiting;
+    for (const QString& path : std::as_const(waiting))
+        if (!m_toldWaiting.contains(path)) {
+            m_toldWaiting.append(path);
+            newlyWaiting.append(WatchPaths::fileName(path));
+            m_log.addLog(QStringLiteral("⏸️ waiting until changes can be saved again: ") +
+                         WatchPaths::fileName(path));
+        }
+    if (!newlyWaiting.isEmpty() && m_port.showAlert)
+        m_port.showAlert(Texts::textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs().arg(StoreFailure::reason(error),
+                                                                                   newlyWaiting.join(u", ")));
+    m_waitingForStore = true;
+    QTimer::singleShot(storeRetryMs, this, [this] { scheduleHandOver(); });
 }
 
 void MonitorFolderGlobalViewModel::finishBatch(Batch& batch) {

@@ -57,6 +57,8 @@ struct MonitorFolderPort {
 // while its folder was not watched (the program was closed during the copy)
 // is found when the folder's monitor starts: of another size than its
 // project last knew, it marks the project the same way.
+class ObjectStoreError;
+
 class MonitorFolderGlobalViewModel : public QObject {
     Q_OBJECT
 public:
@@ -73,6 +75,8 @@ public:
     MonitorFolderRunner::Options runnerOptions;
     // Files handed to project creation per turn of the event loop.
     qsizetype handOverSlice = 25;
+    // How long files the store refused wait before they are handed over again.
+    int storeRetryMs = 2000;
     // Where the alerts of the files handed over are told together (lent by
     // the launch); none: project creation tells each itself.
     AddedFilesAlerts* addedFileAlerts = nullptr;
@@ -161,6 +165,7 @@ private:
     void scheduleHandOver();
     void handOverSlice_();
     void finishBatch(Batch& batch);
+    void keepWaitingForStore(Batch& batch, const QList<QUrl>& files, const ObjectStoreError& error);
     std::optional<QString> chooseBookmarkedFolder();
 
     const MFileBook& m_fileBook;
@@ -174,6 +179,10 @@ private:
     // Per running folder: the projects made of each file handed over, by path.
     QHash<QString, QHash<QString, QStringList>> m_projectsOfFile;
     bool m_handOverQueued = false;
+    // The store refused the files' projects: the files wait and are handed
+    // over again on a timer until it takes writes; the waiting ones were told.
+    bool m_waitingForStore = false;
+    QStringList m_toldWaiting;
     bool m_isShowPopup = false;
     QThread m_thread;
 };

@@ -447,7 +447,11 @@ QWidget* FilePreviewWin::mediaControls(QWidget* parent) {
     });
     connect(m_slider, &QSlider::sliderReleased, this, [this, seek] {
         m_dragging = false;
-        seek(m_player->percentage());
+        // Where the handle was dropped, not the place a report of an earlier
+        // seek of the drag wrote meanwhile.
+        const double percent = double(m_slider->value()) * 100.0 / kSliderSteps;
+        m_player->setPercentage(percent);
+        seek(percent);
     });
     row->addWidget(m_slider, 1);
     m_time = new QLabel(bar);

@@ -86,7 +86,11 @@ QuickPlayerControlBox::QuickPlayerControlBox(MPlayerViewModel& playerViewModel, 
     });
     connect(m_slider, &QSlider::sliderReleased, this, [this] {
         m_isTracking = false;
-        seekToSlider(m_model.percentage(), "Fire navi percent A(END dragging): ");
+        // Where the handle was dropped: the player's reports of the drag's
+        // earlier seeks have written their own places to the model meanwhile.
+        const double percent = double(m_slider->value()) * 100.0 / kSliderSteps;
+        m_model.setPercentage(percent);
+        seekToSlider(percent, "Fire navi percent A(END dragging): ");
     });
 
     connect(&m_model, &MPlayerViewModel::timeChanged, this, &QuickPlayerControlBox::refreshTime);

@@ -7456,6 +7456,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Ihre Änderung wurde nicht gespeichert: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Diese Datei wurde als Projekt hinzugefügt und wartet darauf: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Diese Dateien wurden als Projekte hinzugefügt und warten darauf: %1</translation>
@@ -7807,6 +7811,14 @@ Möchten Sie sie ersetzen?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Das Projekt „%1“ enthält einen Wert, den diese Version nicht kennt; es wurde ausgelassen.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Wartet, noch nicht hinzugefügt (%1): %2. Sie werden hinzugefügt, sobald Änderungen wieder gespeichert werden können.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Eine Zeile des Projekts „%1“ enthält einen Wert, den diese Version nicht kennt; sie wurde im Editor ausgelassen.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

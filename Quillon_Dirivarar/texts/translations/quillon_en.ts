@@ -7455,6 +7455,10 @@ Do you want to replace them?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Your change was not saved: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>This file was added as a project and waits for it: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>These files were added as projects and wait for it: %1</translation>
@@ -7806,6 +7810,14 @@ Do you want to replace them?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>The project &quot;%1&quot; holds a value this version does not know; it was left out.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

@@ -7456,6 +7456,10 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>Tu cambio no se guardó: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Este archivo se ha añadido como proyecto y espera a ello: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Estos archivos se añadieron como proyectos y esperan a ello: %1</translation>
@@ -7807,6 +7811,14 @@ Do you want to replace them?</source>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>El proyecto «%1» contiene un valor que esta versión no conoce; se ha omitido.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>En espera, aún no añadidos (%1): %2. Se añadirán en cuanto se puedan volver a guardar los cambios.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Una fila del proyecto «%1» contiene un valor que esta versión no conoce; se ha dejado fuera de su editor.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

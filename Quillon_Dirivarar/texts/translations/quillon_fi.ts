@@ -7456,6 +7456,10 @@ Haluatko korvata ne?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Muutostasi ei tallennettu: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Tämä tiedosto lisättiin projektiksi ja odottaa sitä: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Nämä tiedostot lisättiin projekteiksi, ja ne odottavat sitä: %1</translation>
@@ -7807,6 +7811,14 @@ Haluatko korvata ne?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projekti ”%1” sisältää arvon, jota tämä versio ei tunne; se jätettiin pois.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Odottaa, ei vielä lisätty (%1): %2. Ne lisätään heti, kun muutokset voidaan taas tallentaa.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Projektin ”%1” rivillä on arvo, jota tämä versio ei tunne; se jätettiin pois editorista.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

@@ -7456,6 +7456,10 @@ Voulez-vous les remplacer ?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Votre modification n’a pas été enregistrée : %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Ce fichier a été ajouté comme projet et attend cela : %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Ces fichiers ont été ajoutés comme projets et attendent cela : %1</translation>
@@ -7807,6 +7811,14 @@ Voulez-vous les remplacer ?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Le projet « %1 » contient une valeur que cette version ne connaît pas ; il a été laissé de côté.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>En attente, pas encore ajoutés (%1) : %2. Ils seront ajoutés dès que les modifications pourront de nouveau être enregistrées.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Une ligne du projet « %1 » contient une valeur que cette version ne connaît pas ; elle a été laissée de côté dans son éditeur.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

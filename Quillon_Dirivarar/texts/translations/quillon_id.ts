@@ -7456,6 +7456,10 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Perubahan Anda tidak disimpan: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>File ini ditambahkan sebagai proyek dan menunggunya: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>File ini ditambahkan sebagai proyek dan menunggu hal itu: %1</translation>
@@ -7807,6 +7811,14 @@ Apakah Anda ingin menggantinya?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Proyek &quot;%1&quot; berisi nilai yang tidak dikenal versi ini; proyek itu dilewati.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Menunggu, belum ditambahkan (%1): %2. File ini ditambahkan begitu perubahan dapat disimpan lagi.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Sebuah baris proyek &quot;%1&quot; berisi nilai yang tidak dikenal versi ini; baris itu dikecualikan dari editornya.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

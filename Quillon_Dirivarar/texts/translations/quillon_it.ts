@@ -7456,6 +7456,10 @@ Vuoi sostituirli?</translation>
         <source>Your change was not saved: %1</source>
         <translation>La tua modifica non è stata salvata: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Questo file è stato aggiunto come progetto e lo attende: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Questi file sono stati aggiunti come progetti e lo attendono: %1</translation>
@@ -7807,6 +7811,14 @@ Vuoi sostituirli?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Il progetto «%1» contiene un valore che questa versione non conosce; è stato escluso.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>In attesa, non ancora aggiunti (%1): %2. Verranno aggiunti non appena sarà di nuovo possibile salvare le modifiche.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Una riga del progetto «%1» contiene un valore che questa versione non conosce; è stata esclusa dal suo editor.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

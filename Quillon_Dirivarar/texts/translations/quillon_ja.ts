@@ -7456,6 +7456,10 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>変更を保存できませんでした：%1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>このファイルはプロジェクトとして追加され、その準備を待っています: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>これらのファイルはプロジェクトとして追加され、その対応を待っています: %1</translation>
@@ -7807,6 +7811,14 @@ Do you want to replace them?</source>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>プロジェクト「%1」にはこのバージョンが知らない値が含まれているため、除外されました。</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>待機中のため、まだ追加されていません（%1）: %2。変更を再び保存できるようになり次第、追加されます。</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>プロジェクト「%1」の行にこのバージョンが知らない値が含まれているため、エディタから除外されました。</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

@@ -7456,6 +7456,10 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>변경 사항이 저장되지 않았습니다: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>이 파일은 프로젝트로 추가되었으며 이를 기다리고 있습니다: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>이 파일들은 프로젝트로 추가되었으며 이를 기다리고 있습니다: %1</translation>
@@ -7807,6 +7811,14 @@ Do you want to replace them?</source>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>프로젝트 &quot;%1&quot;에 이 버전이 모르는 값이 있어 제외되었습니다.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>대기 중이며 아직 추가되지 않았습니다(%1): %2. 변경 사항을 다시 저장할 수 있게 되면 바로 추가됩니다.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>프로젝트 &quot;%1&quot;의 한 행에 이 버전이 알지 못하는 값이 있어 편집기에서 제외되었습니다.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

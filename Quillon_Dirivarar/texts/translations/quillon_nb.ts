@@ -7456,6 +7456,10 @@ Vil du erstatte dem?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Endringen din ble ikke lagret: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Denne filen ble lagt til som et prosjekt og venter på det: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Disse filene ble lagt til som prosjekter og venter på det: %1</translation>
@@ -7807,6 +7811,14 @@ Vil du erstatte dem?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Prosjektet «%1» inneholder en verdi denne versjonen ikke kjenner; det ble utelatt.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Venter, ikke lagt til ennå (%1): %2. De legges til så snart endringer kan lagres igjen.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>En rad i prosjektet «%1» har en verdi denne versjonen ikke kjenner; den ble utelatt fra redigeringsprogrammet.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

@@ -7456,6 +7456,10 @@ Wilt u ze vervangen?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Je wijziging is niet opgeslagen: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Dit bestand is als project toegevoegd en wacht daarop: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Deze bestanden zijn als projecten toegevoegd en wachten daarop: %1</translation>
@@ -7807,6 +7811,14 @@ Wilt u ze vervangen?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Het project &quot;%1&quot; bevat een waarde die deze versie niet kent; het is weggelaten.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Wachtend, nog niet toegevoegd (%1): %2. Ze worden toegevoegd zodra wijzigingen weer kunnen worden opgeslagen.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Een rij van het project &quot;%1&quot; bevat een waarde die deze versie niet kent; die is weggelaten uit de editor.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

@@ -7456,6 +7456,10 @@ Czy chcesz je zastąpić?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Twoja zmiana nie została zapisana: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Ten plik został dodany jako projekt i czeka na to: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Te pliki dodano jako projekty i czekają na to: %1</translation>
@@ -7807,6 +7811,14 @@ Czy chcesz je zastąpić?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projekt „%1” zawiera wartość, której ta wersja nie zna; został pominięty.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Oczekują, jeszcze nie dodane (%1): %2. Zostaną dodane, gdy tylko zmiany znów będzie można zapisać.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Wiersz projektu „%1” zawiera wartość, której ta wersja nie zna; pominięto go w edytorze.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

@@ -7456,6 +7456,10 @@ Pretende substituí-los?</translation>
         <source>Your change was not saved: %1</source>
         <translation>A sua alteração não foi guardada: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Este ficheiro foi adicionado como projeto e aguarda isso: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Estes ficheiros foram adicionados como projetos e aguardam isso: %1</translation>
@@ -7807,6 +7811,14 @@ Pretende substituí-los?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>O projeto &quot;%1&quot; contém um valor que esta versão não conhece; foi deixado de fora.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Em espera, ainda não adicionados (%1): %2. Serão adicionados assim que as alterações puderem voltar a ser guardadas.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Uma linha do projeto &quot;%1&quot; contém um valor que esta versão não conhece; foi deixada de fora do seu editor.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

@@ -7456,6 +7456,10 @@ Vill du ersätta dem?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Din ändring sparades inte: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Den här filen lades till som ett projekt och väntar på det: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>De här filerna lades till som projekt och väntar på det: %1</translation>
@@ -7807,6 +7811,14 @@ Vill du ersätta dem?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Projektet &quot;%1&quot; innehåller ett värde som den här versionen inte känner till; det utelämnades.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Väntar, inte tillagda än (%1): %2. De läggs till så snart ändringar kan sparas igen.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>En rad i projektet ”%1” har ett värde som den här versionen inte känner till; den utelämnades från redigeraren.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

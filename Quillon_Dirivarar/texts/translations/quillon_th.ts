@@ -7456,6 +7456,10 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>การเปลี่ยนแปลงของคุณไม่ได้บันทึก: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>ไฟล์นี้ถูกเพิ่มเป็นโปรเจกต์และกำลังรออยู่: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>ไฟล์เหล่านี้ถูกเพิ่มเป็นโปรเจกต์แล้วและกำลังรอสิ่งนี้: %1</translation>
@@ -7807,6 +7811,14 @@ Do you want to replace them?</source>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>โปรเจกต์ &quot;%1&quot; มีค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>กำลังรอ ยังไม่ได้เพิ่ม (%1): %2 จะเพิ่มทันทีเมื่อบันทึกการเปลี่ยนแปลงได้อีกครั้ง</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>แถวหนึ่งของโปรเจกต์ &quot;%1&quot; มีค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกตัดออกจากตัวแก้ไข</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

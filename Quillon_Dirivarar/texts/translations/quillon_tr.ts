@@ -7456,6 +7456,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Değişikliğiniz kaydedilmedi: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Bu dosya proje olarak eklendi ve bunu bekliyor: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Bu dosyalar proje olarak eklendi ve bunu bekliyor: %1</translation>
@@ -7807,6 +7811,14 @@ Değiştirmek istiyor musunuz?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>&quot;%1&quot; projesi bu sürümün tanımadığı bir değer içeriyor; dışarıda bırakıldı.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Bekliyor, henüz eklenmedi (%1): %2. Değişiklikler yeniden kaydedilebildiği anda eklenecekler.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>&quot;%1&quot; projesinin bir satırı bu sürümün bilmediği bir değer içeriyor; düzenleyicisinin dışında bırakıldı.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

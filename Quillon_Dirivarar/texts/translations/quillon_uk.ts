@@ -7456,6 +7456,10 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>Вашу зміну не збережено: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Цей файл додано як проєкт, і він на це чекає: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Ці файли додано як проєкти, і вони чекають на це: %1</translation>
@@ -7807,6 +7811,14 @@ Do you want to replace them?</source>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Проєкт «%1» містить значення, якого ця версія не знає; його пропущено.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Очікують, ще не додані (%1): %2. Їх буде додано, щойно зміни знову можна буде зберегти.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Рядок проєкту «%1» містить значення, якого ця версія не знає; його пропущено в редакторі.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

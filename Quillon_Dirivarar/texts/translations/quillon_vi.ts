@@ -7456,6 +7456,10 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Your change was not saved: %1</source>
         <translation>Thay đổi của bạn chưa được lưu: %1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>Tệp này đã được thêm làm dự án và đang chờ điều đó: %1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>Các tệp này đã được thêm thành dự án và đang chờ điều đó: %1</translation>
@@ -7807,6 +7811,14 @@ Bạn có muốn thay thế chúng không?</translation>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>Dự án &quot;%1&quot; chứa một giá trị mà phiên bản này không biết; nó đã bị bỏ qua.</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>Đang chờ, chưa được thêm (%1): %2. Chúng sẽ được thêm ngay khi có thể lưu thay đổi trở lại.</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>Một dòng của dự án &quot;%1&quot; chứa giá trị mà phiên bản này không biết; dòng đó đã bị bỏ ra khỏi trình chỉnh sửa.</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

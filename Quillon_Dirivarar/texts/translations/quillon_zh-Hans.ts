@@ -7456,6 +7456,10 @@ Do you want to replace them?</source>
         <source>Your change was not saved: %1</source>
         <translation>您的更改未保存：%1</translation>
     </message>
+    <message id="textThisFileWasAddedAsAProjectAndWaitsForIt1">
+        <source>This file was added as a project and waits for it: %1</source>
+        <translation>此文件已作为项目添加，正在等待：%1</translation>
+    </message>
     <message id="textTheseFilesWereAddedAsProjectsAndWaitForIt1">
         <source>These files were added as projects and wait for it: %1</source>
         <translation>这些文件已添加为项目，正在等待此项：%1</translation>
@@ -7807,6 +7811,14 @@ Do you want to replace them?</source>
     <message id="textTheProject1HoldsAValueThisVersionDoesNotKnow">
         <source>The project &quot;%1&quot; holds a value this version does not know; it was left out.</source>
         <translation>项目“%1”包含此版本不认识的值，已被略过。</translation>
+    </message>
+    <message id="textKeptWaitingNotAddedYet12TheyAreAddedAsSoonAs">
+        <source>Kept waiting, not added yet (%1): %2. They are added as soon as changes can be saved again.</source>
+        <translation>正在等待，尚未添加（%1）：%2。一旦可以再次保存更改，就会添加它们。</translation>
+    </message>
+    <message id="textARowOfTheProject1HoldsAValueThisVersionDoesN">
+        <source>A row of the project &quot;%1&quot; holds a value this version does not know; it was left out of its editor.</source>
+        <translation>项目“%1”的一行包含此版本不认识的值，已从其编辑器中略过。</translation>
     </message>
     <message id="textChunk12To3">
         <source>Chunk %1, %2 to %3:</source>

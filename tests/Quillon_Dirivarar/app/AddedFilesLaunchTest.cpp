@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class AddedFilesLaunchTest : public AppSessionTest {
@@ -55,8 +57,9 @@ protected:
     QString m_folderId;
 };
 
-// A new user with no whisper.cpp model drops five recordings into a watched
-// folder: five projects, one alert that says what they wait for.
+// A new user with no whisper.cpp model drops one recording, then five, into a
+// watched folder: a project each, one alert each time that says what they
+// wait for and names them.
 TEST_F(AddedFilesLaunchTest, FilesCopiedIntoAWatchedFolderWithoutAModelAreToldOnce) {
     ASSERT_TRUE(global().models.isEmpty()) << "a fresh home has no whisper.cpp model";
     MonitorFolderGlobalViewModel& control = session().watch().control();
@@ -79,23 +82,38 @@ TEST_F(AddedFilesLaunchTest, FilesCopiedIntoAWatchedFolderWithoutAModelAreToldOn
         15000));
 
     bringTheMainWindowForward();
-    ModalCloser closer(true);
-    QStringList names;
-    for (int i = 1; i <= 5; ++i) {
-        names.append(QStringLiteral("arrival %1.wav").arg(i));
-        ASSERT_TRUE(QFile::copy(makeTone(names.last()), QDir(in).filePath(names.last())));
-    }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return allAddedAndTold(names, closer); }, 60000))
-        << closer.alertTexts().join(u'|').toStdString();
+    const struct {
+        int files;
+        std::function<QString(const QStringList&)> named;
+    } cases[] = {
+        {1,
+         [](const QStringList& names) {
+             return Texts::textThisFileWasAddedAsAProjectAndWaitsForIt1().arg(names.first());
+         }},
+        {5,
+         [](const QStringList& names) {
+             return Texts::textTheseFilesWereAddedAsProjectsAndWaitForIt1().arg(names.join(", "));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files);
+        ModalCloser closer(true);
+        QStringList names;
+        for (int i = 1; i <= c.files; ++i) {
+            names.append(QStringLiteral("arrival %1 of %2.wav").arg(i).arg(c.files));
+            ASSERT_TRUE(QFile::copy(makeTone(names.last()), QDir(in).filePath(names.last())));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return allAddedAndTold(names, closer); }, 60000))
+            << closer.alertTexts().join(u'|').toStdString();
 
-    const QStringList told = saying(closer, Texts::textForFirstTimeRunTaskItNe());
-    ASSERT_EQ(told.size(), 1) << closer.alertTexts().join(u'|').toStdString();
-    EXPECT_EQ(told.first(), Texts::textForFirstTimeRunTaskItNe() + u'\n' +
-                                Texts::textTheseFilesWereAddedAsProjectsAndWaitForIt1().arg(names.join(", ")));
-    EXPECT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join(u'|').toStdString();
-    for (const QString& name : names) {
-        EXPECT_TRUE(projectNamed(name)->fromMonitor) << name.toStdString();
-        EXPECT_FALSE(global().runningProjectMap.contains(projectNamed(name)->projectId)) << name.toStdString();
+        const QStringList told = saying(closer, Texts::textForFirstTimeRunTaskItNe());
+        ASSERT_EQ(told.size(), 1) << closer.alertTexts().join(u'|').toStdString();
+        EXPECT_EQ(told.first(), Texts::textForFirstTimeRunTaskItNe() + u'\n' + c.named(names));
+        EXPECT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join(u'|').toStdString();
+        for (const QString& name : names) {
+            EXPECT_TRUE(projectNamed(name)->fromMonitor) << name.toStdString();
+            EXPECT_FALSE(global().runningProjectMap.contains(projectNamed(name)->projectId)) << name.toStdString();
+        }
     }
 }
 

@@ -221,7 +221,50 @@ TEST_F(BatchExportLaunchTest, TheWindowSaysWhatTheRunWroteAndSkipped) {
                   Texts::counted("textNProjectsWithoutATranscriptSkipped1", 1).arg(QStringLiteral("told-bare.m4a")));
     QFile written(fileAnswer);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(written.readAll()), QStringLiteral("# told-a\n# told-bare\n# told-b\n"));
+    // The project the summary calls skipped is not in the file.
+    EXPECT_EQ(QString::fromUtf8(written.readAll()), QStringLiteral("# told-a\n# told-b\n"));
+}
+
+// Projects none of which has a transcript: whatever the choice, the person is
+// told so before any panel asks where to write, and nothing is written.
+TEST_F(BatchExportLaunchTest, ProjectsWithoutATranscriptAreToldBeforeAnyPanel) {
+    const QString first = addTranscribedProject(QStringLiteral("bare one"));
+    const QString second = addTranscribedProject(QStringLiteral("bare l'autre"));
+    ObjectStore::write([&](WriteTxn& t) {
+        for (const QString& id : {first, second})
+            t.modify<RProject>(id, [](RProject& p) { p.latestTask = {}; });
+        RTemplate arrays;
+        arrays.id = QStringLiteral("bare-arrays");
+        arrays.menuName = QStringLiteral("Arrays");
+        arrays.suffix = QStringLiteral("md");
+        arrays.content = QStringLiteral("{% for p in projects %}# {{ p.projectName }}\n{% endfor %}");
+        t.put(arrays);
+    });
+    BatchExportWin* win = openOver({first, second});
+    ASSERT_NE(win, nullptr);
+    SettingsStore::write(SettingsKey::batch_export_tempalte_key, QStringLiteral("bare-arrays"));
+    const struct {
+        const char* name;
+        BatchExportStrategy strategy;
+        BatchExportTo kind;
+    } cases[] = {
+        {"each file's SRT", BatchExportStrategy::eachFile, BatchExportTo::srt},
+        {"one combined SRT", BatchExportStrategy::combineSubtitle, BatchExportTo::srt},
+        {"each file's text", BatchExportStrategy::eachFile, BatchExportTo::segment},
+        {"the projects' list", BatchExportStrategy::projects, BatchExportTo::template_},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsStore::write(SettingsKey::batch_export_strategy, c.strategy);
+        SettingsStore::write(SettingsKey::batch_export_to, c.kind);
+        alerts.clear();
+        panels.clear();
+        pressExport(*win);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !alerts.isEmpty(); }, 15000)) << "no alert came";
+        EXPECT_EQ(alerts, QStringList{Texts::textTheProjectCurrentlyHasNoTranscriptionDataPle()});
+        EXPECT_TRUE(panels.isEmpty()) << panels.join(", ").toStdString();
+        EXPECT_TRUE(QDir(folderAnswer).isEmpty());
+    }
 }
 
 } // namespace

@@ -11,7 +11,9 @@
 #include "app/AppEditorWin.h"
 #include "app/AppModels.h"
 #include "app/AppPipeline.h"
+#include "app/AppWatch.h"
 #include "data/RModel.h"
+#include "data/RMonitorFolder.h"
 #include "data/RProject.h"
 #include "data/RProjectGroup.h"
 #include "data/RSubtitle.h"
@@ -27,6 +29,7 @@
 #include "editorwin/views/ProjectEditorWin.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectStoreError.h"
 #include "platform/objectstore/StoreReserve.h"
 #include "platform/settings/SettingsStore.h"
 #include "projectlist/ProjectListModel.h"
@@ -41,8 +44,11 @@
 #include "shell/views/MainWin.h"
 #include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
+#include "velkkit/UIDKit.h"
 #include "velkkit/VelkAlert.h"
 #include "velkkit/VelkApp.h"
+#include "watch/MonitorFolderGlobalViewModel.h"
+#include "watch/MonitorFolderViewModel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +57,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -669,6 +676,76 @@ TEST_F(FullDataDiskLaunchTest, AFileAddedOnAFullDiskIsToldOnce) {
     EXPECT_EQ(ObjectStore::count<RProject>(Query()), before);
     makeRoom();
     EXPECT_EQ(counts(), countsBefore);
+}
+
+// Files that arrive in a watched folder while the store refuses writes wait:
+// the person is told which, by name, and why; the panel's log says they wait;
+// once there is room each becomes one project, and the log says so.
+TEST_F(FullDataDiskLaunchTest, FilesArrivingInAWatchedFolderOnAFullDiskWaitAndAreAddedOnceThereIsRoom) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    MonitorFolderGlobalViewModel& control = session().watch().control();
+    const QStringList& logs = session().watch().log().logs();
+    // The folder lies off the small disk, as a person's Downloads would.
+    QTemporaryDir dir;
+    const QString in = QDir(dir.path()).filePath(QStringLiteral("Watched d'été ü"));
+    ASSERT_TRUE(QDir().mkpath(in));
+    RMonitorFolder folder;
+    folder.folderId = UIDKit::dateId();
+    folder.folderUrl = QUrl::fromLocalFile(in).toString();
+    ObjectStore::write([&](WriteTxn& t) { t.add(folder); });
+    control.reloadMonitorFolders();
+    control.runnerOptions.settleInterval = std::chrono::milliseconds(300);
+    control.storeRetryMs = 200;
+    const qsizetype started = logs.size();
+    control.setFolderEnabled(folder.folderId, true);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return logs.mid(started).contains(QStringLiteral("init contain files 0")); }, 15000));
+
+    const QStringList names = {QStringLiteral("arrived one.wav"), QStringLiteral("arrived l'autre.wav"),
+                               QStringLiteral("arrivé trois.wav")};
+    QStringList tones;
+    for (const QString& name : names)
+        tones << makeTone(QStringLiteral("source ") + name);
+    const auto projectsOf = [](const QString& name) {
+        return ObjectStore::count<RProject>(Query().where(QStringLiteral("fileName"), name));
+    };
+    alerts.clear();
+    fill();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        ASSERT_TRUE(QFile::copy(tones.at(i), QDir(in).filePath(names.at(i))));
+    // Each file is named as waiting, with the reason, in what the person reads.
+    const QString reason = StoreFailure::reason(
+        ObjectStoreError(ObjectStoreError::Kind::sqlFailed, QString(), ObjectStoreError::Cause::diskFull));
+    const auto toldWaiting = [&](const QString& name) {
+        return std::count_if(alerts.cbegin(), alerts.cend(),
+                             [&](const QString& alert) { return alert.contains(name) && alert.contains(reason); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::all_of(names.cbegin(), names.cend(), [&](const QString& n) { return toldWaiting(n) > 0; }); },
+        30000))
+        << "told: " << alerts.join(u'|').toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return logs.contains(QStringLiteral("⏸️ waiting until changes can be saved again: ") + name); },
+            5000));
+        EXPECT_EQ(projectsOf(name), 0);
+    }
+    // Retried meanwhile, they are told no more.
+    QTest::qWait(600);
+    for (const QString& name : names)
+        EXPECT_EQ(toldWaiting(name), 1) << name.toStdString();
+
+    makeRoom();
+    // The panel's log takes its lines on the next turn of the event loop.
+    const auto added = [&](const QString& name) {
+        return projectsOf(name) == 1 &&
+               logs.contains(QStringLiteral("✅ added once the store took changes again: ") + name);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::all_of(names.cbegin(), names.cend(), added); }, 30000));
+    for (const QString& name : names)
+        EXPECT_EQ(projectsOf(name), 1) << name.toStdString();
+    control.setFolderEnabled(folder.folderId, false);
 }
 
 } // namespace

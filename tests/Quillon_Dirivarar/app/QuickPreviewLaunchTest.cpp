@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QSlider>
 #include <QTest>
 #include <QToolButton>
 
@@ -278,6 +279,46 @@ TEST_F(QuickPreviewLaunchTest, AudioKeepsItsTimeAndPositionInSightWhilePlaying) 
     // A click on the cover leaves it too.
     view->toggleControlBar();
     EXPECT_TRUE(view->isControlBarVisible());
+    win->close();
+    ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
+}
+
+// A drag of the control bar's handle over twenty minutes of audio: the
+// player's report of an earlier step of the drag lands after the person
+// moved on (exact seeks in a long file land late); the release seeks to
+// where the handle was left, and the handle and the clock then agree.
+TEST_F(QuickPreviewLaunchTest, ADraggedHandleOfALongFileLandsWhereItWasDropped) {
+    static MediaFixtures media;
+    QuickPreviewWin* win = previewAudio(QStringLiteral("quick twenty"),
+                                        media.tone(QStringLiteral("quick twenty d'été.m4a"), 1200, 8000), 1200000);
+    ASSERT_TRUE(win);
+    MPlayerViewModel* player = bundle()->playerViewModel();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->current().second() > 0.5; }, 30000));
+    auto* bar = win->findChild<QuickPlayerControlBox*>();
+    ASSERT_TRUE(bar);
+    auto* slider = bar->findChild<QSlider*>();
+    ASSERT_TRUE(slider);
+    const int steps = slider->maximum();
+    // As a drag does it: pressed, moved half-way, then on; a report of the
+    // first step lands; released.
+    slider->setSliderDown(true);
+    slider->setValue(steps / 2);
+    slider->setValue(steps * 86 / 100);
+    player->setPercentage(50.0);
+    slider->setSliderDown(false);
+    const double dropped = 1200.0 * 0.86;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(player->current().second() - dropped) < 5.0; }, 15000))
+        << "at " << player->current().second() << " s, dropped at " << dropped << " s";
+    // The handle shows where the clock is.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const double shown = 1200.0 * double(slider->value()) / double(steps);
+            return std::abs(shown - player->current().second()) < 5.0;
+        },
+        5000))
+        << "handle at " << 1200.0 * double(slider->value()) / double(steps) << " s, clock at "
+        << player->current().second() << " s";
     win->close();
     ASSERT_TRUE(QTest::qWaitFor([] { return quickWin() == nullptr; }, 30000));
 }

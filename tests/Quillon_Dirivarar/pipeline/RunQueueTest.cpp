@@ -63,7 +63,7 @@ TEST_F(RunQueueTest, AutomaticStartOnlyWhenAskedOrFromAWatchedFolder) {
 
 // Files added together that cannot start are told once, the reason with the
 // files it holds back; the projects are made all the same. A lone file is
-// told as it always was.
+// named in the same words.
 TEST_F(RunQueueTest, FilesAddedTogetherTellWhatHoldsThemBackOnce) {
     RProjectApppendParam fromMonitor;
     fromMonitor.isFromMonitor = true;
@@ -88,7 +88,8 @@ TEST_F(RunQueueTest, FilesAddedTogetherTellWhatHoldsThemBackOnce) {
 
     port.sheets.clear();
     ASSERT_EQ(add({"lone.wav"}), 1);
-    EXPECT_EQ(port.sheets, QStringList{Texts::textForFirstTimeRunTaskItNe()});
+    EXPECT_EQ(port.sheets, QStringList{Texts::textForFirstTimeRunTaskItNe() + "\n" +
+                                       Texts::textThisFileWasAddedAsAProjectAndWaitsForIt1().arg("lone.wav")});
 
     // With a model the starts fail one after the other (no extracted audio):
     // each is reported, one alert names them.
@@ -119,7 +120,8 @@ TEST_F(RunQueueTest, AnAlertOfAddedFilesStillUpHoldsTheNext) {
     EXPECT_TRUE(alerts.gather("a", "a.wav", noModel));
     EXPECT_FALSE(alerts.gather("other", "other.wav", noModel)) << "not being added";
     alerts.end({"a"});
-    ASSERT_EQ(held.sheets, QStringList{noModel.text});
+    ASSERT_EQ(held.sheets,
+              QStringList{noModel.text + "\n" + Texts::textThisFileWasAddedAsAProjectAndWaitsForIt1().arg("a.wav")});
 
     QStringList ids;
     for (int i = 0; i < 10; ++i)

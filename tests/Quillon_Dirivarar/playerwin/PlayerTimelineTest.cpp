@@ -47,6 +47,21 @@ TEST(PlayerTimelineTest, DragSeeksOnEveryStepAndAgainAtRelease) {
     EXPECT_EQ(core.percent, 40);
 }
 
+// A long file's exact seeks land late: the player reports the place of an
+// earlier step of the drag after the person has moved on. The release seeks
+// to where the handle was left, and the player's percentage says so.
+TEST(PlayerTimelineTest, ReleaseSeeksWhereTheHandleWasLeftWhateverThePlayerReportedMeanwhile) {
+    FakePlayerPort core;
+    PlayerTimeline timeline(core);
+    timeline.editingChanged(true);
+    timeline.userMoved(50);
+    timeline.userMoved(86);
+    core.percent = 71; // the report of the seek to 50, landing now
+    timeline.editingChanged(false);
+    EXPECT_EQ(core.seeks, (QList<double>{50, 86, 86}));
+    EXPECT_EQ(core.percent, 86);
+}
+
 TEST(PlayerTimelineTest, ReleaseAtTheEndSeeksJustBeforeIt) {
     FakePlayerPort core;
     PlayerTimeline timeline(core);
