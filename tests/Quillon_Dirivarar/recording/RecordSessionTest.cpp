@@ -4,6 +4,7 @@
 #include "data/EnumDisplayTexts.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "recording/SerialWorker.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -17,6 +18,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <future>
 
 // ---- The model and the registry ----------------------------------------------------------------------
 
@@ -754,4 +758,50 @@ TEST_F(RecordSessionTest, AStartTurnsOffLiveTranslationWhoseEngineLacksItsKey) {
     EXPECT_EQ(engineParakeet.starts, 1);
     vm->stopRecording();
     waitState(*vm, StreamState::finished);
+}
+
+// ---- The writers' worker thread ----------------------------------------------------------------------
+
+// A writer's completion job may hold the last reference to the writer: the
+// writer, and its worker, then end on the worker's own thread when the job is
+// done. The worker does not wait for itself (that ended the program with
+// "Resource deadlock avoided"), drops what was queued behind for the writer
+// that is gone, and a drain asked from its own job returns.
+TEST(SerialWorkerTest, AWorkerEndedByItsOwnJobLetsItsThreadEndAndDropsWhatFollows) {
+    struct Owner {
+        SerialWorker worker;
+        std::shared_ptr<std::promise<std::thread::id>> ended;
+        ~Owner() { ended->set_value(std::this_thread::get_id()); }
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        auto ended = std::make_shared<std::promise<std::thread::id>>();
+        std::future<std::thread::id> endedOn = ended->get_future();
+        auto owner = std::make_shared<Owner>();
+        owner->ended = ended;
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        auto followed = std::make_shared<std::atomic<bool>>(false);
+        owner->worker.post([held = owner, opened] {
+            opened.wait();
+            held->worker.drain(); // from its own job: returns
+        });
+        owner->worker.post([followed] { *followed = true; });
+        owner.reset();
+        gate.set_value();
+        ASSERT_EQ(endedOn.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_NE(endedOn.get(), std::this_thread::get_id());
+        EXPECT_FALSE(*followed);
+    }
+}
+
+// Ended from elsewhere, the worker still runs what was queued and then joins.
+TEST(SerialWorkerTest, AWorkerEndedFromAnotherThreadRunsWhatIsQueuedFirst) {
+    std::atomic<int> ran = 0;
+    {
+        SerialWorker worker;
+        for (int i = 0; i < 100; ++i)
+            worker.post([&ran] { ++ran; });
+    }
+    EXPECT_EQ(ran, 100);
 }
