@@ -1127,6 +1127,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Beenden unterbricht laufende Aufgaben der App.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordin">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>Die Datei wird noch geschrieben: Beenden Sie zuerst ihre Aufnahme. Nichts wurde geändert.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Beenden stoppt die laufende Aufnahme.</translation>

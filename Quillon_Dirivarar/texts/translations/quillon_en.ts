@@ -1127,6 +1127,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Quit will break the running app tasks.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordin">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>The file is still being written: stop its recording first. Nothing was changed.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Quit will stop the running recording.</translation>

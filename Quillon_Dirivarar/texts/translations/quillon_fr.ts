@@ -1127,6 +1127,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Quitter interrompra les tâches en cours de l’application.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordin">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>Le fichier est encore en cours d’écriture : arrêtez d’abord son enregistrement. Rien n’a été modifié.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Quitter arrêtera l’enregistrement en cours.</translation>

@@ -1127,6 +1127,10 @@
         <source>Quit will break the running app tasks.</source>
         <translation>終了すると実行中のアプリのタスクが中断されます。</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordin">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>ファイルはまだ書き込み中です。先に録音を停止してください。何も変更されていません。</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>終了すると実行中の録音が停止します。</translation>

@@ -17,6 +17,7 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editorwin/bars/InspectorTabs.h"
 #include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -27,11 +28,15 @@
 #include "realtime/views/ORealTestContainerView.h"
 #include "realtime/views/ORealTestWin.h"
 #include "recognizers/PocketsphinxModels.h"
+#include "recording/RecordFileListVM.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/ProcessSelectionView.h"
 #include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamFileListView.h"
+#include "recording/views/StreamFileSideBarView.h"
+#include "recording/views/StreamFilesActions.h"
 #include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
@@ -49,6 +54,7 @@
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
+#include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
@@ -67,6 +73,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -1305,3 +1312,120 @@ TEST_F(AppSessionTest, ALiveSessionsTicksLeaveTheIconsAndMenusOfItsViewsAsTheyWe
 }
 
 } // namespace
+
+// The Files list of the live editor while its file is recorded: every action
+// of its bar, of its menu and of the file's row, used on the file being
+// written, leaves the recording running into a file that goes on growing;
+// those that would touch the file say why they do nothing. After the stop
+// the file is whole and listed.
+TEST_F(AppSessionTest, TheFilesListLeavesTheFileBeingRecordedAloneAndSaysWhy) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    DesktopGate::setHandlerForTesting([](DesktopGate::Request, const QStringList&) { return true; });
+    ModalCloser closer(true);
+    const qsizetype projectsBefore = ObjectStore::objects<RProject>().size() + 1;
+    const auto vm = recordMicrophone(session(), pulse, "files");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    StreamProjectEditorWin* live = nullptr;
+    for (StreamProjectEditorWin* win : session().liveEditor().windows())
+        if (&win->recordViewModel() == vm.get())
+            live = win;
+    ASSERT_TRUE(live);
+    live->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live));
+    live->taskEditor()->inspectorView = InspectorViewObject::files;
+    emit live->taskEditor()->changed();
+    StreamFileListView* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            list = live->findChild<StreamFileListView*>();
+            return list && list->table()->rowCount() == 1;
+        },
+        30000));
+    ASSERT_EQ(recordFiles(vm->project.projectId).size(), 1);
+    const RFile file = recordFiles(vm->project.projectId).first();
+    ASSERT_EQ(file.state, RFileState::recording);
+    RecordFileListVM* files = RecordFileListVM::of(*vm);
+    ASSERT_TRUE(files);
+
+    // What each action does to a file being written: refused with a word, or
+    // left to do what touches no file.
+    const QMap<QString, bool> refused{
+        {"filesViewRows", false}, {"filesPlay", true},  {"filesSave", true},    {"filesConvert", true},
+        {"filesDelete", true},    {"filesMerge", true}, {"filesReveal", false}, {"fileViewText", false},
+        {"fileViewRows", false},  {"fileMark", false},
+    };
+    const auto barButton = [&](const QString& name) { return list->actionBar()->findChild<QToolButton*>(name); };
+    const auto select = [&] {
+        list->table()->clearSelection();
+        list->table()->selectRow(0);
+        return QTest::qWaitFor([&] { return barButton("filesDelete") != nullptr; }, 10000);
+    };
+    QStringList walked;
+    const auto check = [&](const QString& name, const std::function<void()>& use) {
+        SCOPED_TRACE(name.toStdString());
+        walked << name;
+        ASSERT_TRUE(refused.contains(name)) << "an action not in the table";
+        const qint64 sizeBefore = QFileInfo(file.url).size();
+        closer.restart(true);
+        use();
+        if (refused.value(name)) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheFileIsStillBeingWrittenStopItsRecordin()});
+        } else {
+            QTest::qWait(200); // its queued turn
+            EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+        }
+        EXPECT_EQ(vm->streamState(), StreamState::capturing);
+        const auto project = ObjectStore::object<RProject>(vm->project.projectId);
+        ASSERT_TRUE(project);
+        EXPECT_TRUE(project->streams.keys().contains(file.id));
+        EXPECT_EQ(ObjectStore::object<RFile>(file.id)->state, RFileState::recording);
+        EXPECT_EQ(ObjectStore::objects<RProject>().size(), projectsBefore) << "a project was added";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file.url).size() > sizeBefore; }, 15000))
+            << "the recording no longer grows";
+    };
+    // The bar's buttons, as a person clicks them.
+    ASSERT_TRUE(select());
+    QStringList barNames;
+    for (QToolButton* button : list->actionBar()->findChildren<QToolButton*>())
+        barNames << button->objectName();
+    ASSERT_FALSE(barNames.isEmpty());
+    for (const QString& name : barNames) {
+        ASSERT_TRUE(select());
+        QToolButton* button = barButton(name);
+        ASSERT_TRUE(button);
+        if (!button->isEnabled())
+            continue;
+        check(name, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+    // The table's menu: the same actions and those only it holds.
+    ASSERT_TRUE(select());
+    QMenu tableMenu;
+    StreamFilesActions::fillMenu(*files, tableMenu);
+    for (QAction* item : tableMenu.actions())
+        if (!item->isSeparator() && item->isEnabled() && !walked.contains(item->objectName()))
+            check(item->objectName(), [&] { item->trigger(); });
+    // The file's row in the live editor's sidebar.
+    ASSERT_TRUE(StreamOptionsRows::recordFileRow);
+    std::unique_ptr<QWidget> row(StreamOptionsRows::recordFileRow(file, *vm, live));
+    auto* fileRow = qobject_cast<StreamFileSideBarView*>(row.get());
+    ASSERT_TRUE(fileRow);
+    std::unique_ptr<QMenu> rowMenu(fileRow->makeContextMenu(live));
+    for (QAction* item : rowMenu->actions())
+        if (!item->isSeparator() && item->isEnabled())
+            check(item->objectName(), [&] { item->trigger(); });
+    EXPECT_TRUE(walked.contains("filesDelete") && walked.contains("filesConvert") && walked.contains("filesPlay"))
+        << walked.join(",").toStdString();
+    DesktopGate::setHandlerForTesting({});
+
+    closer.restart(true);
+    vm->stopRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    const RFile finished = *ObjectStore::object<RFile>(file.id);
+    EXPECT_EQ(finished.state, RFileState::inited);
+    EXPECT_GT(finished.fileSize, 0);
+    EXPECT_EQ(finished.fileSize, QFileInfo(finished.url).size());
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+}
