@@ -1131,6 +1131,18 @@
         <source>The file is still being written: stop its recording first. Nothing was changed.</source>
         <translation>The file is still being written: stop its recording first. Nothing was changed.</translation>
     </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Closing will stop the running recording.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Starts recording at once.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFile">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>The recording was too short to hold any sound; no file was kept.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Quit will stop the running recording.</translation>

@@ -48,6 +48,7 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/AppPaths.h"
 #include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "support/DamagedRecognizerModel.h"
 #include "support/LoopbackHttpServer.h"
@@ -60,6 +61,7 @@
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +78,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -1428,4 +1431,217 @@ TEST_F(AppSessionTest, TheFilesListLeavesTheFileBeingRecordedAloneAndSaysWhy) {
     EXPECT_GT(finished.fileSize, 0);
     EXPECT_EQ(finished.fileSize, QFileInfo(finished.url).size());
     EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+}
+
+namespace {
+
+// The live editor window of the session; none when it has none open.
+StreamProjectEditorWin* liveEditorOf(AppSession& app, const RecordViewModel& vm) {
+    for (StreamProjectEditorWin* win : app.liveEditor().windows())
+        if (&win->recordViewModel() == &vm && !win->isClosed())
+            return win;
+    return nullptr;
+}
+
+} // namespace
+
+// Each way a person closes a live editor that records asks first, as Quit
+// does: declined, the recording goes on and the editor stays; accepted, the
+// editor goes and the recording is finished into a whole file.
+TEST_F(AppSessionTest, ClosingALiveEditorThatRecordsAsksAsQuitDoes) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    MainWin& main = session().mainWindow();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    EditorTabHost* host = main.tabHost();
+    ASSERT_TRUE(host);
+    struct Case {
+        const char* name;
+        // Makes the live editor as the case wants it and closes it as a person does.
+        std::function<void(StreamProjectEditorWin&)> close;
+    };
+    const auto frameClose = [](QWidget* window) {
+        // What the frame's close button does: the window system's close
+        // reaches the window's handle, not a close the program asks for.
+        ASSERT_TRUE(window->windowHandle());
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window->windowHandle(), &close);
+    };
+    const QList<Case> cases{
+        {"the tab's close button",
+         [host](StreamProjectEditorWin& win) {
+             const int index = host->indexOf(&win);
+             ASSERT_GE(index, 0) << "not a tab";
+             emit host->tabCloseRequested(index);
+         }},
+        {"Close in the Window menu",
+         [host, &main](StreamProjectEditorWin& win) {
+             host->setCurrentWidget(&win);
+             QAction* close = nullptr;
+             for (QAction* action : main.findChildren<QAction*>())
+                 if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_W))
+                     close = action;
+             ASSERT_TRUE(close);
+             close->trigger();
+         }},
+        {"the frame of the tab's own window",
+         [host, frameClose](StreamProjectEditorWin& win) {
+             const QString key = win.property("pageKey").toString();
+             host->detachPage(key);
+             QWidget* window = host->windowOf(key);
+             ASSERT_TRUE(window);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+             frameClose(window);
+         }},
+        {"the frame of the live editor's window",
+         [frameClose](StreamProjectEditorWin& win) {
+             win.moveOutOfMainWindowTabs();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return win.isWindow() && win.isVisible(); }, 10000));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+             frameClose(&win);
+         }},
+        {"the tiny panel's close button",
+         [](StreamProjectEditorWin& win) {
+             if (win.recordViewModel().winMode != RecordWinMode::tiny)
+                 win.recordViewModel().switchWinMode();
+             QToolButton* close = nullptr;
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     close = win.findChild<QToolButton*>(QStringLiteral("tinyClose"));
+                     return close && close->isVisible();
+                 },
+                 10000));
+             QTest::mouseClick(close, Qt::LeftButton);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(false);
+        const auto vm = recordMicrophone(session(), pulse, QStringLiteral("closing%1").arg(++n));
+        ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+        StreamProjectEditorWin* win = liveEditorOf(session(), *vm);
+        ASSERT_TRUE(win);
+        const QPointer<StreamProjectEditorWin> alive(win);
+        c.close(*win);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 10000)) << "closed without asking";
+        EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
+        QTest::qWait(300); // a close that went on regardless
+        EXPECT_EQ(vm->streamState(), StreamState::capturing);
+        ASSERT_TRUE(alive);
+        EXPECT_FALSE(alive->isClosed());
+
+        closer.restart(true);
+        c.close(*alive);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+        EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !liveEditorOf(session(), *vm); }, 10000));
+        const QList<RFile> files = recordFiles(vm->project.projectId);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_GT(files.first().fileSize, 0);
+        EXPECT_EQ(files.first().fileSize, QFileInfo(files.first().url).size());
+    }
+}
+
+// Recordings stopped at once or after 0.2 s: one that holds no sound is not
+// listed as a file that cannot be played, and the user is told why; one that
+// holds sound is listed whole. No listed file is empty.
+TEST_F(AppSessionTest, ARecordingTooShortToHoldSoundIsNotListedAndTheUserIsTold) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    struct Case {
+        const char* name;
+        int lengthMs; // how long it records before Stop
+    };
+    for (const Case& c : {Case{"stopped at once", 0}, Case{"stopped after 0.2 s", 200}}) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(true);
+        const auto vm = recordMicrophone(session(), pulse, QString::fromLatin1(c.name).replace(' ', '-'));
+        ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+        if (c.lengthMs > 0)
+            QTest::qWait(c.lengthMs); // the recording's own length
+        vm->stopRecording();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+        QList<RFile> listed;
+        for (const RFile& file : recordFiles(vm->project.projectId))
+            if (!file.deleted && ObjectStore::object<RProject>(vm->project.projectId)->streams.keys().contains(file.id))
+                listed << file;
+        if (listed.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFile()});
+            EXPECT_TRUE(QDir(vm->project.makeProjectFolder()).entryList({"stream_*"}, QDir::Files).isEmpty());
+        } else {
+            ASSERT_EQ(listed.size(), 1);
+            EXPECT_GT(listed.first().fileSize, 0);
+            EXPECT_EQ(listed.first().fileSize, QFileInfo(listed.first().url).size());
+            EXPECT_GT(listed.first().audioLen, 0);
+            EXPECT_GT(MediaKit::mediaDuration(listed.first().url), 0);
+            EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+        }
+    }
+}
+
+// Stop and Start pressed again and again in the live editor, each Start
+// 0.3 s after the Stop: the Start is taken once the stop is done, or the
+// press meets the stopping control shown in its place; a shown Start always
+// starts. No recording is lost and every one is whole, and the writers' and
+// captures' threads end each time (a thread that waited for itself ended the
+// program here).
+TEST_F(AppSessionTest, StopAndStartAgainAndAgainLoseNoStartAndKeepEveryRecording) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ModalCloser closer(true);
+    const auto vm = recordMicrophone(session(), pulse, "again");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
+    ASSERT_TRUE(row);
+    row->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(row->window()));
+    const auto button = [row](const char* name) { return row->findChild<QPushButton*>(QString::fromLatin1(name)); };
+    const auto press = [row](QPushButton* b) { clickAt(row->window(), b->mapToGlobal(b->rect().center())); };
+    int started = 1;
+    int refusedShown = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return vm->streamState() == StreamState::capturing && button("streamStopButton")->isVisible(); },
+            30000));
+        QTest::qWait(300 + 150 * (round % 3)); // the recording's own length
+        press(button("streamStopButton"));
+        ASSERT_NE(vm->streamState(), StreamState::capturing) << "the Stop was not taken";
+        QTest::qWait(300); // the person's pause before Start
+        if (!button("streamStartButton")->isVisible()) {
+            // Not yet: what stands there says so, and a press on it starts nothing.
+            QPushButton* stopping = button("streamStoppingButton");
+            ASSERT_TRUE(stopping->isVisible());
+            EXPECT_EQ(stopping->findChild<QLabel*>(QStringLiteral("text"))->text(), Texts::textStopping());
+            press(stopping);
+            ++refusedShown;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return button("streamStartButton")->isVisible(); }, 30000));
+        }
+        QPushButton* start = button("streamStartButton");
+        ASSERT_TRUE(start->isEnabled());
+        press(start);
+        ++started;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
+            << "a shown Start was lost";
+    }
+    QTest::qWait(500);
+    press(button("streamStopButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    const QList<RFile> files = recordFiles(vm->project.projectId);
+    ASSERT_EQ(files.size(), started);
+    for (const RFile& file : files) {
+        SCOPED_TRACE(file.url.toStdString());
+        EXPECT_EQ(file.state, RFileState::inited);
+        EXPECT_GT(file.fileSize, 0);
+        EXPECT_EQ(file.fileSize, QFileInfo(file.url).size());
+        EXPECT_GT(file.audioLen, 0);
+    }
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+    RecordProperty("startsMetByTheStoppingControl", refusedShown);
 }

@@ -474,6 +474,7 @@ TEST_F(RecordSessionTest, ARefusedCaptureRollsTheStartBack) {
     captures.refusal.reset();
     vm->startStream();
     EXPECT_EQ(vm->streamState(), StreamState::capturing);
+    play(0.5); // sound for the file: one without is not kept
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
     EXPECT_EQ(files("roll").size(), 1);
@@ -758,6 +759,47 @@ TEST_F(RecordSessionTest, AStartTurnsOffLiveTranslationWhoseEngineLacksItsKey) {
     EXPECT_EQ(engineParakeet.starts, 1);
     vm->stopRecording();
     waitState(*vm, StreamState::finished);
+}
+
+// ---- A recording too short to hold sound -------------------------------------------------------------
+
+// Stopped before any buffer reached the file, for each source: the file
+// holds no sound and cannot be played, so neither it nor its row stays, and
+// the user is told why; the next recording is listed as usual.
+TEST_F(RecordSessionTest, ARecordingStoppedBeforeAnySoundIsNotListedAndSaysWhy) {
+    int n = 0;
+    for (RecordSource source : {RecordSource::mic, RecordSource::pureAudioApp, RecordSource::app}) {
+        SCOPED_TRACE(int(source));
+        const RProject p = addLiveProject(QString("empty%1").arg(n++), [&](RProject& r) {
+            r.recordSource = source;
+            r.recordTranscribe = false;
+        });
+        const auto vm = session(p);
+        vm->selectedMic = InputDevice{"m", "Mic"};
+        recordPort.alerts.clear();
+        recordPort.errors.clear();
+        vm->startStream();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+        ASSERT_EQ(files(p.projectId).size(), 1);
+        const QString path = files(p.projectId).first().url;
+        vm->toggleRecording();
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        EXPECT_TRUE(files(p.projectId).isEmpty());
+        EXPECT_TRUE(project(p.projectId).streams.keys<RFile>().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFile()});
+        EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+
+        recordPort.alerts.clear();
+        vm->startStream();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing);
+        play(1.0);
+        vm->toggleRecording();
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        ASSERT_EQ(files(p.projectId).size(), 1);
+        EXPECT_GT(files(p.projectId).first().audioLen, 0);
+        EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+    }
 }
 
 // ---- The writers' worker thread ----------------------------------------------------------------------
