@@ -175,7 +175,7 @@ bool RecordFileListVM::isBeingWritten(const RFile& file) {
 bool RecordFileListVM::refuseWhileWritten(const QList<RFile>& files) {
     if (std::none_of(files.begin(), files.end(), [](const RFile& file) { return isBeingWritten(file); }))
         return false;
-    m_session.services().port.showAlert(Texts::textTheFileIsStillBeingWrittenStopItsRecordin());
+    m_session.services().port.showAlert(Texts::textTheFileIsStillBeingWrittenStopItsRecordingFi());
     return true;
 }
 

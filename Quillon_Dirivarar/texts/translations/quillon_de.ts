@@ -1127,7 +1127,7 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Beenden unterbricht laufende Aufgaben der App.</translation>
     </message>
-    <message id="textTheFileIsStillBeingWrittenStopItsRecordin">
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
         <source>The file is still being written: stop its recording first. Nothing was changed.</source>
         <translation>Die Datei wird noch geschrieben: Beenden Sie zuerst ihre Aufnahme. Nichts wurde geändert.</translation>
     </message>
@@ -1139,7 +1139,7 @@
         <source>Starts recording at once.</source>
         <translation>Startet die Aufnahme sofort.</translation>
     </message>
-    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFile">
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
         <source>The recording was too short to hold any sound; no file was kept.</source>
         <translation>Die Aufnahme war zu kurz, um Ton zu enthalten; es wurde keine Datei behalten.</translation>
     </message>

@@ -1127,7 +1127,7 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Quit will break the running app tasks.</translation>
     </message>
-    <message id="textTheFileIsStillBeingWrittenStopItsRecordin">
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
         <source>The file is still being written: stop its recording first. Nothing was changed.</source>
         <translation>The file is still being written: stop its recording first. Nothing was changed.</translation>
     </message>
@@ -1139,7 +1139,7 @@
         <source>Starts recording at once.</source>
         <translation>Starts recording at once.</translation>
     </message>
-    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFile">
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
         <source>The recording was too short to hold any sound; no file was kept.</source>
         <translation>The recording was too short to hold any sound; no file was kept.</translation>
     </message>

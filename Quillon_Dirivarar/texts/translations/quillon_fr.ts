@@ -1127,7 +1127,7 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Quitter interrompra les tâches en cours de l’application.</translation>
     </message>
-    <message id="textTheFileIsStillBeingWrittenStopItsRecordin">
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
         <source>The file is still being written: stop its recording first. Nothing was changed.</source>
         <translation>Le fichier est encore en cours d’écriture : arrêtez d’abord son enregistrement. Rien n’a été modifié.</translation>
     </message>
@@ -1139,7 +1139,7 @@
         <source>Starts recording at once.</source>
         <translation>Lance l’enregistrement aussitôt.</translation>
     </message>
-    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFile">
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
         <source>The recording was too short to hold any sound; no file was kept.</source>
         <translation>L’enregistrement était trop court pour contenir du son ; aucun fichier n’a été conservé.</translation>
     </message>

@@ -1375,7 +1375,7 @@ TEST_F(AppSessionTest, TheFilesListLeavesTheFileBeingRecordedAloneAndSaysWhy) {
         use();
         if (refused.value(name)) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
-            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheFileIsStillBeingWrittenStopItsRecordin()});
+            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheFileIsStillBeingWrittenStopItsRecordingFi()});
         } else {
             QTest::qWait(200); // its queued turn
             EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
@@ -1571,7 +1571,7 @@ TEST_F(AppSessionTest, ARecordingTooShortToHoldSoundIsNotListedAndTheUserIsTold)
                 listed << file;
         if (listed.isEmpty()) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
-            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFile()});
+            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW()});
             EXPECT_TRUE(QDir(vm->project.makeProjectFolder()).entryList({"stream_*"}, QDir::Files).isEmpty());
         } else {
             ASSERT_EQ(listed.size(), 1);

@@ -787,7 +787,7 @@ TEST_F(RecordSessionTest, ARecordingStoppedBeforeAnySoundIsNotListedAndSaysWhy) 
         EXPECT_TRUE(files(p.projectId).isEmpty());
         EXPECT_TRUE(project(p.projectId).streams.keys<RFile>().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(path));
-        EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFile()});
+        EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW()});
         EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
 
         recordPort.alerts.clear();
