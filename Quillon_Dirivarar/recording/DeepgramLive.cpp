@@ -82,20 +82,16 @@ void DeepgramLiveEngine::start(RecordViewModel& session) {
 }
 
 void DeepgramLiveEngine::feedSession(RecordViewModel& session, std::span<const float> samples, bool isMic) {
-    std::shared_ptr<Run> run;
-    {
-        std::lock_guard lock(m_mutex);
-        const auto it = m_runs.find(&session);
-        if (it == m_runs.end())
-            return;
-        run = it->second;
-    }
-    if (samples.empty() || (isMic && run->micApart))
+    // This is the capture's thread: it never holds a run, so a stop on the
+    // main thread never leaves the run (and its socket) to end here.
+    std::lock_guard lock(m_mutex);
+    const auto it = m_runs.find(&session);
+    if (it == m_runs.end() || samples.empty() || (isMic && it->second->micApart))
         return;
-    std::weak_ptr<Run> weak = run;
+    std::weak_ptr<Run> weak = it->second;
     // The socket lives on the main thread.
     QMetaObject::invokeMethod(
-        run->stream.get(),
+        it->second->stream.get(),
         [weak, copy = std::vector<float>(samples.begin(), samples.end())] {
             if (const auto r = weak.lock())
                 r->stream->sendSamples(copy.data(), qsizetype(copy.size()));

@@ -166,6 +166,19 @@ QStringList RecordFileListVM::fileURLs(const QList<RFile>& files) {
     return paths;
 }
 
+bool RecordFileListVM::isBeingWritten(const RFile& file) {
+    const auto stored = ObjectStore::object<RFile>(file.id);
+    const RFileState state = stored ? stored->state : file.state;
+    return state == RFileState::recording || state == RFileState::merging;
+}
+
+bool RecordFileListVM::refuseWhileWritten(const QList<RFile>& files) {
+    if (std::none_of(files.begin(), files.end(), [](const RFile& file) { return isBeingWritten(file); }))
+        return false;
+    m_session.services().port.showAlert(Texts::textTheFileIsStillBeingWrittenStopItsRecordingFi());
+    return true;
+}
+
 std::optional<QString> RecordFileListVM::usableFile(const RFile& file) {
     const std::optional<QString> path = filePath(file);
     if (path) {
@@ -180,7 +193,10 @@ std::optional<QString> RecordFileListVM::usableFile(const RFile& file) {
 // ---- Play, save, reveal --------------------------------------------------------------------------
 
 void RecordFileListVM::playSelectedFiles() {
-    for (const RFile& file : selectedFiles()) {
+    const QList<RFile> files = selectedFiles();
+    if (refuseWhileWritten(files))
+        return;
+    for (const RFile& file : files) {
         const std::optional<QString> path = usableFile(file);
         if (!path)
             continue;
@@ -206,6 +222,9 @@ void RecordFileListVM::saveSelectedFiles() {
 }
 
 void RecordFileListVM::saveFile(const RFile& file) {
+    // A copy of a file still being written would be cut short.
+    if (refuseWhileWritten({file}))
+        return;
     const std::optional<QString> path = usableFile(file);
     if (!path)
         return;
@@ -318,11 +337,16 @@ void RecordFileListVM::viewFileText(const RFile& file) {
 // ---- Convert --------------------------------------------------------------------------------------
 
 void RecordFileListVM::convertSelectedFilesToProjects() {
-    for (const RFile& file : selectedFiles())
+    const QList<RFile> files = selectedFiles();
+    if (refuseWhileWritten(files))
+        return;
+    for (const RFile& file : files)
         convertFileToProject(file);
 }
 
 void RecordFileListVM::convertFileToProject(const RFile& file) {
+    if (refuseWhileWritten({file}))
+        return;
     const QString folder = AppPaths::streamPath();
     QDir().mkpath(folder);
     const std::optional<QString> source = filePath(file);
@@ -364,7 +388,7 @@ void RecordFileListVM::convertFileToProject(const RFile& file) {
 
 void RecordFileListVM::deleteSelectedFiles() {
     const QList<RFile> files = selectedFiles();
-    if (files.isEmpty())
+    if (files.isEmpty() || refuseWhileWritten(files))
         return;
     QStringList ids;
     for (const RFile& file : files)
@@ -379,6 +403,8 @@ void RecordFileListVM::deleteSelectedFiles() {
 }
 
 void RecordFileListVM::confirmDeleteFile(const RFile& file) {
+    if (refuseWhileWritten({file}))
+        return;
     const QString message = Texts::textDeleteFile() + u' ' + QString::number(file.id) + QStringLiteral(" - ") +
                             file.createTime.toOffsetFromUtc(file.createTime.offsetFromUtc()).toString(Qt::ISODate);
     if (!m_port.confirmDelete(message))
@@ -390,6 +416,9 @@ void RecordFileListVM::confirmDeleteFile(const RFile& file) {
 }
 
 void RecordFileListVM::deleteFile(const RFile& file) {
+    // The recording would go on into a file that is gone.
+    if (refuseWhileWritten({file}))
+        return;
     // A file being replayed stops first.
     if (m_replay->record() && m_replay->record()->id == file.id)
         m_replay->stop();
@@ -457,7 +486,7 @@ qint64 RecordFileListVM::createMergeRow(bool video, const QString& extension, QS
 
 bool RecordFileListVM::mergeSelectedFiles() {
     const QList<RFile> files = selectedFiles();
-    if (files.size() < 2)
+    if (files.size() < 2 || refuseWhileWritten(files))
         return false;
     const auto videos = std::count_if(files.begin(), files.end(), [](const RFile& f) { return f.video; });
     if (videos > 0 && videos < files.size()) {

@@ -64,6 +64,10 @@ public:
     void setSelection(const QSet<qint64>& ids);
     void updateSelection(const QSet<qint64>& ids);
 
+    // The file is still being recorded or merged into: it is not played,
+    // saved, converted, merged or deleted until its writer is done.
+    static bool isBeingWritten(const RFile& file);
+
     // The path of a file's address (an absolute path, or a file: address);
     // none when the text is neither.
     static std::optional<QString> filePath(const RFile& file);
@@ -122,6 +126,8 @@ private:
     // The file's path when it names a readable file; else the user is told
     // and none comes back.
     std::optional<QString> usableFile(const RFile& file);
+    // True, the user told, when one of the files is still being written.
+    bool refuseWhileWritten(const QList<RFile>& files);
     void setMerging(bool on);
     qint64 createMergeRow(bool video, const QString& extension, QString& path);
     void mergeFailed(qint64 rowId, const QString& message);

@@ -401,6 +401,9 @@ private:
     // stores the file; false when the recording has nothing to mix.
     bool mixThenStore(std::shared_ptr<RecordWriter> writer);
     void storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok);
+    // The length of the finished file at `streamAudioSaveURL`; none when it
+    // holds no sound (stopped before any reached it) or cannot be read.
+    std::optional<double> recordedDuration(bool ok) const;
     void clearWriters();
     // The stop's file is stored: the session is finished once the stop's
     // hold has passed too.

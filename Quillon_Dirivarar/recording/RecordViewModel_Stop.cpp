@@ -112,23 +112,42 @@ void RecordViewModel::finishWriting(std::shared_ptr<RecordWriter> writer, bool o
     storeFinishedFile(writer, ok);
 }
 
+std::optional<double> RecordViewModel::recordedDuration(bool ok) const {
+    if (!streamAudioSaveURL)
+        return std::nullopt;
+    const QString& path = *streamAudioSaveURL;
+    if (QFileInfo(path).size() <= 0)
+        return std::nullopt;
+    // A file cut short by a failed write is as long as what can be read of it.
+    const double seconds = ok ? MediaKit::mediaDuration(path) : FragmentedRecording::readableSeconds(path);
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return std::nullopt;
+    return seconds;
+}
+
 void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bool ok) {
     if (m_isResReleased || writer != m_writer)
         return;
+    bool empty = false;
     if (!ok && project.recordSource == RecordSource::app && streamAudioSaveURL &&
         !QFileInfo::exists(*streamAudioSaveURL)) {
         // The screen writer left no file on the disk: the row goes, as nothing was recorded.
         LogMan::app().debug(QStringLiteral(u"🎬 [Stop] Cleaning up writers after failed save"));
         deleteRecordFile();
+        empty = true;
+    } else if (const std::optional<double> duration = recordedDuration(ok);
+               streamAudioSaveURL && currentRStream && !duration) {
+        // Stopped before any sound reached the file: a file that cannot be
+        // played is not listed, and the user learns why.
+        deleteRecordFile();
+        empty = true;
     } else if (streamAudioSaveURL && currentRStream) {
         const QString path = *streamAudioSaveURL;
-        // A file cut short by a failed write is as long as what can be read of it.
-        const double duration = ok ? MediaKit::mediaDuration(path) : FragmentedRecording::readableSeconds(path);
         const qint64 id = currentRStream->id;
         // Written even on the disk that filled, in the room kept for it: the
         // file's row shows the recording as long as it is.
         try {
-            ObjectStore::writeEnding([&](WriteTxn& t) { updateRecordFile(t, id, path, duration); });
+            ObjectStore::writeEnding([&](WriteTxn& t) { updateRecordFile(t, id, path, *duration); });
         } catch (const ObjectStoreError& e) {
             LogMan::app().error(QStringLiteral("Failed to update the recorded file: ") + e.message());
             StoreFailure::tell(e);
@@ -145,12 +164,15 @@ void RecordViewModel::storeFinishedFile(std::shared_ptr<RecordWriter> writer, bo
     clearWriters();
     settleStop();
     // What was written is kept and listed; the user learns it is not whole.
-    if (const auto failure = writer->failure()) {
-        if (isDiskFullFailure(*failure) && folder)
-            m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(*folder));
-        else
-            m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
-    }
+    // A file without sound was not kept: the user learns that instead, unless
+    // a full disk is why.
+    const std::optional<QString> failure = writer->failure();
+    if (failure && isDiskFullFailure(*failure) && folder)
+        m_services.port.showError(Texts::textTheDiskIsFullSoTheRecordingStoppedWhatWasRec().arg(*folder));
+    else if (empty)
+        m_services.port.showAlert(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
+    else if (failure)
+        m_services.port.showError(Texts::textTheRecordingFileCouldNotBeWritten1().arg(*failure));
 }
 
 void RecordViewModel::settleStop() {

@@ -95,9 +95,15 @@ QRect tinyFrame(const StoredTinyFrame& stored, const QPoint& currentTopLeft, con
     QRect frame(topLeft, QSize(width, height));
     if (screens.isEmpty())
         return frame;
-    for (const QRect& screen : screens)
-        if (screen.intersects(frame))
+    // On a screen while enough of it shows there to be seen and taken hold
+    // of; a sliver at an edge is as lost as a panel off every screen.
+    const int shownWidth = std::min(width, kTinyMinWidth / 2);
+    const int shownHeight = std::min(height, kTinyMinHeight / 2);
+    for (const QRect& screen : screens) {
+        const QRect shown = screen.intersected(frame);
+        if (shown.width() >= shownWidth && shown.height() >= shownHeight)
             return frame;
+    }
     // Off every screen: onto the nearest one, kept whole where it fits.
     const QRect* nearest = &screens.first();
     qint64 best = std::numeric_limits<qint64>::max();

@@ -21,6 +21,7 @@
 #include "velkkit/FloatingWindows.h"
 #include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
+#include "velkkit/MacOSKit.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -182,6 +183,9 @@ StreamProjectEditorWin::StreamProjectEditorWin(ProjectEditorWinServices& service
         });
     });
     connect(vm, &RecordViewModel::winCloseMarkChanged, this, [this] {
+        // The panel's own close button.
+        if (!mayClose())
+            return;
         setWindowOpacity(0);
         QTimer::singleShot(0, this, [this] { performClose(); });
     });
@@ -577,7 +581,10 @@ void StreamProjectEditorWin::contextMenuEvent(QContextMenuEvent* event) {
     mini->setToolTip(Texts::textTemporarilyDocksAtTheMenuBarAndDisplaysTheLa());
     menu.setToolTipsVisible(true);
     menu.addSeparator();
-    menu.addAction(MText::sysClose(), this, [this] { performClose(); });
+    menu.addAction(MText::sysClose(), this, [this] {
+        if (mayClose())
+            performClose();
+    });
     menu.exec(event->globalPos());
 }
 
@@ -759,7 +766,7 @@ void StreamProjectEditorWin::followMiniMode() {
     if (m_record->miniMode && m_record->winMode == RecordWinMode::tiny && QSystemTrayIcon::isSystemTrayAvailable()) {
         if (!m_mini)
             m_mini = std::make_unique<MiniStatusItem>(*m_record, [self = QPointer<StreamProjectEditorWin>(this)] {
-                if (self)
+                if (self && self->mayClose())
                     self->performClose();
             });
     } else {
@@ -769,7 +776,18 @@ void StreamProjectEditorWin::followMiniMode() {
 
 // ---- Closing ---------------------------------------------------------------------------------
 
+bool StreamProjectEditorWin::mayClose() {
+    if (m_closed || !m_record->recording())
+        return true;
+    return MacOSKit::confirmWarning(Texts::textClosingWillStopTheRunningRecording(), MText::sysClose());
+}
+
 void StreamProjectEditorWin::closeEvent(QCloseEvent* event) {
+    // The frame's close button is the person's: a recording is not stopped unasked.
+    if (event->spontaneous() && !mayClose()) {
+        event->ignore();
+        return;
+    }
     // The closing order runs as the window goes (it is deleted on close, in a
     // later turn), so nothing that still holds its widgets sees them vanish.
     m_closeRequested = true;

@@ -87,6 +87,9 @@ public:
     void hideWindow() override;
     void bringToFront() override;
     void performClose() override;
+    // A person's close while the window records asks first, as Quit does;
+    // true when it may close. The tab host asks it too.
+    Q_INVOKABLE bool mayClose();
     void toggleFullScreen() override;
     // Whether the window (or the panel, by its own frame) covers its screen.
     bool coversScreen() const;

@@ -264,7 +264,10 @@ void StreamStartStopButtonView::build() {
         m_tiny = new QPushButton(m_groupE);
         m_tiny->setObjectName(QStringLiteral("streamTinyButton"));
         m_tiny->setIcon(MIcons::symbolIcon(QStringLiteral("captions.bubble")));
-        m_tiny->setToolTip(Texts::textQuickOpenStreamProjectInTinyWindow());
+        // It records as soon as the panel is up: the button says so.
+        m_tiny->setToolTip(Texts::textQuickOpenStreamProjectInTinyWindow() + u'\n' +
+                           Texts::textStartsRecordingAtOnce());
+        m_tiny->setAccessibleName(m_tiny->toolTip());
         MenuBarButton2DModifier{false, 24, 20}.apply(m_tiny);
         m_tinySpace = new ScreenSpaceCaptureView([this](const QRect& rect) { m_tinyButtonScreenRect = rect; }, m_tiny);
         connect(m_tiny, &QPushButton::clicked, this, &StreamStartStopButtonView::tinySequence);

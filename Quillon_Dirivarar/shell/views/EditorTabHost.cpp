@@ -19,7 +19,7 @@ namespace {
 class DetachedPageWindow : public QWidget {
 public:
     DetachedPageWindow(QWidget* page, const QString& title, std::function<void()> moveBack)
-        : QWidget(nullptr, Qt::Window) {
+        : QWidget(nullptr, Qt::Window), m_page(page) {
         setAttribute(Qt::WA_DeleteOnClose);
         setObjectName(QStringLiteral("DetachedPageWindow"));
         setWindowTitle(title);
@@ -35,6 +35,19 @@ public:
         page->show();
         resize(900, 600);
     }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        // The frame's close is the person's; the page still in here may ask.
+        if (event->spontaneous() && m_page && m_page->parentWidget() == this && !EditorTabHost::pageMayClose(m_page)) {
+            event->ignore();
+            return;
+        }
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QPointer<QWidget> m_page;
 };
 
 } // namespace
@@ -153,6 +166,20 @@ void EditorTabHost::closePage(const QString& key) {
     emit pagesChanged();
 }
 
+bool EditorTabHost::pageMayClose(QWidget* page) {
+    bool may = true;
+    if (page && page->metaObject()->indexOfMethod("mayClose()") >= 0)
+        QMetaObject::invokeMethod(page, "mayClose", Qt::DirectConnection, Q_RETURN_ARG(bool, may));
+    return may;
+}
+
+bool EditorTabHost::closePageAsked(const QString& key) {
+    if (!pageMayClose(m_pages.value(key)))
+        return false;
+    closePage(key);
+    return true;
+}
+
 QWidget* EditorTabHost::takePage(const QString& key) {
     QWidget* open = m_pages.value(key);
     if (!open || m_windows.value(key))
@@ -171,7 +198,7 @@ QString EditorTabHost::currentKey() const {
 
 void EditorTabHost::closeTab(int index) {
     if (const QString key = keyOf(widget(index)); !key.isEmpty())
-        closePage(key);
+        closePageAsked(key);
 }
 
 void EditorTabHost::showTabMenu(const QPoint& position) {
@@ -181,7 +208,7 @@ void EditorTabHost::showTabMenu(const QPoint& position) {
         return;
     QMenu menu(this);
     menu.addAction(Texts::textMoveToNewWindow(), this, [this, key] { detachPage(key); });
-    menu.addAction(MText::sysClose(), this, [this, key] { closePage(key); });
+    menu.addAction(MText::sysClose(), this, [this, key] { closePageAsked(key); });
     menu.exec(tabBar()->mapToGlobal(position));
 }
 

@@ -29,6 +29,12 @@ public:
     void detachPage(const QString& key);
     void attachPage(const QString& key);
     void closePage(const QString& key);
+    // A person's close of the page (its tab's button or menu, Close in the
+    // Window menu, its window's frame): a page with a `mayClose()` slot that
+    // answers false (it asked, and was told no) stays. True when it closed.
+    bool closePageAsked(const QString& key);
+    // The page's own answer; true for a page that does not ask.
+    static bool pageMayClose(QWidget* page);
     // Takes the page out of its tab without closing it: the host forgets it and
     // the caller owns it (a window of its own). None when it is not in a tab.
     QWidget* takePage(const QString& key);

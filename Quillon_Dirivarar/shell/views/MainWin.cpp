@@ -312,7 +312,7 @@ void MainWin::buildMenus() {
     // Closes the page shown, or on the project list the window (its close rule).
     QAction* closeTab = window->addAction(MText::sysClose(), this, [this] {
         if (const QString key = m_tabs->currentKey(); !key.isEmpty())
-            m_tabs->closePage(key);
+            m_tabs->closePageAsked(key);
         else
             close();
     });

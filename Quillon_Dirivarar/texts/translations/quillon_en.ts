@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Quit will break the running app tasks.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>The file is still being written: stop its recording first. Nothing was changed.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Closing will stop the running recording.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Starts recording at once.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>The recording was too short to hold any sound; no file was kept.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Quit will stop the running recording.</translation>

@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Salir interrumpirá las tareas en curso de la app.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>El archivo aún se está escribiendo: detenga primero su grabación. No se ha cambiado nada.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Cerrar detendrá la grabación en curso.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Empieza a grabar de inmediato.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>La grabación fue demasiado corta para contener sonido; no se ha guardado ningún archivo.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Salir detendrá la grabación en curso.</translation>

@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Lopettaminen keskeyttää sovelluksen käynnissä olevat tehtävät.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>Tiedostoa kirjoitetaan vielä: pysäytä ensin sen tallennus. Mitään ei muutettu.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Sulkeminen pysäyttää käynnissä olevan tallennuksen.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Aloittaa tallennuksen heti.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>Tallennus oli liian lyhyt sisältääkseen ääntä; tiedostoa ei säilytetty.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Lopettaminen pysäyttää käynnissä olevan tallennuksen.</translation>

@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>終了すると実行中のアプリのタスクが中断されます。</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>ファイルはまだ書き込み中です。先に録音を停止してください。何も変更されていません。</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>閉じると実行中の録音が停止します。</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>すぐに録音を開始します。</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>録音が短すぎて音声が含まれていないため、ファイルは保存されませんでした。</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>終了すると実行中の録音が停止します。</translation>

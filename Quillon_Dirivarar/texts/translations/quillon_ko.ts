@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>종료하면 실행 중인 앱 작업이 중단됩니다.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>파일이 아직 기록 중입니다. 먼저 녹음을 중지하세요. 아무것도 변경되지 않았습니다.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>닫으면 진행 중인 녹음이 중지됩니다.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>즉시 녹음을 시작합니다.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>녹음이 너무 짧아 소리가 없어 파일을 보관하지 않았습니다.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>종료하면 진행 중인 녹음이 중지됩니다.</translation>

@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Zakończenie przerwie uruchomione zadania aplikacji.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>Plik jest wciąż zapisywany: najpierw zatrzymaj jego nagrywanie. Nic nie zostało zmienione.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Zamknięcie zatrzyma trwające nagrywanie.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Od razu rozpoczyna nagrywanie.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>Nagranie było zbyt krótkie, by zawierać dźwięk; nie zachowano żadnego pliku.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Zakończenie zatrzyma trwające nagrywanie.</translation>

@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Sair interromperá as tarefas em execução da aplicação.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>O ficheiro ainda está a ser escrito: pare primeiro a sua gravação. Nada foi alterado.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Fechar irá parar a gravação em curso.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Começa a gravar de imediato.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>A gravação foi demasiado curta para conter som; nenhum ficheiro foi mantido.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Sair irá parar a gravação em curso.</translation>

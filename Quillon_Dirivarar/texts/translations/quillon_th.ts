@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>การออกจะขัดจังหวะงานที่แอปกำลังทำอยู่</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>ไฟล์ยังถูกเขียนอยู่: หยุดการบันทึกก่อน ไม่มีสิ่งใดถูกเปลี่ยนแปลง</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>การปิดจะหยุดการบันทึกที่กำลังทำอยู่</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>เริ่มบันทึกทันที</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>การบันทึกสั้นเกินกว่าจะมีเสียง จึงไม่ได้เก็บไฟล์ไว้</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>การออกจะหยุดการบันทึกที่กำลังดำเนินอยู่</translation>

@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Вихід перерве запущені завдання програми.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>Файл ще записується: спершу зупиніть його запис. Нічого не змінено.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Закриття зупинить поточний запис.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Одразу починає запис.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>Запис був закороткий, щоб містити звук; файл не збережено.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Вихід зупинить поточний запис.</translation>

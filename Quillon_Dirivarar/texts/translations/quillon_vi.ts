@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>Thoát sẽ làm gián đoạn các tác vụ đang chạy của ứng dụng.</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>Tệp vẫn đang được ghi: hãy dừng bản ghi trước. Không có gì thay đổi.</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>Đóng sẽ dừng bản ghi đang chạy.</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>Bắt đầu ghi ngay lập tức.</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>Bản ghi quá ngắn để chứa âm thanh; không có tệp nào được giữ lại.</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>Thoát sẽ dừng bản ghi đang chạy.</translation>

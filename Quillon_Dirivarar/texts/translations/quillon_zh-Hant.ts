@@ -1127,6 +1127,22 @@
         <source>Quit will break the running app tasks.</source>
         <translation>結束會中斷正在執行的 App 工作。</translation>
     </message>
+    <message id="textTheFileIsStillBeingWrittenStopItsRecordingFi">
+        <source>The file is still being written: stop its recording first. Nothing was changed.</source>
+        <translation>檔案仍在寫入：請先停止其錄製。未做任何變更。</translation>
+    </message>
+    <message id="textClosingWillStopTheRunningRecording">
+        <source>Closing will stop the running recording.</source>
+        <translation>關閉將停止正在進行的錄製。</translation>
+    </message>
+    <message id="textStartsRecordingAtOnce">
+        <source>Starts recording at once.</source>
+        <translation>立即開始錄製。</translation>
+    </message>
+    <message id="textTheRecordingWasTooShortToHoldAnySoundNoFileW">
+        <source>The recording was too short to hold any sound; no file was kept.</source>
+        <translation>錄製太短，未包含任何聲音；未保留檔案。</translation>
+    </message>
     <message id="textQuitWillStopTheRunningRecording">
         <source>Quit will stop the running recording.</source>
         <translation>結束將停止進行中的錄製。</translation>

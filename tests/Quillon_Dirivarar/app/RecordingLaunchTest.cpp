@@ -17,6 +17,7 @@
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "editor/TaskEditorViewModel.h"
+#include "editorwin/bars/InspectorTabs.h"
 #include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -28,11 +29,15 @@
 #include "realtime/views/ORealTestContainerView.h"
 #include "realtime/views/ORealTestWin.h"
 #include "recognizers/PocketsphinxModels.h"
+#include "recording/RecordFileListVM.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
 #include "recording/views/ProcessSelectionView.h"
 #include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/StreamControlHost.h"
+#include "recording/views/StreamFileListView.h"
+#include "recording/views/StreamFileSideBarView.h"
+#include "recording/views/StreamFilesActions.h"
 #include "recording/views/StreamMonitorSection.h"
 #include "recording/views/StreamOptionsRows.h"
 #include "recording/views/StreamProjectEditorWin.h"
@@ -44,6 +49,7 @@
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/AppPaths.h"
 #include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "support/DamagedRecognizerModel.h"
 #include "support/LoopWatch.h"
@@ -51,11 +57,13 @@
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
 #include "texts/Texts.h"
+#include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 
 #include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,8 +78,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSystemTrayIcon>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -1379,3 +1389,333 @@ TEST_F(AppSessionTest, ALiveSessionsTicksLeaveTheIconsAndMenusOfItsViewsAsTheyWe
 }
 
 } // namespace
+
+// The Files list of the live editor while its file is recorded: every action
+// of its bar, of its menu and of the file's row, used on the file being
+// written, leaves the recording running into a file that goes on growing;
+// those that would touch the file say why they do nothing. After the stop
+// the file is whole and listed.
+TEST_F(AppSessionTest, TheFilesListLeavesTheFileBeingRecordedAloneAndSaysWhy) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    DesktopGate::setHandlerForTesting([](DesktopGate::Request, const QStringList&) { return true; });
+    ModalCloser closer(true);
+    const qsizetype projectsBefore = ObjectStore::objects<RProject>().size() + 1;
+    const auto vm = recordMicrophone(session(), pulse, "files");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    StreamProjectEditorWin* live = nullptr;
+    for (StreamProjectEditorWin* win : session().liveEditor().windows())
+        if (&win->recordViewModel() == vm.get())
+            live = win;
+    ASSERT_TRUE(live);
+    live->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(live));
+    live->taskEditor()->inspectorView = InspectorViewObject::files;
+    emit live->taskEditor()->changed();
+    StreamFileListView* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            list = live->findChild<StreamFileListView*>();
+            return list && list->table()->rowCount() == 1;
+        },
+        30000));
+    ASSERT_EQ(recordFiles(vm->project.projectId).size(), 1);
+    const RFile file = recordFiles(vm->project.projectId).first();
+    ASSERT_EQ(file.state, RFileState::recording);
+    RecordFileListVM* files = RecordFileListVM::of(*vm);
+    ASSERT_TRUE(files);
+
+    // What each action does to a file being written: refused with a word, or
+    // left to do what touches no file.
+    const QMap<QString, bool> refused{
+        {"filesViewRows", false}, {"filesPlay", true},  {"filesSave", true},    {"filesConvert", true},
+        {"filesDelete", true},    {"filesMerge", true}, {"filesReveal", false}, {"fileViewText", false},
+        {"fileViewRows", false},  {"fileMark", false},
+    };
+    const auto barButton = [&](const QString& name) { return list->actionBar()->findChild<QToolButton*>(name); };
+    const auto select = [&] {
+        list->table()->clearSelection();
+        list->table()->selectRow(0);
+        return QTest::qWaitFor([&] { return barButton("filesDelete") != nullptr; }, 10000);
+    };
+    QStringList walked;
+    const auto check = [&](const QString& name, const std::function<void()>& use) {
+        SCOPED_TRACE(name.toStdString());
+        walked << name;
+        ASSERT_TRUE(refused.contains(name)) << "an action not in the table";
+        const qint64 sizeBefore = QFileInfo(file.url).size();
+        closer.restart(true);
+        use();
+        if (refused.value(name)) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheFileIsStillBeingWrittenStopItsRecordingFi()});
+        } else {
+            QTest::qWait(200); // its queued turn
+            EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+        }
+        EXPECT_EQ(vm->streamState(), StreamState::capturing);
+        const auto project = ObjectStore::object<RProject>(vm->project.projectId);
+        ASSERT_TRUE(project);
+        EXPECT_TRUE(project->streams.keys().contains(file.id));
+        EXPECT_EQ(ObjectStore::object<RFile>(file.id)->state, RFileState::recording);
+        EXPECT_EQ(ObjectStore::objects<RProject>().size(), projectsBefore) << "a project was added";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(file.url).size() > sizeBefore; }, 15000))
+            << "the recording no longer grows";
+    };
+    // The bar's buttons, as a person clicks them.
+    ASSERT_TRUE(select());
+    QStringList barNames;
+    for (QToolButton* button : list->actionBar()->findChildren<QToolButton*>())
+        barNames << button->objectName();
+    ASSERT_FALSE(barNames.isEmpty());
+    for (const QString& name : barNames) {
+        ASSERT_TRUE(select());
+        QToolButton* button = barButton(name);
+        ASSERT_TRUE(button);
+        if (!button->isEnabled())
+            continue;
+        check(name, [&] { QTest::mouseClick(button, Qt::LeftButton); });
+    }
+    // The table's menu: the same actions and those only it holds.
+    ASSERT_TRUE(select());
+    QMenu tableMenu;
+    StreamFilesActions::fillMenu(*files, tableMenu);
+    for (QAction* item : tableMenu.actions())
+        if (!item->isSeparator() && item->isEnabled() && !walked.contains(item->objectName()))
+            check(item->objectName(), [&] { item->trigger(); });
+    // The file's row in the live editor's sidebar.
+    ASSERT_TRUE(StreamOptionsRows::recordFileRow);
+    std::unique_ptr<QWidget> row(StreamOptionsRows::recordFileRow(file, *vm, live));
+    auto* fileRow = qobject_cast<StreamFileSideBarView*>(row.get());
+    ASSERT_TRUE(fileRow);
+    std::unique_ptr<QMenu> rowMenu(fileRow->makeContextMenu(live));
+    for (QAction* item : rowMenu->actions())
+        if (!item->isSeparator() && item->isEnabled())
+            check(item->objectName(), [&] { item->trigger(); });
+    EXPECT_TRUE(walked.contains("filesDelete") && walked.contains("filesConvert") && walked.contains("filesPlay"))
+        << walked.join(",").toStdString();
+    DesktopGate::setHandlerForTesting({});
+
+    closer.restart(true);
+    vm->stopRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    const RFile finished = *ObjectStore::object<RFile>(file.id);
+    EXPECT_EQ(finished.state, RFileState::inited);
+    EXPECT_GT(finished.fileSize, 0);
+    EXPECT_EQ(finished.fileSize, QFileInfo(finished.url).size());
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+}
+
+namespace {
+
+// The live editor window of the session; none when it has none open.
+StreamProjectEditorWin* liveEditorOf(AppSession& app, const RecordViewModel& vm) {
+    for (StreamProjectEditorWin* win : app.liveEditor().windows())
+        if (&win->recordViewModel() == &vm && !win->isClosed())
+            return win;
+    return nullptr;
+}
+
+} // namespace
+
+// Each way a person closes a live editor that records asks first, as Quit
+// does: declined, the recording goes on and the editor stays; accepted, the
+// editor goes and the recording is finished into a whole file.
+TEST_F(AppSessionTest, ClosingALiveEditorThatRecordsAsksAsQuitDoes) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    MainWin& main = session().mainWindow();
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    EditorTabHost* host = main.tabHost();
+    ASSERT_TRUE(host);
+    struct Case {
+        const char* name;
+        // Makes the live editor as the case wants it and closes it as a person does.
+        std::function<void(StreamProjectEditorWin&)> close;
+    };
+    const auto frameClose = [](QWidget* window) {
+        // What the frame's close button does: the window system's close
+        // reaches the window's handle, not a close the program asks for.
+        ASSERT_TRUE(window->windowHandle());
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window->windowHandle(), &close);
+    };
+    const QList<Case> cases{
+        {"the tab's close button",
+         [host](StreamProjectEditorWin& win) {
+             const int index = host->indexOf(&win);
+             ASSERT_GE(index, 0) << "not a tab";
+             emit host->tabCloseRequested(index);
+         }},
+        {"Close in the Window menu",
+         [host, &main](StreamProjectEditorWin& win) {
+             host->setCurrentWidget(&win);
+             QAction* close = nullptr;
+             for (QAction* action : main.findChildren<QAction*>())
+                 if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_W))
+                     close = action;
+             ASSERT_TRUE(close);
+             close->trigger();
+         }},
+        {"the frame of the tab's own window",
+         [host, frameClose](StreamProjectEditorWin& win) {
+             const QString key = win.property("pageKey").toString();
+             host->detachPage(key);
+             QWidget* window = host->windowOf(key);
+             ASSERT_TRUE(window);
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+             frameClose(window);
+         }},
+        {"the frame of the live editor's window",
+         [frameClose](StreamProjectEditorWin& win) {
+             win.moveOutOfMainWindowTabs();
+             ASSERT_TRUE(QTest::qWaitFor([&] { return win.isWindow() && win.isVisible(); }, 10000));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&win));
+             frameClose(&win);
+         }},
+        {"the tiny panel's close button",
+         [](StreamProjectEditorWin& win) {
+             if (win.recordViewModel().winMode != RecordWinMode::tiny)
+                 win.recordViewModel().switchWinMode();
+             QToolButton* close = nullptr;
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     close = win.findChild<QToolButton*>(QStringLiteral("tinyClose"));
+                     return close && close->isVisible();
+                 },
+                 10000));
+             QTest::mouseClick(close, Qt::LeftButton);
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(false);
+        const auto vm = recordMicrophone(session(), pulse, QStringLiteral("closing%1").arg(++n));
+        ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+        StreamProjectEditorWin* win = liveEditorOf(session(), *vm);
+        ASSERT_TRUE(win);
+        const QPointer<StreamProjectEditorWin> alive(win);
+        c.close(*win);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.seen().isEmpty(); }, 10000)) << "closed without asking";
+        EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
+        QTest::qWait(300); // a close that went on regardless
+        EXPECT_EQ(vm->streamState(), StreamState::capturing);
+        ASSERT_TRUE(alive);
+        EXPECT_FALSE(alive->isClosed());
+
+        closer.restart(true);
+        c.close(*alive);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+        EXPECT_EQ(closer.alertDetails(), QStringList{Texts::textClosingWillStopTheRunningRecording()});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !liveEditorOf(session(), *vm); }, 10000));
+        const QList<RFile> files = recordFiles(vm->project.projectId);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_GT(files.first().fileSize, 0);
+        EXPECT_EQ(files.first().fileSize, QFileInfo(files.first().url).size());
+    }
+}
+
+// Recordings stopped at once or after 0.2 s: one that holds no sound is not
+// listed as a file that cannot be played, and the user is told why; one that
+// holds sound is listed whole. No listed file is empty.
+TEST_F(AppSessionTest, ARecordingTooShortToHoldSoundIsNotListedAndTheUserIsTold) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    struct Case {
+        const char* name;
+        int lengthMs; // how long it records before Stop
+    };
+    for (const Case& c : {Case{"stopped at once", 0}, Case{"stopped after 0.2 s", 200}}) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(true);
+        const auto vm = recordMicrophone(session(), pulse, QString::fromLatin1(c.name).replace(' ', '-'));
+        ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+        if (c.lengthMs > 0)
+            QTest::qWait(c.lengthMs); // the recording's own length
+        vm->stopRecording();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+        QList<RFile> listed;
+        for (const RFile& file : recordFiles(vm->project.projectId))
+            if (!file.deleted && ObjectStore::object<RProject>(vm->project.projectId)->streams.keys().contains(file.id))
+                listed << file;
+        if (listed.isEmpty()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 10000));
+            EXPECT_EQ(closer.alertTexts(), QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW()});
+            EXPECT_TRUE(QDir(vm->project.makeProjectFolder()).entryList({"stream_*"}, QDir::Files).isEmpty());
+        } else {
+            ASSERT_EQ(listed.size(), 1);
+            EXPECT_GT(listed.first().fileSize, 0);
+            EXPECT_EQ(listed.first().fileSize, QFileInfo(listed.first().url).size());
+            EXPECT_GT(listed.first().audioLen, 0);
+            EXPECT_GT(MediaKit::mediaDuration(listed.first().url), 0);
+            EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+        }
+    }
+}
+
+// Stop and Start pressed again and again in the live editor, each Start
+// 0.3 s after the Stop: the Start is taken once the stop is done, or the
+// press meets the stopping control shown in its place; a shown Start always
+// starts. No recording is lost and every one is whole, and the writers' and
+// captures' threads end each time (a thread that waited for itself ended the
+// program here).
+TEST_F(AppSessionTest, StopAndStartAgainAndAgainLoseNoStartAndKeepEveryRecording) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ModalCloser closer(true);
+    const auto vm = recordMicrophone(session(), pulse, "again");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
+    ASSERT_TRUE(row);
+    row->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(row->window()));
+    const auto button = [row](const char* name) { return row->findChild<QPushButton*>(QString::fromLatin1(name)); };
+    const auto press = [row](QPushButton* b) { clickAt(row->window(), b->mapToGlobal(b->rect().center())); };
+    int started = 1;
+    int refusedShown = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return vm->streamState() == StreamState::capturing && button("streamStopButton")->isVisible(); },
+            30000));
+        QTest::qWait(300 + 150 * (round % 3)); // the recording's own length
+        press(button("streamStopButton"));
+        ASSERT_NE(vm->streamState(), StreamState::capturing) << "the Stop was not taken";
+        QTest::qWait(300); // the person's pause before Start
+        if (!button("streamStartButton")->isVisible()) {
+            // Not yet: what stands there says so, and a press on it starts nothing.
+            QPushButton* stopping = button("streamStoppingButton");
+            ASSERT_TRUE(stopping->isVisible());
+            EXPECT_EQ(stopping->findChild<QLabel*>(QStringLiteral("text"))->text(), Texts::textStopping());
+            press(stopping);
+            ++refusedShown;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return button("streamStartButton")->isVisible(); }, 30000));
+        }
+        QPushButton* start = button("streamStartButton");
+        ASSERT_TRUE(start->isEnabled());
+        press(start);
+        ++started;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
+            << "a shown Start was lost";
+    }
+    QTest::qWait(500);
+    press(button("streamStopButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    const QList<RFile> files = recordFiles(vm->project.projectId);
+    ASSERT_EQ(files.size(), started);
+    for (const RFile& file : files) {
+        SCOPED_TRACE(file.url.toStdString());
+        EXPECT_EQ(file.state, RFileState::inited);
+        EXPECT_GT(file.fileSize, 0);
+        EXPECT_EQ(file.fileSize, QFileInfo(file.url).size());
+        EXPECT_GT(file.audioLen, 0);
+    }
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+    RecordProperty("startsMetByTheStoppingControl", refusedShown);
+}

@@ -4,6 +4,7 @@
 #include "data/EnumDisplayTexts.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "recording/SerialWorker.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_Live.h"
 #include "settings/SettingsKeys_Transcription.h"
@@ -17,6 +18,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
+#include <atomic>
+#include <future>
 
 // ---- The model and the registry ----------------------------------------------------------------------
 
@@ -470,6 +474,7 @@ TEST_F(RecordSessionTest, ARefusedCaptureRollsTheStartBack) {
     captures.refusal.reset();
     vm->startStream();
     EXPECT_EQ(vm->streamState(), StreamState::capturing);
+    play(0.5); // sound for the file: one without is not kept
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
     EXPECT_EQ(files("roll").size(), 1);
@@ -754,4 +759,91 @@ TEST_F(RecordSessionTest, AStartTurnsOffLiveTranslationWhoseEngineLacksItsKey) {
     EXPECT_EQ(engineParakeet.starts, 1);
     vm->stopRecording();
     waitState(*vm, StreamState::finished);
+}
+
+// ---- A recording too short to hold sound -------------------------------------------------------------
+
+// Stopped before any buffer reached the file, for each source: the file
+// holds no sound and cannot be played, so neither it nor its row stays, and
+// the user is told why; the next recording is listed as usual.
+TEST_F(RecordSessionTest, ARecordingStoppedBeforeAnySoundIsNotListedAndSaysWhy) {
+    int n = 0;
+    for (RecordSource source : {RecordSource::mic, RecordSource::pureAudioApp, RecordSource::app}) {
+        SCOPED_TRACE(int(source));
+        const RProject p = addLiveProject(QString("empty%1").arg(n++), [&](RProject& r) {
+            r.recordSource = source;
+            r.recordTranscribe = false;
+        });
+        const auto vm = session(p);
+        vm->selectedMic = InputDevice{"m", "Mic"};
+        recordPort.alerts.clear();
+        recordPort.errors.clear();
+        vm->startStream();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing) << recordPort.errors.join("|").toStdString();
+        ASSERT_EQ(files(p.projectId).size(), 1);
+        const QString path = files(p.projectId).first().url;
+        vm->toggleRecording();
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        EXPECT_TRUE(files(p.projectId).isEmpty());
+        EXPECT_TRUE(project(p.projectId).streams.keys<RFile>().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(recordPort.alerts, QStringList{Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW()});
+        EXPECT_TRUE(recordPort.errors.isEmpty()) << recordPort.errors.join("|").toStdString();
+
+        recordPort.alerts.clear();
+        vm->startStream();
+        ASSERT_EQ(vm->streamState(), StreamState::capturing);
+        play(1.0);
+        vm->toggleRecording();
+        ASSERT_TRUE(waitState(*vm, StreamState::finished));
+        ASSERT_EQ(files(p.projectId).size(), 1);
+        EXPECT_GT(files(p.projectId).first().audioLen, 0);
+        EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
+    }
+}
+
+// ---- The writers' worker thread ----------------------------------------------------------------------
+
+// A writer's completion job may hold the last reference to the writer: the
+// writer, and its worker, then end on the worker's own thread when the job is
+// done. The worker does not wait for itself (that ended the program with
+// "Resource deadlock avoided"), drops what was queued behind for the writer
+// that is gone, and a drain asked from its own job returns.
+TEST(SerialWorkerTest, AWorkerEndedByItsOwnJobLetsItsThreadEndAndDropsWhatFollows) {
+    struct Owner {
+        SerialWorker worker;
+        std::shared_ptr<std::promise<std::thread::id>> ended;
+        ~Owner() { ended->set_value(std::this_thread::get_id()); }
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        auto ended = std::make_shared<std::promise<std::thread::id>>();
+        std::future<std::thread::id> endedOn = ended->get_future();
+        auto owner = std::make_shared<Owner>();
+        owner->ended = ended;
+        std::promise<void> gate;
+        std::shared_future<void> opened = gate.get_future().share();
+        auto followed = std::make_shared<std::atomic<bool>>(false);
+        owner->worker.post([held = owner, opened] {
+            opened.wait();
+            held->worker.drain(); // from its own job: returns
+        });
+        owner->worker.post([followed] { *followed = true; });
+        owner.reset();
+        gate.set_value();
+        ASSERT_EQ(endedOn.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+        EXPECT_NE(endedOn.get(), std::this_thread::get_id());
+        EXPECT_FALSE(*followed);
+    }
+}
+
+// Ended from elsewhere, the worker still runs what was queued and then joins.
+TEST(SerialWorkerTest, AWorkerEndedFromAnotherThreadRunsWhatIsQueuedFirst) {
+    std::atomic<int> ran = 0;
+    {
+        SerialWorker worker;
+        for (int i = 0; i < 100; ++i)
+            worker.post([&ran] { ++ran; });
+    }
+    EXPECT_EQ(ran, 100);
 }

@@ -96,6 +96,12 @@ TEST(StreamWinRulesTest, TinyFrameFromTheProject) {
         {"too small grows to 160 x 90", {100.0, 100.0, 40.0, 10.0}, true, QRect(100, 100, 160, 90)},
         {"off every screen moves onto the nearest", {5000.0, 300.0, 500.0, 200.0}, true, QRect(2380, 300, 500, 200)},
         {"far above the screens", {200.0, -4000.0, 500.0, 200.0}, true, QRect(200, 0, 500, 200)},
+        {"a sliver left at the right edge comes back whole",
+         {2870.0, 300.0, 500.0, 200.0},
+         true,
+         QRect(2380, 300, 500, 200)},
+        {"a sliver left at the top comes back whole", {300.0, -190.0, 500.0, 200.0}, true, QRect(300, 0, 500, 200)},
+        {"half shown at an edge stays", {2630.0, 300.0, 500.0, 200.0}, true, QRect(2630, 300, 500, 200)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StreamWinRules::tinyFrame(c.stored, corner, screens, c.positions), c.expected) << c.what;

@@ -304,6 +304,10 @@ TEST_F(StreamControlViewsTest, TheTinyAndEditorButtonsOpenWhatTheySayAndDisabled
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     auto* tiny = r->findChild<QPushButton*>("streamTinyButton");
+    // It records at once, and says so where a person looks and a screen reader reads.
+    const QString says = Texts::textQuickOpenStreamProjectInTinyWindow() + u'\n' + Texts::textStartsRecordingAtOnce();
+    EXPECT_EQ(tiny->toolTip(), says);
+    EXPECT_EQ(tiny->accessibleName(), says);
     // The window manager may place the window after it is shown.
     ASSERT_TRUE(waitFor(
         [&] { return r->tinyButtonScreenRect() == QRect(tiny->mapToGlobal(QPoint(0, 0)), tiny->size()); }, 2000));
@@ -492,7 +496,8 @@ TEST_F(StreamControlViewsTest, TheOptionsKeepToTheColumnsWidth) {
     views->options = [](RecordViewModel&, TaskEditorViewModel*, bool, bool, QWidget* parent) {
         auto* options = new QWidget(parent);
         auto* rows = new QVBoxLayout(options);
-        auto* wide = new QLabel(QStringLiteral("A share preview and a text that want more width than there is"), options);
+        auto* wide =
+            new QLabel(QStringLiteral("A share preview and a text that want more width than there is"), options);
         wide->setMinimumWidth(700);
         rows->addWidget(wide);
         auto* tall = new QWidget(options);
