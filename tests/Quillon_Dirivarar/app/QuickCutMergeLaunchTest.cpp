@@ -253,7 +253,7 @@ private:
 // "The merged video “<name>” could not be made.", then "Chunk N, T0 to T1:"
 // (not when the join of the whole failed) and the reason on the next line.
 void expectMergeFailure(const MergeShownAlert& alert, const QString& reason, bool namesChunk) {
-    EXPECT_EQ(alert.style, AlertStyle::warning) << alert.text.toStdString();
+    EXPECT_EQ(alert.style, AlertStyle::critical) << alert.text.toStdString(); // the error icon
     static const QString title =
         QStringLiteral("^The merged video “[^”]+-merge-\\d{14}\\.mp4” could not be made\\.\\n");
     static const QRegularExpression chunk(

@@ -505,9 +505,8 @@ TEST_F(BatchExportModelTest, NoProjectWithATaskIsReportedInsteadOfOpeningTheFold
     updateProject([](RProject& p) { p.latestTask = {}; });
     BatchExportViewModel alone({project}, batchPort, work.runner());
     batchPort.folder = outDir();
-    QSignalSpy done(&alone, &BatchExportViewModel::finished);
+    // Told at once, before a folder is asked for: no run starts.
     alone.exportProjects();
-    ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(batchPort.alerts, QStringList{Texts::textTheProjectCurrentlyHasNoTranscriptionDataPle()});
     EXPECT_TRUE(batchPort.opened.isEmpty());
 }

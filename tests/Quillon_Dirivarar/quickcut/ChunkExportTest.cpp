@@ -787,7 +787,7 @@ TEST_F(ChunkSessionTest, NothingCheckedDoesNothingAndSaysSo) {
 
 TEST_F(ChunkSessionTest, VanishedSourceIsAnAlertAndNoRun) {
     openClip(4, {2});
-    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::warningRequested);
     ASSERT_TRUE(QFile::remove(source));
     session->exportChunks(std::nullopt, CurrentQCAction::outChunks);
     EXPECT_EQ(session->actionState(), ActionState::normal);

@@ -197,7 +197,8 @@ TEST_F(QuickCutSessionTest, TruncatedMp4IsABrokenContainer) {
 }
 
 TEST_F(QuickCutSessionTest, IntakeRefusals) {
-    QSignalSpy alerts(session.get(), &QuickCutViewModel::alertRequested);
+    // Media it cannot take is a failure, told with the warning's icon.
+    QSignalSpy alerts(session.get(), &QuickCutViewModel::warningRequested);
     QSignalSpy cacheProblems(session.get(), &QuickCutViewModel::cacheFolderProblem);
     // A FIFO named like a video is refused at once, no program waits on it.
     const QString fifo = media.path("pipe.mp4");

@@ -612,6 +612,7 @@ TEST_F(LiveEnginesTest, DeepgramResultsThatAreNoTranscriptNeverReachARowAndAPers
     EXPECT_EQ(texts(), QStringList({"first words said", "SECOND EDIT by hand", "third", "fourth"}));
     EXPECT_TRUE(recordPort.alerts.isEmpty()) << recordPort.alerts.join("|").toStdString();
 
+    play(0.5); // sound for the file: one without is not kept
     vm->stopRecording();
     ASSERT_TRUE(waitState(*vm, StreamState::finished));
     ASSERT_EQ(recordPort.alerts.size(), 1) << recordPort.alerts.join("|").toStdString();

@@ -165,8 +165,8 @@ TEST_F(ExportMenuTest, TheAudioMp4AsksForAFolderAndSaysWhenItCannotRun) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     // The failure names the file it could not write, and why.
     ASSERT_EQ(port.alerts.size(), 1);
-    EXPECT_TRUE(port.alerts.first().startsWith("|" + Texts::textExportToAudioMp4() + ": " + MText::sysFailed() +
-                                               "\nCould not write \"" + out.path() + "/"))
+    EXPECT_TRUE(port.alerts.first().startsWith(MText::sysError() + "|" + Texts::textExportToAudioMp4() + ": " +
+                                               MText::sysFailed() + "\nCould not write \"" + out.path() + "/"))
         << port.alerts.first().toStdString();
     EXPECT_TRUE(QDir(out.path()).isEmpty());
     EXPECT_FALSE(ObjectStore::object<RProject>(project.projectId)->exportState.has_value());
