@@ -277,7 +277,10 @@ TEST_F(BatchModelLaunchTest, BatchTranslateTranslatesSubtitleProjectsAndNamesTho
     QPushButton* translate = translateButton();
     // All three buttons of the row (Batch Start, Batch Setup, Batch Translate)
     // can be reached in a window of that width.
-    EXPECT_EQ(buttonsCutOff(1300), QStringList());
+    {
+        const QStringList cut = buttonsCutOff(1300);
+        EXPECT_TRUE(cut.isEmpty()) << "cut off: " << cut.join(", ").toStdString();
+    }
 
     ModalCloser alerts(true);
     translate->click();
@@ -366,7 +369,10 @@ TEST_F(BatchModelLaunchTest, BatchStartedProjectsLeaveTheRunQueueFromThePanel) {
         << inQueue() << " in the queue";
     ASSERT_TRUE(QTest::qWaitFor([&] { return leave->isVisibleTo(shownPanel()); }, 15000));
     // The row with the leave button too is whole in a window of that width.
-    EXPECT_EQ(buttonsCutOff(1300), QStringList());
+    {
+        const QStringList cut = buttonsCutOff(1300);
+        EXPECT_TRUE(cut.isEmpty()) << "cut off: " << cut.join(", ").toStdString();
+    }
 
     // Counted and clicked in one turn of the event loop: the queue stands still between.
     const auto expected = inQueue();
