@@ -28,6 +28,8 @@ ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, App
         };
         hooks.batchStart = [&shell] { shell.batchStart(); };
         hooks.batchTranslate = [&shell](const QList<RProject>& chosen) { shell.batchTranslate(chosen); };
+        hooks.isInRunQueue = [&shell](const QList<RProject>& chosen) { return shell.isInRunQueue(chosen); };
+        hooks.leaveRunQueue = [&shell](const QList<RProject>& chosen) { shell.leaveRunQueue(chosen); };
         hooks.showToast = [&shell](const QString& text) { shell.showToast(text); };
         hooks.reloadProjects = [&shell] { shell.global().reloadProjects(); };
         hooks.download.isDownloadRunning = [&urlProjects] { return !urlProjects.isIdle(); };
@@ -38,6 +40,9 @@ ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, App
             t.modify<RProject>(projectId, OnlineMedia::URLProjects::markURLProjectQueued);
         };
         hooks.urlSectionTitle = UniTexts::textBatchSelectUrlDownloadFormat();
-        return new BatchSetModelView(projects, std::move(hooks), parent);
+        auto* panel = new BatchSetModelView(projects, std::move(hooks), parent);
+        // The queue changes under the panel: a batch start, a run that ends.
+        QObject::connect(&shell.global(), &GlobalViewModel::changed, panel, &BatchSetModelView::refreshRunQueue);
+        return panel;
     };
 }

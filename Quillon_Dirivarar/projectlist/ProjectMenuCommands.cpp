@@ -30,6 +30,7 @@ QList<ProjectMenuEntry> ProjectMenuCommands::plan() const {
     // The stored record: an import sets the kind after the list was read.
     if (!chosen.isEmpty())
         input.firstKind = ObjectStore::object<RProject>(chosen.first().projectId).value_or(chosen.first()).fileKind;
+    input.anyInRunQueue = m_shell.isInRunQueue(chosen);
     input.pluginProjectSidebar = SettingsStore::read(SettingsKey::plugin_project_sidebar);
     input.groups = m_groups.allGroups;
     using A = ProjectMenuAction;
@@ -85,6 +86,9 @@ void ProjectMenuCommands::run(const ProjectMenuEntry& entry) {
         return;
     case A::batchStart:
         m_shell.batchStart();
+        return;
+    case A::leaveRunQueue:
+        m_shell.leaveRunQueue(chosen);
         return;
     case A::mark:
         global.toggleMarkOfSelectedProjects();

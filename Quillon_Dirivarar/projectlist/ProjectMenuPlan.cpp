@@ -89,7 +89,11 @@ QList<ProjectMenuEntry> projectMenuPlan(const ProjectMenuInput& input) {
              << separator();
     if (input.selectionCount >= 2)
         plan << item(A::batchExport, QStringLiteral("square.and.arrow.up.on.square"), Texts::textBatchExport())
-             << item(A::batchStart, QStringLiteral("figure.run.square.stack"), Texts::textBatchStart()) << separator();
+             << item(A::batchStart, QStringLiteral("figure.run.square.stack"), Texts::textBatchStart());
+    if (input.anyInRunQueue)
+        plan << item(A::leaveRunQueue, QStringLiteral("airplane.arrival"), Texts::textExitFromRunQueue());
+    if (input.selectionCount >= 2 || input.anyInRunQueue)
+        plan << separator();
     plan << item(A::mark, QStringLiteral("star"), Texts::textMark()) << priorityPicker();
     if (input.selectionCount == 1)
         plan << item(A::editor, QStringLiteral("list.and.film"), Texts::textEditor());

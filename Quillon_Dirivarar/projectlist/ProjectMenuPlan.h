@@ -19,6 +19,7 @@ enum class ProjectMenuAction {
     selectStreamByPrefix,
     batchExport,
     batchStart,
+    leaveRunQueue,
     mark,
     priority,
     editor,
@@ -59,6 +60,8 @@ struct ProjectMenuInput {
     QList<RProjectGroup> groups;
     // Entries whose hook the list was not lent (a test's list): left out.
     QList<ProjectMenuAction> unavailable;
+    // Whether a selected project waits in the run queue or runs now.
+    bool anyInRunQueue = false;
 };
 
 // The context menu of the selected projects: empty with nothing selected.

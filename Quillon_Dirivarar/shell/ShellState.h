@@ -170,6 +170,12 @@ public:
     // Moves the selected waiting projects into the run queue (queued ones out
     // of it) and starts the most urgent when nothing runs.
     void batchStart();
+    // Whether any of the projects waits in the run queue or runs now.
+    bool isInRunQueue(const QList<RProject>& projects) const;
+    // Takes the given projects out of the run queue: the queued ones wait
+    // again (one write), a running one is stopped as its own Stop does. A
+    // toast says how many left.
+    void leaveRunQueue(const QList<RProject>& projects);
 
     // --- Live projects -----------------------------------------------------------
     // The name of the next live project, from new_stream_project_name_format.

@@ -18,6 +18,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -219,4 +220,48 @@ void ShellState::batchStart() {
             if (self && self->m_global.runningProjectMap.isEmpty())
                 self->m_global.startProject(first, true);
         });
+}
+
+bool ShellState::isInRunQueue(const QList<RProject>& projects) const {
+    // The list as last read: it is read again after every change of states.
+    QSet<QString> ids;
+    for (const RProject& p : projects) {
+        if (m_global.runningProjectMap.contains(p.projectId))
+            return true;
+        ids.insert(p.projectId);
+    }
+    return std::any_of(m_global.projects.cbegin(), m_global.projects.cend(), [&ids](const RProject& p) {
+        return p.state == ProjectState::queued && ids.contains(p.projectId);
+    });
+}
+
+void ShellState::leaveRunQueue(const QList<RProject>& projects) {
+    QStringList waiting;
+    QList<RProject> running;
+    for (const RProject& p : projects) {
+        if (m_global.runningProjectMap.contains(p.projectId)) {
+            running.append(p);
+            continue;
+        }
+        const auto stored = ObjectStore::object<RProject>(p.projectId);
+        if (stored && stored->state == ProjectState::queued)
+            waiting.append(p.projectId);
+    }
+    if (!waiting.isEmpty()) {
+        try {
+            // All in one commit: one announcement to the views however many.
+            ObjectStore::write([&](WriteTxn& t) {
+                for (const QString& id : waiting)
+                    t.modify<RProject>(id, markProjectWaitExec);
+            });
+        } catch (const ObjectStoreError& error) {
+            StoreFailure::tell(error);
+            return;
+        }
+    }
+    for (const RProject& p : running)
+        interruptSubTask(p);
+    m_global.reloadProjects();
+    showToast(QStringLiteral("✅ ") +
+              Texts::counted("textNProjectsLeftTheRunQueue", int(waiting.size() + running.size())));
 }

@@ -15,9 +15,62 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 namespace {
+
+// A row of buttons that turns into a column when the panel is narrower than
+// the row would be, so that no button is cut off at the column's edge.
+class WrappingButtonRow : public QWidget {
+public:
+    explicit WrappingButtonRow(QWidget* parent)
+        : QWidget(parent), m_row(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        // The row's own width sets no minimum: resizeEvent() decides the direction.
+        m_row->setSizeConstraint(QLayout::SetNoConstraint);
+    }
+    QBoxLayout* row() const { return m_row; }
+
+    // The width all shown buttons need side by side.
+    int rowWidth() const {
+        const QMargins m = m_row->contentsMargins();
+        int width = m.left() + m.right();
+        int shown = 0;
+        for (int i = 0; i < m_row->count(); ++i)
+            if (QWidget* w = m_row->itemAt(i)->widget(); w && w->isVisibleTo(this)) {
+                width += w->sizeHint().width();
+                ++shown;
+            }
+        return width + std::max(0, shown - 1) * m_row->spacing();
+    }
+
+    QSize minimumSizeHint() const override {
+        // As a column: the widest button.
+        const QMargins m = m_row->contentsMargins();
+        int widest = 0;
+        for (int i = 0; i < m_row->count(); ++i)
+            if (QWidget* w = m_row->itemAt(i)->widget(); w && w->isVisibleTo(this))
+                widest = std::max(widest, w->minimumSizeHint().width());
+        return {m.left() + m.right() + widest, QWidget::minimumSizeHint().height()};
+    }
+
+    void follow() {
+        const auto direction = rowWidth() > width() ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+        if (m_row->direction() != direction) {
+            m_row->setDirection(direction);
+            updateGeometry();
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        follow();
+    }
+
+private:
+    QBoxLayout* m_row;
+};
 
 // A symbol and a text field bound to a text setting, stored on every change.
 QWidget* keywordLine(const QString& symbol, const QColor& tint, const Setting<QString>& key, const QString& name,
@@ -63,6 +116,16 @@ BatchSetModelView::BatchSetModelView(const QList<RProject>& projects, Hooks hook
     if (m_kind.isAllUrls && m_kind.isAllUrlsHasUnDownladed)
         column->addWidget(buildURLSection());
     column->addStretch(1);
+    refreshRunQueue();
+}
+
+void BatchSetModelView::refreshRunQueue() {
+    if (!m_leaveQueue)
+        return;
+    const bool inQueue = m_hooks.isInRunQueue && m_hooks.isInRunQueue(m_vm.projects());
+    m_leaveQueue->setVisible(inQueue);
+    if (auto* row = dynamic_cast<WrappingButtonRow*>(m_leaveQueue->parentWidget()))
+        row->follow();
 }
 
 QWidget* BatchSetModelView::buildHeader(int count) {
@@ -93,8 +156,9 @@ QWidget* BatchSetModelView::buildSettingsSection() {
 }
 
 QWidget* BatchSetModelView::buildButtonRow() {
-    auto* box = new QWidget(this);
-    auto* row = new QHBoxLayout(box);
+    auto* box = new WrappingButtonRow(this);
+    box->setObjectName(QStringLiteral("batchButtonRow"));
+    QBoxLayout* row = box->row();
     row->setContentsMargins(28, 44, 28, 28);
     row->setSpacing(12);
     row->addStretch(1);
@@ -127,6 +191,16 @@ QWidget* BatchSetModelView::buildButtonRow() {
         });
         row->addWidget(translate);
     }
+
+    m_leaveQueue =
+        new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), Texts::textExitFromRunQueue(), box);
+    m_leaveQueue->setObjectName(QStringLiteral("batchLeaveQueueButton"));
+    connect(m_leaveQueue, &QPushButton::clicked, this, [this] {
+        if (m_hooks.leaveRunQueue)
+            m_hooks.leaveRunQueue(m_vm.projects());
+        refreshRunQueue();
+    });
+    row->addWidget(m_leaveQueue);
     row->addStretch(1);
     return box;
 }

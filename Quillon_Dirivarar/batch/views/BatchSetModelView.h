@@ -16,7 +16,9 @@ class QPushButton;
 // more selected projects: a header with their count, the settings of the
 // first project (the engine and model selector, or a live project's control
 // panel), the buttons that start the selection, copy the first project's
-// settings onto the others and translate imported subtitles, and for online
+// settings onto the others, translate imported subtitles and take them out of
+// the run queue (the row wraps into a column when the panel is too narrow
+// for it), and for online
 // media not all downloaded the format and subtitle-language keywords with
 // Set up now and Download. Which parts show is decided once, from the
 // projects the panel is made with; the list rebuilds the panel when the
@@ -35,6 +37,11 @@ public:
         // batch translation of the given projects.
         std::function<void()> batchStart;
         std::function<void(const QList<RProject>& projects)> batchTranslate;
+        // Whether any of the projects waits in the run queue or runs, and
+        // taking them out of it (a running one stopped); the panel offers
+        // the leave action while the first says so.
+        std::function<bool(const QList<RProject>& projects)> isInRunQueue;
+        std::function<void(const QList<RProject>& projects)> leaveRunQueue;
         std::function<void(const QString& text)> showToast;
         // Reads the project list again after the panel wrote projects.
         std::function<void()> reloadProjects;
@@ -56,6 +63,10 @@ public:
     void setupURLProjects();
     void downloadSelected();
 
+    // Shows the leave-the-queue button while a selected project is in the
+    // run queue; the launch calls it when the list or the queue changes.
+    void refreshRunQueue();
+
     static QString setupSummary(const BatchSetModelVM::URLSetup& done);
     static QString downloadSummary(const BatchSetModelVM::Downloads& done);
 
@@ -69,4 +80,5 @@ private:
     Hooks m_hooks;
     BatchSetModelVM m_vm;
     const BatchSelectionKind m_kind;
+    QPushButton* m_leaveQueue = nullptr;
 };

@@ -8026,6 +8026,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n Projekt wurde vom Download-Programm abgelehnt: %1.</numerusform><numerusform>%n Projekte wurden vom Download-Programm abgelehnt: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n Projekt hat die Warteschlange verlassen.</numerusform><numerusform>%n Projekte haben die Warteschlange verlassen.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Kein Suchbegriff ist festgelegt, daher wurde kein Projekt geändert.</translation>

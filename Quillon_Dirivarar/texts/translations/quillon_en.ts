@@ -8025,6 +8025,10 @@ Do you want to replace them?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n project was refused by the downloader: %1.</numerusform><numerusform>%n projects were refused by the downloader: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n project left the run queue.</numerusform><numerusform>%n projects left the run queue.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>No keyword is set, so no project was changed.</translation>

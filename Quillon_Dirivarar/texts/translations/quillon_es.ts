@@ -8026,6 +8026,10 @@ Do you want to replace them?</source>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>El descargador rechazó %n proyecto: %1.</numerusform><numerusform>El descargador rechazó %n proyectos: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n proyecto salió de la cola de ejecución.</numerusform><numerusform>%n proyectos salieron de la cola de ejecución.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>No hay ninguna palabra clave, así que no se cambió ningún proyecto.</translation>

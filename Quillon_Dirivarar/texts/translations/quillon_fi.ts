@@ -8026,6 +8026,10 @@ Haluatko korvata ne?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>Lataaja hylkäsi %n projektin: %1.</numerusform><numerusform>Lataaja hylkäsi %n projektia: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n projekti poistui ajojonosta.</numerusform><numerusform>%n projektia poistui ajojonosta.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Hakusanaa ei ole asetettu, joten mitään projektia ei muutettu.</translation>

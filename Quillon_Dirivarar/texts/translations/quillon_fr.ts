@@ -8026,6 +8026,10 @@ Voulez-vous les remplacer ?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n projet a été refusé par le téléchargeur : %1.</numerusform><numerusform>%n projets ont été refusés par le téléchargeur : %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n projet a quitté la file d’attente.</numerusform><numerusform>%n projets ont quitté la file d’attente.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Aucun mot-clé n’est défini : aucun projet n’a été modifié.</translation>

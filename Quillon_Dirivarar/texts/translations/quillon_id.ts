@@ -8026,6 +8026,10 @@ Apakah Anda ingin menggantinya?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n proyek ditolak oleh pengunduh: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n proyek keluar dari antrean proses.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Tidak ada kata kunci yang diatur, jadi tidak ada proyek yang diubah.</translation>

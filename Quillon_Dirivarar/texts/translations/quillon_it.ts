@@ -8026,6 +8026,10 @@ Vuoi sostituirli?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n progetto è stato rifiutato dal programma di download: %1.</numerusform><numerusform>%n progetti sono stati rifiutati dal programma di download: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n progetto è uscito dalla coda di esecuzione.</numerusform><numerusform>%n progetti sono usciti dalla coda di esecuzione.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Nessuna parola chiave impostata, quindi nessun progetto è stato modificato.</translation>

@@ -8026,6 +8026,10 @@ Do you want to replace them?</source>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n 件のプロジェクトはダウンローダーに拒否されました：%1。</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n 件のプロジェクトが実行キューから外れました。</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>キーワードが設定されていないため、どのプロジェクトも変更していません。</translation>

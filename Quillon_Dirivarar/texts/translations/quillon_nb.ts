@@ -8026,6 +8026,10 @@ Vil du erstatte dem?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n prosjekt ble avvist av nedlasteren: %1.</numerusform><numerusform>%n prosjekter ble avvist av nedlasteren: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n prosjekt forlot kjørekøen.</numerusform><numerusform>%n prosjekter forlot kjørekøen.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Ingen nøkkelord er satt, så ingen prosjekter ble endret.</translation>

@@ -8026,6 +8026,10 @@ Wilt u ze vervangen?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n project is door het downloadprogramma geweigerd: %1.</numerusform><numerusform>%n projecten zijn door het downloadprogramma geweigerd: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n project heeft de wachtrij verlaten.</numerusform><numerusform>%n projecten hebben de wachtrij verlaten.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Er is geen trefwoord ingesteld, dus er is geen project gewijzigd.</translation>

@@ -8026,6 +8026,10 @@ Czy chcesz je zastąpić?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>Program pobierający odrzucił %n projekt: %1.</numerusform><numerusform>Program pobierający odrzucił %n projekty: %1.</numerusform><numerusform>Program pobierający odrzucił %n projektów: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n projekt opuścił kolejkę.</numerusform><numerusform>%n projekty opuściły kolejkę.</numerusform><numerusform>%n projektów opuściło kolejkę.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Nie ustawiono słowa kluczowego, więc żaden projekt nie został zmieniony.</translation>

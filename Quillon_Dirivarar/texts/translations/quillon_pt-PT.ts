@@ -8026,6 +8026,10 @@ Pretende substituí-los?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n projeto foi recusado pelo transferidor: %1.</numerusform><numerusform>%n projetos foram recusados pelo transferidor: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n projeto saiu da fila de execução.</numerusform><numerusform>%n projetos saíram da fila de execução.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Nenhuma palavra-chave está definida, por isso nenhum projeto foi alterado.</translation>

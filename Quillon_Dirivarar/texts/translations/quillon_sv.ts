@@ -8026,6 +8026,10 @@ Vill du ersätta dem?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n projekt avvisades av nedladdaren: %1.</numerusform><numerusform>%n projekt avvisades av nedladdaren: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n projekt lämnade körkön.</numerusform><numerusform>%n projekt lämnade körkön.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Inget nyckelord är angivet, så inget projekt ändrades.</translation>

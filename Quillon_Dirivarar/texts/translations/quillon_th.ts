@@ -8026,6 +8026,10 @@ Do you want to replace them?</source>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>ตัวดาวน์โหลดปฏิเสธ %n โปรเจกต์: %1</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>นำ %n โปรเจกต์ออกจากคิวการทำงานแล้ว</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>ไม่ได้ตั้งคำสำคัญ จึงไม่มีโปรเจกต์ใดถูกเปลี่ยน</translation>

@@ -8026,6 +8026,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>%n proje indirici tarafından reddedildi: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n proje çalıştırma kuyruğundan çıktı.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Anahtar sözcük ayarlanmadı, bu yüzden hiçbir proje değişmedi.</translation>

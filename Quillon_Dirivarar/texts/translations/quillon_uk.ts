@@ -8026,6 +8026,10 @@ Do you want to replace them?</source>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>Завантажувач відхилив %n проєкт: %1.</numerusform><numerusform>Завантажувач відхилив %n проєкти: %1.</numerusform><numerusform>Завантажувач відхилив %n проєктів: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n проєкт вийшов із черги.</numerusform><numerusform>%n проєкти вийшли з черги.</numerusform><numerusform>%n проєктів вийшли з черги.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Ключове слово не задано, тому жоден проєкт не змінено.</translation>

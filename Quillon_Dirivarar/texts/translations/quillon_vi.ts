@@ -8026,6 +8026,10 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>Trình tải xuống đã từ chối %n dự án: %1.</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n dự án đã rời hàng đợi chạy.</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>Chưa đặt từ khóa nên không dự án nào được thay đổi.</translation>

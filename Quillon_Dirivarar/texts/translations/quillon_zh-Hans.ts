@@ -8026,6 +8026,10 @@ Do you want to replace them?</source>
         <source>%n projects were refused by the downloader: %1.</source>
         <translation><numerusform>下载器拒绝了 %n 个项目：%1。</numerusform></translation>
     </message>
+    <message id="textNProjectsLeftTheRunQueue" numerus="yes">
+        <source>%n projects left the run queue.</source>
+        <translation><numerusform>%n 个项目已退出运行队列。</numerusform></translation>
+    </message>
     <message id="textNoKeywordIsSetSoNoProjectWasChanged">
         <source>No keyword is set, so no project was changed.</source>
         <translation>未设置关键词，因此没有更改任何项目。</translation>

@@ -5,7 +5,9 @@
 // one selected project shows its own options again; online projects not yet
 // downloaded show the format section; Batch Translate of subtitle-file
 // projects translates their rows against a LibreTranslate stand-in and tells
-// once which projects were not translated, and why.
+// once which projects were not translated, and why. Projects put in the run
+// queue by Batch Start leave it through the panel and the row menu; in a main
+// window 1300 px wide every button of the panel's row is inside the panel.
 #include "LibreStub.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
@@ -21,11 +23,14 @@
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
+#include "projectlist/ProjectMenuCommands.h"
 #include "projectlist/views/ProjectArea.h"
+#include "projectlist/views/ProjectListView.h"
 #include "projectlist/views/ProjectOptionsColumn.h"
 #include "settings/SettingsKeys_MediaTools.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "shell/ShellState.h"
+#include "shell/views/MainWin.h"
 #include "texts/Texts.h"
 
 #include <QApplication>
@@ -49,6 +54,36 @@ protected:
     static std::pair<int, int> inset(const QWidget* widget) {
         const int left = widget->mapTo(column(), QPoint(0, 0)).x();
         return {left, column()->width() - left - widget->width()};
+    }
+
+    // The names of the panel's shown buttons that are not wholly inside the
+    // panel and the main window, with the main window made that wide.
+    static QStringList buttonsCutOff(int windowWidth) {
+        MainWin& window = session().mainWindow();
+        window.resize(windowWidth, window.height());
+        QStringList cut;
+        const bool laidOut = QTest::qWaitFor(
+            [&] {
+                QApplication::processEvents();
+                BatchSetModelView* panel = shownPanel();
+                if (window.width() != windowWidth || !panel)
+                    return false;
+                cut.clear();
+                for (QPushButton* b :
+                     panel->findChild<QWidget*>(QStringLiteral("batchButtonRow"))->findChildren<QPushButton*>())
+                    if (b->isVisibleTo(panel)) {
+                        const QRect inPanel(b->mapTo(panel, QPoint(0, 0)), b->size());
+                        const QRect inWindow(b->mapTo(&window, QPoint(0, 0)), b->size());
+                        if (!panel->rect().contains(inPanel) || !window.rect().contains(inWindow) ||
+                            !column()->rect().contains(QRect(b->mapTo(column(), QPoint(0, 0)), b->size())))
+                            cut << b->objectName();
+                    }
+                return cut.isEmpty();
+            },
+            10000);
+        if (!laidOut && cut.isEmpty())
+            cut << QStringLiteral("(the window is not %1 px wide or shows no panel)").arg(windowWidth);
+        return cut;
     }
 
     // The demo projects of the first launch go through the run queue before
@@ -242,6 +277,12 @@ TEST_F(BatchModelLaunchTest, BatchTranslateTranslatesSubtitleProjectsAndNamesTho
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return translateButton() != nullptr; }, 30000));
     QPushButton* translate = translateButton();
+    // All three buttons of the row (Batch Start, Batch Setup, Batch Translate)
+    // can be reached in a window of that width.
+    {
+        const QStringList cut = buttonsCutOff(1300);
+        EXPECT_TRUE(cut.isEmpty()) << "cut off: " << cut.join(", ").toStdString();
+    }
 
     ModalCloser alerts(true);
     translate->click();
@@ -285,6 +326,98 @@ TEST_F(BatchModelLaunchTest, BatchTranslateTranslatesSubtitleProjectsAndNamesTho
     EXPECT_TRUE(line(QStringLiteral("bt refused.srt")).contains(QStringLiteral("unsupported language pair")))
         << alerts.alertTexts().first().toStdString();
     EXPECT_EQ(line(QStringLiteral("bt no target.srt")), Texts::textPleaseSelectLanguage());
+}
+
+TEST_F(BatchModelLaunchTest, BatchStartedProjectsLeaveTheRunQueueFromThePanelAndTheRowMenu) {
+    GlobalViewModel& global = session().pipeline().global();
+    ProjectMenuCommands& menu = session().projectArea()->listView()->commands();
+    const auto menuEntry = [&]() -> std::optional<ProjectMenuEntry> {
+        for (const ProjectMenuEntry& e : menu.plan())
+            if (e.action == ProjectMenuAction::leaveRunQueue)
+                return e;
+        return std::nullopt;
+    };
+    const auto button = [](const char* name, qsizetype count) -> QPushButton* {
+        BatchSetModelView* panel = shownPanel();
+        if (!panel || panel->viewModel().projects().size() != count)
+            return nullptr;
+        return panel->findChild<QPushButton*>(QLatin1String(name));
+    };
+    const struct {
+        const char* where;
+        // Whether the way out is offered, and taking it.
+        std::function<bool(qsizetype count)> offered;
+        std::function<void(qsizetype count)> leave;
+    } cases[] = {
+        {"the batch panel",
+         [&](qsizetype count) {
+             QPushButton* b = button("batchLeaveQueueButton", count);
+             return b && b->isVisibleTo(shownPanel()) && b->text() == Texts::textExitFromRunQueue();
+         },
+         [&](qsizetype count) { button("batchLeaveQueueButton", count)->click(); }},
+        {"the row menu", [&](qsizetype) { return menuEntry() && menuEntry()->text == Texts::textExitFromRunQueue(); },
+         [&](qsizetype) { menu.run(*menuEntry()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        // More than are queued at once, so that the start goes a slice at a time.
+        QStringList ids;
+        for (int i = 0; i < 6; ++i) {
+            const QString id =
+                addTranscribedProject(QStringLiteral("bq %1 l'été %2").arg(QLatin1String(c.where)).arg(i));
+            // Never run, waiting to be started.
+            ObjectStore::write([&](WriteTxn& t) {
+                t.modify<RProject>(id, [](RProject& p) {
+                    p.state = ProjectState::waitExec;
+                    p.latestTask = {};
+                });
+            });
+            ids << id;
+        }
+        global.reloadProjects();
+        session().shell().setProjectOptionsSidebarShow(true);
+        session().shell().setSelection(QSet<QString>(ids.begin(), ids.end()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return button("batchStartButton", ids.size()) != nullptr; }, 30000));
+        // Nothing of the selection is in the queue yet: nothing to leave.
+        EXPECT_FALSE(c.offered(ids.size()));
+        session().shell().showToast(QString());
+        ASSERT_TRUE(QTest::qWaitFor([] { return session().shell().toastText().isEmpty(); }, 15000));
+
+        // The first may ask about its model or media as it starts: answered.
+        ModalCloser alerts(true);
+        button("batchStartButton", ids.size())->click();
+        const auto inQueue = [&] {
+            return std::count_if(ids.begin(), ids.end(), [&](const QString& id) {
+                return global.runningProjectMap.contains(id) || stored(id).state == ProjectState::queued;
+            });
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning() && inQueue() >= 2; }, 30000))
+            << inQueue() << " in the queue";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.offered(ids.size()); }, 15000));
+        // The row with the leave button too is whole in a window of that width.
+        {
+            const QStringList cut = buttonsCutOff(1300);
+            EXPECT_TRUE(cut.isEmpty()) << "cut off: " << cut.join(", ").toStdString();
+        }
+
+        // Counted and taken in one turn of the event loop: the queue stands still between.
+        const auto expected = inQueue();
+        c.leave(ids.size());
+        const QString told = QStringLiteral("✅ ") + Texts::counted("textNProjectsLeftTheRunQueue", int(expected));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText() == told; }, 15000))
+            << session().shell().toastText().toStdString();
+        for (const QString& id : ids)
+            EXPECT_NE(stored(id).state, ProjectState::queued) << id.toStdString();
+        // The one running is stopped and nothing of the selection starts again.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return inQueue() == 0; }, 30000)) << inQueue() << " still in the queue";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !c.offered(ids.size()); }, 15000));
+        ASSERT_TRUE(waitUntilTheRunQueueRests());
+        EXPECT_EQ(inQueue(), 0);
+        // Each waits to be started again, or had finished before the click.
+        for (const QString& id : ids)
+            EXPECT_TRUE(stored(id).state == ProjectState::waitExec || stored(id).state == ProjectState::finished)
+                << id.toStdString() << " " << caseName(stored(id).state);
+    }
 }
 
 } // namespace

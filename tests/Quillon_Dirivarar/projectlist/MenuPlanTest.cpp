@@ -60,6 +60,12 @@ TEST(ProjectMenuPlanTest, EntriesFollowTheSelectionAndTheSetting) {
          actions({A::quickCut, "|", A::mark, A::priority, A::editor, A::reopenWithEncoding, "|"}) + tail},
         {{2, ProjectFileKind::srt, false, {}},
          actions({A::quickCut, "|", A::batchExport, A::batchStart, "|", A::mark, A::priority, "|"}) + tail},
+        // Projects in the run queue are taken out of it from here, one or many.
+        {{2, ProjectFileKind::file, false, {}, {}, true},
+         actions({A::quickCut, "|", A::batchExport, A::batchStart, A::leaveRunQueue, "|", A::mark, A::priority, "|"}) +
+             tail},
+        {{1, ProjectFileKind::file, false, {}, {}, true},
+         actions({A::quickCut, "|", A::leaveRunQueue, "|", A::mark, A::priority, A::editor, "|"}) + tail},
     };
     for (const auto& c : cases)
         EXPECT_EQ(outline(projectMenuPlan(c.input)), c.expected);
