@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -30,6 +31,7 @@ struct CutBenchMedia {
     std::string label;  // the file's name, printed with the figures
     double seconds = 0; // the picture's length
     QList<double> keys; // the key frames' times
+    QString codec;      // the picture's codec, as ffprobe names it ("h264", "hevc")
 
     // The time half-way between the key frames around the given share of the length.
     double between(double share) const {
@@ -68,6 +70,73 @@ inline QString joinCommand(const QStringList& pieces, const QString& listPath, c
         return {};
     return QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -c copy %2\n")
         .arg(shellQuoted(listPath), shellQuoted(output));
+}
+
+// The ffmpeg commands that cut the range [from, to] of the media to the
+// frame, as a person does it by hand (the floor an exact cut can reach with
+// the ffmpeg program): the picture from `from` to the first key frame in the
+// range decoded from the key frame before it and encoded, from there to the
+// last key frame in the range copied, from that key frame to `to` decoded and
+// encoded again, the sound of the range copied, and the pieces joined into
+// `output` by the concat demuxer. The edges are encoded as our cut encodes
+// them (libx264 ultrafast at quantizer 16, libx265 superfast at rate factor
+// 20), so both sides pay the same price a frame. Its pieces are named after
+// `stem`; a range with no key frame in it is encoded whole.
+inline QString exactCutScript(const CutBenchMedia& media, double from, double to, const QString& stem,
+                              const QString& output) {
+    const auto time = [](double seconds) { return QString::number(std::max(0.0, seconds), 'f', 6); };
+    const QString source = shellQuoted(media.path);
+    const QString encoder = media.codec == u"hevc"
+                                ? QStringLiteral("-c:v libx265 -preset superfast -crf 20 -x265-params log-level=error")
+                                : QStringLiteral("-c:v libx264 -preset ultrafast -qp 16");
+    // Half a millisecond: well under a frame, over the rounding of a printed time.
+    constexpr double slack = 0.0005;
+    const bool toEnd = to >= media.seconds - slack;
+    const auto firstKey = std::lower_bound(media.keys.begin(), media.keys.end(), from - slack);
+    const auto afterLast = std::upper_bound(media.keys.begin(), media.keys.end(), to + slack);
+    QStringList pieces;
+    QString script;
+    const auto piece = [&](const QString& name) {
+        pieces << stem + name;
+        return shellQuoted(pieces.last());
+    };
+    if (firstKey == media.keys.end() || firstKey >= afterLast || (!toEnd && *firstKey >= to - slack)) {
+        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
+                      .arg(time(from), source, time(to - from), encoder, piece(QStringLiteral("_whole.ts")));
+    } else {
+        const double first = *firstKey;
+        // The key frame the tail is encoded from; none when the range runs to the media's end.
+        const double last = *(afterLast - 1);
+        const bool tail = !toEnd && last < to - slack;
+        if (first > from + slack)
+            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
+                          .arg(time(from), source, time(first - from), encoder, piece(QStringLiteral("_head.ts")));
+        // Seeks that land on the key frame and keep it: a copy starts at
+        // the key frame before the time asked, and without the exact seek
+        // an encoding too.
+        const QString length = tail ? QStringLiteral("-t ") + time(last - first) : QString();
+        if (!tail || last > first + slack)
+            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 %3 -map 0:v:0 -c:v copy -f mpegts %4\n")
+                          .arg(time(first + slack), source, length, piece(QStringLiteral("_copied.ts")));
+        if (tail)
+            script +=
+                QStringLiteral(
+                    "ffmpeg -nostdin -v error -y -noaccurate_seek -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
+                    .arg(time(last + slack), source, time(to - last), encoder, piece(QStringLiteral("_tail.ts")));
+    }
+    const QString sound = stem + QStringLiteral("_sound.m4a");
+    script +=
+        QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 %3 -map '0:a:0?' -c:a copy %4\n")
+            .arg(time(from), source, toEnd ? QString() : QStringLiteral("-t ") + time(to - from), shellQuoted(sound));
+    QString list;
+    for (const QString& name : std::as_const(pieces))
+        list += QStringLiteral("file ") + shellQuoted(name) + u'\n';
+    QFile listFile(stem + QStringLiteral(".txt"));
+    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(list.toUtf8()) < 0)
+        return QStringLiteral("false\n");
+    return script + QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -i %2 -map 0:v -map '1:a?' -c "
+                                   "copy %3\n")
+                        .arg(shellQuoted(stem + QStringLiteral(".txt")), shellQuoted(sound), shellQuoted(output));
 }
 
 // Removes the files (a round's outputs, before the next round writes them anew).
@@ -110,6 +179,11 @@ inline std::optional<CutBenchMedia> describeCutMedia(const QString& path) {
     std::sort(media.keys.begin(), media.keys.end());
     if (media.keys.size() < 2)
         return std::nullopt;
+    QProcess codec;
+    codec.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                            "stream=codec_name", "-of", "csv=p=0", path});
+    if (codec.waitForFinished(-1) && codec.exitCode() == 0)
+        media.codec = QString::fromLatin1(codec.readAllStandardOutput()).trimmed();
     return media;
 }
 
