@@ -301,21 +301,13 @@ QList<EstimateCase> estimateCases(const QList<CutBenchMedia>& media) {
     if (!qEnvironmentVariable("QUILLON_BENCH_MEDIA").isEmpty())
         return cases;
     const QString openGop = cutBenchCacheFolder() + QStringLiteral("/camera-opengop-1080p30-1min.mp4");
-    if (makeCachedMedia(openGop, {"-f",       "lavfi",   "-i",           "testsrc2=s=1920x1080:r=30:d=60",
-                                  "-f",       "lavfi",   "-i",           "sine=f=440:r=48000:d=60",
-                                  "-ac",      "2",       "-c:v",         "libx264",
-                                  "-preset",  "medium",  "-x264-params", "open-gop=1",
-                                  "-pix_fmt", "yuv420p", "-c:a",         "aac",
-                                  "-b:a",     "192k",    "-shortest"}))
+    if (makeTestMedia(openGop, QStringLiteral("s=1920x1080:r=30"), 60, 440,
+                      {"-c:v", "libx264", "-preset", "medium", "-x264-params", "open-gop=1"}, QStringLiteral("192k")))
         cases << EstimateCase{"open-gop/camera-opengop-1080p30-1min.mp4", openGop, 10, 50};
     const QString hevc = cutBenchCacheFolder() + QStringLiteral("/hevc-1080p30-30s.mp4");
-    if (makeCachedMedia(hevc, {"-f",       "lavfi", "-i",           "testsrc2=s=1920x1080:r=30:d=30",
-                               "-f",       "lavfi", "-i",           "sine=f=440:r=48000:d=30",
-                               "-ac",      "2",     "-c:v",         "libx265",
-                               "-preset",  "fast",  "-x265-params", "log-level=error",
-                               "-tag:v",   "hvc1",  "-pix_fmt",     "yuv420p",
-                               "-c:a",     "aac",   "-b:a",         "192k",
-                               "-shortest"}))
+    if (makeTestMedia(hevc, QStringLiteral("s=1920x1080:r=30"), 30, 440,
+                      {"-c:v", "libx265", "-preset", "fast", "-x265-params", "log-level=error", "-tag:v", "hvc1"},
+                      QStringLiteral("192k")))
         cases << EstimateCase{"hevc/hevc-1080p30-30s.mp4", hevc, 5, 25};
     return cases;
 }

@@ -198,6 +198,17 @@ inline bool makeCachedMedia(const QString& path, const QStringList& arguments) {
     return QFile::rename(partial, path);
 }
 
+// Makes a test picture (testsrc2 of the size and rate given) with a tone
+// (AAC 48 kHz stereo at the bit rate given), the picture encoded with the
+// arguments given, into the cache folder unless it is there.
+inline bool makeTestMedia(const QString& path, const QString& picture, int seconds, int tone, const QStringList& video,
+                          const QString& soundRate) {
+    return makeCachedMedia(
+        path, QStringList{"-f", "lavfi", "-i", QStringLiteral("testsrc2=%1:d=%2").arg(picture).arg(seconds), "-f",
+                          "lavfi", "-i", QStringLiteral("sine=f=%1:r=48000:d=%2").arg(tone).arg(seconds), "-ac", "2"} +
+                  video + QStringList{"-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", soundRate, "-shortest"});
+}
+
 // The media to cut: QUILLON_BENCH_MEDIA alone when set, else a camera's (ten
 // minutes of 1920x1080 at 30 fps, libx264 medium with its default key-frame
 // interval and B-frames, AAC 48 kHz stereo) and a phone's (three minutes of
@@ -211,19 +222,11 @@ inline QList<CutBenchMedia> cutBenchMedia() {
     } else {
         const QString camera = cutBenchCacheFolder() + QStringLiteral("/camera-1080p30-10min.mp4");
         const QString phone = cutBenchCacheFolder() + QStringLiteral("/phone-720p2997-3min.mp4");
-        if (makeCachedMedia(camera, {"-f",       "lavfi",  "-i",       "testsrc2=s=1920x1080:r=30:d=600",
-                                     "-f",       "lavfi",  "-i",       "sine=f=440:r=48000:d=600",
-                                     "-ac",      "2",      "-c:v",     "libx264",
-                                     "-preset",  "medium", "-pix_fmt", "yuv420p",
-                                     "-c:a",     "aac",    "-b:a",     "192k",
-                                     "-shortest"}))
+        if (makeTestMedia(camera, QStringLiteral("s=1920x1080:r=30"), 600, 440,
+                          {"-c:v", "libx264", "-preset", "medium"}, QStringLiteral("192k")))
             paths << camera;
-        if (makeCachedMedia(phone, {"-f",       "lavfi",   "-i",       "testsrc2=s=1280x720:r=30000/1001:d=180",
-                                    "-f",       "lavfi",   "-i",       "sine=f=330:r=48000:d=180",
-                                    "-ac",      "2",       "-c:v",     "libx264",
-                                    "-preset",  "medium",  "-g",       "60",
-                                    "-pix_fmt", "yuv420p", "-c:a",     "aac",
-                                    "-b:a",     "128k",    "-shortest"}))
+        if (makeTestMedia(phone, QStringLiteral("s=1280x720:r=30000/1001"), 180, 330,
+                          {"-c:v", "libx264", "-preset", "medium", "-g", "60"}, QStringLiteral("128k")))
             paths << phone;
     }
     for (const QString& path : paths)
