@@ -32,6 +32,7 @@ struct CutBenchMedia {
     double seconds = 0; // the picture's length
     QList<double> keys; // the key frames' times
     QString codec;      // the picture's codec, as ffprobe names it ("h264", "hevc")
+    QString profile;    // and its profile ("High", "Main")
 
     // The time half-way between the key frames around the given share of the length.
     double between(double share) const {
@@ -80,15 +81,22 @@ inline QString joinCommand(const QStringList& pieces, const QString& listPath, c
 // encoded again, the sound of the range copied, and the pieces joined into
 // `output` by the concat demuxer. The edges are encoded as our cut encodes
 // them (libx264 ultrafast at quantizer 16, libx265 superfast at rate factor
-// 20), so both sides pay the same price a frame. Its pieces are named after
+// 20), so both sides pay the same price a frame. Only for sources whose key
+// frames start closed groups of pictures (open ones are encoded whole). Its pieces are named after
 // `stem`; a range with no key frame in it is encoded whole.
 inline QString exactCutScript(const CutBenchMedia& media, double from, double to, const QString& stem,
                               const QString& output) {
     const auto time = [](double seconds) { return QString::number(std::max(0.0, seconds), 'f', 6); };
     const QString source = shellQuoted(media.path);
-    const QString encoder = media.codec == u"hevc"
-                                ? QStringLiteral("-c:v libx265 -preset superfast -crf 20 -x265-params log-level=error")
-                                : QStringLiteral("-c:v libx264 -preset ultrafast -qp 16");
+    // The H.264 edges also as ours: the source's High profile kept, their
+    // parameter sets numbered apart from the source's and repeated.
+    const bool high = media.profile == u"High";
+    const QString encoder =
+        media.codec == u"hevc"
+            ? QStringLiteral("-c:v libx265 -preset superfast -crf 20 -x265-params log-level=error")
+            : QStringLiteral("-c:v libx264 -preset ultrafast -qp 16 %1-x264-params sps-id=1:repeat-headers=1%2")
+                  .arg(high ? QStringLiteral("-profile:v high ") : QString(),
+                       high ? QStringLiteral(":8x8dct=1") : QString());
     // Half a millisecond: well under a frame, over the rounding of a printed time.
     constexpr double slack = 0.0005;
     const bool toEnd = to >= media.seconds - slack;
@@ -181,9 +189,12 @@ inline std::optional<CutBenchMedia> describeCutMedia(const QString& path) {
         return std::nullopt;
     QProcess codec;
     codec.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
-                                            "stream=codec_name", "-of", "csv=p=0", path});
-    if (codec.waitForFinished(-1) && codec.exitCode() == 0)
-        media.codec = QString::fromLatin1(codec.readAllStandardOutput()).trimmed();
+                                            "stream=codec_name,profile", "-of", "csv=p=0", path});
+    if (codec.waitForFinished(-1) && codec.exitCode() == 0) {
+        const QStringList fields = QString::fromLatin1(codec.readAllStandardOutput()).trimmed().split(u',');
+        media.codec = fields.value(0);
+        media.profile = fields.value(1);
+    }
     return media;
 }
 
