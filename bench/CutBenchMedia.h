@@ -28,11 +28,12 @@
 // nor next to one.
 struct CutBenchMedia {
     QString path;
-    std::string label;  // the file's name, printed with the figures
-    double seconds = 0; // the picture's length
-    QList<double> keys; // the key frames' times
-    QString codec;      // the picture's codec, as ffprobe names it ("h264", "hevc")
-    QString profile;    // and its profile ("High", "Main")
+    std::string label;    // the file's name, printed with the figures
+    double seconds = 0;   // the picture's length
+    QList<double> keys;   // the key frames' times
+    QList<double> frames; // every frame's time, in showing order
+    QString codec;        // the picture's codec, as ffprobe names it ("h264", "hevc")
+    QString profile;      // and its profile ("High", "Main")
 
     // The time half-way between the key frames around the given share of the length.
     double between(double share) const {
@@ -121,10 +122,14 @@ inline QString exactCutScript(const CutBenchMedia& media, double from, double to
                           .arg(time(from), source, time(first - from), encoder, piece(QStringLiteral("_head.ts")));
         // Seeks that land on the key frame and keep it: a copy starts at
         // the key frame before the time asked, and without the exact seek
-        // an encoding too.
-        const QString length = tail ? QStringLiteral("-t ") + time(last - first) : QString();
+        // an encoding too. A copy ends by its count of frames: its -t lets
+        // the key frame at the end through.
+        const auto frameAt = [&](double at) {
+            return std::lower_bound(media.frames.begin(), media.frames.end(), at - slack);
+        };
+        const QString length = tail ? QStringLiteral("-frames:v %1").arg(frameAt(last) - frameAt(first)) : QString();
         if (!tail || last > first + slack)
-            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 %3 -map 0:v:0 -c:v copy -f mpegts %4\n")
+            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -map 0:v:0 -c:v copy %3 -f mpegts %4\n")
                           .arg(time(first + slack), source, length, piece(QStringLiteral("_copied.ts")));
         if (tail)
             script +=
@@ -181,10 +186,12 @@ inline std::optional<CutBenchMedia> describeCutMedia(const QString& path) {
             continue;
         const double pts = fields[0].toDouble();
         media.seconds = std::max(media.seconds, pts);
+        media.frames << pts;
         if (fields[1].startsWith(u'K'))
             media.keys << pts;
     }
     std::sort(media.keys.begin(), media.keys.end());
+    std::sort(media.frames.begin(), media.frames.end());
     if (media.keys.size() < 2)
         return std::nullopt;
     QProcess codec;
