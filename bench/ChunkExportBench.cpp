@@ -7,14 +7,16 @@
 // quarter, a half and three quarters of the length, four chunks. Against the
 // same ranges cut by plain ffmpeg stream-copy commands one after another
 // (which are not exact) and, for the merge, their join into one file by the
-// concat demuxer, alternating rounds (ratio, each round's and the worst),
-// and against an exact re-encode of the same ranges with libx264's medium
+// concat demuxer, rounds taking turns (ratio, each round's and the worst),
+// against the same exact cuts made with the ffmpeg program as a person makes
+// them by hand, each edge decoded from its key frame and encoded to the next,
+// the rest copied (the floor: floor_ratio, each round's and the worst), and
+// against an exact re-encode of the same ranges with libx264's medium
 // preset (and the same join), timed once (ratio_encode). Targets on two
-// processors: every round at most 3x the copies, and at most 0.05x the
-// re-encode. Where our time goes is in the log: each key frame's edges say
-// the processor time of their decoding and encoding. Then the notice of a
-// chunk encoded whole against the time the encoding took (see
-// wholeEncodingEstimate).
+// processors: every round at most 1.2x the floor (the copies' ratio is
+// printed for reference), and at most 0.05x the re-encode. Where our time goes is in the log: each key frame's edges
+// say the processor time of their decoding and encoding. Then the notice of a chunk encoded whole against the time the
+// encoding took (see wholeEncodingEstimate).
 
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QuickCutViewModel.h"
@@ -62,6 +64,23 @@ QString chunkScript(const QuickCutViewModel& session, const QString& media, bool
     return script;
 }
 
+// The same chunks cut exactly by the ffmpeg program, as a person does it by
+// hand (see exactCutScript), and for a merge their join: the floor.
+QString exactChunkScript(const QuickCutViewModel& session, const CutBenchMedia& media, bool merge) {
+    QString script;
+    QStringList pieces;
+    for (const QCChunk& chunk : session.chunks()) {
+        if (!chunk.isProcess())
+            continue;
+        pieces << path(QStringLiteral("floor_%1.mp4").arg(chunk.idx));
+        script +=
+            exactCutScript(media, chunk.t0, chunk.t1, path(QStringLiteral("floor_%1").arg(chunk.idx)), pieces.last());
+    }
+    if (merge)
+        script += joinCommand(pieces, path(QStringLiteral("floor.txt")), path(QStringLiteral("floor_merged.mp4")));
+    return script;
+}
+
 void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAction action) {
     // A folder of each benchmark's own: no cut points saved by another are restored.
     static int runs = 0;
@@ -90,6 +109,7 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
     const bool merge = action == CurrentQCAction::outChunksMerge;
     const QString copies = chunkScript(session, media.path, false, merge);
     const QString encodes = chunkScript(session, media.path, true, merge);
+    const QString exact = exactChunkScript(session, media, merge);
     SideBySide sides;
     QStringList ownFiles;
     for (auto _ : state) {
@@ -98,6 +118,8 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
         // once, a wait on the disk that either side may or may not meet.
         removeFiles(ownFiles);
         removeFiles(filesIn(g_dir->path(), QStringLiteral("bare_*.mp4")));
+        for (const char* pattern : {"floor_*.mp4", "floor_*.ts", "floor_*.m4a"})
+            removeFiles(filesIn(g_dir->path(), QString::fromLatin1(pattern)));
         const auto bare = [&] {
             if (!runScript(copies))
                 state.SkipWithError("the copies failed");
@@ -111,7 +133,11 @@ void cutChunks(benchmark::State& state, const CutBenchMedia& media, CurrentQCAct
                 state.SkipWithError("the session did not cut the chunks");
             ownFiles = revealed;
         };
-        sides.round(bare, own);
+        const auto floor = [&] {
+            if (!runScript(exact))
+                state.SkipWithError("the exact cuts by the ffmpeg program failed");
+        };
+        sides.round(bare, own, floor);
     }
     sides.report(state, merge ? "merge" : "chunks");
     sides.reportProcessorTime(state, merge ? "merge" : "chunks");
@@ -157,24 +183,29 @@ std::optional<double> secondsLeft(const QString& notice) {
     return match.captured(1).toDouble() * (match.captured(2) == u"min" ? 60 : 1);
 }
 
-// A chunk of the media with a rotated picture, which is encoded whole, exported through
-// the session: what its notice says about the time the encoding takes
-// against the time it took, on idle processors and with busy loops on them.
-// Each round prints the first estimate's ratio (told before the start, from
-// the processors' count) and the worst of those that follow the measured
-// speed (elapsed plus the time left said, against the whole taken, from the
-// first measured notice on); the target is the latter within 1.5x.
-void wholeEncodingEstimate(benchmark::State& state, const CutBenchMedia& media, int busy) {
+// A file the notice of a whole encoding is measured on, and the range of it
+// cut: a picture marked as rotated (encoded whole by the ffmpeg program),
+// or a source the cut takes in-process and encodes whole there (an open
+// group of pictures, HEVC).
+struct EstimateCase {
+    std::string label;
+    QString file;
+    double from = 0;
+    double to = 0;
+};
+
+// A chunk of each case's file, encoded whole, exported through the session:
+// what its notice says about the time the encoding takes against the time it
+// took, on idle processors and with busy loops on them. Each round prints the
+// first estimate (told before the start, from the processors' count), the
+// last one shown (elapsed plus the time left it said), the time taken and
+// their ratios, and the worst of the measured ones (from the first measured
+// notice on, while more than 2 s are left); the target is the latter within
+// 1.5x.
+void wholeEncodingEstimate(benchmark::State& state, const EstimateCase& cut, int busy) {
     static int runs = 0;
     const QString cache = path(QStringLiteral("estimate%1").arg(++runs));
     QDir().mkpath(cache);
-    // Its picture marked as rotated: the cut encodes it whole.
-    const QString ts = path(QStringLiteral("rotated-%1").arg(QString::fromStdString(media.label)));
-    if (!QFileInfo::exists(ts) &&
-        !runFFmpeg({"-i", media.path, "-t", "60", "-c", "copy", "-metadata:s:v:0", "rotate=90", ts})) {
-        state.SkipWithError("the rotated copy could not be made");
-        return;
-    }
     QThreadPool pool;
     WorkSynchronizer synchronizer;
     QuickCutViewModel session{WorkRunner(pool, synchronizer)};
@@ -183,19 +214,20 @@ void wholeEncodingEstimate(benchmark::State& state, const CutBenchMedia& media, 
     port.reveal = [](const QStringList&) {};
     port.confirmReplace = [](const QString&) { return true; };
     session.setExportPort(port);
-    if (!session.addMedia({ts})) {
+    if (!session.addMedia({cut.file})) {
         state.SkipWithError("the media was refused");
         return;
     }
     while (session.wavState() == CutMediaWavState::extractingWav || session.wavState() == CutMediaWavState::notProcess)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    // One chunk of 40 s.
-    session.editor().addCutPoint(10);
-    session.editor().addCutPoint(50);
+    session.editor().addCutPoint(cut.from);
+    session.editor().addCutPoint(cut.to);
     session.editor().setAllChunksProcess(false);
     session.editor().setChunkProcess(1, true);
+    const auto ratio = [](double a, double b) { return a > 0 && b > 0 ? std::max(a / b, b / a) : 0.0; };
     double worst = 0;
     double worstFirst = 0;
+    double worstFinal = 0;
     int round = 0;
     for (auto _ : state) {
         BusyLoops loops(busy);
@@ -220,31 +252,64 @@ void wholeEncodingEstimate(benchmark::State& state, const CutBenchMedia& media, 
         const auto first = expect.match(notices.first().second);
         const double told =
             first.hasMatch() ? first.captured(1).toDouble() * (first.captured(2) == u"min" ? 60 : 1) : 0;
-        const double firstRatio = told > 0 ? std::max(taken / told, told / taken) : 0;
         double roundWorst = 0;
+        double final = told;
         int measured = 0;
         for (const auto& [at, text] : std::as_const(notices))
             if (const auto left = secondsLeft(text)) {
+                const double whole = at + *left;
+                final = whole;
                 // Only while a wait is left to tell: the last second's rounding says little.
                 if (taken - at < 2)
                     continue;
-                const double whole = at + *left;
-                roundWorst = std::max(roundWorst, std::max(taken / whole, whole / taken));
+                roundWorst = std::max(roundWorst, ratio(taken, whole));
                 ++measured;
                 std::fprintf(stderr, "  at %.1f s: %s (whole %.1f s, %.2fx)\n", at, qPrintable(text), whole,
-                             std::max(taken / whole, whole / taken));
+                             ratio(taken, whole));
             }
         ++round;
         std::fprintf(stderr,
-                     "%s busy %d round %d: taken %.1f s, told %.0f s (%.2fx), %d measured notices, worst %.2fx\n",
-                     media.label.c_str(), busy, round, taken, told, firstRatio, measured, roundWorst);
+                     "%s busy %d round %d: first estimate %.0f s (%.2fx), final estimate %.1f s (%.2fx), taken %.1f "
+                     "s; %d measured notices, worst %.2fx\n",
+                     cut.label.c_str(), busy, round, told, ratio(taken, told), final, ratio(taken, final), taken,
+                     measured, roundWorst);
         worst = std::max(worst, roundWorst);
-        worstFirst = std::max(worstFirst, firstRatio);
+        worstFirst = std::max(worstFirst, ratio(taken, told));
+        worstFinal = std::max(worstFinal, ratio(taken, final));
         state.counters["taken_s"] = taken;
+        state.counters["first_estimate_s"] = told;
+        state.counters["final_estimate_s"] = final;
     }
     state.counters["estimate_worst"] = worst;
     state.counters["first_estimate_worst"] = worstFirst;
-    state.SetLabel(media.label + (busy > 0 ? " busy" : " idle"));
+    state.counters["final_estimate_worst"] = worstFinal;
+    state.SetLabel(cut.label + (busy > 0 ? " busy" : " idle"));
+}
+
+// The cases of the notice: each media's first minute with its picture marked
+// as rotated (the ffmpeg program's road), and for the in-process roads the
+// camera's settings with open groups of pictures and an HEVC camera's file,
+// made once into the cache folder. Those that cannot be made are left out.
+QList<EstimateCase> estimateCases(const QList<CutBenchMedia>& media) {
+    QList<EstimateCase> cases;
+    for (const CutBenchMedia& m : media) {
+        const QString rotated = path(QStringLiteral("rotated-%1").arg(QString::fromStdString(m.label)));
+        if (QFileInfo::exists(rotated) ||
+            runFFmpeg({"-i", m.path, "-t", "60", "-c", "copy", "-metadata:s:v:0", "rotate=90", rotated}))
+            cases << EstimateCase{"rotated/" + m.label, rotated, 10, 50};
+    }
+    if (!qEnvironmentVariable("QUILLON_BENCH_MEDIA").isEmpty())
+        return cases;
+    const QString openGop = cutBenchCacheFolder() + QStringLiteral("/camera-opengop-1080p30-1min.mp4");
+    if (makeTestMedia(openGop, QStringLiteral("s=1920x1080:r=30"), 60, 440,
+                      {"-c:v", "libx264", "-preset", "medium", "-x264-params", "open-gop=1"}, QStringLiteral("192k")))
+        cases << EstimateCase{"open-gop/camera-opengop-1080p30-1min.mp4", openGop, 10, 50};
+    const QString hevc = cutBenchCacheFolder() + QStringLiteral("/hevc-1080p30-30s.mp4");
+    if (makeTestMedia(hevc, QStringLiteral("s=1920x1080:r=30"), 30, 440,
+                      {"-c:v", "libx265", "-preset", "fast", "-x265-params", "log-level=error", "-tag:v", "hvc1"},
+                      QStringLiteral("192k")))
+        cases << EstimateCase{"hevc/hevc-1080p30-30s.mp4", hevc, 5, 25};
+    return cases;
 }
 
 } // namespace
@@ -270,11 +335,11 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
-    for (const CutBenchMedia& m : media)
+    for (const EstimateCase& cut : estimateCases(media))
         for (int busy : {0, 2})
             benchmark::RegisterBenchmark(
-                ("QuickCutWholeEncodingEstimate/" + m.label + (busy > 0 ? "/busy" : "/idle")).c_str(),
-                [m, busy](benchmark::State& state) { wholeEncodingEstimate(state, m, busy); })
+                ("QuickCutWholeEncodingEstimate/" + cut.label + (busy > 0 ? "/busy" : "/idle")).c_str(),
+                [cut, busy](benchmark::State& state) { wholeEncodingEstimate(state, cut, busy); })
                 ->Iterations(2)
                 ->Unit(benchmark::kMillisecond)
                 ->UseRealTime();

@@ -5,10 +5,14 @@
 // camera and a phone make (or the file QUILLON_BENCH_MEDIA names), each run
 // a fifth of the length with its edges half-way between key frames. Against
 // the same ranges cut by plain ffmpeg stream copies and their join, one after
-// another, alternating rounds (ratio), and against an exact re-encode of the
-// same ranges with libx264's medium preset and the same join, timed once
-// (ratio_encode). Targets on two processors: every round at most 3x the
-// copies and their join, and at most 0.05x the re-encode.
+// another, rounds taking turns (ratio), against the same exact cuts made with
+// the ffmpeg program as a person makes them by hand, each edge decoded from
+// its key frame and encoded to the next, the rest copied, and their join (the
+// floor: floor_ratio, each round's and the worst), and against an exact
+// re-encode of the same ranges with libx264's medium preset and the same
+// join, timed once (ratio_encode). Targets on two processors: every round at
+// most 1.2x the floor (the copies' ratio printed for reference), and at most
+// 0.05x the re-encode.
 
 #include "quickcut/CutClipViewModel.h"
 
@@ -70,6 +74,19 @@ QString scriptText(const QList<ClipRun>& runs, const QString& media, const QStri
     return script + joinCommand(pieces, path(QStringLiteral("bare.txt")), output);
 }
 
+// The same runs cut exactly by the ffmpeg program, as a person does it by hand
+// (see exactCutScript), and their join: the floor.
+QString exactScript(const QList<ClipRun>& runs, const CutBenchMedia& media, const QString& output) {
+    QString script;
+    QStringList pieces;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        pieces << path(QStringLiteral("floor_%1.mp4").arg(i));
+        script += exactCutScript(media, double(runs[i].t0) / 1000, double(runs[i].t1) / 1000,
+                                 path(QStringLiteral("floor_%1").arg(i)), pieces.last());
+    }
+    return script + joinCommand(pieces, path(QStringLiteral("floor.txt")), output);
+}
+
 void cutClip(benchmark::State& state, const CutBenchMedia& media) {
     RProject project;
     project.projectId = QString::fromStdString(media.label);
@@ -82,10 +99,13 @@ void cutClip(benchmark::State& state, const CutBenchMedia& media) {
     const QList<ClipRun> runs = runsOf(media);
     CutClipViewModel model(runs, project.projectId, WorkRunner(pool, synchronizer), port);
     const QString copies = scriptText(runs, media.path, path(QStringLiteral("bare.mp4")), false);
+    const QString exact = exactScript(runs, media, path(QStringLiteral("floor.mp4")));
     SideBySide sides;
     for (auto _ : state) {
         // Each round writes new files (see cutChunks in ChunkExportBench.cpp).
         removeFiles(filesIn(g_dir->path(), QStringLiteral("bare*.mp4")) + QStringList{path(QStringLiteral("own.mp4"))});
+        for (const char* pattern : {"floor*.mp4", "floor_*.ts", "floor_*.m4a"})
+            removeFiles(filesIn(g_dir->path(), QString::fromLatin1(pattern)));
         const auto bare = [&] {
             if (!runScript(copies))
                 state.SkipWithError("the script failed");
@@ -98,7 +118,11 @@ void cutClip(benchmark::State& state, const CutBenchMedia& media) {
             if (port.failed || !port.revealed)
                 state.SkipWithError("the clip cutter failed");
         };
-        sides.round(bare, own);
+        const auto floor = [&] {
+            if (!runScript(exact))
+                state.SkipWithError("the exact cuts by the ffmpeg program failed");
+        };
+        sides.round(bare, own, floor);
     }
     sides.report(state, "clip");
     sides.reportProcessorTime(state, "clip");

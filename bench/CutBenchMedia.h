@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -27,9 +28,12 @@
 // nor next to one.
 struct CutBenchMedia {
     QString path;
-    std::string label;  // the file's name, printed with the figures
-    double seconds = 0; // the picture's length
-    QList<double> keys; // the key frames' times
+    std::string label;    // the file's name, printed with the figures
+    double seconds = 0;   // the picture's length
+    QList<double> keys;   // the key frames' times
+    QList<double> frames; // every frame's time, in showing order
+    QString codec;        // the picture's codec, as ffprobe names it ("h264", "hevc")
+    QString profile;      // and its profile ("High", "Main")
 
     // The time half-way between the key frames around the given share of the length.
     double between(double share) const {
@@ -70,6 +74,84 @@ inline QString joinCommand(const QStringList& pieces, const QString& listPath, c
         .arg(shellQuoted(listPath), shellQuoted(output));
 }
 
+// The ffmpeg commands that cut the range [from, to] of the media to the
+// frame, as a person does it by hand (the floor an exact cut can reach with
+// the ffmpeg program): the picture from `from` to the first key frame in the
+// range decoded from the key frame before it and encoded, from there to the
+// last key frame in the range copied, from that key frame to `to` decoded and
+// encoded again, the sound of the range copied, and the pieces joined into
+// `output` by the concat demuxer. The edges are encoded as our cut encodes
+// them (libx264 ultrafast at quantizer 16, libx265 superfast at rate factor
+// 20), so both sides pay the same price a frame. Only for sources whose key
+// frames start closed groups of pictures (open ones are encoded whole). Its pieces are named after
+// `stem`; a range with no key frame in it is encoded whole.
+inline QString exactCutScript(const CutBenchMedia& media, double from, double to, const QString& stem,
+                              const QString& output) {
+    const auto time = [](double seconds) { return QString::number(std::max(0.0, seconds), 'f', 6); };
+    const QString source = shellQuoted(media.path);
+    // The H.264 edges also as ours: the source's High profile kept, their
+    // parameter sets numbered apart from the source's and repeated.
+    const bool high = media.profile == u"High";
+    const QString encoder =
+        media.codec == u"hevc"
+            ? QStringLiteral("-c:v libx265 -preset superfast -crf 20 -x265-params log-level=error")
+            : QStringLiteral("-c:v libx264 -preset ultrafast -qp 16 %1-x264-params sps-id=1:repeat-headers=1%2")
+                  .arg(high ? QStringLiteral("-profile:v high ") : QString(),
+                       high ? QStringLiteral(":8x8dct=1") : QString());
+    // Half a millisecond: well under a frame, over the rounding of a printed time.
+    constexpr double slack = 0.0005;
+    const bool toEnd = to >= media.seconds - slack;
+    const auto firstKey = std::lower_bound(media.keys.begin(), media.keys.end(), from - slack);
+    const auto afterLast = std::upper_bound(media.keys.begin(), media.keys.end(), to + slack);
+    QStringList pieces;
+    QString script;
+    const auto piece = [&](const QString& name) {
+        pieces << stem + name;
+        return shellQuoted(pieces.last());
+    };
+    if (firstKey == media.keys.end() || firstKey >= afterLast || (!toEnd && *firstKey >= to - slack)) {
+        script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
+                      .arg(time(from), source, time(to - from), encoder, piece(QStringLiteral("_whole.ts")));
+    } else {
+        const double first = *firstKey;
+        // The key frame the tail is encoded from; none when the range runs to the media's end.
+        const double last = *(afterLast - 1);
+        const bool tail = !toEnd && last < to - slack;
+        if (first > from + slack)
+            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
+                          .arg(time(from), source, time(first - from), encoder, piece(QStringLiteral("_head.ts")));
+        // Seeks that land on the key frame and keep it: a copy starts at
+        // the key frame before the time asked, and without the exact seek
+        // an encoding too. A copy ends by its count of frames: its -t lets
+        // the key frame at the end through.
+        const auto frameAt = [&](double at) {
+            return std::lower_bound(media.frames.begin(), media.frames.end(), at - slack);
+        };
+        const QString length = tail ? QStringLiteral("-frames:v %1").arg(frameAt(last) - frameAt(first)) : QString();
+        if (!tail || last > first + slack)
+            script += QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 -map 0:v:0 -c:v copy %3 -f mpegts %4\n")
+                          .arg(time(first + slack), source, length, piece(QStringLiteral("_copied.ts")));
+        if (tail)
+            script +=
+                QStringLiteral(
+                    "ffmpeg -nostdin -v error -y -noaccurate_seek -ss %1 -i %2 -t %3 -map 0:v:0 %4 -f mpegts %5\n")
+                    .arg(time(last + slack), source, time(to - last), encoder, piece(QStringLiteral("_tail.ts")));
+    }
+    const QString sound = stem + QStringLiteral("_sound.m4a");
+    script +=
+        QStringLiteral("ffmpeg -nostdin -v error -y -ss %1 -i %2 %3 -map '0:a:0?' -c:a copy %4\n")
+            .arg(time(from), source, toEnd ? QString() : QStringLiteral("-t ") + time(to - from), shellQuoted(sound));
+    QString list;
+    for (const QString& name : std::as_const(pieces))
+        list += QStringLiteral("file ") + shellQuoted(name) + u'\n';
+    QFile listFile(stem + QStringLiteral(".txt"));
+    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(list.toUtf8()) < 0)
+        return QStringLiteral("false\n");
+    return script + QStringLiteral("ffmpeg -nostdin -v error -y -f concat -safe 0 -i %1 -i %2 -map 0:v -map '1:a?' -c "
+                                   "copy %3\n")
+                        .arg(shellQuoted(stem + QStringLiteral(".txt")), shellQuoted(sound), shellQuoted(output));
+}
+
 // Removes the files (a round's outputs, before the next round writes them anew).
 inline void removeFiles(const QStringList& paths) {
     for (const QString& file : paths)
@@ -104,12 +186,22 @@ inline std::optional<CutBenchMedia> describeCutMedia(const QString& path) {
             continue;
         const double pts = fields[0].toDouble();
         media.seconds = std::max(media.seconds, pts);
+        media.frames << pts;
         if (fields[1].startsWith(u'K'))
             media.keys << pts;
     }
     std::sort(media.keys.begin(), media.keys.end());
+    std::sort(media.frames.begin(), media.frames.end());
     if (media.keys.size() < 2)
         return std::nullopt;
+    QProcess codec;
+    codec.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-show_entries",
+                                            "stream=codec_name,profile", "-of", "csv=p=0", path});
+    if (codec.waitForFinished(-1) && codec.exitCode() == 0) {
+        const QStringList fields = QString::fromLatin1(codec.readAllStandardOutput()).trimmed().split(u',');
+        media.codec = fields.value(0);
+        media.profile = fields.value(1);
+    }
     return media;
 }
 
@@ -122,6 +214,17 @@ inline bool makeCachedMedia(const QString& path, const QStringList& arguments) {
     if (!runFFmpeg(arguments + QStringList{partial}))
         return false;
     return QFile::rename(partial, path);
+}
+
+// Makes a test picture (testsrc2 of the size and rate given) with a tone
+// (AAC 48 kHz stereo at the bit rate given), the picture encoded with the
+// arguments given, into the cache folder unless it is there.
+inline bool makeTestMedia(const QString& path, const QString& picture, int seconds, int tone, const QStringList& video,
+                          const QString& soundRate) {
+    return makeCachedMedia(
+        path, QStringList{"-f", "lavfi", "-i", QStringLiteral("testsrc2=%1:d=%2").arg(picture).arg(seconds), "-f",
+                          "lavfi", "-i", QStringLiteral("sine=f=%1:r=48000:d=%2").arg(tone).arg(seconds), "-ac", "2"} +
+                  video + QStringList{"-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", soundRate, "-shortest"});
 }
 
 // The media to cut: QUILLON_BENCH_MEDIA alone when set, else a camera's (ten
@@ -137,19 +240,11 @@ inline QList<CutBenchMedia> cutBenchMedia() {
     } else {
         const QString camera = cutBenchCacheFolder() + QStringLiteral("/camera-1080p30-10min.mp4");
         const QString phone = cutBenchCacheFolder() + QStringLiteral("/phone-720p2997-3min.mp4");
-        if (makeCachedMedia(camera, {"-f",       "lavfi",  "-i",       "testsrc2=s=1920x1080:r=30:d=600",
-                                     "-f",       "lavfi",  "-i",       "sine=f=440:r=48000:d=600",
-                                     "-ac",      "2",      "-c:v",     "libx264",
-                                     "-preset",  "medium", "-pix_fmt", "yuv420p",
-                                     "-c:a",     "aac",    "-b:a",     "192k",
-                                     "-shortest"}))
+        if (makeTestMedia(camera, QStringLiteral("s=1920x1080:r=30"), 600, 440,
+                          {"-c:v", "libx264", "-preset", "medium"}, QStringLiteral("192k")))
             paths << camera;
-        if (makeCachedMedia(phone, {"-f",       "lavfi",   "-i",       "testsrc2=s=1280x720:r=30000/1001:d=180",
-                                    "-f",       "lavfi",   "-i",       "sine=f=330:r=48000:d=180",
-                                    "-ac",      "2",       "-c:v",     "libx264",
-                                    "-preset",  "medium",  "-g",       "60",
-                                    "-pix_fmt", "yuv420p", "-c:a",     "aac",
-                                    "-b:a",     "128k",    "-shortest"}))
+        if (makeTestMedia(phone, QStringLiteral("s=1280x720:r=30000/1001"), 180, 330,
+                          {"-c:v", "libx264", "-preset", "medium", "-g", "60"}, QStringLiteral("128k")))
             paths << phone;
     }
     for (const QString& path : paths)

@@ -34,6 +34,32 @@ public:
         m_rounds.push_back({m_bareMs - bareBefore, m_ownMs - ownBefore});
     }
 
+    // A round beside a third side, the floor: the same work done the way
+    // ours must match (say, an exact cut made with the bare tool, where the
+    // bare side is a stream copy that is not exact). The three take turns
+    // at going first.
+    template <class Bare, class Own, class Floor> void round(Bare&& bare, Own&& own, Floor&& floor) {
+        const double bareBefore = m_bareMs;
+        const double ownBefore = m_ownMs;
+        const double floorBefore = m_floorMs;
+        const auto timeBare = [&] { time(bare, m_bareMs, m_bareCpuMs); };
+        const auto timeOwn = [&] { time(own, m_ownMs, m_ownCpuMs); };
+        const auto timeFloor = [&] { time(floor, m_floorMs, m_floorCpuMs); };
+        switch (m_rounds.size() % 3) {
+        case 0:
+            timeBare(), timeOwn(), timeFloor();
+            break;
+        case 1:
+            timeOwn(), timeFloor(), timeBare();
+            break;
+        default:
+            timeFloor(), timeBare(), timeOwn();
+            break;
+        }
+        m_rounds.push_back({m_bareMs - bareBefore, m_ownMs - ownBefore});
+        m_floorRounds.push_back(m_floorMs - floorBefore);
+    }
+
     // Milliseconds a round of each side, and our time over the bare one: of
     // all rounds, and of the worst round ("ratio_worst"). Each round's
     // times and ratio are printed to the error stream.
@@ -50,6 +76,23 @@ public:
                          ownName.c_str(), ownMs, ratio);
         }
         state.counters["ratio_worst"] = worst;
+        if (m_floorRounds.empty())
+            return;
+        // Against the floor: "floor_ms", "floor_ratio" (all rounds) and "floor_ratio_worst".
+        state.counters["floor_ms"] = m_floorMs / double(state.iterations());
+        state.counters["floor_ratio"] = m_ownMs / m_floorMs;
+        state.counters["floor_cpu_ms"] = m_floorCpuMs / double(state.iterations());
+        double worstFloor = 0;
+        for (std::size_t i = 0; i < m_floorRounds.size(); ++i) {
+            const double floorMs = m_floorRounds[i];
+            const double ownMs = m_rounds[i].second;
+            const double ratio = floorMs > 0 ? ownMs / floorMs : 0;
+            worstFloor = std::max(worstFloor, ratio);
+            std::fprintf(stderr, "%s round %zu: floor %.0f ms, %s %.0f ms, floor_ratio %.2fx (copies %.2fx)\n",
+                         ownName.c_str(), i + 1, floorMs, ownName.c_str(), ownMs, ratio,
+                         m_rounds[i].first > 0 ? ownMs / m_rounds[i].first : 0);
+        }
+        state.counters["floor_ratio_worst"] = worstFloor;
     }
     // Our time of a round over another way's, timed apart (once, say, when
     // that way takes minutes): "<name>_ms" and "ratio_<name>".
@@ -93,9 +136,12 @@ private:
     double m_ownMs = 0;
     double m_bareCpuMs = 0;
     double m_ownCpuMs = 0;
+    double m_floorMs = 0;
+    double m_floorCpuMs = 0;
     bool m_bareFirst = true;
     // Each round's milliseconds: the bare side's, ours.
     std::vector<std::pair<double, double>> m_rounds;
+    std::vector<double> m_floorRounds; // each round's milliseconds of the floor, when timed
 };
 
 // A home of the benchmark's own: settings and logs of the run never touch the
