@@ -14,6 +14,7 @@
 #include "projectlist/views/ProjectListView.h"
 #include "settings/SettingsKeys_Templates.h"
 #include "shell/ShellState.h"
+#include "support/FileDialogAnswer.h"
 #include "texts/Texts.h"
 #include "tools/views/TemplateConfWin.h"
 #include "velkkit/VelkAlert.h"
@@ -55,9 +56,7 @@ protected:
                     const bool folder = dialog->fileMode() == QFileDialog::Directory;
                     panels << (folder ? QStringLiteral("folder") : QStringLiteral("file"));
                     const QString chosen = folder ? folderAnswer : fileAnswer;
-                    dialog->selectFile(chosen);
-                    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                        name->setText(chosen);
+                    typeIntoFileDialog(dialog, chosen);
                     QMetaObject::invokeMethod(
                         dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
                 } else if (auto* alert = qobject_cast<VelkAlert*>(widget); alert && !alert->buttons().isEmpty()) {

@@ -23,6 +23,7 @@
 #include "settings/SettingsKeys_Export.h"
 #include "shared/ui/AlertToastModifier.h"
 #include "shared/ui/SavedFileToast.h"
+#include "support/FileDialogAnswer.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
 
@@ -237,7 +238,7 @@ TEST_F(BurnLaunchTest, ABurnToAFullDiskShowsTheAlertNamingTheChosenFile) {
             if (!widget->isVisible())
                 continue;
             if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
-                dialog->selectFile(chosen);
+                typeIntoFileDialog(dialog, chosen);
                 static_cast<QDialog*>(dialog)->accept();
             } else if (auto* alert = qobject_cast<QMessageBox*>(widget); alert && alerted.isEmpty()) {
                 alerted = alert->text();
@@ -286,7 +287,7 @@ TEST_F(BurnLaunchTest, AWrittenVideoShowsTheFinishNoticeWithItsFolder) {
             if (!widget->isVisible())
                 continue;
             if (auto* dialog = qobject_cast<QFileDialog*>(widget)) {
-                dialog->selectFile(chosen);
+                typeIntoFileDialog(dialog, chosen);
                 static_cast<QDialog*>(dialog)->accept();
             } else if (auto* alert = qobject_cast<QMessageBox*>(widget)) {
                 alerts << alert->text();

@@ -18,6 +18,7 @@
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/ui/AlertToast.h"
 #include "shell/views/MainWin.h"
+#include "support/FileDialogAnswer.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/VelkAlert.h"
 
@@ -70,7 +71,7 @@ protected:
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || answer.isEmpty())
                 return;
-            dialog->selectFile(std::exchange(answer, QString()));
+            typeIntoFileDialog(dialog, std::exchange(answer, QString()));
             static_cast<QDialog*>(dialog)->accept();
         });
         dialogs.start(20);

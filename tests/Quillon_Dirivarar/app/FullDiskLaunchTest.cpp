@@ -20,6 +20,7 @@
 #include "shared/LogMan.h"
 #include "shared/ui/AlertToast.h"
 #include "shell/views/MainWin.h"
+#include "support/FileDialogAnswer.h"
 #include "velkkit/MText.h"
 #include "velkkit/VelkAlert.h"
 
@@ -78,11 +79,7 @@ protected:
                     continue;
                 if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && !answer.isEmpty()) {
                     const QString chosen = std::exchange(answer, QString());
-                    dialog->selectFile(chosen);
-                    // Typed as a person would: a listing that arrives later
-                    // may otherwise put the proposed name back.
-                    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                        name->setText(chosen);
+                    typeIntoFileDialog(dialog, chosen);
                     // Queued: a replace question waits inside the accept, and
                     // this poll must be free to answer it.
                     QMetaObject::invokeMethod(

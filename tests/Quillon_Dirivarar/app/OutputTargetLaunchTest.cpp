@@ -48,6 +48,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "support/FileDialogAnswer.h"
 #include "velkkit/MacOSKit.h"
 #include "velkkit/VelkAlert.h"
 
@@ -140,9 +141,7 @@ protected:
                     const QString chosen = folder ? folderAnswer : fileAnswer.isEmpty() ? proposals.last() : fileAnswer;
                     dialogs << (folder ? QStringLiteral("folder") : QStringLiteral("file"));
                     dialog->setProperty("answered", true);
-                    dialog->selectFile(chosen);
-                    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                        name->setText(chosen);
+                    typeIntoFileDialog(dialog, chosen);
                     QMetaObject::invokeMethod(
                         dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
                 } else if (auto* alert = qobject_cast<VelkAlert*>(widget);

@@ -33,6 +33,7 @@
 #include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
+#include "support/FileDialogAnswer.h"
 #include "texts/InterfaceLanguage.h"
 #include "texts/Texts.h"
 #include "velkkit/VelkAlert.h"
@@ -115,9 +116,7 @@ private:
                 continue;
             if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && !saveAs.isEmpty()) {
                 const QString chosen = std::exchange(saveAs, QString());
-                dialog->selectFile(chosen);
-                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                    name->setText(chosen);
+                typeIntoFileDialog(dialog, chosen);
                 QMetaObject::invokeMethod(
                     dialog, [dialog] { static_cast<QDialog*>(dialog)->accept(); }, Qt::QueuedConnection);
             } else if (auto* encoding = qobject_cast<EncodingChoiceDialog*>(widget); encoding && chooseEncoding) {

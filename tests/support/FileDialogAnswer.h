@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QString>
+
+// Chooses a path in an open file dialog as a person typing it would: the
+// selection and the name field both. Selecting alone is not enough on a busy
+// machine: the dialog's listing, arriving later, puts its proposed name back
+// into the field, and the accept then takes that name.
+inline void typeIntoFileDialog(QFileDialog* dialog, const QString& path) {
+    dialog->selectFile(path);
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+}
