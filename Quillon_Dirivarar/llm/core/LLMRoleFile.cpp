@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -67,8 +68,18 @@ const QHash<QString, LLMExampleMultiLang>& table() {
 
 bool reword(RLLMRole& role) {
     const TextCatalogue& texts = Texts::catalogue();
+    // A field already worded as one of the built-ins in the language in force
+    // (every field of an unchanged role, at each launch in the same language)
+    // is left at once: only the others are compared with every language's
+    // wordings, which reads every language's table.
+    QSet<QString> current;
+    for (const BuiltInRoleKeys& keys : kBuiltInRoles)
+        current << QString::fromUtf8(keys.emoji) + texts.text(QString::fromLatin1(keys.name))
+                << texts.text(QString::fromLatin1(keys.instructions)) << texts.text(QString::fromLatin1(keys.memo));
     bool changed = false;
     const auto follow = [&](QString& field, const char* key, const std::function<QString(const QString&)>& compose) {
+        if (field.isEmpty() || current.contains(field))
+            return;
         if (const auto worded = texts.reworded(field, QString::fromLatin1(key), compose)) {
             field = *worded;
             changed = true;
