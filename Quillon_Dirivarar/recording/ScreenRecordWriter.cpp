@@ -2,7 +2,6 @@
 #include "recording/ScreenRecordWriter.h"
 
 #include "media/MediaInput.h"
-#include "media/ProcessorSet.h"
 #include "recording/FragmentedRecording.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -175,7 +174,7 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
             v->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary* options = nullptr;
         av_dict_set(&options, "preset", m_settings.videoPreset.toUtf8().constData(), 0);
-        av_dict_set(&options, "x265-params", ProcessorSet::x265Params("log-level=error").constData(), 0);
+        av_dict_set(&options, "x265-params", "log-level=error", 0);
         status = avcodec_open2(v, codec, &options);
         av_dict_free(&options);
         file->videoStream = status >= 0 ? avformat_new_stream(file->format, nullptr) : nullptr;
