@@ -8130,5 +8130,21 @@ Möchten Sie sie ersetzen?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nichts wurde eingefügt: Der Text hat %1 Zeichen, und der Code-Editor nimmt höchstens %2 auf einmal auf.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Wellenform</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Anfang von Zeile %1 verschieben</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Ende von Zeile %1 verschieben</translation>
+    </message>
 </context>
 </TS>

@@ -8129,5 +8129,21 @@ Do you want to replace them?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Waveform</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Move start of row %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Move end of row %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Voulez-vous les remplacer ?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Rien n’a été collé : le texte compte %1 caractères, et l’éditeur de code en accepte au plus %2 à la fois.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Forme d’onde</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Ligne %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Déplacer le début de la ligne %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Déplacer la fin de la ligne %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>貼り付けませんでした：テキストは %1 文字あり、コードエディタが一度に受け付けるのは最大 %2 文字です。</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>%1 行目</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>%1 行目の開始を移動</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>%1 行目の終了を移動</translation>
+    </message>
 </context>
 </TS>

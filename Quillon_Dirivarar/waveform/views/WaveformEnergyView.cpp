@@ -8,12 +8,13 @@
 #include "velkkit/KitSettingsKeys.h"
 #include "waveform/EditorWaveform.h"
 #include "waveform/WaveformTrace.h"
+#include "waveform/views/WaveformAccessible.h"
 #include "waveform/views/WaveformCanvas.h"
 #include "waveform/views/WaveformToolbar.h"
 
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QEvent>
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -92,6 +93,13 @@ WaveformEnergyView::WaveformEnergyView(TaskEditorViewModel& editor, EditorWavefo
     column->addStretch();
     connect(m_canvas, &WaveformCanvas::userScrolled, this,
             [this](double fraction) { m_lastScrollPosition = fraction; });
+    // A screen reader hears of the rows in view once a change settles.
+    WaveformAccessible::follow();
+    m_spokenRows = new QTimer(this);
+    m_spokenRows->setSingleShot(true);
+    m_spokenRows->setInterval(spokenRowsDelayMs);
+    connect(m_spokenRows, &QTimer::timeout, this, [this] { WaveformAccessible::segmentsChanged(*this); });
+    connect(m_canvas->horizontalScrollBar(), &QScrollBar::valueChanged, m_spokenRows, qOverload<>(&QTimer::start));
 
     m_zoomAnimation = new QVariantAnimation(this);
     m_zoomAnimation->setDuration(zoomAnimationMs);
@@ -179,6 +187,7 @@ WaveformCanvasScene WaveformEnergyView::scene() const {
 
 void WaveformEnergyView::repaint() {
     m_canvas->viewport()->update();
+    m_spokenRows->start();
 }
 
 void WaveformEnergyView::updateContentWidth() {

@@ -19,6 +19,7 @@ struct RSubtitle;
 class EditorWaveform;
 class QHBoxLayout;
 class QMenu;
+class QTimer;
 class QVariantAnimation;
 class TaskEditorViewModel;
 class WaveformCanvas;
@@ -49,6 +50,8 @@ public:
     static constexpr int checkDelayMs = 300;
     static constexpr int glideMs = 800;
     static constexpr int zoomAnimationMs = 300;
+    // A screen reader is told of the rows in view this long after the last change.
+    static constexpr int spokenRowsDelayMs = 150;
 
     WaveformEnergyView(TaskEditorViewModel& editor, EditorWaveform& waveform, MPlayerViewModel* player,
                        double maxHeight, QWidget* parent = nullptr);
@@ -154,6 +157,7 @@ private:
     WaveformCanvasPainter m_painter;
     double m_drawnZoom = 1.0;
     QVariantAnimation* m_zoomAnimation = nullptr;
+    QTimer* m_spokenRows = nullptr;
     qint64 m_lastScrollMark = 0;
     WaveformLoadState m_lastLoadState = WaveformLoadState::unload;
     qint64 m_lastPlayheadBar = -1;

@@ -30,6 +30,7 @@
 #include "waveform/views/WaveformToolbar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -352,6 +353,100 @@ TEST_F(WaveformActionWalkTest, EveryEnabledControlDoesSomethingAndEveryDisabledO
     // The controls that need a video with scene cuts and a row under the pointer were reached.
     for (const char* name : {"Waveform/Next Scene", "Waveform/Previous Scene", "Row/Extend to Next", "Row/Play"})
         EXPECT_TRUE(walker.walked().contains(QString::fromUtf8(name))) << name;
+}
+
+// The rows the canvas paints reach a screen reader: each row in view as its
+// text box and its two edge markers, where they are drawn, named by what
+// they do; their actions move the row through the drop's own wiring, and a
+// change of the rows is told.
+TEST_F(WaveformActionWalkTest, TheRowsInViewAreInTheAccessibilityTreeAndTheirMarkersMoveTheEdges) {
+    makeProject();
+    openEditor();
+    restore();
+    WaveformEnergyView* view = energyView();
+    ASSERT_TRUE(view);
+    QWidget* viewport = view->canvas()->viewport();
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(viewport);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->text(QAccessible::Name), QStringLiteral("Waveform"));
+
+    const auto childNamed = [&](const QString& name) -> QAccessibleInterface* {
+        for (int i = 0, n = canvas->childCount(); i < n; ++i)
+            if (QAccessibleInterface* child = canvas->child(i); child && child->text(QAccessible::Name) == name)
+                return child;
+        return nullptr;
+    };
+    const auto storedRow = [&](qint64 id) { return ObjectStore::object<RSubtitle>(id); };
+    const QList<RSubtitle> rows = editor()->subtitles();
+    ASSERT_GE(rows.size(), 2);
+    const QRect shownArea(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    // Each row in view: its box with its text, its markers as buttons over the drawn squares.
+    for (int i = 0; i < 2; ++i) {
+        const QString number = QString::number(i + 1);
+        SCOPED_TRACE(number.toStdString());
+        QAccessibleInterface* box = childNamed(QStringLiteral("Row ") + number);
+        QAccessibleInterface* start = childNamed(QStringLiteral("Move start of row ") + number);
+        QAccessibleInterface* end = childNamed(QStringLiteral("Move end of row ") + number);
+        ASSERT_TRUE(box && start && end);
+        EXPECT_EQ(box->role(), QAccessible::StaticText);
+        EXPECT_EQ(box->text(QAccessible::Value), rows[i].text);
+        for (QAccessibleInterface* marker : {start, end}) {
+            EXPECT_EQ(marker->role(), QAccessible::Button);
+            EXPECT_EQ(marker->parent(), canvas);
+            EXPECT_GE(canvas->indexOfChild(marker), 0);
+            const QRect at = marker->rect();
+            EXPECT_EQ(at.size(), QSize(20, 20));
+            EXPECT_TRUE(shownArea.contains(at)) << at.x() << "," << at.y();
+            // A screen reader's point finds the marker drawn there.
+            EXPECT_EQ(canvas->childAt(at.center().x(), at.center().y()), marker);
+            ASSERT_TRUE(marker->actionInterface());
+            EXPECT_TRUE(marker->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        EXPECT_LT(start->rect().x(), end->rect().x());
+        EXPECT_TRUE(shownArea.intersects(box->rect()));
+    }
+
+    // Moving an edge is a drop: it is stored, and its undo step takes it back.
+    QAccessibleInterface* start = childNamed(QStringLiteral("Move start of row 1"));
+    ASSERT_TRUE(start);
+    start->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(storedRow(rows[0].id)->t0, 300);
+    start->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    start->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(storedRow(rows[0].id)->t0, 100);
+    // Pressing the end marker takes the row's end to the playback line.
+    editor()->seekPlayer(1.0);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return std::abs(editor()->currentPlayerTime - 1.0) < 0.05; }, 3000));
+    const qint64 playback = qint64(std::llround(editor()->currentPlayerTime * 1000));
+    QAccessibleInterface* end = childNamed(QStringLiteral("Move end of row 1"));
+    ASSERT_TRUE(end);
+    end->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(storedRow(rows[0].id)->t1, playback);
+    // Pressing a box selects its row, as a click on it does.
+    QAccessibleInterface* box = childNamed(QStringLiteral("Row 2"));
+    ASSERT_TRUE(box && box->actionInterface());
+    box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(editor()->waveformSelectedSubtitle);
+    EXPECT_EQ(editor()->waveformSelectedSubtitle->id, rows[1].id);
+
+    // A row's new text and a row that leaves the view show at once. (What a
+    // screen reader is told of them needs its bus; it was tried by hand.)
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.setFields<RSubtitle>(rows[1].id, {WriteTxn::assign(&RSubtitle::text, QStringLiteral("Neu gesagt"))});
+    });
+    editor()->reloadRecords();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QAccessibleInterface* changed = childNamed(QStringLiteral("Row 2"));
+            return changed && changed->text(QAccessible::Value) == QStringLiteral("Neu gesagt");
+        },
+        5000));
+    ObjectStore::write(
+        [&](WriteTxn& txn) { txn.setFields<RSubtitle>(rows[1].id, {WriteTxn::assign(&RSubtitle::erased, true)}); });
+    editor()->reloadRecords();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !childNamed(QStringLiteral("Row 2")); }, 5000));
+    EXPECT_FALSE(childNamed(QStringLiteral("Move start of row 2")));
+    EXPECT_TRUE(childNamed(QStringLiteral("Move start of row 1")));
 }
 
 } // namespace
