@@ -93,8 +93,10 @@ public:
             return {};
         case QAccessible::Value:
             return m_part == Part::text ? segment->text : QString();
+        // What a screen reader says after the name: the row's text, or the
+        // time of the marker's edge.
         case QAccessible::Description:
-            return segment->times;
+            return m_part == Part::text ? segment->text : m_part == Part::start ? segment->startTime : segment->endTime;
         default:
             return {};
         }
@@ -268,8 +270,13 @@ public:
             const auto was = before.constFind(id);
             if (was == before.constEnd() || *was == text)
                 continue;
-            QAccessibleValueChangeEvent event(part(id, Part::text), text);
-            QAccessible::updateAccessibility(&event);
+            QAccessibleInterface* box = part(id, Part::text);
+            QAccessibleValueChangeEvent value(box, text);
+            QAccessible::updateAccessibility(&value);
+            // The text is also the box's description, which is what the
+            // desktop's bridge tells of a text without a value.
+            QAccessibleEvent description(box, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&description);
         }
     }
 
@@ -342,7 +349,8 @@ QList<Segment> visibleSegments(const WaveformEnergyView& view) {
         segment.rowId = row.id;
         segment.number = int(i) + 1;
         segment.text = view.isShowTranslateText() && !row.text1.isEmpty() ? row.text1 : row.text;
-        segment.times = row.timeRangeText();
+        segment.startTime = row.startTimeSrtText();
+        segment.endTime = row.endTimeSrtText();
         segment.box = QRectF(x0, 0, x1 - x0, subtitleHeight - 10);
         const double size = WaveformPointer::markerSize;
         segment.startMarker = QRectF(x0, subtitleHeight - 5, size, size);

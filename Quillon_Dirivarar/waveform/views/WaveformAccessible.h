@@ -10,7 +10,7 @@ class WaveformEnergyView;
 // What a screen reader finds on the editor waveform. The canvas paints its
 // rows, so none of them is a widget; its accessible interface gives each row
 // in view three children: the row's text box (its number as name, its text as
-// value; pressing it selects the row, as a click on the box does) and its two
+// value and description; pressing it selects the row, as a click on the box does) and its two
 // edge markers "[" and "]" as buttons, "Move start of row N" and "Move end of
 // row N". Pressing a marker moves its edge to the playback line, the place a
 // drag usually takes it to; increase and decrease move it by 100 ms. Every
@@ -31,7 +31,8 @@ struct Segment {
     qint64 rowId = 0;
     int number = 0; // the row's position in the list, from 1
     QString text;   // the text the canvas shows (the translation when it shows those)
-    QString times;
+    QString startTime;
+    QString endTime;
     QRectF box;
     QRectF startMarker;
     QRectF endMarker;
