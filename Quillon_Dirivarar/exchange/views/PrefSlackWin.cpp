@@ -80,6 +80,7 @@ PrefSlackView::PrefSlackView(NotifyKit& notify, PrefSlackViewModel&, QWidget* pa
     m_editor = new QPlainTextEdit(column);
     m_editor->setObjectName(QStringLiteral("slackWebhookEditor"));
     m_editor->setMaximumHeight(40);
+    m_editor->setAccessibleName(Texts::textIncomingWebhookUrl());
     m_editor->setFrameShape(QFrame::NoFrame);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

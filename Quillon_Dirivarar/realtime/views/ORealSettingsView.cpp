@@ -120,6 +120,8 @@ ORealSettingsView::ORealSettingsView(ORealTestViewModel& vm, QWidget* parent) : 
     m_simple = new QToolButton(kinds);
     m_simple->setObjectName(QStringLiteral("realtimeSimple"));
     m_simple->setAutoRaise(true);
+    // An arrow alone: a screen reader says the mode it switches.
+    m_simple->setAccessibleName(Texts::textSimple());
     connect(m_simple, &QToolButton::clicked, this, [] {
         SettingsStore::write(SettingsKey::openai_realtime_simple,
                              !SettingsStore::read(SettingsKey::openai_realtime_simple));
@@ -164,6 +166,7 @@ ORealSettingsView::ORealSettingsView(ORealTestViewModel& vm, QWidget* parent) : 
     m_prompt = new QPlainTextEdit(SettingsStore::read(SettingsKey::openai_realtime_system_prompt), box);
     m_prompt->setObjectName(SettingsKey::openai_realtime_system_prompt.name());
     m_prompt->setMinimumHeight(60);
+    m_prompt->setAccessibleName(Texts::textSystemPrompt());
     m_prompt->setFrameShape(QFrame::NoFrame);
     m_prompt->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineSpacing(m_prompt, 6);

@@ -21,8 +21,6 @@ QString MWinKit::windowName(Window window) {
         return QStringLiteral("welcome");
     case Window::quickCut:
         return QStringLiteral("QuickCut");
-    case Window::wrapLines:
-        return QStringLiteral("wrap lines");
     case Window::emailSettings:
         return QStringLiteral("e-mail settings");
     case Window::slackSettings:

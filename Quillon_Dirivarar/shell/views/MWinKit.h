@@ -31,13 +31,14 @@ public:
         feedback,
         welcome,
         quickCut,
-        wrapLines,
         emailSettings,
         slackSettings,
         dictionary,
         search,
         realtimeTest
     };
+    // Listed at run time, so a walk over every window meets one added later.
+    Q_ENUM(Window)
     static QString windowName(Window window);
 
     using Factory = std::function<QWidget*()>;

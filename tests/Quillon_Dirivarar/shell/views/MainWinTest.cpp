@@ -245,8 +245,7 @@ TEST_F(MainWinTest, TheOpenerOpensAndClosesEveryWindowItKnows) {
     MWinKit opener;
     opener.setTabHost(window.tabHost());
     const QList<MWinKit::Window> all{MWinKit::Window::preferences, MWinKit::Window::llmConf, MWinKit::Window::llmChat,
-                                     MWinKit::Window::feedback,    MWinKit::Window::welcome, MWinKit::Window::quickCut,
-                                     MWinKit::Window::wrapLines};
+                                     MWinKit::Window::feedback,    MWinKit::Window::welcome, MWinKit::Window::quickCut};
     int made = 0;
     for (MWinKit::Window kind : all)
         opener.setFactory(kind, [&made, kind] {
