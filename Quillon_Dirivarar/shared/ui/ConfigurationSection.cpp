@@ -6,6 +6,8 @@
 #include "shared/ui/UiColors.h"
 #include "velkkit/Colours.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
@@ -84,6 +86,56 @@ protected:
     }
 };
 
+// What a screen reader meets in a section's header bar, which a click folds
+// (or which runs the section's own action): a button named by the header's
+// words, expanded or folded, pressed by its press action as a click does. A
+// fixed header stays a plain group.
+class HeaderBarAccessible : public QAccessibleWidget {
+public:
+    HeaderBarAccessible(QWidget* bar, ConfigurationSection* section)
+        : QAccessibleWidget(bar, QAccessible::PushButton), m_section(section) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name || !text.isEmpty())
+            return text;
+        QStringList words;
+        for (const QLabel* label : widget()->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().trimmed().isEmpty())
+                words << label->text().trimmed();
+        return words.join(u' ');
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (m_section && !m_section->collapsingDisabled()) {
+            state.expandable = true;
+            state.expanded = !m_section->isCollapsed();
+            state.collapsed = m_section->isCollapsed();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction() && m_section)
+            m_section->headerTapped();
+    }
+
+private:
+    QPointer<ConfigurationSection> m_section;
+};
+
+QAccessibleInterface* headerBarAccessible(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType() || object->objectName() != QLatin1String("sectionHeader"))
+        return nullptr;
+    auto* section = qobject_cast<ConfigurationSection*>(object->parent());
+    if (!section || (section->collapsingDisabled() && !section->hasHeaderAction()))
+        return nullptr;
+    return new HeaderBarAccessible(static_cast<QWidget*>(object), section);
+}
+
 void setTextColor(QWidget* widget, const QColor& color) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, color);
@@ -111,6 +163,11 @@ ConfigurationSection::ConfigurationSection(QWidget* header, QWidget* content, Op
 }
 
 void ConfigurationSection::build(QWidget* header, QWidget* content) {
+    static const bool spokenAsButton = [] {
+        QAccessible::installFactory(headerBarAccessible);
+        return true;
+    }();
+    (void)spokenAsButton;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

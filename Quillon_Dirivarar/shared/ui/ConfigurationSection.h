@@ -47,6 +47,8 @@ public:
 
     bool isCollapsed() const { return m_isCollapsed; }
     bool collapsingDisabled() const { return m_collapsingDisabled; }
+    // A click on the header runs the section's own action instead of folding.
+    bool hasHeaderAction() const { return bool(m_options.headerClickHandler); }
     bool isHoveredHeader() const { return m_isHoveredHeader; }
     // Callers may pass a live condition, such as whether data is still being fetched.
     void setSectionLoading(bool loading);

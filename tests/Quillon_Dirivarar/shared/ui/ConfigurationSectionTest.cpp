@@ -2,6 +2,7 @@
 #include "shared/ui/ConfigurationSection.h"
 #include "UiTestSupport.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -32,6 +33,31 @@ TEST_F(ConfigurationSectionTest, ClickFoldsAndStoresBothWays) {
     folded.setValue(true); // changed elsewhere, for example another view on the same key
     EXPECT_TRUE(section.isCollapsed());
     EXPECT_TRUE(section.block()->isHidden());
+}
+
+// The header a click folds is a button to a screen reader: named by its
+// words, folded or open, pressed as a click; a fixed header is no button.
+TEST_F(ConfigurationSectionTest, AFoldingHeaderIsANamedButtonThatFoldsWhenPressed) {
+    auto folded = ValueBinding<bool>::stored(false);
+    ConfigurationSection section(folded, new QLabel(QStringLiteral("Engine")), new QLabel(QStringLiteral("body")));
+    section.show();
+    QAccessibleInterface* header = QAccessible::queryAccessibleInterface(section.headerBar());
+    ASSERT_TRUE(header && header->actionInterface());
+    EXPECT_EQ(header->role(), QAccessible::PushButton);
+    EXPECT_EQ(header->text(QAccessible::Name), QStringLiteral("Engine"));
+    EXPECT_TRUE(header->state().expandable);
+    EXPECT_TRUE(header->state().expanded);
+    header->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(section.isCollapsed());
+    EXPECT_TRUE(folded.value());
+    EXPECT_FALSE(header->state().expanded);
+    EXPECT_TRUE(header->state().collapsed);
+
+    ConfigurationSection fixed(new QLabel(QStringLiteral("Fixed")), new QLabel);
+    fixed.show();
+    QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(fixed.headerBar());
+    ASSERT_TRUE(plain);
+    EXPECT_NE(plain->role(), QAccessible::PushButton);
 }
 
 TEST_F(ConfigurationSectionTest, HeaderActionRunsInsteadOfFolding) {
