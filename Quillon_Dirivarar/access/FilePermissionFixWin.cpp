@@ -23,7 +23,7 @@ FilePermissionFixWin::FilePermissionFixWin(QList<FixFileItem> items, const FileP
     setWindowTitle(Texts::textFileIssueFix());
     resize(700, 350);
 
-    auto* toolbar = addToolBar(QStringLiteral("help"));
+    auto* toolbar = addToolBar(MText::sysHelp());
     toolbar->setMovable(false);
     QAction* help = toolbar->addAction(MIcons::symbolIcon(QStringLiteral("questionmark.circle")), MText::sysHelp());
     help->setToolTip(MText::sysHelp());
