@@ -8130,5 +8130,21 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>No se pegó nada: el texto tiene %1 caracteres, y el editor de código acepta como máximo %2 a la vez.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Fila %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Mover el inicio de la fila %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Mover el final de la fila %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Haluatko korvata ne?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Mitään ei liitetty: tekstissä on %1 merkkiä, ja koodieditori ottaa kerralla enintään %2.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Aaltomuoto</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Rivi %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Siirrä rivin %1 alkua</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Siirrä rivin %1 loppua</translation>
+    </message>
 </context>
 </TS>

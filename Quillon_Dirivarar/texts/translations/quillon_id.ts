@@ -8130,5 +8130,21 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Tidak ada yang ditempel: teks memiliki %1 karakter, dan editor kode menerima paling banyak %2 sekaligus.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Bentuk gelombang</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Baris %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Pindahkan awal baris %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Pindahkan akhir baris %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Vuoi sostituirli?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Non è stato incollato nulla: il testo ha %1 caratteri e l’editor di codice ne accetta al massimo %2 alla volta.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Forma d&apos;onda</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Riga %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Sposta l&apos;inizio della riga %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Sposta la fine della riga %1</translation>
+    </message>
 </context>
 </TS>

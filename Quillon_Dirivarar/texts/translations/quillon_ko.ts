@@ -8130,5 +8130,21 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>붙여넣지 않았습니다: 텍스트가 %1자이며, 코드 편집기는 한 번에 최대 %2자까지 받습니다.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>파형</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>행 %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>행 %1의 시작 이동</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>행 %1의 끝 이동</translation>
+    </message>
 </context>
 </TS>

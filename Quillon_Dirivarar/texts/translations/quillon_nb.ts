@@ -8130,5 +8130,21 @@ Vil du erstatte dem?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Ingenting ble limt inn: teksten har %1 tegn, og kodeeditoren tar høyst %2 om gangen.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Bølgeform</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Rad %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Flytt starten av rad %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Flytt slutten av rad %1</translation>
+    </message>
 </context>
 </TS>

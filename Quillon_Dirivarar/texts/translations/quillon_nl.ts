@@ -8130,5 +8130,21 @@ Wilt u ze vervangen?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Er is niets geplakt: de tekst heeft %1 tekens en de code-editor neemt er hoogstens %2 tegelijk.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Golfvorm</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Rij %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Begin van rij %1 verplaatsen</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Einde van rij %1 verplaatsen</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Czy chcesz je zastąpić?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nic nie wklejono: tekst ma %1 znaków, a edytor kodu przyjmuje naraz najwyżej %2.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Przebieg fali</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Wiersz %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Przesuń początek wiersza %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Przesuń koniec wiersza %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Pretende substituí-los?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nada foi colado: o texto tem %1 caracteres e o editor de código aceita no máximo %2 de cada vez.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Forma de onda</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Linha %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Mover o início da linha %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Mover o fim da linha %1</translation>
+    </message>
 </context>
 </TS>

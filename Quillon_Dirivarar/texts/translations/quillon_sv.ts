@@ -8130,5 +8130,21 @@ Vill du ersätta dem?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Inget klistrades in: texten har %1 tecken, och kodredigeraren tar högst %2 åt gången.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Vågform</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Rad %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Flytta början av rad %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Flytta slutet av rad %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>ไม่ได้วางข้อความ: ข้อความมี %1 อักขระ และตัวแก้ไขโค้ดรับได้ครั้งละไม่เกิน %2 อักขระ</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>รูปคลื่น</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>แถว %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>ย้ายจุดเริ่มของแถว %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>ย้ายจุดสิ้นสุดของแถว %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Hiçbir şey yapıştırılmadı: metin %1 karakter içeriyor ve kod düzenleyici tek seferde en fazla %2 karakter alıyor.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Dalga formu</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Satır %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Satır %1 başlangıcını taşı</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Satır %1 sonunu taşı</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Нічого не вставлено: текст має %1 символів, а редактор коду приймає щонайбільше %2 за раз.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Форма хвилі</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Рядок %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Перемістити початок рядка %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Перемістити кінець рядка %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Không dán gì: văn bản có %1 ký tự, và trình soạn mã chỉ nhận tối đa %2 ký tự mỗi lần.</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>Dạng sóng</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>Hàng %1</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>Di chuyển điểm đầu của hàng %1</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>Di chuyển điểm cuối của hàng %1</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>未粘贴任何内容：该文本有 %1 个字符，而代码编辑器一次最多接受 %2 个。</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>第 %1 行</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>移动第 %1 行的开头</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>移动第 %1 行的结尾</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,21 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>未貼上任何內容：該文字有 %1 個字元，而程式碼編輯器一次最多接受 %2 個。</translation>
     </message>
+    <message id="textWaveform">
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message id="textRow1">
+        <source>Row %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message id="textMoveStartOfRow1">
+        <source>Move start of row %1</source>
+        <translation>移動第 %1 列的開頭</translation>
+    </message>
+    <message id="textMoveEndOfRow1">
+        <source>Move end of row %1</source>
+        <translation>移動第 %1 列的結尾</translation>
+    </message>
 </context>
 </TS>
