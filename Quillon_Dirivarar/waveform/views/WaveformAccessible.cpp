@@ -65,7 +65,10 @@ public:
     qint64 rowId() const { return m_rowId; }
     Part part() const { return m_part; }
 
-    bool isValid() const override { return m_view && segmentOf(*m_view, m_rowId).has_value(); }
+    // Valid while the waveform lives: a row that left the view is told gone
+    // before its part is deleted, and reads as invisible meanwhile.
+    bool isValid() const override { return bool(m_view); }
+    bool isShown() const { return m_view && segmentOf(*m_view, m_rowId).has_value(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_view ? m_view->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -123,7 +126,7 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state;
-        if (!isValid()) {
+        if (!isShown()) {
             state.invisible = true;
             return state;
         }
@@ -147,7 +150,7 @@ public:
     }
 
     void doAction(const QString& action) override {
-        if (!isValid())
+        if (!isShown())
             return;
         WaveformEnergyView& view = *m_view;
         if (m_part == Part::text) {
@@ -246,9 +249,14 @@ public:
         QSet<qint64> nowIds;
         for (const auto& [id, text] : now)
             nowIds.insert(id);
-        // Parts of rows that left the view go; their ids must not be reused.
+        // Parts of rows that left the view are told gone, then go; their ids
+        // must not be reused.
         for (auto it = m_parts.begin(); it != m_parts.end();) {
             if (!nowIds.contains(it.key().first)) {
+                if (QAccessibleInterface* gone = QAccessible::accessibleInterface(it.value())) {
+                    QAccessibleEvent event(gone, QAccessible::ObjectDestroyed);
+                    QAccessible::updateAccessibility(&event);
+                }
                 QAccessible::deleteAccessibleInterface(it.value());
                 it = m_parts.erase(it);
             } else {
@@ -268,7 +276,15 @@ public:
         }
         for (const auto& [id, text] : now) {
             const auto was = before.constFind(id);
-            if (was == before.constEnd() || *was == text)
+            if (was == before.constEnd()) {
+                // A row that came into view: its three parts are new children.
+                for (Part piece : {Part::text, Part::start, Part::end}) {
+                    QAccessibleEvent event(part(id, piece), QAccessible::ObjectCreated);
+                    QAccessible::updateAccessibility(&event);
+                }
+                continue;
+            }
+            if (*was == text)
                 continue;
             QAccessibleInterface* box = part(id, Part::text);
             QAccessibleValueChangeEvent value(box, text);
