@@ -8130,5 +8130,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nichts wurde eingefügt: Der Text hat %1 Zeichen, und der Code-Editor nimmt höchstens %2 auf einmal auf.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Farben sind aus: Texte über 1 MiB werden ohne Syntaxfarben gezeigt.</translation>
+    </message>
 </context>
 </TS>

@@ -8129,5 +8129,9 @@ Do you want to replace them?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Colours are off: texts over 1 MiB are shown without syntax colours.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>No se pegó nada: el texto tiene %1 caracteres, y el editor de código acepta como máximo %2 a la vez.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Colores desactivados: los textos de más de 1 MiB se muestran sin colores de sintaxis.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Haluatko korvata ne?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Mitään ei liitetty: tekstissä on %1 merkkiä, ja koodieditori ottaa kerralla enintään %2.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Värit ovat pois: yli 1 MiB:n tekstit näytetään ilman syntaksivärejä.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Voulez-vous les remplacer ?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Rien n’a été collé : le texte compte %1 caractères, et l’éditeur de code en accepte au plus %2 à la fois.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Couleurs désactivées : les textes de plus de 1 Mio sont affichés sans coloration syntaxique.</translation>
+    </message>
 </context>
 </TS>

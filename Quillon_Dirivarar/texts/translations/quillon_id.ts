@@ -8130,5 +8130,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Tidak ada yang ditempel: teks memiliki %1 karakter, dan editor kode menerima paling banyak %2 sekaligus.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Warna nonaktif: teks di atas 1 MiB ditampilkan tanpa warna sintaksis.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Vuoi sostituirli?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Non è stato incollato nulla: il testo ha %1 caratteri e l’editor di codice ne accetta al massimo %2 alla volta.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Colori disattivati: i testi oltre 1 MiB sono mostrati senza colori di sintassi.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>貼り付けませんでした：テキストは %1 文字あり、コードエディタが一度に受け付けるのは最大 %2 文字です。</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>色分けはオフです：1 MiB を超えるテキストは構文の色なしで表示されます。</translation>
+    </message>
 </context>
 </TS>

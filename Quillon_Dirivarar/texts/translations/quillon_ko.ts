@@ -8130,5 +8130,9 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>붙여넣지 않았습니다: 텍스트가 %1자이며, 코드 편집기는 한 번에 최대 %2자까지 받습니다.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>색상 꺼짐: 1 MiB를 넘는 텍스트는 구문 색상 없이 표시됩니다.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Vil du erstatte dem?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Ingenting ble limt inn: teksten har %1 tegn, og kodeeditoren tar høyst %2 om gangen.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Farger er av: tekster over 1 MiB vises uten syntaksfarger.</translation>
+    </message>
 </context>
 </TS>

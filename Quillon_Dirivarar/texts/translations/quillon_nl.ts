@@ -8130,5 +8130,9 @@ Wilt u ze vervangen?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Er is niets geplakt: de tekst heeft %1 tekens en de code-editor neemt er hoogstens %2 tegelijk.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Kleuren staan uit: teksten groter dan 1 MiB worden zonder syntaxkleuren getoond.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Czy chcesz je zastąpić?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nic nie wklejono: tekst ma %1 znaków, a edytor kodu przyjmuje naraz najwyżej %2.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Kolory wyłączone: teksty powyżej 1 MiB są pokazywane bez kolorowania składni.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Pretende substituí-los?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Nada foi colado: o texto tem %1 caracteres e o editor de código aceita no máximo %2 de cada vez.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Cores desligadas: os textos com mais de 1 MiB são mostrados sem cores de sintaxe.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Vill du ersätta dem?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Inget klistrades in: texten har %1 tecken, och kodredigeraren tar högst %2 åt gången.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Färger är av: texter över 1 MiB visas utan syntaxfärger.</translation>
+    </message>
 </context>
 </TS>

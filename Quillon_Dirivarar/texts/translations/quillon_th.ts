@@ -8130,5 +8130,9 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>ไม่ได้วางข้อความ: ข้อความมี %1 อักขระ และตัวแก้ไขโค้ดรับได้ครั้งละไม่เกิน %2 อักขระ</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>ปิดสีแล้ว: ข้อความที่ใหญ่กว่า 1 MiB จะแสดงโดยไม่มีสีไวยากรณ์</translation>
+    </message>
 </context>
 </TS>

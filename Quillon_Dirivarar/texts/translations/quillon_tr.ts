@@ -8130,5 +8130,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Hiçbir şey yapıştırılmadı: metin %1 karakter içeriyor ve kod düzenleyici tek seferde en fazla %2 karakter alıyor.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Renkler kapalı: 1 MiB&apos;den büyük metinler sözdizimi renkleri olmadan gösterilir.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Нічого не вставлено: текст має %1 символів, а редактор коду приймає щонайбільше %2 за раз.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Кольори вимкнено: тексти понад 1 МіБ показано без підсвічування синтаксису.</translation>
+    </message>
 </context>
 </TS>

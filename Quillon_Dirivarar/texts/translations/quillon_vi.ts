@@ -8130,5 +8130,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>Không dán gì: văn bản có %1 ký tự, và trình soạn mã chỉ nhận tối đa %2 ký tự mỗi lần.</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Đã tắt màu: văn bản trên 1 MiB được hiển thị không có màu cú pháp.</translation>
+    </message>
 </context>
 </TS>

@@ -8130,5 +8130,9 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>未粘贴任何内容：该文本有 %1 个字符，而代码编辑器一次最多接受 %2 个。</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>颜色已关闭：超过 1 MiB 的文本不显示语法颜色。</translation>
+    </message>
 </context>
 </TS>

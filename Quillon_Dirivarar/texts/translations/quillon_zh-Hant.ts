@@ -8130,5 +8130,9 @@ Do you want to replace them?</source>
         <source>Nothing was pasted: the text has %1 characters, and the code editor takes at most %2 at a time.</source>
         <translation>未貼上任何內容：該文字有 %1 個字元，而程式碼編輯器一次最多接受 %2 個。</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>顏色已關閉：超過 1 MiB 的文字不顯示語法顏色。</translation>
+    </message>
 </context>
 </TS>
