@@ -26,6 +26,8 @@ class WindowFramesTest : public WindowManagerSessionTest {};
 // The windows: each the window opener makes, and the floating caption colour
 // window.
 TEST_F(WindowFramesTest, AWindowLeftMostlyOffTheScreenOpensAgainWholeOnIt) {
+    // A window whose area declines says why in an alert, answered here.
+    ModalCloser closer(true);
     MWinKit& windows = session().desktop().windows();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     struct Way {
