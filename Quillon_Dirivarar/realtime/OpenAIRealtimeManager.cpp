@@ -88,6 +88,10 @@ void OpenAIRealtimeManager::release(RealtimeRecorder& recorder) {
 void OpenAIRealtimeManager::endSession(RealtimeRecorder& recorder) {
     if (m_recorder != &recorder)
         return;
+    // The person ended the session: what the service said in its last moment
+    // is not shown after the stop they asked for.
+    for (const QString& message : takePendingAlerts())
+        LogMan::app().info(QStringLiteral("realtime: not shown after the stop: ") + message);
     storeTexts();
     m_warmupTimer.stop();
     m_feeding = false;

@@ -157,6 +157,11 @@ void DeepgramStream::saveFinal(qint64 index, const QString& text) {
 }
 
 void DeepgramStream::handleError(QAbstractSocket::SocketError) {
+    // A stream already stopped (asked by the person, or ended by an earlier
+    // failure) fails no more: a refusal queued before the stop, or a socket's
+    // word after it, says nothing.
+    if (!m_socket)
+        return;
     const QString description = m_socket ? m_socket->errorString() : QString();
     const QUrl asked = m_socket ? m_socket->requestUrl() : QUrl();
     stop();

@@ -476,6 +476,12 @@ private:
     // The whisper.cpp recogniser, the recording's engine over it and the
     // feed; the worker runs every pass and load.
     std::shared_ptr<LiveRecognizer> m_whisper;
+    // Counts the whisper.cpp model loads asked for: only the latest one's end
+    // may start the recording.
+    quint64 m_whisperLoad = 0;
+    // Counts the stops asked for: a start whose checks answer after a stop
+    // was asked goes no further.
+    quint64 m_stopsAsked = 0;
     std::shared_ptr<WhisperLiveChunker> m_chunker;
     std::shared_ptr<RecordWhisperFeed> m_whisperFeed;
     std::unique_ptr<WhisperIngressAggregator> m_whisperAggregator;

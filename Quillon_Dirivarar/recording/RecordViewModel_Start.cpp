@@ -126,11 +126,12 @@ void RecordViewModel::startStream() {
     settleLiveTranslateAtStart();
     m_starting = true;
     QPointer<RecordViewModel> self(this);
-    checkCanStart([self](bool ok) {
+    checkCanStart([self, stops = m_stopsAsked](bool ok) {
         if (!self)
             return;
         self->endStart();
-        if (ok)
+        // A stop asked while the checks ran holds: this start goes no further.
+        if (ok && self->m_stopsAsked == stops)
             self->continueStart();
     });
 }
@@ -394,6 +395,14 @@ void RecordViewModel::trackRecordStart() {
 void RecordViewModel::startRecording() {
     if (m_isResReleased)
         return;
+    // However it comes (an engine ready, a model loaded, a start pressed), a
+    // start during a stop is refused, and said so: the file being finished is
+    // never started over.
+    if (m_streamState == StreamState::stopping || m_recording.load()) {
+        LogMan::app().info(QStringLiteral("a start during a stop was refused"));
+        showToast(Texts::textStreamIsStoppingPleaseWait());
+        return;
+    }
     reloadProject();
     if (const auto group = ObjectStore::resolve(project.group))
         SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional<QString>(group->groupId));
@@ -438,12 +447,13 @@ void RecordViewModel::startRecording() {
 void RecordViewModel::startStreamRecording() {
     m_starting = true;
     QPointer<RecordViewModel> self(this);
-    ensureCaptureTarget([self](bool ok) {
+    ensureCaptureTarget([self, stops = m_stopsAsked](bool ok) {
         if (!self)
             return;
         self->endStart();
-        if (!ok) {
-            // Nothing was set up for this session: the keep-awake goes with it.
+        if (!ok || self->m_stopsAsked != stops) {
+            // Nothing was set up for this session (refused, or stopped while
+            // the target was searched): the keep-awake goes with it.
             self->endKeepAwake();
             return;
         }
@@ -490,9 +500,18 @@ void RecordViewModel::startWhisperStream() {
     const QString path = QDir(AppPaths::modelsPath()).filePath(model->fileName);
     setStreamState(StreamState::modelLoading);
     QPointer<RecordViewModel> self(this);
-    loadStreamWhisper(path, [self](std::optional<QString> error) {
-        if (!self || self->m_isResReleased)
+    const quint64 load = ++m_whisperLoad;
+    loadStreamWhisper(path, [self, load](std::optional<QString> error) {
+        if (!self || self->m_isResReleased || load != self->m_whisperLoad)
             return;
+        // Stopped while the model loaded: the stop holds, nothing starts and
+        // nothing is said of the load.
+        if (self->m_streamState != StreamState::modelLoading) {
+            LogMan::app().info(QStringLiteral("the live model's load ended after a stop"));
+            self->usingAIModelKey.reset();
+            self->m_whisper.reset();
+            return;
+        }
         if (error) {
             // Without its model the session cannot record: no capture, no
             // keep-awake, and the user learns why.

@@ -31,12 +31,16 @@ void RecordViewModel::stopRecording() {
     // writer is finished once, and a press meant for Stop never starts anew.
     if (m_streamState == StreamState::stopping)
         return;
+    ++m_stopsAsked;
     stopStreamAppRecording();
     stopRecordTimer();
     if (engine == TranscribeEngine::deepgram && SettingsStore::read(SettingsKey::enable_analytics))
         m_services.port.trackEvent(QStringLiteral("DG Stream Finish"), {});
     endKeepAwake();
+    // The context goes with the stop, and so does the name of its model: the
+    // next start loads it again instead of finding no context.
     m_whisper.reset();
+    usingAIModelKey.reset();
 }
 
 void RecordViewModel::captureStopped(const QString& reason) {

@@ -159,5 +159,7 @@ void RecordViewModel::updateTinyRowsState() {
 
 void RecordViewModel::dropWhisperContext() {
     m_whisperQueue->drain();
+    // The next start loads the model again, as after a stop.
     m_whisper.reset();
+    usingAIModelKey.reset();
 }

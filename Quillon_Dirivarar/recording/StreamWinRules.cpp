@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recording/StreamWinRules.h"
 
+#include "shared/WindowFrameAutosave.h"
+
 #include <Qt>
 
 #include <algorithm>
@@ -66,15 +68,6 @@ Background tinyBackground(bool customColorOn, const QColor& customColor, bool li
 
 namespace {
 
-qint64 distanceSquared(const QRect& frame, const QRect& screen) {
-    const QPoint c = frame.center();
-    const qint64 dx =
-        c.x() < screen.left() ? screen.left() - c.x() : (c.x() > screen.right() ? c.x() - screen.right() : 0);
-    const qint64 dy =
-        c.y() < screen.top() ? screen.top() - c.y() : (c.y() > screen.bottom() ? c.y() - screen.bottom() : 0);
-    return dx * dx + dy * dy;
-}
-
 int toPixels(double value, int fallback) {
     if (!std::isfinite(value))
         return fallback;
@@ -95,26 +88,9 @@ QRect tinyFrame(const StoredTinyFrame& stored, const QPoint& currentTopLeft, con
     QRect frame(topLeft, QSize(width, height));
     if (screens.isEmpty())
         return frame;
-    // On a screen while enough of it shows there to be seen and taken hold
-    // of; a sliver at an edge is as lost as a panel off every screen.
-    const int shownWidth = std::min(width, kTinyMinWidth / 2);
-    const int shownHeight = std::min(height, kTinyMinHeight / 2);
-    for (const QRect& screen : screens) {
-        const QRect shown = screen.intersected(frame);
-        if (shown.width() >= shownWidth && shown.height() >= shownHeight)
-            return frame;
-    }
-    // Off every screen: onto the nearest one, kept whole where it fits.
-    const QRect* nearest = &screens.first();
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (const QRect& screen : screens)
-        if (const qint64 d = distanceSquared(frame, screen); d < best) {
-            best = d;
-            nearest = &screen;
-        }
-    const int x = std::clamp(frame.x(), nearest->left(), std::max(nearest->left(), nearest->right() + 1 - width));
-    const int y = std::clamp(frame.y(), nearest->top(), std::max(nearest->top(), nearest->bottom() + 1 - height));
-    return QRect(QPoint(x, y), frame.size());
+    // Mostly off the screens: whole onto the nearest one, as every window put
+    // back at a remembered frame.
+    return WindowFrameAutosave::onScreen(frame, screens);
 }
 
 QRect openingStartFrame(const QRect& source, const QRect& target, const std::optional<QRect>& screen) {

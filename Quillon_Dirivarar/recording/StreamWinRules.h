@@ -63,8 +63,8 @@ inline constexpr int kTinyMinHeight = 90;
 // The tiny panel's frame from the project's stored one: its size (500 x 200
 // when missing), at the stored position when there is one and positions are
 // known on this desktop, else at the current top-left corner. A frame smaller
-// than 160 x 90 grows to that size; one that lies off every screen, or shows
-// less than 80 x 45 of itself on any, moves whole onto the nearest one.
+// than 160 x 90 grows to that size; one left mostly off the screens moves
+// whole onto the nearest one (WindowFrameAutosave::onScreen).
 struct StoredTinyFrame {
     std::optional<double> x, y, width, height;
 };

@@ -8145,5 +8145,9 @@ Do you want to replace them?</translation>
         <source>Move end of row %1</source>
         <translation>Move end of row %1</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Colours are off: texts over 1 MiB are shown without syntax colours.</translation>
+    </message>
 </context>
 </TS>

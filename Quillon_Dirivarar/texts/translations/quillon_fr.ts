@@ -8146,5 +8146,9 @@ Voulez-vous les remplacer ?</translation>
         <source>Move end of row %1</source>
         <translation>Déplacer la fin de la ligne %1</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Couleurs désactivées : les textes de plus de 1 Mio sont affichés sans coloration syntaxique.</translation>
+    </message>
 </context>
 </TS>

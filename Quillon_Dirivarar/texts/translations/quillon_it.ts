@@ -8146,5 +8146,9 @@ Vuoi sostituirli?</translation>
         <source>Move end of row %1</source>
         <translation>Sposta la fine della riga %1</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Colori disattivati: i testi oltre 1 MiB sono mostrati senza colori di sintassi.</translation>
+    </message>
 </context>
 </TS>

@@ -8146,5 +8146,9 @@ Vil du erstatte dem?</translation>
         <source>Move end of row %1</source>
         <translation>Flytt slutten av rad %1</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Farger er av: tekster over 1 MiB vises uten syntaksfarger.</translation>
+    </message>
 </context>
 </TS>

@@ -8146,5 +8146,9 @@ Wilt u ze vervangen?</translation>
         <source>Move end of row %1</source>
         <translation>Einde van rij %1 verplaatsen</translation>
     </message>
+    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+        <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
+        <translation>Kleuren staan uit: teksten groter dan 1 MiB worden zonder syntaxkleuren getoond.</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include "platform/settings/SettingsStore.h"
 #include "scrivel/themes/Themes.h"
+#include "scrivel/ts/TreeSitterInternalLanguageMode.h"
 #include "scrivel/ts/TreeSitterLanguage.h"
 #include "scrivel/views/CodeEditorLook.h"
 #include "scrivel/views/TextView.h"
@@ -13,6 +14,7 @@
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 
+#include <QLabel>
 #include <QLocale>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,12 +36,13 @@ public:
         if (m_owner.m_reloading)
             return;
         m_owner.m_bound = view.text();
+        m_owner.updateColoursNotice();
         emit m_owner.textEdited(m_owner.m_bound);
     }
     void textViewDidRefusePaste(Scrivel::TextView&, qint64 length) override {
         const QLocale locale;
-        MErr::showAlert(Texts::textNothingWasPastedTheTextHas1().arg(locale.toString(length),
-                                                                 locale.toString(CodeTextView::maximumPasteLength)));
+        MErr::showAlert(Texts::textNothingWasPastedTheTextHas1().arg(
+            locale.toString(length), locale.toString(CodeTextView::maximumPasteLength)));
     }
 
 private:
@@ -57,6 +60,14 @@ CodeTextView::CodeTextView(Language language, QWidget* parent)
                            m_theme->backgroundColor.name()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    // Said above the code while the text is too long to be parsed for colours.
+    m_coloursOff = new QLabel(Texts::textColoursAreOffTextsOver1MibAreShownWithout(), this);
+    m_coloursOff->setObjectName(QStringLiteral("codeColoursOffNotice"));
+    m_coloursOff->setWordWrap(true);
+    m_coloursOff->setContentsMargins(6, 2, 6, 2);
+    m_coloursOff->setStyleSheet(QStringLiteral("color: %1;").arg(m_theme->textColor.name()));
+    m_coloursOff->hide();
+    layout->addWidget(m_coloursOff);
     m_view = new Scrivel::TextView(this);
     layout->addWidget(m_view);
     Scrivel::applyCodeEditorLook(*m_view, m_theme);
@@ -104,4 +115,16 @@ void CodeTextView::reloadFromBinding() {
     m_view->loadTextWithString(text);
     m_view->setState(stateFor(text), false);
     m_reloading = false;
+    updateColoursNotice();
+}
+
+bool CodeTextView::coloursOff() const {
+    return m_language == Language::javaScript &&
+           m_bound.size() > Scrivel::TreeSitterInternalLanguageMode::parsedLengthLimit;
+}
+
+void CodeTextView::updateColoursNotice() {
+    const bool off = coloursOff();
+    if (m_coloursOff->isVisibleTo(this) != off)
+        m_coloursOff->setVisible(off);
 }

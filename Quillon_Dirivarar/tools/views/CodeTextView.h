@@ -40,6 +40,9 @@ public:
     Scrivel::TextView& textView() const { return *m_view; }
     const std::shared_ptr<Scrivel::EditorTheme>& theme() const { return m_theme; }
     Language language() const { return m_language; }
+    // Whether the text is too long to be parsed for syntax colours (over
+    // 1 MiB of a script): it is shown plain, and a notice above it says so.
+    bool coloursOff() const;
 
 signals:
     void textEdited(const QString& text);
@@ -47,11 +50,13 @@ signals:
 private:
     class Delegate;
     void reloadFromBinding();
+    void updateColoursNotice();
     Scrivel::TextViewState stateFor(const QString& text) const;
 
     Language m_language;
     std::shared_ptr<Scrivel::EditorTheme> m_theme;
     Scrivel::TextView* m_view = nullptr;
+    class QLabel* m_coloursOff = nullptr;
     std::unique_ptr<Delegate> m_delegate;
     QString m_bound;
     bool m_reloadPending = false;

@@ -14,6 +14,7 @@
 #include "app/AppServices.h"
 #include "data/EnumDisplayTexts.h"
 #include "data/RFile.h"
+#include "data/RModel.h"
 #include "data/RProject.h"
 #include "data/RSubtitle.h"
 #include "editor/TaskEditorViewModel.h"
@@ -29,9 +30,12 @@
 #include "realtime/views/ORealTestContainerView.h"
 #include "realtime/views/ORealTestWin.h"
 #include "recognizers/PocketsphinxModels.h"
+#include "recording/DeepgramLive.h"
 #include "recording/RecordFileListVM.h"
+#include "recording/RecordServices.h"
 #include "recording/RecordSessionRegistry.h"
 #include "recording/RecordViewModel.h"
+#include "recording/views/MiniStatusItem.h"
 #include "recording/views/ProcessSelectionView.h"
 #include "recording/views/RecordAppWindowSelector.h"
 #include "recording/views/StreamControlHost.h"
@@ -46,6 +50,7 @@
 #include "recording/views/StreamTinyView.h"
 #include "recording/views/TinyWinRowView.h"
 #include "settings/SettingsKeys_Live.h"
+#include "settings/SettingsKeys_Transcription.h"
 #include "settings/SettingsKeys_Translation.h"
 #include "shared/AppPaths.h"
 #include "shell/ShellState.h"
@@ -56,6 +61,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/PrivatePulseAudio.h"
 #include "support/RealtimeStubServer.h"
+#include "support/TinyWhisperModel.h"
 #include "texts/Texts.h"
 #include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
@@ -77,10 +83,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <QWebSocket>
+#include <QWebSocketServer>
 #include <QWindow>
 
 namespace {
@@ -1718,4 +1728,246 @@ TEST_F(AppSessionTest, StopAndStartAgainAndAgainLoseNoStartAndKeepEveryRecording
     }
     EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
     RecordProperty("startsMetByTheStoppingControl", refusedShown);
+}
+
+namespace {
+
+// One Deepgram result as the streaming endpoint sends it.
+QString deepgramLiveResult(const QString& transcript, bool isFinal) {
+    return QStringLiteral(R"({"is_final":%1,"channel":{"alternatives":[{"transcript":"%2"}]}})")
+        .arg(isFinal ? "true" : "false", transcript);
+}
+
+} // namespace
+
+// A Stop the person asks for never ends in an alert, on any live engine and
+// at any moment: right after the start, while the service is still being
+// reached, and while its answers come; the stop holds (nothing starts again)
+// and the service's connection is closed.
+TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ASSERT_GE(pulse.addSpokenMicrophone("stopmic", "Desk Microphone", makeTone("stopmic-tone.wav")), 0);
+    ASSERT_TRUE(pulse.setDefaultSource("stopmic"));
+    ASSERT_TRUE(addDesktopEntry("tone", "Tone Player") && pulse.playTone("tone", "tone", 440));
+
+    // The realtime service, answering every few audio blocks once a session is asked for.
+    RealtimeStubServer realtime;
+    ASSERT_TRUE(realtime.listen());
+    SettingsStore::write(SettingsKey::openai_realtime_active, true);
+    SettingsStore::write(SettingsKey::openai_realtime_api_url, realtime.url().toString());
+    SettingsStore::write(SettingsKey::openai_realtime_api_token, QStringLiteral("tok"));
+    realtime.answerAudio(5, [](int answer, qint64) { return QString("Answer %1").arg(answer); });
+
+    // Deepgram's streaming endpoint on the loopback, in the launch's own
+    // engine list: a result every 100 ms on every open stream.
+    QWebSocketServer deepgram(QStringLiteral("deepgram"), QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(deepgram.listen(QHostAddress::LocalHost));
+    QList<QPointer<QWebSocket>> streams;
+    QObject::connect(&deepgram, &QWebSocketServer::newConnection,
+                     [&] { streams << QPointer<QWebSocket>(deepgram.nextPendingConnection()); });
+    QTimer results;
+    int said = 0;
+    QObject::connect(&results, &QTimer::timeout, [&] {
+        ++said;
+        for (const QPointer<QWebSocket>& s : streams)
+            if (s && s->state() == QAbstractSocket::ConnectedState)
+                s->sendTextMessage(deepgramLiveResult(QString("words %1").arg(said), said % 3 == 0));
+    });
+    results.start(100);
+    RecordServices& services = session().recording().registry().services();
+    DeepgramLiveEngine loopbackDeepgram(services.port, services.clock,
+                                        QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(deepgram.serverPort())));
+    LiveEngine* launchDeepgram = services.engines[TranscribeEngine::deepgram];
+    services.engines[TranscribeEngine::deepgram] = &loopbackDeepgram;
+    const auto restore = qScopeGuard([&] { services.engines[TranscribeEngine::deepgram] = launchDeepgram; });
+    SettingsStore::write(SettingsKey::deepgram_api_token, QStringLiteral("live-key"));
+
+    // The whisper.cpp engine on a model with no weights: it loads and runs.
+    RModel model;
+    model.modelKey = QStringLiteral("tiny-stop-test");
+    model.fileName = QStringLiteral("ggml-tiny-stop-test.bin");
+    model.state = QNModelState::downloaded;
+    model.lang = ModelLang::multiLang;
+    ObjectStore::write([&](WriteTxn& t) { t.put(model); });
+    QDir().mkpath(AppPaths::modelsPath());
+    ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)));
+
+    enum class Moment { atOnce, whileReaching, whileAnswering };
+    const struct {
+        const char* name;
+        TranscribeEngine engine;
+        Moment moment;
+    } cases[] = {
+        {"whisper.cpp, right after the start", TranscribeEngine::localWhisper, Moment::atOnce},
+        {"whisper.cpp, while recording", TranscribeEngine::localWhisper, Moment::whileAnswering},
+        {"system recognizer, right after the start", TranscribeEngine::apple, Moment::atOnce},
+        {"system recognizer, while recording", TranscribeEngine::apple, Moment::whileAnswering},
+        {"Deepgram, right after the start", TranscribeEngine::deepgram, Moment::atOnce},
+        {"Deepgram, while results come", TranscribeEngine::deepgram, Moment::whileAnswering},
+        {"realtime, while the service is reached", TranscribeEngine::openAIRealtimeAPI, Moment::whileReaching},
+        {"realtime, while answers come", TranscribeEngine::openAIRealtimeAPI, Moment::whileAnswering},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(true);
+        realtime.onConnect(c.moment == Moment::whileReaching ? QStringList()
+                                                             : QStringList{RealtimeStubServer::sessionCreated()});
+        const bool program = c.engine == TranscribeEngine::openAIRealtimeAPI;
+        QWidget options;
+        const auto vm = newLiveSession(session(), [&](RProject& p) {
+            p.engine = c.engine;
+            p.recordSource = program ? RecordSource::pureAudioApp : RecordSource::mic;
+            p.recordTranscribe = true;
+            p.lang = QStringLiteral("en");
+            p.model = Link<RModel>::to(model);
+            p.modelApple = QStringLiteral("en_US");
+        });
+        ASSERT_TRUE(vm);
+        if (program) {
+            ASSERT_TRUE(pickProgram(*vm, options, "Tone Player"));
+        } else {
+            vm->checkMicrophoneAuthorization();
+        }
+        const int connectionsBefore = realtime.connections();
+        const qsizetype streamsBefore = streams.size();
+        vm->startStream();
+        switch (c.moment) {
+        case Moment::atOnce:
+            break;
+        case Moment::whileReaching:
+            ASSERT_TRUE(QTest::qWaitFor([&] { return realtime.connections() == connectionsBefore + 1; }, 30000));
+            QTest::qWait(300); // the session is asked for, and no answer comes
+            ASSERT_EQ(vm->streamState(), StreamState::realtimeAPIConnecting);
+            break;
+        case Moment::whileAnswering: {
+            const QString taskId = vm->task.taskId;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
+                << closer.alertTexts().join("|").toStdString();
+            if (c.engine == TranscribeEngine::deepgram || program) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !rowTexts(taskId).isEmpty(); }, 30000));
+            } else {
+                QTest::qWait(1500); // a moment of sound heard
+            }
+            break;
+        }
+        }
+        ASSERT_TRUE(closer.alertTexts().isEmpty())
+            << "before the stop: " << closer.alertTexts().join("|").toStdString();
+        vm->stopRecording();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000))
+            << int(vm->streamState());
+        if (program && c.moment != Moment::atOnce) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return realtime.hasDisconnected(connectionsBefore + 1); }, 30000));
+        }
+        if (c.engine == TranscribeEngine::deepgram && streams.size() > streamsBefore) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return !streams.last() || streams.last()->state() == QAbstractSocket::UnconnectedState; },
+                30000));
+        }
+        // Longer than the realtime client gathers its alerts and the model
+        // loads and warm-ups take: an alert or a start caused by the stop
+        // would have come.
+        QTest::qWait(1500);
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+        EXPECT_FALSE(vm->recording());
+        // A stop at once may leave a file without sound, which is not kept
+        // and said so: a notice of what was recorded, not a failure.
+        QStringList alerts = closer.alertTexts();
+        if (c.moment == Moment::atOnce)
+            alerts.removeAll(Texts::textTheRecordingWasTooShortToHoldAnySoundNoFileW());
+        EXPECT_TRUE(alerts.isEmpty()) << alerts.join("|").toStdString();
+        EXPECT_EQ(realtime.connections(), connectionsBefore + (program ? 1 : 0));
+        if (c.moment != Moment::whileAnswering)
+            continue;
+        // Started again, the session records again, and stops again quietly
+        // (a whisper.cpp start after a stop once found its context gone).
+        vm->startStream();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000))
+            << closer.alertTexts().join("|").toStdString();
+        QTest::qWait(500);
+        vm->stopRecording();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+        QTest::qWait(1000);
+        EXPECT_TRUE(closer.alertTexts().isEmpty()) << "again: " << closer.alertTexts().join("|").toStdString();
+    }
+    SettingsStore::write(SettingsKey::deepgram_api_token, QString());
+}
+
+// A Start that comes while a recording is stopping, by any way a person
+// starts one, is refused by the session itself, which says why; none is
+// kept for later and none starts a second recording. The first press after
+// the stop is done starts one recording. The stop here is the tiny panel's
+// button, whose second press of a double click is such a Start.
+TEST_F(AppSessionTest, AStartDuringTheStopIsRefusedByTheSessionFromEveryWayToStart) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    ModalCloser closer(true);
+    const auto vm = recordMicrophone(session(), pulse, "refused");
+    ASSERT_TRUE(vm) << closer.alertTexts().join("|").toStdString();
+    StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
+    ASSERT_TRUE(row);
+    auto* win = qobject_cast<StreamProjectEditorWin*>(row->window());
+    if (!win)
+        for (StreamProjectEditorWin* w : session().liveEditor().windows())
+            if (&w->recordViewModel() == vm.get())
+                win = w;
+    ASSERT_TRUE(win);
+    vm->switchWinMode();
+    QToolButton* tiny = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tiny = win->findChild<QToolButton*>(QStringLiteral("tinyRecord"));
+            return tiny && tiny->isVisible();
+        },
+        15000));
+    QTest::qWait(1000); // a second of sound for the file
+    ASSERT_EQ(vm->streamState(), StreamState::capturing);
+    QStringList toasts;
+    QObject::connect(vm.get(), &RecordViewModel::toastRequested, win, [&toasts](const QString& t) { toasts << t; });
+    QList<StreamState> seen;
+    QObject::connect(vm.get(), &RecordViewModel::streamStateChanged, win,
+                     [&seen](StreamState state) { seen << state; });
+
+    tiny->click(); // the stop
+    ASSERT_EQ(vm->streamState(), StreamState::stopping);
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } ways[] = {
+        {"the tiny panel's button again", [&] { tiny->click(); }},
+        {"the start and stop shortcut", [&] { session().shell().toggleRecordStartOrStopShortcut(); }},
+        {"the tray's live project", [&] { session().liveEditor().openFromTray(vm->project); }},
+        {"the live editor's start", [&] { vm->startStream(); }},
+        {"the mini status menu's start",
+         [&] {
+             if (win->miniStatusItem())
+                 win->miniStatusItem()->startEntry()->trigger();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_EQ(vm->streamState(), StreamState::stopping) << "the stop ended before this press";
+        way.press();
+        EXPECT_FALSE(vm->recording());
+    }
+    EXPECT_FALSE(toasts.isEmpty());
+    EXPECT_TRUE(toasts.contains(Texts::textStreamIsStoppingPleaseWait())) << toasts.join("|").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    // A moment for a start that one of the presses might have left behind.
+    QTest::qWait(1000);
+    EXPECT_EQ(seen, (QList<StreamState>{StreamState::stopping, StreamState::finished}));
+    EXPECT_FALSE(vm->recording());
+    EXPECT_EQ(recordFiles(vm->project.projectId).size(), 1);
+
+    // Once stopped, one press starts one recording.
+    tiny->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::capturing; }, 30000));
+    QTest::qWait(1000);
+    tiny->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000));
+    EXPECT_EQ(recordFiles(vm->project.projectId).size(), 2);
+    EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
 }

@@ -791,6 +791,66 @@ TEST_F(TemplateEditorTest, APasteOverTheLimitIsRefusedWithItsReason) {
     EXPECT_TRUE(shown().isEmpty()) << "a paste within the limit asks nothing";
 }
 
+// A script too long to be parsed for colours (over 1 MiB) says so above its
+// code, whether it was opened that long, grew past the limit by a paste or
+// shrank under it again by a deletion; a shorter one says nothing.
+TEST_F(TemplateEditorTest, AScriptOverOneMebibyteSaysItsColoursAreOff) {
+    const qint64 limit = Scrivel::TreeSitterInternalLanguageMode::parsedLengthLimit;
+    const QString line = QStringLiteral("let n = 1;\n");
+    const QString over = line.repeated(limit / line.size() + 1);
+    const QString under = line.repeated(limit / line.size() - 1);
+    ASSERT_GT(over.size(), limit);
+    storeScript(QStringLiteral("big"), over);
+    storeScript(QStringLiteral("small"), under);
+    ObjectStore::write([](WriteTxn& t) { t.modify<RJs>(QStringLiteral("small"), [](RJs& js) { js.mOrder = 2; }); });
+    TemplateEditorHooks hooks;
+    BatchJsConfWin win(*vm, hooks);
+    win.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&win));
+    const auto notice = [](BatchJsView* page) {
+        return page->codeView().findChild<QLabel*>(QStringLiteral("codeColoursOffNotice"));
+    };
+    BatchJsView* big = win.page(QStringLiteral("big"));
+    BatchJsView* small = win.page(QStringLiteral("small"));
+    ASSERT_TRUE(big && small && notice(big) && notice(small));
+    for (int tag = 1; tag <= 2; ++tag) {
+        win.selectTag(tag);
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return big->codeView().text().size() == over.size(); }, 30000));
+    EXPECT_TRUE(notice(big)->isVisibleTo(&big->codeView()));
+    EXPECT_EQ(notice(big)->text(), Texts::textColoursAreOffTextsOver1MibAreShownWithout());
+    EXPECT_FALSE(notice(small)->isVisibleTo(&small->codeView()));
+
+    struct Step {
+        const char* name;
+        BatchJsView* page;
+        QString paste; // none: the first line is deleted
+        bool off;
+    };
+    const Step steps[] = {
+        {"the long one shrinks under the limit", big, QString(), false},
+        {"the short one grows over it", small, line.repeated(3), true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        Scrivel::TextView& code = step.page->codeView().textView();
+        code.setFocus();
+        if (step.paste.isEmpty()) {
+            // Two lines go: the text is then under the limit.
+            code.setSelectedRange({0, 2 * line.size()});
+            QTest::keyClick(code.window()->windowHandle(), Qt::Key_Backspace);
+        } else {
+            code.setSelectedRange({0, 0});
+            QGuiApplication::clipboard()->setText(step.paste);
+            QTest::keyClick(code.window()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(step.page->codeView().coloursOff(), step.off);
+        EXPECT_EQ(notice(step.page)->isVisibleTo(&step.page->codeView()), step.off);
+    }
+}
+
 // The gutter is as wide as the longest line number in the line-number font,
 // when the text is loaded and as soon as typing gives the count another digit.
 TEST_F(TemplateEditorTest, TheGutterFitsSixAndSevenDigitLineNumbers) {

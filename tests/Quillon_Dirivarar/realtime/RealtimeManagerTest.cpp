@@ -215,6 +215,22 @@ TEST_F(RealtimeManagerTest, OurOwnEndOfTheSessionIsNoFailure) {
     EXPECT_EQ(recorder.restarts, 0);
 }
 
+// An error the service sent just before the person's stop, still gathered
+// with others when the session ends, is not shown after the stop: an alert
+// shown before the end stays the only one.
+TEST_F(RealtimeManagerTest, WhatTheServiceSaidJustBeforeOurOwnEndIsNotShownAfterIt) {
+    startSession();
+    stub.send(RealtimeStubServer::errorEvent("rate_limit_exceeded", "Rate limit reached for requests"));
+    // Sent after the error: once its row is there, the error has been read.
+    serviceSays("a", "A row");
+    WAIT_UNTIL(recorder.rows.size() == 1u);
+    const QStringList shownBefore = recorder.alerts;
+    manager.endSession(recorder);
+    recorder.finish();
+    QTest::qWait(2 * Realtime::OpenAIRealtimeManager::kAlertGatherMs);
+    EXPECT_EQ(recorder.alerts, shownBefore) << recorder.alerts.join("|").toStdString();
+}
+
 TEST_F(RealtimeManagerTest, OtherServiceErrorsAreShownAndTheRecordingGoesOn) {
     startSession();
     stub.send(RealtimeStubServer::errorEvent("rate_limit_exceeded", "Rate limit reached for requests"));

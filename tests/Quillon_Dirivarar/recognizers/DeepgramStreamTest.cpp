@@ -155,6 +155,40 @@ TEST_F(DeepgramStreamTest, SocketErrorStopsTheRecordingWithAdvice) {
     EXPECT_TRUE(target.saves.isEmpty());
 }
 
+// A stream stopped by the person fails no more, whatever was under way: a
+// refusal already queued (the key kept from a plain connection to another
+// computer), a connection that could not be made, or an open one closing.
+TEST_F(DeepgramStreamTest, AStoppedStreamFailsNoMore) {
+    const QUrl nowhere = host();
+    const struct {
+        const char* name;
+        QUrl host;
+        bool waitOpen;
+    } cases[] = {
+        {"a refusal queued before the stop", QUrl(QStringLiteral("ws://192.0.2.1:9")), false},
+        {"a connection that cannot be made", QUrl(QStringLiteral("ws://127.0.0.1:1")), false},
+        {"an open stream", nowhere, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        target.alerts.clear();
+        target.stops = 0;
+        DeepgramStream stream(
+            target, [this] { return now; }, c.host);
+        const int before = connections;
+        stream.start(QStringLiteral("en"), DeepGramTier::nova2, DeepGramModel::general);
+        if (c.waitOpen) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return connections == before + 1; }));
+        }
+        stream.stop();
+        EXPECT_FALSE(stream.isOpen());
+        // Longer than a refused or unreachable connection takes to be told.
+        QTest::qWait(500);
+        EXPECT_TRUE(target.alerts.isEmpty()) << target.alerts.join("|").toStdString();
+        EXPECT_EQ(target.stops, 0);
+    }
+}
+
 // A stream the service sends on (302) is not followed: the address it names
 // gets nothing, the recording stops, and the alert names the status and,
 // asked once more through the lent manager without the key, the address.
@@ -174,7 +208,8 @@ TEST_F(DeepgramStreamTest, AStreamSentOnElsewhereStopsAndNamesTheAddress) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !target.alerts.isEmpty(); }, 30000)) << "waited for the alert";
     EXPECT_EQ(target.stops, 1);
     EXPECT_EQ(target.alertTitles, QStringList{Texts::textTheDeepgramServiceAnsweredHTTP1().arg(302)});
-    EXPECT_TRUE(target.alerts.at(0).contains(elsewhere.toDisplayString(QUrl::RemoveQuery))) << target.alerts.at(0).toStdString();
+    EXPECT_TRUE(target.alerts.at(0).contains(elsewhere.toDisplayString(QUrl::RemoveQuery)))
+        << target.alerts.at(0).toStdString();
     ASSERT_EQ(moved.requests().size(), 2);
     EXPECT_FALSE(moved.requests().at(0).header("Authorization").isEmpty()) << "the stream's own request has the key";
     EXPECT_TRUE(moved.requests().at(1).header("Authorization").isEmpty()) << "the question carried the key";

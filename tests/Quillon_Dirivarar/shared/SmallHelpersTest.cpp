@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ModuleDefaults.h"
 #include "shared/Utility.h"
+#include "shared/WindowFrameAutosave.h"
 
 #include "platform/settings/UserDefaults.h"
 
@@ -72,3 +73,28 @@ TEST(ModuleDefaultsTest, RealtimeKeysRoundTripInSnakeCase) {
 }
 
 } // namespace
+
+// A remembered frame is kept where one screen shows at least half of it each
+// way, or the screens together show half of it; else it comes back whole onto
+// the nearest screen, no larger than that screen.
+TEST(WindowFrameOnScreenTest, AFrameMostlyOffTheScreensComesBackWholeOntoTheNearest) {
+    const QList<QRect> screens{QRect(0, 0, 1600, 1000), QRect(1600, 0, 1280, 1024)};
+    const struct {
+        const char* what;
+        QRect frame;
+        QRect expected;
+    } cases[] = {
+        {"whole on a screen stays", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},
+        {"across both screens stays", QRect(1300, 100, 600, 400), QRect(1300, 100, 600, 400)},
+        {"half shown at the right edge stays", QRect(2480, 100, 800, 400), QRect(2480, 100, 800, 400)},
+        {"mostly past the right edge comes back", QRect(2780, 100, 800, 400), QRect(2080, 100, 800, 400)},
+        {"mostly above the top comes back", QRect(200, -500, 800, 600), QRect(200, 0, 800, 600)},
+        {"mostly left of the left edge comes back", QRect(-700, 300, 800, 600), QRect(0, 300, 800, 600)},
+        {"below the shorter screen comes back onto it", QRect(100, 900, 800, 600), QRect(100, 400, 800, 600)},
+        {"wholly off every screen comes back", QRect(9000, 9000, 800, 600), QRect(2080, 424, 800, 600)},
+        {"larger than the nearest screen fits it", QRect(-3000, 0, 2000, 1200), QRect(0, 0, 1600, 1000)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowFrameAutosave::onScreen(c.frame, screens), c.expected) << c.what;
+    EXPECT_EQ(WindowFrameAutosave::onScreen(QRect(5000, 0, 10, 10), {}), QRect(5000, 0, 10, 10)) << "no screens known";
+}
