@@ -8146,7 +8146,7 @@ Möchten Sie sie ersetzen?</translation>
         <source>Move end of row %1</source>
         <translation>Ende von Zeile %1 verschieben</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Farben sind aus: Texte über 1 MiB werden ohne Syntaxfarben gezeigt.</translation>
     </message>

@@ -8145,7 +8145,7 @@ Do you want to replace them?</translation>
         <source>Move end of row %1</source>
         <translation>Move end of row %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Colours are off: texts over 1 MiB are shown without syntax colours.</translation>
     </message>

@@ -8146,7 +8146,7 @@ Do you want to replace them?</source>
         <source>Move end of row %1</source>
         <translation>Mover el final de la fila %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Colores desactivados: los textos de más de 1 MiB se muestran sin colores de sintaxis.</translation>
     </message>

@@ -8146,7 +8146,7 @@ Haluatko korvata ne?</translation>
         <source>Move end of row %1</source>
         <translation>Siirrä rivin %1 loppua</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Värit ovat pois: yli 1 MiB:n tekstit näytetään ilman syntaksivärejä.</translation>
     </message>

@@ -8146,7 +8146,7 @@ Voulez-vous les remplacer ?</translation>
         <source>Move end of row %1</source>
         <translation>Déplacer la fin de la ligne %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Couleurs désactivées : les textes de plus de 1 Mio sont affichés sans coloration syntaxique.</translation>
     </message>

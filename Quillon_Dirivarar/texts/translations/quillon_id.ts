@@ -8146,7 +8146,7 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Move end of row %1</source>
         <translation>Pindahkan akhir baris %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Warna nonaktif: teks di atas 1 MiB ditampilkan tanpa warna sintaksis.</translation>
     </message>

@@ -8146,7 +8146,7 @@ Vuoi sostituirli?</translation>
         <source>Move end of row %1</source>
         <translation>Sposta la fine della riga %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Colori disattivati: i testi oltre 1 MiB sono mostrati senza colori di sintassi.</translation>
     </message>

@@ -8146,7 +8146,7 @@ Do you want to replace them?</source>
         <source>Move end of row %1</source>
         <translation>%1 行目の終了を移動</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>色分けはオフです：1 MiB を超えるテキストは構文の色なしで表示されます。</translation>
     </message>

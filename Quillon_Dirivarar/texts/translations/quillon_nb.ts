@@ -8146,7 +8146,7 @@ Vil du erstatte dem?</translation>
         <source>Move end of row %1</source>
         <translation>Flytt slutten av rad %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Farger er av: tekster over 1 MiB vises uten syntaksfarger.</translation>
     </message>

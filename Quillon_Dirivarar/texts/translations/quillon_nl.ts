@@ -8146,7 +8146,7 @@ Wilt u ze vervangen?</translation>
         <source>Move end of row %1</source>
         <translation>Einde van rij %1 verplaatsen</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Kleuren staan uit: teksten groter dan 1 MiB worden zonder syntaxkleuren getoond.</translation>
     </message>

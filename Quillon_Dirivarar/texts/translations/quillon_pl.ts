@@ -8146,7 +8146,7 @@ Czy chcesz je zastąpić?</translation>
         <source>Move end of row %1</source>
         <translation>Przesuń koniec wiersza %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Kolory wyłączone: teksty powyżej 1 MiB są pokazywane bez kolorowania składni.</translation>
     </message>

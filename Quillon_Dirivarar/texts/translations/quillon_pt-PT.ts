@@ -8146,7 +8146,7 @@ Pretende substituí-los?</translation>
         <source>Move end of row %1</source>
         <translation>Mover o fim da linha %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Cores desligadas: os textos com mais de 1 MiB são mostrados sem cores de sintaxe.</translation>
     </message>

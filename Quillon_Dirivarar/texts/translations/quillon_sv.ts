@@ -8146,7 +8146,7 @@ Vill du ersätta dem?</translation>
         <source>Move end of row %1</source>
         <translation>Flytta slutet av rad %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Färger är av: texter över 1 MiB visas utan syntaxfärger.</translation>
     </message>

@@ -8146,7 +8146,7 @@ Do you want to replace them?</source>
         <source>Move end of row %1</source>
         <translation>ย้ายจุดสิ้นสุดของแถว %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>ปิดสีแล้ว: ข้อความที่ใหญ่กว่า 1 MiB จะแสดงโดยไม่มีสีไวยากรณ์</translation>
     </message>

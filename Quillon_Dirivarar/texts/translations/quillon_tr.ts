@@ -8146,7 +8146,7 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Move end of row %1</source>
         <translation>Satır %1 sonunu taşı</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Renkler kapalı: 1 MiB&apos;den büyük metinler sözdizimi renkleri olmadan gösterilir.</translation>
     </message>

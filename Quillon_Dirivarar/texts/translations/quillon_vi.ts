@@ -8146,7 +8146,7 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Move end of row %1</source>
         <translation>Di chuyển điểm cuối của hàng %1</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Đã tắt màu: văn bản trên 1 MiB được hiển thị không có màu cú pháp.</translation>
     </message>

@@ -8146,7 +8146,7 @@ Do you want to replace them?</source>
         <source>Move end of row %1</source>
         <translation>移动第 %1 行的结尾</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>颜色已关闭：超过 1 MiB 的文本不显示语法颜色。</translation>
     </message>

@@ -8146,7 +8146,7 @@ Do you want to replace them?</source>
         <source>Move end of row %1</source>
         <translation>移動第 %1 列的結尾</translation>
     </message>
-    <message id="textColoursAreOffTextsOver1MibAreShownWithout">
+    <message id="textColoursAreOffTextsOver1MibAreShownWithoutSyn">
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>顏色已關閉：超過 1 MiB 的文字不顯示語法顏色。</translation>
     </message>

@@ -61,7 +61,7 @@ CodeTextView::CodeTextView(Language language, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     // Said above the code while the text is too long to be parsed for colours.
-    m_coloursOff = new QLabel(Texts::textColoursAreOffTextsOver1MibAreShownWithout(), this);
+    m_coloursOff = new QLabel(Texts::textColoursAreOffTextsOver1MibAreShownWithoutSyn(), this);
     m_coloursOff->setObjectName(QStringLiteral("codeColoursOffNotice"));
     m_coloursOff->setWordWrap(true);
     m_coloursOff->setContentsMargins(6, 2, 6, 2);

@@ -819,7 +819,7 @@ TEST_F(TemplateEditorTest, AScriptOverOneMebibyteSaysItsColoursAreOff) {
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return big->codeView().text().size() == over.size(); }, 30000));
     EXPECT_TRUE(notice(big)->isVisibleTo(&big->codeView()));
-    EXPECT_EQ(notice(big)->text(), Texts::textColoursAreOffTextsOver1MibAreShownWithout());
+    EXPECT_EQ(notice(big)->text(), Texts::textColoursAreOffTextsOver1MibAreShownWithoutSyn());
     EXPECT_FALSE(notice(small)->isVisibleTo(&small->codeView()));
 
     struct Step {
