@@ -241,7 +241,7 @@ void applySrtcReply(LLMGlobalVM& global, const LLMRoleTarget& target, const QStr
             if (!held)
                 return;
             if (const auto stored = ObjectStore::object<RTask>(taskId))
-                held->switchTask(*stored);
+                held->switchToMadeTask(*stored);
         });
         global.finishRun();
     }
@@ -357,6 +357,25 @@ QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RS
             task.showText1 = true;
     });
     return refused;
+}
+
+EditorHistory::Also editorStepReach(RLLMRoleResultRule rule) {
+    switch (rule) {
+    case RLLMRoleResultRule::projectMemo:
+        return {.memo = true};
+    case RLLMRoleResultRule::textModeRight:
+    case RLLMRoleResultRule::textModeRightAssiant:
+        return {.textAnswer = true};
+    case RLLMRoleResultRule::popup:
+    case RLLMRoleResultRule::rowTranslate:
+    case RLLMRoleResultRule::rowMemo:
+    case RLLMRoleResultRule::rowOrigin:
+    case RLLMRoleResultRule::srt:
+    case RLLMRoleResultRule::srt1:
+    case RLLMRoleResultRule::srtc:
+        break;
+    }
+    return {};
 }
 
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,

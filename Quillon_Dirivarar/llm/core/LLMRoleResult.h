@@ -4,6 +4,7 @@
 #include "data/LLMRTables.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "editor/EditorHistory.h"
 #include "subtitles/Subtitles.h"
 #include "velkkit/DomainError.h"
 
@@ -58,6 +59,11 @@ bool isNoChangeMarker(const QString& answer);
 // refused, one per row.
 QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
                          bool toText1, WriteTxn& txn);
+
+// What a rule's answers may write besides rows (the memo, the text mode's
+// answer), so the editor's undo step of a run keeps it too. A rule that makes
+// a new task makes it a step of its own (TaskEditorViewModel::switchToMadeTask).
+EditorHistory::Also editorStepReach(RLLMRoleResultRule rule);
 
 // The result rule of the target's role, for the answered chat or the error.
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
