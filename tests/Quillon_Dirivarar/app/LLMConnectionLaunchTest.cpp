@@ -13,6 +13,7 @@
 #include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
 #include "app/AppLLM.h"
+#include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "editorwin/ProjectEditorSession.h"
@@ -34,6 +35,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -969,6 +971,70 @@ TEST_F(LLMConnectionLaunchTest, EveryResultTargetOfARoleIsOneUndoStepOfTheEditor
         EXPECT_TRUE(seen() == before);
         EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
         session().mainWindow().tabHost()->closePage(projectId);
+    }
+}
+
+// A role's answer shown in its result window, whose "Append to Project Memo"
+// adds it to the memo: a short one is added, one that would take the memo
+// past its cap leaves the memo as it was, says so once, and stays in the
+// window for the person to save.
+TEST_F(LLMConnectionLaunchTest, AnAnswerAppendedToTheMemoKeepsTheMemosCap) {
+    LoopbackHttpServer::Reply reply;
+    Opened opened = openAnsweredBy(reply, QStringLiteral("append-memo"));
+    ASSERT_TRUE(opened.editor);
+    RLLMRole role;
+    role.roleKey = QStringLiteral("append-memo-popup");
+    role.name = QStringLiteral("Answer in a window");
+    role.rule = RLLMRoleProcessRule::projectAll;
+    role.resultRule = RLLMRoleResultRule::popup;
+    role.messageTemplate = QStringLiteral("{% for s in subtitles %}{{ s.text }}\n{% endfor %}");
+    ObjectStore::write([&](WriteTxn& t) { t.put(role); });
+    const QString projectId = opened.editor->project().projectId;
+    const QString kept = QStringLiteral("Notes the person wrote.");
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(projectId, [&](RProject& p) { p.memo = kept; }); });
+    const auto memo = [&] { return ObjectStore::object<RProject>(projectId)->memo; };
+    struct Case {
+        const char* name;
+        QString answer;
+        QString memoAfter;
+        bool refused;
+    };
+    const QString summary = QStringLiteral("Two greetings.");
+    const QString endless(150'000, u'x');
+    const QList<Case> cases{{"short", summary, kept + u'\n' + summary, false},
+                            {"over the memo's cap", endless, kept + u'\n' + summary, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply = LLMStubs::openAIAnswer(c.answer);
+        ModalCloser closer(true);
+        opened.editor->runLLMRole(role);
+        TextWindow* window = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<TextWindow*> shown = shownTextWindows();
+                window = shown.isEmpty() ? nullptr : shown.first();
+                return window && batchEnded();
+            },
+            30000));
+        QAction* append = nullptr;
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == Texts::textAppendToProjectMemo())
+                append = action;
+        ASSERT_TRUE(append);
+        append->trigger();
+        QTest::qWait(100);
+        EXPECT_EQ(memo(), c.memoAfter);
+        if (c.refused) {
+            ASSERT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join(u'|').toStdString();
+            EXPECT_EQ(closer.alertTexts().first(), Texts::textTheMemoWouldBe1CharactersLongMoreThanThe2AMe().arg(
+                                                       QLocale().toString(c.memoAfter.size() + 1 + c.answer.size()),
+                                                       QLocale().toString(ServiceAnswers::kMaxMemoChars)));
+            EXPECT_TRUE(window->isVisible());
+            window->close();
+        } else {
+            EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownTextWindows().isEmpty(); }, 5000));
+        }
     }
 }
 
