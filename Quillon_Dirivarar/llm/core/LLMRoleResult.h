@@ -65,6 +65,11 @@ QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RS
 // a new task makes it a step of its own (TaskEditorViewModel::switchToMadeTask).
 EditorHistory::Also editorStepReach(RLLMRoleResultRule rule);
 
+// Whether the target's rule refuses the chat's answer at the gate above (a
+// row's answer against the row, a whole text against what was sent and its
+// cap): a refused answer is kept in the chat's history as its tail only.
+bool refusesAnswer(const LLMRoleTarget& target, const RLLMChat& chat);
+
 // The result rule of the target's role, for the answered chat or the error.
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
            const std::optional<DomainError>& error);
