@@ -954,10 +954,9 @@ TEST_F(LLMConnectionLaunchTest, EveryResultTargetOfARoleIsOneUndoStepOfTheEditor
             EXPECT_FALSE(editor->canUndo());
             continue;
         }
+        // The run's step closes a turn after its end; the task switch is queued.
         ASSERT_TRUE(QTest::qWaitFor([&] { return !(seen() == before) && editor->canUndo(); }, 10000))
             << "the answer changed nothing, or is no step";
-        // The run's step closes a turn after its end; the task switch is queued.
-        QTest::qWait(100);
         const Seen after = seen();
         EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
 
@@ -1022,9 +1021,9 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerAppendedToTheMemoKeepsTheMemosCap) {
                 append = action;
         ASSERT_TRUE(append);
         append->trigger();
-        QTest::qWait(100);
         EXPECT_EQ(memo(), c.memoAfter);
         if (c.refused) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
             ASSERT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join(u'|').toStdString();
             EXPECT_EQ(closer.alertTexts().first(), Texts::textTheMemoWouldBe1CharactersLongMoreThanThe2AMe().arg(
                                                        QLocale().toString(c.memoAfter.size() + 1 + c.answer.size()),
