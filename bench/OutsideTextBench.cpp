@@ -2,16 +2,20 @@
 // Views of outside text shown with an answer of one character repeated two
 // million times (a model stuck on one token), on the offscreen platform: the
 // project's memo pane, an LLM role's result window, the LLM window's memo
-// box, a chat's row and the LLM logs. For each, the longest the main thread
+// box, a chat's row, the LLM logs, a row of the editor's table (its text and
+// its translation) and text mode's document and answer panel. For each, the longest the main thread
 // is held (the longest gap between turns of a zero-time timer, on the clock
 // and in the thread's own time) while the view is made, shown, painted and
 // resized three times. Target: under 100 ms each.
+#include "EditorStandIns.h"
 #include "SideBySide.h"
 #include "SilentLLMPort.h"
 #include "WidgetBenchMain.h"
 
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
+#include "docmodes/views/TaskEditorBigTextView.h"
+#include "editor/views/TaskEditorView.h"
 #include "llm/core/LLMChatApple.h"
 #include "llm/core/LLMChatOllama.h"
 #include "llm/core/LLMChatViewModel.h"
@@ -191,6 +195,43 @@ void BM_LLMLogs(benchmark::State& state) {
     report(state, "LLM logs", worst);
 }
 BENCHMARK(BM_LLMLogs)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The editor's long task, its third row holding the answer as its text and
+// its translation; in text mode its document and answer panel hold it too.
+struct StuckTask : LongTask {
+    explicit StuckTask(RTaskViewStyle style)
+        : LongTask(true, [](RSubtitle& row, int i) {
+              if (i == 2)
+                  row.text = row.text1 = stuckAnswer();
+          }) {
+        task.taskViewStyle = style;
+        task.taskViewTextResult = stuckAnswer();
+        task.taskViewTextAssiatant = stuckAnswer();
+        task.taskViewTextResult1Show = true;
+        ObjectStore::write([&](WriteTxn& txn) { txn.put(task); });
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_EditorTableRow(benchmark::State& state) {
+    StuckTask fixture(RTaskViewStyle::table);
+    auto vm = fixture.open();
+    Stall worst;
+    for (auto _ : state)
+        worst = worst.worse(longestStall([&] { return new TaskEditorView(*vm); }));
+    report(state, "editor table row (text and translation)", worst);
+}
+BENCHMARK(BM_EditorTableRow)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TextModeAnswer(benchmark::State& state) {
+    StuckTask fixture(RTaskViewStyle::texteditor);
+    auto vm = fixture.open();
+    Stall worst;
+    for (auto _ : state)
+        worst = worst.worse(longestStall([&] { return new TaskEditorBigTextView(*vm); }));
+    report(state, "text mode's document and answer panel", worst);
+}
+BENCHMARK(BM_TextModeAnswer)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -144,13 +144,14 @@ void AppLLM::attach(AppEditorWin& editors, AppPipelineNeighbours& pipeline) {
     });
     AppEditorNeighbours& neighbours = editors.neighbours();
     neighbours.llmConfOpener = [this] { m_windows.showLLMConfWin(); };
-    // What a role's answers write into the rows and the project's memo, until
-    // the run ends, is one step of the editor's undo history. The run's end is
-    // told before its last answer is written: the step closes a turn later.
+    // What a role's answers write into the rows, the project's memo or the
+    // text mode's answer, until the run ends, is one step of the editor's undo
+    // history (a new task is a step of its own). The run's end is told before
+    // its last answer is written: the step closes a turn later.
     neighbours.llmRoleRunner = [this](TaskEditorViewModel& editor, const RLLMRole& role, const QList<RSubtitle>& rows) {
         m_global->setRunningTaskEditor(&editor, false);
         const qint64 step =
-            editor.openRowStep(EditorHistory::idsOf(rows), role.resultRule == RLLMRoleResultRule::projectMemo);
+            editor.openRowStep(EditorHistory::idsOf(rows), LLMRoleResult::editorStepReach(role.resultRule));
         const QPointer<TaskEditorViewModel> guard(&editor);
         m_global->runRole(role, editor.project(), editor.task(), rows, [guard, step] {
             if (guard)

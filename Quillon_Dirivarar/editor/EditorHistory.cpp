@@ -59,20 +59,36 @@ RSubtitle EditorHistory::settled(RSubtitle row) {
     return row;
 }
 
-std::optional<QString> EditorHistory::storedSpeakerList() const {
-    const auto task = ObjectStore::object<RTask>(m_taskId);
+std::optional<QString> EditorHistory::storedSpeakerList(const QString& taskId) {
+    const auto task = ObjectStore::object<RTask>(taskId);
     return task ? task->pyannoteSpeakers : std::nullopt;
 }
 
-std::optional<QString> EditorHistory::projectId() const {
-    const auto task = ObjectStore::object<RTask>(m_taskId);
+std::optional<QString> EditorHistory::storedTextAnswer(const QString& taskId) {
+    const auto task = ObjectStore::object<RTask>(taskId);
+    return task ? std::optional<QString>(task->taskViewTextAssiatant) : std::nullopt;
+}
+
+std::optional<QString> EditorHistory::projectId(const QString& taskId) {
+    const auto task = ObjectStore::object<RTask>(taskId);
     return task ? task->project.key() : std::nullopt;
 }
 
-std::optional<QString> EditorHistory::storedMemo() const {
-    const std::optional<QString> id = projectId();
+std::optional<QString> EditorHistory::storedMemo(const QString& taskId) {
+    const std::optional<QString> id = projectId(taskId);
     const auto project = id ? ObjectStore::object<RProject>(*id) : std::nullopt;
     return project ? std::optional<QString>(project->memo) : std::nullopt;
+}
+
+bool EditorHistory::switchStands(const TaskSwitch& change, bool after) {
+    const auto made = ObjectStore::object<RTask>(change.to);
+    const std::optional<QString> id = projectId(change.to);
+    const auto project = id ? ObjectStore::object<RProject>(*id) : std::nullopt;
+    if (!made || !project || !ObjectStore::object<RTask>(change.from))
+        return false;
+    const std::optional<QString> latest = project->latestTask.key();
+    return after ? made->state != TaskState::deleted && latest == change.to
+                 : made->state == TaskState::deleted && latest == change.from;
 }
 
 void EditorHistory::reset(const QString& taskId) {
@@ -82,12 +98,15 @@ void EditorHistory::reset(const QString& taskId) {
     m_open.clear();
 }
 
-qint64 EditorHistory::open(const QList<qint64>& rowIds, bool withMemo) {
+qint64 EditorHistory::open(const QList<qint64>& rowIds, Also also) {
     Pending pending;
+    pending.taskId = m_taskId;
     pending.lastKey = lastRowKey();
-    pending.speakers = storedSpeakerList();
-    if (withMemo)
-        pending.memo = storedMemo();
+    pending.speakers = storedSpeakerList(m_taskId);
+    if (also.memo)
+        pending.memo = storedMemo(m_taskId);
+    if (also.textAnswer)
+        pending.textAnswer = storedTextAnswer(m_taskId);
     for (const RSubtitle& row : storedRows(rowIds))
         pending.before.insert(row.id, row);
     const qint64 step = m_nextStep++;
@@ -97,6 +116,7 @@ qint64 EditorHistory::open(const QList<qint64>& rowIds, bool withMemo) {
 
 EditorHistory::Step EditorHistory::changesOf(const Pending& pending) const {
     Step kept;
+    kept.taskId = pending.taskId;
     for (RSubtitle after : storedRows(pending.before.keys())) {
         if (const auto frozen = pending.frozen.constFind(after.id); frozen != pending.frozen.constEnd())
             after = restored(*frozen, after);
@@ -104,18 +124,23 @@ EditorHistory::Step EditorHistory::changesOf(const Pending& pending) const {
         if (settled(before) != settled(after))
             kept.changes.append({before, after});
     }
-    for (const RSubtitle& added : ObjectStore::objects<RSubtitle>(
-             Query().where(QStringLiteral("taskId"), m_taskId).where(QStringLiteral("id"), Op::gt, pending.lastKey))) {
+    for (const RSubtitle& added :
+         ObjectStore::objects<RSubtitle>(Query()
+                                             .where(QStringLiteral("taskId"), pending.taskId)
+                                             .where(QStringLiteral("id"), Op::gt, pending.lastKey))) {
         if (added.state == SubtitleState::deleted || pending.notAdded.contains(added.id))
             continue;
         RSubtitle away = added;
         away.state = SubtitleState::deleted;
         kept.changes.append({away, added});
     }
-    if (std::optional<QString> speakers = storedSpeakerList(); speakers != pending.speakers)
+    if (std::optional<QString> speakers = storedSpeakerList(pending.taskId); speakers != pending.speakers)
         kept.speakers = SpeakerList{pending.speakers, std::move(speakers)};
-    if (std::optional<QString> memo = storedMemo(); pending.memo && memo && *memo != *pending.memo)
-        kept.memo = Memo{*pending.memo, std::move(*memo)};
+    if (std::optional<QString> memo = storedMemo(pending.taskId); pending.memo && memo && *memo != *pending.memo)
+        kept.memo = Text{*pending.memo, std::move(*memo)};
+    if (std::optional<QString> answer = storedTextAnswer(pending.taskId);
+        pending.textAnswer && answer && *answer != *pending.textAnswer)
+        kept.textAnswer = Text{*pending.textAnswer, std::move(*answer)};
     return kept;
 }
 
@@ -142,7 +167,7 @@ void EditorHistory::close(qint64 step) {
     const Pending pending = std::move(*found);
     m_open.erase(found);
     Step kept = changesOf(pending);
-    const bool changed = !kept.changes.isEmpty() || kept.speakers || kept.memo;
+    const bool changed = !kept.changes.isEmpty() || kept.speakers || kept.memo || kept.textAnswer;
     if (const qsizetype place = reservedPlace(step); place >= 0) {
         // Its place was kept when a person's step closed during it.
         if (changed) {
@@ -185,6 +210,19 @@ void EditorHistory::close(qint64 step) {
     m_applied = m_steps.size();
 }
 
+void EditorHistory::recordTaskSwitch(const QString& from, const QString& to) {
+    const auto made = ObjectStore::object<RTask>(to);
+    if (!made || from == to)
+        return;
+    Step step;
+    step.taskId = to;
+    step.taskSwitch = TaskSwitch{from, to, made->state};
+    m_steps.resize(m_applied);
+    m_steps.append(std::move(step));
+    m_applied = m_steps.size();
+    m_taskId = to;
+}
+
 EditorHistory::Result EditorHistory::undo() {
     return move(true);
 }
@@ -199,6 +237,8 @@ EditorHistory::Result EditorHistory::move(bool back) {
     const Step& step = m_steps.at(back ? m_applied - 1 : m_applied);
     if (step.reservedFor != 0)
         return {}; // a change still under way: it is undone once it has ended
+    if (step.taskSwitch)
+        return moveTaskSwitch(*step.taskSwitch, back);
     QList<qint64> ids;
     for (const Change& change : step.changes)
         ids.append(change.after.id);
@@ -214,10 +254,15 @@ EditorHistory::Result EditorHistory::move(bool back) {
             return {Outcome::changedSince, {}};
         }
     }
-    // The memo typed over since (in its box) is kept as the person left it.
-    const std::optional<QString> memoProject = step.memo ? projectId() : std::nullopt;
-    if (step.memo && (!memoProject || storedMemo() != (back ? step.memo->after : step.memo->before))) {
+    // The memo or the answer typed over since (in its box) is kept as the person left it.
+    const std::optional<QString> memoProject = step.memo ? projectId(step.taskId) : std::nullopt;
+    if (step.memo && (!memoProject || storedMemo(step.taskId) != (back ? step.memo->after : step.memo->before))) {
         LogMan::app().info(QStringLiteral("undo history dropped: the project memo changed outside it"));
+        reset(m_taskId);
+        return {Outcome::changedSince, {}};
+    }
+    if (step.textAnswer && storedTextAnswer(step.taskId) != (back ? step.textAnswer->after : step.textAnswer->before)) {
+        LogMan::app().info(QStringLiteral("undo history dropped: the text mode's answer changed outside it"));
         reset(m_taskId);
         return {Outcome::changedSince, {}};
     }
@@ -230,12 +275,34 @@ EditorHistory::Result EditorHistory::move(bool back) {
                 result.rowIds.append(target.id);
         }
         if (step.speakers)
-            txn.setFields<RTask>(m_taskId, {WriteTxn::assign(&RTask::pyannoteSpeakers,
-                                                             back ? step.speakers->before : step.speakers->after)});
+            txn.setFields<RTask>(step.taskId, {WriteTxn::assign(&RTask::pyannoteSpeakers,
+                                                                back ? step.speakers->before : step.speakers->after)});
+        if (step.textAnswer)
+            txn.setFields<RTask>(step.taskId,
+                                 {WriteTxn::assign(&RTask::taskViewTextAssiatant,
+                                                   back ? step.textAnswer->before : step.textAnswer->after)});
         if (step.memo)
             txn.setFields<RProject>(*memoProject,
                                     {WriteTxn::assign(&RProject::memo, back ? step.memo->before : step.memo->after)});
     });
     m_applied += back ? -1 : 1;
     return result;
+}
+
+EditorHistory::Result EditorHistory::moveTaskSwitch(const TaskSwitch& change, bool back) {
+    if (!switchStands(change, back)) {
+        LogMan::app().info(QStringLiteral("undo history dropped: the task shown was changed outside it"));
+        reset(m_taskId);
+        return {Outcome::changedSince, {}};
+    }
+    const QString shown = back ? change.from : change.to;
+    const std::optional<QString> project = projectId(change.to);
+    ObjectStore::write([&](WriteTxn& txn) {
+        txn.setFields<RTask>(change.to,
+                             {WriteTxn::assign(&RTask::state, back ? TaskState::deleted : change.shownState)});
+        txn.setFields<RProject>(*project, {WriteTxn::assign(&RProject::latestTask, Link<RTask>(shown))});
+    });
+    m_applied += back ? -1 : 1;
+    m_taskId = shown;
+    return {Outcome::applied, {}, shown};
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/RSubtitle.h"
+#include "vocab/PersistedEnums.h"
 
 #include <QHash>
 #include <QList>
@@ -13,6 +14,14 @@
 #include <type_traits>
 #include <utility>
 
+// What a step of the editor's history keeps besides the rows and the
+// speaker list, for a change that may write it; other steps leave these
+// texts to their boxes.
+struct EditorStepAlso {
+    bool memo = false;       // the project's memo
+    bool textAnswer = false; // the task's text-mode answer panel
+};
+
 // The editor's one undo history: every change a person makes to a task's rows
 // from the editor (a typed text, a delete, a split or merge, a dictionary pass,
 // a translation) is one step, whatever rows it touched. A step keeps the rows
@@ -23,8 +32,12 @@
 // A change that renames, assigns or clears speakers may also rewrite the
 // task's list of speaker names from them: the step keeps that list as it
 // was before and after too, so the list follows the rows back and forth.
-// So does a change opened to write the project's memo (a role's run): the
-// memo is part of its step, and undo brings the old memo back with the rows.
+// So does a change opened to write the project's memo or the text mode's
+// answer panel (a role's run, a text translation): what it may write is part
+// of its step, and undo brings the old text back with the rows. A change that
+// puts a new task in the shown one's place (a role's answer made a new task)
+// is a step too: undo puts the new task away and shows the one before again,
+// redo brings it back; the steps before it, on the task before, follow it.
 //
 // A step is opened before its change and closed after it; a change that runs
 // over time (a translation, a dictionary pass) stays open until its end, and
@@ -48,9 +61,8 @@ public:
     // A new task shown starts a new history.
     void reset(const QString& taskId);
 
-    // withMemo: the step also keeps the project's memo (a change that may
-    // write it); other steps leave the memo to its box.
-    qint64 open(const QList<qint64>& rowIds, bool withMemo = false);
+    using Also = EditorStepAlso;
+    qint64 open(const QList<qint64>& rowIds, Also also = {});
     // Keeps the step when it changed a row, and drops what was undone before
     // it (a new change ends the redo branch). An unknown or closed step is ignored.
     void close(qint64 step);
@@ -59,8 +71,8 @@ public:
 
     // One step around a change made now: `change` writes, the step closes
     // after it; a change that throws leaves no step.
-    template <class F> decltype(auto) record(const QList<qint64>& rowIds, F&& change) {
-        const qint64 step = open(rowIds);
+    template <class F> decltype(auto) record(const QList<qint64>& rowIds, F&& change, Also also = {}) {
+        const qint64 step = open(rowIds, also);
         try {
             if constexpr (std::is_void_v<std::invoke_result_t<F>>) {
                 std::forward<F>(change)();
@@ -76,6 +88,12 @@ public:
         }
     }
 
+    // The task `to`, just made by a change, is now shown where `from` was:
+    // one step, after the steps before it (on `from`), which stay.
+    void recordTaskSwitch(const QString& from, const QString& to);
+    // The task the history follows now.
+    const QString& taskId() const { return m_taskId; }
+
     bool canUndo() const { return m_applied > 0; }
     bool canRedo() const { return m_applied < m_steps.size(); }
     qsizetype stepCount() const { return m_steps.size(); }
@@ -85,6 +103,8 @@ public:
         Outcome outcome = Outcome::nothingToDo;
         // The rows the step left in the task, for the selection.
         QList<qint64> rowIds;
+        // The task to show: the step went back or forth over a task switch.
+        std::optional<QString> shownTask;
     };
     Result undo();
     Result redo();
@@ -102,37 +122,54 @@ private:
         std::optional<QString> before;
         std::optional<QString> after;
     };
-    struct Memo {
+    struct Text {
         QString before;
         QString after;
     };
+    struct TaskSwitch {
+        QString from;
+        QString to;
+        // The new task's state while shown.
+        TaskState shownState = TaskState::inited;
+    };
     struct Step {
+        // The task the step's speaker list and answer panel belong to.
+        QString taskId;
         QList<Change> changes;
         std::optional<SpeakerList> speakers;
-        std::optional<Memo> memo;
+        std::optional<Text> memo;
+        std::optional<Text> textAnswer;
+        std::optional<TaskSwitch> taskSwitch;
         // The place kept for a step still open (see close); 0 for a step.
         qint64 reservedFor = 0;
     };
     struct Pending {
+        QString taskId;
         QHash<qint64, RSubtitle> before;
         qint64 lastKey = 0;
         std::optional<QString> speakers;
         std::optional<QString> memo;
+        std::optional<QString> textAnswer;
         // Rows a later step changed while this one was open: they end for
         // this one as they were before that step.
         QHash<qint64, RSubtitle> frozen;
         // Rows another step added meanwhile.
         QSet<qint64> notAdded;
     };
-    std::optional<QString> storedSpeakerList() const;
+    static std::optional<QString> storedSpeakerList(const QString& taskId);
+    static std::optional<QString> storedTextAnswer(const QString& taskId);
     // The project of the task and its memo as stored; none without either.
-    std::optional<QString> projectId() const;
-    std::optional<QString> storedMemo() const;
+    static std::optional<QString> projectId(const QString& taskId);
+    static std::optional<QString> storedMemo(const QString& taskId);
+    // Whether the stored task and project are as the switch left them
+    // (after) or found them (before).
+    static bool switchStands(const TaskSwitch& change, bool after);
     // What the pending step changed, its frozen rows as frozen.
     Step changesOf(const Pending& pending) const;
     // The index of the place kept for the open step; -1 when none.
     qsizetype reservedPlace(qint64 step) const;
     Result move(bool back);
+    Result moveTaskSwitch(const TaskSwitch& change, bool back);
 
     QString m_taskId;
     QList<Step> m_steps;

@@ -291,8 +291,7 @@ void TaskEditorViewModel::raiseToast(const QString& text) {
     markChanged();
 }
 
-void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QString>& selectRowIds,
-                                     std::optional<qint64> sid) {
+void TaskEditorViewModel::writeShownTask(const RTask& task) {
     ObjectStore::write([&](WriteTxn& txn) {
         if (auto project = ObjectStore::object<RProject>(m_project.projectId)) {
             writeLatestTask(*project, task);
@@ -300,7 +299,20 @@ void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QStr
             m_project = *project;
         }
     });
+}
+
+void TaskEditorViewModel::switchTask(const RTask& task, const std::optional<QString>& selectRowIds,
+                                     std::optional<qint64> sid) {
+    writeShownTask(task);
     showTask(task, selectRowIds, sid);
+    m_services.port.trackEvent(QStringLiteral("Active Snapshot"), true);
+}
+
+void TaskEditorViewModel::switchToMadeTask(const RTask& task) {
+    const QString from = m_task.taskId;
+    writeShownTask(task);
+    presentTask(task, std::nullopt, std::nullopt);
+    m_history->recordTaskSwitch(from, task.taskId);
     m_services.port.trackEvent(QStringLiteral("Active Snapshot"), true);
 }
 
@@ -322,8 +334,13 @@ bool TaskEditorViewModel::followReplacedTask() {
 
 void TaskEditorViewModel::showTask(const RTask& task, const std::optional<QString>& selectRowIds,
                                    std::optional<qint64> sid) {
-    m_task = task;
     m_history->reset(task.taskId);
+    presentTask(task, selectRowIds, sid);
+}
+
+void TaskEditorViewModel::presentTask(const RTask& task, const std::optional<QString>& selectRowIds,
+                                      std::optional<qint64> sid) {
+    m_task = task;
     setStSelection({});
     filteringSID = sid;
     m_narrowing.clear();

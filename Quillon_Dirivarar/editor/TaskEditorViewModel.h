@@ -6,6 +6,7 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "data/RTemplate.h"
+#include "editor/EditorHistory.h"
 #include "editor/EditorKeys.h"
 #include "editor/EditorRows.h"
 #include "editor/RSubtitleSequence.h"
@@ -29,7 +30,6 @@
 #include <optional>
 
 class DomainError;
-class EditorHistory;
 class EditorNeighbours;
 class MFileBook;
 class WorkRunner;
@@ -335,6 +335,10 @@ public:
     // --- Loading -------------------------------------------------------------------------
     void switchTask(const RTask& task, const std::optional<QString>& selectRowIds = std::nullopt,
                     std::optional<qint64> sid = std::nullopt);
+    // A task a change just made (a role's answer as a new task) is shown in
+    // the current one's place as one step of the undo history: undo shows
+    // the task before again, with its steps.
+    void switchToMadeTask(const RTask& task);
     // The shown task was deleted (the project was reset) and the project names
     // a new one (its next run): the editor shows that one. True when it did.
     // Called on every change of the project.
@@ -345,12 +349,13 @@ public:
     // --- Undo history ------------------------------------------------------------------------
     // One step of the history around a change of the named rows made now
     // (rows it adds are found by themselves); a change that throws leaves none.
-    template <class F> decltype(auto) recordRowStep(const QList<qint64>& rowIds, F&& change);
+    template <class F>
+    decltype(auto) recordRowStep(const QList<qint64>& rowIds, F&& change, EditorHistory::Also also = {});
     // The same for a change that runs over time (a translation, a dictionary
     // pass): the step opens before its first write and closes after its last.
-    // withMemo: the change may write the project's memo, which is then part
-    // of the step.
-    qint64 openRowStep(const QList<qint64>& rowIds, bool withMemo = false);
+    // `also`: the project's memo or the text mode's answer the change may
+    // write, which are then part of the step.
+    qint64 openRowStep(const QList<qint64>& rowIds, EditorHistory::Also also = {});
     void closeRowStep(qint64 step);
     bool canUndo() const;
     bool canRedo() const;
@@ -807,6 +812,10 @@ private:
 
     // Shows the task's rows with a fresh history, as a switch does.
     void showTask(const RTask& task, const std::optional<QString>& selectRowIds, std::optional<qint64> sid);
+    // The same, keeping the history (a step went over a task switch).
+    void presentTask(const RTask& task, const std::optional<QString>& selectRowIds, std::optional<qint64> sid);
+    // The project names the task as the one shown.
+    void writeShownTask(const RTask& task);
     void startObservingRows();
     void handleRowsChange();
     void selectionDidChange(const QSet<qint64>& next);
@@ -881,8 +890,7 @@ private:
     bool m_released = false;
 };
 
-#include "editor/EditorHistory.h"
-
-template <class F> decltype(auto) TaskEditorViewModel::recordRowStep(const QList<qint64>& rowIds, F&& change) {
-    return m_history->record(rowIds, std::forward<F>(change));
+template <class F>
+decltype(auto) TaskEditorViewModel::recordRowStep(const QList<qint64>& rowIds, F&& change, EditorHistory::Also also) {
+    return m_history->record(rowIds, std::forward<F>(change), also);
 }

@@ -232,8 +232,8 @@ std::optional<RSubtitle> TaskEditorViewModel::rowAt(double seconds) const {
 
 // --- Undo history --------------------------------------------------------------------------------
 
-qint64 TaskEditorViewModel::openRowStep(const QList<qint64>& rowIds, bool withMemo) {
-    return m_history->open(rowIds, withMemo);
+qint64 TaskEditorViewModel::openRowStep(const QList<qint64>& rowIds, EditorHistory::Also also) {
+    return m_history->open(rowIds, also);
 }
 
 void TaskEditorViewModel::closeRowStep(qint64 step) {
@@ -295,7 +295,17 @@ void TaskEditorViewModel::stepHistory(bool back) {
         break;
     }
     LogMan::app().trace(QStringLiteral("%1 success. %2 rows").arg(back ? "undo" : "redo").arg(result.rowIds.size()));
-    // A step may have given the task its speaker list back.
+    if (result.shownTask) {
+        // The step went over a task switch: the task it names is shown again.
+        const auto project = ObjectStore::object<RProject>(m_project.projectId);
+        const auto task = ObjectStore::object<RTask>(*result.shownTask);
+        if (project && task) {
+            m_project = *project;
+            presentTask(*task, std::nullopt, std::nullopt);
+            return;
+        }
+    }
+    // A step may have given the task its speaker list or its answer back.
     reloadRecords();
     setStSelection(QSet<qint64>(result.rowIds.begin(), result.rowIds.end()));
     ++exportSubSRTMark;

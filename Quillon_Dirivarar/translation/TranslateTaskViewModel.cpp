@@ -242,13 +242,18 @@ void TranslateTaskViewModel::refreshEditorAfterRun() {
 
 void TranslateTaskViewModel::storeTextTranslation(const QString& text, const Done& completion) {
     if (TaskEditorViewModel* editor = taskEditViewModel()) {
-        ObjectStore::write([&](WriteTxn& t) {
-            t.modify<RTask>(editor->task().taskId, [&](RTask& stored) {
-                stored.taskViewTextAssiatant = text;
-                if (!stored.taskViewTextResult1Show)
-                    stored.taskViewTextResult1Show = true;
-            });
-        });
+        // The translated text replaces the answer panel's as one undo step.
+        editor->recordRowStep({},
+                              [&] {
+                                  ObjectStore::write([&](WriteTxn& t) {
+                                      t.modify<RTask>(editor->task().taskId, [&](RTask& stored) {
+                                          stored.taskViewTextAssiatant = text;
+                                          if (!stored.taskViewTextResult1Show)
+                                              stored.taskViewTextResult1Show = true;
+                                      });
+                                  });
+                              },
+                              {.textAnswer = true});
         editor->reloadRecords();
     }
     m_textRunActive = false;

@@ -8,6 +8,7 @@
 #include "llm/core/LLMDBHelper.h"
 #include "llm/core/LLMGlobalVM.h"
 #include "llm/core/LLMPort.h"
+#include "llm/core/LLMRoleResult.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_LLM.h"
@@ -80,10 +81,9 @@ void LLMChatViewModel::requestChat(ServiceCallFrom from, qint64 chatId, bool kee
             completion();
         if (self && target && self->m_services.applyRoleResult)
             self->m_services.applyRoleResult(*target, chat ? finished.value_or(*chat) : chat, error);
-        // Judged whole by the row, an answer it refused is kept only as its tail.
+        // An answer its target refused (a row's, a memo's, a whole text's) is kept only as its tail.
         const std::optional<RLLMChat> answered = chat ? finished.value_or(*chat) : chat;
-        if (target && target->row && answered && answered->aiContent &&
-            ServiceAnswers::answerProblem(target->row->text, *answered->aiContent))
+        if (target && answered && answered->aiContent && LLMRoleResult::refusesAnswer(*target, *answered))
             keepRefusedAnswerTail(self, chatId);
     };
     dispatch(from, chatId, handler);

@@ -281,7 +281,7 @@ void LLMConfViewModel::connectionTestFinished(bool success, const std::optional<
     // The answer is judged as the translation slots' Test judges its own,
     // against what the test asked: an absurd one (a page, a flood) is no
     // answer, the connection is not taken as working, and only the reason
-    // is shown.
+    // is shown, in the alert every other failed test shows its reason in.
     if (success && message && tested)
         if (const std::optional<QString> problem = ServiceAnswers::answerProblem(LLMAIHelper::kTestPrompt, *message)) {
             try {
@@ -293,7 +293,7 @@ void LLMConfViewModel::connectionTestFinished(bool success, const std::optional<
                                     QString::fromUtf8(e.what()));
             }
             loadConnections();
-            m_services.global.port().showError(*problem);
+            m_services.global.port().showAlert(QString(), *problem);
             return;
         }
     loadConnections();

@@ -241,7 +241,7 @@ void applySrtcReply(LLMGlobalVM& global, const LLMRoleTarget& target, const QStr
             if (!held)
                 return;
             if (const auto stored = ObjectStore::object<RTask>(taskId))
-                held->switchTask(*stored);
+                held->switchToMadeTask(*stored);
         });
         global.finishRun();
     }
@@ -359,6 +359,41 @@ QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RS
     return refused;
 }
 
+EditorHistory::Also editorStepReach(RLLMRoleResultRule rule) {
+    switch (rule) {
+    case RLLMRoleResultRule::projectMemo:
+        return {.memo = true};
+    case RLLMRoleResultRule::textModeRight:
+    case RLLMRoleResultRule::textModeRightAssiant:
+        return {.textAnswer = true};
+    case RLLMRoleResultRule::popup:
+    case RLLMRoleResultRule::rowTranslate:
+    case RLLMRoleResultRule::rowMemo:
+    case RLLMRoleResultRule::rowOrigin:
+    case RLLMRoleResultRule::srt:
+    case RLLMRoleResultRule::srt1:
+    case RLLMRoleResultRule::srtc:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+ServiceAnswers::Bound wholeTextBound(RLLMRoleResultRule rule) {
+    return rule == RLLMRoleResultRule::popup ? ServiceAnswers::Bound::capOnly : ServiceAnswers::Bound::sentAndCap;
+}
+
+} // namespace
+
+bool refusesAnswer(const LLMRoleTarget& target, const RLLMChat& chat) {
+    const QString answer = chat.aiContent.value_or(QString());
+    const RLLMRoleResultRule rule = target.role.resultRule;
+    if (const std::optional<qsizetype> cap = wholeTextCap(rule))
+        return ServiceAnswers::wholeTextProblem(chat.userContent, answer, *cap, wholeTextBound(rule)).has_value();
+    return target.row && ServiceAnswers::answerProblem(target.row->text, answer).has_value();
+}
+
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,
            const std::optional<DomainError>& error) {
     if (global.isBatchStopped(target.batchRun)) {
@@ -374,9 +409,8 @@ void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional
         if (!chat)
             return;
         const QString answer = chat->aiContent.value_or(QString());
-        const ServiceAnswers::Bound bound =
-            rule == RLLMRoleResultRule::popup ? ServiceAnswers::Bound::capOnly : ServiceAnswers::Bound::sentAndCap;
-        if (const auto problem = ServiceAnswers::wholeTextProblem(chat->userContent, answer, *cap, bound)) {
+        if (const auto problem =
+                ServiceAnswers::wholeTextProblem(chat->userContent, answer, *cap, wholeTextBound(rule))) {
             global.noteRoleFailure(*problem);
             return;
         }

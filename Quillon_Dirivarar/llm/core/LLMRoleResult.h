@@ -4,6 +4,7 @@
 #include "data/LLMRTables.h"
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
+#include "editor/EditorHistory.h"
 #include "subtitles/Subtitles.h"
 #include "velkkit/DomainError.h"
 
@@ -58,6 +59,16 @@ bool isNoChangeMarker(const QString& answer);
 // refused, one per row.
 QStringList applySrtCues(const std::vector<Subtitles::Cue>& cues, const QList<RSubtitle>& rows, const QString& taskId,
                          bool toText1, WriteTxn& txn);
+
+// What a rule's answers may write besides rows (the memo, the text mode's
+// answer), so the editor's undo step of a run keeps it too. A rule that makes
+// a new task makes it a step of its own (TaskEditorViewModel::switchToMadeTask).
+EditorHistory::Also editorStepReach(RLLMRoleResultRule rule);
+
+// Whether the target's rule refuses the chat's answer at the gate above (a
+// row's answer against the row, a whole text against what was sent and its
+// cap): a refused answer is kept in the chat's history as its tail only.
+bool refusesAnswer(const LLMRoleTarget& target, const RLLMChat& chat);
 
 // The result rule of the target's role, for the answered chat or the error.
 void apply(LLMGlobalVM& global, const LLMRoleTarget& target, const std::optional<RLLMChat>& chat,

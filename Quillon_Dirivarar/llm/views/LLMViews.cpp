@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "llm/views/LLMViews.h"
 
+#include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "llm/core/LLMChatViewModel.h"
 #include "llm/core/LLMConfViewModel.h"
@@ -24,6 +25,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -156,6 +158,15 @@ void TextWindow::appendToMemo() {
     if (!m_projectId)
         return;
     const QString addition = text();
+    // The memo keeps the cap every text written into it keeps: a long
+    // answer stays in the window, which can still save it to a file.
+    const auto stored = ObjectStore::object<RProject>(*m_projectId);
+    const qsizetype length = (stored ? stored->memo.size() + 1 : 0) + addition.size();
+    if (length > ServiceAnswers::kMaxMemoChars) {
+        MacOSKit::showError(Texts::textTheMemoWouldBe1CharactersLongMoreThanThe2AMe().arg(
+            QLocale().toString(length), QLocale().toString(ServiceAnswers::kMaxMemoChars)));
+        return;
+    }
     try {
         ObjectStore::write([&](WriteTxn& txn) {
             txn.modify<RProject>(*m_projectId,

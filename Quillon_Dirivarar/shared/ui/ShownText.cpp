@@ -16,7 +16,7 @@ constexpr qsizetype kLineChars = 1000;
 constexpr qsizetype kParagraphChars = 4000;
 constexpr qsizetype kParagraphLines = 40;
 // A line that a text field lays out again at a keystroke in a few milliseconds.
-constexpr qsizetype kFieldLineChars = 20000;
+constexpr qsizetype kFieldLineChars = 12000;
 // A long answer of a model in a label, which is laid out again at every
 // change of its width and for its size hints.
 constexpr qsizetype kPageChars = 8000;

@@ -53,7 +53,7 @@ qsizetype pageRunChars();
 
 // How much of a text a text field edits: a field lays out a whole line
 // (paragraph) again at every keystroke, so the text up to where a line grows
-// beyond twenty thousand characters, all of a usual text. The rest is kept
+// beyond twelve thousand characters, all of a usual text. The rest is kept
 // as it is, and written back after what the field holds.
 qsizetype editableLength(const QString& text);
 

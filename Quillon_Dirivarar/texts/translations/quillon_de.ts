@@ -7700,6 +7700,10 @@ Möchten Sie sie ersetzen?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>die Antwort des Dienstes ist %1 Zeichen lang, für einen Text von %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Die Notiz wäre %1 Zeichen lang, mehr als die %2, die eine Notiz fasst; sie blieb, wie sie war.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Die Antwort auf den Test ist keine Übersetzung: %1</translation>

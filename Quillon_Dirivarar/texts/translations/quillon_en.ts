@@ -7699,6 +7699,10 @@ Do you want to replace them?</translation>
         <source>the service's answer is %1 characters long, for a text of %2</source>
         <translation>the service's answer is %1 characters long, for a text of %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test's answer is no translation: %1</source>
         <translation>The test's answer is no translation: %1</translation>

@@ -7700,6 +7700,10 @@ Haluatko korvata ne?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>palvelun vastaus on %1 merkkiä pitkä %2 merkin tekstille</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Muistiosta tulisi %1 merkkiä pitkä, enemmän kuin muistioon mahtuvat %2; se jätettiin ennalleen.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testin vastaus ei ole käännös: %1</translation>

@@ -7700,6 +7700,10 @@ Voulez-vous les remplacer ?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>la réponse du service fait %1 caractères, pour un texte de %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Le mémo ferait %1 caractères, plus que les %2 qu’un mémo peut contenir ; il a été laissé tel quel.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>La réponse au test n’est pas une traduction : %1</translation>

@@ -7700,6 +7700,10 @@ Apakah Anda ingin menggantinya?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>jawaban layanan sepanjang %1 karakter, untuk teks %2 karakter</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Catatan akan menjadi %1 karakter, lebih dari %2 yang dapat dimuat sebuah catatan; catatan dibiarkan seperti semula.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Jawaban tes bukan terjemahan: %1</translation>

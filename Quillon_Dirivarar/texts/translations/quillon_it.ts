@@ -7700,6 +7700,10 @@ Vuoi sostituirli?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>la risposta del servizio è lunga %1 caratteri, per un testo di %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>La nota sarebbe lunga %1 caratteri, più dei %2 che una nota può contenere; è stata lasciata com’era.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>La risposta al test non è una traduzione: %1</translation>

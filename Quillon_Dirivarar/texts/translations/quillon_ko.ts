@@ -7700,6 +7700,10 @@ Do you want to replace them?</source>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>%2자 텍스트에 대한 서비스의 답이 %1자입니다</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>메모가 %1자가 되어 메모에 담을 수 있는 %2자를 넘으므로 메모를 그대로 두었습니다.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>테스트의 답은 번역이 아닙니다: %1</translation>

@@ -7700,6 +7700,10 @@ Vil du erstatte dem?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>tjenestens svar er %1 tegn langt, for en tekst på %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Notatet ville blitt %1 tegn langt, mer enn de %2 et notat rommer; det ble latt være som det var.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testens svar er ingen oversettelse: %1</translation>

@@ -7700,6 +7700,10 @@ Wilt u ze vervangen?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>het antwoord van de dienst is %1 tekens lang, voor een tekst van %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>De notitie zou %1 tekens lang worden, meer dan de %2 die een notitie bevat; ze is gelaten zoals ze was.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Het antwoord op de test is geen vertaling: %1</translation>

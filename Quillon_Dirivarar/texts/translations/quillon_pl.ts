@@ -7700,6 +7700,10 @@ Czy chcesz je zastąpić?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>odpowiedź usługi ma %1 znaków, dla tekstu o długości %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Notatka miałaby %1 znaków, więcej niż %2 mieszczące się w notatce; pozostawiono ją bez zmian.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Odpowiedź na test nie jest tłumaczeniem: %1</translation>

@@ -7700,6 +7700,10 @@ Pretende substituí-los?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>a resposta do serviço tem %1 caracteres, para um texto de %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>A nota teria %1 caracteres, mais do que os %2 que uma nota comporta; ficou como estava.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>A resposta ao teste não é uma tradução: %1</translation>

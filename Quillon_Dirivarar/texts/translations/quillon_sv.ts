@@ -7700,6 +7700,10 @@ Vill du ersätta dem?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>tjänstens svar är %1 tecken långt, för en text på %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Anteckningen skulle bli %1 tecken lång, mer än de %2 en anteckning rymmer; den lämnades som den var.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testets svar är ingen översättning: %1</translation>

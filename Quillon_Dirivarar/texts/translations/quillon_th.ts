@@ -7700,6 +7700,10 @@ Do you want to replace them?</source>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>คำตอบของบริการยาว %1 อักขระ สำหรับข้อความ %2 อักขระ</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>โน้ตจะยาว %1 ตัวอักษร เกิน %2 ตัวอักษรที่โน้ตหนึ่งรับได้ จึงคงโน้ตไว้ตามเดิม</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>คำตอบของการทดสอบไม่ใช่คำแปล: %1</translation>

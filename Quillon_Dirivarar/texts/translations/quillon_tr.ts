@@ -7700,6 +7700,10 @@ Değiştirmek istiyor musunuz?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>hizmetin yanıtı %2 karakterlik bir metin için %1 karakter uzunluğunda</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Not %1 karakter uzunluğunda olurdu; bu, bir notun alabileceği %2 karakterden fazla. Not olduğu gibi bırakıldı.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Testin yanıtı bir çeviri değil: %1</translation>

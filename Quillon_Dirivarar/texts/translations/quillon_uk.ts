@@ -7700,6 +7700,10 @@ Do you want to replace them?</source>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>відповідь служби має %1 символів для тексту з %2</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Нотатка мала б %1 символів, більше за %2, які вміщує нотатка; її залишено без змін.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Відповідь на тест не є перекладом: %1</translation>

@@ -7700,6 +7700,10 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>câu trả lời của dịch vụ dài %1 ký tự, cho một văn bản %2 ký tự</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>Ghi chú sẽ dài %1 ký tự, vượt quá %2 ký tự mà một ghi chú chứa được; ghi chú được giữ nguyên.</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>Câu trả lời của bài thử không phải là bản dịch: %1</translation>

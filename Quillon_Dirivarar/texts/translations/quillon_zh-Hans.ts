@@ -7700,6 +7700,10 @@ Do you want to replace them?</source>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>对于 %2 个字符的文本，服务的回答长达 %1 个字符</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>备注将达到 %1 个字符，超过备注可容纳的 %2 个字符；备注保持原样。</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>测试的回答不是译文：%1</translation>

@@ -7700,6 +7700,10 @@ Do you want to replace them?</source>
         <source>the service&apos;s answer is %1 characters long, for a text of %2</source>
         <translation>對於 %2 個字元的文字，服務的回答長達 %1 個字元</translation>
     </message>
+    <message id="textTheMemoWouldBe1CharactersLongMoreThanThe2AMe">
+        <source>The memo would be %1 characters long, more than the %2 a memo holds; it was left as it was.</source>
+        <translation>備忘錄將達到 %1 個字元，超過備忘錄可容納的 %2 個字元；備忘錄維持原樣。</translation>
+    </message>
     <message id="textTheTestSAnswerIsNoTranslation1">
         <source>The test&apos;s answer is no translation: %1</source>
         <translation>測試的回答不是譯文：%1</translation>

@@ -13,6 +13,7 @@
 #include "app/AppDesktop.h"
 #include "app/AppEditorWin.h"
 #include "app/AppLLM.h"
+#include "editor/ServiceAnswers.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editor/views/SubtitleTableView.h"
 #include "editorwin/ProjectEditorSession.h"
@@ -34,6 +35,7 @@
 #include "texts/Texts.h"
 #include "velkkit/MText.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -828,6 +830,211 @@ TEST_F(LLMConnectionLaunchTest, ASummaryNoMemoShouldTakeLeavesTheMemoAndTheOneIt
     // The rows were not touched.
     for (const RSubtitle& row : rows(opened.taskId))
         EXPECT_TRUE(row.text1.isEmpty());
+}
+
+// Every place a role's answer can go, from the result rules' own list, run
+// from the editor through the launch's runner against a loopback service
+// answering as a model would: what the answer changed in the project (rows,
+// memo, the text mode's answer, the task shown) is one step of the editor's
+// history, which undo takes back whole and redo brings again. A rule added
+// later is walked here too, and fails until its role below says how it runs.
+TEST_F(LLMConnectionLaunchTest, EveryResultTargetOfARoleIsOneUndoStepOfTheEditor) {
+    const QString srt = QStringLiteral("```srt\n1\n00:00:00,000 --> 00:00:00,800\nHallo dort\n\n"
+                                       "2\n00:00:01,000 --> 00:00:01,900\nGeneral Kenobi!\n```");
+    QString answer;
+    const LoopbackHttpServer::Handler echo = LLMStubs::openAIChat();
+    hostA.setRoute(QStringLiteral("/v1/chat/completions"), [&](const LoopbackHttpServer::Request& request) {
+        return answer.isEmpty() ? echo(request) : LLMStubs::openAIAnswer(answer);
+    });
+    addConnection(QStringLiteral("a"), QStringLiteral("A"), RLLMAPIProtocol::chatgpt, hostA.baseUrl().toString(),
+                  QStringLiteral("gpt-test"));
+    activate(QStringLiteral("a"), QStringLiteral("gpt-test"));
+    const QString allRows = QStringLiteral("{% for s in subtitles %}{{ s.text }}\n{% endfor %}");
+    const QString srtRows = QStringLiteral("{% for s in subtitles %}{{ s.idx1 }}\n{{ s.t0f1 }} --> {{ s.t1f1 }}\n"
+                                           "{{ s.text }}\n\n{% endfor %}");
+    // How each rule is run: the process rule it goes with, its template and
+    // what the service answers (empty: the echo of what was sent).
+    struct Run {
+        RLLMRoleProcessRule rule;
+        QString messageTemplate;
+        QString answer;
+        bool changesTheProject = true;
+    };
+    const auto runOf = [&](RLLMRoleResultRule result) -> std::optional<Run> {
+        switch (result) {
+        case RLLMRoleResultRule::popup:
+            return Run{RLLMRoleProcessRule::projectAll, allRows, {}, false};
+        case RLLMRoleResultRule::projectMemo:
+            return Run{RLLMRoleProcessRule::projectAll, allRows, QStringLiteral("Two greetings.")};
+        case RLLMRoleResultRule::textModeRight:
+        case RLLMRoleResultRule::textModeRightAssiant:
+            return Run{RLLMRoleProcessRule::textModeContent, QStringLiteral("{{ text }}"),
+                       QStringLiteral("A greeting, answered.")};
+        case RLLMRoleResultRule::rowTranslate:
+        case RLLMRoleResultRule::rowMemo:
+        case RLLMRoleResultRule::rowOrigin:
+            return Run{RLLMRoleProcessRule::selectedEach, QStringLiteral("{{ st.text }}"), {}};
+        case RLLMRoleResultRule::srt:
+        case RLLMRoleResultRule::srt1:
+            return Run{RLLMRoleProcessRule::selectedSrt, srtRows, srt};
+        case RLLMRoleResultRule::srtc:
+            return Run{RLLMRoleProcessRule::projectAllSrt, srtRows, srt};
+        }
+        return std::nullopt;
+    };
+
+    // What an answer can change in the project, as the store holds it.
+    struct Seen {
+        QString shownTask;
+        QString latestTask;
+        QList<RSubtitle> rows;
+        QString memo;
+        QString textAnswer;
+        qsizetype liveTasks = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    for (const RLLMRoleResultRule result : StoredEnum<RLLMRoleResultRule>::cases) {
+        const std::string name(StoredEnum<RLLMRoleResultRule>::name(result));
+        SCOPED_TRACE(name);
+        const std::optional<Run> run = runOf(result);
+        ASSERT_TRUE(run) << "no run for the result rule " << name;
+        answer = run->answer;
+        RLLMRole role;
+        role.roleKey = QStringLiteral("every-target-") + QString::fromStdString(name);
+        role.name = QStringLiteral("Every target ") + QString::fromStdString(name);
+        role.rule = run->rule;
+        role.resultRule = result;
+        role.messageTemplate = run->messageTemplate;
+        role.instructions = QStringLiteral("Answer.");
+        ObjectStore::write([&](WriteTxn& t) { t.put(role); });
+
+        Opened opened = openEditor(QStringLiteral("every-target-") + QString::fromStdString(name));
+        ASSERT_TRUE(opened.editor);
+        const QString projectId = opened.editor->project().projectId;
+        ObjectStore::write([&](WriteTxn& t) {
+            t.modify<RProject>(projectId, [](RProject& p) { p.memo = QStringLiteral("The person's memo."); });
+            t.modify<RTask>(opened.taskId, [](RTask& task) {
+                task.taskViewTextResult = QStringLiteral("hello there. general kenobi.");
+                task.taskViewTextAssiatant = QStringLiteral("The person's notes beside the text.");
+            });
+        });
+        opened.editor->reloadRecords();
+        TaskEditorViewModel* editor = opened.editor;
+        const auto seen = [&] {
+            Seen now;
+            now.shownTask = editor->task().taskId;
+            const auto project = ObjectStore::object<RProject>(projectId);
+            now.latestTask = project->latestTask.key().value_or(QString());
+            now.memo = project->memo;
+            for (const RSubtitle& row : rows(now.shownTask))
+                now.rows << EditorHistory::settled(row);
+            now.textAnswer = ObjectStore::object<RTask>(now.shownTask)->taskViewTextAssiatant;
+            now.liveTasks =
+                ObjectStore::count<RTask>(Query()
+                                              .where(QStringLiteral("project"), projectId)
+                                              .where(QStringLiteral("state"), Query::Op::ne, TaskState::deleted));
+            return now;
+        };
+        const Seen before = seen();
+        QSet<qint64> ids;
+        for (const RSubtitle& row : rows(opened.taskId))
+            ids.insert(row.id);
+        editor->setStSelection(ids);
+        const qsizetype asked = hostA.requests().size();
+        ModalCloser closer(true);
+        editor->runLLMRole(role);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hostA.requests().size() > asked && batchEnded(); }, 30000))
+            << "waited for the run's end; told " << closer.alertTexts().join(u'|').toStdString();
+        if (!run->changesTheProject) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !shownTextWindows().isEmpty(); }, 5000));
+            for (TextWindow* window : shownTextWindows())
+                window->close();
+            QTest::qWait(100);
+            EXPECT_TRUE(seen() == before);
+            EXPECT_FALSE(editor->canUndo());
+            continue;
+        }
+        // The run's step closes a turn after its end; the task switch is queued.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(seen() == before) && editor->canUndo(); }, 10000))
+            << "the answer changed nothing, or is no step";
+        const Seen after = seen();
+        EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
+
+        editor->undo();
+        EXPECT_TRUE(seen() == before) << "undo left " << seen().shownTask.toStdString() << " / "
+                                      << seen().memo.toStdString() << " / " << seen().textAnswer.toStdString();
+        EXPECT_FALSE(editor->canUndo());
+        editor->redo();
+        EXPECT_TRUE(seen() == after) << "redo left " << seen().shownTask.toStdString();
+        editor->undo();
+        EXPECT_TRUE(seen() == before);
+        EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
+        session().mainWindow().tabHost()->closePage(projectId);
+    }
+}
+
+// A role's answer shown in its result window, whose "Append to Project Memo"
+// adds it to the memo: a short one is added, one that would take the memo
+// past its cap leaves the memo as it was, says so once, and stays in the
+// window for the person to save.
+TEST_F(LLMConnectionLaunchTest, AnAnswerAppendedToTheMemoKeepsTheMemosCap) {
+    LoopbackHttpServer::Reply reply;
+    Opened opened = openAnsweredBy(reply, QStringLiteral("append-memo"));
+    ASSERT_TRUE(opened.editor);
+    RLLMRole role;
+    role.roleKey = QStringLiteral("append-memo-popup");
+    role.name = QStringLiteral("Answer in a window");
+    role.rule = RLLMRoleProcessRule::projectAll;
+    role.resultRule = RLLMRoleResultRule::popup;
+    role.messageTemplate = QStringLiteral("{% for s in subtitles %}{{ s.text }}\n{% endfor %}");
+    ObjectStore::write([&](WriteTxn& t) { t.put(role); });
+    const QString projectId = opened.editor->project().projectId;
+    const QString kept = QStringLiteral("Notes the person wrote.");
+    ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(projectId, [&](RProject& p) { p.memo = kept; }); });
+    const auto memo = [&] { return ObjectStore::object<RProject>(projectId)->memo; };
+    struct Case {
+        const char* name;
+        QString answer;
+        QString memoAfter;
+        bool refused;
+    };
+    const QString summary = QStringLiteral("Two greetings.");
+    const QString endless(150'000, u'x');
+    const QList<Case> cases{{"short", summary, kept + u'\n' + summary, false},
+                            {"over the memo's cap", endless, kept + u'\n' + summary, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reply = LLMStubs::openAIAnswer(c.answer);
+        ModalCloser closer(true);
+        opened.editor->runLLMRole(role);
+        TextWindow* window = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QList<TextWindow*> shown = shownTextWindows();
+                window = shown.isEmpty() ? nullptr : shown.first();
+                return window && batchEnded();
+            },
+            30000));
+        QAction* append = nullptr;
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == Texts::textAppendToProjectMemo())
+                append = action;
+        ASSERT_TRUE(append);
+        append->trigger();
+        EXPECT_EQ(memo(), c.memoAfter);
+        if (c.refused) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.alertTexts().isEmpty(); }, 5000));
+            ASSERT_EQ(closer.alertTexts().size(), 1) << closer.alertTexts().join(u'|').toStdString();
+            EXPECT_EQ(closer.alertTexts().first(), Texts::textTheMemoWouldBe1CharactersLongMoreThanThe2AMe().arg(
+                                                       QLocale().toString(c.memoAfter.size() + 1 + c.answer.size()),
+                                                       QLocale().toString(ServiceAnswers::kMaxMemoChars)));
+            EXPECT_TRUE(window->isVisible());
+            window->close();
+        } else {
+            EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownTextWindows().isEmpty(); }, 5000));
+        }
+    }
 }
 
 // "Translate Multiple Lines at Once (SRT)" (into the rows' translations) and

@@ -177,7 +177,7 @@ TEST_F(UndoTest, AMemoAChangeWroteComesBackWithItsStepAndATypedOneIsKept) {
             [&](WriteTxn& t) { t.modify<RProject>(project.projectId, [&](RProject& p) { p.memo = text; }); });
     };
     writeMemo("the person's notes");
-    qint64 step = vm->openRowStep(EditorHistory::idsOf(rows), true);
+    qint64 step = vm->openRowStep(EditorHistory::idsOf(rows), {.memo = true});
     writeMemo("a summary");
     vm->closeRowStep(step);
     settle();

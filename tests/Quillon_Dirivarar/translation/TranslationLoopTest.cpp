@@ -434,8 +434,14 @@ TEST_F(TranslationTest, EditorRoadTranslatesTheSelectionAndTextView) {
         t.taskViewStyle = RTaskViewStyle::texteditor;
         t.taskViewTextResult = QStringLiteral("whole text");
     });
+    const QString panelBefore = ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant;
     model->startTranslate(p, task, QStringLiteral("en"), QStringLiteral("de"), true);
     engine.answerNext();
+    EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant, QStringLiteral("T:whole text"));
+    // The translated text is one step of the editor's history.
+    editor.undo();
+    EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant, panelBefore);
+    editor.redo();
     EXPECT_EQ(ObjectStore::object<RTask>(task.taskId)->taskViewTextAssiatant, QStringLiteral("T:whole text"));
     engine.answerFor = [](const QString&) { return TranslateOutcome(TranslateFailure{QStringLiteral("down"), false}); };
     model->startTranslate(p, task, QStringLiteral("en"), QStringLiteral("de"), true);

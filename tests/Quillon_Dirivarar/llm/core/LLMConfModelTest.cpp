@@ -173,7 +173,8 @@ TEST_F(ConfModelTest, ConnectionTests) {
 
 // A test's answer is judged as the translation slots' Test judges its own:
 // one many times longer than what the test asked is no answer, whichever
-// kind of connection gave it. Only the reason is shown, never the answer.
+// kind of connection gave it. Only the reason is shown, never the answer,
+// in the alert any other failed test shows.
 TEST_F(ConfModelTest, AConnectionTestRefusesAnAbsurdAnswer) {
     const QString asked = LLMAIHelper::kTestPrompt;
     for (const qsizetype length : {qsizetype(26'000), qsizetype(2'000'000)}) {
@@ -195,10 +196,93 @@ TEST_F(ConfModelTest, AConnectionTestRefusesAnAbsurdAnswer) {
             port.errors.clear();
             conf->testConnection(connect);
             ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }, 15000));
-            EXPECT_EQ(port.errors, QStringList{told});
-            EXPECT_TRUE(port.alerts.isEmpty()) << port.alerts.join(u'|').left(200).toStdString();
+            EXPECT_EQ(port.alerts, QStringList{u'|' + told}) << port.alerts.join(u'|').left(200).toStdString();
+            EXPECT_TRUE(port.errors.isEmpty());
             EXPECT_FALSE(ObjectStore::object<RLLMConnect>(key)->validated);
         }
+    }
+}
+
+// Every way a Test of the window can fail ends in one alert of one kind: the
+// informational alert with its empty title and the reason, whatever the
+// server did (a refusal, a limit, a redirect, a hang-up, an absurd answer) or
+// the connection lacked; only a host that is no address is the error alert.
+// Nothing fails in silence or in the other kind, and no failed
+// OpenAI-compatible connection stays taken as working.
+TEST_F(ConfModelTest, EveryFailedConnectionTestShowsItsReasonInTheAlertOfItsKind) {
+    struct Case {
+        const char* name;
+        LoopbackHttpServer::Reply reply;
+    };
+    LoopbackHttpServer::Reply tooMany = LoopbackHttpServer::json(R"({"error":{"message":"slow down"}})", 429);
+    tooMany.headers << LoopbackHttpServer::Header("Retry-After", "2");
+    LoopbackHttpServer::Reply moved;
+    moved.status = 302;
+    moved.headers << LoopbackHttpServer::Header("Location", "http://127.0.0.2:9/v1/chat/completions");
+    LoopbackHttpServer::Reply hangUp;
+    hangUp.hangUp = true;
+    const QString flood(2'000'000, u'x');
+    const QJsonObject floodOllama{
+        {"model", "m"}, {"message", QJsonObject{{"role", "assistant"}, {"content", flood}}}, {"done", true}};
+    const QList<Case> cases{
+        {"429", tooMany},
+        {"400", LoopbackHttpServer::json(R"({"error":{"message":"bad request"}})", 400)},
+        {"500", LoopbackHttpServer::json("{}", 500)},
+        {"redirect", moved},
+        {"hang-up", hangUp},
+        {"2 MB answer", {}},
+    };
+    int n = 0;
+    for (const Case& c : cases)
+        for (const RLLMAPIProtocol proto : {RLLMAPIProtocol::chatgpt, RLLMAPIProtocol::ollama}) {
+            SCOPED_TRACE(std::string(c.name) + ", protocol " + std::to_string(int(proto)));
+            const bool absurd = QByteArray(c.name) == "2 MB answer";
+            server.setRoute(QStringLiteral("/v1/chat/completions"),
+                            absurd ? LLMStubs::openAIAnswer(flood, QStringLiteral("m")) : c.reply);
+            server.setRoute(QStringLiteral("/api/chat"),
+                            absurd ? LoopbackHttpServer::json(QJsonDocument(floodOllama).toJson(QJsonDocument::Compact))
+                                   : c.reply);
+            const QString key = QStringLiteral("f%1").arg(++n);
+            const RLLMConnect connect = addConnect(key, proto, QStringLiteral("m"), true);
+            port.alerts.clear();
+            port.errors.clear();
+            conf->testConnection(connect);
+            ASSERT_TRUE(spinUntil([&] { return !conf->isTesting(); }, 15000));
+            ASSERT_EQ(port.alerts.size(), 1) << port.alerts.join(u'\n').left(300).toStdString();
+            EXPECT_TRUE(port.alerts[0].startsWith(u'|'));
+            EXPECT_GT(port.alerts[0].size(), 1);
+            EXPECT_FALSE(port.alerts[0].contains(QStringLiteral("Connect success")));
+            EXPECT_LT(port.alerts[0].size(), 2000);
+            EXPECT_TRUE(port.errors.isEmpty()) << port.errors.join(u'\n').left(300).toStdString();
+            if (proto == RLLMAPIProtocol::chatgpt) {
+                EXPECT_FALSE(ObjectStore::object<RLLMConnect>(key)->validated);
+            }
+        }
+
+    // The connection's own faults, before anything is asked.
+    RLLMConnect noHost = addConnect("no-host", RLLMAPIProtocol::chatgpt, "m", false);
+    noHost.host.clear();
+    RLLMConnect badHost = addConnect("bad-host", RLLMAPIProtocol::chatgpt, "m", false);
+    badHost.host = QStringLiteral("http://[::1");
+    RLLMConnect badOllama = addConnect("bad-ollama", RLLMAPIProtocol::ollama, "m", false);
+    badOllama.hostOllama = QStringLiteral("http://[::1");
+    const struct {
+        RLLMConnect connect;
+        QStringList alerts;
+        QStringList errors;
+    } early[] = {
+        {noHost, {u'|' + Texts::textHostCantBeEmpty()}, {}},
+        {badHost, {}, {Texts::textHostIsInvalidate()}},
+        {badOllama, {u'|' + Texts::textFailedToInitializeTheOllamaClient()}, {}},
+    };
+    for (const auto& e : early) {
+        SCOPED_TRACE(e.connect.connectKey.toStdString());
+        port.alerts.clear();
+        port.errors.clear();
+        conf->testConnection(e.connect);
+        EXPECT_FALSE(conf->isTesting());
+        EXPECT_EQ(port.alerts, e.alerts);
+        EXPECT_EQ(port.errors, e.errors);
     }
 }
 

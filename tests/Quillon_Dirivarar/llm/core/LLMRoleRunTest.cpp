@@ -427,6 +427,7 @@ TEST_F(RoleRunTest, EveryResultTargetKeepsWhatItHeldWhenTheAnswerIsNoAnswer) {
             port.errors.clear();
             port.textWindows.clear();
             const bool shown = rule == RLLMRoleResultRule::popup && mode.underTheCap;
+            const qint64 chatsBefore = ObjectStore::maxOf<RLLMChat, qint64>(QStringLiteral("id")).value_or(0);
             bool done = false;
             global->runRole(sent, project, task, rows(), [&] { done = true; });
             ASSERT_TRUE(spinUntil([&] { return done && !(shown ? port.textWindows : port.errors).isEmpty(); }, 30000))
@@ -455,6 +456,13 @@ TEST_F(RoleRunTest, EveryResultTargetKeepsWhatItHeldWhenTheAnswerIsNoAnswer) {
             EXPECT_EQ(storedTask.taskViewTextAssiatant, keptPanel);
             EXPECT_FALSE(storedTask.taskViewTextResult1Show);
             EXPECT_EQ(ObjectStore::count<RTask>(), 1) << "a new task was made of no answer";
+            // The chat history keeps only the tail of an answer no target took.
+            for (const RLLMChat& chat :
+                 ObjectStore::objects<RLLMChat>(Query().where(QStringLiteral("id"), Query::Op::gt, chatsBefore))) {
+                if (chat.aiContent && !shown) {
+                    EXPECT_LE(chat.aiContent->size(), LLMChatViewModel::kRefusedAnswerTailChars + 1);
+                }
+            }
         }
     }
 }
