@@ -26,10 +26,19 @@ void SlicedWork::runSlice() {
         return end(true);
     QElapsedTimer slice;
     slice.start();
-    while (m_next < m_plan.count && !m_cancelled) {
-        m_plan.step(m_next++);
-        if (slice.elapsed() >= kSliceMs)
-            break;
+    const qsizetype first = m_next;
+    const auto steps = [&] {
+        while (m_next < m_plan.count && !m_cancelled) {
+            m_plan.step(m_next++);
+            if (slice.elapsed() >= kSliceMs)
+                break;
+        }
+    };
+    if (!m_plan.around) {
+        steps();
+    } else if (!m_plan.around(steps)) {
+        m_next = first;
+        m_cancelled = true;
     }
     if (m_plan.progress)
         m_plan.progress(m_next);

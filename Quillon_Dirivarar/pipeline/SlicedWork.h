@@ -22,6 +22,11 @@ public:
         std::function<void(qsizetype done)> progress;
         // Once, after the last step or a cancel, with the steps done.
         std::function<void(qsizetype done, bool cancelled)> finished;
+        // When given, each slice's steps run inside it (one write transaction
+        // for them all, say): it runs them and says whether they were kept.
+        // A slice not kept counts as not done, and the work ends there as
+        // after a cancel.
+        std::function<bool(const std::function<void()>& steps)> around;
     };
     // The longest a slice holds the main thread before it lets go (a step
     // begun is finished, so one slow step may run over).
