@@ -40,10 +40,21 @@ void SlicedWork::runSlice() {
         m_next = first;
         m_cancelled = true;
     }
-    if (m_plan.progress)
-        m_plan.progress(m_next);
+    if (!m_context)
+        return;
+    // The progress (the list read again, say) takes a turn of its own, so a
+    // turn holds the steps of a slice or their showing, not both.
+    QTimer::singleShot(0, m_context.data(), [self = shared_from_this()] { self->showProgress(); });
+}
+
+void SlicedWork::showProgress() {
+    if (m_ended)
+        return;
+    // The last slice's showing is the finish.
     if (m_next >= m_plan.count)
         return end(false);
+    if (m_plan.progress)
+        m_plan.progress(m_next);
     schedule();
 }
 

@@ -10,7 +10,8 @@ class QObject;
 
 // Work over many projects on the main thread, a slice at a time: each slice
 // runs steps until kSliceMs have passed and then lets the event loop turn
-// (the window draws, its Cancel is heard) before the next. A step stays
+// (the window draws, its Cancel is heard); its progress is shown in the next
+// turn, and the next slice runs in the turn after. A step stays
 // whole: a project is deleted or moved entirely or not at all.
 class SlicedWork : public std::enable_shared_from_this<SlicedWork> {
 public:
@@ -43,6 +44,7 @@ private:
     SlicedWork(QObject* context, Plan plan);
     void schedule();
     void runSlice();
+    void showProgress();
     void end(bool cancelled);
 
     QPointer<QObject> m_context;

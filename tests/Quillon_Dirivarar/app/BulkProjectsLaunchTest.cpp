@@ -145,8 +145,9 @@ TEST_F(BulkProjectsLaunchTest, DeletingThousandsOfProjectsShowsProgressAndCancel
               0);
 }
 
-// Reset, Move to a group and Batch Start over many selected projects (more
-// than 600 where 600 go by before the progress window's first 0.3 s), each as
+// Reset, Move to a group and Batch Start over many selected projects (enough
+// that they do not all go by before the progress window's first 0.3 s: a
+// move or a queuing writes a slice of projects in one go), each as
 // the person chooses it: the progress window names the work and counts up
 // while the event loop turns, and its Cancel stops the work between two
 // projects. Each project is then wholly done or wholly as it was, and the
@@ -184,11 +185,11 @@ TEST_F(BulkProjectsLaunchTest, ResetMoveAndBatchStartOfManyShowProgressAndCancel
              return now.state == ProjectState::finished && now.latestTask.key() &&
                     ObjectStore::object<RTask>(p.projectId + QStringLiteral("-task"))->state == TaskState::finished;
          }},
-        {"move to a group", ProjectState::finished, 2000, Texts::textMovingProjects(),
+        {"move to a group", ProjectState::finished, 4000, Texts::textMovingProjects(),
          [&] { session().pipeline().groups().moveSelectedProjects(target); },
          [&](const RProject& p) { return stored(p).group.key() == target.groupId; },
          [&](const RProject& p) { return stored(p).group.key() == p.group.key(); }},
-        {"batch start", ProjectState::waitExec, 2000, Texts::textQueuingProjects(),
+        {"batch start", ProjectState::waitExec, 4000, Texts::textQueuingProjects(),
          [] { session().shell().batchStart(); },
          [&](const RProject& p) { return stored(p).state == ProjectState::queued; },
          [&](const RProject& p) { return stored(p).state == ProjectState::waitExec; }},
@@ -261,8 +262,8 @@ TEST_F(BulkProjectsLaunchTest, ResetMoveAndBatchStartOfManyShowProgressAndCancel
     }
 }
 
-// Move to a group and Batch Start of many write a slice of projects at a
-// time in one go. Where the store refuses a write part-way (the disk filled),
+// Move to a group and Batch Start of 4,000 projects write a slice of
+// projects at a time in one go. Where the store refuses a write part-way (the disk filled),
 // the person is told once, the work ends with each project wholly done or
 // wholly as it was and the list as stored, the window turning meanwhile; the
 // same action over what is left, once there is room, does the whole job.
@@ -285,19 +286,23 @@ TEST_F(BulkProjectsLaunchTest, MoveAndBatchStartOfManyEndAtARefusedWriteAndFinis
         std::function<void()> choose;
         std::function<bool(const RProject&)> done;
         std::function<bool(const RProject&)> untouched;
+        // Done, as a query of the store.
+        Query doneQuery;
     } cases[] = {
         {"move to a group", ProjectState::finished, [&] { session().pipeline().groups().moveSelectedProjects(target); },
          [&](const RProject& p) { return stored(p).group.key() == target.groupId; },
-         [&](const RProject& p) { return stored(p).group.key() == p.group.key(); }},
+         [&](const RProject& p) { return stored(p).group.key() == p.group.key(); },
+         Query().where(QStringLiteral("group"), target.groupId)},
         {"batch start", ProjectState::waitExec, [] { session().shell().batchStart(); },
          [&](const RProject& p) { return stored(p).state == ProjectState::queued; },
-         [&](const RProject& p) { return stored(p).state == ProjectState::waitExec; }},
+         [&](const RProject& p) { return stored(p).state == ProjectState::waitExec; },
+         Query().where(QStringLiteral("state"), ProjectState::queued)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString prefix = QStringLiteral("refused-%1-").arg(QString::fromLatin1(c.name).replace(u' ', u'-'));
         const QList<RProject> projects =
-            addBulkProjects(prefix, session().pipeline().groups().selectedGroup, c.made, 2000);
+            addBulkProjects(prefix, session().pipeline().groups().selectedGroup, c.made, 4000);
         const auto select = [&](const QList<RProject>& chosen) {
             global.reloadProjects();
             global.selection.clear();
@@ -313,7 +318,13 @@ TEST_F(BulkProjectsLaunchTest, MoveAndBatchStartOfManyEndAtARefusedWriteAndFinis
         ModalCloser closer(false);
         c.choose();
         ASSERT_TRUE(global.isBulkWorkRunning());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return std::any_of(projects.begin(), projects.end(), c.done); }, 30000));
+        // A first slice is stored.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return ObjectStore::count<RProject>(
+                           Query(c.doneQuery).where(QStringLiteral("projectId"), Query::Op::startsWith, prefix)) > 0;
+            },
+            30000));
         ASSERT_TRUE(global.isBulkWorkRunning()) << "all was done before the disk could fill";
         const qsizetype turnsBefore = turns;
         ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
