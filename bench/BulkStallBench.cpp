@@ -19,6 +19,28 @@
 // Run it on two cores under Xvfb with a window manager, as a person's window
 // meets it, e.g. `taskset -c 11,12 build/default/bench/bench_bulk_stall`
 // with DISPLAY set (without DISPLAY it runs on the offscreen platform).
+//
+// Measured so, under Xvfb with openbox, on cores 11 and 12 of a 13-core
+// machine shared with other builds, release build (-O2), a fresh home on the
+// root disk, 1,000 projects of ten rows each (the files dropped: half a
+// second of 16 kHz WAV each, in a folder with a space and non-ASCII letters).
+// Longest stall, and the share of 100 ms samples held, before (load 21) ->
+// after (three runs, load 11 to 28):
+//   delete        1,029 ms 78 %   ->  153-298 ms  4-15 %
+//   reset         1,300 ms 80 %   ->  246-367 ms 13-42 %
+//   move        129,283 ms 99 %   ->   99-129 ms  0 %
+//   hand-over       438 ms  0.3 % ->  509 ms  0.3 %  (unchanged)
+//   batch start  11,110 ms 98 %   ->  142-218 ms  8-27 %
+//   queue stopped               ->  161-277 ms  0-7 %
+//   batch export  8,232 ms 80 %   ->  107-138 ms  0 %
+// The move held the window for its whole time: each project's write made the
+// engine selector of the batch panel rebuild, every rebuilt body's panels
+// re-read their project on every later write. The batch start likewise; the
+// batch export compared each target with each media file by resolved path
+// (two million lookups) before its run began. Still over 100 ms: the turn
+// that reads a list of 1,000 projects again after a slice (and, for delete
+// and reset, the per-project writes' notices), and the drop's turn that
+// makes 1,000 projects at once.
 
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"

@@ -8,15 +8,15 @@ SlicedWork::SlicedWork(QObject* context, Plan plan) : m_context(context), m_plan
 
 std::shared_ptr<SlicedWork> SlicedWork::start(QObject* context, Plan plan) {
     std::shared_ptr<SlicedWork> work(new SlicedWork(context, std::move(plan)));
-    work->schedule();
+    work->schedule(&SlicedWork::runSlice);
     return work;
 }
 
-void SlicedWork::schedule() {
+void SlicedWork::schedule(void (SlicedWork::*next)()) {
     if (!m_context)
         return;
     // The run keeps itself alive until its end.
-    QTimer::singleShot(0, m_context.data(), [self = shared_from_this()] { self->runSlice(); });
+    QTimer::singleShot(0, m_context.data(), [self = shared_from_this(), next] { (self.get()->*next)(); });
 }
 
 void SlicedWork::runSlice() {
@@ -40,11 +40,9 @@ void SlicedWork::runSlice() {
         m_next = first;
         m_cancelled = true;
     }
-    if (!m_context)
-        return;
     // The progress (the list read again, say) takes a turn of its own, so a
     // turn holds the steps of a slice or their showing, not both.
-    QTimer::singleShot(0, m_context.data(), [self = shared_from_this()] { self->showProgress(); });
+    schedule(&SlicedWork::showProgress);
 }
 
 void SlicedWork::showProgress() {
@@ -55,7 +53,7 @@ void SlicedWork::showProgress() {
         return end(false);
     if (m_plan.progress)
         m_plan.progress(m_next);
-    schedule();
+    schedule(&SlicedWork::runSlice);
 }
 
 void SlicedWork::end(bool cancelled) {

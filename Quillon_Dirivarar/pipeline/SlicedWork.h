@@ -42,7 +42,8 @@ public:
 
 private:
     SlicedWork(QObject* context, Plan plan);
-    void schedule();
+    // The next turn runs next.
+    void schedule(void (SlicedWork::*next)());
     void runSlice();
     void showProgress();
     void end(bool cancelled);
