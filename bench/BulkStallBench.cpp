@@ -25,14 +25,14 @@
 // root disk, 1,000 projects of ten rows each (the files dropped: half a
 // second of 16 kHz WAV each, in a folder with a space and non-ASCII letters).
 // Longest stall, and the share of 100 ms samples held, before (load 21) ->
-// after (three runs, load 11 to 28):
-//   delete        1,029 ms 78 %   ->  153-298 ms  4-15 %
+// after (four runs, load 7 to 28):
+//   delete        1,029 ms 78 %   ->  145-298 ms  4-15 %
 //   reset         1,300 ms 80 %   ->  246-367 ms 13-42 %
-//   move        129,283 ms 99 %   ->   99-129 ms  0 %
+//   move        129,283 ms 99 %   ->   99-170 ms  0-8 %
 //   hand-over       438 ms  0.3 % ->  509 ms  0.3 %  (unchanged)
 //   batch start  11,110 ms 98 %   ->  142-218 ms  8-27 %
-//   queue stopped               ->  161-277 ms  0-7 %
-//   batch export  8,232 ms 80 %   ->  107-138 ms  0 %
+//   queue stopped               ->  161-282 ms  0-7 %
+//   batch export  8,232 ms 80 %   ->   99-138 ms  0 %
 // The move held the window for its whole time: each project's write made the
 // engine selector of the batch panel rebuild, every rebuilt body's panels
 // re-read their project on every later write. The batch start likewise; the
