@@ -44,6 +44,10 @@ struct RecordChange {
     QVariantList modifications;
     QVariantList deletions;
     bool isEmpty() const { return insertions.isEmpty() && modifications.isEmpty() && deletions.isEmpty(); }
+    // Whether the commit inserted, modified or deleted that key.
+    bool names(const QVariant& key) const {
+        return modifications.contains(key) || insertions.contains(key) || deletions.contains(key);
+    }
 };
 Q_DECLARE_METATYPE(RecordChange)
 

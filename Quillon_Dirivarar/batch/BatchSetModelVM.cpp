@@ -6,6 +6,7 @@
 #include "data/RTask.h"
 #include "pipeline/ProjectKit.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_MediaTools.h"
 
@@ -38,11 +39,7 @@ BatchSetModelVM::BatchSetModelVM(const QList<RProject>& projects, QObject* paren
 }
 
 QList<RProject> BatchSetModelVM::projects() const {
-    QList<RProject> out;
-    for (const QString& id : m_projectIds)
-        if (auto p = ObjectStore::object<RProject>(id))
-            out.append(std::move(*p));
-    return out;
+    return ObjectStore::objectsWithKeys<RProject>(m_projectIds);
 }
 
 std::optional<RProject> BatchSetModelVM::projectFirst() const {

@@ -168,9 +168,14 @@ public:
     // Work on each project of the list, then the list read again and
     // finished. Up to kProjectsAtOnce at once; more a slice at a time
     // (SlicedWork), shown with their progress and a Cancel, the call
-    // returning before they are done.
+    // returning before they are done. Steps that only write the store may
+    // say so (oneWritePerSlice): the steps of a slice then share one write
+    // transaction, so the views hear of a slice once and not of each
+    // project, and a refused write leaves that slice's projects untouched,
+    // is told and ends the work.
+    enum class Writes { ownWrites, oneWritePerSlice };
     void runOverProjects(const QString& title, const QList<RProject>& list, std::function<void(const RProject&)> step,
-                         std::function<void()> finished);
+                         std::function<void()> finished, Writes writes = Writes::ownWrites);
     static constexpr qsizetype kProjectsAtOnce = 4;
     // Marks the project and everything of it deleted, removes its folder and
     // drops its file's bookmark when no other project uses the file; the list

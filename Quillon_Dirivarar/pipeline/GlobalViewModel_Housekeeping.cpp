@@ -12,6 +12,7 @@
 #include "settings/SettingsKeys_Live.h"
 #include "shared/LogMan.h"
 #include "shared/MFileBook.h"
+#include "shared/StoreFailure.h"
 #include "subtitles/ChapterKit.h"
 #include "texts/Texts.h"
 #include "velkkit/StringExt.h"
@@ -191,10 +192,42 @@ void GlobalViewModel::deleteProjects(const QList<RProject>& list) {
 }
 
 void GlobalViewModel::runOverProjects(const QString& title, const QList<RProject>& list,
-                                      std::function<void(const RProject&)> step, std::function<void()> finished) {
+                                      std::function<void(const RProject&)> step, std::function<void()> finished,
+                                      Writes writes) {
+    // A refused write is told; what it was to keep is left as it was.
+    const auto inOneWrite = [](const std::function<void()>& steps) {
+        try {
+            ObjectStore::write([&](WriteTxn&) { steps(); });
+            return true;
+        } catch (const ObjectStoreError& error) {
+            StoreFailure::tell(error);
+            return false;
+        }
+    };
+    // The finish runs also after a refused write, when the store may still
+    // refuse what it writes (a count, a start).
+    finished = [finished = std::move(finished)] {
+        if (!finished)
+            return;
+        try {
+            finished();
+        } catch (const ObjectStoreError& error) {
+            StoreFailure::tell(error);
+        }
+    };
     if (list.size() <= kProjectsAtOnce) {
-        for (const RProject& p : list)
-            step(p);
+        const auto all = [&] {
+            for (const RProject& p : list)
+                step(p);
+        };
+        if (writes == Writes::oneWritePerSlice) {
+            if (!inOneWrite(all)) {
+                reloadProjects();
+                return;
+            }
+        } else {
+            all();
+        }
         reloadProjects();
         if (finished)
             finished();
@@ -208,19 +241,22 @@ void GlobalViewModel::runOverProjects(const QString& title, const QList<RProject
         if (const auto work = run->lock())
             work->cancel();
     });
-    m_bulkWork = SlicedWork::start(this, {list.size(), [list, step](qsizetype i) { step(list.at(i)); },
-                                          [this, progress](qsizetype done) {
-                                              reloadProjects();
-                                              if (progress)
-                                                  progress->update(done);
-                                          },
-                                          [this, progress, finished](qsizetype, bool) mutable {
-                                              progress.reset();
-                                              m_bulkWork.reset();
-                                              reloadProjects();
-                                              if (finished)
-                                                  finished();
-                                          }});
+    m_bulkWork = SlicedWork::start(
+        this,
+        {list.size(), [list, step](qsizetype i) { step(list.at(i)); },
+         [this, progress](qsizetype done) {
+             reloadProjects();
+             if (progress)
+                 progress->update(done);
+         },
+         [this, progress, finished](qsizetype, bool) mutable {
+             progress.reset();
+             m_bulkWork.reset();
+             reloadProjects();
+             if (finished)
+                 finished();
+         },
+         writes == Writes::oneWritePerSlice ? std::function<bool(const std::function<void()>&)>(inOneWrite) : nullptr});
     *run = m_bulkWork;
 }
 

@@ -294,7 +294,8 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
     if (chosen.isEmpty())
         return;
     const QString groupId = target.groupId;
-    // Many move a slice at a time; the groups are counted once at the end.
+    // Many move a slice at a time, each slice in one write; the groups are
+    // counted once at the end.
     m_global.runOverProjects(
         Texts::textMovingProjects(), chosen,
         [groupId](const RProject& p) {
@@ -309,7 +310,8 @@ void ProjectGroupViewModel::moveSelectedProjects(const RProjectGroup& target) {
             self->reloadGroups();
             SettingsStore::write(SettingsKey::projectgroup_hightlight_groupid, std::optional(groupId));
             self->track(QStringLiteral("Move Project To Group"));
-        });
+        },
+        GlobalViewModel::Writes::oneWritePerSlice);
 }
 
 void ProjectGroupViewModel::recountProjects(WriteTxn& t) {

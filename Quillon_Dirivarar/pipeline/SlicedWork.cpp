@@ -8,15 +8,15 @@ SlicedWork::SlicedWork(QObject* context, Plan plan) : m_context(context), m_plan
 
 std::shared_ptr<SlicedWork> SlicedWork::start(QObject* context, Plan plan) {
     std::shared_ptr<SlicedWork> work(new SlicedWork(context, std::move(plan)));
-    work->schedule();
+    work->schedule(&SlicedWork::runSlice);
     return work;
 }
 
-void SlicedWork::schedule() {
+void SlicedWork::schedule(void (SlicedWork::*next)()) {
     if (!m_context)
         return;
     // The run keeps itself alive until its end.
-    QTimer::singleShot(0, m_context.data(), [self = shared_from_this()] { self->runSlice(); });
+    QTimer::singleShot(0, m_context.data(), [self = shared_from_this(), next] { (self.get()->*next)(); });
 }
 
 void SlicedWork::runSlice() {
@@ -26,16 +26,34 @@ void SlicedWork::runSlice() {
         return end(true);
     QElapsedTimer slice;
     slice.start();
-    while (m_next < m_plan.count && !m_cancelled) {
-        m_plan.step(m_next++);
-        if (slice.elapsed() >= kSliceMs)
-            break;
+    const qsizetype first = m_next;
+    const auto steps = [&] {
+        while (m_next < m_plan.count && !m_cancelled) {
+            m_plan.step(m_next++);
+            if (slice.elapsed() >= kSliceMs)
+                break;
+        }
+    };
+    if (!m_plan.around) {
+        steps();
+    } else if (!m_plan.around(steps)) {
+        m_next = first;
+        m_cancelled = true;
     }
-    if (m_plan.progress)
-        m_plan.progress(m_next);
+    // The progress (the list read again, say) takes a turn of its own, so a
+    // turn holds the steps of a slice or their showing, not both.
+    schedule(&SlicedWork::showProgress);
+}
+
+void SlicedWork::showProgress() {
+    if (m_ended)
+        return;
+    // The last slice's showing is the finish.
     if (m_next >= m_plan.count)
         return end(false);
-    schedule();
+    if (m_plan.progress)
+        m_plan.progress(m_next);
+    schedule(&SlicedWork::runSlice);
 }
 
 void SlicedWork::end(bool cancelled) {

@@ -10,7 +10,8 @@ class QObject;
 
 // Work over many projects on the main thread, a slice at a time: each slice
 // runs steps until kSliceMs have passed and then lets the event loop turn
-// (the window draws, its Cancel is heard) before the next. A step stays
+// (the window draws, its Cancel is heard); its progress is shown in the next
+// turn, and the next slice runs in the turn after. A step stays
 // whole: a project is deleted or moved entirely or not at all.
 class SlicedWork : public std::enable_shared_from_this<SlicedWork> {
 public:
@@ -22,6 +23,11 @@ public:
         std::function<void(qsizetype done)> progress;
         // Once, after the last step or a cancel, with the steps done.
         std::function<void(qsizetype done, bool cancelled)> finished;
+        // When given, each slice's steps run inside it (one write transaction
+        // for them all, say): it runs them and says whether they were kept.
+        // A slice not kept counts as not done, and the work ends there as
+        // after a cancel.
+        std::function<bool(const std::function<void()>& steps)> around;
     };
     // The longest a slice holds the main thread before it lets go (a step
     // begun is finished, so one slow step may run over).
@@ -36,8 +42,10 @@ public:
 
 private:
     SlicedWork(QObject* context, Plan plan);
-    void schedule();
+    // The next turn runs next.
+    void schedule(void (SlicedWork::*next)());
     void runSlice();
+    void showProgress();
     void end(bool cancelled);
 
     QPointer<QObject> m_context;

@@ -8,8 +8,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
+#include <QSet>
 
 #include <cerrno>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -22,6 +25,15 @@ constexpr qsizetype kNamedFiles = 10;
 bool existsAt(const QString& path) {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// The file a path names (its device and inode, links followed); none when
+// nothing is there.
+std::optional<QPair<quint64, quint64>> fileIdentity(const QString& path) {
+    struct stat info {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return QPair<quint64, quint64>(quint64(info.st_dev), quint64(info.st_ino));
 }
 
 std::function<QList<KnownMedia>()>& knownMediaList() {
@@ -98,13 +110,18 @@ QString avoidingKnownMedia(const QString& path) {
 Standing examine(const QStringList& targets, const QStringList& media, bool otherMedia) {
     Standing standing;
     std::optional<QList<KnownMedia>> known;
+    // Each file is looked at once: a batch names hundreds of targets over as
+    // many media files. Two names are the same file when they lead to one
+    // device and inode, as isSameFile() holds.
+    QSet<QPair<quint64, quint64>> mediaFiles;
+    for (const QString& source : media)
+        if (const auto identity = fileIdentity(source))
+            mediaFiles.insert(*identity);
     for (const QString& target : targets) {
-        for (const QString& source : media)
-            if (isSameFile(target, source)) {
+        if (!mediaFiles.isEmpty())
+            if (const auto identity = fileIdentity(target); identity && mediaFiles.contains(*identity))
                 if (!standing.overMedia)
                     standing.overMedia = target;
-                break;
-            }
         if (!standing.overMedia && otherMedia)
             if (const auto other = knownMediaAt(target, known)) {
                 standing.overMedia = target;

@@ -4,12 +4,14 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/PipelinePort.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "player/AudioClipPlayHandler.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
 #include "shell/ShellPort.h"
 
+#include <QHash>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -44,8 +46,11 @@ void ShellState::dismissToast() {
 
 void ShellState::onGlobalChanged() {
     // Every change of the selection, whoever made it (the table, the run
-    // queue moving on, new projects being selected), passes here.
-    if (m_global.selection == m_seenSelection)
+    // queue moving on, new projects being selected), passes here. While work
+    // over many projects runs, the rows it takes away leave the selection a
+    // slice at a time: the selection is taken once, when the work's end reads
+    // the list again.
+    if (m_global.selection == m_seenSelection || m_global.isBulkWorkRunning())
         return;
     m_seenSelection = m_global.selection;
     onSelectionChanged(m_seenSelection);
@@ -66,10 +71,22 @@ void ShellState::setSelection(const QSet<QString>& projectIds) {
 }
 
 void ShellState::onSelectionChanged(const QSet<QString>& projectIds) {
-    QList<RProject> picked;
+    // As stored now, in the list's order; one the list has and the store no
+    // longer gives stays as listed.
+    QStringList listed;
+    QHash<QString, const RProject*> asListed;
     for (const RProject& p : m_global.projects)
-        if (projectIds.contains(p.projectId))
-            picked.append(ObjectStore::object<RProject>(p.projectId).value_or(p));
+        if (projectIds.contains(p.projectId)) {
+            listed.append(p.projectId);
+            asListed.insert(p.projectId, &p);
+        }
+    QHash<QString, RProject> stored;
+    for (RProject& p : ObjectStore::objectsWithKeys<RProject>(listed))
+        stored.insert(p.projectId, std::move(p));
+    QList<RProject> picked;
+    picked.reserve(listed.size());
+    for (const QString& id : std::as_const(listed))
+        picked.append(stored.value(id, *asListed.value(id)));
     m_selectionProjects = picked;
     std::stable_sort(m_selectionProjects.begin(), m_selectionProjects.end(), projectLessThan(m_sortOrder));
     QStringList ids;

@@ -206,7 +206,8 @@ void ShellState::batchStart() {
     }
     std::stable_sort(eligible.begin(), eligible.end(),
                      [](const RProject& a, const RProject& b) { return a.priority > b.priority; });
-    // Many are queued a slice at a time; the first starts once all are.
+    // Many are queued a slice at a time, each slice in one write; the first
+    // starts once all are.
     m_global.runOverProjects(
         Texts::textQueuingProjects(), eligible,
         [](const RProject& p) {
@@ -219,7 +220,8 @@ void ShellState::batchStart() {
         [self = QPointer<ShellState>(this), first = eligible.first()] {
             if (self && self->m_global.runningProjectMap.isEmpty())
                 self->m_global.startProject(first, true);
-        });
+        },
+        GlobalViewModel::Writes::oneWritePerSlice);
 }
 
 bool ShellState::isInRunQueue(const QList<RProject>& projects) const {

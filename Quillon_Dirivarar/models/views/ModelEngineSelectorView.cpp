@@ -71,9 +71,23 @@ ModelEngineSelectorView::ModelEngineSelectorView(const QString& projectId, Globa
         m_options.detectLanguage = [&services = globalViewModel.services()](const RProject& p) {
             AutoLangDetect::detectLanguage(p.projectId, services);
         };
-    // Redrawn after the current event, so a change never rebuilds the control that made it.
-    auto later = [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); };
-    ObjectStore::observe<RProject>(this, [later](const RecordChange&) { later(); });
+    // Redrawn after the current event, so a change never rebuilds the control
+    // that made it; the changes that come meanwhile share that one rebuild (a
+    // bulk action over many projects sends a change at every step).
+    auto later = [this] {
+        if (m_rebuildPending)
+            return;
+        m_rebuildPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_rebuildPending = false;
+            rebuild();
+        });
+    };
+    // What the view shows is its own project's: other projects' changes pass.
+    ObjectStore::observe<RProject>(this, [this, later](const RecordChange& change) {
+        if (change.names(m_projectId))
+            later();
+    });
     connect(&m_globalViewModel, &GlobalViewModel::changed, this, later);
     if (m_options.followSystemRecognizer)
         m_options.followSystemRecognizer(this, later);

@@ -117,4 +117,5 @@ private:
     ModelLangSelectorNewView* m_language = nullptr;
     QWidget* m_translationChooser = nullptr;
     bool m_rebuilding = false;
+    bool m_rebuildPending = false;
 };

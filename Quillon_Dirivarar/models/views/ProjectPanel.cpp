@@ -14,6 +14,9 @@ void ProjectPanel::write(const std::function<void(RProject&)>& change) const {
 }
 
 void ProjectPanel::startFollowing() {
-    ObjectStore::observe<RProject>(this, [this](const RecordChange&) { refresh(); });
+    ObjectStore::observe<RProject>(this, [this](const RecordChange& change) {
+        if (change.names(m_projectId))
+            refresh();
+    });
     refresh();
 }

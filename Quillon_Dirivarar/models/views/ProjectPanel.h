@@ -10,7 +10,7 @@
 
 // The base of the small per-project panels of the engine selector: it holds
 // the project's key, reads the stored record on every redraw and redraws
-// after each change of a project, whoever made it. Writes go to the record
+// after each change of that project, whoever made it. Writes go to the record
 // at once, each in its own write transaction.
 class ProjectPanel : public QWidget {
     Q_OBJECT

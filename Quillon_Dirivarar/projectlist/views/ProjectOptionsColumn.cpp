@@ -213,6 +213,10 @@ void ProjectOptionsColumn::setOptionsFactory(OptionsFactory factory) {
 }
 
 void ProjectOptionsColumn::follow() {
+    // Work over many projects changes the selection a slice at a time; the
+    // column follows once, when the work's end reads the list again.
+    if (m_shell.global().isBulkWorkRunning())
+        return;
     refreshPlay();
     const QSet<QString>& chosen = m_shell.global().selection;
     if (chosen.size() == 1) {

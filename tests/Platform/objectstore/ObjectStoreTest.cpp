@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
 
+#include "platform/objectstore/ObjectsWithKeys.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -552,6 +554,43 @@ TEST_F(StoreTest, AddAllStoresRecordsInOrderAsAddDoes) {
         EXPECT_TRUE(e.message().contains(QLatin1String("key integer 11"))) << e.what();
     }
     EXPECT_FALSE(ObjectStore::object<StoreNote>(30));
+}
+
+// Records read by their keys, more keys than one query takes: in the order
+// the keys were given, each once, a key not stored left out.
+TEST_F(StoreTest, RecordsReadByKeysComeInTheKeysOrder) {
+    ObjectStore::write([](WriteTxn& t) {
+        for (qint64 id = 1; id <= 1200; ++id) {
+            StoreNote n;
+            n.id = id;
+            n.text = QString::number(id);
+            t.add(n);
+        }
+    });
+    const struct {
+        const char* name;
+        QList<qint64> keys;
+        QStringList texts;
+    } cases[] = {
+        {"none", {}, {}},
+        {"backwards, with one not stored", {3, 5000, 2, 1}, {"3", "2", "1"}},
+        {"the same key twice", {7, 7}, {"7", "7"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList texts;
+        for (const StoreNote& n : ObjectStore::objectsWithKeys<StoreNote>(c.keys))
+            texts << n.text;
+        EXPECT_EQ(texts, c.texts);
+    }
+    QList<qint64> many;
+    for (qint64 id = 1200; id >= 1; id -= 1)
+        many << id;
+    const QList<StoreNote> read = ObjectStore::objectsWithKeys<StoreNote>(many);
+    ASSERT_EQ(read.size(), 1200);
+    EXPECT_EQ(read.first().id, 1200);
+    EXPECT_EQ(read.at(700).id, 500);
+    EXPECT_EQ(read.last().id, 1);
 }
 
 // Many records go in several to a statement: the order, the fresh keys and the

@@ -13,6 +13,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "pipeline/ProjectGroupViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "shared/StoreFailure.h"
 #include "shell/ShellState.h"
 #include "texts/Texts.h"
 
@@ -82,15 +83,17 @@ QProgressDialog* shownWorkProgress() {
 
 using BulkProjectsLaunchTest = WindowManagerSessionTest;
 
-// The person's Delete over 600 projects: asked once; then the window keeps
-// turning (a timer of its event loop keeps firing), the progress window
-// shows how far it is, and its Cancel stops the deletion with part of the
-// projects gone and the rest whole. A second Delete takes the rest.
-TEST_F(BulkProjectsLaunchTest, DeletingSixHundredProjectsShowsProgressAndCancels) {
+// The person's Delete over 3,000 projects (600 can go by before the progress
+// window's first 0.3 s): asked once; then the window keeps turning (a timer
+// of its event loop keeps firing), the progress window shows how far it is,
+// and its Cancel stops the deletion with part of the projects gone and the
+// rest whole. A second Delete takes the rest.
+TEST_F(BulkProjectsLaunchTest, DeletingThousandsOfProjectsShowsProgressAndCancels) {
     ASSERT_TRUE(waitUntilTheRunQueueRests());
     GlobalViewModel& global = session().pipeline().global();
-    const QList<RProject> projects =
-        addBulkProjects(QStringLiteral("bulk-"), session().pipeline().groups().selectedGroup);
+    constexpr int kDeleted = 3000;
+    const QList<RProject> projects = addBulkProjects(
+        QStringLiteral("bulk-"), session().pipeline().groups().selectedGroup, ProjectState::finished, kDeleted);
     global.reloadProjects();
     qsizetype turns = 0;
     QTimer turning;
@@ -107,7 +110,7 @@ TEST_F(BulkProjectsLaunchTest, DeletingSixHundredProjectsShowsProgressAndCancels
     ASSERT_TRUE(QTest::qWaitFor([&] { return (progress = shownWorkProgress()) != nullptr; }, 30000))
         << "no progress window; " << bulkDeletedAmong(projects) << " deleted";
     EXPECT_EQ(progress->labelText(), Texts::textDeletingProjects());
-    EXPECT_EQ(progress->maximum(), kBulkProjects);
+    EXPECT_EQ(progress->maximum(), kDeleted);
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 30000));
     EXPECT_GT(turns, turnsBefore) << "the event loop did not turn while the projects were deleted";
     ASSERT_TRUE(global.isBulkWorkRunning()) << "all were deleted before Cancel could be pressed";
@@ -118,13 +121,13 @@ TEST_F(BulkProjectsLaunchTest, DeletingSixHundredProjectsShowsProgressAndCancels
     EXPECT_TRUE(QTest::qWaitFor([] { return shownWorkProgress() == nullptr; }, 15000));
     const qsizetype deleted = bulkDeletedAmong(projects);
     EXPECT_GT(deleted, 0);
-    EXPECT_LT(deleted, kBulkProjects);
+    EXPECT_LT(deleted, kDeleted);
     // The list shows what is left.
     qsizetype listed = 0;
     for (const RProject& p : global.projects)
         if (p.projectId.startsWith(QStringLiteral("bulk-")))
             ++listed;
-    EXPECT_EQ(listed, kBulkProjects - deleted);
+    EXPECT_EQ(listed, kDeleted - deleted);
 
     QList<RProject> rest;
     for (const RProject& p : projects)
@@ -135,15 +138,16 @@ TEST_F(BulkProjectsLaunchTest, DeletingSixHundredProjectsShowsProgressAndCancels
         global.deleteProjects(rest);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 120000));
-    EXPECT_EQ(bulkDeletedAmong(projects), kBulkProjects);
+    EXPECT_EQ(bulkDeletedAmong(projects), kDeleted);
     EXPECT_EQ(ObjectStore::count<RSubtitle>(Query()
                                                 .where(QStringLiteral("projectId"), QStringLiteral("bulk-1"))
                                                 .where(QStringLiteral("state"), SubtitleState::normal)),
               0);
 }
 
-// Reset, Move to a group and Batch Start over many selected projects (more
-// than 600 where 600 go by before the progress window's first 0.3 s), each as
+// Reset, Move to a group and Batch Start over many selected projects (enough
+// that they do not all go by before the progress window's first 0.3 s: a
+// move or a queuing writes a slice of projects in one go), each as
 // the person chooses it: the progress window names the work and counts up
 // while the event loop turns, and its Cancel stops the work between two
 // projects. Each project is then wholly done or wholly as it was, and the
@@ -181,11 +185,11 @@ TEST_F(BulkProjectsLaunchTest, ResetMoveAndBatchStartOfManyShowProgressAndCancel
              return now.state == ProjectState::finished && now.latestTask.key() &&
                     ObjectStore::object<RTask>(p.projectId + QStringLiteral("-task"))->state == TaskState::finished;
          }},
-        {"move to a group", ProjectState::finished, 2000, Texts::textMovingProjects(),
+        {"move to a group", ProjectState::finished, 4000, Texts::textMovingProjects(),
          [&] { session().pipeline().groups().moveSelectedProjects(target); },
          [&](const RProject& p) { return stored(p).group.key() == target.groupId; },
          [&](const RProject& p) { return stored(p).group.key() == p.group.key(); }},
-        {"batch start", ProjectState::waitExec, 2000, Texts::textQueuingProjects(),
+        {"batch start", ProjectState::waitExec, 4000, Texts::textQueuingProjects(),
          [] { session().shell().batchStart(); },
          [&](const RProject& p) { return stored(p).state == ProjectState::queued; },
          [&](const RProject& p) { return stored(p).state == ProjectState::waitExec; }},
@@ -249,6 +253,122 @@ TEST_F(BulkProjectsLaunchTest, ResetMoveAndBatchStartOfManyShowProgressAndCancel
             }
 
         // Gone again, so that nothing of them runs or waits for the next case.
+        ObjectStore::write([&](WriteTxn& t) {
+            for (const RProject& p : projects)
+                t.modify<RProject>(p.projectId, [](RProject& r) { r.state = ProjectState::deleted; });
+        });
+        global.reloadProjects();
+        ASSERT_TRUE(waitUntilTheRunQueueRests());
+    }
+}
+
+// Move to a group and Batch Start of 4,000 projects write a slice of
+// projects at a time in one go. Where the store refuses a write part-way (the disk filled),
+// the person is told once, the work ends with each project wholly done or
+// wholly as it was and the list as stored, the window turning meanwhile; the
+// same action over what is left, once there is room, does the whole job.
+TEST_F(BulkProjectsLaunchTest, MoveAndBatchStartOfManyEndAtARefusedWriteAndFinishLater) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    GlobalViewModel& global = session().pipeline().global();
+    RProjectGroup target;
+    target.groupId = QStringLiteral("refused-target-group");
+    target.groupName = QStringLiteral("Moved d'été");
+    ObjectStore::write([&](WriteTxn& t) { t.put(target); });
+    session().pipeline().groups().reloadGroups();
+    const auto stored = [](const RProject& p) {
+        return ObjectStore::object<RProject>(p.projectId).value_or(RProject());
+    };
+    const QString refused = StoreFailure::sentence(
+        ObjectStoreError(ObjectStoreError::Kind::sqlFailed, QString(), ObjectStoreError::Cause::diskFull));
+    const struct {
+        const char* name;
+        ProjectState made;
+        std::function<void()> choose;
+        std::function<bool(const RProject&)> done;
+        std::function<bool(const RProject&)> untouched;
+        // Done, as a query of the store.
+        Query doneQuery;
+    } cases[] = {
+        {"move to a group", ProjectState::finished, [&] { session().pipeline().groups().moveSelectedProjects(target); },
+         [&](const RProject& p) { return stored(p).group.key() == target.groupId; },
+         [&](const RProject& p) { return stored(p).group.key() == p.group.key(); },
+         Query().where(QStringLiteral("group"), target.groupId)},
+        {"batch start", ProjectState::waitExec, [] { session().shell().batchStart(); },
+         [&](const RProject& p) { return stored(p).state == ProjectState::queued; },
+         [&](const RProject& p) { return stored(p).state == ProjectState::waitExec; },
+         Query().where(QStringLiteral("state"), ProjectState::queued)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString prefix = QStringLiteral("refused-%1-").arg(QString::fromLatin1(c.name).replace(u' ', u'-'));
+        const QList<RProject> projects =
+            addBulkProjects(prefix, session().pipeline().groups().selectedGroup, c.made, 4000);
+        const auto select = [&](const QList<RProject>& chosen) {
+            global.reloadProjects();
+            global.selection.clear();
+            for (const RProject& p : chosen)
+                global.selection.insert(p.projectId);
+            emit global.changed();
+        };
+        select(projects);
+        qsizetype turns = 0;
+        QTimer turning;
+        QObject::connect(&turning, &QTimer::timeout, [&] { ++turns; });
+        turning.start(10);
+        ModalCloser closer(false);
+        c.choose();
+        ASSERT_TRUE(global.isBulkWorkRunning());
+        // A first slice is stored.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return ObjectStore::count<RProject>(
+                           Query(c.doneQuery).where(QStringLiteral("projectId"), Query::Op::startsWith, prefix)) > 0;
+            },
+            30000));
+        ASSERT_TRUE(global.isBulkWorkRunning()) << "all was done before the disk could fill";
+        const qsizetype turnsBefore = turns;
+        ObjectStore::refuseCommits(ObjectStoreError::Cause::diskFull);
+        const bool ended = QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 30000);
+        // The alert comes a turn after the refusal.
+        const bool told = QTest::qWaitFor([&] { return closer.alertTexts().contains(refused); }, 15000);
+        ObjectStore::refuseCommits(std::nullopt);
+        ASSERT_TRUE(ended) << "the work went on after its write was refused";
+        EXPECT_TRUE(told) << closer.alertTexts().join(u'|').toStdString();
+        EXPECT_EQ(closer.alertTexts().count(refused), 1) << closer.alertTexts().join(u'|').toStdString();
+        EXPECT_GT(turns, turnsBefore) << "the event loop did not turn while the work ran";
+        EXPECT_TRUE(QTest::qWaitFor([] { return shownWorkProgress() == nullptr; }, 15000));
+
+        // The batch start sets off its first project once the queuing ends:
+        // that one may be under way.
+        QList<RProject> rest;
+        qsizetype neither = 0;
+        for (const RProject& p : projects) {
+            if (c.done(p))
+                continue;
+            if (c.untouched(p))
+                rest.append(p);
+            else
+                ++neither;
+        }
+        EXPECT_LE(neither, c.made == ProjectState::waitExec ? 1 : 0) << "projects half done";
+        EXPECT_FALSE(rest.isEmpty()) << "nothing was left when the write was refused";
+        EXPECT_LT(rest.size(), projects.size());
+        global.reloadProjects();
+        for (const RProject& p : global.projects)
+            if (p.projectId.startsWith(prefix)) {
+                EXPECT_EQ(p.state, stored(p).state) << p.projectId.toStdString();
+            }
+
+        // With room again: the same action over the rest does all of it.
+        select(rest);
+        c.choose();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !global.isBulkWorkRunning(); }, 120000));
+        qsizetype notDone = 0;
+        for (const RProject& p : rest)
+            if (!c.done(p))
+                ++notDone;
+        EXPECT_LE(notDone, c.made == ProjectState::waitExec ? 1 : 0);
+
         ObjectStore::write([&](WriteTxn& t) {
             for (const RProject& p : projects)
                 t.modify<RProject>(p.projectId, [](RProject& r) { r.state = ProjectState::deleted; });
