@@ -18,7 +18,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <future>
 #include <limits>
 #include <thread>
 
@@ -43,13 +42,6 @@ struct RunInputs {
 // Where the run's rows stand, kept on the main thread between its steps.
 struct StoredRows {
     ParakeetRows::Stretch stretch;
-};
-
-// Tells the run, once the step it goes with has been handled on the main
-// thread (or dropped, the view model gone), that the next may be handed over.
-struct StepDone {
-    std::promise<void> done;
-    ~StepDone() { done.set_value(); }
 };
 
 // On the main thread: one piece's rows and the share heard so far, in one write.
@@ -108,15 +100,6 @@ int threadCount(qint64 projectThreads) {
     return std::clamp(processors / 2, 1, 4);
 }
 
-// Waits until the step went through on the main thread, or the run is cancelled.
-void awaitStep(std::future<void>& step, const CancelToken& cancel) {
-    if (!step.valid())
-        return;
-    while (step.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout)
-        if (cancel.isCancelled())
-            return;
-}
-
 void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEvents& events,
                 const CancelToken& cancel) {
     const std::shared_ptr<RunEvents> channel = events.shared_from_this();
@@ -130,10 +113,8 @@ void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEv
         const QList<float> samples = MediaKit::decodeWaveFile(in.wavPath);
         const std::span<const float> all(samples.constData(), size_t(samples.size()));
         const size_t fromSample = size_t(std::max<qint64>(0, in.resumeAt)) * kSampleRate / 1000;
-        // Each piece's rows are stored before the next piece's are handed
-        // over: however busy the main thread, a run cut off loses no more
-        // than the piece it was in and the one being handed over.
-        std::future<void> previousStep;
+        // Each piece's rows are stored before the next piece's are handed over.
+        StepGate gate;
         for (const auto& [first, last] : pieces(all, fromSample)) {
             if (cancel.isCancelled())
                 break;
@@ -151,19 +132,19 @@ void performRun(const RunInputs& in, const QPointer<ProjectViewModel>& vm, RunEv
             if (!text.isEmpty())
                 texts << text;
             anySentence = anySentence || !ParakeetRows::breakIntoSentenceLines(text).isEmpty();
-            awaitStep(previousStep, cancel);
+            gate.awaitPrevious(cancel);
             if (cancel.isCancelled())
                 break;
-            auto done = std::make_shared<StepDone>();
-            previousStep = done->done.get_future();
             const qint64 from = qint64(first * 1000 / kSampleRate);
             const qint64 to = qint64(last * 1000 / kSampleRate);
             const float share = all.empty() ? 1.0f : float(double(last) / double(all.size()));
-            EngineRunSupport::onMain(
-                vm, [taskId = in.task.taskId, piece = *result, from, to, share, stored, done](ProjectViewModel& m) {
-                    storePiece(m, taskId, piece, from, to, share, *stored);
-                });
+            EngineRunSupport::onMain(vm, [taskId = in.task.taskId, piece = *result, from, to, share, stored,
+                                          through = gate.pass()](ProjectViewModel& m) {
+                storePiece(m, taskId, piece, from, to, share, *stored);
+            });
         }
+        // A stop made in the last piece's step ends the run as stopped too.
+        gate.awaitPrevious(cancel);
     }
     if (cancel.isCancelled()) {
         EngineRunSupport::endCancelled(events);
