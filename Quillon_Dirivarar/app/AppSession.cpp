@@ -39,9 +39,11 @@
 #include "app/AppTranslationPanes.h"
 #include "app/AppWatch.h"
 #include "app/AppWork.h"
+#include "data/MDBHelper.h"
 #include "data/ProjectDBHelper.h"
 #include "data/RProject.h"
 #include "data/RProjectPreset.h"
+#include "data/RSubtitle.h"
 #include "dict/DictDBHelper.h"
 #include "download/URLProjects.h"
 #include "download/UniTexts.h"
@@ -309,6 +311,11 @@ bool AppSession::prepare() {
         Query().where(QStringLiteral("state"), Query::Op::ne, PresetState::deleted));
     ObjectStore::noteUnreadableRows<RProject>(
         Query().where(QStringLiteral("state"), Query::Op::ne, ProjectState::deleted));
+    // So is a record of any other kind (a group, a watched folder, a
+    // template, a role...); rows are named when their editor opens.
+    MDBHelper::noteUnreadableRows({QLatin1String(RProjectPreset::recordClassName),
+                                   QLatin1String(RProject::recordClassName),
+                                   QLatin1String(RSubtitle::recordClassName)});
     // Room for the ends of runs and recordings, should the disk fill.
     StoreFailure::keepRoomForEndings();
     // A data folder that takes no file (mounted read-only) opened for

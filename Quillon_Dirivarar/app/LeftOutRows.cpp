@@ -9,11 +9,13 @@
 #include "texts/Texts.h"
 #include "velkkit/MacOSKit.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <memory>
@@ -41,6 +43,87 @@ bool namesAnEngine(const QString& field) {
 QString projectName(const QString& projectId) {
     const QString name = QFileInfo(storedText<RProject>(projectId, QStringLiteral("fileName"))).completeBaseName();
     return name.isEmpty() ? projectId : name;
+}
+
+// A stored text field of the row of any class, read as it is stored.
+QString storedTextOf(const QString& recordClass, const QString& key, const QString& field) {
+    try {
+        const QByteArray name = recordClass.toLatin1();
+        const ClassSchema schema = ObjectStoreDetail::registeredClass(name.constData());
+        if (!schema.field(field))
+            return {};
+        QString text;
+        ObjectStoreDetail::forEachFieldRow(schema, {field}, Query().where(schema.keyField, key).limit(1),
+                                           [&](const QList<SqlValue>& values) {
+                                               if (!values.isEmpty())
+                                                   if (const auto* stored = std::get_if<QString>(&values.first()))
+                                                       text = *stored;
+                                           });
+        return text;
+    } catch (const ObjectStoreError&) {
+    }
+    return {};
+}
+
+// How a record of each other kind is named to the person: what it is, and
+// the field that names it (its own, or that of the project it belongs to).
+struct KindWording {
+    const char* recordClass;
+    const QString& (*label)();
+    const char* nameField;
+    bool partOfProject;
+};
+
+const KindWording kKinds[] = {
+    {"RJs", &Texts::textScript, "menuName", false},
+    {"RDict", &Texts::textDictionaryEntry, "keyword", false},
+    {"RFile", &Texts::textFile, "projectId", true},
+    {"RLang", &Texts::textLanguage, "desc", false},
+    {"RTask", &Texts::textTranscriptionRun, "project", true},
+    {"RChunk", &Texts::textAudioChunk, "projectId", true},
+    {"RModel", &Texts::textModel, "", false},
+    {"RMediaFormat", &Texts::textMediaFormat, "projectId", true},
+    {"RLLMChat", &Texts::textChatMessage, "userContent", false},
+    {"RLLMRole", &Texts::textRole, "name", false},
+    {"RTemplate", &Texts::textExportTemplate, "menuName", false},
+    {"RLLMChannel", &Texts::textChatChannel, "title", false},
+    {"RLLMConnect", &Texts::textConnectionToALanguageModel, "name", false},
+    {"RSearchKey", &Texts::textSavedSearch, "keyword", false},
+    {"REditorHistory", &Texts::textUndoStep, "projectId", true},
+    {"RChapter", &Texts::textChapter, "projectId", true},
+    {"RKit", &Texts::textTextKit, "name", false},
+    {"RMonitorFolder", &Texts::textWatchedFolder, "folderUrl", false},
+    {"RProjectGroup", &Texts::textProjectGroup, "groupName", false},
+};
+
+// A name shown in a sentence: one line, not past a few score characters.
+QString shortened(QString name) {
+    name = name.simplified();
+    constexpr qsizetype kLongest = 60;
+    if (name.size() > kLongest)
+        name = name.left(kLongest - 1) + QChar(0x2026);
+    return name;
+}
+
+// The sentence for a record of a kind other than a preset, a project or a
+// row; a kind without its wording yet is named by its class, never left
+// unsaid.
+QString otherKindSentence(const LeftOutRow& row) {
+    for (const KindWording& kind : kKinds) {
+        if (row.recordClass != QLatin1String(kind.recordClass))
+            continue;
+        const QString named =
+            *kind.nameField ? storedTextOf(row.recordClass, row.key, QString::fromLatin1(kind.nameField)) : QString();
+        if (kind.partOfProject && !named.isEmpty())
+            return Texts::text1OfTheProject2ItHoldsAValueThisVersionDoesNo().arg(kind.label(),
+                                                                                 shortened(projectName(named)));
+        QString name = named;
+        if (const QUrl address(name); address.isLocalFile())
+            name = QDir::toNativeSeparators(address.toLocalFile());
+        return Texts::text12ItHoldsAValueThisVersionDoesNotKnowSoItWas().arg(
+            kind.label(), shortened(name.isEmpty() || kind.partOfProject ? row.key : name));
+    }
+    return Texts::text12ItHoldsAValueThisVersionDoesNotKnowSoItWas().arg(row.recordClass, shortened(row.key));
 }
 
 // What is waiting to be told, and the window it is told over once that window
@@ -133,7 +216,7 @@ QString sentenceFor(const LeftOutRow& row) {
         return Texts::textARowOfTheProject1HoldsAValueThisVersionDoesN().arg(
             projectId.isEmpty() ? row.key : projectName(projectId));
     }
-    return {};
+    return otherKindSentence(row);
 }
 
 void tellWhileAlive(QObject* context) {

@@ -18,6 +18,7 @@
 #include "data/RSubtitle.h"
 #include "data/RTask.h"
 #include "data/RTemplate.h"
+#include "platform/objectstore/UnreadableRows.h"
 #include "shared/AppPaths.h"
 #include "shared/LogMan.h"
 #include "velkkit/VelkApp.h"
@@ -47,17 +48,29 @@ QString MDBHelper::databaseFilePath() {
     return QDir(AppPaths::appSupportRootPath()).filePath(QLatin1String(databaseFileName));
 }
 
+namespace {
+
+// Every stored record class, once: the schema and the launch's reads walk it.
+template <class... R> struct RecordClassList {
+    static QList<ClassSchema> schemas() { return {schemaOf<R>()...}; }
+    static void noteUnreadable(const QStringList& except) { (noteUnreadableOf<R>(except), ...); }
+    template <class C> static void noteUnreadableOf(const QStringList& except) {
+        if (!except.contains(QLatin1String(C::recordClassName)))
+            ObjectStore::noteUnreadableRows<C>(Query());
+    }
+};
+using RecordClasses = RecordClassList<RJs, RDict, RFile, RProject, RLang, RTask, RChunk, RModel, RMediaFormat, RLLMChat,
+                                      RLLMRole, RSubtitle, RTemplate, RLLMChannel, RLLMConnect, RSearchKey,
+                                      REditorHistory, RChapter, RKit, RProjectPreset, RMonitorFolder, RProjectGroup>;
+
+} // namespace
+
 QList<ClassSchema> MDBHelper::recordClasses() {
-    return {
-        schemaOf<RJs>(),           schemaOf<RDict>(),          schemaOf<RFile>(),
-        schemaOf<RProject>(),      schemaOf<RLang>(),          schemaOf<RTask>(),
-        schemaOf<RChunk>(),        schemaOf<RModel>(),         schemaOf<RMediaFormat>(),
-        schemaOf<RLLMChat>(),      schemaOf<RLLMRole>(),       schemaOf<RSubtitle>(),
-        schemaOf<RTemplate>(),     schemaOf<RLLMChannel>(),    schemaOf<RLLMConnect>(),
-        schemaOf<RSearchKey>(),    schemaOf<REditorHistory>(), schemaOf<RChapter>(),
-        schemaOf<RKit>(),          schemaOf<RProjectPreset>(), schemaOf<RMonitorFolder>(),
-        schemaOf<RProjectGroup>(),
-    };
+    return RecordClasses::schemas();
+}
+
+void MDBHelper::noteUnreadableRows(const QStringList& except) {
+    RecordClasses::noteUnreadable(except);
 }
 
 // Files of the object database that builds before this one wrote cannot be

@@ -28,6 +28,10 @@ public:
     static QString databaseFilePath();
     // The schema: the record classes of the file, in their fixed order.
     static QList<ClassSchema> recordClasses();
+    // Reads the stored kinds of every record of every class but the named
+    // ones, so that each holding a code this build does not know is noted as
+    // left out (and named on screen) however its own readers select it.
+    static void noteUnreadableRows(const QStringList& except);
     static StoreConfig configuration(const QString& path);
 
     // Adds the placeholder rows that are missing, continuing their order.

@@ -49,7 +49,8 @@ bool RecordOps<RTask>::hidesSidebar() const {
 }
 
 bool RecordOps<RTask>::resumesWhereItStopped() const {
-    return self().engine == TranscribeEngine::localWhisper || self().engine == TranscribeEngine::apple;
+    return self().engine == TranscribeEngine::localWhisper || self().engine == TranscribeEngine::apple ||
+           self().engine == TranscribeEngine::parakeet;
 }
 
 void pauseCutShortRun(RTask& task) {
@@ -57,7 +58,7 @@ void pauseCutShortRun(RTask& task) {
     if (!task.resumesWhereItStopped()) {
         task.currentPrecent = 0;
         task.currentRemainTime.reset();
-    } else if (task.engine == TranscribeEngine::apple) {
+    } else if (task.engine == TranscribeEngine::apple || task.engine == TranscribeEngine::parakeet) {
         // It goes on after its last stored row, where the task's position
         // stands; what it had decoded beyond that is decoded again.
         task.currentPrecent =

@@ -27,7 +27,8 @@ template <> struct RecordOps<RTask> {
     // Whether a run cut short (stopped, failed, or the program ended) goes on
     // from where it stopped, keeping the rows it stored: whisper.cpp does,
     // from the position it reached, and so does the system recognizer, after
-    // its last stored row; every other engine runs the whole file again.
+    // its last stored row, and Parakeet, after its last stored row too;
+    // every other engine runs the whole file again.
     bool resumesWhereItStopped() const;
     QString shortLabel(qint64 number) const;
 

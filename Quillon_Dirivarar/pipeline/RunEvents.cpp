@@ -3,6 +3,8 @@
 
 #include <QMetaObject>
 
+#include <chrono>
+
 RunEvents::RunEvents(QObject* receiver, std::function<void()> onArrival)
     : m_receiver(receiver), m_onArrival(std::move(onArrival)) {}
 
@@ -27,4 +29,27 @@ QList<RunEvent> RunEvents::take() {
     std::lock_guard lock(m_mutex);
     m_arrivalPosted = false;
     return std::exchange(m_pending, {});
+}
+
+namespace {
+
+struct StepThrough {
+    std::promise<void> through;
+    ~StepThrough() { through.set_value(); }
+};
+
+} // namespace
+
+void StepGate::awaitPrevious(const CancelToken& cancel) {
+    if (!m_previous.valid())
+        return;
+    while (m_previous.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout)
+        if (cancel.isCancelled())
+            return;
+}
+
+std::shared_ptr<void> StepGate::pass() {
+    auto step = std::make_shared<StepThrough>();
+    m_previous = step->through.get_future();
+    return step;
 }

@@ -4,6 +4,7 @@
 #include "data/RChunk.h"
 #include "data/RTask.h"
 #include "pipeline/WhisperContextApi.h"
+#include "velkkit/CancelToken.h"
 #include "velkkit/DomainError.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -65,4 +67,22 @@ private:
     bool m_arrivalPosted = false;
     QPointer<QObject> m_receiver;
     std::function<void()> m_onArrival;
+};
+
+// Lets a background run hand a step to the main thread only once the step it
+// handed over before has gone through there (or was dropped, its view model
+// gone): however busy the main thread, at most one step of rows waits
+// unstored, so a run cut off loses no more than that and the piece it was in,
+// and a stop made in a step is seen before the next is handed over. One
+// background thread uses it.
+class StepGate {
+public:
+    // Waits until the step handed over last is through, or the token is cancelled.
+    void awaitPrevious(const CancelToken& cancel);
+    // What the next step carries (captured by its function): the step is
+    // through once the last copy of it is gone.
+    std::shared_ptr<void> pass();
+
+private:
+    std::future<void> m_previous;
 };

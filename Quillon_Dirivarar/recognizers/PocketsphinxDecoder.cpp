@@ -6,6 +6,7 @@
 #include "velkkit/DomainError.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
 
 #include <QFile>
@@ -21,6 +22,7 @@ constexpr size_t kMinPauseFrames = 30;    // 0.3 s
 constexpr size_t kMaxSpanFrames = 3000;   // 30 s
 constexpr size_t kSearchBackFrames = 500; // 5 s
 constexpr size_t kLeadFrames = 30;        // 0.3 s of quiet kept around the speech
+constexpr int kFeedFrames = 25;           // 0.25 s of features searched at a time
 
 // A word of the hypothesis, not silence, a filler or a null arc ("(NULL)"); "word(2)"
 // names the second pronunciation of "word".
@@ -100,21 +102,64 @@ QList<TranscriptSegment> PocketsphinxDecoder::recognize(const std::vector<int16_
             break;
         if (span.last <= fromSample)
             continue;
-        const QList<TranscriptSegment> stretch = decodeSpan(samples, span);
-        words.append(stretch);
+        const std::optional<QList<TranscriptSegment>> stretch = decodeSpan(samples, span, cancel);
+        if (!stretch)
+            break;
+        words.append(*stretch);
         if (heard)
-            heard(stretch);
+            heard(*stretch);
     }
     return words;
 }
 
-QList<TranscriptSegment> PocketsphinxDecoder::decodeSpan(const std::vector<int16_t>& samples,
-                                                         const UtteranceSpan& span) {
+std::optional<QList<TranscriptSegment>> PocketsphinxDecoder::decodeSpan(const std::vector<int16_t>& samples,
+                                                                        const UtteranceSpan& span,
+                                                                        const CancelToken& cancel) {
     QList<TranscriptSegment> words;
     if (ps_start_utt(m_decoder) < 0)
         throw DomainError::text(QStringLiteral("the speech decoder can't start"));
-    ps_process_raw(m_decoder, samples.data() + span.first, span.last - span.first, FALSE, TRUE);
+    // The stretch's features are made at once, as the library makes them for
+    // a whole utterance (its cepstral mean taken over the stretch), and
+    // searched a quarter of a second at a time, so that a stop is heard
+    // within one such step rather than after the whole stretch (up to 30 s of
+    // speech, seconds of decoding on a busy machine). The library's own
+    // normalisation is off meanwhile: it would take the mean of each step.
+    fe_t* frontEnd = ps_get_fe(m_decoder);
+    feat_t* features = ps_get_feat(m_decoder);
+    const int16* raw = samples.data() + span.first;
+    size_t count = span.last - span.first;
+    int32 frames = 0;
+    if (fe_process_frames(frontEnd, nullptr, &count, nullptr, &frames, nullptr) < 0)
+        throw DomainError::text(QStringLiteral("the speech decoder can't read the sound"));
+    const int width = fe_get_output_size(frontEnd);
+    std::vector<mfcc_t> cepstra(size_t(frames + 1) * size_t(width));
+    std::vector<mfcc_t*> rows(size_t(frames + 1));
+    for (size_t f = 0; f < rows.size(); ++f)
+        rows[f] = cepstra.data() + f * size_t(width);
+    count = span.last - span.first;
+    int32 tail = 0;
+    fe_start_utt(frontEnd);
+    if (fe_process_frames(frontEnd, &raw, &count, rows.data(), &frames, nullptr) < 0 ||
+        fe_end_utt(frontEnd, rows[size_t(frames)], &tail) < 0)
+        throw DomainError::text(QStringLiteral("the speech decoder can't read the sound"));
+    frames += tail;
+    const cmn_type_t normalisation = features->cmn;
+    if (normalisation == CMN_BATCH && frames > 0) {
+        cmn(features->cmn_struct, rows.data(), features->varnorm, frames);
+        features->cmn = CMN_NONE;
+    }
+    bool stopped = false;
+    for (int at = 0; at < frames; at += kFeedFrames) {
+        if (cancel.isCancelled()) {
+            stopped = true;
+            break;
+        }
+        ps_process_cep(m_decoder, rows.data() + at, std::min(kFeedFrames, frames - at), FALSE, FALSE);
+    }
     ps_end_utt(m_decoder);
+    features->cmn = normalisation;
+    if (stopped)
+        return std::nullopt;
     for (ps_seg_t* seg = ps_seg_iter(m_decoder); seg; seg = ps_seg_next(seg)) {
         const QString word = spokenWord(ps_seg_word(seg));
         if (word.isEmpty())

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct ps_decoder_s;
@@ -50,14 +51,18 @@ public:
     // The words of 16 kHz mono samples, in order, each with the blank before
     // it and its time in the samples. Decodes one stretch of speech at a
     // time (see utteranceSpans), hands each stretch's words to heard as soon
-    // as it is decoded, and returns what it has when the token is cancelled.
+    // as it is decoded, and returns what it has when the token is cancelled:
+    // the stretches decoded whole (the token is looked at every quarter of a
+    // second of samples fed, and the stretch it stops is dropped).
     // Stretches that end at or before fromSample (where an earlier run of
     // the same samples stopped) are not decoded.
     QList<TranscriptSegment> recognize(const std::vector<int16_t>& samples, const CancelToken& cancel,
                                        const Heard& heard = {}, size_t fromSample = 0);
 
 private:
-    QList<TranscriptSegment> decodeSpan(const std::vector<int16_t>& samples, const UtteranceSpan& span);
+    // The words of one stretch; none when the token stopped it.
+    std::optional<QList<TranscriptSegment>> decodeSpan(const std::vector<int16_t>& samples, const UtteranceSpan& span,
+                                                       const CancelToken& cancel);
 
     cmd_ln_s* m_config = nullptr;
     ps_decoder_s* m_decoder = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/dynlib/LazyLibrary.h"
 
 #include <pocketsphinx.h>
+#include <sphinxbase/cmn.h>
 #include <sphinxbase/err.h>
 
 #include <array>
@@ -31,8 +32,7 @@ SPHINX(int, ps_free, (ps_decoder_t * ps), (ps))
 SPHINX(int, ps_set_jsgf_string, (ps_decoder_t * ps, const char* name, const char* jsgf), (ps, name, jsgf))
 SPHINX(int, ps_set_search, (ps_decoder_t * ps, const char* name), (ps, name))
 SPHINX(int, ps_start_utt, (ps_decoder_t * ps), (ps))
-SPHINX(int, ps_process_raw,
-       (ps_decoder_t * ps, int16 const* data, size_t n_samples, int no_search, int full_utt),
+SPHINX(int, ps_process_raw, (ps_decoder_t * ps, int16 const* data, size_t n_samples, int no_search, int full_utt),
        (ps, data, n_samples, no_search, full_utt))
 SPHINX(int, ps_end_utt, (ps_decoder_t * ps), (ps))
 SPHINX(ps_seg_t*, ps_seg_iter, (ps_decoder_t * ps), (ps))
@@ -42,6 +42,17 @@ SPHINX(void, ps_seg_frames, (ps_seg_t * seg, int* out_sf, int* out_ef), (seg, ou
 SPHINX(char const*, ps_get_hyp, (ps_decoder_t * ps, int32* out_best_score), (ps, out_best_score))
 SPHINX(uint8, ps_get_in_speech, (ps_decoder_t * ps), (ps))
 SPHINX(feat_t*, ps_get_feat, (ps_decoder_t * ps), (ps))
+SPHINX(fe_t*, ps_get_fe, (ps_decoder_t * ps), (ps))
+SPHINX(int, ps_process_cep, (ps_decoder_t * ps, mfcc_t** data, int n_frames, int no_search, int full_utt),
+       (ps, data, n_frames, no_search, full_utt))
+SPHINX(int, fe_start_utt, (fe_t * fe), (fe))
+SPHINX(int, fe_get_output_size, (fe_t * fe), (fe))
+SPHINX(int, fe_process_frames,
+       (fe_t * fe, int16 const** inout_spch, size_t* inout_nsamps, mfcc_t** buf_cep, int32* inout_nframes,
+        int32* out_frameidx),
+       (fe, inout_spch, inout_nsamps, buf_cep, inout_nframes, out_frameidx))
+SPHINX(int, fe_end_utt, (fe_t * fe, mfcc_t* out_cepvector, int32* out_nframes), (fe, out_cepvector, out_nframes))
+SPHINX(void, cmn, (cmn_t * state, mfcc_t** mfc, int32 varnorm, int32 n_frame), (state, mfc, varnorm, n_frame))
 
 // The arguments are name and value strings ending with a null pointer; the
 // library reads them up to that pointer, so they are handed on with nulls

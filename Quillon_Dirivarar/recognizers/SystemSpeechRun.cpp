@@ -105,16 +105,22 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
         // most 30 s), each step writing its rows and the share heard so far
         // in one transaction: the share never shows the rows' end, which
         // lags behind the decoding. Short stretches decode faster than anyone
-        // reads a percentage: after the first, a step goes to the main thread
-        // at most every kProgressInterval, each a write of the task and a
-        // redraw of its row, with the rows settled meanwhile.
+        // reads a percentage: after the first and the first with rows, a step
+        // goes to the main thread at most every kProgressInterval, each a
+        // write of the task and a redraw of its row, with the rows settled
+        // meanwhile. A step is handed over only once the one before is
+        // stored (StepGate), and a stop is looked at between stretches and
+        // every quarter of a second of a stretch's search: the run ends
+        // within that, keeping the rows it had settled.
         const double duration = double(samples.size()) / double(PocketsphinxDecoder::kSampleRate);
         SentenceGrouping::SentenceFeed feed(in.localeId, in.moreBreaks, in.options);
         const size_t fromSample = size_t(std::max<qint64>(0, in.resumeAt)) * PocketsphinxDecoder::kSampleRate / 1000;
         bool heardAny = false;
+        bool storedAny = false;
         float heardShare = 0;
         QList<SegmentEvent> pending;
         QElapsedTimer sinceStep;
+        StepGate gate;
         decoder.recognize(
             samples, cancel,
             [&](const QList<TranscriptSegment>& stretch) {
@@ -127,30 +133,48 @@ void backgroundRun(const RunInputs& in, const Weak& weak, RunEvents& events, MSy
                         std::max(heardShare, float(std::min(1.0, stretch.last().endTime.seconds() / duration)));
                 if (!heard && pending.isEmpty())
                     return;
-                if (heardAny && sinceStep.elapsed() < kProgressInterval.count())
+                // The first rows go at once, so they show as soon as they are settled.
+                if (heardAny && (storedAny || pending.isEmpty()) && sinceStep.elapsed() < kProgressInterval.count())
+                    return;
+                // The step before is stored first: a stop made in it is seen
+                // here, and at most one step's rows wait unstored.
+                gate.awaitPrevious(cancel);
+                if (cancel.isCancelled())
                     return;
                 sinceStep.start();
                 const bool first = heard && !std::exchange(heardAny, true);
-                onMain(weak,
-                       [taskId, rows = std::exchange(pending, {}), share = heardShare, first](ProjectViewModel& vm) {
-                           if (vm.isAbandoned())
-                               return;
-                           ObjectStore::write(
-                               [&](WriteTxn&) {
-                                   if (!rows.isEmpty())
-                                       vm.addTranscribedSegments(rows);
-                                   modifyTask(taskId, [&](RTask& t) {
-                                       if (first)
-                                           t.state = TaskState::processing;
-                                       t.currentPrecent = std::max(t.currentPrecent, share);
-                                   });
-                               },
-                               ObjectStore::Notify::yes);
-                       });
+                storedAny = storedAny || !pending.isEmpty();
+                onMain(weak, [taskId, rows = std::exchange(pending, {}), share = heardShare, first,
+                              through = gate.pass()](ProjectViewModel& vm) {
+                    if (vm.isAbandoned())
+                        return;
+                    ObjectStore::write(
+                        [&](WriteTxn&) {
+                            if (!rows.isEmpty())
+                                vm.addTranscribedSegments(rows);
+                            modifyTask(taskId, [&](RTask& t) {
+                                if (first)
+                                    t.state = TaskState::processing;
+                                t.currentPrecent = std::max(t.currentPrecent, share);
+                            });
+                        },
+                        ObjectStore::Notify::yes);
+                });
             },
             fromSample);
-        if (cancel.isCancelled())
+        gate.awaitPrevious(cancel);
+        if (cancel.isCancelled()) {
+            // The sentences settled before the stop and not stored yet (a
+            // step waits up to kProgressInterval) are kept with the others;
+            // the words after them are decoded again by the next run.
+            if (!pending.isEmpty())
+                onMain(weak, [rows = std::exchange(pending, {})](ProjectViewModel& vm) {
+                    if (!vm.isAbandoned())
+                        ObjectStore::write([&](WriteTxn&) { vm.addTranscribedSegments(rows); },
+                                           ObjectStore::Notify::yes);
+                });
             throw Cancelled{};
+        }
         if (!heardAny)
             onMain(weak, [taskId](ProjectViewModel&) {
                 modifyTask(taskId, [](RTask& t) { t.state = TaskState::processing; });

@@ -46,15 +46,14 @@ void setTimes(RSubtitle& row, qint64 t0, qint64 t1) {
     }
 }
 
-QList<RSubtitle> byTokens(const RProject& project, const RTask& task, const QStringList& lines,
-                          const std::vector<ParakeetTokenTiming>& tokens) {
-    const QString& transcript = task.transcription;
-    const qint64 audioLen = project.audioLen;
+QList<RSubtitle> byTokens(const RProject& project, const RTask& task, const QString& transcript,
+                          const QStringList& lines, const std::vector<ParakeetTokenTiming>& tokens, Stretch& stretch) {
+    const qint64 length = stretch.to - stretch.from;
     const auto ranges = lineRanges(lines, transcript);
     const qint64 shift = task.taskType == RTaskType::range ? task.subRangeStart : 0;
     QList<RSubtitle> rows;
+    qint64 previousEnd = stretch.previousEnd;
     ObjectStore::write([&](WriteTxn& t) {
-        qint64 previousEnd = 0;
         const qsizetype n = lines.size();
         for (qsizetype i = 0; i < n; ++i) {
             const auto [from, to] = ranges[size_t(i)];
@@ -62,17 +61,17 @@ QList<RSubtitle> byTokens(const RProject& project, const RTask& task, const QStr
             if (const auto span = tokenSpan(from, to, tokens)) {
                 std::tie(start, end) = *span;
             } else if (!transcript.isEmpty()) {
-                start = qint64(double(from) / double(transcript.size()) * double(audioLen));
-                end = qint64(double(to) / double(transcript.size()) * double(audioLen));
+                start = stretch.from + qint64(double(from) / double(transcript.size()) * double(length));
+                end = stretch.from + qint64(double(to) / double(transcript.size()) * double(length));
             } else {
                 start = previousEnd;
-                end = audioLen;
+                end = stretch.to;
             }
             start = std::max(start, previousEnd);
             if (start >= end)
-                end = start + std::max<qint64>(1000, (audioLen - start) / std::max<qint64>(n - i, 1));
-            RSubtitle row = newRow(project, task, lines[i], i);
-            if (i > 0 && start - previousEnd > 3000) {
+                end = start + std::max<qint64>(1000, (stretch.to - start) / std::max<qint64>(n - i, 1));
+            RSubtitle row = newRow(project, task, lines[i], stretch.rowsBefore + i);
+            if (stretch.rowsBefore + i > 0 && start - previousEnd > 3000) {
                 row.warn = true;
                 row.warnMsg = Texts::textTheStartTimeOfThisSubtitleIsMoreThan3Seconds();
             }
@@ -82,29 +81,32 @@ QList<RSubtitle> byTokens(const RProject& project, const RTask& task, const QStr
             previousEnd = end;
         }
     });
+    stretch.rowsBefore += rows.size();
+    stretch.previousEnd = previousEnd;
     return rows;
 }
 
-QList<RSubtitle> byTextWeight(const RProject& project, const RTask& task, const QStringList& lines) {
-    const qint64 audioLen = project.audioLen;
+QList<RSubtitle> byTextWeight(const RProject& project, const RTask& task, const QStringList& lines, Stretch& stretch) {
     qsizetype total = 0;
     for (const QString& line : lines)
         total += weightOf(line);
-    const double msPerUnit = double(audioLen) / double(std::max<qsizetype>(total, 1));
+    const double msPerUnit = double(stretch.to - stretch.from) / double(std::max<qsizetype>(total, 1));
     QList<RSubtitle> rows;
+    qint64 previousEnd = std::max(stretch.from, stretch.previousEnd);
     ObjectStore::write([&](WriteTxn& t) {
-        qint64 previousEnd = 0;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            qint64 duration = i + 1 == lines.size() ? audioLen - previousEnd
+            qint64 duration = i + 1 == lines.size() ? stretch.to - previousEnd
                                                     : qint64(std::round(double(weightOf(lines[i])) * msPerUnit));
             duration = std::max<qint64>(duration, 0);
-            RSubtitle row = newRow(project, task, lines[i], i);
-            setTimes(row, previousEnd, std::min(previousEnd + duration, audioLen));
+            RSubtitle row = newRow(project, task, lines[i], stretch.rowsBefore + i);
+            setTimes(row, previousEnd, std::min(previousEnd + duration, stretch.to));
             row.id = t.add(row);
             rows.append(row);
             previousEnd = row.t1;
         }
     });
+    stretch.rowsBefore += rows.size();
+    stretch.previousEnd = previousEnd;
     return rows;
 }
 
@@ -173,9 +175,19 @@ Outcome makeParakeetRows(const RProject& project, const RTask& task, const Parak
     }
     if (project.audioLen < 1)
         return outcome;
-    outcome.rows =
-        result.tokenTimings ? byTokens(project, task, lines, *result.tokenTimings) : byTextWeight(project, task, lines);
+    ParakeetRows::Stretch whole{0, project.audioLen, 0, 0};
+    outcome.rows = result.tokenTimings ? byTokens(project, task, task.transcription, lines, *result.tokenTimings, whole)
+                                       : byTextWeight(project, task, lines, whole);
     return outcome;
+}
+
+QList<RSubtitle> makeStretchRows(const RProject& project, const RTask& task, const ParakeetResult& result,
+                                 Stretch& stretch) {
+    const QStringList lines = breakIntoSentenceLines(result.text);
+    if (lines.isEmpty() || stretch.to <= stretch.from)
+        return {};
+    return result.tokenTimings ? byTokens(project, task, result.text, lines, *result.tokenTimings, stretch)
+                               : byTextWeight(project, task, lines, stretch);
 }
 
 } // namespace ParakeetRows

@@ -41,9 +41,28 @@ std::vector<std::pair<qsizetype, qsizetype>> lineRanges(const QStringList& lines
 std::optional<std::pair<qint64, qint64>> tokenSpan(qsizetype from, qsizetype to,
                                                    const std::vector<ParakeetTokenTiming>& tokens);
 
+// The stretch of the audio one recognition covered, in ms of the task's
+// audio, and the rows stored before it: a run recognises a long file a piece
+// at a time and stores each piece's rows as it comes.
+struct Stretch {
+    qint64 from = 0;
+    qint64 to = 0;
+    // The task's rows before this stretch's, and where the last of them ends.
+    qsizetype rowsBefore = 0;
+    qint64 previousEnd = 0;
+};
+
 // Inserts the rows of the task's stored transcription in one write. A single
 // sentence gives a single row over its tokens (or the whole audio); no text
 // gives no rows and the toast; an audio length below 1 ms gives no rows.
 Outcome makeParakeetRows(const RProject& project, const RTask& task, const ParakeetResult& result);
+
+// Inserts the rows of one stretch's text in one write, the tokens timed in
+// seconds of the task's audio; the rows' order follows the rows before, and a
+// line no token covers takes its share of the stretch. No sentence gives no
+// rows and no toast. The stretch's rows before and their end move past the
+// rows made, ready for the next stretch.
+QList<RSubtitle> makeStretchRows(const RProject& project, const RTask& task, const ParakeetResult& result,
+                                 Stretch& stretch);
 
 } // namespace ParakeetRows

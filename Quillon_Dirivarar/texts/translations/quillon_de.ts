@@ -8154,5 +8154,69 @@ Möchten Sie sie ersetzen?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Farben sind aus: Texte über 1 MiB werden ohne Syntaxfarben gezeigt.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 „%2“: enthält einen Wert, den diese Version nicht kennt, und wurde deshalb ausgelassen.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 im Projekt „%2“: enthält einen Wert, den diese Version nicht kennt, und wurde deshalb ausgelassen.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Wörterbucheintrag</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Transkriptionslauf</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Audioabschnitt</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Medienformat</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Chatnachricht</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Exportvorlage</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Chatkanal</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Verbindung zu einem Sprachmodell</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Gespeicherte Suche</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Rückgängig-Schritt</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Textbaukasten</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Überwachter Ordner</translation>
+    </message>
 </context>
 </TS>

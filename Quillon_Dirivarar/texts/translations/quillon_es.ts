@@ -8154,5 +8154,69 @@ Do you want to replace them?</source>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Colores desactivados: los textos de más de 1 MiB se muestran sin colores de sintaxis.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 «%2»: contiene un valor que esta versión no conoce, así que se ha omitido.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 del proyecto «%2»: contiene un valor que esta versión no conoce, así que se ha omitido.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Entrada del diccionario</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Ejecución de transcripción</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Fragmento de audio</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Formato multimedia</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Mensaje de chat</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rol</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Plantilla de exportación</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Canal de chat</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Conexión con un modelo de lenguaje</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Búsqueda guardada</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Paso para deshacer</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Capítulo</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Kit de texto</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Carpeta vigilada</translation>
+    </message>
 </context>
 </TS>

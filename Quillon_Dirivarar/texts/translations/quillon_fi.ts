@@ -8154,5 +8154,69 @@ Haluatko korvata ne?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Värit ovat pois: yli 1 MiB:n tekstit näytetään ilman syntaksivärejä.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 ”%2”: sisältää arvon, jota tämä versio ei tunne, joten se jätettiin pois.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>Projektin ”%2” %1: sisältää arvon, jota tämä versio ei tunne, joten se jätettiin pois.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Sanakirjan merkintä</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Litterointiajo</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Äänen pätkä</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Mediamuoto</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Keskusteluviesti</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rooli</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Vientipohja</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Keskustelukanava</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Yhteys kielimalliin</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Tallennettu haku</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Kumoamisvaihe</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Luku</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Tekstipaketti</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Valvottu kansio</translation>
+    </message>
 </context>
 </TS>

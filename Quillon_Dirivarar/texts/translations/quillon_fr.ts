@@ -8154,5 +8154,69 @@ Voulez-vous les remplacer ?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Couleurs désactivées : les textes de plus de 1 Mio sont affichés sans coloration syntaxique.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 « %2 » : contient une valeur que cette version ne connaît pas ; laissé de côté.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 du projet « %2 » : contient une valeur que cette version ne connaît pas ; laissé de côté.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Entrée du dictionnaire</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Transcription</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Segment audio</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Format de média</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Message de discussion</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Modèle d&apos;export</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Canal de discussion</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Connexion à un modèle de langage</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Recherche enregistrée</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Étape d&apos;annulation</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Chapitre</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Kit de texte</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Dossier surveillé</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Warna nonaktif: teks di atas 1 MiB ditampilkan tanpa warna sintaksis.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 &quot;%2&quot;: berisi nilai yang tidak dikenal versi ini, sehingga dilewati.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 dari proyek &quot;%2&quot;: berisi nilai yang tidak dikenal versi ini, sehingga dilewati.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Entri kamus</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Proses transkripsi</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Potongan audio</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Format media</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Pesan obrolan</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Peran</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Templat ekspor</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Kanal obrolan</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Koneksi ke model bahasa</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Pencarian tersimpan</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Langkah urungkan</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Bab</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Kit teks</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Folder yang dipantau</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Vuoi sostituirli?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Colori disattivati: i testi oltre 1 MiB sono mostrati senza colori di sintassi.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 «%2»: contiene un valore che questa versione non conosce, quindi è stato escluso.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 del progetto «%2»: contiene un valore che questa versione non conosce, quindi è stato escluso.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Voce del dizionario</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Esecuzione della trascrizione</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Segmento audio</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Formato multimediale</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Messaggio di chat</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Ruolo</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Modello di esportazione</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Canale di chat</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Connessione a un modello linguistico</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Ricerca salvata</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Passo di annullamento</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Capitolo</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Kit di testo</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Cartella monitorata</translation>
+    </message>
 </context>
 </TS>

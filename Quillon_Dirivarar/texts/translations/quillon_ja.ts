@@ -8154,5 +8154,69 @@ Do you want to replace them?</source>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>色分けはオフです：1 MiB を超えるテキストは構文の色なしで表示されます。</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1「%2」：このバージョンが知らない値が含まれているため、除外されました。</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>プロジェクト「%2」の%1：このバージョンが知らない値が含まれているため、除外されました。</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>辞書の項目</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>文字起こしの実行</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>音声の区間</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>メディア形式</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>チャットのメッセージ</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>ロール</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>書き出しテンプレート</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>チャットのチャンネル</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>言語モデルへの接続</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>保存した検索</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>取り消しの手順</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>チャプター</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>テキストキット</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>監視フォルダ</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Do you want to replace them?</source>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>색상 꺼짐: 1 MiB를 넘는 텍스트는 구문 색상 없이 표시됩니다.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 &quot;%2&quot;: 이 버전이 알지 못하는 값이 있어 제외되었습니다.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>프로젝트 &quot;%2&quot;의 %1: 이 버전이 알지 못하는 값이 있어 제외되었습니다.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>사전 항목</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>전사 실행</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>오디오 구간</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>미디어 형식</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>채팅 메시지</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>역할</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>내보내기 템플릿</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>채팅 채널</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>언어 모델 연결</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>저장된 검색</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>실행 취소 단계</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>챕터</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>텍스트 키트</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>감시 폴더</translation>
+    </message>
 </context>
 </TS>

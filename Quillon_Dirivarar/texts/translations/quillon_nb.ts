@@ -8154,5 +8154,69 @@ Vil du erstatte dem?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Farger er av: tekster over 1 MiB vises uten syntaksfarger.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 «%2»: inneholder en verdi denne versjonen ikke kjenner, så den ble utelatt.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 i prosjektet «%2»: inneholder en verdi denne versjonen ikke kjenner, så den ble utelatt.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Ordbokoppføring</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Transkripsjonskjøring</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Lydstykke</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Medieformat</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Chattemelding</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rolle</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Eksportmal</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Chattekanal</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Tilkobling til en språkmodell</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Lagret søk</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Angretrinn</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Kapittel</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Tekstsett</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Overvåket mappe</translation>
+    </message>
 </context>
 </TS>

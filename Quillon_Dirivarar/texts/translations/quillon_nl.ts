@@ -8154,5 +8154,69 @@ Wilt u ze vervangen?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Kleuren staan uit: teksten groter dan 1 MiB worden zonder syntaxkleuren getoond.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 &quot;%2&quot;: bevat een waarde die deze versie niet kent, dus is het weggelaten.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 van het project &quot;%2&quot;: bevat een waarde die deze versie niet kent, dus is het weggelaten.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Woordenboekitem</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Transcriptierun</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Audiofragment</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Mediaformaat</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Chatbericht</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rol</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Exportsjabloon</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Chatkanaal</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Verbinding met een taalmodel</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Opgeslagen zoekopdracht</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Ongedaan-makenstap</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Hoofdstuk</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Tekstkit</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Bewaakte map</translation>
+    </message>
 </context>
 </TS>

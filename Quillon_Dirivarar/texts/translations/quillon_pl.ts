@@ -8154,5 +8154,69 @@ Czy chcesz je zastąpić?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Kolory wyłączone: teksty powyżej 1 MiB są pokazywane bez kolorowania składni.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 „%2”: zawiera wartość nieznaną tej wersji, więc został pominięty.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 projektu „%2”: zawiera wartość nieznaną tej wersji, więc został pominięty.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Wpis słownika</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Przebieg transkrypcji</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Fragment dźwięku</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Format multimediów</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Wiadomość czatu</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rola</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Szablon eksportu</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Kanał czatu</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Połączenie z modelem językowym</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Zapisane wyszukiwanie</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Krok cofania</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Rozdział</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Zestaw tekstów</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Obserwowany folder</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Pretende substituí-los?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Cores desligadas: os textos com mais de 1 MiB são mostrados sem cores de sintaxe.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 «%2»: contém um valor que esta versão não conhece, por isso foi omitido.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 do projeto «%2»: contém um valor que esta versão não conhece, por isso foi omitido.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Entrada do dicionário</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Execução da transcrição</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Segmento de áudio</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Formato multimédia</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Mensagem de conversa</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Função</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Modelo de exportação</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Canal de conversa</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Ligação a um modelo de linguagem</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Pesquisa guardada</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Passo de anulação</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Capítulo</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Kit de texto</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Pasta vigiada</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Vill du ersätta dem?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Färger är av: texter över 1 MiB visas utan syntaxfärger.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 ”%2”: innehåller ett värde som den här versionen inte känner till, så det utelämnades.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 i projektet ”%2”: innehåller ett värde som den här versionen inte känner till, så det utelämnades.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Ordlistepost</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Transkriberingskörning</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Ljudavsnitt</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Medieformat</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Chattmeddelande</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Roll</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Exportmall</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Chattkanal</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Anslutning till en språkmodell</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Sparad sökning</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Ångrasteg</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Kapitel</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Textpaket</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Bevakad mapp</translation>
+    </message>
 </context>
 </TS>

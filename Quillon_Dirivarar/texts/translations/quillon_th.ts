@@ -8154,5 +8154,69 @@ Do you want to replace them?</source>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>ปิดสีแล้ว: ข้อความที่ใหญ่กว่า 1 MiB จะแสดงโดยไม่มีสีไวยากรณ์</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 &quot;%2&quot;: มีค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 ของโปรเจกต์ &quot;%2&quot;: มีค่าที่เวอร์ชันนี้ไม่รู้จัก จึงถูกข้ามไป</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>รายการในพจนานุกรม</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>การถอดความหนึ่งรอบ</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>ช่วงเสียง</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>รูปแบบสื่อ</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>ข้อความแชต</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>บทบาท</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>เทมเพลตการส่งออก</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>ช่องแชต</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>การเชื่อมต่อกับโมเดลภาษา</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>การค้นหาที่บันทึกไว้</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>ขั้นตอนการเลิกทำ</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>บท</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>ชุดข้อความ</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>โฟลเดอร์ที่เฝ้าดู</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Renkler kapalı: 1 MiB&apos;den büyük metinler sözdizimi renkleri olmadan gösterilir.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 &quot;%2&quot;: bu sürümün tanımadığı bir değer içeriyor, bu yüzden dışarıda bırakıldı.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>&quot;%2&quot; projesinin %1 öğesi: bu sürümün tanımadığı bir değer içeriyor, bu yüzden dışarıda bırakıldı.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Sözlük girdisi</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Döküm çalıştırması</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Ses parçası</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Medya biçimi</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Sohbet iletisi</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Rol</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Dışa aktarma şablonu</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Sohbet kanalı</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Bir dil modeline bağlantı</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Kayıtlı arama</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Geri alma adımı</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Bölüm</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Metin seti</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>İzlenen klasör</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Do you want to replace them?</source>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Кольори вимкнено: тексти понад 1 МіБ показано без підсвічування синтаксису.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 «%2»: містить значення, якого ця версія не знає, тому його пропущено.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 проєкту «%2»: містить значення, якого ця версія не знає, тому його пропущено.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Запис словника</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Запуск транскрибування</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Фрагмент аудіо</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Формат медіа</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Повідомлення чату</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Роль</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Шаблон експорту</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Канал чату</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>З&apos;єднання з мовною моделлю</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Збережений пошук</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Крок скасування</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Розділ</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Набір текстів</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Відстежувана тека</translation>
+    </message>
 </context>
 </TS>

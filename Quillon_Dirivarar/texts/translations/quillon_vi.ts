@@ -8154,5 +8154,69 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>Đã tắt màu: văn bản trên 1 MiB được hiển thị không có màu cú pháp.</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 &quot;%2&quot;: chứa một giá trị mà phiên bản này không biết, nên đã bị bỏ qua.</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1 của dự án &quot;%2&quot;: chứa một giá trị mà phiên bản này không biết, nên đã bị bỏ qua.</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>Mục từ điển</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>Lượt chép lời</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>Đoạn âm thanh</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>Định dạng phương tiện</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>Tin nhắn trò chuyện</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>Vai trò</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>Mẫu xuất</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>Kênh trò chuyện</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>Kết nối tới mô hình ngôn ngữ</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>Tìm kiếm đã lưu</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>Bước hoàn tác</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>Chương</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>Bộ văn bản</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>Thư mục được theo dõi</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Do you want to replace them?</source>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>颜色已关闭：超过 1 MiB 的文本不显示语法颜色。</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1“%2”：包含此版本无法识别的值，因此已被略过。</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>项目“%2”的%1：包含此版本无法识别的值，因此已被略过。</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>词典条目</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>转写运行</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>音频片段</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>媒体格式</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>聊天消息</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>导出模板</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>聊天频道</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>语言模型连接</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>已保存的搜索</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>撤销步骤</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>章节</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>文本工具包</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>监视文件夹</translation>
+    </message>
 </context>
 </TS>

@@ -8154,5 +8154,69 @@ Do you want to replace them?</source>
         <source>Colours are off: texts over 1 MiB are shown without syntax colours.</source>
         <translation>顏色已關閉：超過 1 MiB 的文字不顯示語法顏色。</translation>
     </message>
+    <message id="text12ItHoldsAValueThisVersionDoesNotKnowSoItWas">
+        <source>%1 &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>%1「%2」：包含此版本無法識別的值，因此已略過。</translation>
+    </message>
+    <message id="text1OfTheProject2ItHoldsAValueThisVersionDoesNo">
+        <source>%1 of the project &quot;%2&quot;: it holds a value this version does not know, so it was left out.</source>
+        <translation>專案「%2」的%1：包含此版本無法識別的值，因此已略過。</translation>
+    </message>
+    <message id="textDictionaryEntry">
+        <source>Dictionary entry</source>
+        <translation>字典項目</translation>
+    </message>
+    <message id="textTranscriptionRun">
+        <source>Transcription run</source>
+        <translation>轉寫執行</translation>
+    </message>
+    <message id="textAudioChunk">
+        <source>Audio chunk</source>
+        <translation>音訊片段</translation>
+    </message>
+    <message id="textMediaFormat">
+        <source>Media format</source>
+        <translation>媒體格式</translation>
+    </message>
+    <message id="textChatMessage">
+        <source>Chat message</source>
+        <translation>聊天訊息</translation>
+    </message>
+    <message id="textRole">
+        <source>Role</source>
+        <translation>角色</translation>
+    </message>
+    <message id="textExportTemplate">
+        <source>Export template</source>
+        <translation>匯出範本</translation>
+    </message>
+    <message id="textChatChannel">
+        <source>Chat channel</source>
+        <translation>聊天頻道</translation>
+    </message>
+    <message id="textConnectionToALanguageModel">
+        <source>Connection to a language model</source>
+        <translation>語言模型連線</translation>
+    </message>
+    <message id="textSavedSearch">
+        <source>Saved search</source>
+        <translation>已儲存的搜尋</translation>
+    </message>
+    <message id="textUndoStep">
+        <source>Undo step</source>
+        <translation>復原步驟</translation>
+    </message>
+    <message id="textChapter">
+        <source>Chapter</source>
+        <translation>章節</translation>
+    </message>
+    <message id="textTextKit">
+        <source>Text kit</source>
+        <translation>文字工具組</translation>
+    </message>
+    <message id="textWatchedFolder">
+        <source>Watched folder</source>
+        <translation>監看資料夾</translation>
+    </message>
 </context>
 </TS>

@@ -4,13 +4,15 @@
 // by a first launch of the real program in this test's home, then one preset
 // and one project per stored-kind column (the columns found from the record
 // classes' own field lists) get a code of a newer version behind the
-// program's back, and the launch's own wiring starts over that file. An
-// editor opened on a task with such a row names the row it leaves out.
+// program's back, and so does one record of every other class with a stored
+// kind; the launch's own wiring starts over that file. An editor opened on a
+// task with such a row names the row it leaves out.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
 #include "app/AppEditorWin.h"
 #include "app/AppPipeline.h"
 #include "app/AppSession.h"
+#include "app/LeftOutRows.h"
 #include "data/MDBHelper.h"
 #include "data/RProject.h"
 #include "data/RProjectPreset.h"
@@ -31,7 +33,9 @@
 
 #include <sqlite3.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -92,6 +96,44 @@ QStringList columnsOf(const ClassSchema& schema, const QStringList& except) {
     return columns;
 }
 
+// Inserts a record of the class: each column's literal from value, or the
+// column's zero where it gives none.
+bool insertRecord(Database& db, const ClassSchema& schema,
+                  const std::function<std::optional<QString>(const FieldSchema&)>& value) {
+    QStringList columns;
+    QStringList values;
+    for (const FieldSchema& field : schema.fields) {
+        if (field.isLinkList)
+            continue;
+        columns << quoted(field.name);
+        values << value(field).value_or(field.zero);
+    }
+    return db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(quoted(schema.name), columns.join(u','), values.join(u',')));
+}
+
+// The classes whose records the launch names on screen besides presets and
+// projects (which have their own cases) and rows (named by their editor):
+// every class with a stored kind, from the schema.
+QList<ClassSchema> otherKinds() {
+    QList<ClassSchema> kinds;
+    for (const ClassSchema& schema : MDBHelper::recordClasses()) {
+        if (schema.name == QLatin1String(RProjectPreset::recordClassName) ||
+            schema.name == QLatin1String(RProject::recordClassName) ||
+            schema.name == QLatin1String(RSubtitle::recordClassName))
+            continue;
+        if (std::any_of(schema.fields.cbegin(), schema.fields.cend(),
+                        [](const FieldSchema& f) { return f.storedKind; }))
+            kinds.append(schema);
+    }
+    return kinds;
+}
+
+// The key of the spoiled record of a class.
+QString otherKey(const ClassSchema& schema) {
+    return schema.integerKey ? QStringLiteral("424242") : QStringLiteral("left-out ") + schema.name;
+}
+
 QString presetName(const QString& column) {
     return QStringLiteral("Preset %1 d'été").arg(column);
 }
@@ -140,23 +182,16 @@ protected:
         // One preset per stored-kind column of a preset, the newer code in that column.
         const ClassSchema presets = schemaOf(RProjectPreset::recordClassName);
         for (const QString& column : storedKindColumns(RProjectPreset::recordClassName)) {
-            QStringList columns;
-            QStringList values;
-            for (const FieldSchema& field : presets.fields) {
-                if (field.isLinkList)
-                    continue;
-                columns << quoted(field.name);
-                if (field.name == presets.keyField)
-                    values << literal(QStringLiteral("newer-") + column);
-                else if (field.name == QLatin1String("presetName"))
-                    values << literal(presetName(column));
-                else if (field.name == column)
-                    values << unknownCode(field);
-                else
-                    values << field.zero;
-            }
-            ASSERT_TRUE(db.exec(QStringLiteral("INSERT INTO RProjectPreset (%1) VALUES (%2)")
-                                    .arg(columns.join(u','), values.join(u','))))
+            ASSERT_TRUE(insertRecord(db, presets,
+                                     [&](const FieldSchema& field) -> std::optional<QString> {
+                                         if (field.name == presets.keyField)
+                                             return literal(QStringLiteral("newer-") + column);
+                                         if (field.name == QLatin1String("presetName"))
+                                             return literal(presetName(column));
+                                         if (field.name == column)
+                                             return unknownCode(field);
+                                         return std::nullopt;
+                                     }))
                 << column.toStdString() << ": " << db.error().toStdString();
         }
         // One project per stored-kind column of a project: a copy of a demo
@@ -173,6 +208,19 @@ protected:
             ASSERT_TRUE(db.exec(QStringLiteral("UPDATE RProject SET %1 = %2 WHERE projectId = %3")
                                     .arg(quoted(column), unknownCode(*projects.field(column)), literal(id))))
                 << column.toStdString() << ": " << db.error().toStdString();
+        }
+        // One record of every other class with a stored kind, made of its
+        // columns' zeros, an unknown code in each stored-kind column.
+        for (const ClassSchema& schema : otherKinds()) {
+            ASSERT_TRUE(insertRecord(db, schema,
+                                     [&](const FieldSchema& field) -> std::optional<QString> {
+                                         if (field.name == schema.keyField)
+                                             return schema.integerKey ? otherKey(schema) : literal(otherKey(schema));
+                                         if (field.storedKind)
+                                             return unknownCode(field);
+                                         return std::nullopt;
+                                     }))
+                << schema.name.toStdString() << ": " << db.error().toStdString();
         }
         s_closer = new ModalCloser(true);
         AppSessionTest::SetUpTestSuite();
@@ -224,6 +272,40 @@ TEST_F(LeftOutLaunchTest, EachPresetAndProjectLeftOutIsNamedOnceOnScreen) {
     }
     for (const RProject& p : session().pipeline().global().projects)
         EXPECT_FALSE(p.projectId.startsWith(QLatin1String("spoiled-"))) << p.projectId.toStdString();
+}
+
+// A record of every other kind the launch leaves out is named on screen
+// once, by what it is, not by its class.
+TEST_F(LeftOutLaunchTest, EveryOtherKindOfRecordLeftOutIsNamedOnceOnScreen) {
+    const QList<ClassSchema> kinds = otherKinds();
+    ASSERT_GE(kinds.size(), 8);
+    struct Told {
+        QString recordClass;
+        QString sentence;
+    };
+    QList<Told> told;
+    for (const ClassSchema& schema : kinds) {
+        LeftOutRow row;
+        row.recordClass = schema.name;
+        row.key = otherKey(schema);
+        const QString sentence = LeftOutRows::sentenceFor(row);
+        EXPECT_TRUE(sentence.contains(otherKey(schema))) << sentence.toStdString();
+        EXPECT_FALSE(sentence.startsWith(schema.name)) << schema.name.toStdString() << " has no wording of its own";
+        told.append({schema.name, sentence});
+    }
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QStringList lines = shownLines(*s_closer);
+            return std::all_of(told.cbegin(), told.cend(), [&](const Told& t) { return lines.contains(t.sentence); });
+        },
+        30000))
+        << "shown: " << s_closer->alertTexts().join(u'|').toStdString();
+    // A later read of the same records tells none of them again.
+    MDBHelper::noteUnreadableRows({});
+    QTest::qWait(0);
+    const QStringList lines = shownLines(*s_closer);
+    for (const Told& t : told)
+        EXPECT_EQ(lines.count(t.sentence), 1) << t.recordClass.toStdString();
 }
 
 TEST_F(LeftOutLaunchTest, AnEditorNamesEachRowItLeavesOut) {

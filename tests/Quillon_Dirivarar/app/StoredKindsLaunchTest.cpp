@@ -3,9 +3,8 @@
 // a model, a state, a strategy, a format... as a newer version, an imported
 // database or a damaged cell may hold) ends no launch: with such a code in
 // every such column of every stored record class, the real program starts,
-// shows its window, names each row it left out in its log and the preset and
-// project it left out on screen, quits cleanly, and leaves the cells as they
-// were. On a private X server under openbox, as on a desktop.
+// shows its window, names each record it left out in its log and on screen,
+// quits cleanly, and leaves the cells as they were. On a private X server under openbox, as on a desktop.
 #include "Quillon_Dirivarar/app/LaunchedProgram.h"
 #include "support/PrivateWindowManager.h"
 
@@ -131,20 +130,23 @@ TEST_F(StoredKindsLaunchTest, AnUnknownCodeInEveryStoredKindLeavesItsRowOutAndTh
         QTest::qWaitFor([&] { return shownWindowsOf(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")) >= 1; }, 60000))
         << "no window: " << launched->readAllStandardError().constData();
     EXPECT_EQ(launched->state(), QProcess::Running);
-    // The preset and the project the person relies on are named on screen.
+    // What it left out is named on screen.
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return shownWindowsOf(pid, QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")) >= 1; }, 30000))
-        << "no alert names the preset and the project left out";
+        << "no alert names what was left out";
     EXPECT_EQ(program.run({QStringLiteral("--quit")}), 0);
     ASSERT_TRUE(launched->waitForFinished(30000)) << "the program stays after --quit";
     EXPECT_EQ(launched->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(launched->exitCode(), 0) << launched->readAllStandardError().constData();
-    // Each row read is named in the log (a class that no read of this
-    // launch touched is not named); the preset and the project are read by
-    // every launch.
+    // Each row left out is named in the log: the launch reads the stored
+    // kinds of every class but the rows, which their editor reads.
     const QString logs = program.logs();
-    for (const QString& recordClass : {QStringLiteral("RProjectPreset"), QStringLiteral("RProject")})
-        EXPECT_TRUE(logs.contains(QStringLiteral("a stored %1 (key").arg(recordClass))) << recordClass.toStdString();
+    for (const Spoiled& row : spoiled) {
+        if (row.recordClass != QLatin1String("RSubtitle")) {
+            EXPECT_TRUE(logs.contains(QStringLiteral("a stored %1 (key").arg(row.recordClass)))
+                << row.recordClass.toStdString();
+        }
+    }
 
     // Nothing was guessed and written back: every spoiled cell holds its code.
     Database db(path);

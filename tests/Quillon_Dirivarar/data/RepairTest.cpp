@@ -162,6 +162,8 @@ TEST_F(DBServiceTest, AProjectWhoseRunWasCutOffSaysSo) {
          TranscribeEngine::apple, SubtitleState::normal},
         {"cut-off-erased-rows", TaskState::processing, ProjectState::running, Told::cutOff, TranscribeEngine::apple,
          SubtitleState::deleted},
+        {"cut-off-parakeet-rows", TaskState::processing, ProjectState::running, Told::rowsKept,
+         TranscribeEngine::parakeet, SubtitleState::normal},
         // Its next run starts the file over.
         {"cut-off-variant-rows", TaskState::processing, ProjectState::running, Told::cutOff,
          TranscribeEngine::whisperkit, SubtitleState::normal},

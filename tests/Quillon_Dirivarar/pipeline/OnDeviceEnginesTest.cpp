@@ -7,6 +7,7 @@
 #include "engines/coreml/ParakeetRun.h"
 #include "engines/coreml/WhisperKitModels.h"
 #include "engines/coreml/WhisperKitRun.h"
+#include "media/MediaKit.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "shared/AppPaths.h"
 #include "support/TinyWhisperModel.h"
@@ -39,15 +40,18 @@ protected:
         return *ParakeetRun::modelFolderPath(kParakeetModel) + QStringLiteral("/ggml-parakeet.bin");
     }
 
-    // Puts the engine's generated model in place; false when it cannot be made here.
-    static bool putModel(Engine engine) {
+    // Puts the engine's generated model in place (for Parakeet, speaking:
+    // the one that hears a letter every 80 ms); false when it cannot be made here.
+    static bool putModel(Engine engine, bool speaking = false) {
         const QString path = modelFile(engine);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (engine == Engine::whisperKit)
             return TinyWhisperModel::write(path);
 #ifdef QUILLON_PARAKEET_TEST_MODEL
         QFile::remove(path);
-        return QFile::copy(QStringLiteral(QUILLON_PARAKEET_TEST_MODEL), path);
+        return QFile::copy(speaking ? QStringLiteral(QUILLON_PARAKEET_SPEAKING_MODEL)
+                                    : QStringLiteral(QUILLON_PARAKEET_TEST_MODEL),
+                           path);
 #else
         return false;
 #endif
@@ -133,6 +137,72 @@ TEST_F(OnDeviceEnginesTest, ACancelledRunIsCleanedWithoutAnAlert) {
         EXPECT_TRUE(port.errors.isEmpty());
         EXPECT_FALSE(QFile::exists(project(id).projectFolder() + QStringLiteral("/word-timestamps.json")));
     }
+}
+
+// A long Parakeet run stores each piece's rows as it goes. Stopped while the
+// first piece's rows are being stored, it keeps them and stores nothing more
+// once it reports stopped, its thread gone; the task waits, paused. Started
+// again, it goes on after the kept rows and ends with one row per piece of
+// the file, none twice, each within its piece.
+TEST_F(OnDeviceEnginesTest, AParakeetRunStoresEachPieceAsItGoesAndAStopKeepsWhatItStored) {
+    if (!putModel(Engine::parakeet, true))
+        GTEST_SKIP() << "no Parakeet test model: install python3-numpy and rebuild";
+    const QString id = QStringLiteral("pk long d'été");
+    const RProject p = addProject(Engine::parakeet, id, 150.0);
+    const QList<float> samples = MediaKit::decodeWaveFile(QUrl(*p.audioUrl).toLocalFile());
+    const auto pieces = ParakeetRun::pieces(std::span<const float>(samples.constData(), size_t(samples.size())));
+    ASSERT_EQ(pieces.size(), 3u);
+
+    global->startProject(p, true);
+    ASSERT_TRUE(isRunning(id));
+    const std::shared_ptr<ProjectViewModel> vm = global->runningProjectMap.value(id);
+    // The stop comes from the first piece's step on the main thread, as a
+    // person's click between two pieces would.
+    qsizetype rowsAtStop = -1;
+    bool finishedAtStop = true;
+    QObject::connect(vm.get(), &ProjectViewModel::completePercentChanged, vm.get(), [&] {
+        if (rowsAtStop >= 0)
+            return;
+        const RTask t = latestTask(id);
+        rowsAtStop = rows(t.taskId).size();
+        finishedAtStop = t.wkState == RWKState::finished;
+        vm->interruptSubTask();
+    });
+    ASSERT_TRUE(waitFor([&] { return rowsAtStop >= 0 && !isRunning(id); }, 120000));
+    EXPECT_FALSE(vm->hasTaskThread);
+    EXPECT_EQ(rowsAtStop, 1) << "the first piece's row was stored before the run went on";
+    EXPECT_FALSE(finishedAtStop);
+    const RTask stopped = latestTask(id);
+    EXPECT_EQ(stopped.state, TaskState::paused);
+    EXPECT_EQ(project(id).state, ProjectState::waitExec);
+    const QList<RSubtitle> kept = rows(stopped.taskId);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(port.errors.isEmpty());
+
+    runUntilFinished(project(id));
+    const RTask finished = latestTask(id);
+    EXPECT_EQ(finished.taskId, stopped.taskId);
+    const QList<RSubtitle> all = rows(finished.taskId);
+    // The rest of the file after the kept row, in its own pieces.
+    const auto rest = ParakeetRun::pieces(std::span<const float>(samples.constData(), size_t(samples.size())),
+                                          size_t(kept.first().t1) * 16);
+    ASSERT_EQ(all.size(), qsizetype(1 + rest.size())) << "one row a piece, the kept one not twice";
+    EXPECT_EQ(all.first().id, kept.first().id);
+    EXPECT_EQ(all.first().text, kept.first().text);
+    EXPECT_LE(all.first().t1, qint64(pieces.front().second / 16) + 100) << "a token's end is at most a frame late";
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(all[i].oid, double(i + 1));
+        EXPECT_FALSE(all[i].text.isEmpty());
+        if (i > 0) {
+            EXPECT_GE(all[i].t0, all[i - 1].t1) << "after the row before";
+            EXPECT_GE(all[i].t0, qint64(rest[size_t(i - 1)].first / 16));
+            EXPECT_LE(all[i].t1, qint64(rest[size_t(i - 1)].second / 16) + 100);
+        }
+    }
+    EXPECT_EQ(finished.finishSTCount, all.size());
+    EXPECT_FALSE(finished.transcription.isEmpty());
+    EXPECT_TRUE(port.errors.isEmpty());
 }
 
 // Missing, empty, truncated and foreign model files: the run fails with the

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rows of a Parakeet run, made at once from its text and token timings.
+// The rows of a Parakeet run, made from its text and token timings, and the
+// pieces a long file is recognised in.
 #include "PipelineFixture.h"
 
 #include "engines/coreml/ParakeetRows.h"
+#include "engines/coreml/ParakeetRun.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "texts/Texts.h"
 
@@ -142,6 +144,92 @@ TEST_F(ParakeetRowsTest, LinesAreFoundInOrderOrTakeTheNextStretch) {
     EXPECT_EQ(ranges[1], std::make_pair(qsizetype(2), qsizetype(4)));
     EXPECT_EQ(ranges[2], std::make_pair(qsizetype(6), qsizetype(8)));
     EXPECT_FALSE(ParakeetRows::tokenSpan(5, 6, {token("abc", 0, 1)}).has_value());
+}
+
+// A run stores each piece's rows as it comes: the order values, the gap
+// warning and the share of the stretch go on from the rows before.
+TEST_F(ParakeetRowsTest, EachStretchsRowsFollowTheRowsBefore) {
+    const RTask t = storedTask(QString());
+    const RProject p = projectOf(150000);
+    ParakeetRows::Stretch stretch{0, 58000, 0, 0};
+    const auto first = ParakeetRows::makeStretchRows(
+        p, t,
+        ParakeetResult{QStringLiteral("Hi there. Bye."),
+                       std::vector{token("Hi", 1.0, 1.5), token(" there.", 1.5, 2.0), token(" Bye.", 57.0, 57.5)}},
+        stretch);
+    ASSERT_EQ(first.size(), 2);
+    EXPECT_EQ(stretch.rowsBefore, 2);
+    EXPECT_EQ(stretch.previousEnd, 57500);
+    // Tokens timed over the whole file: the next stretch's first row starts
+    // after a short pause, the one after it after a long one.
+    stretch.from = 58000;
+    stretch.to = 118000;
+    const auto second = ParakeetRows::makeStretchRows(
+        p, t,
+        ParakeetResult{QStringLiteral("Again. Later."),
+                       std::vector{token("Again.", 58.0, 59.0), token(" Later.", 100.0, 101.0)}},
+        stretch);
+    ASSERT_EQ(second.size(), 2);
+    EXPECT_DOUBLE_EQ(second[0].oid, 3.0);
+    EXPECT_DOUBLE_EQ(second[1].oid, 4.0);
+    EXPECT_EQ(second[0].t0, 58000);
+    EXPECT_FALSE(second[0].warn);
+    EXPECT_TRUE(second[1].warn) << "more than 3 s after the row before";
+    // Without token timings a stretch's rows share the stretch, not the file.
+    stretch.from = 118000;
+    stretch.to = 150000;
+    const auto third = ParakeetRows::makeStretchRows(p, t, ParakeetResult{QStringLiteral("ab. cd."), {}}, stretch);
+    ASSERT_EQ(third.size(), 2);
+    EXPECT_EQ(third[0].t0, 118000);
+    EXPECT_EQ(third[0].t1, 134000);
+    EXPECT_EQ(third[1].t1, 150000);
+    EXPECT_DOUBLE_EQ(third[1].oid, 6.0);
+    // A stretch that heard nothing makes no row and leaves the count.
+    stretch.from = 150000;
+    stretch.to = 150000;
+    EXPECT_TRUE(ParakeetRows::makeStretchRows(p, t, ParakeetResult{QStringLiteral(" "), {}}, stretch).isEmpty());
+    EXPECT_EQ(stretch.rowsBefore, 6);
+    EXPECT_EQ(rows(t.taskId).size(), 6);
+}
+
+// A long file is recognised a piece of at most a minute at a time, each cut
+// in the quietest moment near its end; a run that goes on starts where the
+// last one stopped.
+TEST_F(ParakeetRowsTest, ALongFileIsCutIntoPiecesAtItsQuietMoments) {
+    constexpr size_t rate = 16000;
+    // Steady sound with a short quiet moment at 55.0-55.3 s and another at 110.0-110.3 s.
+    std::vector<float> sound(size_t(150.5 * rate));
+    for (size_t i = 0; i < sound.size(); ++i)
+        sound[i] = float(0.3 * std::sin(double(i) * 0.05));
+    for (const double quiet : {55.0, 110.0})
+        std::fill_n(sound.begin() + std::ptrdiff_t(quiet * rate), size_t(0.3 * rate), 0.0f);
+    struct Case {
+        const char* name;
+        size_t samples;
+        size_t from;
+        std::vector<std::pair<double, double>> cutsWithin; // each piece's end, in seconds
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, {}},
+        {"shorter than a piece", 30 * rate, 0, {{30.0, 30.0}}},
+        {"exactly a piece", 60 * rate, 0, {{60.0, 60.0}}},
+        {"cut in its quiet moments", sound.size(), 0, {{55.0, 55.3}, {110.0, 110.3}, {150.5, 150.5}}},
+        {"going on after a stop", sound.size(), 52 * rate, {{110.0, 110.3}, {150.5, 150.5}}},
+        {"going on after the end", sound.size(), sound.size() + 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto pieces = ParakeetRun::pieces(std::span<const float>(sound.data(), c.samples), c.from);
+        ASSERT_EQ(pieces.size(), c.cutsWithin.size());
+        size_t start = std::min(c.from, c.samples);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].first, start) << "the pieces follow each other";
+            EXPECT_LE(pieces[i].second - pieces[i].first, size_t(ParakeetRun::kPieceSeconds) * rate);
+            EXPECT_GE(double(pieces[i].second) / rate, c.cutsWithin[i].first) << i;
+            EXPECT_LE(double(pieces[i].second) / rate, c.cutsWithin[i].second) << i;
+            start = pieces[i].second;
+        }
+    }
 }
 
 } // namespace

@@ -35,6 +35,13 @@ speechWav(const QString& folder,
     return wav;
 }
 
+// Four phrases with pauses between them: four rows.
+QString fourPhrases(const QString& folder) {
+    return speechWav(folder, QStringLiteral("<speak>hello world<break time=\"1500ms\"/>how are you<break "
+                                            "time=\"1500ms\"/>hello you<break time=\"1500ms\"/>how are "
+                                            "world</speak>"));
+}
+
 class SystemSpeechRunTest : public PipelineTest {
 protected:
     SystemSpeechRunTest() {
@@ -95,9 +102,7 @@ TEST_F(SystemSpeechRunTest, SpeechBecomesTimedSentenceRows) {
 TEST_F(SystemSpeechRunTest, ARunCutOffGoesOnAfterTheRowsItStored) {
     if (!setup.models.model(QStringLiteral("en_US")))
         GTEST_SKIP() << "the en-us recognizer model is not installed";
-    const QString wav = speechWav(m_dir.path(), QStringLiteral("<speak>hello world<break time=\"1500ms\"/>how are "
-                                                               "you<break time=\"1500ms\"/>hello you<break "
-                                                               "time=\"1500ms\"/>how are world</speak>"));
+    const QString wav = fourPhrases(m_dir.path());
     ASSERT_FALSE(wav.isEmpty()) << "espeak-ng and ffmpeg make the speech";
     const auto described = [](const QList<RSubtitle>& list) {
         QStringList out;
@@ -151,6 +156,53 @@ TEST_F(SystemSpeechRunTest, ARunCutOffGoesOnAfterTheRowsItStored) {
     EXPECT_EQ(done.finishSTCount, wholeTask.finishSTCount);
     EXPECT_FALSE(project(cut.projectId).stateMsg);
     EXPECT_TRUE(port.errors.isEmpty());
+}
+
+// A Stop made while the recognizer works through a file ends its work at
+// once: the run reports stopped with its thread ended, keeps the rows it had
+// stored and stores none after that; the task waits, paused, and started
+// again goes on to the rows a run never stopped makes, each once.
+TEST_F(SystemSpeechRunTest, AStopEndsTheRecognizersWorkAndKeepsItsRows) {
+    if (!setup.models.model(QStringLiteral("en_US")))
+        GTEST_SKIP() << "the en-us recognizer model is not installed";
+    const QString wav = fourPhrases(m_dir.path());
+    ASSERT_FALSE(wav.isEmpty()) << "espeak-ng and ffmpeg make the speech";
+    const RProject whole = addSpeechProject(QStringLiteral("whole"), QStringLiteral("en_US"), wav);
+    runToEnd(whole);
+    const QList<RSubtitle> wholeRows = rows(*project(whole.projectId).latestTask.key());
+    ASSERT_EQ(wholeRows.size(), 4);
+
+    const RProject p = addSpeechProject(QStringLiteral("stopped d'été"), QStringLiteral("en_US"), wav);
+    global->startProject(p, true);
+    ASSERT_TRUE(isRunning(p.projectId));
+    const std::shared_ptr<ProjectViewModel> vm = global->runningProjectMap.value(p.projectId);
+    const WorkHandle thread = vm->currentTaskThread;
+    // The person's Stop, as the first rows show, through the list's own call.
+    bool stopped = false;
+    QObject::connect(vm.get(), &ProjectViewModel::completePercentChanged, vm.get(), [&] {
+        if (!std::exchange(stopped, true))
+            global->interruptSubTask(project(p.projectId));
+    });
+    ASSERT_TRUE(waitFor([&] { return stopped && !isRunning(p.projectId); }, 60000));
+    const QString taskId = *project(p.projectId).latestTask.key();
+    const QList<RSubtitle> atStop = rows(taskId);
+    ASSERT_TRUE(waitFor([&] { return thread.isFinished(); }, 60000)) << "the recognizer's thread still works";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows(taskId), atStop) << "no row came after the run reported stopped";
+    EXPECT_GE(atStop.size(), 1);
+    EXPECT_LT(atStop.size(), wholeRows.size()) << "the stop ended the run before its end";
+    EXPECT_EQ(task(taskId).state, TaskState::paused);
+    EXPECT_EQ(project(p.projectId).state, ProjectState::waitExec);
+    EXPECT_TRUE(port.errors.isEmpty());
+
+    runToEnd(project(p.projectId));
+    const QList<RSubtitle> done = rows(taskId);
+    ASSERT_EQ(done.size(), wholeRows.size());
+    EXPECT_EQ(done.mid(0, atStop.size()), atStop) << "the kept rows are the same rows";
+    for (qsizetype i = 0; i < done.size(); ++i) {
+        EXPECT_EQ(done[i].text, wholeRows[i].text) << i;
+        EXPECT_EQ(done[i].t0, wholeRows[i].t0) << i;
+    }
 }
 
 TEST_F(SystemSpeechRunTest, UnusableLocalesFailTheTaskWithTheirReason) {
