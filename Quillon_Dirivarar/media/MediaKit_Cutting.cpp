@@ -148,19 +148,26 @@ std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const
     // pixel format stay the source's (ffmpeg keeps what the encoder can write),
     // and so do the frames' times: at a constant rate out, the time from the
     // asked start to the first frame would be filled by that frame twice.
+    // The picture is encoded in the source's time base, not in frames: the
+    // cut counts from the source's first packet, which in MPEG-TS is its
+    // sound's (led by the AAC encoder's priming, 21.3 ms), so the first
+    // frame falls between two of the frame rate's ticks, and rounded onto one
+    // it came 12 ms after the sound that goes with it.
+    const QStringList pictureTimes{QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
+                                   QStringLiteral("-enc_time_base:v"), QStringLiteral("-1")};
     if (QFileInfo(outputPath).suffix().compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0)
-        return QStringList{QStringLiteral("-c:v"),      QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
-                           QStringLiteral("realtime"),  QStringLiteral("-cpu-used"),  QStringLiteral("8"),
-                           QStringLiteral("-row-mt"),   QStringLiteral("1"),          QStringLiteral("-crf"),
-                           QStringLiteral("30"),        QStringLiteral("-b:v"),       QStringLiteral("0"),
-                           QStringLiteral("-c:a"),      QStringLiteral("libopus"),    QStringLiteral("-b:a"),
-                           QStringLiteral("160k"),      QStringLiteral("-c:s"),       QStringLiteral("copy"),
-                           QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
-    return QStringList{QStringLiteral("-c:v"),      QStringLiteral("libx264"),    QStringLiteral("-preset"),
-                       QStringLiteral("veryfast"),  QStringLiteral("-crf"),       QStringLiteral("18"),
-                       QStringLiteral("-c:a"),      QStringLiteral("aac"),        QStringLiteral("-b:a"),
-                       QStringLiteral("192k"),      QStringLiteral("-c:s"),       QStringLiteral("copy"),
-                       QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
+        return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
+                           QStringLiteral("realtime"), QStringLiteral("-cpu-used"),  QStringLiteral("8"),
+                           QStringLiteral("-row-mt"),  QStringLiteral("1"),          QStringLiteral("-crf"),
+                           QStringLiteral("30"),       QStringLiteral("-b:v"),       QStringLiteral("0"),
+                           QStringLiteral("-c:a"),     QStringLiteral("libopus"),    QStringLiteral("-b:a"),
+                           QStringLiteral("160k"),     QStringLiteral("-c:s"),       QStringLiteral("copy")} +
+               pictureTimes;
+    return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
+                       QStringLiteral("veryfast"), QStringLiteral("-crf"),    QStringLiteral("18"),
+                       QStringLiteral("-c:a"),     QStringLiteral("aac"),     QStringLiteral("-b:a"),
+                       QStringLiteral("192k"),     QStringLiteral("-c:s"),    QStringLiteral("copy")} +
+           pictureTimes;
 }
 
 QString aboutDurationText(double seconds) {

@@ -376,6 +376,36 @@ TEST_F(QuickCutMergeLaunchTest, ACutInTheFirstOrLastSecondKeepsEveryFrame) {
     }
 }
 
+// A camera's 1080p in an MPEG-TS whose times begin at 10 s, cut in its
+// groups of pictures and clicked out as chunks and as one merged file: each
+// file hears each click with the white frame it was made with.
+TEST_F(QuickCutMergeLaunchTest, TransportStreamCutsKeepTheirSoundWithThePicture) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString ts = local.path(QStringLiteral("Zoë's late camera.ts"));
+    QuickCutWin* win = openCopy(flashAndClickTransportStream(), ts, cacheFolder, {3.2, 6.1});
+    ASSERT_TRUE(win);
+    const QList<QCChunk>& chunks = win->session().chunks();
+    ASSERT_EQ(chunks.size(), 3);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(ts));
+    const QStringList before = entries(folder);
+
+    const QString merged = mergeWithRoom(*win, folder, before);
+    ASSERT_FALSE(merged.isEmpty());
+    expectClicksWithFlashes(merged, 4, kSoundWithPicture);
+    ASSERT_TRUE(QFile::remove(merged));
+
+    run(*win, "outputChunks", false);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.size();
+    const int flashes[] = {1, 1, 2};
+    for (const QCChunk& chunk : chunks) {
+        const QString file = QDir(folder).filePath(QCChunkExport::chunkFileName(ts, QCChunkExport::spanOf(chunk)));
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(file));
+        expectClicksWithFlashes(file, flashes[chunk.idx], kSoundWithPicture);
+    }
+}
+
 // Output Chunks and Output Chunks & Merge, clicked: the button shows the job
 // moving (the chunk it is at and its percentage) and, once done, the window
 // says what was written into which folder and which files of the session lie
