@@ -40,8 +40,7 @@ public:
         if (URL::revealInFinder(path))
             return;
         // Nothing on this desktop shows files: the person is told, not left waiting.
-        MacOSKit::showAlert(QString(), MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(
-                                           QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        URL::tellFolderNotOpened(QFileInfo(path).absolutePath());
     }
     void open(const QString& path) override { URL::open(path); }
     void preview(const QString& path) override {

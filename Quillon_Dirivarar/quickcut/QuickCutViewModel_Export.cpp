@@ -14,6 +14,7 @@
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
+#include "velkkit/URLExt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -146,7 +147,8 @@ void QuickCutViewModel::openResultFolder() {
         emit alertRequested(MText::sysCantAccessFile() + u' ' + QDir::toNativeSeparators(m_resultFolder));
         return;
     }
-    DesktopGate::openUrl(QUrl::fromLocalFile(m_resultFolder));
+    if (!DesktopGate::openUrl(QUrl::fromLocalFile(m_resultFolder)))
+        emit alertRequested(URL::folderNotOpenedText(m_resultFolder));
 }
 
 void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringList& errors) {

@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -42,6 +43,7 @@
 #include <sys/statvfs.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace {
@@ -463,6 +465,67 @@ TEST_F(QuickCutMergeLaunchTest, TheExportsShowTheirProgressAndTellWhatTheyWroteW
     cut.exportChunks(std::nullopt, CurrentQCAction::outChunks);
     EXPECT_FALSE(notice->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 60000));
+}
+
+// The environment's variable set to the value (unset when absent) while this lives.
+class ChangedVariable {
+public:
+    ChangedVariable(const char* name, const std::optional<QByteArray>& value)
+        : m_name(name), m_before(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        set(value);
+    }
+    ~ChangedVariable() { set(m_before); }
+    ChangedVariable(const ChangedVariable&) = delete;
+    ChangedVariable& operator=(const ChangedVariable&) = delete;
+
+private:
+    void set(const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+    const char* m_name;
+    std::optional<QByteArray> m_before;
+};
+
+// On a desktop where nothing opens a folder (no xdg-open, browser or file
+// manager on the PATH), each way QuickCut opens its folder tells the person
+// so with the folder's path: Open Output Folder after Output Chunks, and the
+// window's own way of showing a folder.
+TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
+    QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30});
+    ASSERT_TRUE(win);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
+    run(*win, "outputChunks", false);
+    auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
+    ASSERT_TRUE(open && open->isVisible());
+
+    // The desktop's own services, on a PATH with nothing that opens a folder.
+    DesktopGate::setHandlerForTesting({});
+    const QTemporaryDir emptyPath;
+    const ChangedVariable path("PATH", emptyPath.path().toUtf8());
+    const ChangedVariable browser("BROWSER", std::nullopt);
+    const ChangedVariable defaultBrowser("DEFAULT_BROWSER", std::nullopt);
+    const QString told =
+        QStringLiteral("Could not open the folder \"") + folder + QStringLiteral("\": no file manager answered.");
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+    } cases[] = {
+        {"Open Output Folder", [open] { open->click(); }},
+        {"the window's folder", [folder] { QuickCutWin::Dialogs::standard().showFolder(folder); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        alerts.clear();
+        c.ask();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 10000)) << "nothing was said";
+        EXPECT_EQ(alerts.first().text, told);
+    }
 }
 
 // An HEVC camera's video, merged by the window as the launch wires it while
