@@ -54,6 +54,12 @@ std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const
 // "-to" after the input that trim picture and sound alike to the range.
 QStringList exactCutInput(const QString& mediaPath, const QString& from, const QString& to,
                           const CancelToken& cancel = {});
+// The longest time (seconds) between two key frames of the media's picture
+// over its first key frames (the picture's packets read from the start, at
+// most `keyFrames` key frames or `limitSeconds` of it); absent when the file
+// cannot be read or no two key frames lie within that reach.
+std::optional<double> keyFrameInterval(const QString& mediaPath, int keyFrames = 4, double limitSeconds = 30,
+                                       const CancelToken& cancel = {});
 
 // Cutting a range of an H.264 video to the frame at about the cost of a
 // stream copy: the frames from the range's start to its first key frame and
