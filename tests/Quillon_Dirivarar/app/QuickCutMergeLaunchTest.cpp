@@ -8,6 +8,7 @@
 // in the tab, start the next set with every chunk checked.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/HeldToProcessors.h"
 
 #include "app/AppQuickCut.h"
 #include "app/AppSession.h"
@@ -69,47 +70,6 @@ void leaveOnlyRoom(const SmallDisk& disk, qint64 room) {
     while (bytesFreeUnder(disk.path(QString())) - room >= block.size() && filler.write(block) == block.size()) {
     }
 }
-
-// The processors each thread of this process may run on, by thread id.
-std::map<QString, std::set<int>> threadProcessors() {
-    std::map<QString, std::set<int>> threads;
-    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        if (::sched_getaffinity(tid.toInt(), sizeof(set), &set) != 0)
-            continue; // ended meanwhile
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-            if (CPU_ISSET(cpu, &set))
-                threads[tid].insert(cpu);
-    }
-    return threads;
-}
-
-// Every thread of the process held to the processors while this lives, as
-// `taskset` holds a program started under it; their own sets again after.
-class HeldToProcessors {
-public:
-    explicit HeldToProcessors(const std::set<int>& cpus) : m_before(threadProcessors()) {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        for (int cpu : cpus)
-            CPU_SET(cpu, &set);
-        for (const auto& [tid, _] : m_before)
-            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
-    }
-    ~HeldToProcessors() {
-        for (const auto& [tid, cpus] : m_before) {
-            cpu_set_t set;
-            CPU_ZERO(&set);
-            for (int cpu : cpus)
-                CPU_SET(cpu, &set);
-            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
-        }
-    }
-
-private:
-    std::map<QString, std::set<int>> m_before;
-};
 
 class QuickCutMergeLaunchTest : public AppSessionTest {
 protected:
@@ -532,12 +492,10 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
 // the program is held to two processors: HEVC is encoded whole by libx265 in
 // the program, and none of its threads, nor any other, runs outside the two.
 TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven) {
-    const auto processors = threadProcessors();
-    ASSERT_FALSE(processors.empty());
-    const std::set<int>& all = processors.begin()->second;
-    if (all.size() < 3)
+    const auto chosen = twoOfTheProcessors();
+    if (!chosen)
         GTEST_SKIP() << "fewer than three processors to hold the program to two of";
-    const std::set<int> two{*all.begin(), *std::next(all.begin())};
+    const std::set<int>& two = *chosen;
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     const QString hevc = local.path(QStringLiteral("Zoë's HEVC camera.mp4"));
@@ -554,9 +512,16 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         ++looks;
-        for (const auto& [tid, cpus] : threadProcessors())
+        for (const auto& [tid, cpus] : threadProcessors()) {
+            const QString name = threadName(tid);
+            // Mesa's shader cache writer ("<program>:disk$0"), started when
+            // the preview's GL context is first made, gives itself every
+            // processor by design: the GL driver's, not an encoder's.
+            if (name.contains(QLatin1String(":disk$")))
+                continue;
             if (!std::includes(two.begin(), two.end(), cpus.begin(), cpus.end()))
-                outside << tid + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
+                outside << tid + u' ' + name + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
+        }
     });
     look.start(5);
     const QString merged = mergeWithRoom(*win, folder, before);
