@@ -215,9 +215,14 @@ QString wholeEncodingReason(const WholeEncodingAhead& ahead) {
     return reason;
 }
 
-// The share and the time over which the speed is measured first.
+// The share and the time from the first report before the speed is told.
+// The speed is that of the later half of that time: an encoder takes its
+// first frames faster than it encodes them (x265 fills its look-ahead and
+// frame threads, tens of frames of a 1080p picture, in the first second),
+// and measured from the first report on, that burst had the early notices
+// tell 1.8 times too short a wait.
 constexpr double kMeasuredShare = 0.05;
-constexpr double kMeasuredSeconds = 2;
+constexpr double kMeasuredSeconds = 4;
 // How far the whole may be from what was told before it is said.
 constexpr double kFarOff = 1.5;
 
@@ -245,12 +250,19 @@ QString WholeEncodingClock::noticeAt(double fraction, double seconds) {
     fraction = std::clamp(fraction, 0.0, 1.0);
     // The work's speed from its first report on: what came before (the
     // program's start, the decoding up to the range) is not the encoding's.
-    if (!m_first)
-        m_first = std::pair(fraction, seconds);
-    const auto [firstShare, firstSeconds] = *m_first;
+    if (m_reports.empty() || seconds > m_reports.back().second)
+        m_reports.emplace_back(fraction, seconds);
+    const auto [firstShare, firstSeconds] = m_reports.front();
     if (fraction - firstShare < kMeasuredShare || seconds - firstSeconds < kMeasuredSeconds)
         return wholeEncodingNotice(m_ahead);
-    const double speed = (fraction - firstShare) / (seconds - firstSeconds);
+    // Over the later half of the time since: the last report at or before its middle on.
+    const double middle = firstSeconds + (seconds - firstSeconds) / 2;
+    auto from = std::upper_bound(m_reports.begin(), m_reports.end(), middle,
+                                 [](double at, const std::pair<double, double>& report) { return at < report.second; });
+    const auto [fromShare, fromSeconds] = *std::prev(from);
+    if (!(fraction > fromShare) || !(seconds > fromSeconds))
+        return wholeEncodingNotice(m_ahead);
+    const double speed = (fraction - fromShare) / (seconds - fromSeconds);
     const double leftSeconds = (1 - fraction) / speed;
     const double whole = seconds + leftSeconds;
     const QString reason = wholeEncodingReason(m_ahead);
