@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -126,7 +127,11 @@ QuickCutWin::Dialogs QuickCutWin::Dialogs::standard() {
     dialogs.chooseFolder = standardChooseFolder;
     dialogs.alert = standardAlert;
     dialogs.warn = standardWarning;
-    dialogs.reveal = [](const QString& path) { URL::revealInFinder(path); };
+    // The session's folder, asked for: a desktop that shows nothing says so.
+    dialogs.reveal = [](const QString& path) {
+        if (!URL::revealInFinder(path))
+            URL::tellFolderNotOpened(QFileInfo(path).absolutePath());
+    };
     dialogs.showFolder = [](const QString& folder) { URL::selectInFinder(folder); };
     dialogs.openAddress = [](const QString& address) { MacOSKit::openURL(address); };
     return dialogs;

@@ -451,12 +451,16 @@ private:
 
 // On a desktop where nothing opens a folder (no xdg-open, browser or file
 // manager on the PATH), each way QuickCut opens its folder tells the person
-// so with the folder's path: Open Output Folder after Output Chunks, and the
-// window's own way of showing a folder.
+// so with the folder's path: Open Output Folder after Output Chunks, the
+// window's own way of showing a folder, and its session folder's button.
 TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
+    // The window's own ways of showing files, the media chosen as the test says.
+    QuickCutWin::Dialogs dialogs = QuickCutWin::Dialogs::standard();
+    dialogs.chooseMedia = [this](QWidget*) { return chosenMedia; };
+    session().quickCut().setDialogs(dialogs);
     QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30});
     ASSERT_TRUE(win);
     const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
@@ -478,6 +482,8 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     } cases[] = {
         {"Open Output Folder", [open] { open->click(); }},
         {"the window's folder", [folder] { QuickCutWin::Dialogs::standard().showFolder(folder); }},
+        {"the session's folder button",
+         [win] { win->findChild<QToolButton*>(QStringLiteral("quickCutSessionFolderButton"))->click(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
