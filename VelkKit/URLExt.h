@@ -89,6 +89,9 @@ bool revealInFinder(const QString& path);
 // The folder in the file manager; when nothing on the desktop opens it, the
 // person is told so with the folder's path.
 void selectInFinder(const QString& path);
+// A reveal the person asked for ("Show in file manager"): when nothing on the
+// desktop shows the file or opens its folder, the person is told so.
+void revealAsked(const QString& path);
 // What the person is told when no file manager opened the folder.
 QString folderNotOpenedText(const QString& folder);
 void tellFolderNotOpened(const QString& folder);

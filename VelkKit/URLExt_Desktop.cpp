@@ -50,6 +50,11 @@ void selectInFinder(const QString& path) {
         tellFolderNotOpened(QFileInfo(path).absoluteFilePath());
 }
 
+void revealAsked(const QString& path) {
+    if (!revealInFinder(path))
+        tellFolderNotOpened(QFileInfo(path).absolutePath());
+}
+
 QString folderNotOpenedText(const QString& folder) {
     return MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(QDir::toNativeSeparators(folder));
 }

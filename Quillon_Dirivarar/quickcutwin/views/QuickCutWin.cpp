@@ -25,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeDatabase>
@@ -127,11 +126,7 @@ QuickCutWin::Dialogs QuickCutWin::Dialogs::standard() {
     dialogs.chooseFolder = standardChooseFolder;
     dialogs.alert = standardAlert;
     dialogs.warn = standardWarning;
-    // The session's folder, asked for: a desktop that shows nothing says so.
-    dialogs.reveal = [](const QString& path) {
-        if (!URL::revealInFinder(path))
-            URL::tellFolderNotOpened(QFileInfo(path).absolutePath());
-    };
+    dialogs.reveal = [](const QString& path) { URL::revealAsked(path); };
     dialogs.showFolder = [](const QString& folder) { URL::selectInFinder(folder); };
     dialogs.openAddress = [](const QString& address) { MacOSKit::openURL(address); };
     return dialogs;
