@@ -10,14 +10,18 @@
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "support/HeldToProcessors.h"
 
+#include "app/AppPipeline.h"
 #include "app/AppQuickCut.h"
 #include "app/AppSession.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QCSessionFolder.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
@@ -450,9 +454,11 @@ private:
 };
 
 // On a desktop where nothing opens a folder (no xdg-open, browser or file
-// manager on the PATH), each way QuickCut opens its folder tells the person
-// so with the folder's path: Open Output Folder after Output Chunks, the
-// window's own way of showing a folder, and its session folder's button.
+// manager on the PATH), each way a folder or file is shown tells the person so
+// with the folder's path: once in the finish notice when Output Chunks showed
+// its chunks without being asked; Open Output Folder, the window's own way of
+// showing a folder, its session folder's button and the project list's "Show in
+// file manager" with an alert of their own.
 TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
@@ -464,9 +470,16 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30});
     ASSERT_TRUE(win);
     const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
-    run(*win, "outputChunks", false);
-    auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
-    ASSERT_TRUE(open && open->isVisible());
+    const auto told = [](const QString& folder) {
+        return QStringLiteral("Could not open the folder \"") + folder +
+               QStringLiteral("\": no file manager answered.");
+    };
+
+    // A transcribed project of the list, its media in a folder of its own.
+    const QString listed = addTranscribedProject(QStringLiteral("Zoë's talk in the list"));
+    const std::optional<RProject> project = ObjectStore::object<RProject>(listed);
+    ASSERT_TRUE(project);
+    const QString listedFolder = QFileInfo(QUrl(project->fileUrl).toLocalFile()).absolutePath();
 
     // The desktop's own services, on a PATH with nothing that opens a folder.
     DesktopGate::setHandlerForTesting({});
@@ -474,23 +487,37 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
     const ChangedVariable path("PATH", emptyPath.path().toUtf8());
     const ChangedVariable browser("BROWSER", std::nullopt);
     const ChangedVariable defaultBrowser("DEFAULT_BROWSER", std::nullopt);
-    const QString told =
-        QStringLiteral("Could not open the folder \"") + folder + QStringLiteral("\": no file manager answered.");
+
+    run(*win, "outputChunks", false);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.first().text.toStdString();
+    EXPECT_EQ(win->session().resultNotice().count(told(folder)), 1) << win->session().resultNotice().toStdString();
+    auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
+    ASSERT_TRUE(open && open->isVisible());
+
     const struct {
         const char* what;
         std::function<void()> ask;
+        QString folder;
     } cases[] = {
-        {"Open Output Folder", [open] { open->click(); }},
-        {"the window's folder", [folder] { QuickCutWin::Dialogs::standard().showFolder(folder); }},
+        {"Open Output Folder", [open] { open->click(); }, folder},
+        {"the window's folder", [folder] { QuickCutWin::Dialogs::standard().showFolder(folder); }, folder},
         {"the session's folder button",
-         [win] { win->findChild<QToolButton*>(QStringLiteral("quickCutSessionFolderButton"))->click(); }},
+         [win] { win->findChild<QToolButton*>(QStringLiteral("quickCutSessionFolderButton"))->click(); }, folder},
+        {"the project list's Show in file manager",
+         [&] {
+             GlobalViewModel& global = session().pipeline().global();
+             global.selection.clear();
+             global.selection.insert(listed);
+             session().shell().showSelectedProjectsInFinder();
+         },
+         listedFolder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         alerts.clear();
         c.ask();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 10000)) << "nothing was said";
-        EXPECT_EQ(alerts.first().text, told);
+        EXPECT_EQ(alerts.first().text, told(c.folder));
     }
 }
 
