@@ -86,7 +86,15 @@ void write(const QString& path, const QString& text);
 // File manager and desktop
 // False when no file manager answered (nothing was shown).
 bool revealInFinder(const QString& path);
+// The folder in the file manager; when nothing on the desktop opens it, the
+// person is told so with the folder's path.
 void selectInFinder(const QString& path);
+// A reveal the person asked for ("Show in file manager"): when nothing on the
+// desktop shows the file or opens its folder, the person is told so.
+void revealAsked(const QString& path);
+// What the person is told when no file manager opened the folder.
+QString folderNotOpenedText(const QString& folder);
+void tellFolderNotOpened(const QString& folder);
 // A path opens with its default application (a folder in the file manager);
 // the selected items are then shown in the file manager. A text with a scheme
 // is an address and opens only when MacOSKit::openURL accepts it.

@@ -8,6 +8,7 @@
 #include "velkkit/VelkApp.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace URL {
@@ -45,8 +46,21 @@ bool revealInFinder(const QString& path) {
 void selectInFinder(const QString& path) {
     if (!isReachable(path))
         return;
-    if (!DesktopGate::showFolders({fileUri(path)}))
-        openFolder(QFileInfo(path).absoluteFilePath());
+    if (!DesktopGate::showFolders({fileUri(path)}) && !openFolder(QFileInfo(path).absoluteFilePath()))
+        tellFolderNotOpened(QFileInfo(path).absoluteFilePath());
+}
+
+void revealAsked(const QString& path) {
+    if (!revealInFinder(path))
+        tellFolderNotOpened(QFileInfo(path).absolutePath());
+}
+
+QString folderNotOpenedText(const QString& folder) {
+    return MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(QDir::toNativeSeparators(folder));
+}
+
+void tellFolderNotOpened(const QString& folder) {
+    MacOSKit::showAlert(QString(), folderNotOpenedText(folder));
 }
 
 void open(const QString& path, const QStringList& selecting) {

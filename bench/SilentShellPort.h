@@ -15,7 +15,7 @@ public:
     void openStreamProjectEditor(const RProject&) override {}
     void openFilePermissionFix(const QList<FixFileItem>&) override {}
     void openBatchExport(const QList<RProject>&) override {}
-    void revealInFileManager(const QStringList&) override {}
+    bool revealInFileManager(const QStringList&) override { return true; }
     void copyToClipboard(const QString&) override {}
     void trackEvent(const QString&) override {}
     bool promptForRating() override { return false; }

@@ -3,6 +3,7 @@
 
 #include "app/AppPrefs.h"
 #include "data/RProject.h"
+#include "download/PrefDownloadViewModel.h"
 #include "download/URLProjects.h"
 #include "download/views/DownloadBarView.h"
 #include "download/views/SidebarURLMetadataView.h"
@@ -11,7 +12,6 @@
 #include "pipeline/PipelineServices.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
-#include "download/PrefDownloadViewModel.h"
 #include "prefs/PrefViewModel.h"
 #include "prefs/views/PrefDownload.h"
 #include "projectlist/views/ProjectArea.h"
@@ -98,7 +98,7 @@ ProjectOptionsColumn::OptionsFactory AppDownloadViews::optionsFactory(ProjectOpt
                 m_global.services().prepareAddedProjects({p}, [] {});
         };
         hooks.chooseFolder = [] { return FileKit::openFolderPanel(std::nullopt); };
-        hooks.revealInFinder = [](const QString& path) { URL::revealInFinder(path); };
+        hooks.revealInFinder = [](const QString& path) { URL::revealAsked(path); };
         hooks.selectInFinder = [](const QString& path) { URL::selectInFinder(path); };
         hooks.copyToClipboard = [](const QString& text) { TextKit::copyToClipboard(text); };
         hooks.openUrl = [](const QUrl& url) { MacOSKit::openURL(url.toString(QUrl::FullyEncoded)); };

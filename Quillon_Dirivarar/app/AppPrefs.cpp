@@ -135,7 +135,7 @@ PrefDownload::Hooks AppPrefs::downloadHooks() {
     hooks.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
     hooks.copyToClipboard = [&port](const QString& text) { port.copyToClipboard(text); };
     hooks.showToast = [this](const QString& text) { m_shell.showToast(text); };
-    hooks.revealFile = [&port](const QString& path) { port.revealInFileManager({path}); };
+    hooks.revealFile = [&port](const QString& path) { port.revealAsked({path}); };
     hooks.openUrl = [](const QString& url) { MacOSKit::openURL(url); };
     hooks.chooseTextFile = [](const QString& initialPath) {
         return FileKit::openFilesPanel({QStringLiteral("text/plain")}, initialPath);

@@ -37,11 +37,8 @@ public:
         });
     }
     void reveal(const QString& path) override {
-        if (URL::revealInFinder(path))
-            return;
         // Nothing on this desktop shows files: the person is told, not left waiting.
-        MacOSKit::showAlert(QString(), MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(
-                                           QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        URL::revealAsked(path);
     }
     void open(const QString& path) override { URL::open(path); }
     void preview(const QString& path) override {

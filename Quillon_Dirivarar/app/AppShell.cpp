@@ -58,9 +58,22 @@ void AppShellPort::openBatchExport(const QList<RProject>& projects) {
         m_openBatchExport(projects);
 }
 
-void AppShellPort::revealInFileManager(const QStringList& paths) {
+bool AppShellPort::revealInFileManager(const QStringList& paths) {
+    bool shown = true;
     for (const QString& path : paths)
-        URL::revealInFinder(path);
+        shown = URL::revealInFinder(path) && shown;
+    return shown;
+}
+
+void AppShellPort::revealAsked(const QStringList& paths) {
+    // One word for each folder nothing opened, however many of its items
+    // were asked for.
+    QStringList untold;
+    for (const QString& path : paths)
+        if (!URL::revealInFinder(path) && !untold.contains(QFileInfo(path).absolutePath()))
+            untold << QFileInfo(path).absolutePath();
+    for (const QString& folder : std::as_const(untold))
+        URL::tellFolderNotOpened(folder);
 }
 
 void AppShellPort::revealSavedFiles(const QStringList& paths) {

@@ -37,7 +37,8 @@ public:
     void openStreamProjectEditor(const RProject& project) override;
     void openFilePermissionFix(const QList<FixFileItem>& items) override;
     void openBatchExport(const QList<RProject>& projects) override;
-    void revealInFileManager(const QStringList& paths) override;
+    bool revealInFileManager(const QStringList& paths) override;
+    void revealAsked(const QStringList& paths) override;
     void revealSavedFiles(const QStringList& paths) override;
     void copyToClipboard(const QString& text) override;
     void trackEvent(const QString& event) override;

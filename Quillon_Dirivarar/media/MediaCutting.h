@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 class WorkRunner;
 
@@ -54,6 +55,12 @@ std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const
 // "-to" after the input that trim picture and sound alike to the range.
 QStringList exactCutInput(const QString& mediaPath, const QString& from, const QString& to,
                           const CancelToken& cancel = {});
+// The longest time (seconds) between two key frames of the media's picture
+// over its first key frames (the picture's packets read from the start, at
+// most `keyFrames` key frames or `limitSeconds` of it); absent when the file
+// cannot be read or no two key frames lie within that reach.
+std::optional<double> keyFrameInterval(const QString& mediaPath, int keyFrames = 4, double limitSeconds = 30,
+                                       const CancelToken& cancel = {});
 
 // Cutting a range of an H.264 video to the frame at about the cost of a
 // stream copy: the frames from the range's start to its first key frame and
@@ -186,7 +193,8 @@ QString wholeEncodingNotice(const WholeEncodingAhead& ahead);
 QString aboutDurationText(double seconds);
 // The notice of a whole encoding kept true while the work goes on: from the
 // first share of the work reported, the speed measured on this machine, busy
-// or idle (once 5 % more and 2 s have passed since), gives the time left;
+// or idle (once 5 % more and 4 s have passed since, over the later half of
+// that time), gives the time left;
 // and when the whole then takes more than 1.5 times as long as told before
 // the start (or less than its 1/1.5), the notice says it goes slower
 // (faster) than that. The clock starts with the object.
@@ -202,8 +210,8 @@ public:
 private:
     WholeEncodingAhead m_ahead;
     qint64 m_startMs = 0;
-    // The first share reported, and when.
-    std::optional<std::pair<double, double>> m_first;
+    // The shares reported, and when, in order.
+    std::vector<std::pair<double, double>> m_reports;
 };
 
 enum class CutClipState { inited, exporting, cancelling, cancelled, finished, error };

@@ -148,19 +148,26 @@ std::optional<QStringList> exactVideoCutEncoding(const QString& mediaPath, const
     // pixel format stay the source's (ffmpeg keeps what the encoder can write),
     // and so do the frames' times: at a constant rate out, the time from the
     // asked start to the first frame would be filled by that frame twice.
+    // The picture is encoded in the source's time base, not in frames: the
+    // cut counts from the source's first packet, which in MPEG-TS is its
+    // sound's (led by the AAC encoder's priming, 21.3 ms), so the first
+    // frame falls between two of the frame rate's ticks, and rounded onto one
+    // it came 12 ms after the sound that goes with it.
+    const QStringList pictureTimes{QStringLiteral("-fps_mode"), QStringLiteral("passthrough"),
+                                   QStringLiteral("-enc_time_base:v"), QStringLiteral("-1")};
     if (QFileInfo(outputPath).suffix().compare(QStringLiteral("webm"), Qt::CaseInsensitive) == 0)
-        return QStringList{QStringLiteral("-c:v"),      QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
-                           QStringLiteral("realtime"),  QStringLiteral("-cpu-used"),  QStringLiteral("8"),
-                           QStringLiteral("-row-mt"),   QStringLiteral("1"),          QStringLiteral("-crf"),
-                           QStringLiteral("30"),        QStringLiteral("-b:v"),       QStringLiteral("0"),
-                           QStringLiteral("-c:a"),      QStringLiteral("libopus"),    QStringLiteral("-b:a"),
-                           QStringLiteral("160k"),      QStringLiteral("-c:s"),       QStringLiteral("copy"),
-                           QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
-    return QStringList{QStringLiteral("-c:v"),      QStringLiteral("libx264"),    QStringLiteral("-preset"),
-                       QStringLiteral("veryfast"),  QStringLiteral("-crf"),       QStringLiteral("18"),
-                       QStringLiteral("-c:a"),      QStringLiteral("aac"),        QStringLiteral("-b:a"),
-                       QStringLiteral("192k"),      QStringLiteral("-c:s"),       QStringLiteral("copy"),
-                       QStringLiteral("-fps_mode"), QStringLiteral("passthrough")};
+        return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
+                           QStringLiteral("realtime"), QStringLiteral("-cpu-used"),  QStringLiteral("8"),
+                           QStringLiteral("-row-mt"),  QStringLiteral("1"),          QStringLiteral("-crf"),
+                           QStringLiteral("30"),       QStringLiteral("-b:v"),       QStringLiteral("0"),
+                           QStringLiteral("-c:a"),     QStringLiteral("libopus"),    QStringLiteral("-b:a"),
+                           QStringLiteral("160k"),     QStringLiteral("-c:s"),       QStringLiteral("copy")} +
+               pictureTimes;
+    return QStringList{QStringLiteral("-c:v"),     QStringLiteral("libx264"), QStringLiteral("-preset"),
+                       QStringLiteral("veryfast"), QStringLiteral("-crf"),    QStringLiteral("18"),
+                       QStringLiteral("-c:a"),     QStringLiteral("aac"),     QStringLiteral("-b:a"),
+                       QStringLiteral("192k"),     QStringLiteral("-c:s"),    QStringLiteral("copy")} +
+           pictureTimes;
 }
 
 QString aboutDurationText(double seconds) {
@@ -208,9 +215,14 @@ QString wholeEncodingReason(const WholeEncodingAhead& ahead) {
     return reason;
 }
 
-// The share and the time over which the speed is measured first.
+// The share and the time from the first report before the speed is told.
+// The speed is that of the later half of that time: an encoder takes its
+// first frames faster than it encodes them (x265 fills its look-ahead and
+// frame threads, tens of frames of a 1080p picture, in the first second),
+// and measured from the first report on, that burst had the early notices
+// tell 1.8 times too short a wait.
 constexpr double kMeasuredShare = 0.05;
-constexpr double kMeasuredSeconds = 2;
+constexpr double kMeasuredSeconds = 4;
 // How far the whole may be from what was told before it is said.
 constexpr double kFarOff = 1.5;
 
@@ -238,12 +250,19 @@ QString WholeEncodingClock::noticeAt(double fraction, double seconds) {
     fraction = std::clamp(fraction, 0.0, 1.0);
     // The work's speed from its first report on: what came before (the
     // program's start, the decoding up to the range) is not the encoding's.
-    if (!m_first)
-        m_first = std::pair(fraction, seconds);
-    const auto [firstShare, firstSeconds] = *m_first;
+    if (m_reports.empty() || seconds > m_reports.back().second)
+        m_reports.emplace_back(fraction, seconds);
+    const auto [firstShare, firstSeconds] = m_reports.front();
     if (fraction - firstShare < kMeasuredShare || seconds - firstSeconds < kMeasuredSeconds)
         return wholeEncodingNotice(m_ahead);
-    const double speed = (fraction - firstShare) / (seconds - firstSeconds);
+    // Over the later half of the time since: the last report at or before its middle on.
+    const double middle = firstSeconds + (seconds - firstSeconds) / 2;
+    auto from = std::upper_bound(m_reports.begin(), m_reports.end(), middle,
+                                 [](double at, const std::pair<double, double>& report) { return at < report.second; });
+    const auto [fromShare, fromSeconds] = *std::prev(from);
+    if (!(fraction > fromShare) || !(seconds > fromSeconds))
+        return wholeEncodingNotice(m_ahead);
+    const double speed = (fraction - fromShare) / (seconds - fromSeconds);
     const double leftSeconds = (1 - fraction) / speed;
     const double whole = seconds + leftSeconds;
     const QString reason = wholeEncodingReason(m_ahead);

@@ -1457,6 +1457,44 @@ QStringList exactCutInput(const QString& mediaPath, const QString& from, const Q
             QStringLiteral("-to"), QString::number(until, 'f', 4)};
 }
 
+std::optional<double> keyFrameInterval(const QString& mediaPath, int keyFrames, double limitSeconds,
+                                       const CancelToken& cancel) {
+    OpenedMedia opened = tryOpenMediaInput(mediaPath, cancel);
+    if (!opened.input)
+        return std::nullopt;
+    AVFormatContext* context = opened.input.get();
+    const int video = av_find_best_stream(context, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (video < 0)
+        return std::nullopt;
+    const AVRational base = context->streams[video]->time_base;
+    LibavPointers::Packet packet(av_packet_alloc());
+    std::optional<qint64> first, last;
+    std::optional<double> longest;
+    int seen = 0;
+    while (seen < keyFrames && !cancel.isCancelled()) {
+        opened.input.guard().restart();
+        if (av_read_frame(context, packet.get()) < 0)
+            break;
+        const bool key = packet->stream_index == video && (packet->flags & AV_PKT_FLAG_KEY) != 0;
+        const qint64 dts = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+        const bool picture = packet->stream_index == video;
+        av_packet_unref(packet.get());
+        if (!picture || dts == AV_NOPTS_VALUE)
+            continue;
+        if (!first)
+            first = dts;
+        if (double(dts - *first) * av_q2d(base) > limitSeconds)
+            break;
+        if (!key)
+            continue;
+        if (last)
+            longest = std::max(longest.value_or(0.0), double(dts - *last) * av_q2d(base));
+        last = dts;
+        ++seen;
+    }
+    return longest;
+}
+
 KeyFrameCutOutcome cutAtKeyFrames(const QString& mediaPath, const QString& from, const QString& to,
                                   const QString& output, const CancelToken& cancel,
                                   const KeyFrameCutProgress& progress) {

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 
+#include <set>
+#include <vector>
+
 // The processors this process may run on: its affinity set, as a person
 // (taskset) or a container gave it, which the encoders keep to.
 namespace ProcessorSet {
@@ -17,5 +20,28 @@ bool isRestricted();
 // NUMA nodes, whatever the process may use; a process held to part of the
 // machine gets x265 without pools, whose frame threads stay in its set.
 QByteArray x265Params(const QByteArray& base);
+
+// The ids of this process's threads.
+std::set<int> threads();
+// Keeps the threads started since it was made (an encoder's, opened just
+// after) on the processors of the thread that made it: x265's pool workers
+// and frame threads put themselves on every processor of their NUMA node as
+// they start, once; each that has is put back. Does nothing where the process
+// may use the whole machine.
+class NewThreadsHold {
+public:
+    NewThreadsHold();
+    // Puts back the threads that have moved out since, waiting up to limitMs
+    // for every new thread to have done so. True once every thread started
+    // since has been put back (nothing is left to look at).
+    bool hold(int limitMs = 0);
+    int held() const { return int(m_held.size()); }
+
+private:
+    bool m_restricted = false;
+    std::set<int> m_before;
+    std::set<int> m_held;
+    std::vector<unsigned char> m_own; // a cpu_set_t
+};
 
 } // namespace ProcessorSet

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "player/PlayerCore.h"
 
+#include "media/MediaCutting.h"
 #include "player/MPVNode.h"
 #include "player/MPreference.h"
 #include "player/MpvNames.h"
@@ -11,9 +12,11 @@
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <sys/xattr.h>
 
@@ -51,12 +54,20 @@ bool isTransportStream(const QString& path) {
     return false;
 }
 
-// How far before an exact seek's target mpv starts reading a transport
-// stream: its seek lands on the first key frame after the byte it found for
-// the target, so reading from a whole group of pictures earlier (x264's
-// longest by default, 250 frames at 25 fps) shows the frame at the target,
-// not the key frame after it.
-constexpr char kTransportSeekLead[] = "hr-seek-demuxer-offset=10";
+// How far (seconds) before an exact seek's target mpv starts reading a
+// transport stream: its seek lands on the first key frame after the byte it
+// found for the target, so reading from a whole group of pictures earlier
+// shows the frame at the target, not the key frame after it. The file's own
+// longest group over its first few, and a second for where the byte lands;
+// x264's longest by default (250 frames at 25 fps) where the file does not
+// tell within its first half minute.
+constexpr double kTransportSeekLeadUnknown = 10;
+constexpr double kTransportSeekLeadMargin = 1;
+
+double transportSeekLead(const QString& path) {
+    const auto interval = MediaKit::keyFrameInterval(path);
+    return interval ? *interval + kTransportSeekLeadMargin : kTransportSeekLeadUnknown;
+}
 
 } // namespace
 
@@ -129,13 +140,29 @@ void PlayerCore::open(const QUrl& url, const std::optional<QUrl>& fallback) {
 
     QPointer<PlayerCore> self(this);
     const QString path = url.isLocalFile() ? url.toLocalFile() : url.toString();
-    auto load = [self, path] {
-        if (!self || self->isShuttingDown)
+    const quint64 opening = ++m_openings;
+    auto load = [self, path, opening] {
+        if (!self || self->isShuttingDown || self->m_openings != opening)
             return;
-        QString options = QStringLiteral("pause=yes");
-        if (isTransportStream(path))
-            options += u',' + QLatin1String(kTransportSeekLead);
-        self->m_mpv->command(MpvName::loadfile, {path, QStringLiteral("replace"), options});
+        if (!isTransportStream(path)) {
+            self->m_mpv->command(MpvName::loadfile, {path, QStringLiteral("replace"), QStringLiteral("pause=yes")});
+            return;
+        }
+        // Its groups of pictures are read off this thread; a later open
+        // while they are read leaves this file unloaded.
+        QThreadPool::globalInstance()->start([self, path, opening] {
+            const double lead = transportSeekLead(path);
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, path, opening, lead] {
+                    if (!self || self->isShuttingDown || self->m_openings != opening)
+                        return;
+                    self->m_mpv->command(MpvName::loadfile, {path, QStringLiteral("replace"),
+                                                             QStringLiteral("pause=yes,hr-seek-demuxer-offset=") +
+                                                                 QString::number(lead, 'f', 3)});
+                },
+                Qt::QueuedConnection);
+        });
     };
     if (!mainVideoView) {
         load(); // no picture wanted (vo "null")

@@ -115,6 +115,8 @@ public:
     std::optional<QUrl> lastPlayerUrl;
     std::optional<QUrl> fallbackMediaURL;
     bool isTryFallbackMediaURL = false;
+    // Counts the files asked to open: a load that comes late checks it is still the last asked.
+    quint64 m_openings = 0;
     CurrentMediaIsAudioStatus currentMediaIsAudio = CurrentMediaIsAudioStatus::unknown;
 
 signals:

@@ -15,6 +15,7 @@
 #include "velkkit/DomainError.h"
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
+#include "velkkit/URLExt.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -142,7 +143,14 @@ void TaskExportCommands::saveSrt(const RProject& project, const RTask& task, boo
         return;
     if (!note.isEmpty())
         m_shell.port().showAlert(QString(), QFileInfo(*path).fileName() + QStringLiteral(": ") + note);
-    m_shell.port().revealInFileManager({*path});
+    revealSaved(*path);
+}
+
+void TaskExportCommands::revealSaved(const QString& path) {
+    // Shown without being asked for, so a desktop where nothing shows it is
+    // told in a passing notice, once, with the folder the file went to.
+    if (!m_shell.port().revealInFileManager({path}))
+        m_shell.showToast(URL::folderNotOpenedText(QFileInfo(path).absolutePath()));
 }
 
 void TaskExportCommands::copySrt(const RTask& task) {
@@ -192,5 +200,5 @@ void TaskExportCommands::saveWordTimestamps(const RProject& project) {
         return;
     }
     if (write(*path, in.readAll()))
-        m_shell.port().revealInFileManager({*path});
+        revealSaved(*path);
 }

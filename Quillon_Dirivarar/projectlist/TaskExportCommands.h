@@ -44,6 +44,7 @@ public:
     TaskExportPanels& panels() { return m_panels; }
 
 private:
+    void revealSaved(const QString& path);
     void saveSrt(const RProject& project, const RTask& task, bool translations);
     void copySrt(const RTask& task);
     void exportAudioMp4(const RProject& project, const RTask& task, bool toLatestFolder);

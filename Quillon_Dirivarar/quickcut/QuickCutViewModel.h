@@ -145,8 +145,9 @@ public:
         // The project's latest task still has chunk records to run.
         std::function<bool(const QString& projectId)> hasNormalChunks;
         std::function<void()> raiseMainWindow;
-        // The files shown selected in the file manager.
-        std::function<void(const QStringList& files)> reveal;
+        // The files shown selected in the file manager; false when nothing
+        // on the desktop showed them.
+        std::function<bool(const QStringList& files)> reveal;
         // A usage event by name (the analytics setting is the tracker's).
         std::function<void(const QString& event)> track;
         // The target check's question before files in the session folder
@@ -287,7 +288,7 @@ private:
     // On the export's worker, before its cut: the notice of a whole encoding, to the main thread.
     void tellWholeEncoding(const QString& media, const QList<QCChunkExport::Span>& spans, double duration,
                            const CancelToken& cancel);
-    void reveal(const QStringList& files);
+    bool reveal(const QStringList& files);
     void track(const QString& event);
     // The one target check over the files an export is to write: the media
     // and its audio refused, files already there replaced only after Yes.

@@ -14,6 +14,7 @@
 #include "velkkit/FileWrite.h"
 #include "velkkit/MText.h"
 #include "velkkit/UIDKit.h"
+#include "velkkit/URLExt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -68,18 +69,16 @@ void QuickCutViewModel::track(const QString& event) {
         m_exportPort.track(event);
 }
 
-void QuickCutViewModel::reveal(const QStringList& files) {
+bool QuickCutViewModel::reveal(const QStringList& files) {
     if (files.isEmpty())
-        return;
-    if (m_exportPort.reveal) {
-        m_exportPort.reveal(files);
-        return;
-    }
+        return true;
+    if (m_exportPort.reveal)
+        return m_exportPort.reveal(files);
     QStringList uris;
     for (const QString& file : files)
         uris << QUrl::fromLocalFile(file).toString();
-    if (!DesktopGate::showItems(uris))
-        DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(files.first()).absolutePath()));
+    return DesktopGate::showItems(uris) ||
+           DesktopGate::openUrl(QUrl::fromLocalFile(QFileInfo(files.first()).absolutePath()));
 }
 
 bool QuickCutViewModel::approveOutputs(const QStringList& outputs) {
@@ -146,7 +145,8 @@ void QuickCutViewModel::openResultFolder() {
         emit alertRequested(MText::sysCantAccessFile() + u' ' + QDir::toNativeSeparators(m_resultFolder));
         return;
     }
-    DesktopGate::openUrl(QUrl::fromLocalFile(m_resultFolder));
+    if (!DesktopGate::openUrl(QUrl::fromLocalFile(m_resultFolder)))
+        emit alertRequested(URL::folderNotOpenedText(m_resultFolder));
 }
 
 void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringList& errors) {
@@ -160,7 +160,17 @@ void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringL
     emit actionStateChanged();
     if (!errors.isEmpty())
         emit warningRequested(errors.join(QStringLiteral("\n\n")));
-    reveal(revealed);
+    if (reveal(revealed))
+        return;
+    // The files were shown without being asked for: a desktop where nothing
+    // shows them is told once, in the finish notice when there is one.
+    const QString told = URL::folderNotOpenedText(QFileInfo(revealed.first()).absolutePath());
+    if (m_resultNotice.isEmpty()) {
+        emit toastRequested(told);
+        return;
+    }
+    m_resultNotice += u'\n' + told;
+    emit actionStateChanged();
 }
 
 void QuickCutViewModel::postToMain(std::function<void()> call) {
@@ -224,8 +234,8 @@ void QuickCutViewModel::exportChunks(std::optional<int> chunkIndex, CurrentQCAct
         for (const auto& file : cut.files)
             parts << file.path;
         postToMain([this, dir, parts, cut] {
-            finishAction(parts, cut.errors());
             tellWritten(dir, parts, false);
+            finishAction(parts, cut.errors());
             tellEncodedWhole(cut.encodedWhole);
             tellEncodedAs(cut.encodedAs);
         });
@@ -244,8 +254,8 @@ void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, co
         return;
     if (direct.end == QCChunkExport::MergedCut::End::cut) {
         postToMain([this, dir, merged, codec = direct.encodedAs] {
-            finishAction({merged}, {});
             tellWritten(dir, {merged}, true);
+            finishAction({merged}, {});
             tellEncodedAs(codec);
         });
         return;
@@ -291,8 +301,8 @@ void QuickCutViewModel::mergeChunks(const QString& media, const QString& dir, co
         return;
     }
     postToMain([this, dir, merged, codec = cut.encodedAs] {
-        finishAction({merged}, {});
         tellWritten(dir, {merged}, true);
+        finishAction({merged}, {});
         tellEncodedAs(codec);
     });
 }

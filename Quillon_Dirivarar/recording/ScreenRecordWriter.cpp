@@ -2,6 +2,7 @@
 #include "recording/ScreenRecordWriter.h"
 
 #include "media/MediaInput.h"
+#include "media/ProcessorSet.h"
 #include "recording/FragmentedRecording.h"
 #include "shared/LogMan.h"
 #include "texts/Texts.h"
@@ -25,6 +26,11 @@ extern "C" {
 namespace {
 
 constexpr double kScreenGapSeconds = 0.05;
+// How long the encoder's opening waits for its threads to start and be put
+// back on the program's processors; those that start later are put back as
+// the frames come.
+constexpr int kEncoderThreadsStartMs = 500;
+constexpr int kEncoderThreadLooks = 300;
 
 } // namespace
 
@@ -89,6 +95,10 @@ struct ScreenRecordWriter::File {
 
     AVCodecContext* video = nullptr;
     AVStream* videoStream = nullptr;
+    // The video encoder's threads, kept to the processors the program may
+    // use while some have not yet been put back.
+    std::optional<ProcessorSet::NewThreadsHold> encoderThreads;
+    int encoderThreadLooks = 0;
     AVFrame* picture = nullptr;
     SwsContext* scaler = nullptr;
     int scalerWidth = 0;
@@ -174,9 +184,15 @@ std::optional<QString> ScreenRecordWriter::startWriting(const QString& path) {
             v->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
         AVDictionary* options = nullptr;
         av_dict_set(&options, "preset", m_settings.videoPreset.toUtf8().constData(), 0);
+        // x265's pools stay (without them its first frames come with
+        // decoding times the fragmented MP4 cannot take), and their threads
+        // are put back on the processor set as they start.
         av_dict_set(&options, "x265-params", "log-level=error", 0);
+        file->encoderThreads.emplace();
         status = avcodec_open2(v, codec, &options);
         av_dict_free(&options);
+        if (status >= 0 && file->encoderThreads->hold(kEncoderThreadsStartMs))
+            file->encoderThreads.reset();
         file->videoStream = status >= 0 ? avformat_new_stream(file->format, nullptr) : nullptr;
         if (file->videoStream) {
             file->videoStream->time_base = v->time_base;
@@ -349,6 +365,10 @@ void ScreenRecordWriter::writeVideo(const CapturedVideo& frame) {
         pts = f.lastPts + 1;
     f.lastPts = pts;
     f.picture->pts = pts;
+    // A thread of another part of the program, started meanwhile, never
+    // moves: the looks end with the first frames.
+    if (f.encoderThreads && (f.encoderThreads->hold() || ++f.encoderThreadLooks > kEncoderThreadLooks))
+        f.encoderThreads.reset();
     const int status = avcodec_send_frame(f.video, f.picture);
     if (status < 0) {
         m_error = libavErrorText(status);

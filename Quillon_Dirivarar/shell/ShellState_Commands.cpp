@@ -120,7 +120,7 @@ void ShellState::showSelectedProjectsInFinder() {
         }
     }
     if (!paths.isEmpty())
-        m_port.revealInFileManager(paths);
+        m_port.revealAsked(paths);
 }
 
 QString shellQuoted(const QString& text) {

@@ -426,7 +426,7 @@ void BurnView::revealSourceFile() {
     if (m_env.reveal)
         m_env.reveal(path);
     else
-        URL::revealInFinder(path);
+        URL::revealAsked(path);
 }
 
 void BurnView::exportSoftTracks() {

@@ -47,7 +47,7 @@ void ModelCatalogueDialogs::openUrl(const QUrl& url) {
 }
 
 void ModelCatalogueDialogs::revealFile(const QString& path) {
-    URL::revealInFinder(path);
+    URL::revealAsked(path);
 }
 
 void ModelCatalogueDialogs::notify(const QString& title) {

@@ -126,7 +126,7 @@ QuickCutWin::Dialogs QuickCutWin::Dialogs::standard() {
     dialogs.chooseFolder = standardChooseFolder;
     dialogs.alert = standardAlert;
     dialogs.warn = standardWarning;
-    dialogs.reveal = [](const QString& path) { URL::revealInFinder(path); };
+    dialogs.reveal = [](const QString& path) { URL::revealAsked(path); };
     dialogs.showFolder = [](const QString& folder) { URL::selectInFinder(folder); };
     dialogs.openAddress = [](const QString& address) { MacOSKit::openURL(address); };
     return dialogs;

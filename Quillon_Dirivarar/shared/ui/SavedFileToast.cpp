@@ -22,9 +22,8 @@ const char* const kToastName = "savedFileToast";
 void openFolderOf(const QString& folder) {
     if (DesktopGate::openUrl(QUrl::fromLocalFile(folder)))
         return;
-    const QString text = MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(QDir::toNativeSeparators(folder));
-    LogMan::app().warn(text);
-    MacOSKit::showAlert(QString(), text);
+    LogMan::app().warn(URL::folderNotOpenedText(folder));
+    URL::tellFolderNotOpened(folder);
 }
 
 // The toast of one window and what it shows now; a new announcement replaces

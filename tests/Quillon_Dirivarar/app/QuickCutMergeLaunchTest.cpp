@@ -8,15 +8,20 @@
 // in the tab, start the next set with every chunk checked.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 #include "Quillon_Dirivarar/media/MediaFixtures.h"
+#include "support/HeldToProcessors.h"
 
+#include "app/AppPipeline.h"
 #include "app/AppQuickCut.h"
 #include "app/AppSession.h"
+#include "pipeline/GlobalViewModel.h"
+#include "platform/objectstore/ObjectStore.h"
 #include "platform/settings/SettingsStore.h"
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QCSessionFolder.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutWin.h"
 #include "settings/SettingsKeys_MediaTools.h"
+#include "shell/ShellState.h"
 #include "shell/views/EditorTabHost.h"
 #include "shell/views/MainWin.h"
 #include "texts/Texts.h"
@@ -34,6 +39,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -42,6 +48,7 @@
 #include <sys/statvfs.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace {
@@ -67,47 +74,6 @@ void leaveOnlyRoom(const SmallDisk& disk, qint64 room) {
     while (bytesFreeUnder(disk.path(QString())) - room >= block.size() && filler.write(block) == block.size()) {
     }
 }
-
-// The processors each thread of this process may run on, by thread id.
-std::map<QString, std::set<int>> threadProcessors() {
-    std::map<QString, std::set<int>> threads;
-    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        if (::sched_getaffinity(tid.toInt(), sizeof(set), &set) != 0)
-            continue; // ended meanwhile
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-            if (CPU_ISSET(cpu, &set))
-                threads[tid].insert(cpu);
-    }
-    return threads;
-}
-
-// Every thread of the process held to the processors while this lives, as
-// `taskset` holds a program started under it; their own sets again after.
-class HeldToProcessors {
-public:
-    explicit HeldToProcessors(const std::set<int>& cpus) : m_before(threadProcessors()) {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        for (int cpu : cpus)
-            CPU_SET(cpu, &set);
-        for (const auto& [tid, _] : m_before)
-            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
-    }
-    ~HeldToProcessors() {
-        for (const auto& [tid, cpus] : m_before) {
-            cpu_set_t set;
-            CPU_ZERO(&set);
-            for (int cpu : cpus)
-                CPU_SET(cpu, &set);
-            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
-        }
-    }
-
-private:
-    std::map<QString, std::set<int>> m_before;
-};
 
 class QuickCutMergeLaunchTest : public AppSessionTest {
 protected:
@@ -376,6 +342,36 @@ TEST_F(QuickCutMergeLaunchTest, ACutInTheFirstOrLastSecondKeepsEveryFrame) {
     }
 }
 
+// A camera's 1080p in an MPEG-TS whose times begin at 10 s, cut in its
+// groups of pictures and clicked out as chunks and as one merged file: each
+// file hears each click with the white frame it was made with.
+TEST_F(QuickCutMergeLaunchTest, TransportStreamCutsKeepTheirSoundWithThePicture) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString ts = local.path(QStringLiteral("Zoë's late camera.ts"));
+    QuickCutWin* win = openCopy(flashAndClickTransportStream(), ts, cacheFolder, {3.2, 6.1});
+    ASSERT_TRUE(win);
+    const QList<QCChunk>& chunks = win->session().chunks();
+    ASSERT_EQ(chunks.size(), 3);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(ts));
+    const QStringList before = entries(folder);
+
+    const QString merged = mergeWithRoom(*win, folder, before);
+    ASSERT_FALSE(merged.isEmpty());
+    expectClicksWithFlashes(merged, 4, kSoundWithPicture);
+    ASSERT_TRUE(QFile::remove(merged));
+
+    run(*win, "outputChunks", false);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.size();
+    const int flashes[] = {1, 1, 2};
+    for (const QCChunk& chunk : chunks) {
+        const QString file = QDir(folder).filePath(QCChunkExport::chunkFileName(ts, QCChunkExport::spanOf(chunk)));
+        SCOPED_TRACE(file.toStdString());
+        ASSERT_TRUE(QFileInfo::exists(file));
+        expectClicksWithFlashes(file, flashes[chunk.idx], kSoundWithPicture);
+    }
+}
+
 // Output Chunks and Output Chunks & Merge, clicked: the button shows the job
 // moving (the chunk it is at and its percentage) and, once done, the window
 // says what was written into which folder and which files of the session lie
@@ -435,16 +431,104 @@ TEST_F(QuickCutMergeLaunchTest, TheExportsShowTheirProgressAndTellWhatTheyWroteW
     ASSERT_TRUE(QTest::qWaitFor([&cut] { return cut.actionState() != ActionState::running; }, 60000));
 }
 
+// The environment's variable set to the value (unset when absent) while this lives.
+class ChangedVariable {
+public:
+    ChangedVariable(const char* name, const std::optional<QByteArray>& value)
+        : m_name(name), m_before(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt) {
+        set(value);
+    }
+    ~ChangedVariable() { set(m_before); }
+    ChangedVariable(const ChangedVariable&) = delete;
+    ChangedVariable& operator=(const ChangedVariable&) = delete;
+
+private:
+    void set(const std::optional<QByteArray>& value) {
+        if (value)
+            qputenv(m_name, *value);
+        else
+            qunsetenv(m_name);
+    }
+    const char* m_name;
+    std::optional<QByteArray> m_before;
+};
+
+// On a desktop where nothing opens a folder (no xdg-open, browser or file
+// manager on the PATH), each way a folder or file is shown tells the person so
+// with the folder's path: once in the finish notice when Output Chunks showed
+// its chunks without being asked; Open Output Folder, the window's own way of
+// showing a folder, its session folder's button and the project list's "Show in
+// file manager" with an alert of their own.
+TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
+    MediaFixtures local;
+    const QString cacheFolder = local.path(QStringLiteral("cache"));
+    const QString camera = local.path(QStringLiteral("Zoë's camera talk.mp4"));
+    // The window's own ways of showing files, the media chosen as the test says.
+    QuickCutWin::Dialogs dialogs = QuickCutWin::Dialogs::standard();
+    dialogs.chooseMedia = [this](QWidget*) { return chosenMedia; };
+    session().quickCut().setDialogs(dialogs);
+    QuickCutWin* win = openCopy(cameraLikeVideo(), camera, cacheFolder, {5, 30});
+    ASSERT_TRUE(win);
+    const QString folder = QDir(cacheFolder).filePath(QCSessionFolder::folderName(camera));
+    const auto told = [](const QString& folder) {
+        return QStringLiteral("Could not open the folder \"") + folder +
+               QStringLiteral("\": no file manager answered.");
+    };
+
+    // A transcribed project of the list, its media in a folder of its own.
+    const QString listed = addTranscribedProject(QStringLiteral("Zoë's talk in the list"));
+    const std::optional<RProject> project = ObjectStore::object<RProject>(listed);
+    ASSERT_TRUE(project);
+    const QString listedFolder = QFileInfo(QUrl(project->fileUrl).toLocalFile()).absolutePath();
+
+    // The desktop's own services, on a PATH with nothing that opens a folder.
+    DesktopGate::setHandlerForTesting({});
+    const QTemporaryDir emptyPath;
+    const ChangedVariable path("PATH", emptyPath.path().toUtf8());
+    const ChangedVariable browser("BROWSER", std::nullopt);
+    const ChangedVariable defaultBrowser("DEFAULT_BROWSER", std::nullopt);
+
+    run(*win, "outputChunks", false);
+    EXPECT_TRUE(alerts.isEmpty()) << alerts.first().text.toStdString();
+    EXPECT_EQ(win->session().resultNotice().count(told(folder)), 1) << win->session().resultNotice().toStdString();
+    auto* open = win->findChild<QPushButton*>(QStringLiteral("quickCutOpenResultFolder"));
+    ASSERT_TRUE(open && open->isVisible());
+
+    const struct {
+        const char* what;
+        std::function<void()> ask;
+        QString folder;
+    } cases[] = {
+        {"Open Output Folder", [open] { open->click(); }, folder},
+        {"the window's folder", [folder] { QuickCutWin::Dialogs::standard().showFolder(folder); }, folder},
+        {"the session's folder button",
+         [win] { win->findChild<QToolButton*>(QStringLiteral("quickCutSessionFolderButton"))->click(); }, folder},
+        {"the project list's Show in file manager",
+         [&] {
+             GlobalViewModel& global = session().pipeline().global();
+             global.selection.clear();
+             global.selection.insert(listed);
+             session().shell().showSelectedProjectsInFinder();
+         },
+         listedFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        alerts.clear();
+        c.ask();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 10000)) << "nothing was said";
+        EXPECT_EQ(alerts.first().text, told(c.folder));
+    }
+}
+
 // An HEVC camera's video, merged by the window as the launch wires it while
 // the program is held to two processors: HEVC is encoded whole by libx265 in
 // the program, and none of its threads, nor any other, runs outside the two.
 TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven) {
-    const auto processors = threadProcessors();
-    ASSERT_FALSE(processors.empty());
-    const std::set<int>& all = processors.begin()->second;
-    if (all.size() < 3)
+    const auto chosen = twoOfTheProcessors();
+    if (!chosen)
         GTEST_SKIP() << "fewer than three processors to hold the program to two of";
-    const std::set<int> two{*all.begin(), *std::next(all.begin())};
+    const std::set<int>& two = *chosen;
     MediaFixtures local;
     const QString cacheFolder = local.path(QStringLiteral("cache"));
     const QString hevc = local.path(QStringLiteral("Zoë's HEVC camera.mp4"));
@@ -461,9 +545,16 @@ TEST_F(QuickCutMergeLaunchTest, TheEncodersKeepToTheProcessorsTheProgramWasGiven
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
         ++looks;
-        for (const auto& [tid, cpus] : threadProcessors())
+        for (const auto& [tid, cpus] : threadProcessors()) {
+            const QString name = threadName(tid);
+            // Mesa's shader cache writer ("<program>:disk$0"), started when
+            // the preview's GL context is first made, gives itself every
+            // processor by design: the GL driver's, not an encoder's.
+            if (name.contains(QLatin1String(":disk$")))
+                continue;
             if (!std::includes(two.begin(), two.end(), cpus.begin(), cpus.end()))
-                outside << tid + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
+                outside << tid + u' ' + name + u':' + QString::number(cpus.size()) + QStringLiteral(" processors");
+        }
     });
     look.start(5);
     const QString merged = mergeWithRoom(*win, folder, before);

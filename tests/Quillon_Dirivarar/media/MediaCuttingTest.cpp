@@ -357,17 +357,17 @@ TEST(MediaCuttingTest, TheWholeEncodingNoticeFollowsTheMeasuredSpeed) {
         const char* text;
     } cases[] = {
         // Too little done, or too soon, to measure: as told.
-        {0.04, 5, "This video must be encoded whole (HEVC video): expect about 15 s."},
-        {0.5, 2.5, "This video must be encoded whole (HEVC video): expect about 15 s."},
-        // On time: 2 s to the first report, a tenth each second after: 8 s left.
-        {0.2, 4, "This video must be encoded whole (HEVC video): about 8 s left."},
+        {0.04, 7, "This video must be encoded whole (HEVC video): expect about 15 s."},
+        {0.5, 5.5, "This video must be encoded whole (HEVC video): expect about 15 s."},
+        // On time: 2 s to the first report, a tenth each second after: 6 s left.
+        {0.4, 6, "This video must be encoded whole (HEVC video): about 6 s left."},
         // A busy machine: a hundredth a second, 102 s in all, seven times what was told.
         {0.05, 7,
          "This video must be encoded whole (HEVC video): about 2 min left. "
          "It goes slower than first expected (about 15 s)."},
-        // Two idle cores: a third a second.
-        {0.7, 4,
-         "This video must be encoded whole (HEVC video): about 1 s left. "
+        // Two idle cores: 0.175 a second.
+        {0.7, 6,
+         "This video must be encoded whole (HEVC video): about 2 s left. "
          "It goes faster than first expected (about 15 s)."},
         // A share past the whole is the whole: nothing left to wait for.
         {1.2, 12, "This video must be encoded whole (HEVC video): about 1 s left."},
@@ -379,6 +379,19 @@ TEST(MediaCuttingTest, TheWholeEncodingNoticeFollowsTheMeasuredSpeed) {
                   QStringLiteral("This video must be encoded whole (HEVC video): expect about 15 s."));
         EXPECT_EQ(clock.noticeAt(c.done, c.seconds), QString::fromUtf8(c.text)) << c.done << " at " << c.seconds;
     }
+
+    // An encoder that takes its first frames in a burst (a tenth in half a
+    // second as it fills its look-ahead) and then a fortieth a second: the
+    // speed is that of the later half of the time since the first report,
+    // after the burst (38.5 s in all, not the 24.5 s the whole time since gives).
+    ahead.expectedSeconds = 30;
+    MediaKit::WholeEncodingClock burst(ahead);
+    EXPECT_EQ(burst.noticeAt(0, 2),
+              QStringLiteral("This video must be encoded whole (HEVC video): expect about 30 s."));
+    burst.noticeAt(0.1, 2.5);
+    burst.noticeAt(0.15, 4.5);
+    EXPECT_EQ(burst.noticeAt(0.2, 6.5),
+              QStringLiteral("This video must be encoded whole (HEVC video): about 30 s left."));
 }
 
 } // namespace

@@ -404,6 +404,101 @@ void expectShowsFrames(const QString& path, const QList<QPair<int, int>>& ranges
     }
 }
 
+QString flashAndClickTransportStream() {
+    static const QString made = [] {
+        const QString home = TestEnvironment::home();
+        const QString folder = (home.isEmpty() ? QDir::tempPath() : home) + QStringLiteral("/camera-like");
+        QDir().mkpath(folder);
+        const QString out = folder + QStringLiteral("/flash and click.ts");
+        makeWithFfmpeg(
+            {"-f", "lavfi", "-i",
+             QStringLiteral("testsrc2=s=1920x1080:r=30:d=12,drawbox=enable='eq(mod(n\\,%1)\\,%2)':color=white:t=fill")
+                 .arg(int(kFlashEvery * 30))
+                 .arg(int(kFlashFirst * 30)),
+             "-f", "lavfi", "-i",
+             // A click of 4 ms at each flash over a quiet tone.
+             QStringLiteral(
+                 "aevalsrc='0.8*between(mod(t\\,%1)-%2\\,0\\,0.004)+0.02*sin(2*PI*440*t)':s=48000:c=stereo:d=12")
+                 .arg(kFlashEvery)
+                 .arg(kFlashFirst),
+             "-c:v", "libx264", "-preset", "medium", "-pix_fmt", "yuv420p", "-c:a", "aac", "-ar", "48000",
+             "-output_ts_offset", "10"},
+            out);
+        return out;
+    }();
+    return made;
+}
+
+namespace {
+
+QByteArray decoded(const QStringList& arguments) {
+    QProcess ffmpeg;
+    ffmpeg.start(QStringLiteral("ffmpeg"), QStringList{"-nostdin", "-v", "error"} + arguments);
+    ffmpeg.waitForFinished(120000);
+    return ffmpeg.readAllStandardOutput();
+}
+
+QStringList probedFrames(const QString& path, const QString& stream, const QString& entries) {
+    QProcess ffprobe;
+    ffprobe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", stream, "-show_entries",
+                                              "frame=" + entries, "-of", "csv=p=0", path});
+    ffprobe.waitForFinished(120000);
+    return QString::fromLatin1(ffprobe.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+FlashesAndClicks flashesAndClicks(const QString& path) {
+    FlashesAndClicks found;
+    // The picture: each frame's mean brightness from a small grey copy of it,
+    // beside the times its frames are shown at.
+    constexpr int kPixels = 16 * 9;
+    const QByteArray grey = decoded({"-i", path, "-map", "0:v:0", "-fps_mode", "passthrough", "-vf",
+                                     "scale=16:9,format=gray", "-f", "rawvideo", "-"});
+    const QStringList shown = probedFrames(path, "v:0", "pts_time");
+    for (qsizetype i = 0; i < shown.size() && (i + 1) * kPixels <= grey.size(); ++i) {
+        int sum = 0;
+        for (int k = 0; k < kPixels; ++k)
+            sum += quint8(grey[i * kPixels + k]);
+        if (sum / kPixels > 200)
+            found.flashes << shown[i].section(u',', 0, 0).toDouble();
+    }
+    // The sound: the first sample of each click, timed by the decoded frame it
+    // is in. A quarter of full scale, a third of the click: an AAC encoding
+    // rounds off its rise, so that a higher level is crossed up to 2 ms late.
+    const QByteArray pcm = decoded({"-i", path, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "-"});
+    const auto* samples = reinterpret_cast<const qint16*>(pcm.constData());
+    const qsizetype count = pcm.size() / qsizetype(sizeof(qint16));
+    qsizetype frameStart = 0;
+    qsizetype lastClick = -48000;
+    for (const QString& line : probedFrames(path, "a:0", "pts_time,nb_samples")) {
+        const double pts = line.section(u',', 0, 0).toDouble();
+        const qsizetype length = line.section(u',', 1, 1).toLongLong();
+        for (qsizetype i = frameStart; i < frameStart + length && i < count; ++i)
+            if (std::abs(int(samples[i])) > 8000 && i - lastClick > 24000) {
+                found.clicks << pts + double(i - frameStart) / 48000;
+                lastClick = i;
+            }
+        frameStart += length;
+    }
+    return found;
+}
+
+void expectClicksWithFlashes(const QString& path, int flashes, double tolerance) {
+    const FlashesAndClicks found = flashesAndClicks(path);
+    QStringList told;
+    for (double t : found.flashes)
+        told << QStringLiteral("flash %1").arg(t, 0, 'f', 4);
+    for (double t : found.clicks)
+        told << QStringLiteral("click %1").arg(t, 0, 'f', 4);
+    ASSERT_EQ(found.flashes.size(), flashes) << path.toStdString() << ": " << told.join(u' ').toStdString();
+    ASSERT_EQ(found.clicks.size(), flashes) << path.toStdString() << ": " << told.join(u' ').toStdString();
+    for (qsizetype i = 0; i < found.flashes.size(); ++i)
+        EXPECT_NEAR(found.clicks[i], found.flashes[i], tolerance)
+            << path.toStdString() << ": the sound is " << std::lround((found.clicks[i] - found.flashes[i]) * 1e4) / 10.0
+            << " ms after the picture at the flash of " << found.flashes[i] << " s";
+}
+
 QStringList packetHashes(const QString& path, const QString& stream) {
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"),

@@ -89,6 +89,29 @@ QString hevcCameraLikeVideo();
 // the first with B-frames shown before it but decoded after it.
 QString openGopVideo();
 constexpr double kCameraLikeFrame = 1.0 / 30;
+// Twelve seconds of a camera's 1080p in MPEG-TS whose times begin at 10 s
+// (libx264 preset medium with B-frames, AAC 48 kHz stereo, made once per test
+// program): the whole picture turns white for one frame, and the sound clicks
+// at that moment, at 1.5 s and every 3 s after (kFlashFirst, kFlashEvery).
+QString flashAndClickTransportStream();
+constexpr double kFlashFirst = 1.5;
+constexpr double kFlashEvery = 3;
+// Where a file made from flashAndClickTransportStream shows each white frame
+// and where its sound clicks, in the file's own times (seconds).
+struct FlashesAndClicks {
+    QList<double> flashes;
+    QList<double> clicks;
+};
+FlashesAndClicks flashesAndClicks(const QString& path);
+// The file shows the number of white frames, and each one's click is heard
+// within the tolerance (seconds) of it.
+void expectClicksWithFlashes(const QString& path, int flashes, double tolerance);
+// How far the sound of a cut may be from its picture: a stream copy measures
+// 0, and the sound is trimmed to the sample, so two milliseconds (a tenth of
+// an AAC frame, well within half a frame of the picture) are kept apart from
+// a shift of whole frames or of an encoder's priming.
+constexpr double kSoundWithPicture = 0.002;
+
 // The number (as cameraLikeVideo draws it) of the frame a player shows at the
 // time of a video made from it; -1 when no frame could be read.
 int shownFrameNumber(const QString& path, double atSecond = 0);

@@ -387,12 +387,25 @@ TEST_F(PlayerTest, AnExactSeekInATransportStreamShowsTheFrameAtTheAskedTime) {
     const QString ts = media.make(QStringLiteral("camera from ten.ts"),
                                   {"-i", cameraLikeVideo(), "-c", "copy", "-output_ts_offset", "10", "-f", "mpegts"});
     ASSERT_FALSE(ts.isEmpty());
-    for (const QString& file : {cameraLikeVideo(), ts}) {
+    // A key frame every second, as a broadcast or a phone makes them.
+    const QString shortGroups = media.make(QStringLiteral("short groups from ten.ts"),
+                                           {"-i", cameraLikeVideo(), "-c:v", "libx264", "-preset", "ultrafast", "-g",
+                                            "30", "-c:a", "copy", "-output_ts_offset", "10", "-f", "mpegts"});
+    ASSERT_FALSE(shortGroups.isEmpty());
+    const struct {
+        QString file;
+        // How far before the target mpv reads (seconds): none asked for an
+        // MP4, which is sought by its index; a transport stream's longest
+        // group of pictures and a second, not a fixed 10 s for every file.
+        double lead;
+    } cases[] = {{cameraLikeVideo(), 0}, {ts, 250 * kCameraLikeFrame + 1}, {shortGroups, 30 * kCameraLikeFrame + 1}};
+    for (const auto& [file, lead] : cases) {
         SCOPED_TRACE(file.toStdString());
         PlayerCore& core = pool->firstPlayerCore();
         ASSERT_TRUE(openAndWait(core, file));
         PlaybackInfo& info = core.info();
         ASSERT_TRUE(waitFor([&] { return info.isPaused; }));
+        EXPECT_NEAR(core.mpv().getDouble("hr-seek-demuxer-offset"), lead, 0.01);
         // Between key frames, forward and back again.
         for (const double target : {5.0, 20.0, 12.5, 40.1}) {
             core.seekToSeconds(target);

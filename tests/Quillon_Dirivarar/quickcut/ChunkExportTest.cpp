@@ -483,7 +483,10 @@ protected:
         p.applyChunkConfig = [this](const QString& id, const QString& text) { configs << qMakePair(id, text); };
         p.hasNormalChunks = [this](const QString&) { return normalChunks; };
         p.raiseMainWindow = [this] { ++raised; };
-        p.reveal = [this](const QStringList& files) { revealed << files; };
+        p.reveal = [this](const QStringList& files) {
+            revealed << files;
+            return true;
+        };
         p.track = [this](const QString& event) { events << event; };
         p.confirmReplace = [this](const QString& question) {
             questions << question;

@@ -272,6 +272,31 @@ TEST_F(CutClipExportTest, TransportStreamRunsAreEncodedWholeFromTheirStarts) {
     EXPECT_TRUE(leftInTmp().isEmpty()) << leftInTmp().join(u' ').toStdString();
 }
 
+// A camera's 1080p in an MPEG-TS whose times begin at 10 s, its sound led by
+// the AAC encoder's priming: the clip of two runs, and of one, hears each
+// click with the white frame it was made with, not a few milliseconds ahead.
+TEST_F(CutClipExportTest, TransportStreamClipsKeepTheirSoundWithThePicture) {
+    const RProject project = addProject(flashAndClickTransportStream());
+    const struct {
+        const char* what;
+        QList<ClipRun> runs;
+        int flashes;
+    } cases[] = {
+        {"two runs joined", {run(1, 1100, 5100), run(2, 9200, 11900)}, 3},
+        {"one run", {run(1, 4100, 8300)}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CutClipViewModel model(c.runs, project.projectId, work.runner(), port);
+        port.answer = media.path(QStringLiteral("Zoë's ts clip, ") + QString::fromUtf8(c.what) + QStringLiteral(".ts"));
+        model.exportClip();
+        ASSERT_TRUE(waitForEnd(model, 180000));
+        ASSERT_EQ(model.state(), State::finished)
+            << (port.errors.isEmpty() ? std::string() : port.errors.first().what());
+        expectClicksWithFlashes(*port.answer, c.flashes, kSoundWithPicture);
+    }
+}
+
 TEST_F(CutClipExportTest, ABadRangeIsRefusedBeforeAnythingIsAsked) {
     const RProject project = addProject(video(2));
     CutClipViewModel model({run(1, 0, 1000), run(1, 1500, 1800)}, project.projectId, work.runner(), port);

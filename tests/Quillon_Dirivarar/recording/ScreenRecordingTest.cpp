@@ -13,6 +13,7 @@
 #include "recording/ScreenVideoSize.h"
 #include "recording/TrackMix.h"
 #include "settings/SettingsKeys_Live.h"
+#include "support/HeldToProcessors.h"
 #include "texts/Texts.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -201,6 +204,56 @@ TEST_F(ScreenWriterTest, VideoFileHoldsHevcOfTheEvenSizeAndOneTrackPerSourceStar
     const QString channels = MediaFixtures::ffprobe(
         path, {"-select_streams", "a", "-show_entries", "stream=channels,sample_rate", "-of", "csv=p=0"});
     EXPECT_EQ(channels.simplified(), "44100,6 44100,1");
+}
+
+// A recording while the program is held to two processors: libx265's thread
+// pools put their workers on every processor of the machine as they start;
+// each is put back on the two, and none stays outside them while the
+// recording is written. The file is whole.
+TEST_F(ScreenWriterTest, TheEncodersThreadsKeepToTheProcessorsTheProgramWasGiven) {
+    const auto chosen = twoOfTheProcessors();
+    if (!chosen)
+        GTEST_SKIP() << "fewer than three processors to hold the program to two of";
+    const std::set<int>& two = *chosen;
+    const HeldToProcessors held(two);
+    const auto outside = [&] {
+        std::set<QString> ids;
+        for (const auto& [tid, cpus] : threadProcessors())
+            if (!std::includes(two.begin(), two.end(), cpus.begin(), cpus.end()))
+                ids.insert(tid);
+        return ids;
+    };
+    ScreenRecordWriter writer(ScreenWriterSettings::forRequest(screenRequest(true, true, {1280, 720})));
+    const QString path = media.path("held.mp4");
+    ASSERT_EQ(writer.startWriting(path), std::nullopt);
+    // Looked at every 5 ms while the frames are encoded: a thread that
+    // started late may be seen outside until the next frame puts it back,
+    // never for a tenth of a second (20 looks).
+    std::atomic<bool> writing = true;
+    std::map<QString, int> seenOutside; // thread, the looks it was outside
+    int looks = 0;
+    std::thread looking([&] {
+        while (writing) {
+            ++looks;
+            for (const QString& tid : outside())
+                ++seenOutside[tid];
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    feed(writer, 3.0, 0.0, true, {1280, 720});
+    const bool finished = finish(writer);
+    writing = false;
+    looking.join();
+    ASSERT_TRUE(finished);
+    EXPECT_GT(looks, 10);
+    QStringList lingering;
+    for (const auto& [tid, times] : seenOutside)
+        if (times > 20)
+            lingering << tid + u':' + QString::number(times) + QStringLiteral(" looks");
+    EXPECT_TRUE(lingering.isEmpty()) << lingering.join(u' ').toStdString() << " of " << looks << " looks";
+    const Probed p = probe(path);
+    EXPECT_EQ(p.videoCodec, "hevc");
+    EXPECT_NEAR(p.duration, 3.0, 0.2);
 }
 
 TEST_F(ScreenWriterTest, SoundOnlyFilesAreMpeg4AudioWithOneTrackPerSource) {

@@ -39,7 +39,10 @@ public:
     void openStreamProjectEditor(const RProject& project) override { streamEditors << project.projectId; }
     void openFilePermissionFix(const QList<FixFileItem>& items) override { fixWindows << items; }
     void openBatchExport(const QList<RProject>&) override {}
-    void revealInFileManager(const QStringList& paths) override { revealed << paths; }
+    bool revealInFileManager(const QStringList& paths) override {
+        revealed << paths;
+        return true;
+    }
     void copyToClipboard(const QString& text) override { clipboard << text; }
     void trackEvent(const QString& event) override { events << event; }
     bool promptForRating() override {

@@ -37,7 +37,10 @@ protected:
         session = std::make_unique<QuickCutViewModel>(work.runner(), std::move(project));
         session->selectCacheFolder(cache.path());
         QuickCutViewModel::ExportPort port;
-        port.reveal = [this](const QStringList& files) { revealed << files; };
+        port.reveal = [this](const QStringList& files) {
+            revealed << files;
+            return true;
+        };
         session->setExportPort(port);
     }
     // Cuts on a media of the given length, without media behind them.
