@@ -8198,5 +8198,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Die Ausgabedatei konnte nicht erstellt werden: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Abschnitt %1</translation>
+    </message>
 </context>
 </TS>

@@ -8197,5 +8197,9 @@ Do you want to replace them?</translation>
         <source>The output file could not be created: %1</source>
         <translation>The output file could not be created: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Chunk %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Do you want to replace them?</source>
         <source>The output file could not be created: %1</source>
         <translation>No se pudo crear el archivo de salida: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Fragmento %1</translation>
+    </message>
 </context>
 </TS>

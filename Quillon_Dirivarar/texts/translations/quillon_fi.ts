@@ -8198,5 +8198,9 @@ Haluatko korvata ne?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Tulostetiedostoa ei voitu luoda: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Pala %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Voulez-vous les remplacer ?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Le fichier de sortie n’a pas pu être créé : %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Segment de découpe %1</translation>
+    </message>
 </context>
 </TS>

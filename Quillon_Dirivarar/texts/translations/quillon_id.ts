@@ -8198,5 +8198,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Berkas keluaran tidak dapat dibuat: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Potongan %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Vuoi sostituirli?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Impossibile creare il file di destinazione: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Spezzone %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Do you want to replace them?</source>
         <source>The output file could not be created: %1</source>
         <translation>출력 파일을 만들 수 없습니다: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>조각 %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Vil du erstatte dem?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Utdatafilen kunne ikke opprettes: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Stykke %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Wilt u ze vervangen?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Het uitvoerbestand kon niet worden gemaakt: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Fragment %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Czy chcesz je zastąpić?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Nie można utworzyć pliku wyjściowego: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Fragment %1</translation>
+    </message>
 </context>
 </TS>

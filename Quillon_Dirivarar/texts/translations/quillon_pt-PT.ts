@@ -8198,5 +8198,9 @@ Pretende substituí-los?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Não foi possível criar o ficheiro de saída: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Fragmento %1</translation>
+    </message>
 </context>
 </TS>

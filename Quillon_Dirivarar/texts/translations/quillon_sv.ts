@@ -8198,5 +8198,9 @@ Vill du ersätta dem?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Utdatafilen kunde inte skapas: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Stycke %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Do you want to replace them?</source>
         <source>The output file could not be created: %1</source>
         <translation>สร้างไฟล์ผลลัพธ์ไม่ได้: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>ชิ้นส่วน %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Çıktı dosyası oluşturulamadı: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Parça %1</translation>
+    </message>
 </context>
 </TS>

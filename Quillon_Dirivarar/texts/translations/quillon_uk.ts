@@ -8198,5 +8198,9 @@ Do you want to replace them?</source>
         <source>The output file could not be created: %1</source>
         <translation>Не вдалося створити вихідний файл: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Фрагмент %1</translation>
+    </message>
 </context>
 </TS>

@@ -8198,5 +8198,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>The output file could not be created: %1</source>
         <translation>Không tạo được tệp đầu ra: %1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Khúc %1</translation>
+    </message>
 </context>
 </TS>

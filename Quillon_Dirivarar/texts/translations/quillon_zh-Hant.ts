@@ -8198,5 +8198,9 @@ Do you want to replace them?</source>
         <source>The output file could not be created: %1</source>
         <translation>無法建立輸出檔案：%1</translation>
     </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>片段 %1</translation>
+    </message>
 </context>
 </TS>
