@@ -36,6 +36,8 @@ void applyAlertAppearance(QWidget* alert);
 // one titled with the kit's "Error" carries the critical icon.
 void showAlert(const QString& title, const QString& message);
 void sheetAlert(const QString& text, std::function<void(int)> completion);
+// The same for a failure: the critical icon, read as "Error".
+void sheetFailure(const QString& text, std::function<void(int)> completion);
 void sheetNotice(const QString& text, std::function<void(int)> completion);
 void showModalMessage(const QString& text);
 void showInfoSheet(const QString& title, const QString& message, QWidget* window);

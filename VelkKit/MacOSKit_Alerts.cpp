@@ -160,6 +160,10 @@ void sheetAlert(const QString& text, std::function<void(int)> completion) {
     sheet(keyWindow(), AlertStyle::informational, QString(), text, std::move(completion));
 }
 
+void sheetFailure(const QString& text, std::function<void(int)> completion) {
+    sheet(keyWindow(), AlertStyle::critical, QString(), text, std::move(completion));
+}
+
 void sheetNotice(const QString& text, std::function<void(int)> completion) {
     sheetAlert(text, std::move(completion));
 }

@@ -54,6 +54,13 @@ void AppPipelinePort::sheetAlert(const QString& message, std::function<void()> o
     });
 }
 
+void AppPipelinePort::sheetFailure(const QString& message, std::function<void()> onDismiss) {
+    MacOSKit::sheetFailure(message, [onDismiss = std::move(onDismiss)](int) {
+        if (onDismiss)
+            onDismiss();
+    });
+}
+
 bool AppPipelinePort::confirmReplace(const QString& question) {
     return MacOSKit::confirmReplace(question, Texts::textReplace());
 }

@@ -197,8 +197,8 @@ void requireReadableSource(const QString& path, const char* caller) {
         return;
     CrashReporter::addBreadcrumb(QString::fromLatin1(caller) + QStringLiteral(": File does not exist - ") +
                                  mediaAccessDiagnostics(path, path));
-    throw error(cannotReachMedia,
-                Texts::textCantAccessMediaFile() + QStringLiteral(" [File not found: ") + media.fileName() + u']');
+    throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" [") +
+                                      Texts::textFileNotFound1().arg(media.fileName()) + u']');
 }
 
 bool isExportLanguageTag(const QString& tag) {

@@ -82,11 +82,11 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
         throw error(cannotReachMedia, Texts::textCantAccessMediaFile());
     if (!QFileInfo::exists(*audioWavPath)) {
         LogMan::app().error(QStringLiteral("cutProjectAudio: input file not found at ") + *audioWavPath);
-        throw error(cannotReachMedia, QStringLiteral("Input file not found: ") + *audioWavPath);
+        throw error(cannotReachMedia, Texts::textFileNotFound1().arg(*audioWavPath));
     }
     if (!QFileInfo(projectFolder).isDir()) {
         LogMan::app().error(QStringLiteral("cutProjectAudio: output directory not found at ") + projectFolder);
-        throw error(projectNotAccessible, QStringLiteral("Output directory not found: ") + projectFolder);
+        throw error(projectNotAccessible, Texts::textOutputFolderNotFound1().arg(projectFolder));
     }
     const QString startText = timeText(start);
     const QString endText = timeText(end);
@@ -118,7 +118,7 @@ std::pair<QString, qint64> cutProjectAudio(const std::optional<QString>& audioWa
     }
     if (!QFileInfo(output).isFile()) {
         LogMan::app().error(QStringLiteral("cutProjectAudio: output file not created at ") + output);
-        throw error(4021, QStringLiteral("Failed to create output file: ") + output);
+        throw error(4021, Texts::textTheOutputFileCouldNotBeCreated1().arg(output));
     }
     return {output, lastMs};
 }

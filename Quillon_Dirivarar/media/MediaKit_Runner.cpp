@@ -203,8 +203,8 @@ void requireMediaFile(const QString& path, const char* caller) {
         return;
     breadcrumb(QString::fromLatin1(caller) + QStringLiteral(": File does not exist - ") +
                mediaAccessDiagnostics(path, path));
-    throw error(cannotReachMedia,
-                Texts::textCantAccessMediaFile() + QStringLiteral(" [File not found: ") + media.fileName() + u']');
+    throw error(cannotReachMedia, Texts::textCantAccessMediaFile() + QStringLiteral(" [") +
+                                      Texts::textFileNotFound1().arg(media.fileName()) + u']');
 }
 
 void crashMessage(const QString& message) {

@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QUrl>
 #include <QtEndian>
 
@@ -142,38 +143,36 @@ Obstacle obstacleOf(const QString& path) {
     return Obstacle::none;
 }
 
+// The reason is told in the interface language: the project's row keeps it,
+// and the alert gives it after the general words.
+[[noreturn]] void failAccess(Run& run, const QString& reason) {
+    run.fail(cannotReachMedia, reason, Texts::textCantAccessMediaFile() + QStringLiteral(" [") + reason + u']');
+}
+
 void checkAccess(Run& run) {
     const QString diagnostics = mediaAccessDiagnostics(run.mediaPath, run.permissionPath);
     if (URL::isInAppContainer(*run.permissionPath))
         return;
-    const QString notFound = Texts::textCantAccessMediaFile() + QStringLiteral(" [File not found: ") + run.name + u']';
     switch (obstacleOf(run.mediaPath)) {
     case Obstacle::none:
         return;
     case Obstacle::missing:
         detail::breadcrumb(QStringLiteral("extractWav: File does not exist - ") + diagnostics);
-        run.fail(cannotReachMedia, QStringLiteral("File not found: ") + run.name, notFound);
+        failAccess(run, Texts::textFileNotFound1().arg(run.name));
     case Obstacle::nameNotReadable:
         detail::breadcrumb(QStringLiteral("extractWav: File name is not valid UTF-8 - ") + diagnostics);
-        run.fail(cannotReachMedia, QStringLiteral("File name cannot be read (not valid UTF-8): ") + run.name,
-                 Texts::textCantAccessMediaFile() + QStringLiteral(" [File name cannot be read (not valid UTF-8): ") +
-                     run.name + u']');
+        failAccess(run, Texts::textFileNameCannotBeReadNotValidUTF81().arg(run.name));
     case Obstacle::noPermission:
         detail::breadcrumb(QStringLiteral("extractWav: A folder on the path cannot be entered - ") + diagnostics);
-        run.fail(cannotReachMedia, QStringLiteral("No permission to open the folder of: ") + run.name,
-                 Texts::textCantAccessMediaFile() + QStringLiteral(" [No permission to open the folder of: ") +
-                     run.name + u']');
+        failAccess(run, Texts::textNoPermissionToOpenTheFolderOf1().arg(run.name));
     case Obstacle::notRegularFile:
         // A named pipe or a device would block the probe or never end.
         detail::breadcrumb(QStringLiteral("extractWav: Not a regular file - ") + diagnostics);
-        run.fail(cannotReachMedia, QStringLiteral("Not a regular file: ") + run.name,
-                 Texts::textCantAccessMediaFile() + QStringLiteral(" [Not a regular file: ") + run.name + u']');
+        failAccess(run, Texts::textNotARegularFile1().arg(run.name));
     case Obstacle::notReadable:
         // Access to a local file is granted when the process may read it.
         detail::breadcrumb(QStringLiteral("extractWav: startAccessingSecurityScopedResource fail - ") + diagnostics);
-        run.fail(cannotReachMedia,
-                 QStringLiteral("Cannot access file: ") + run.name + QStringLiteral(" (no permission to read it)"),
-                 Texts::textCantAccessMediaFile() + u' ' + run.name + QStringLiteral(" (no permission to read it)"));
+        failAccess(run, Texts::textCannotAccessFile1NoPermissionToReadIt().arg(run.name));
     }
 }
 
@@ -196,22 +195,17 @@ int audioCount(Run& run, const QString& audioMeta) {
     const qint64 size = QFileInfo(run.mediaPath).size();
     const auto probe = LibavProbe::probe(run.mediaPath);
     if (size == 0 || !probe.media) {
-        const QString cause = size == 0 ? QStringLiteral("The file is empty: ")
-                                        : QStringLiteral("Not a media file, or the file is damaged: ");
-        detail::breadcrumb(QStringLiteral("extractWav failed: ") + cause + run.name + QStringLiteral(" - ") +
-                           probe.error);
-        run.fail(noAudio, cause + run.name,
-                 Texts::textExtractMediaToWavFail() + QStringLiteral(" \n") + cause + run.name);
+        const QString cause = size == 0 ? Texts::textTheFileIsEmpty1().arg(run.name)
+                                        : Texts::textNotAMediaFileOrTheFileIsDamaged1().arg(run.name);
+        detail::breadcrumb(QStringLiteral("extractWav failed: ") + cause + QStringLiteral(" - ") + probe.error);
+        run.fail(noAudio, cause, Texts::textExtractMediaToWavFail() + QStringLiteral(" \n") + cause);
     }
     run.target.markAudioExtractFailed(QStringLiteral("Audio channel is 0"));
     detail::breadcrumb(QStringLiteral("getMediaAudioChannelsMetaInfoDebug result: ") + streamSummary(run.mediaPath));
     detail::breadcrumb(QStringLiteral("mediaAudioMeta -> ") + audioMeta);
     detail::breadcrumb(QStringLiteral("media meta is ") + mediaInfoText(run.mediaPath) + u' ' + run.name + u' ' +
                        QString::number(QFileInfo(run.mediaPath).size()));
-    const QString extension = QFileInfo(run.mediaPath).suffix().toLower();
-    const QString message = QStringLiteral("No audio track detected in ") +
-                            (extension.isEmpty() ? QStringLiteral("media") : u'.' + extension) +
-                            QStringLiteral(" file");
+    const QString message = Texts::textNoAudioTrackDetectedInTheFile1().arg(run.name);
     detail::breadcrumb(QStringLiteral("extractWav failed: ") + message);
     throw error(noAudio, Texts::textExtractMediaToWavFail() + QStringLiteral(" \n") + message);
 }
@@ -271,11 +265,9 @@ void requireWholeLength(Run& run, const QString& wavPath) {
     const auto produced = wavSeconds(wavPath);
     if (!declared || !produced || *produced + declared->allowance >= declared->seconds)
         return;
-    const QString message = QStringLiteral("The media ends early, only %1 s of %2 s could be read; the file is "
-                                           "damaged or incomplete: ")
-                                .arg(*produced, 0, 'f', 1)
-                                .arg(declared->seconds, 0, 'f', 1) +
-                            run.name;
+    const QLocale locale;
+    const QString message = Texts::textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil().arg(
+        locale.toString(*produced, 'f', 1), locale.toString(declared->seconds, 'f', 1), run.name);
     if (probe.media->durationsEstimated) {
         LogMan::app().warn(message + QStringLiteral(" (its length is estimated from the bit rate)"));
         return;
@@ -424,7 +416,7 @@ void extractWav(WavExtractTarget& target, const CancelToken& cancel) {
     if (opened.stop == ReadStop::cancelled || cancel.isCancelled())
         run.cancelled();
     if (opened.stop == ReadStop::timedOut) {
-        const QString message = QStringLiteral("The file did not answer in time: ") + run.name;
+        const QString message = Texts::textTheFileDidNotAnswerInTime1().arg(run.name);
         detail::breadcrumb(QStringLiteral("extractWav: ") + opened.error + QStringLiteral(" - ") + run.mediaPath);
         run.fail(cannotReachMedia, message, Texts::textCantAccessMediaFile() + QStringLiteral(" [") + message + u']');
     }

@@ -155,13 +155,20 @@ void AddedFilesAlerts::show(const std::shared_ptr<State>& state) {
     state->told.clear();
     const bool opensModels =
         std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.reason.opensModelPreferences; });
+    // A file that could not be added is a failure and shows the error icon;
+    // projects that only wait (for a model, a choice) are told as a notice.
+    const bool failed = std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return !e.reason.waits; });
     if (entries.size() == 1 && !opensModels) {
-        state->port->showAlert(QString(), text(entries));
+        if (failed)
+            state->port->sheetFailure(text(entries), {});
+        else
+            state->port->showAlert(QString(), text(entries));
         return;
     }
     state->showing = true;
     const std::weak_ptr<State> weak = state;
-    state->port->sheetAlert(text(entries), [weak, opensModels] {
+    const auto tell = failed ? &PipelinePort::sheetFailure : &PipelinePort::sheetAlert;
+    (state->port->*tell)(text(entries), [weak, opensModels] {
         const std::shared_ptr<State> s = weak.lock();
         if (!s)
             return;

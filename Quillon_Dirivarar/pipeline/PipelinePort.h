@@ -34,6 +34,11 @@ public:
     virtual void showAlert(const QString& title, const QString& message) = 0;
     // An informational sheet; onDismiss runs when the user closes it.
     virtual void sheetAlert(const QString& message, std::function<void()> onDismiss) = 0;
+    // Why something failed, in a sheet under the error icon; onDismiss runs
+    // when the user closes it.
+    virtual void sheetFailure(const QString& message, std::function<void()> onDismiss) {
+        sheetAlert(message, std::move(onDismiss));
+    }
     // A warning with a confirm button and Cancel; true unless Cancel.
     virtual bool confirmWarning(const QString& message, const QString& confirmTitle) = 0;
     // The question before replacing existing files: true only for Replace,

@@ -128,7 +128,7 @@ void ProjectViewModel::tellPreparationFailure(const QString& failure) {
     if (p.state != ProjectState::audioExtractFail)
         return;
     if (!m_services.addedFiles.gather(projectId, p.fileName, {failure}))
-        m_services.port.showAlert(QString(), p.fileName + QStringLiteral(": ") + failure);
+        m_services.port.sheetFailure(p.fileName + QStringLiteral(": ") + failure, {});
 }
 
 void ProjectViewModel::applyDetectedLanguage(const RProject& frozen) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quickcut/QCSessionFolder.h"
+#include "texts/Texts.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -72,11 +73,11 @@ std::optional<QString> unreadableReason(const QString& mediaPath) {
     const auto status =
         std::filesystem::status(std::filesystem::path(QFile::encodeName(mediaPath).toStdString()), code);
     if (code || !std::filesystem::exists(status))
-        return QStringLiteral("File not found: ") + QFileInfo(mediaPath).fileName();
+        return Texts::textFileNotFound1().arg(QFileInfo(mediaPath).fileName());
     if (!std::filesystem::is_regular_file(status))
-        return QStringLiteral("Not a regular file: ") + QFileInfo(mediaPath).fileName();
+        return Texts::textNotARegularFile1().arg(QFileInfo(mediaPath).fileName());
     if (!QFileInfo(mediaPath).isReadable())
-        return QStringLiteral("No permission to read: ") + QFileInfo(mediaPath).fileName();
+        return Texts::textNoPermissionToRead1().arg(QFileInfo(mediaPath).fileName());
     return std::nullopt;
 }
 

@@ -3,9 +3,10 @@
 
 #include "editor/TaskEditorViewModel.h"
 #include "platform/settings/SettingsStore.h"
-#include "velkkit/KitSettingsKeys.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ChoiceAccessible.h"
 #include "texts/Texts.h"
+#include "velkkit/KitSettingsKeys.h"
 #include "velkkit/MText.h"
 
 #include <QHBoxLayout>
@@ -46,6 +47,18 @@ QFont bold(QFont font) {
 ChapterView::ChapterView(TaskEditorViewModel& editor, const RChapter& chapter, QWidget* parent)
     : QFrame(parent), m_editor(editor), m_chapter(chapter) {
     setObjectName(QStringLiteral("chapterRow"));
+    // A screen reader meets the row as an item of the chapters' list, named
+    // by its number and title with its span said after it, pressed as a
+    // click jumps to it.
+    ChoiceAccessible::install(
+        "ChapterView", {QAccessible::ListItem,
+                        [](const QWidget& row) {
+                            const RChapter& chapter = static_cast<const ChapterView&>(row).chapter();
+                            return QString::number(chapter.mOrder + 1) + QStringLiteral(". ") + chapter.title;
+                        },
+                        [](const QWidget& row) { return timeText(static_cast<const ChapterView&>(row).chapter()); },
+                        {},
+                        [](QWidget& row) { static_cast<ChapterView&>(row).jump(); }});
     setAttribute(Qt::WA_Hover);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 8, 8, 8);
@@ -136,9 +149,14 @@ void ChapterView::leaveEvent(QEvent* event) {
 
 // Outside edit mode a click anywhere on the row jumps; in edit mode the
 // click is the title field's.
-void ChapterView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && !m_editor.isChapterEditMode && rect().contains(event->pos()))
+void ChapterView::jump() {
+    if (!m_editor.isChapterEditMode)
         m_editor.jumpToChapter(m_chapter);
+}
+
+void ChapterView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->pos()))
+        jump();
     QFrame::mouseReleaseEvent(event);
 }
 

@@ -29,6 +29,8 @@ public:
     static QString timeText(const RChapter& chapter);
     QLineEdit* titleField() const { return m_titleField; }
     QPushButton* deleteButton() const { return m_delete; }
+    // What a click does: the player jumps to the chapter (not in edit mode).
+    void jump();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include "prefs/PrefViewModel.h"
 #include "settings/SettingsKeys_General.h"
 #include "shared/MIcons.h"
+#include "shared/ui/ChoiceAccessible.h"
 #include "texts/Texts.h"
 #include "velkkit/KitSettingsKeys.h"
 
@@ -52,6 +53,15 @@ void SFColorIcon::paintEvent(QPaintEvent*) {
 SettingMenuView::SettingMenuView(const PrefPane& pane, PrefViewModel& model, QWidget* parent)
     : QWidget(parent), m_key(pane.id), m_model(model) {
     setObjectName(QStringLiteral("prefRow_") + pane.id);
+    // A screen reader meets the row as an item of the panes' list, named by
+    // its title, selected while its pane shows, chosen as a click does.
+    ChoiceAccessible::install(
+        "SettingMenuView",
+        {QAccessible::ListItem,
+         [](const QWidget& row) { return static_cast<const SettingMenuView&>(row).titleLabel()->text(); },
+         {},
+         [](const QWidget& row) { return static_cast<const SettingMenuView&>(row).isSelected(); },
+         [](QWidget& row) { static_cast<SettingMenuView&>(row).choose(); }});
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::PointingHandCursor);

@@ -4,6 +4,7 @@
 #include "quickcut/QCChunkExport.h"
 #include "quickcut/QuickCutViewModel.h"
 #include "quickcutwin/views/QuickCutSegmentMenu.h"
+#include "shared/ui/ChoiceAccessible.h"
 #include "texts/Texts.h"
 #include "vocab/VideoTime.h"
 
@@ -42,6 +43,17 @@ QString styleFor(const QWidget* widget, int level) {
 InspectorChunkView::InspectorChunkView(QuickCutViewModel& session, int chunkIndex, QWidget* parent)
     : QFrame(parent), m_session(session), m_index(chunkIndex) {
     setObjectName(QStringLiteral("inspectorChunk%1").arg(chunkIndex + 1));
+    // A screen reader meets the card as an item of the chunks' list, "Chunk
+    // N" with its range, selected as it is, and pressed as a click selects it.
+    ChoiceAccessible::install(
+        "InspectorChunkView",
+        {QAccessible::ListItem,
+         [](const QWidget& card) {
+             return Texts::textChunk1().arg(static_cast<const InspectorChunkView&>(card).chunkIndex() + 1);
+         },
+         [](const QWidget& card) { return static_cast<const InspectorChunkView&>(card).rangeText(); },
+         [](const QWidget& card) { return static_cast<const InspectorChunkView&>(card).isSelectedChunk(); },
+         [](QWidget& card) { static_cast<InspectorChunkView&>(card).toggleSelection(); }});
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 10, 10, 10);
     row->setSpacing(10);
@@ -99,9 +111,13 @@ void InspectorChunkView::refresh() {
     update();
 }
 
+void InspectorChunkView::toggleSelection() {
+    m_session.editor().toggleChunkSelection(m_index);
+}
+
 void InspectorChunkView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        m_session.editor().toggleChunkSelection(m_index);
+        toggleSelection();
         event->accept();
         return;
     }

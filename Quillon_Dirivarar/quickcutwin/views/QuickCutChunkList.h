@@ -27,6 +27,8 @@ public:
     QString rangeText() const;
     QCheckBox* keptSwitch() const { return m_kept; }
     bool isSelectedChunk() const { return m_selected; }
+    // What a click does: selects the chunk, or leaves it.
+    void toggleSelection();
 
     // "HH:MM:SS.mmm", truncated to the millisecond.
     static QString timeText(double seconds);

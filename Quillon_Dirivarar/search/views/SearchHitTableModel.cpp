@@ -101,6 +101,13 @@ QVariant SearchHitTableModel::data(const QModelIndex& index, int role) const {
         return row->projectName.value_or(QString());
     case Cell::text:
         return row->text;
+    // The play button is drawn in the cell: a screen reader reads the cell
+    // by what the button does (a live row has none).
+    case Cell::play:
+    case Cell::marksAndPlay:
+        if (role == Qt::AccessibleTextRole && row->projectFileKind != ProjectFileKind::stream)
+            return Texts::textPlaySegment();
+        return {};
     default:
         return {};
     }

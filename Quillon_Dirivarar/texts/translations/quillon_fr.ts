@@ -8218,5 +8218,61 @@ Voulez-vous les remplacer ?</translation>
         <source>Watched folder</source>
         <translation>Dossier surveillé</translation>
     </message>
+    <message id="textFileNotFound1">
+        <source>File not found: %1</source>
+        <translation>Fichier introuvable : %1</translation>
+    </message>
+    <message id="textFileNameCannotBeReadNotValidUTF81">
+        <source>File name cannot be read (not valid UTF-8): %1</source>
+        <translation>Le nom du fichier est illisible (UTF-8 non valide) : %1</translation>
+    </message>
+    <message id="textNoPermissionToOpenTheFolderOf1">
+        <source>No permission to open the folder of: %1</source>
+        <translation>Pas l’autorisation d’ouvrir le dossier de : %1</translation>
+    </message>
+    <message id="textNotARegularFile1">
+        <source>Not a regular file: %1</source>
+        <translation>Ce n’est pas un fichier ordinaire : %1</translation>
+    </message>
+    <message id="textCannotAccessFile1NoPermissionToReadIt">
+        <source>Cannot access file: %1 (no permission to read it)</source>
+        <translation>Impossible d’accéder au fichier : %1 (pas l’autorisation de le lire)</translation>
+    </message>
+    <message id="textTheFileIsEmpty1">
+        <source>The file is empty: %1</source>
+        <translation>Le fichier est vide : %1</translation>
+    </message>
+    <message id="textNotAMediaFileOrTheFileIsDamaged1">
+        <source>Not a media file, or the file is damaged: %1</source>
+        <translation>Ce n’est pas un fichier multimédia, ou le fichier est endommagé : %1</translation>
+    </message>
+    <message id="textNoAudioTrackDetectedInTheFile1">
+        <source>No audio track detected in the file: %1</source>
+        <translation>Aucune piste audio détectée dans le fichier : %1</translation>
+    </message>
+    <message id="textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil">
+        <source>The media ends early, only %1 s of %2 s could be read; the file is damaged or incomplete: %3</source>
+        <translation>Le média s’arrête trop tôt, seules %1 s sur %2 s ont pu être lues ; le fichier est endommagé ou incomplet : %3</translation>
+    </message>
+    <message id="textTheFileDidNotAnswerInTime1">
+        <source>The file did not answer in time: %1</source>
+        <translation>Le fichier n’a pas répondu à temps : %1</translation>
+    </message>
+    <message id="textNoPermissionToRead1">
+        <source>No permission to read: %1</source>
+        <translation>Pas l’autorisation de lire : %1</translation>
+    </message>
+    <message id="textOutputFolderNotFound1">
+        <source>Output folder not found: %1</source>
+        <translation>Dossier de sortie introuvable : %1</translation>
+    </message>
+    <message id="textTheOutputFileCouldNotBeCreated1">
+        <source>The output file could not be created: %1</source>
+        <translation>Le fichier de sortie n’a pas pu être créé : %1</translation>
+    </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Segment de découpe %1</translation>
+    </message>
 </context>
 </TS>

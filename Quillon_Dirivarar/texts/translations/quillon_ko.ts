@@ -8218,5 +8218,61 @@ Do you want to replace them?</source>
         <source>Watched folder</source>
         <translation>감시 폴더</translation>
     </message>
+    <message id="textFileNotFound1">
+        <source>File not found: %1</source>
+        <translation>파일을 찾을 수 없습니다: %1</translation>
+    </message>
+    <message id="textFileNameCannotBeReadNotValidUTF81">
+        <source>File name cannot be read (not valid UTF-8): %1</source>
+        <translation>파일 이름을 읽을 수 없습니다(올바른 UTF-8이 아님): %1</translation>
+    </message>
+    <message id="textNoPermissionToOpenTheFolderOf1">
+        <source>No permission to open the folder of: %1</source>
+        <translation>다음 파일의 폴더를 열 권한이 없습니다: %1</translation>
+    </message>
+    <message id="textNotARegularFile1">
+        <source>Not a regular file: %1</source>
+        <translation>일반 파일이 아닙니다: %1</translation>
+    </message>
+    <message id="textCannotAccessFile1NoPermissionToReadIt">
+        <source>Cannot access file: %1 (no permission to read it)</source>
+        <translation>파일에 접근할 수 없습니다: %1(읽기 권한 없음)</translation>
+    </message>
+    <message id="textTheFileIsEmpty1">
+        <source>The file is empty: %1</source>
+        <translation>파일이 비어 있습니다: %1</translation>
+    </message>
+    <message id="textNotAMediaFileOrTheFileIsDamaged1">
+        <source>Not a media file, or the file is damaged: %1</source>
+        <translation>미디어 파일이 아니거나 파일이 손상되었습니다: %1</translation>
+    </message>
+    <message id="textNoAudioTrackDetectedInTheFile1">
+        <source>No audio track detected in the file: %1</source>
+        <translation>파일에서 오디오 트랙을 찾지 못했습니다: %1</translation>
+    </message>
+    <message id="textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil">
+        <source>The media ends early, only %1 s of %2 s could be read; the file is damaged or incomplete: %3</source>
+        <translation>미디어가 일찍 끝납니다. %2초 중 %1초만 읽을 수 있었습니다. 파일이 손상되었거나 불완전합니다: %3</translation>
+    </message>
+    <message id="textTheFileDidNotAnswerInTime1">
+        <source>The file did not answer in time: %1</source>
+        <translation>파일이 제시간에 응답하지 않았습니다: %1</translation>
+    </message>
+    <message id="textNoPermissionToRead1">
+        <source>No permission to read: %1</source>
+        <translation>읽기 권한이 없습니다: %1</translation>
+    </message>
+    <message id="textOutputFolderNotFound1">
+        <source>Output folder not found: %1</source>
+        <translation>출력 폴더를 찾을 수 없습니다: %1</translation>
+    </message>
+    <message id="textTheOutputFileCouldNotBeCreated1">
+        <source>The output file could not be created: %1</source>
+        <translation>출력 파일을 만들 수 없습니다: %1</translation>
+    </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>조각 %1</translation>
+    </message>
 </context>
 </TS>

@@ -8218,5 +8218,61 @@ Czy chcesz je zastąpić?</translation>
         <source>Watched folder</source>
         <translation>Obserwowany folder</translation>
     </message>
+    <message id="textFileNotFound1">
+        <source>File not found: %1</source>
+        <translation>Nie znaleziono pliku: %1</translation>
+    </message>
+    <message id="textFileNameCannotBeReadNotValidUTF81">
+        <source>File name cannot be read (not valid UTF-8): %1</source>
+        <translation>Nie można odczytać nazwy pliku (nieprawidłowe UTF-8): %1</translation>
+    </message>
+    <message id="textNoPermissionToOpenTheFolderOf1">
+        <source>No permission to open the folder of: %1</source>
+        <translation>Brak uprawnień do otwarcia folderu pliku: %1</translation>
+    </message>
+    <message id="textNotARegularFile1">
+        <source>Not a regular file: %1</source>
+        <translation>To nie jest zwykły plik: %1</translation>
+    </message>
+    <message id="textCannotAccessFile1NoPermissionToReadIt">
+        <source>Cannot access file: %1 (no permission to read it)</source>
+        <translation>Brak dostępu do pliku: %1 (brak uprawnień do odczytu)</translation>
+    </message>
+    <message id="textTheFileIsEmpty1">
+        <source>The file is empty: %1</source>
+        <translation>Plik jest pusty: %1</translation>
+    </message>
+    <message id="textNotAMediaFileOrTheFileIsDamaged1">
+        <source>Not a media file, or the file is damaged: %1</source>
+        <translation>To nie jest plik multimedialny lub plik jest uszkodzony: %1</translation>
+    </message>
+    <message id="textNoAudioTrackDetectedInTheFile1">
+        <source>No audio track detected in the file: %1</source>
+        <translation>Nie wykryto ścieżki dźwiękowej w pliku: %1</translation>
+    </message>
+    <message id="textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil">
+        <source>The media ends early, only %1 s of %2 s could be read; the file is damaged or incomplete: %3</source>
+        <translation>Multimedia kończą się za wcześnie, odczytano tylko %1 s z %2 s; plik jest uszkodzony lub niekompletny: %3</translation>
+    </message>
+    <message id="textTheFileDidNotAnswerInTime1">
+        <source>The file did not answer in time: %1</source>
+        <translation>Plik nie odpowiedział na czas: %1</translation>
+    </message>
+    <message id="textNoPermissionToRead1">
+        <source>No permission to read: %1</source>
+        <translation>Brak uprawnień do odczytu: %1</translation>
+    </message>
+    <message id="textOutputFolderNotFound1">
+        <source>Output folder not found: %1</source>
+        <translation>Nie znaleziono folderu wyjściowego: %1</translation>
+    </message>
+    <message id="textTheOutputFileCouldNotBeCreated1">
+        <source>The output file could not be created: %1</source>
+        <translation>Nie można utworzyć pliku wyjściowego: %1</translation>
+    </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Fragment %1</translation>
+    </message>
 </context>
 </TS>

@@ -8218,5 +8218,61 @@ Do you want to replace them?</source>
         <source>Watched folder</source>
         <translation>โฟลเดอร์ที่เฝ้าดู</translation>
     </message>
+    <message id="textFileNotFound1">
+        <source>File not found: %1</source>
+        <translation>ไม่พบไฟล์: %1</translation>
+    </message>
+    <message id="textFileNameCannotBeReadNotValidUTF81">
+        <source>File name cannot be read (not valid UTF-8): %1</source>
+        <translation>อ่านชื่อไฟล์ไม่ได้ (ไม่ใช่ UTF-8 ที่ถูกต้อง): %1</translation>
+    </message>
+    <message id="textNoPermissionToOpenTheFolderOf1">
+        <source>No permission to open the folder of: %1</source>
+        <translation>ไม่มีสิทธิ์เปิดโฟลเดอร์ของ: %1</translation>
+    </message>
+    <message id="textNotARegularFile1">
+        <source>Not a regular file: %1</source>
+        <translation>ไม่ใช่ไฟล์ปกติ: %1</translation>
+    </message>
+    <message id="textCannotAccessFile1NoPermissionToReadIt">
+        <source>Cannot access file: %1 (no permission to read it)</source>
+        <translation>เข้าถึงไฟล์ไม่ได้: %1 (ไม่มีสิทธิ์อ่าน)</translation>
+    </message>
+    <message id="textTheFileIsEmpty1">
+        <source>The file is empty: %1</source>
+        <translation>ไฟล์ว่างเปล่า: %1</translation>
+    </message>
+    <message id="textNotAMediaFileOrTheFileIsDamaged1">
+        <source>Not a media file, or the file is damaged: %1</source>
+        <translation>ไม่ใช่ไฟล์สื่อ หรือไฟล์เสียหาย: %1</translation>
+    </message>
+    <message id="textNoAudioTrackDetectedInTheFile1">
+        <source>No audio track detected in the file: %1</source>
+        <translation>ไม่พบแทร็กเสียงในไฟล์: %1</translation>
+    </message>
+    <message id="textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil">
+        <source>The media ends early, only %1 s of %2 s could be read; the file is damaged or incomplete: %3</source>
+        <translation>สื่อจบก่อนกำหนด อ่านได้เพียง %1 วินาทีจาก %2 วินาที ไฟล์เสียหายหรือไม่สมบูรณ์: %3</translation>
+    </message>
+    <message id="textTheFileDidNotAnswerInTime1">
+        <source>The file did not answer in time: %1</source>
+        <translation>ไฟล์ไม่ตอบสนองทันเวลา: %1</translation>
+    </message>
+    <message id="textNoPermissionToRead1">
+        <source>No permission to read: %1</source>
+        <translation>ไม่มีสิทธิ์อ่าน: %1</translation>
+    </message>
+    <message id="textOutputFolderNotFound1">
+        <source>Output folder not found: %1</source>
+        <translation>ไม่พบโฟลเดอร์ผลลัพธ์: %1</translation>
+    </message>
+    <message id="textTheOutputFileCouldNotBeCreated1">
+        <source>The output file could not be created: %1</source>
+        <translation>สร้างไฟล์ผลลัพธ์ไม่ได้: %1</translation>
+    </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>ชิ้นส่วน %1</translation>
+    </message>
 </context>
 </TS>

@@ -8218,5 +8218,61 @@ Do you want to replace them?</source>
         <source>Watched folder</source>
         <translation>Відстежувана тека</translation>
     </message>
+    <message id="textFileNotFound1">
+        <source>File not found: %1</source>
+        <translation>Файл не знайдено: %1</translation>
+    </message>
+    <message id="textFileNameCannotBeReadNotValidUTF81">
+        <source>File name cannot be read (not valid UTF-8): %1</source>
+        <translation>Не вдається прочитати назву файлу (недійсний UTF-8): %1</translation>
+    </message>
+    <message id="textNoPermissionToOpenTheFolderOf1">
+        <source>No permission to open the folder of: %1</source>
+        <translation>Немає дозволу відкрити теку файлу: %1</translation>
+    </message>
+    <message id="textNotARegularFile1">
+        <source>Not a regular file: %1</source>
+        <translation>Це не звичайний файл: %1</translation>
+    </message>
+    <message id="textCannotAccessFile1NoPermissionToReadIt">
+        <source>Cannot access file: %1 (no permission to read it)</source>
+        <translation>Немає доступу до файлу: %1 (немає дозволу на читання)</translation>
+    </message>
+    <message id="textTheFileIsEmpty1">
+        <source>The file is empty: %1</source>
+        <translation>Файл порожній: %1</translation>
+    </message>
+    <message id="textNotAMediaFileOrTheFileIsDamaged1">
+        <source>Not a media file, or the file is damaged: %1</source>
+        <translation>Це не медіафайл, або файл пошкоджено: %1</translation>
+    </message>
+    <message id="textNoAudioTrackDetectedInTheFile1">
+        <source>No audio track detected in the file: %1</source>
+        <translation>У файлі не виявлено аудіодоріжки: %1</translation>
+    </message>
+    <message id="textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil">
+        <source>The media ends early, only %1 s of %2 s could be read; the file is damaged or incomplete: %3</source>
+        <translation>Медіа закінчується зарано, прочитано лише %1 с із %2 с; файл пошкоджено або він неповний: %3</translation>
+    </message>
+    <message id="textTheFileDidNotAnswerInTime1">
+        <source>The file did not answer in time: %1</source>
+        <translation>Файл не відповів вчасно: %1</translation>
+    </message>
+    <message id="textNoPermissionToRead1">
+        <source>No permission to read: %1</source>
+        <translation>Немає дозволу на читання: %1</translation>
+    </message>
+    <message id="textOutputFolderNotFound1">
+        <source>Output folder not found: %1</source>
+        <translation>Теку виводу не знайдено: %1</translation>
+    </message>
+    <message id="textTheOutputFileCouldNotBeCreated1">
+        <source>The output file could not be created: %1</source>
+        <translation>Не вдалося створити вихідний файл: %1</translation>
+    </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Фрагмент %1</translation>
+    </message>
 </context>
 </TS>

@@ -8218,5 +8218,61 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Watched folder</source>
         <translation>Thư mục được theo dõi</translation>
     </message>
+    <message id="textFileNotFound1">
+        <source>File not found: %1</source>
+        <translation>Không tìm thấy tệp: %1</translation>
+    </message>
+    <message id="textFileNameCannotBeReadNotValidUTF81">
+        <source>File name cannot be read (not valid UTF-8): %1</source>
+        <translation>Không đọc được tên tệp (không phải UTF-8 hợp lệ): %1</translation>
+    </message>
+    <message id="textNoPermissionToOpenTheFolderOf1">
+        <source>No permission to open the folder of: %1</source>
+        <translation>Không có quyền mở thư mục của: %1</translation>
+    </message>
+    <message id="textNotARegularFile1">
+        <source>Not a regular file: %1</source>
+        <translation>Không phải tệp thông thường: %1</translation>
+    </message>
+    <message id="textCannotAccessFile1NoPermissionToReadIt">
+        <source>Cannot access file: %1 (no permission to read it)</source>
+        <translation>Không truy cập được tệp: %1 (không có quyền đọc)</translation>
+    </message>
+    <message id="textTheFileIsEmpty1">
+        <source>The file is empty: %1</source>
+        <translation>Tệp trống: %1</translation>
+    </message>
+    <message id="textNotAMediaFileOrTheFileIsDamaged1">
+        <source>Not a media file, or the file is damaged: %1</source>
+        <translation>Không phải tệp đa phương tiện, hoặc tệp bị hỏng: %1</translation>
+    </message>
+    <message id="textNoAudioTrackDetectedInTheFile1">
+        <source>No audio track detected in the file: %1</source>
+        <translation>Không phát hiện rãnh âm thanh nào trong tệp: %1</translation>
+    </message>
+    <message id="textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil">
+        <source>The media ends early, only %1 s of %2 s could be read; the file is damaged or incomplete: %3</source>
+        <translation>Tệp đa phương tiện kết thúc sớm, chỉ đọc được %1 giây trên %2 giây; tệp bị hỏng hoặc không đầy đủ: %3</translation>
+    </message>
+    <message id="textTheFileDidNotAnswerInTime1">
+        <source>The file did not answer in time: %1</source>
+        <translation>Tệp không phản hồi kịp thời: %1</translation>
+    </message>
+    <message id="textNoPermissionToRead1">
+        <source>No permission to read: %1</source>
+        <translation>Không có quyền đọc: %1</translation>
+    </message>
+    <message id="textOutputFolderNotFound1">
+        <source>Output folder not found: %1</source>
+        <translation>Không tìm thấy thư mục đầu ra: %1</translation>
+    </message>
+    <message id="textTheOutputFileCouldNotBeCreated1">
+        <source>The output file could not be created: %1</source>
+        <translation>Không tạo được tệp đầu ra: %1</translation>
+    </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>Khúc %1</translation>
+    </message>
 </context>
 </TS>

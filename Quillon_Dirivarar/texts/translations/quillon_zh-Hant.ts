@@ -8218,5 +8218,61 @@ Do you want to replace them?</source>
         <source>Watched folder</source>
         <translation>監看資料夾</translation>
     </message>
+    <message id="textFileNotFound1">
+        <source>File not found: %1</source>
+        <translation>找不到檔案：%1</translation>
+    </message>
+    <message id="textFileNameCannotBeReadNotValidUTF81">
+        <source>File name cannot be read (not valid UTF-8): %1</source>
+        <translation>無法讀取檔案名稱（不是有效的 UTF-8）：%1</translation>
+    </message>
+    <message id="textNoPermissionToOpenTheFolderOf1">
+        <source>No permission to open the folder of: %1</source>
+        <translation>沒有權限開啟以下檔案所在的資料夾：%1</translation>
+    </message>
+    <message id="textNotARegularFile1">
+        <source>Not a regular file: %1</source>
+        <translation>不是一般檔案：%1</translation>
+    </message>
+    <message id="textCannotAccessFile1NoPermissionToReadIt">
+        <source>Cannot access file: %1 (no permission to read it)</source>
+        <translation>無法存取檔案：%1（沒有讀取權限）</translation>
+    </message>
+    <message id="textTheFileIsEmpty1">
+        <source>The file is empty: %1</source>
+        <translation>檔案是空的：%1</translation>
+    </message>
+    <message id="textNotAMediaFileOrTheFileIsDamaged1">
+        <source>Not a media file, or the file is damaged: %1</source>
+        <translation>不是媒體檔案，或檔案已損毀：%1</translation>
+    </message>
+    <message id="textNoAudioTrackDetectedInTheFile1">
+        <source>No audio track detected in the file: %1</source>
+        <translation>檔案中未偵測到音軌：%1</translation>
+    </message>
+    <message id="textTheMediaEndsEarlyOnly1SOf2SCouldBeReadTheFil">
+        <source>The media ends early, only %1 s of %2 s could be read; the file is damaged or incomplete: %3</source>
+        <translation>媒體提前結束，%2 秒中只能讀取 %1 秒；檔案已損毀或不完整：%3</translation>
+    </message>
+    <message id="textTheFileDidNotAnswerInTime1">
+        <source>The file did not answer in time: %1</source>
+        <translation>檔案未能及時回應：%1</translation>
+    </message>
+    <message id="textNoPermissionToRead1">
+        <source>No permission to read: %1</source>
+        <translation>沒有讀取權限：%1</translation>
+    </message>
+    <message id="textOutputFolderNotFound1">
+        <source>Output folder not found: %1</source>
+        <translation>找不到輸出資料夾：%1</translation>
+    </message>
+    <message id="textTheOutputFileCouldNotBeCreated1">
+        <source>The output file could not be created: %1</source>
+        <translation>無法建立輸出檔案：%1</translation>
+    </message>
+    <message id="textChunk1">
+        <source>Chunk %1</source>
+        <translation>片段 %1</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 // short; every button has a name a screen reader can say; and no two
 // different commands of one window or menu read the same.
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
+#include "Quillon_Dirivarar/media/MediaFixtures.h"
 #include "support/WholeTexts.h"
 
 #include "app/AppDesktop.h"
@@ -48,6 +49,7 @@
 #include "tools/views/TemplateTipsView.h"
 #include "velkkit/MText.h"
 #include "velkkit/TextCatalogue.h"
+#include "velkkit/VelkAlert.h"
 #include "watch/views/PopupMonitorConfView.h"
 
 #include <QAbstractButton>
@@ -59,6 +61,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QKeySequence>
@@ -77,6 +80,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -642,6 +646,52 @@ TEST_F(LanguageWalkLaunchTest, EveryWindowSpeaksTheLanguageWholeAndEachCommandRe
                                       << m_nameless.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_TRUE(m_same.isEmpty()) << language.toStdString() << ": different commands that read the same:\n  "
                                   << m_same.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// Media that cannot become a project's audio (an empty file, a text named as
+// a video) is told in the interface language, with the reason in its words,
+// as a failure under the error icon; the project's row keeps the same words.
+TEST_F(LanguageWalkLaunchTest, WhyMediaCannotBeReadIsToldInTheLanguageAsAFailure) {
+    const QString language = InterfaceLanguage::inForce();
+    MediaFixtures media;
+    const QString empty = media.path(QStringLiteral("leer l'été.mp3"));
+    const QString notMedia = media.path(QStringLiteral("Übung l'été.mp4"));
+    for (const auto& [path, bytes] : {std::pair{empty, QByteArray()}, std::pair{notMedia, QByteArray(512, char(7))}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const QHash<QString, QString> reasons{
+        {empty, Texts::textTheFileIsEmpty1().arg(QFileInfo(empty).fileName())},
+        {notMedia, Texts::textNotAMediaFileOrTheFileIsDamaged1().arg(QFileInfo(notMedia).fileName())}};
+
+    ModalCloser closer(true);
+    QList<AlertStyle> styles;
+    closer.setInspector([&](QWidget* modal) {
+        if (auto* alert = qobject_cast<VelkAlert*>(modal))
+            styles << alert->alertStyle();
+    });
+    session().open({QUrl::fromLocalFile(empty), QUrl::fromLocalFile(notMedia)});
+    const auto told = [&] { return closer.alertTexts().join(u'|'); };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return told().contains(reasons.value(empty)) && told().contains(reasons.value(notMedia)); }, 60000))
+        << language.toStdString() << ": " << told().toStdString();
+    ASSERT_EQ(styles.size(), closer.alertTexts().size());
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        EXPECT_EQ(styles.at(i), AlertStyle::critical) << closer.alertTexts().at(i).toStdString();
+
+    for (const QString& path : {empty, notMedia}) {
+        const auto project = ObjectStore::first<RProject>(
+            Query().where(QStringLiteral("fileUrl"), QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)));
+        ASSERT_TRUE(project && project->errMsg) << path.toStdString();
+        EXPECT_TRUE(project->errMsg->contains(reasons.value(path))) << project->errMsg->toStdString();
+    }
+    m_wordsToo = true;
+    check(QStringLiteral("media failure alert"), closer.alertTexts());
+    EXPECT_TRUE(m_words.isEmpty()) << language.toStdString() << ": English words in the alert:\n  "
+                                   << m_words.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_TRUE(m_found.isEmpty()) << language.toStdString() << ": English texts in the alert:\n  "
+                                   << m_found.join(QStringLiteral("\n  ")).toStdString();
 }
 
 } // namespace

@@ -358,7 +358,7 @@ TEST(WavExtractTest, ReadingTheMediaStopsOnCancelAndWhenItDoesNotAnswer) {
     EXPECT_FALSE(silent.extracted);
 }
 
-TEST(WavExtractTest, NoAudioMessageNamesTheExtension) {
+TEST(WavExtractTest, NoAudioMessageNamesTheFile) {
     MediaFixtures media;
     const QString mov = media.make("clip.MOV", {"-f", "lavfi", "-i", "testsrc=s=64x64:r=5:d=1", "-c:v", "mpeg4"});
     FakeTarget target(mov, media.path("p"));
@@ -367,7 +367,8 @@ TEST(WavExtractTest, NoAudioMessageNamesTheExtension) {
         FAIL();
     } catch (const DomainError& e) {
         EXPECT_EQ(e.code(), 4000);
-        EXPECT_TRUE(e.localizedDescription().endsWith("No audio track detected in .mov file"));
+        EXPECT_TRUE(e.localizedDescription().endsWith("No audio track detected in the file: clip.MOV"))
+            << e.localizedDescription().toStdString();
     }
 }
 

@@ -32,9 +32,10 @@
 // Everything the pipeline shows or sends, in order.
 class RecordingPort : public PipelinePort {
 public:
-    QStringList alerts; // title + "|" + message
-    QStringList sheets; // messages
-    QStringList events; // usage events
+    QStringList alerts;   // title + "|" + message
+    QStringList sheets;   // messages
+    QStringList failures; // messages told under the error icon
+    QStringList events;   // usage events
     QStringList notifications;
     QList<DomainError> errors;
     QStringList errorContexts;
@@ -48,6 +49,11 @@ public:
     void showAlert(const QString& title, const QString& message) override { alerts << title + "|" + message; }
     void sheetAlert(const QString& message, std::function<void()> onDismiss) override {
         sheets << message;
+        if (onDismiss)
+            onDismiss();
+    }
+    void sheetFailure(const QString& message, std::function<void()> onDismiss) override {
+        failures << message;
         if (onDismiss)
             onDismiss();
     }

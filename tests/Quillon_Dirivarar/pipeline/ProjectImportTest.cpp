@@ -241,13 +241,14 @@ TEST_F(ProjectImportTest, MediaGetsItsWavAndWaitsToRun) {
 
 // The reason is kept on the row and told at once, once, with the file's name.
 TEST_F(ProjectImportTest, MediaThatCannotBeExtractedIsMarkedWithItsErrorAndTold) {
-    port.alerts.clear();
+    port.failures.clear();
     const RProject p = prepare(write("notes.mp4", "this is no media"));
     EXPECT_EQ(p.state, ProjectState::audioExtractFail);
     ASSERT_TRUE(p.errMsg);
     EXPECT_FALSE(p.errMsg->isEmpty());
     EXPECT_FALSE(p.audioUrl);
-    EXPECT_EQ(port.alerts, QStringList{"|notes.mp4: " + *p.errMsg});
+    EXPECT_EQ(port.failures, QStringList{"notes.mp4: " + *p.errMsg});
+    EXPECT_TRUE(port.alerts.isEmpty()) << "told under the error icon";
 }
 
 } // namespace

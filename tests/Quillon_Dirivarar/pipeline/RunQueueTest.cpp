@@ -99,7 +99,8 @@ TEST_F(RunQueueTest, FilesAddedTogetherTellWhatHoldsThemBackOnce) {
     port.errors.clear();
     ASSERT_EQ(add({"f.wav", "g.wav", "h.wav"}), 3);
     EXPECT_EQ(port.errors.size(), 3);
-    EXPECT_EQ(port.sheets, QStringList{Texts::textAudioFileNotExtract() + "\nf.wav, g.wav, h.wav"});
+    EXPECT_EQ(port.failures, QStringList{Texts::textAudioFileNotExtract() + "\nf.wav, g.wav, h.wav"});
+    EXPECT_TRUE(port.sheets.isEmpty()) << "a failure, under the error icon";
     EXPECT_TRUE(port.alerts.isEmpty());
 }
 
@@ -150,26 +151,28 @@ TEST_F(RunQueueTest, AnAlertOfAddedFilesStillUpHoldsTheNext) {
         const QString alone = MText::sysCantAccessFile() + " file:///gone.wav";
         EXPECT_TRUE(alerts.gatherFile("gone.wav", {MText::sysCantAccessFile()}, alone));
         EXPECT_TRUE(alerts.gatherFile("gone.wav", {MText::sysCantAccessFile()}, alone));
-        EXPECT_TRUE(held.alerts.isEmpty());
+        EXPECT_TRUE(held.failures.isEmpty());
     }
-    EXPECT_EQ(held.alerts, QStringList{"|" + MText::sysCantAccessFile() + " file:///gone.wav"});
+    // A refused file is a failure: it is told under the error icon.
+    EXPECT_EQ(held.failures, QStringList{MText::sysCantAccessFile() + " file:///gone.wav"});
+    EXPECT_TRUE(held.alerts.isEmpty());
 
     // An adding that prepares for minutes (a long video) holds what a file
     // dropped meanwhile was refused for a few seconds at most, and its own
     // end then has nothing more to tell.
-    held.alerts.clear();
+    held.failures.clear();
     alerts.begin({"long"});
     {
         const AddedFilesAlerts::Scope dropped(alerts);
         EXPECT_TRUE(alerts.gatherFile("broken.wav", {MText::sysCantAccessFile()}, "broken.wav cannot be read"));
     }
-    EXPECT_TRUE(held.alerts.isEmpty()) << "gathered with what the adding under way may tell";
+    EXPECT_TRUE(held.failures.isEmpty()) << "gathered with what the adding under way may tell";
     QElapsedTimer waited;
     waited.start();
-    QTRY_COMPARE_WITH_TIMEOUT(held.alerts, QStringList{"|broken.wav cannot be read"}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(held.failures, QStringList{"broken.wav cannot be read"}, 20000);
     EXPECT_GE(waited.elapsed(), 2000);
     alerts.end({"long"});
-    EXPECT_EQ(held.alerts.size(), 1);
+    EXPECT_EQ(held.failures.size(), 1);
     EXPECT_EQ(held.sheets.size(), 2);
     EXPECT_TRUE(alerts.idle());
 }

@@ -12,6 +12,7 @@
 #include "settings/SettingsKeys_Templates.h"
 #include "texts/Texts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,12 +47,14 @@ TEST_F(DocModesPanelsTest, TheBarShowsTheLockedRowsAndFollowsTheMargin) {
     EXPECT_EQ(made, QStringList{project.projectId}) << "the selector of the source task's project";
     EXPECT_EQ(bar.lockedRowsTable()->rowCount(), 2);
     EXPECT_EQ(bar.lockedRowsTable()->item(0, 0)->text(), rows[0].timeRangeText());
-    EXPECT_EQ(std::make_pair(editor.retransRangeStart, editor.retransRangeEnd), std::make_pair(qint64(0), qint64(4050)));
+    EXPECT_EQ(std::make_pair(editor.retransRangeStart, editor.retransRangeEnd),
+              std::make_pair(qint64(0), qint64(4050)));
 
     bar.marginPicker()->setCurrentIndex(int(RetransBottomBarView::margins().indexOf(0)));
     emit bar.marginPicker()->activated(bar.marginPicker()->currentIndex());
     QApplication::processEvents();
-    EXPECT_EQ(std::make_pair(editor.retransRangeStart, editor.retransRangeEnd), std::make_pair(qint64(30), qint64(4000)));
+    EXPECT_EQ(std::make_pair(editor.retransRangeStart, editor.retransRangeEnd),
+              std::make_pair(qint64(30), qint64(4000)));
 
     // While the audio is cut the progress stands in for Cancel and Run.
     bar.show();
@@ -120,6 +123,20 @@ TEST_F(DocModesPanelsTest, TheChapterPanelListsJumpsAndEditsInPlace) {
 
     QTest::mouseClick(panel.rows()[1], Qt::LeftButton);
     EXPECT_DOUBLE_EQ(player.seeks.last(), 4.0);
+    // A screen reader meets each row as a list item named by its number and
+    // title, its span said after it; pressing it jumps as a click does.
+    for (ChapterView* row : panel.rows()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        ASSERT_TRUE(spoken && spoken->actionInterface());
+        EXPECT_EQ(spoken->role(), QAccessible::ListItem);
+        EXPECT_EQ(spoken->text(QAccessible::Name),
+                  QString::number(row->chapter().mOrder + 1) + ". " + row->chapter().title);
+        EXPECT_EQ(spoken->text(QAccessible::Description), ChapterView::timeText(row->chapter()));
+    }
+    QAccessible::queryAccessibleInterface(panel.rows()[0])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_DOUBLE_EQ(player.seeks.last(), 0.0);
 
     panel.editButton()->click();
     QApplication::processEvents();

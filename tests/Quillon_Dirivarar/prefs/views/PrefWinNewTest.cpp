@@ -9,6 +9,7 @@
 #include "prefs/views/PrefWinNew.h"
 #include "shell/views/MWinKit.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -138,6 +139,26 @@ TEST_F(PrefWinNewTest, ClicksApplyInTheirOrderAndTheLastStays) {
     QTest::keyClick(window->row(PrefPaneId::languages), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return published.size() == 3; }));
     EXPECT_EQ(shownPane(*window), PrefPaneId::languages);
+}
+
+// A screen reader meets each row as an item of the panes' list named by its
+// title, the shown pane's row selected; pressing a row chooses it as a click.
+TEST_F(PrefWinNewTest, EachRowIsANamedListItemAScreenReaderCanChoose) {
+    PrefWinNew* window = open();
+    ASSERT_TRUE(window);
+    for (SettingMenuView* row : window->rows()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        ASSERT_TRUE(spoken && spoken->actionInterface()) << row->key().toStdString();
+        EXPECT_EQ(spoken->role(), QAccessible::ListItem);
+        EXPECT_EQ(spoken->text(QAccessible::Name), row->titleLabel()->text());
+        EXPECT_FALSE(spoken->text(QAccessible::Name).isEmpty());
+        EXPECT_TRUE(spoken->state().selectable);
+        EXPECT_EQ(spoken->state().selected, row->key() == PrefPaneId::general) << row->key().toStdString();
+    }
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(window->row(PrefPaneId::about));
+    about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownPane(*window) == PrefPaneId::about; }));
+    EXPECT_TRUE(about->state().selected);
 }
 
 TEST_F(PrefWinNewTest, AHoveredRowIsShadedLessThanTheSelectedOne) {

@@ -14,6 +14,7 @@
 #include "quickcutwin/views/QuickCutSegmentMenu.h"
 #include "texts/Texts.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -115,6 +116,33 @@ TEST_F(QuickCutInspectorTest, AClickSelectsAndASecondClickUnselects) {
     EXPECT_FALSE(list.cards()[1]->isSelectedChunk());
     QTest::mouseClick(list.cards()[2], Qt::LeftButton);
     EXPECT_FALSE(session->selectedChunkIndex());
+}
+
+// A screen reader meets each card as an item of the chunks' list, "Chunk N"
+// in the interface language with its range said after it, selected as the
+// card is; pressing it selects and unselects as a click does.
+TEST_F(QuickCutInspectorTest, EachCardIsANamedListItemAScreenReaderCanSelect) {
+    cutsOnly(20, {7, 13});
+    MediaChunksListView list(*session);
+    list.resize(300, 600);
+    list.show();
+    ASSERT_EQ(list.cards().size(), 3);
+    for (InspectorChunkView* card : list.cards()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(card);
+        ASSERT_TRUE(spoken && spoken->actionInterface());
+        EXPECT_EQ(spoken->role(), QAccessible::ListItem);
+        EXPECT_EQ(spoken->text(QAccessible::Name), Texts::textChunk1().arg(card->chunkIndex() + 1));
+        EXPECT_EQ(spoken->text(QAccessible::Description), card->rangeText());
+        EXPECT_TRUE(spoken->state().selectable);
+        EXPECT_FALSE(spoken->state().selected);
+    }
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(list.cards()[1]);
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(session->selectedChunkIndex(), 1);
+    EXPECT_TRUE(second->state().selected);
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(session->selectedChunkIndex());
+    EXPECT_FALSE(second->state().selected);
 }
 
 TEST_F(QuickCutInspectorTest, BatchActionsByMode) {

@@ -13,6 +13,7 @@
 #include "search/views/SearchHitTableModel.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "settings/SettingsKeys_General.h"
+#include "texts/Texts.h"
 
 #include <QApplication>
 #include <QTest>
@@ -68,8 +69,8 @@ TEST(SearchActionView, ClicksReachThePlayerOnlyFromAReadyState) {
         bool asked;
     };
     const Case cases[] = {
-        {PlayClipState::inited, true},        {PlayClipState::preprocessing, false}, {PlayClipState::playing, false},
-        {PlayClipState::pause, false},        {PlayClipState::finished, true},       {PlayClipState::error, true},
+        {PlayClipState::inited, true}, {PlayClipState::preprocessing, false}, {PlayClipState::playing, false},
+        {PlayClipState::pause, false}, {PlayClipState::finished, true},       {PlayClipState::error, true},
     };
     for (const Case& c : cases) {
         RecordingSearchPort port;
@@ -212,6 +213,10 @@ TEST_F(SearchPanelPlayTest, AClickOnTheButtonPlaysThatRowAndKeepsTheSelection) {
     ASSERT_FALSE(button.isEmpty());
     QTest::mouseClick(m_panel->table()->viewport(), Qt::LeftButton, {}, button.center());
     EXPECT_EQ(m_port.played, QList<qint64>{older});
+    // A screen reader reads the button's cell by what it does.
+    const QModelIndex cell = m_panel->model()->index(1, SearchHitTableModel::actionColumn);
+    EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString(), Texts::textPlaySegment());
+    EXPECT_TRUE(cell.data(Qt::DisplayRole).toString().isEmpty()) << "nothing written over the button";
     EXPECT_EQ(m_panel->actionCells()->state(older), PlayClipState::playing);
     EXPECT_EQ(m_panel->actionCells()->state(newer), PlayClipState::inited);
     EXPECT_TRUE(m_model->stSelection().isEmpty());
@@ -237,6 +242,9 @@ TEST_F(SearchPanelPlayTest, ALiveRowHasNoButtonToClick) {
     ASSERT_EQ(m_panel->model()->rowCount(), 1);
     QTest::mouseClick(m_panel->table()->viewport(), Qt::LeftButton, {}, buttonAt(0).center());
     EXPECT_TRUE(m_port.played.isEmpty());
+    EXPECT_TRUE(
+        m_panel->model()->index(0, SearchHitTableModel::actionColumn).data(Qt::AccessibleTextRole).toString().isEmpty())
+        << "no button to name";
     // The click went to the line instead.
     EXPECT_EQ(m_model->stSelection().size(), 1);
 }
