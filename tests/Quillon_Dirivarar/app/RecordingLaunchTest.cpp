@@ -84,6 +84,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTest>
@@ -1893,6 +1894,133 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
         EXPECT_TRUE(closer.alertTexts().isEmpty()) << "again: " << closer.alertTexts().join("|").toStdString();
     }
     SettingsStore::write(SettingsKey::deepgram_api_token, QString());
+}
+
+// While the realtime service is being reached, first or again after a lost
+// connection, the live editor's Stop and the tiny panel's button give it up
+// at once: no alert (the connection's time limit is short here, so its alert
+// would come), the socket closed, and nothing connects or records later. A
+// stop asked while the recording stops for its restart ends the restart too.
+TEST_F(AppSessionTest, AStopWhileTheRealtimeServiceIsReachedOrReachedAgainEndsTheAttemptQuietly) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    RealtimeStubServer stub;
+    ASSERT_TRUE(stub.listen());
+    stub.answerAudio(5, [](int answer, qint64) { return QString("Answer %1").arg(answer); });
+    Realtime::OpenAIRealtimeManager& manager = Realtime::OpenAIRealtimeManager::shared();
+    manager.setWarmupTimeoutMs(1500);
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int doubleClick = hints->mouseDoubleClickInterval();
+    const auto restore = qScopeGuard([&] {
+        manager.setWarmupTimeoutMs(Realtime::OpenAIRealtimeManager::kDefaultWarmupTimeoutMs);
+        hints->setMouseDoubleClickInterval(doubleClick);
+    });
+
+    enum class Moment { firstReach, reachAgain, stoppingForTheRestart };
+    enum class Way { editorStop, tinyButton, session };
+    const struct {
+        const char* name;
+        Moment moment;
+        Way way;
+    } cases[] = {
+        {"first reach, the live editor's Stop", Moment::firstReach, Way::editorStop},
+        {"first reach, the tiny panel's button", Moment::firstReach, Way::tinyButton},
+        {"reached again after a drop, the live editor's Stop", Moment::reachAgain, Way::editorStop},
+        {"reached again after a drop, the tiny panel's button", Moment::reachAgain, Way::tinyButton},
+        {"stopping for the restart after a drop", Moment::stoppingForTheRestart, Way::session},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(true);
+        const bool drop = c.moment != Moment::firstReach;
+        stub.onConnect(drop ? QStringList{RealtimeStubServer::sessionCreated()} : QStringList());
+        // The restart's stop lasts the press interval at least: long enough
+        // here for the press meant to land in it.
+        hints->setMouseDoubleClickInterval(c.moment == Moment::stoppingForTheRestart ? 5000 : doubleClick);
+        QWidget options;
+        const auto vm = realtimeProgramSession(session(), pulse, stub, options);
+        ASSERT_TRUE(vm);
+        ASSERT_TRUE(session().liveEditor().open(vm->project));
+        StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
+        ASSERT_TRUE(row);
+        QWidget* win = row->window();
+        win->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+        QToolButton* tiny = nullptr;
+        if (c.way == Way::tinyButton) {
+            // The editor leaves the main window's tabs for the panel.
+            StreamProjectEditorWin* editor = nullptr;
+            for (StreamProjectEditorWin* w : session().liveEditor().windows())
+                if (&w->recordViewModel() == vm.get())
+                    editor = w;
+            ASSERT_TRUE(editor);
+            win = editor;
+            vm->switchWinMode();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    tiny = win->findChild<QToolButton*>(QStringLiteral("tinyRecord"));
+                    return tiny && tiny->isVisible();
+                },
+                15000));
+        }
+        const QString taskId = vm->task.taskId;
+        int connection = stub.connections() + 1;
+        std::optional<StreamState> stateAtPress;
+        int connectionsAtPress = 0;
+        bool armed = c.moment == Moment::stoppingForTheRestart;
+        QObject::connect(vm.get(), &RecordViewModel::streamStateChanged, &options, [&](StreamState state) {
+            // The recording stopping for its restart: the press comes on the next turn.
+            if (!armed || state != StreamState::stopping)
+                return;
+            armed = false;
+            QTimer::singleShot(0, &options, [&] {
+                stateAtPress = vm->streamState();
+                connectionsAtPress = stub.connections();
+                vm->stopRecording();
+            });
+        });
+        vm->startStream();
+        if (drop) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !rowTexts(taskId).isEmpty(); }, 30000))
+                << closer.alertTexts().join("|").toStdString();
+            // The connection goes after the next answer; the one after it is never answered.
+            stub.onConnect({});
+            stub.dropAfterAnswer(stub.answers() + 1);
+            connection = stub.connections() + 1;
+        }
+        if (c.moment == Moment::stoppingForTheRestart) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return stateAtPress.has_value(); }, 30000));
+            EXPECT_EQ(*stateAtPress, StreamState::stopping);
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return stub.connections() == connection && vm->streamState() == StreamState::realtimeAPIConnecting;
+                },
+                30000))
+                << int(vm->streamState());
+            QPushButton* stop = row->findChild<QPushButton*>(QStringLiteral("streamConnectingStopButton"));
+            QWidget* press = c.way == Way::tinyButton ? static_cast<QWidget*>(tiny) : stop;
+            ASSERT_TRUE(press);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return press->isVisible() && press->isEnabled(); }, 15000));
+            connectionsAtPress = stub.connections();
+            clickAt(win, press->mapToGlobal(press->rect().center()));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000))
+            << int(vm->streamState());
+        if (c.moment != Moment::stoppingForTheRestart) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return stub.hasDisconnected(connection); }, 30000));
+        }
+        // Past the connection's time limit and the alerts' gathering: an
+        // alert, a connection or a start left running would have come.
+        QTest::qWait(2500);
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+        EXPECT_FALSE(vm->recording());
+        EXPECT_EQ(stub.connections(), connectionsAtPress);
+        EXPECT_TRUE(stub.hasDisconnected(stub.connections()));
+        EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+        win->close();
+    }
 }
 
 // A Start that comes while a recording is stopping, by any way a person
