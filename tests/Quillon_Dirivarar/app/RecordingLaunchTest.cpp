@@ -19,6 +19,9 @@
 #include "data/RSubtitle.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/InspectorTabs.h"
+#include "engines/coreml/ParakeetEngine.h"
+#include "engines/coreml/ParakeetRun.h"
+#include "engines/coreml/WhisperKitModels.h"
 #include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -1794,13 +1797,24 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
     ObjectStore::write([&](WriteTxn& t) { t.put(model); });
     QDir().mkpath(AppPaths::modelsPath());
     ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)));
+    // The Whisper variant on a ggml model without tensors, and Parakeet on the
+    // generated test model when the build could make one.
+    const QString wkFolder = *WhisperKitModels::modelFolderPath(QStringLiteral("stop-wk"));
+    ASSERT_TRUE(QDir().mkpath(wkFolder));
+    ASSERT_TRUE(TinyWhisperModel::write(WhisperKitModels::modelFilePath(wkFolder)));
+#ifdef QUILLON_PARAKEET_TEST_MODEL
+    const QString pkFolder = *ParakeetRun::modelFolderPath(QStringLiteral("stop-parakeet"));
+    ASSERT_TRUE(QDir().mkpath(pkFolder));
+    ASSERT_TRUE(QFile::copy(QUILLON_PARAKEET_TEST_MODEL, QDir(pkFolder).filePath(ParakeetEngine::kModelFileName)));
+#endif
 
     enum class Moment { atOnce, whileReaching, whileAnswering };
-    const struct {
+    struct Case {
         const char* name;
         TranscribeEngine engine;
         Moment moment;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"whisper.cpp, right after the start", TranscribeEngine::localWhisper, Moment::atOnce},
         {"whisper.cpp, while recording", TranscribeEngine::localWhisper, Moment::whileAnswering},
         {"system recognizer, right after the start", TranscribeEngine::apple, Moment::atOnce},
@@ -1809,7 +1823,13 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
         {"Deepgram, while results come", TranscribeEngine::deepgram, Moment::whileAnswering},
         {"realtime, while the service is reached", TranscribeEngine::openAIRealtimeAPI, Moment::whileReaching},
         {"realtime, while answers come", TranscribeEngine::openAIRealtimeAPI, Moment::whileAnswering},
+        {"Whisper variant, right after the start", TranscribeEngine::whisperkit, Moment::atOnce},
+        {"Whisper variant, while recording", TranscribeEngine::whisperkit, Moment::whileAnswering},
     };
+#ifdef QUILLON_PARAKEET_TEST_MODEL
+    cases.push_back({"Parakeet, right after the start", TranscribeEngine::parakeet, Moment::atOnce});
+    cases.push_back({"Parakeet, while recording", TranscribeEngine::parakeet, Moment::whileAnswering});
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModalCloser closer(true);
@@ -1824,6 +1844,8 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
             p.lang = QStringLiteral("en");
             p.model = Link<RModel>::to(model);
             p.modelApple = QStringLiteral("en_US");
+            p.modelWK = QStringLiteral("stop-wk");
+            p.modelParakeet = QStringLiteral("stop-parakeet");
         });
         ASSERT_TRUE(vm);
         if (program) {
