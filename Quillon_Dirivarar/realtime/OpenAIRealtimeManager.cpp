@@ -289,9 +289,15 @@ void OpenAIRealtimeManager::handleFailure(const ServerError& error) {
         if (restart) {
             if (!messages.isEmpty())
                 recorder->showAlert(messages.join(QLatin1Char('\n')));
-            recorder->whenFinished(this, [this, recorder] {
+            // A stop the person asks for while this one finishes, or after
+            // it, ends the restart: nothing connects again.
+            recorder->whenFinished(this, [this, recorder, stops = recorder->stopsAsked()] {
                 if (m_recorder != recorder)
                     return;
+                if (recorder->stopsAsked() != stops) {
+                    LogMan::app().info(QStringLiteral("realtime: the restart was ended by a stop"));
+                    return;
+                }
                 m_restarting = true;
                 recorder->restartStream();
             });

@@ -64,8 +64,8 @@ public:
     // Forgets the recorder and closes the conversation (the recording stopped
     // or went away).
     void release(RealtimeRecorder& recorder);
-    // The recording stopped: the conversation closes and no audio is sent; a
-    // restart after a lost connection still follows.
+    // The recording stopped: the conversation closes and no audio is sent. A
+    // restart after a lost connection follows only the manager's own stop.
     void endSession(RealtimeRecorder& recorder);
 
     // One captured buffer, on the capture thread: converted to 24 kHz s16le

@@ -36,6 +36,7 @@ public:
                                        });
     }
     void restartStream() override { m_session.startStream(); }
+    quint64 stopsAsked() const override { return m_session.stopsAsked(); }
     double now() const override { return m_clock.now(); }
     bool storeRow(qint64 index, const QString& text, double start, double end) override {
         try {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <QtGlobal>
+
 #include <functional>
 
 class QObject;
@@ -28,6 +30,9 @@ public:
     virtual void whenFinished(QObject* context, std::function<void()> then) = 0;
     // Starts the live session again (the session's startStream).
     virtual void restartStream() = 0;
+    // How many stops were asked of the session so far, by the person or by
+    // this manager: one asked after the manager's own stop ends a restart.
+    virtual quint64 stopsAsked() const { return 0; }
     // Seconds on the recording's clock.
     virtual double now() const = 0;
     // Stores row index of this recording with its text and times (absolute

@@ -151,6 +151,8 @@ public:
     StreamState streamState() const { return m_streamState; }
     // A start was asked for and has not yet recorded, loaded or been refused.
     bool isStarting() const { return m_starting; }
+    // Stops asked so far, a press during a stop included.
+    quint64 stopsAsked() const { return m_stopsAsked; }
     void setStreamState(StreamState state);
     bool recording() const { return m_recording.load(); }
     std::optional<double> recordedTime;

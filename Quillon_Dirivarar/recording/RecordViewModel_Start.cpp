@@ -92,11 +92,12 @@ void RecordViewModel::toggleRecording() {
         startStream();
         break;
     case StreamState::capturing:
+    case StreamState::realtimeAPIConnecting:
+        // A service still being reached is given up at once.
         stopRecording();
         break;
     case StreamState::modelLoading:
     case StreamState::stopping:
-    case StreamState::realtimeAPIConnecting:
         break;
     }
 }

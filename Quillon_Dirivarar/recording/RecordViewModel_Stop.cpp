@@ -29,8 +29,12 @@ void RecordViewModel::stopRecording() {
     // A second press of the stop (a double click, a repeated key, the tray
     // after a button) finds the stop under way or done and adds nothing: the
     // writer is finished once, and a press meant for Stop never starts anew.
-    if (m_streamState == StreamState::stopping)
+    // The press still counts as asked: a restart waiting for this stop to
+    // finish (the realtime client's, after a lost connection) does not follow.
+    if (m_streamState == StreamState::stopping) {
+        ++m_stopsAsked;
         return;
+    }
     ++m_stopsAsked;
     stopStreamAppRecording();
     stopRecordTimer();

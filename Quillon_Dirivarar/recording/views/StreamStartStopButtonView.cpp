@@ -218,6 +218,16 @@ void StreamStartStopButtonView::build() {
     MenuBarButton2DModifier{true, 24, 20}.apply(m_connecting);
     connect(m_connecting, &QPushButton::clicked, this, &StreamStartStopButtonView::startSequence);
     c->addWidget(m_connecting);
+    // A service that does not answer is given up at once, without waiting
+    // for the connection's time limit.
+    m_connectingStop = new StreamRowButton(m_groupC);
+    m_connectingStop->setObjectName(QStringLiteral("streamConnectingStopButton"));
+    setSymbol(m_connectingStop->addLabel(QStringLiteral("symbol")), QStringLiteral("stop.fill"), UiColors::systemRed());
+    m_connectingStop->addLabel(QStringLiteral("text"))->setText(Texts::textStop());
+    MenuBarButton2DModifier{false, 24, 20}.apply(m_connectingStop);
+    connect(m_connectingStop, &QPushButton::clicked, this, [this] { m_vm->stopRecording(); });
+    c->addSpacing(8);
+    c->addWidget(m_connectingStop);
     row->addWidget(m_groupC);
 
     QHBoxLayout* d = nullptr;

@@ -108,6 +108,7 @@ private:
     StreamRowButton* m_start = nullptr;
     QWidget* m_groupC = nullptr;
     StreamRowButton* m_connecting = nullptr;
+    StreamRowButton* m_connectingStop = nullptr;
     QWidget* m_groupD = nullptr;
     StreamRowButton* m_stop = nullptr;
     QPushButton* m_sidebar = nullptr;

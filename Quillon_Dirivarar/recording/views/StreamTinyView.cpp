@@ -626,7 +626,8 @@ void StreamTinyView::buildControls() {
     connect(m_recordButton, &QToolButton::clicked, this, [this] {
         if (!m_record)
             return;
-        if (m_record->streamState() == StreamState::capturing)
+        if (m_record->streamState() == StreamState::capturing ||
+            m_record->streamState() == StreamState::realtimeAPIConnecting)
             m_record->stopRecording();
         else
             m_record->startStream();
@@ -818,7 +819,7 @@ void StreamTinyView::syncStatus() {
     m_autoScroll->setVisible(!m_project.recordAutoScroll);
 
     const StreamState state = m_record->streamState();
-    m_recordButton->setVisible(state != StreamState::stopping && state != StreamState::realtimeAPIConnecting);
+    m_recordButton->setVisible(state != StreamState::stopping);
     m_recordPlaceholder->setVisible(state == StreamState::stopping);
     m_recordButton->setEnabled(state != StreamState::modelLoading);
     QString symbol;
@@ -833,11 +834,12 @@ void StreamTinyView::syncStatus() {
         normal = [] { return withOpacity(UiColors::systemRed(), 0.7); };
         break;
     case StreamState::capturing:
+    case StreamState::realtimeAPIConnecting:
+        // While the service is reached, the button gives it up.
         symbol = QStringLiteral("stop.fill");
         normal = [] { return overlayColor(true); };
         break;
     case StreamState::stopping:
-    case StreamState::realtimeAPIConnecting:
         normal = [] { return overlayColor(true); };
         break;
     }

@@ -19,6 +19,9 @@
 #include "data/RSubtitle.h"
 #include "editor/TaskEditorViewModel.h"
 #include "editorwin/bars/InspectorTabs.h"
+#include "engines/coreml/ParakeetEngine.h"
+#include "engines/coreml/ParakeetRun.h"
+#include "engines/coreml/WhisperKitModels.h"
 #include "media/MediaKit.h"
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
@@ -84,6 +87,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStyleHints>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
 #include <QTest>
@@ -1793,13 +1797,24 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
     ObjectStore::write([&](WriteTxn& t) { t.put(model); });
     QDir().mkpath(AppPaths::modelsPath());
     ASSERT_TRUE(TinyWhisperModel::write(QDir(AppPaths::modelsPath()).filePath(model.fileName)));
+    // The Whisper variant on a ggml model without tensors, and Parakeet on the
+    // generated test model when the build could make one.
+    const QString wkFolder = *WhisperKitModels::modelFolderPath(QStringLiteral("stop-wk"));
+    ASSERT_TRUE(QDir().mkpath(wkFolder));
+    ASSERT_TRUE(TinyWhisperModel::write(WhisperKitModels::modelFilePath(wkFolder)));
+#ifdef QUILLON_PARAKEET_TEST_MODEL
+    const QString pkFolder = *ParakeetRun::modelFolderPath(QStringLiteral("stop-parakeet"));
+    ASSERT_TRUE(QDir().mkpath(pkFolder));
+    ASSERT_TRUE(QFile::copy(QUILLON_PARAKEET_TEST_MODEL, QDir(pkFolder).filePath(ParakeetEngine::kModelFileName)));
+#endif
 
     enum class Moment { atOnce, whileReaching, whileAnswering };
-    const struct {
+    struct Case {
         const char* name;
         TranscribeEngine engine;
         Moment moment;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"whisper.cpp, right after the start", TranscribeEngine::localWhisper, Moment::atOnce},
         {"whisper.cpp, while recording", TranscribeEngine::localWhisper, Moment::whileAnswering},
         {"system recognizer, right after the start", TranscribeEngine::apple, Moment::atOnce},
@@ -1808,7 +1823,13 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
         {"Deepgram, while results come", TranscribeEngine::deepgram, Moment::whileAnswering},
         {"realtime, while the service is reached", TranscribeEngine::openAIRealtimeAPI, Moment::whileReaching},
         {"realtime, while answers come", TranscribeEngine::openAIRealtimeAPI, Moment::whileAnswering},
+        {"Whisper variant, right after the start", TranscribeEngine::whisperkit, Moment::atOnce},
+        {"Whisper variant, while recording", TranscribeEngine::whisperkit, Moment::whileAnswering},
     };
+#ifdef QUILLON_PARAKEET_TEST_MODEL
+    cases.push_back({"Parakeet, right after the start", TranscribeEngine::parakeet, Moment::atOnce});
+    cases.push_back({"Parakeet, while recording", TranscribeEngine::parakeet, Moment::whileAnswering});
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ModalCloser closer(true);
@@ -1823,6 +1844,8 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
             p.lang = QStringLiteral("en");
             p.model = Link<RModel>::to(model);
             p.modelApple = QStringLiteral("en_US");
+            p.modelWK = QStringLiteral("stop-wk");
+            p.modelParakeet = QStringLiteral("stop-parakeet");
         });
         ASSERT_TRUE(vm);
         if (program) {
@@ -1893,6 +1916,133 @@ TEST_F(AppSessionTest, AStopThePersonAsksForEndsInNoAlertOnAnyLiveEngine) {
         EXPECT_TRUE(closer.alertTexts().isEmpty()) << "again: " << closer.alertTexts().join("|").toStdString();
     }
     SettingsStore::write(SettingsKey::deepgram_api_token, QString());
+}
+
+// While the realtime service is being reached, first or again after a lost
+// connection, the live editor's Stop and the tiny panel's button give it up
+// at once: no alert (the connection's time limit is short here, so its alert
+// would come), the socket closed, and nothing connects or records later. A
+// stop asked while the recording stops for its restart ends the restart too.
+TEST_F(AppSessionTest, AStopWhileTheRealtimeServiceIsReachedOrReachedAgainEndsTheAttemptQuietly) {
+    PrivatePulseAudio pulse;
+    if (!pulse.error().isEmpty())
+        GTEST_SKIP() << "no private sound server: " << pulse.error().toStdString();
+    RealtimeStubServer stub;
+    ASSERT_TRUE(stub.listen());
+    stub.answerAudio(5, [](int answer, qint64) { return QString("Answer %1").arg(answer); });
+    Realtime::OpenAIRealtimeManager& manager = Realtime::OpenAIRealtimeManager::shared();
+    manager.setWarmupTimeoutMs(1500);
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int doubleClick = hints->mouseDoubleClickInterval();
+    const auto restore = qScopeGuard([&] {
+        manager.setWarmupTimeoutMs(Realtime::OpenAIRealtimeManager::kDefaultWarmupTimeoutMs);
+        hints->setMouseDoubleClickInterval(doubleClick);
+    });
+
+    enum class Moment { firstReach, reachAgain, stoppingForTheRestart };
+    enum class Way { editorStop, tinyButton, session };
+    const struct {
+        const char* name;
+        Moment moment;
+        Way way;
+    } cases[] = {
+        {"first reach, the live editor's Stop", Moment::firstReach, Way::editorStop},
+        {"first reach, the tiny panel's button", Moment::firstReach, Way::tinyButton},
+        {"reached again after a drop, the live editor's Stop", Moment::reachAgain, Way::editorStop},
+        {"reached again after a drop, the tiny panel's button", Moment::reachAgain, Way::tinyButton},
+        {"stopping for the restart after a drop", Moment::stoppingForTheRestart, Way::session},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModalCloser closer(true);
+        const bool drop = c.moment != Moment::firstReach;
+        stub.onConnect(drop ? QStringList{RealtimeStubServer::sessionCreated()} : QStringList());
+        // The restart's stop lasts the press interval at least: long enough
+        // here for the press meant to land in it.
+        hints->setMouseDoubleClickInterval(c.moment == Moment::stoppingForTheRestart ? 5000 : doubleClick);
+        QWidget options;
+        const auto vm = realtimeProgramSession(session(), pulse, stub, options);
+        ASSERT_TRUE(vm);
+        ASSERT_TRUE(session().liveEditor().open(vm->project));
+        StreamStartStopButtonView* row = liveEditorRow(session(), *vm);
+        ASSERT_TRUE(row);
+        QWidget* win = row->window();
+        win->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+        QToolButton* tiny = nullptr;
+        if (c.way == Way::tinyButton) {
+            // The editor leaves the main window's tabs for the panel.
+            StreamProjectEditorWin* editor = nullptr;
+            for (StreamProjectEditorWin* w : session().liveEditor().windows())
+                if (&w->recordViewModel() == vm.get())
+                    editor = w;
+            ASSERT_TRUE(editor);
+            win = editor;
+            vm->switchWinMode();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    tiny = win->findChild<QToolButton*>(QStringLiteral("tinyRecord"));
+                    return tiny && tiny->isVisible();
+                },
+                15000));
+        }
+        const QString taskId = vm->task.taskId;
+        int connection = stub.connections() + 1;
+        std::optional<StreamState> stateAtPress;
+        int connectionsAtPress = 0;
+        bool armed = c.moment == Moment::stoppingForTheRestart;
+        QObject::connect(vm.get(), &RecordViewModel::streamStateChanged, &options, [&](StreamState state) {
+            // The recording stopping for its restart: the press comes on the next turn.
+            if (!armed || state != StreamState::stopping)
+                return;
+            armed = false;
+            QTimer::singleShot(0, &options, [&] {
+                stateAtPress = vm->streamState();
+                connectionsAtPress = stub.connections();
+                vm->stopRecording();
+            });
+        });
+        vm->startStream();
+        if (drop) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !rowTexts(taskId).isEmpty(); }, 30000))
+                << closer.alertTexts().join("|").toStdString();
+            // The connection goes after the next answer; the one after it is never answered.
+            stub.onConnect({});
+            stub.dropAfterAnswer(stub.answers() + 1);
+            connection = stub.connections() + 1;
+        }
+        if (c.moment == Moment::stoppingForTheRestart) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return stateAtPress.has_value(); }, 30000));
+            EXPECT_EQ(*stateAtPress, StreamState::stopping);
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    return stub.connections() == connection && vm->streamState() == StreamState::realtimeAPIConnecting;
+                },
+                30000))
+                << int(vm->streamState());
+            QPushButton* stop = row->findChild<QPushButton*>(QStringLiteral("streamConnectingStopButton"));
+            QWidget* press = c.way == Way::tinyButton ? static_cast<QWidget*>(tiny) : stop;
+            ASSERT_TRUE(press);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return press->isVisible() && press->isEnabled(); }, 15000));
+            connectionsAtPress = stub.connections();
+            clickAt(win, press->mapToGlobal(press->rect().center()));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return vm->streamState() == StreamState::finished; }, 30000))
+            << int(vm->streamState());
+        if (c.moment != Moment::stoppingForTheRestart) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return stub.hasDisconnected(connection); }, 30000));
+        }
+        // Past the connection's time limit and the alerts' gathering: an
+        // alert, a connection or a start left running would have come.
+        QTest::qWait(2500);
+        EXPECT_EQ(vm->streamState(), StreamState::finished);
+        EXPECT_FALSE(vm->recording());
+        EXPECT_EQ(stub.connections(), connectionsAtPress);
+        EXPECT_TRUE(stub.hasDisconnected(stub.connections()));
+        EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join("|").toStdString();
+        win->close();
+    }
 }
 
 // A Start that comes while a recording is stopping, by any way a person
