@@ -328,7 +328,10 @@ void ProjectOptionsColumn::refreshProject() {
                                 : p->state == ProjectState::waitExec;
     const bool restricted = p->engine == TranscribeEngine::parakeet || p->engine == TranscribeEngine::apple;
     m_start->setVisible(media && startable);
-    m_stop->setVisible(media && task && isRunningTask(task->state) && !restricted);
+    // Every engine's run looks at the stop (the system recognizer between
+    // steps of its search, Parakeet between its pieces) and keeps the rows it
+    // stored, so each running project offers it.
+    m_stop->setVisible(media && task && isRunningTask(task->state));
     m_stop->setEnabled(!(task && task->state == TaskState::interrupting));
     // A subtitle file's project is its rows: the editor is its way in.
     const bool subtitleFile = p->fileKind == ProjectFileKind::srt || p->fileKind == ProjectFileKind::fcpxml;

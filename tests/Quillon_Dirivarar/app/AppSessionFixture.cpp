@@ -35,6 +35,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -192,6 +193,32 @@ testing::AssertionResult AppSessionTest::settleTheOpeningSelection(ProjectEditor
     return testing::AssertionFailure() << restarts << " restarts, play head " << editor->currentPlayerTime
                                        << " over row " << (row ? row->id : -1) << ", selected ["
                                        << selected.join(u',').toStdString() << "]";
+}
+
+QString AppSessionTest::addSpokenProject(const QString& name, const QString& sentence, int times) {
+    // Made first: its tone files have the names the speech takes over.
+    const QString id = addTranscribedProject(name);
+    const QString speech = media()->path(name + QStringLiteral("-voice.wav"));
+    QProcess espeak;
+    espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("-w"), speech, sentence});
+    EXPECT_TRUE(espeak.waitForFinished(30000));
+    const QString wav =
+        media()->make(name + QStringLiteral(".wav"),
+                      {QStringLiteral("-stream_loop"), QString::number(times - 1), QStringLiteral("-i"), speech,
+                       QStringLiteral("-ar"), QStringLiteral("16000"), QStringLiteral("-ac"), QStringLiteral("1")});
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(id, [&](RProject& p) {
+            p.fileName = name + QStringLiteral(".wav");
+            p.fileUrl = QUrl::fromLocalFile(wav).toString();
+            p.audioUrl = QUrl::fromLocalFile(wav).toString();
+            p.state = ProjectState::waitExec;
+            p.engine = TranscribeEngine::apple;
+            p.modelApple = QStringLiteral("en_US");
+            p.latestTask = Link<RTask>();
+        });
+    });
+    session().pipeline().global().reloadProjects();
+    return id;
 }
 
 bool AppSessionTest::waitUntilTheRunQueueRests() {

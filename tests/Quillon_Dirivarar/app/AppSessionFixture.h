@@ -40,6 +40,11 @@ protected:
     // A project with its extracted audio and a finished task of two rows,
     // made as a transcribed file is stored; selected in the list.
     static QString addTranscribedProject(const QString& name);
+    // A project of that name waiting to be transcribed by the system
+    // recognizer (its English model): a 16 kHz WAV file of the sentence,
+    // spoken that many times over, kept in the temporary folder (off a test's
+    // small data disk).
+    static QString addSpokenProject(const QString& name, const QString& sentence, int times = 1);
     // The run queue selects each project it starts: true once the demo
     // projects of the first launch went through it and the selection rests.
     static bool waitUntilTheRunQueueRests();

@@ -11,6 +11,7 @@
 #include "LibreStub.h"
 #include "Quillon_Dirivarar/app/AppSessionFixture.h"
 
+#include "app/AppModels.h"
 #include "app/AppPipeline.h"
 #include "batch/BatchExportKit.h"
 #include "batch/views/BatchSetModelView.h"
@@ -418,6 +419,52 @@ TEST_F(BatchModelLaunchTest, BatchStartedProjectsLeaveTheRunQueueFromThePanelAnd
             EXPECT_TRUE(stored(id).state == ProjectState::waitExec || stored(id).state == ProjectState::finished)
                 << id.toStdString() << " " << caseName(stored(id).state);
     }
+}
+
+// A run of the system recognizer, started from the options column of its
+// project, offers Stop there while it goes on; the stop ends the run, keeps
+// the rows it had stored and lets the project be started again.
+TEST_F(BatchModelLaunchTest, ARunningProjectStopsFromItsOptionsColumnAndKeepsItsRows) {
+    GlobalViewModel& global = session().pipeline().global();
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return session().models().locales.localModels.contains(QStringLiteral("en_US")); }, 30000))
+        << "the distribution's English recognizer model is needed";
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    // Long enough (some minutes of speech) that the run is still going when stopped.
+    const QString id = addSpokenProject(QStringLiteral("stop l'été ö"),
+                                        QStringLiteral("Every row that was heard before the stop is kept, and the "
+                                                       "project can be started again from where it was left."),
+                                        40);
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({id});
+    const auto shown = [](const char* name) -> QPushButton* {
+        ProjectOptionsColumn* options = column();
+        auto* button = options->findChild<QPushButton*>(QLatin1String(name));
+        return button && button->isVisibleTo(options) ? button : nullptr;
+    };
+    const auto rows = [&] {
+        const auto task = ObjectStore::resolve(stored(id).latestTask);
+        return task ? ObjectStore::objects<RSubtitle>(Query().where(QStringLiteral("taskId"), task->taskId)).size()
+                    : qsizetype(0);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return column()->shownProjectId() == id && shown("projectStart"); }, 15000));
+    EXPECT_FALSE(shown("projectStop"));
+
+    shown("projectStart")->click();
+    // Running, with some of its rows stored: Stop is offered.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("projectStop") && rows() > 0; }, 60000))
+        << "state " << caseName(stored(id).state) << ", rows " << rows();
+    ASSERT_TRUE(global.runningProjectMap.contains(id));
+    EXPECT_TRUE(shown("projectStop")->isEnabled());
+    const qsizetype before = rows();
+    shown("projectStop")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.runningProjectMap.isEmpty(); }, 15000));
+    const auto task = ObjectStore::resolve(stored(id).latestTask);
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->state, TaskState::paused);
+    EXPECT_EQ(stored(id).state, ProjectState::waitExec) << caseName(stored(id).state);
+    EXPECT_GE(rows(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("projectStop") && shown("projectStart"); }, 15000));
 }
 
 } // namespace

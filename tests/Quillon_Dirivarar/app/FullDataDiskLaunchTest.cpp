@@ -144,35 +144,9 @@ protected:
     // Ten seconds or so of spoken English at 16 kHz, a project on the
     // system recognizer with its English model, waiting to run.
     static QString addSpokenProject(const QString& name) {
-        MediaFixtures media;
-        const QString speech = media.path(name + QStringLiteral("-voice.wav"));
-        QProcess espeak;
-        espeak.start(QStringLiteral("espeak-ng"),
-                     {QStringLiteral("-w"), speech,
-                      QStringLiteral("The disk fills while this is being transcribed. Every row that was written "
-                                     "stays, and the run can be started again once there is room on the disk.")});
-        EXPECT_TRUE(espeak.waitForFinished(30000));
-        const QString wav = media.make(name + QStringLiteral(".wav"),
-                                       {QStringLiteral("-i"), speech, QStringLiteral("-ar"), QStringLiteral("16000"),
-                                        QStringLiteral("-ac"), QStringLiteral("1")});
-        // The media stay beside the test, off the small disk.
-        const QString kept = QDir::temp().filePath(name + QStringLiteral(".wav"));
-        QFile::remove(kept);
-        EXPECT_TRUE(QFile::copy(wav, kept));
-        const QString id = addTranscribedProject(name);
-        ObjectStore::write([&](WriteTxn& t) {
-            t.modify<RProject>(id, [&](RProject& p) {
-                p.fileName = name + QStringLiteral(".wav");
-                p.fileUrl = QUrl::fromLocalFile(kept).toString();
-                p.audioUrl = QUrl::fromLocalFile(kept).toString();
-                p.state = ProjectState::waitExec;
-                p.engine = TranscribeEngine::apple;
-                p.modelApple = QStringLiteral("en_US");
-                p.latestTask = Link<RTask>();
-            });
-        });
-        session().pipeline().global().reloadProjects();
-        return id;
+        return AppSessionTest::addSpokenProject(
+            name, QStringLiteral("The disk fills while this is being transcribed. Every row that was written "
+                                 "stays, and the run can be started again once there is room on the disk."));
     }
 
     // The project's editor, open in the main window's tabs, once its table shows.
