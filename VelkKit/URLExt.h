@@ -92,6 +92,9 @@ void selectInFinder(const QString& path);
 // A reveal the person asked for ("Show in file manager"): when nothing on the
 // desktop shows the file or opens its folder, the person is told so.
 void revealAsked(const QString& path);
+// A folder the person asked to open, opened itself (not shown in its parent);
+// when nothing on the desktop opens it, the person is told so.
+void openFolderAsked(const QString& folder);
 // What the person is told when no file manager opened the folder.
 QString folderNotOpenedText(const QString& folder);
 void tellFolderNotOpened(const QString& folder);

@@ -55,6 +55,12 @@ void revealAsked(const QString& path) {
         tellFolderNotOpened(QFileInfo(path).absolutePath());
 }
 
+void openFolderAsked(const QString& folder) {
+    const QString absolute = QFileInfo(folder).absoluteFilePath();
+    if (!openFolder(absolute))
+        tellFolderNotOpened(absolute);
+}
+
 QString folderNotOpenedText(const QString& folder) {
     return MText::sysCouldNotOpenTheFolder1NoFileManagerAnswered().arg(QDir::toNativeSeparators(folder));
 }
