@@ -5,7 +5,11 @@
 #include <QDBusMessage>
 #include <QDesktopServices>
 #include <QMutex>
+#include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <memory>
 
 namespace DesktopGate {
 namespace {
@@ -53,6 +57,49 @@ bool openUrl(const QUrl& url) {
     if (auto answer = handled(Request::openUrl, {url.toString(QUrl::FullyEncoded)}))
         return *answer;
     return QDesktopServices::openUrl(url);
+}
+
+bool openFolder(const QString& folder, const QObject* context, std::function<void()> failed) {
+    const QUrl url = QUrl::fromLocalFile(folder);
+    if (auto answer = handled(Request::openUrl, {url.toString(QUrl::FullyEncoded)}))
+        return *answer;
+    QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    QStringList arguments{url.toString(QUrl::FullyEncoded)};
+    if (program.isEmpty()) {
+        program = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        arguments.prepend(QStringLiteral("open"));
+    }
+    if (program.isEmpty())
+        return QDesktopServices::openUrl(url);
+    // Not parented: a file manager the opener waits on outlives the program
+    // instead of being ended with it when the program quits first.
+    auto* opener = new QProcess;
+    opener->setProgram(program);
+    opener->setArguments(arguments);
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    const QPointer<const QObject> watched(context);
+    const auto told = std::make_shared<bool>(false);
+    const auto fail = [watched, failed, told] {
+        if (*told || !watched || !failed)
+            return;
+        *told = true;
+        failed();
+    };
+    QObject::connect(opener, &QProcess::finished, opener, [opener, fail](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            fail();
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, fail](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        fail();
+        opener->deleteLater();
+    });
+    opener->start();
+    return true;
 }
 
 bool showItems(const QStringList& fileUris) {

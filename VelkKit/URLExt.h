@@ -92,7 +92,14 @@ void selectInFinder(const QString& path);
 // A reveal the person asked for ("Show in file manager"): when nothing on the
 // desktop shows the file or opens its folder, the person is told so.
 void revealAsked(const QString& path);
-// What the person is told when no file manager opened the folder.
+// The same for several items, one word for each folder nothing opened.
+void revealAsked(const QStringList& paths);
+// A folder the person asked to open, opened itself (not shown in its parent);
+// when nothing on the desktop opens it, the person is told so.
+void openFolderAsked(const QString& folder);
+// What the person is told when no file manager opened the folder. The asked
+// ways above run the desktop's opener as a child and read how it ended, so an
+// opener that is there but fails is told as well.
 QString folderNotOpenedText(const QString& folder);
 void tellFolderNotOpened(const QString& folder);
 // A path opens with its default application (a folder in the file manager);

@@ -22,6 +22,14 @@ bool openFolder(const QString& folder) {
     return DesktopGate::openUrl(QUrl::fromLocalFile(folder));
 }
 
+// A folder the person asked to open: told when nothing could be asked to
+// open it, or when the opener ends in failure.
+void openFolderTelling(const QString& folder) {
+    const auto tell = [folder] { tellFolderNotOpened(folder); };
+    if (!DesktopGate::openFolder(folder, QCoreApplication::instance(), tell))
+        tell();
+}
+
 // The folder is reachable: inside the data root directly; elsewhere, when the
 // user granted it earlier, through its bookmark.
 bool isReachable(const QString& path) {
@@ -46,13 +54,32 @@ bool revealInFinder(const QString& path) {
 void selectInFinder(const QString& path) {
     if (!isReachable(path))
         return;
-    if (!DesktopGate::showFolders({fileUri(path)}) && !openFolder(QFileInfo(path).absoluteFilePath()))
-        tellFolderNotOpened(QFileInfo(path).absoluteFilePath());
+    if (!DesktopGate::showFolders({fileUri(path)}))
+        openFolderTelling(QFileInfo(path).absoluteFilePath());
 }
 
 void revealAsked(const QString& path) {
-    if (!revealInFinder(path))
-        tellFolderNotOpened(QFileInfo(path).absolutePath());
+    revealAsked(QStringList{path});
+}
+
+void revealAsked(const QStringList& paths) {
+    QStringList uris;
+    QStringList folders;
+    for (const QString& path : paths) {
+        uris << fileUri(path);
+        if (!folders.contains(QFileInfo(path).absolutePath()))
+            folders << QFileInfo(path).absolutePath();
+    }
+    // Without a file manager that selects items, each folder is opened
+    // instead, and told once when nothing opens it.
+    if (uris.isEmpty() || DesktopGate::showItems(uris))
+        return;
+    for (const QString& folder : std::as_const(folders))
+        openFolderTelling(folder);
+}
+
+void openFolderAsked(const QString& folder) {
+    openFolderTelling(QFileInfo(folder).absoluteFilePath());
 }
 
 QString folderNotOpenedText(const QString& folder) {

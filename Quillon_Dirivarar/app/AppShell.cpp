@@ -66,14 +66,7 @@ bool AppShellPort::revealInFileManager(const QStringList& paths) {
 }
 
 void AppShellPort::revealAsked(const QStringList& paths) {
-    // One word for each folder nothing opened, however many of its items
-    // were asked for.
-    QStringList untold;
-    for (const QString& path : paths)
-        if (!URL::revealInFinder(path) && !untold.contains(QFileInfo(path).absolutePath()))
-            untold << QFileInfo(path).absolutePath();
-    for (const QString& folder : std::as_const(untold))
-        URL::tellFolderNotOpened(folder);
+    URL::revealAsked(paths);
 }
 
 void AppShellPort::revealSavedFiles(const QStringList& paths) {

@@ -20,7 +20,6 @@
 #include "tools/TemplateExport.h"
 #include "velkkit/MText.h"
 #include "velkkit/MacOSKit.h"
-#include "velkkit/URLExt.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -91,11 +90,12 @@ public:
     void showAlert(const QString& message) override { MacOSKit::showAlert(QString(), message); }
     bool confirm(const QString& message) override { return MacOSKit::confirm(message); }
     // Asked as the editor's other writers ask.
-    bool confirmReplace(const QString& question) override {
-        return m_port.confirmReplace(question);
-    }
+    bool confirmReplace(const QString& question) override { return m_port.confirmReplace(question); }
     void reveal(const QString& path) override { m_port.revealFile(path); }
-    void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
+    // Written without a question: the toast says where it went.
+    void openFolderSelecting(const QString& folder, const QString& file) override {
+        SavedFileToast::announceInFolder(folder, {file});
+    }
     void track(const QString& event, const QMap<QString, QString>&, bool once) override {
         m_port.trackEvent(event, once);
     }
@@ -131,7 +131,10 @@ public:
         return MacOSKit::confirmReplace(question, Texts::textReplace());
     }
     void reveal(const QString& path) override { SavedFileToast::announce(path); }
-    void openFolderSelecting(const QString& folder, const QString& file) override { URL::open(folder, {file}); }
+    // Written without a question: the toast says where it went.
+    void openFolderSelecting(const QString& folder, const QString& file) override {
+        SavedFileToast::announceInFolder(folder, {file});
+    }
     void track(const QString& event, const QMap<QString, QString>&, bool) override {
         if (SettingsStore::read(SettingsKey::enable_analytics))
             LogMan::app().debug(QStringLiteral("usage event ") + event);

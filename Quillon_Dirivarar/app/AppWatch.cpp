@@ -27,7 +27,7 @@ AppWatch::AppWatch(const MFileBook& fileBook, GlobalViewModel& global, AppExchan
     port.showAlert = [](const QString& message) { MacOSKit::showAlert(QString(), message); };
     port.confirmDelete = [](const QString& message) { return MacOSKit::confirmDelete(message); };
     port.postNotification = [&exchange](const QString& title) { exchange.notifications().post(title, QString()); };
-    port.openFolder = [](const QString& path) { URL::open(path); };
+    port.openFolder = [](const QString& path) { URL::openFolderAsked(path); };
     m_control = std::make_unique<MonitorFolderGlobalViewModel>(
         fileBook, m_log, std::move(port), [&global](const QList<QUrl>& files, const RProjectApppendParam& param) {
             return global.addProjects(files, {}, param);

@@ -145,8 +145,9 @@ void QuickCutViewModel::openResultFolder() {
         emit alertRequested(MText::sysCantAccessFile() + u' ' + QDir::toNativeSeparators(m_resultFolder));
         return;
     }
-    if (!DesktopGate::openUrl(QUrl::fromLocalFile(m_resultFolder)))
-        emit alertRequested(URL::folderNotOpenedText(m_resultFolder));
+    const auto tell = [this, folder = m_resultFolder] { emit alertRequested(URL::folderNotOpenedText(folder)); };
+    if (!DesktopGate::openFolder(m_resultFolder, this, tell))
+        tell();
 }
 
 void QuickCutViewModel::finishAction(const QStringList& revealed, const QStringList& errors) {

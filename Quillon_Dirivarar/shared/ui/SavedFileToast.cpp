@@ -20,10 +20,12 @@ namespace {
 const char* const kToastName = "savedFileToast";
 
 void openFolderOf(const QString& folder) {
-    if (DesktopGate::openUrl(QUrl::fromLocalFile(folder)))
-        return;
-    LogMan::app().warn(URL::folderNotOpenedText(folder));
-    URL::tellFolderNotOpened(folder);
+    const auto tell = [folder] {
+        LogMan::app().warn(URL::folderNotOpenedText(folder));
+        URL::tellFolderNotOpened(folder);
+    };
+    if (!DesktopGate::openFolder(folder, QCoreApplication::instance(), tell))
+        tell();
 }
 
 // The toast of one window and what it shows now; a new announcement replaces

@@ -454,7 +454,7 @@ private:
 };
 
 // On a desktop where nothing opens a folder (no xdg-open, browser or file
-// manager on the PATH), each way a folder or file is shown tells the person so
+// manager on the PATH, or an xdg-open that fails), each way a folder or file is shown tells the person so
 // with the folder's path: once in the finish notice when Output Chunks showed
 // its chunks without being asked; Open Output Folder, the window's own way of
 // showing a folder, its session folder's button and the project list's "Show in
@@ -512,12 +512,40 @@ TEST_F(QuickCutMergeLaunchTest, AFolderNothingOpensIsToldWithItsPath) {
          },
          listedFolder},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        alerts.clear();
-        c.ask();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 10000)) << "nothing was said";
-        EXPECT_EQ(alerts.first().text, told(c.folder));
+    // An xdg-open that is there but fails ("a required tool could not be
+    // found"), noting each run beside itself.
+    const QTemporaryDir failingPath;
+    const QString ran = QDir(failingPath.path()).filePath(QStringLiteral("ran"));
+    {
+        QFile opener(QDir(failingPath.path()).filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\necho \"$1\" >> \"${0%/*}/ran\"\nexit 3\n");
+        opener.close();
+        ASSERT_TRUE(opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const struct {
+        const char* what;
+        QString path;
+        bool openerRuns;
+    } desktops[] = {
+        {"nothing on the PATH opens a folder", emptyPath.path(), false},
+        {"xdg-open fails", failingPath.path(), true},
+    };
+    for (const auto& desktop : desktops) {
+        SCOPED_TRACE(desktop.what);
+        const ChangedVariable onPath("PATH", desktop.path.toUtf8());
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            QFile::remove(ran);
+            alerts.clear();
+            c.ask();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !alerts.isEmpty(); }, 10000)) << "nothing was said";
+            EXPECT_EQ(alerts.first().text, told(c.folder));
+            EXPECT_EQ(QFileInfo::exists(ran), desktop.openerRuns);
+            // Told once: nothing more follows.
+            QTest::qWait(300);
+            EXPECT_EQ(alerts.size(), 1);
+        }
     }
 }
 
