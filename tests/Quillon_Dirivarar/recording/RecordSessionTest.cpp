@@ -100,7 +100,8 @@ TEST_F(RecordSessionTest, ToggleActsByState) {
         {StreamState::finished, 1, StreamState::finished},
         {StreamState::modelLoading, 0, StreamState::modelLoading},
         {StreamState::stopping, 0, StreamState::stopping},
-        {StreamState::realtimeAPIConnecting, 0, StreamState::realtimeAPIConnecting},
+        // A press while the service is being reached ends the attempt.
+        {StreamState::realtimeAPIConnecting, 0, StreamState::finished},
         {StreamState::capturing, 0, StreamState::finished},
     };
     for (const Case& c : cases) {

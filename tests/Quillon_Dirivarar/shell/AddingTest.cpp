@@ -46,7 +46,8 @@ TEST_F(AddingTest, EachFolderBecomesAGroupAndLooseFilesStayLoose) {
     EXPECT_EQ(first->kProjectCount, 2);
     EXPECT_EQ(projectsIn(*second).size(), 1);
     EXPECT_GT(second->kOrder, first->kOrder) << "a new group comes before the others";
-    const auto looseProject = ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), loose.toString(QUrl::FullyEncoded)));
+    const auto looseProject =
+        ObjectStore::first<RProject>(Query().where(QStringLiteral("fileUrl"), loose.toString(QUrl::FullyEncoded)));
     ASSERT_TRUE(looseProject);
     EXPECT_TRUE(looseProject->group.isNull());
 
@@ -67,8 +68,10 @@ TEST_F(AddingTest, ARefusedFolderLeavesItsEmptyGroupAndTheRestIsAdded) {
     shell->addFileProjects(selection);
     // Told with what the added file meets on its way to its start.
     clock.advance(0);
-    ASSERT_EQ(port.alerts.size(), 1);
-    EXPECT_TRUE(port.alerts[0].contains(gone.toString()));
+    // A file that is gone is a failure: it is told under the error icon.
+    EXPECT_TRUE(port.alerts.isEmpty());
+    ASSERT_EQ(port.failures.size(), 1);
+    EXPECT_TRUE(port.failures[0].contains(gone.toString()));
     const auto vanished = groupNamed(kFolderPrefix + "vanished");
     ASSERT_TRUE(vanished);
     EXPECT_TRUE(projectsIn(*vanished).isEmpty());
@@ -166,8 +169,9 @@ TEST_F(AddingTest, AMissingLooseFileRefusesTheLooseList) {
     const QUrl gone = QUrl::fromLocalFile(m_dir.filePath("gone.wav"));
     shell->addLocations({present, gone});
     EXPECT_TRUE(ProjectDBHelper::allProjects().isEmpty());
-    ASSERT_EQ(port.alerts.size(), 1);
-    EXPECT_TRUE(port.alerts[0].contains(gone.toString()));
+    EXPECT_TRUE(port.alerts.isEmpty());
+    ASSERT_EQ(port.failures.size(), 1);
+    EXPECT_TRUE(port.failures[0].contains(gone.toString()));
 }
 
 } // namespace

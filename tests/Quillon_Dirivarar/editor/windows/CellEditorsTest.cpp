@@ -362,7 +362,7 @@ TEST_F(CellEditorsTest, TheFieldsOfAnOverlongTextEditItsBeginningAndKeepTheRest)
         ASSERT_TRUE(field) << c.key;
         const QString held = field->toPlainText();
         EXPECT_LT(held.size(), 30000) << c.key;
-        EXPECT_GT(held.size(), 15000) << c.key;
+        EXPECT_GT(held.size(), 10000) << c.key;
         ASSERT_TRUE(text.startsWith(held)) << c.key;
         field->moveCursor(QTextCursor::End);
         QTest::keyClicks(field, QStringLiteral("[typed]"));

@@ -13,7 +13,9 @@
 #include "llm/views/LLMViews.h"
 #include "shared/ui/ShownText.h"
 #include "velkkit/MText.h"
+#include "velkkit/VelkAlert.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -216,8 +218,27 @@ TEST_F(LLMViewsTest, AnAnswerOfOneRepeatedTokenIsLaidOutInPartAndKeptWhole) {
     saved.remove();
     EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("stuck"))->memo, stuck);
     views[1].view.release()->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The memo already holds more than a memo takes: the append is refused
+    // with one alert, and the answer stays whole in its window.
+    QStringList told;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* shown = qobject_cast<VelkAlert*>(window);
+            if (!shown || !shown->isVisible())
+                continue;
+            told << shown->messageText() + shown->informativeText();
+            shown->reject();
+        }
+    });
+    answer.start();
     result->appendToMemo();
-    EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("stuck"))->memo, stuck + u'\n' + stuck);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 10000));
+    answer.stop();
+    EXPECT_EQ(told.size(), 1) << told.join(u'|').toStdString();
+    EXPECT_EQ(ObjectStore::object<RProject>(QStringLiteral("stuck"))->memo, stuck);
+    EXPECT_EQ(result->text(), stuck);
     delete result;
 }
 

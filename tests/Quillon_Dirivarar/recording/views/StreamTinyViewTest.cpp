@@ -439,8 +439,11 @@ TEST_F(StreamTinyViewTest, TheControlsFollowTheSessionState) {
     EXPECT_FALSE(view->loadingLine()->isHidden());
     EXPECT_TRUE(view->loadingLine()->text().contains(Texts::textInitializingModel()));
 
+    // While the service is reached, the button is there to give it up.
     set(StreamState::realtimeAPIConnecting);
-    EXPECT_TRUE(view->recordButton()->isHidden());
+    EXPECT_FALSE(view->recordButton()->isHidden());
+    EXPECT_TRUE(view->recordButton()->isEnabled());
+    EXPECT_FALSE(view->recordButton()->icon().isNull());
     EXPECT_TRUE(view->recordPlaceholder()->isHidden());
     EXPECT_TRUE(view->loadingLine()->isHidden());
 
