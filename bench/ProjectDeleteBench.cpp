@@ -11,6 +11,7 @@
 #include "pipeline/GlobalViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 
+#include "ManyProjects.h"
 #include "PipelineStandIns.h"
 #include "SideBySide.h"
 
@@ -30,38 +31,7 @@ constexpr int kProjects = 1'000;
 constexpr int kRows = 10;
 
 QList<RProject> addProjects(int round) {
-    QList<RProject> added;
-    qint64 rowId = ObjectStore::maxOf<RSubtitle, qint64>(QStringLiteral("id")).value_or(0) + 1;
-    ObjectStore::write([&](WriteTxn& t) {
-        for (int i = 0; i < kProjects; ++i) {
-            RProject p;
-            p.projectId = QStringLiteral("bench-%1-%2").arg(round).arg(i, 4, 10, QLatin1Char('0'));
-            p.fileName = QStringLiteral("recording %1.mp4").arg(i);
-            p.fileUrl = QStringLiteral("file:///media/recording%20%1.mp4").arg(i);
-            p.createTime = QDateTime::currentDateTime();
-            p.state = ProjectState::finished;
-            RTask task;
-            task.taskId = p.projectId + QStringLiteral("-task");
-            task.project = Link<RProject>(p.projectId);
-            task.state = TaskState::finished;
-            p.latestTask = Link<RTask>::to(task);
-            t.put(task);
-            t.put(p);
-            for (int r = 0; r < kRows; ++r) {
-                RSubtitle row;
-                row.id = rowId++;
-                row.taskId = task.taskId;
-                row.projectId = p.projectId;
-                row.oid = r;
-                row.t0 = r * 1000;
-                row.t1 = r * 1000 + 900;
-                row.text = QStringLiteral("row %1 of a deleted project").arg(r);
-                t.put(row);
-            }
-            added.append(p);
-        }
-    });
-    return added;
+    return ManyProjects{.prefix = QStringLiteral("bench-%1-").arg(round), .count = kProjects, .rows = kRows}.add();
 }
 
 void BM_DeleteThousandProjects(benchmark::State& state) {
