@@ -3,6 +3,7 @@
 
 #include <QRandomGenerator>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -14,7 +15,19 @@ constexpr quint64 kDoubleSteps = quint64(1) << 53;
 } // namespace
 
 quint64 systemDraw() {
-    return QRandomGenerator::system()->generate64();
+    // The system's entropy source is read 64 draws at a time, for each thread
+    // apart: one read per draw cost a system call each, and making a thousand
+    // projects (43 ids of three draws each) spent about 100 ms in them alone.
+    // A draw is handed out once and wiped from the pool.
+    thread_local std::array<quint64, 64> pool;
+    thread_local std::size_t next = pool.size();
+    if (next == pool.size()) {
+        QRandomGenerator::system()->fillRange(pool.data(), qsizetype(pool.size()));
+        next = 0;
+    }
+    const quint64 value = pool[next];
+    pool[next++] = 0;
+    return value;
 }
 
 quint64 uniformBelow(quint64 bound) {
