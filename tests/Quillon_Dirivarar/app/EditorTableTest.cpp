@@ -730,6 +730,8 @@ TEST_F(EditorTableTest, AnEditShowsAtOnceInTheVideosSubtitleAndTheQuickRowEditor
     const auto shown = [player] { return player->player().mpv().getString("sub-text").value_or(QString()).trimmed(); };
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return player->cover() == CoverType::movie && player->stTrackId() == 100; }, 30000));
+    // The editor's opening selection moves the player too: the seek comes after it.
+    ASSERT_TRUE(settleTheOpeningSelection(*window()));
     const RSubtitle row = rows().first();
     player->player().seekToSeconds(0.4);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == row.text; }, 30000)) << shown().toStdString();
