@@ -923,6 +923,48 @@ QStringList retiredIndexes(const StoreState& state, const QSet<QString>& existin
     return retired;
 }
 
+// A link column is a foreign key's child: whenever a write leaves a link
+// pointing ahead (a task put before its project), SQLite looks up, for every
+// record then added to the linked class, the records linking to it, and it
+// does so for each record a deleted one leaves linking nowhere. Without an
+// index each look-up reads the whole linking table, so putting many linked
+// records in one write grows with the square of their number. Each link column
+// is therefore indexed (only where it links somewhere, so that the many empty
+// links cost a write nothing), unless an index of the schema already starts
+// with it; so is the target of each link list.
+struct LinkIndex {
+    QString name;
+    QString sql;
+};
+
+QList<LinkIndex> linkIndexes(const StoreState& state) {
+    QList<LinkIndex> out;
+    for (const auto& schema : state.config.classes)
+        for (const auto& f : schema.fields) {
+            if (f.linkTarget.isEmpty() || !state.find(f.linkTarget))
+                continue;
+            if (f.isLinkList) {
+                const QString table = linkTableName(schema, f.name);
+                const QString name = table + QLatin1String(".link.target");
+                out.append({name, QLatin1String("CREATE INDEX IF NOT EXISTS ") + quoted(name) + QLatin1String(" ON ") +
+                                      quoted(table) + QLatin1String("(\"target\")")});
+                continue;
+            }
+            const bool covered = std::any_of(
+                state.config.indexes.begin(), state.config.indexes.end(), [&](const auto& index) {
+                    const QList<IndexField> fields = indexFields(index.second);
+                    return index.first == schema.name && !fields.isEmpty() && fields.first().name == f.name;
+                });
+            if (covered)
+                continue;
+            const QString name = schema.name + QLatin1String(".link.") + f.name;
+            out.append({name, QLatin1String("CREATE INDEX IF NOT EXISTS ") + quoted(name) + QLatin1String(" ON ") +
+                                  quoted(schema.name) + QLatin1Char('(') + quoted(f.name) + QLatin1String(") WHERE ") +
+                                  quoted(f.name) + QLatin1String(" IS NOT NULL")});
+        }
+    return out;
+}
+
 QSet<QString> storedIndexes(Connection& c) {
     QSet<QString> indexes;
     Statement s(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
@@ -954,6 +996,9 @@ bool schemaComplete(Connection& c) {
     }
     for (const auto& [recordClass, field] : state.config.indexes)
         if (!indexes.contains(indexName(recordClass, field)))
+            return false;
+    for (const LinkIndex& index : linkIndexes(state))
+        if (!indexes.contains(index.name))
             return false;
     return retiredIndexes(state, indexes).isEmpty();
 }
@@ -1777,6 +1822,8 @@ void openLocked() {
                               QLatin1String(" ON ") + quoted(recordClass) + QLatin1Char('(') +
                               columns.join(QLatin1String(", ")) + QLatin1Char(')'));
                 }
+                for (const LinkIndex& index : linkIndexes(*state))
+                    conn.exec(index.sql);
                 for (const QString& retired : retiredIndexes(*state, storedIndexes(conn)))
                     conn.exec(QLatin1String("DROP INDEX IF EXISTS ") + quoted(retired));
                 // Read again under the write lock: another process may have opened the file since.
