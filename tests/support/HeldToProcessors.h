@@ -48,13 +48,26 @@ inline std::optional<std::set<int>> twoOfTheProcessors() {
 // `taskset` holds a program started under it; their own sets again after.
 class HeldToProcessors {
 public:
-    explicit HeldToProcessors(const std::set<int>& cpus) : m_before(threadProcessors()) {
+    // A thread started by one not yet held, between the listing and the
+    // hold of its starter, keeps the old set: the threads are listed and held
+    // again until a listing finds every thread already held.
+    explicit HeldToProcessors(const std::set<int>& cpus) {
         cpu_set_t set;
         CPU_ZERO(&set);
         for (int cpu : cpus)
             CPU_SET(cpu, &set);
-        for (const auto& [tid, _] : m_before)
-            ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
+        for (int pass = 0; pass < 100; ++pass) {
+            bool allHeld = true;
+            for (const auto& [tid, now] : threadProcessors()) {
+                if (now == cpus)
+                    continue;
+                allHeld = false;
+                m_before.try_emplace(tid, now);
+                ::sched_setaffinity(tid.toInt(), sizeof(set), &set);
+            }
+            if (allHeld)
+                break;
+        }
     }
     ~HeldToProcessors() {
         for (const auto& [tid, cpus] : m_before) {
