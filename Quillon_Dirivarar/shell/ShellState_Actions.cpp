@@ -225,12 +225,20 @@ void ShellState::batchStart() {
 }
 
 bool ShellState::isInRunQueue(const QList<RProject>& projects) const {
+    QStringList ids;
+    ids.reserve(projects.size());
+    for (const RProject& p : projects)
+        ids.append(p.projectId);
+    return isInRunQueue(ids);
+}
+
+bool ShellState::isInRunQueue(const QStringList& projectIds) const {
     // The list as last read: it is read again after every change of states.
     QSet<QString> ids;
-    for (const RProject& p : projects) {
-        if (m_global.runningProjectMap.contains(p.projectId))
+    for (const QString& id : projectIds) {
+        if (m_global.runningProjectMap.contains(id))
             return true;
-        ids.insert(p.projectId);
+        ids.insert(id);
     }
     return std::any_of(m_global.projects.cbegin(), m_global.projects.cend(), [&ids](const RProject& p) {
         return p.state == ProjectState::queued && ids.contains(p.projectId);
