@@ -28,7 +28,7 @@ ProjectOptionsColumn::BatchFactory batchModelPanelFactory(ShellState& shell, App
         };
         hooks.batchStart = [&shell] { shell.batchStart(); };
         hooks.batchTranslate = [&shell](const QList<RProject>& chosen) { shell.batchTranslate(chosen); };
-        hooks.isInRunQueue = [&shell](const QList<RProject>& chosen) { return shell.isInRunQueue(chosen); };
+        hooks.isInRunQueue = [&shell](const QStringList& chosen) { return shell.isInRunQueue(chosen); };
         hooks.leaveRunQueue = [&shell](const QList<RProject>& chosen) { shell.leaveRunQueue(chosen); };
         hooks.showToast = [&shell](const QString& text) { shell.showToast(text); };
         hooks.reloadProjects = [&shell] { shell.global().reloadProjects(); };

@@ -136,11 +136,14 @@ EditorHistory::Step EditorHistory::changesOf(const Pending& pending) const {
     }
     if (std::optional<QString> speakers = storedSpeakerList(pending.taskId); speakers != pending.speakers)
         kept.speakers = SpeakerList{pending.speakers, std::move(speakers)};
-    if (std::optional<QString> memo = storedMemo(pending.taskId); pending.memo && memo && *memo != *pending.memo)
-        kept.memo = Text{*pending.memo, std::move(*memo)};
-    if (std::optional<QString> answer = storedTextAnswer(pending.taskId);
-        pending.textAnswer && answer && *answer != *pending.textAnswer)
-        kept.textAnswer = Text{*pending.textAnswer, std::move(*answer)};
+    // The memo and the answer are read again only for a step that keeps them:
+    // every typed change closes a step, and each read is a whole record.
+    if (pending.memo)
+        if (std::optional<QString> memo = storedMemo(pending.taskId); memo && *memo != *pending.memo)
+            kept.memo = Text{*pending.memo, std::move(*memo)};
+    if (pending.textAnswer)
+        if (std::optional<QString> answer = storedTextAnswer(pending.taskId); answer && *answer != *pending.textAnswer)
+            kept.textAnswer = Text{*pending.textAnswer, std::move(*answer)};
     return kept;
 }
 

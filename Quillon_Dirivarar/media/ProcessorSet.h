@@ -35,7 +35,6 @@ public:
     // for every new thread to have done so. True once every thread started
     // since has been put back (nothing is left to look at).
     bool hold(int limitMs = 0);
-    int held() const { return int(m_held.size()); }
 
 private:
     bool m_restricted = false;

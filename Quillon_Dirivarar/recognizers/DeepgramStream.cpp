@@ -162,8 +162,8 @@ void DeepgramStream::handleError(QAbstractSocket::SocketError) {
     // word after it, says nothing.
     if (!m_socket)
         return;
-    const QString description = m_socket ? m_socket->errorString() : QString();
-    const QUrl asked = m_socket ? m_socket->requestUrl() : QUrl();
+    const QString description = m_socket->errorString();
+    const QUrl asked = m_socket->requestUrl();
     stop();
     m_target.stopRecording();
     if (!description.isEmpty())

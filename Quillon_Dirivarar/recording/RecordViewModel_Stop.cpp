@@ -31,11 +31,9 @@ void RecordViewModel::stopRecording() {
     // writer is finished once, and a press meant for Stop never starts anew.
     // The press still counts as asked: a restart waiting for this stop to
     // finish (the realtime client's, after a lost connection) does not follow.
-    if (m_streamState == StreamState::stopping) {
-        ++m_stopsAsked;
-        return;
-    }
     ++m_stopsAsked;
+    if (m_streamState == StreamState::stopping)
+        return;
     stopStreamAppRecording();
     stopRecordTimer();
     if (engine == TranscribeEngine::deepgram && SettingsStore::read(SettingsKey::enable_analytics))

@@ -172,6 +172,8 @@ public:
     void batchStart();
     // Whether any of the projects waits in the run queue or runs now.
     bool isInRunQueue(const QList<RProject>& projects) const;
+    // The same by their keys, without reading the projects.
+    bool isInRunQueue(const QStringList& projectIds) const;
     // Takes the given projects out of the run queue: the queued ones wait
     // again (one write), a running one is stopped as its own Stop does. A
     // toast says how many left.

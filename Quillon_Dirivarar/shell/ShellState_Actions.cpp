@@ -6,6 +6,7 @@
 #include "pipeline/ProjectViewModel.h"
 #include "platform/objectstore/ObjectStore.h"
 #include "platform/objectstore/ObjectStoreError.h"
+#include "platform/objectstore/ObjectsWithKeys.h"
 #include "platform/settings/SettingsStore.h"
 #include "settings/SettingsKeys_Editor.h"
 #include "shared/LogMan.h"
@@ -225,12 +226,20 @@ void ShellState::batchStart() {
 }
 
 bool ShellState::isInRunQueue(const QList<RProject>& projects) const {
+    QStringList ids;
+    ids.reserve(projects.size());
+    for (const RProject& p : projects)
+        ids.append(p.projectId);
+    return isInRunQueue(ids);
+}
+
+bool ShellState::isInRunQueue(const QStringList& projectIds) const {
     // The list as last read: it is read again after every change of states.
     QSet<QString> ids;
-    for (const RProject& p : projects) {
-        if (m_global.runningProjectMap.contains(p.projectId))
+    for (const QString& id : projectIds) {
+        if (m_global.runningProjectMap.contains(id))
             return true;
-        ids.insert(p.projectId);
+        ids.insert(id);
     }
     return std::any_of(m_global.projects.cbegin(), m_global.projects.cend(), [&ids](const RProject& p) {
         return p.state == ProjectState::queued && ids.contains(p.projectId);
@@ -240,15 +249,17 @@ bool ShellState::isInRunQueue(const QList<RProject>& projects) const {
 void ShellState::leaveRunQueue(const QList<RProject>& projects) {
     QStringList waiting;
     QList<RProject> running;
+    QStringList others;
     for (const RProject& p : projects) {
-        if (m_global.runningProjectMap.contains(p.projectId)) {
+        if (m_global.runningProjectMap.contains(p.projectId))
             running.append(p);
-            continue;
-        }
-        const auto stored = ObjectStore::object<RProject>(p.projectId);
-        if (stored && stored->state == ProjectState::queued)
-            waiting.append(p.projectId);
+        else
+            others.append(p.projectId);
     }
+    // As stored now, read some hundred to a query: a selection can hold thousands.
+    for (const RProject& stored : ObjectStore::objectsWithKeys<RProject>(others))
+        if (stored.state == ProjectState::queued)
+            waiting.append(stored.projectId);
     if (!waiting.isEmpty()) {
         try {
             // All in one commit: one announcement to the views however many.

@@ -122,7 +122,7 @@ BatchSetModelView::BatchSetModelView(const QList<RProject>& projects, Hooks hook
 void BatchSetModelView::refreshRunQueue() {
     if (!m_leaveQueue)
         return;
-    const bool inQueue = m_hooks.isInRunQueue && m_hooks.isInRunQueue(m_vm.projects());
+    const bool inQueue = m_hooks.isInRunQueue && m_hooks.isInRunQueue(m_vm.projectIds());
     m_leaveQueue->setVisible(inQueue);
     if (auto* row = dynamic_cast<WrappingButtonRow*>(m_leaveQueue->parentWidget()))
         row->follow();

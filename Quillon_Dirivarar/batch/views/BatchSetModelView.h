@@ -37,10 +37,12 @@ public:
         // batch translation of the given projects.
         std::function<void()> batchStart;
         std::function<void(const QList<RProject>& projects)> batchTranslate;
-        // Whether any of the projects waits in the run queue or runs, and
-        // taking them out of it (a running one stopped); the panel offers
-        // the leave action while the first says so.
-        std::function<bool(const QList<RProject>& projects)> isInRunQueue;
+        // Whether any of the projects (by key) waits in the run queue or
+        // runs, and taking them out of it (a running one stopped); the panel
+        // offers the leave action while the first says so. The first is
+        // asked at every change of the launch's state (a run's percentage
+        // included), so it is given the keys, not the stored projects.
+        std::function<bool(const QStringList& projectIds)> isInRunQueue;
         std::function<void(const QList<RProject>& projects)> leaveRunQueue;
         std::function<void(const QString& text)> showToast;
         // Reads the project list again after the panel wrote projects.

@@ -93,6 +93,7 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
     m_open->setObjectName(QStringLiteral("projectOpenEditor"));
     m_open->setToolTip(Texts::textPreviewConvertResultOrE());
     m_leaveQueue = new QPushButton(MIcons::symbolIcon(QStringLiteral("airplane.arrival")), QString(), m_one);
+    m_leaveQueue->setObjectName(QStringLiteral("projectLeaveQueue"));
     m_leaveQueue->setToolTip(Texts::textExitFromRunQueue());
     m_readAgain =
         new QPushButton(MIcons::symbolIcon(QStringLiteral("arrow.clockwise")), Texts::textReadTheFileAgain(), m_one);
@@ -157,8 +158,12 @@ ProjectOptionsColumn::ProjectOptionsColumn(ShellState& shell, QWidget* parent)
             m_shell.quickPlayProjectVideo(*p);
     });
     connect(m_readAgain, &QPushButton::clicked, this, [this] { m_shell.doMainActionToProject(m_projectId); });
-    connect(m_leaveQueue, &QPushButton::clicked, this,
-            [this] { ObjectStore::write([&](WriteTxn& t) { t.modify<RProject>(m_projectId, markProjectWaitExec); }); });
+    // As the batch panel and the row menu take projects out of the queue: a
+    // refused write is told, and the toast says it left.
+    connect(m_leaveQueue, &QPushButton::clicked, this, [this] {
+        if (const auto project = ObjectStore::object<RProject>(m_projectId))
+            m_shell.leaveRunQueue({*project});
+    });
 
     connect(&m_shell, &ShellState::changed, this, &ProjectOptionsColumn::follow);
     connect(&m_shell.global(), &GlobalViewModel::changed, this, &ProjectOptionsColumn::follow);

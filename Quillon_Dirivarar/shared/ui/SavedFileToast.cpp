@@ -3,9 +3,7 @@
 
 #include "shared/LogMan.h"
 #include "shared/ui/AlertToastModifier.h"
-#include "velkkit/DesktopGate.h"
 #include "velkkit/MText.h"
-#include "velkkit/MacOSKit.h"
 #include "velkkit/URLExt.h"
 
 #include <QApplication>
@@ -18,15 +16,6 @@ namespace SavedFileToast {
 namespace {
 
 const char* const kToastName = "savedFileToast";
-
-void openFolderOf(const QString& folder) {
-    const auto tell = [folder] {
-        LogMan::app().warn(URL::folderNotOpenedText(folder));
-        URL::tellFolderNotOpened(folder);
-    };
-    if (!DesktopGate::openFolder(folder, QCoreApplication::instance(), tell))
-        tell();
-}
 
 // The toast of one window and what it shows now; a new announcement replaces
 // the texts. A child of the window, so it goes with it.
@@ -42,7 +31,7 @@ public:
         AlertToast toast(AlertToast::DisplayMode::alert(), AlertToast::AlertType::regular(), title, subTitle);
         const QString shownFolder = folder;
         toast.action =
-            AlertToast::Action{MText::sysOpenFolderInFinderApp(), [shownFolder] { openFolderOf(shownFolder); }};
+            AlertToast::Action{MText::sysOpenFolderInFinderApp(), [shownFolder] { URL::openFolderAsked(shownFolder); }};
         return toast;
     }
 

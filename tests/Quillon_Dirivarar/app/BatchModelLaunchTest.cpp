@@ -421,6 +421,37 @@ TEST_F(BatchModelLaunchTest, BatchStartedProjectsLeaveTheRunQueueFromThePanelAnd
     }
 }
 
+// One queued project leaves the run queue from its options column as a
+// selection does from the batch panel: through the same action, which says so.
+TEST_F(BatchModelLaunchTest, AQueuedProjectLeavesTheRunQueueFromItsOptionsColumn) {
+    ASSERT_TRUE(waitUntilTheRunQueueRests());
+    const QString id = addTranscribedProject(QStringLiteral("bq column l'été ö"));
+    // Waiting in the queue behind a run that is not there: nothing starts it.
+    ObjectStore::write([&](WriteTxn& t) {
+        t.modify<RProject>(id, [](RProject& p) {
+            p.state = ProjectState::queued;
+            p.latestTask = {};
+        });
+    });
+    session().pipeline().global().reloadProjects();
+    session().shell().setProjectOptionsSidebarShow(true);
+    session().shell().setSelection({id});
+    session().shell().showToast(QString());
+    const auto leave = [&]() -> QPushButton* {
+        ProjectOptionsColumn* options = column();
+        auto* button = options->findChild<QPushButton*>(QStringLiteral("projectLeaveQueue"));
+        return options->shownProjectId() == id && button && button->isVisibleTo(options) ? button : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return leave() != nullptr; }, 15000));
+
+    leave()->click();
+    const QString told = QStringLiteral("✅ ") + Texts::counted("textNProjectsLeftTheRunQueue", 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return session().shell().toastText() == told; }, 15000))
+        << session().shell().toastText().toStdString();
+    EXPECT_EQ(stored(id).state, ProjectState::waitExec) << caseName(stored(id).state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leave() == nullptr; }, 15000));
+}
+
 // A run of the system recognizer, started from the options column of its
 // project, offers Stop there while it goes on; the stop ends the run, keeps
 // the rows it had stored and lets the project be started again.
