@@ -223,12 +223,22 @@ void ProjectListView::fillMenu(QMenu* menu, const QList<ProjectMenuEntry>& entri
     menu->setToolTipsVisible(true);
 }
 
+// Read from the selection's ranges, which are few (the table selects whole
+// rows): selectedRows() asks each row of each range whether it is selected,
+// through every range, and a thousand selected projects made that a million
+// questions at each reload of the list.
+QSet<QString> ProjectListView::selectedIds() const {
+    QSet<QString> ids;
+    for (const QItemSelectionRange& range : m_table->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            ids.insert(m_model->index(row, 0).data(ProjectListModel::projectIdRole).toString());
+    return ids;
+}
+
 void ProjectListView::tableSelectionChanged() {
     if (m_syncing)
         return;
-    QSet<QString> ids;
-    for (const QModelIndex& row : m_table->selectionModel()->selectedRows())
-        ids.insert(row.data(ProjectListModel::projectIdRole).toString());
+    const QSet<QString> ids = selectedIds();
     m_syncing = true;
     m_shell.setSelection(ids);
     m_syncing = false;
@@ -238,26 +248,28 @@ void ProjectListView::showStateSelection() {
     if (m_syncing)
         return;
     const QSet<QString>& wanted = m_shell.global().selection;
-    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
-    if (rows.size() == wanted.size()) {
-        bool same = true;
-        for (const QModelIndex& row : rows)
-            same = same && wanted.contains(row.data(ProjectListModel::projectIdRole).toString());
-        if (same)
-            return;
-    }
+    if (selectedIds() == wanted)
+        return;
+    // One range for each run of neighbouring rows.
+    QList<int> rows;
+    rows.reserve(wanted.size());
+    for (const QString& id : wanted)
+        if (const int row = m_model->rowOf(id); row >= 0)
+            rows.append(row);
+    std::sort(rows.begin(), rows.end());
     QItemSelection selection;
-    int first = -1;
-    for (const QString& id : wanted) {
-        const int row = m_model->rowOf(id);
-        if (row < 0)
-            continue;
-        selection.select(m_model->index(row, 0), m_model->index(row, ProjectListModel::columnCount_ - 1));
-        first = first < 0 ? row : std::min(first, row);
+    const int lastColumn = ProjectListModel::columnCount_ - 1;
+    for (qsizetype i = 0; i < rows.size();) {
+        qsizetype end = i + 1;
+        while (end < rows.size() && rows.at(end) == rows.at(end - 1) + 1)
+            ++end;
+        selection.append(
+            QItemSelectionRange(m_model->index(rows.at(i), 0), m_model->index(rows.at(end - 1), lastColumn)));
+        i = end;
     }
     m_syncing = true;
     m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     m_syncing = false;
-    if (first >= 0)
-        m_table->scrollTo(m_model->index(first, 0));
+    if (!rows.isEmpty())
+        m_table->scrollTo(m_model->index(rows.first(), 0));
 }

@@ -3,6 +3,7 @@
 
 #include "projectlist/ProjectMenuCommands.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -42,6 +43,8 @@ protected:
 private:
     void tableSelectionChanged();
     void showStateSelection();
+    // The projects of the rows the table shows selected.
+    QSet<QString> selectedIds() const;
     void fillMenu(QMenu* menu, const QList<ProjectMenuEntry>& entries);
     void deleteSelected();
 
