@@ -78,11 +78,14 @@ void GlobalViewModel::resetProject(const RProject& requested, bool reload) {
     interruptRun(requested.projectId);
     const RProject p = ObjectStore::object<RProject>(requested.projectId).value_or(requested);
     const ProjectState stateBefore = p.state;
-    markAll<RTask>(byProject(p.projectId), TaskState::deleted);
-    markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
-    markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
-    markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
+    // Everything of the project in one commit, as a deletion: a refused write
+    // leaves it whole, never its tasks gone under a project still finished,
+    // and the views hear of it once.
     ObjectStore::write([&](WriteTxn& t) {
+        markAll<RTask>(byProject(p.projectId), TaskState::deleted);
+        markAll<RSubtitle>(byProjectId(p.projectId), SubtitleState::deleted);
+        markAll<RChunk>(byProjectId(p.projectId), RChunkState::deleted);
+        markAll<RChapter>(byProjectId(p.projectId), RChapterState::deleted);
         t.modify<RProject>(p.projectId, [](RProject& r) {
             r.preset = {};
             r.latestTask = {};
