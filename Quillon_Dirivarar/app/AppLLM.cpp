@@ -37,12 +37,16 @@ public:
 
     void showAlert(const QString& title, const QString& message) override { MacOSKit::showAlert(title, message); }
     void showError(const QString& text) override { MacOSKit::showError(text); }
+    // The result of a role run from an editor: its append to the memo is a
+    // step of that editor's history.
     void showTextWindow(const QString& text, const std::optional<QString>& projectId) override {
-        ::showTextWindow(text, projectId);
+        ::showTextWindow(text, projectId, global ? global->runningTaskEditorViewModel() : nullptr);
     }
     // Opens nothing until the configuration window is registered with the opener.
     void showLLMConfWin() override { m_windows.showLLMConfWin(); }
     void track(const QString& event, const QVariantMap& properties) override { m_track.track(event, properties); }
+
+    LLMGlobalVM* global = nullptr;
 
 private:
     MTrack& m_track;
@@ -55,6 +59,7 @@ AppLLM::AppLLM(QNetworkAccessManager& network, MTrack& track, MWinKit& windows)
       m_global(std::make_unique<LLMGlobalVM>(*m_port)), m_ollama(std::make_unique<LLMChatOllama>(network, *m_global)),
       m_apple(std::make_unique<LLMChatApple>(*m_onDevice, *m_global)) {
     m_global->setCommonChat([this]() -> LLMChatViewModel& { return commonChat(); });
+    m_port->global = m_global.get();
 }
 
 AppLLM::~AppLLM() = default;

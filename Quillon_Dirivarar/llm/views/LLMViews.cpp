@@ -167,16 +167,27 @@ void TextWindow::appendToMemo() {
             QLocale().toString(length), QLocale().toString(ServiceAnswers::kMaxMemoChars)));
         return;
     }
+    const QPointer<TaskEditorViewModel> editor =
+        m_taskEditor && m_taskEditor->project().projectId == *m_projectId ? m_taskEditor : nullptr;
+    const qint64 step = editor ? editor->openRowStep({}, EditorHistory::Also{.memo = true}) : 0;
     try {
         ObjectStore::write([&](WriteTxn& txn) {
             txn.modify<RProject>(*m_projectId,
                                  [&](RProject& project) { project.memo = project.memo + u'\n' + addition; });
         });
     } catch (const std::exception& e) {
+        if (editor)
+            editor->closeRowStep(step);
         MacOSKit::showError(StoreFailure::reason(e));
         return;
     }
+    if (editor)
+        editor->closeRowStep(step);
     close();
+}
+
+void TextWindow::setEditor(TaskEditorViewModel* editor) {
+    m_taskEditor = editor;
 }
 
 bool TextWindow::saveTo(const QString& path) {
@@ -210,8 +221,9 @@ void TextWindow::resizeEvent(QResizeEvent* event) {
         WindowFrameAutosave::save(this, frameName());
 }
 
-TextWindow* showTextWindow(const QString& text, const std::optional<QString>& projectId) {
+TextWindow* showTextWindow(const QString& text, const std::optional<QString>& projectId, TaskEditorViewModel* editor) {
     auto* window = new TextWindow(text, projectId);
+    window->setEditor(editor);
     window->show();
     window->raise();
     window->activateWindow();

@@ -54,8 +54,11 @@ public:
     QString text() const;
     void setText(const QString& text);
     // Appends the current text to the project's memo after a line feed and
-    // closes the window; a failed write is shown and the window stays.
+    // closes the window; a failed write is shown and the window stays. With
+    // the project's editor open, the append is one step of its undo history.
     void appendToMemo();
+    // The editor whose history takes the append (of the window's project only).
+    void setEditor(TaskEditorViewModel* editor);
     // Writes the text to the file (UTF-8, whole); false, with an error alert, when it fails.
     bool saveTo(const QString& path);
     void saveToFile();
@@ -67,12 +70,14 @@ protected:
 
 private:
     std::optional<QString> m_projectId;
+    QPointer<TaskEditorViewModel> m_taskEditor;
     QPlainTextEdit* m_editor = nullptr;
     // An overlong answer (one token repeated by a stuck model) is edited as
     // far as the box lays it out at a keystroke; copied, appended and saved whole.
     EditedText m_held;
 };
-TextWindow* showTextWindow(const QString& text, const std::optional<QString>& projectId);
+TextWindow* showTextWindow(const QString& text, const std::optional<QString>& projectId,
+                           TaskEditorViewModel* editor = nullptr);
 
 // The configuration window's view: the connection table (name, protocol,
 // host, masked key, models, the "/v1" switch, test), the activated section

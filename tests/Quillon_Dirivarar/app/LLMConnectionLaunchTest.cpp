@@ -976,7 +976,7 @@ TEST_F(LLMConnectionLaunchTest, EveryResultTargetOfARoleIsOneUndoStepOfTheEditor
 // A role's answer shown in its result window, whose "Append to Project Memo"
 // adds it to the memo: a short one is added, one that would take the memo
 // past its cap leaves the memo as it was, says so once, and stays in the
-// window for the person to save.
+// window for the person to save. The append is one step of the editor's undo.
 TEST_F(LLMConnectionLaunchTest, AnAnswerAppendedToTheMemoKeepsTheMemosCap) {
     LoopbackHttpServer::Reply reply;
     Opened opened = openAnsweredBy(reply, QStringLiteral("append-memo"));
@@ -1033,6 +1033,13 @@ TEST_F(LLMConnectionLaunchTest, AnAnswerAppendedToTheMemoKeepsTheMemosCap) {
         } else {
             EXPECT_TRUE(closer.alertTexts().isEmpty()) << closer.alertTexts().join(u'|').toStdString();
             EXPECT_TRUE(QTest::qWaitFor([&] { return shownTextWindows().isEmpty(); }, 5000));
+            // The append is a step of the project's editor: undo takes it
+            // back, redo adds it again.
+            ASSERT_TRUE(opened.editor->canUndo());
+            opened.editor->undo();
+            EXPECT_EQ(memo(), kept);
+            opened.editor->redo();
+            EXPECT_EQ(memo(), c.memoAfter);
         }
     }
 }
