@@ -33,6 +33,19 @@
 //   batch start  11,110 ms 98 %   ->  142-218 ms  8-27 %
 //   queue stopped               ->  161-282 ms  0-7 %
 //   batch export  8,232 ms 80 %   ->   99-138 ms  0 %
+// Later, on cores 4 and 5 beside builds and a suite run (load 7 to 12),
+// the same build: before -> after the list compared its selection by ranges
+// of rows (it asked selectedRows(), a question for each row of each range
+// through every range, at each reload) and a reset wrote each project in one
+// commit (it made five, each announced to every view):
+//   delete        175 ms  6 %   ->  67-111 ms  0 %
+//   reset         266 ms 37 %   -> 102-155 ms  0-17 %
+//   move          103 ms  0 %   ->  81-137 ms  0 %
+//   hand-over     182 ms  0.3 % -> 163-177 ms  0 %
+//   batch start   162 ms 14 %   -> 95-224 ms  0-28 %
+//   queue stopped 206 ms  7 %   -> 160-368 ms  0-12 %
+//   batch export   96 ms  0 %   ->  94-152 ms  0 %
+// (the spread is the machine's: two runs of the same build differ as much).
 // The move held the window for its whole time: each project's write made the
 // engine selector of the batch panel rebuild, every rebuilt body's panels
 // re-read their project on every later write. The batch start likewise; the
@@ -460,8 +473,10 @@ void BM_BatchStart(benchmark::State& state) {
         // Queued, then the queue stopped again: both are the person's.
         const QString prefix = QStringLiteral("stall-start-");
         const Query waiting = Query().where(QStringLiteral("state"), ProjectState::waitExec);
-        const Outcome queued =
-            probe([] { g_session->shell().batchStart(); }, [&] { return storedWith(prefix, waiting) == 0; });
+        // Done when the queuing has ended: the first project then starts,
+        // and in this home without a model or media it fails and waits again.
+        const Outcome queued = probe([] { g_session->shell().batchStart(); },
+                                     [&] { return !global().isBulkWorkRunning() && storedWith(prefix, waiting) <= 1; });
         tell(state, "batch start", queued);
         const Query inQueue = Query().where(QStringLiteral("state"), ProjectState::queued);
         const Outcome stopped = probe(
