@@ -38,11 +38,11 @@
 // of rows (it asked selectedRows(), a question for each row of each range
 // through every range, at each reload) and a reset wrote each project in one
 // commit (it made five, each announced to every view):
-//   delete        175 ms  6 %   ->  67-111 ms  0 %
-//   reset         266 ms 37 %   -> 102-155 ms  0-17 %
-//   move          103 ms  0 %   ->  81-137 ms  0 %
+//   delete        175 ms  6 %   -> 102-111 ms  0 %
+//   reset         266 ms 37 %   -> 118-155 ms  0-17 %
+//   move          103 ms  0 %   ->  81-127 ms  0 %
 //   hand-over     182 ms  0.3 % -> 163-177 ms  0 %
-//   batch start   162 ms 14 %   -> 95-224 ms  0-28 %
+//   batch start   162 ms 14 %   -> 122-224 ms  0-28 %
 //   queue stopped 206 ms  7 %   -> 160-368 ms  0-12 %
 //   batch export   96 ms  0 %   ->  94-152 ms  0 %
 // (the spread is the machine's: two runs of the same build differ as much).
