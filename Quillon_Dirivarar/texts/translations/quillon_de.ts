@@ -8274,5 +8274,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>Chunk %1</source>
         <translation>Abschnitt %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Schnittpunkt %1 bei %2</translation>
+    </message>
 </context>
 </TS>

@@ -8273,5 +8273,9 @@ Do you want to replace them?</translation>
         <source>Chunk %1</source>
         <translation>Chunk %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Cut point %1 at %2</translation>
+    </message>
 </context>
 </TS>

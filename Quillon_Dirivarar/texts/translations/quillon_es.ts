@@ -8274,5 +8274,9 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>Fragmento %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Punto de corte %1 en %2</translation>
+    </message>
 </context>
 </TS>

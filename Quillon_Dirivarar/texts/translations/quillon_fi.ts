@@ -8274,5 +8274,9 @@ Haluatko korvata ne?</translation>
         <source>Chunk %1</source>
         <translation>Pala %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Leikkauskohta %1 kohdassa %2</translation>
+    </message>
 </context>
 </TS>

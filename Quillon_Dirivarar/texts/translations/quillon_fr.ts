@@ -8274,5 +8274,9 @@ Voulez-vous les remplacer ?</translation>
         <source>Chunk %1</source>
         <translation>Segment de découpe %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Point de coupe %1 à %2</translation>
+    </message>
 </context>
 </TS>

@@ -8274,5 +8274,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Chunk %1</source>
         <translation>Potongan %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Titik potong %1 pada %2</translation>
+    </message>
 </context>
 </TS>

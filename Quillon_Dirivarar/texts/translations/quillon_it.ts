@@ -8274,5 +8274,9 @@ Vuoi sostituirli?</translation>
         <source>Chunk %1</source>
         <translation>Spezzone %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Punto di taglio %1 a %2</translation>
+    </message>
 </context>
 </TS>

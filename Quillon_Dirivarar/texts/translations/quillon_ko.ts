@@ -8274,5 +8274,9 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>조각 %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>컷 지점 %1 (%2)</translation>
+    </message>
 </context>
 </TS>

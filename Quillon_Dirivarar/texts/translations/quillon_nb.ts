@@ -8274,5 +8274,9 @@ Vil du erstatte dem?</translation>
         <source>Chunk %1</source>
         <translation>Stykke %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Kuttpunkt %1 ved %2</translation>
+    </message>
 </context>
 </TS>

@@ -8274,5 +8274,9 @@ Wilt u ze vervangen?</translation>
         <source>Chunk %1</source>
         <translation>Fragment %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Knippunt %1 op %2</translation>
+    </message>
 </context>
 </TS>

@@ -8274,5 +8274,9 @@ Czy chcesz je zastąpić?</translation>
         <source>Chunk %1</source>
         <translation>Fragment %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Punkt cięcia %1 w %2</translation>
+    </message>
 </context>
 </TS>

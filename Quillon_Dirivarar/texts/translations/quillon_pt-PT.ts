@@ -8274,5 +8274,9 @@ Pretende substituí-los?</translation>
         <source>Chunk %1</source>
         <translation>Fragmento %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Ponto de corte %1 em %2</translation>
+    </message>
 </context>
 </TS>

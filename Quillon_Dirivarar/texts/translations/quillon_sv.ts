@@ -8274,5 +8274,9 @@ Vill du ersätta dem?</translation>
         <source>Chunk %1</source>
         <translation>Stycke %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Klipppunkt %1 vid %2</translation>
+    </message>
 </context>
 </TS>

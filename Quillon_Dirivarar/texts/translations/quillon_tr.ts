@@ -8274,5 +8274,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Chunk %1</source>
         <translation>Parça %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Kesme noktası %1, %2</translation>
+    </message>
 </context>
 </TS>

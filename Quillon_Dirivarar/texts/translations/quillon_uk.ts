@@ -8274,5 +8274,9 @@ Do you want to replace them?</source>
         <source>Chunk %1</source>
         <translation>Фрагмент %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Точка розрізу %1 на %2</translation>
+    </message>
 </context>
 </TS>

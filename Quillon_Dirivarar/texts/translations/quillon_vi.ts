@@ -8274,5 +8274,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Chunk %1</source>
         <translation>Khúc %1</translation>
     </message>
+    <message id="textCutPoint1At2">
+        <source>Cut point %1 at %2</source>
+        <translation>Điểm cắt %1 tại %2</translation>
+    </message>
 </context>
 </TS>
