@@ -8278,5 +8278,25 @@ Möchten Sie sie ersetzen?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Schnittpunkt %1 bei %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Rollenname</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Chat-Optionen</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Vorlage sperren</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Vorlage entsperren</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Zu sendende Nachricht</translation>
+    </message>
 </context>
 </TS>

@@ -8277,5 +8277,25 @@ Do you want to replace them?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Cut point %1 at %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Role name</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Chat options</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Lock template</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Unlock template</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Message to send</translation>
+    </message>
 </context>
 </TS>

@@ -8278,5 +8278,25 @@ Haluatko korvata ne?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Leikkauskohta %1 kohdassa %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Roolin nimi</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Keskustelun asetukset</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Lukitse malli</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Avaa mallin lukitus</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Lähetettävä viesti</translation>
+    </message>
 </context>
 </TS>

@@ -8278,5 +8278,25 @@ Vuoi sostituirli?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Punto di taglio %1 a %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Nome del ruolo</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Opzioni della chat</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Blocca il modello</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Sblocca il modello</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Messaggio da inviare</translation>
+    </message>
 </context>
 </TS>

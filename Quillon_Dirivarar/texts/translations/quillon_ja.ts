@@ -8278,5 +8278,25 @@ Do you want to replace them?</source>
         <source>Cut point %1 at %2</source>
         <translation>カット位置 %1（%2）</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>ロール名</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>チャットのオプション</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>テンプレートをロック</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>テンプレートのロックを解除</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>送信するメッセージ</translation>
+    </message>
 </context>
 </TS>

@@ -8278,5 +8278,25 @@ Vil du erstatte dem?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Kuttpunkt %1 ved %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Rollenavn</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Chatalternativer</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Lås malen</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Lås opp malen</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Melding som skal sendes</translation>
+    </message>
 </context>
 </TS>

@@ -8278,5 +8278,25 @@ Wilt u ze vervangen?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Knippunt %1 op %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Rolnaam</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Chatopties</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Sjabloon vergrendelen</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Sjabloon ontgrendelen</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Te verzenden bericht</translation>
+    </message>
 </context>
 </TS>

@@ -8278,5 +8278,25 @@ Pretende substituí-los?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Ponto de corte %1 em %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Nome da função</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Opções da conversa</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Bloquear o modelo</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Desbloquear o modelo</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Mensagem a enviar</translation>
+    </message>
 </context>
 </TS>

@@ -8278,5 +8278,25 @@ Vill du ersätta dem?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Klipppunkt %1 vid %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Rollnamn</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Chattalternativ</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Lås mallen</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Lås upp mallen</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Meddelande att skicka</translation>
+    </message>
 </context>
 </TS>

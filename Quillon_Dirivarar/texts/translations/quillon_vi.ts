@@ -8278,5 +8278,25 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Cut point %1 at %2</source>
         <translation>Điểm cắt %1 tại %2</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>Tên vai trò</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>Tùy chọn trò chuyện</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>Khóa mẫu</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>Mở khóa mẫu</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>Tin nhắn cần gửi</translation>
+    </message>
 </context>
 </TS>

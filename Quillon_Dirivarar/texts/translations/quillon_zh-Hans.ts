@@ -8278,5 +8278,25 @@ Do you want to replace them?</source>
         <source>Cut point %1 at %2</source>
         <translation>剪切点 %1（%2）</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>角色名称</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>聊天选项</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>锁定模板</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>解锁模板</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>要发送的消息</translation>
+    </message>
 </context>
 </TS>

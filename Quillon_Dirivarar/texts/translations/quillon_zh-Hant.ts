@@ -8278,5 +8278,25 @@ Do you want to replace them?</source>
         <source>Cut point %1 at %2</source>
         <translation>切點 %1（%2）</translation>
     </message>
+    <message id="textRoleName">
+        <source>Role name</source>
+        <translation>角色名稱</translation>
+    </message>
+    <message id="textChatOptions">
+        <source>Chat options</source>
+        <translation>聊天選項</translation>
+    </message>
+    <message id="textLockTemplate">
+        <source>Lock template</source>
+        <translation>鎖定範本</translation>
+    </message>
+    <message id="textUnlockTemplate">
+        <source>Unlock template</source>
+        <translation>解鎖範本</translation>
+    </message>
+    <message id="textMessageToSend">
+        <source>Message to send</source>
+        <translation>要傳送的訊息</translation>
+    </message>
 </context>
 </TS>
