@@ -8298,5 +8298,9 @@ Möchten Sie sie ersetzen?</translation>
         <source>Message to send</source>
         <translation>Zu sendende Nachricht</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Playlist-Adresse</translation>
+    </message>
 </context>
 </TS>

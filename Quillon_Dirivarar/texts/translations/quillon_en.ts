@@ -8297,5 +8297,9 @@ Do you want to replace them?</translation>
         <source>Message to send</source>
         <translation>Message to send</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Playlist address</translation>
+    </message>
 </context>
 </TS>

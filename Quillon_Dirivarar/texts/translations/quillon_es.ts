@@ -8298,5 +8298,9 @@ Do you want to replace them?</source>
         <source>Message to send</source>
         <translation>Mensaje para enviar</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Dirección de la lista de reproducción</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Haluatko korvata ne?</translation>
         <source>Message to send</source>
         <translation>Lähetettävä viesti</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Soittolistan osoite</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Voulez-vous les remplacer ?</translation>
         <source>Message to send</source>
         <translation>Message à envoyer</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Adresse de la playlist</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Apakah Anda ingin menggantinya?</translation>
         <source>Message to send</source>
         <translation>Pesan untuk dikirim</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Alamat daftar putar</translation>
+    </message>
 </context>
 </TS>

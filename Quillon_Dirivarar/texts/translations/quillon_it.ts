@@ -8298,5 +8298,9 @@ Vuoi sostituirli?</translation>
         <source>Message to send</source>
         <translation>Messaggio da inviare</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Indirizzo della playlist</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Do you want to replace them?</source>
         <source>Message to send</source>
         <translation>보낼 메시지</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>재생목록 주소</translation>
+    </message>
 </context>
 </TS>

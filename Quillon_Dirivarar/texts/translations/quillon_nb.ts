@@ -8298,5 +8298,9 @@ Vil du erstatte dem?</translation>
         <source>Message to send</source>
         <translation>Melding som skal sendes</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Spillelisteadresse</translation>
+    </message>
 </context>
 </TS>

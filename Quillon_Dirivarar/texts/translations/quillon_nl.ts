@@ -8298,5 +8298,9 @@ Wilt u ze vervangen?</translation>
         <source>Message to send</source>
         <translation>Te verzenden bericht</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Afspeellijstadres</translation>
+    </message>
 </context>
 </TS>

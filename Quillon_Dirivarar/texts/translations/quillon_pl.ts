@@ -8298,5 +8298,9 @@ Czy chcesz je zastąpić?</translation>
         <source>Message to send</source>
         <translation>Wiadomość do wysłania</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Adres playlisty</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Pretende substituí-los?</translation>
         <source>Message to send</source>
         <translation>Mensagem a enviar</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Endereço da lista de reprodução</translation>
+    </message>
 </context>
 </TS>

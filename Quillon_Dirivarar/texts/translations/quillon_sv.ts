@@ -8298,5 +8298,9 @@ Vill du ersätta dem?</translation>
         <source>Message to send</source>
         <translation>Meddelande att skicka</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Spellistans adress</translation>
+    </message>
 </context>
 </TS>

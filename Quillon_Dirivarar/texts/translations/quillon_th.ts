@@ -8298,5 +8298,9 @@ Do you want to replace them?</source>
         <source>Message to send</source>
         <translation>ข้อความที่จะส่ง</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>ที่อยู่เพลย์ลิสต์</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Değiştirmek istiyor musunuz?</translation>
         <source>Message to send</source>
         <translation>Gönderilecek ileti</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Oynatma listesi adresi</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Do you want to replace them?</source>
         <source>Message to send</source>
         <translation>Повідомлення для надсилання</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Адреса списку відтворення</translation>
+    </message>
 </context>
 </TS>

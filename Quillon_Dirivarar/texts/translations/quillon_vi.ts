@@ -8298,5 +8298,9 @@ Bạn có muốn thay thế chúng không?</translation>
         <source>Message to send</source>
         <translation>Tin nhắn cần gửi</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>Địa chỉ danh sách phát</translation>
+    </message>
 </context>
 </TS>

@@ -8298,5 +8298,9 @@ Do you want to replace them?</source>
         <source>Message to send</source>
         <translation>要发送的消息</translation>
     </message>
+    <message id="textPlaylistAddress">
+        <source>Playlist address</source>
+        <translation>播放列表地址</translation>
+    </message>
 </context>
 </TS>

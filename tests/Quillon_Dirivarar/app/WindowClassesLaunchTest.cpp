@@ -141,7 +141,6 @@ const QSet<QString>& notYetWalked() {
         QStringLiteral("FilePermissionFixWin"),
         QStringLiteral("FilePreviewWin"),
         QStringLiteral("PyannotePopover"),
-        QStringLiteral("YTPlaylistWin"),
         // The kit's window of the maker's other programs: no entry of this
         // program opens it (the preferences show the list as a pane).
         QStringLiteral("PelloranAppsWin"),
@@ -198,6 +197,14 @@ protected:
                  ObjectStore::write([&](WriteTxn& t) { t.put(role); });
                  session().llm().conf().loadRoles();
                  session().llm().openRoleEditor(role, std::nullopt);
+             }},
+            // A playlist's address typed into the download bar opens it; the
+            // site here is a port nobody listens on.
+            {"YTPlaylistWin",
+             [] {
+                 session().downloadViews().playlistOrigin = QUrl(QStringLiteral("http://127.0.0.1:9"));
+                 session().downloadViews().openPlaylistWindow(
+                     QUrl(QStringLiteral("https://www.youtube.com/playlist?list=PL7")));
              }},
             // The chat over a validated connection (its service need not answer
             // for the window to show).
