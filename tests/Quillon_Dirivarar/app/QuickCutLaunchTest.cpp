@@ -188,7 +188,8 @@ TEST_F(QuickCutLaunchTest, EachCutsFlagIsANamedButtonThatSelectsItsCut) {
         EXPECT_TRUE(flags[i]->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         EXPECT_FALSE(flags[i]->state().checked);
     }
-    EXPECT_EQ(flags.first()->text(QAccessible::Name), QStringLiteral("Cut point 1 at 00:00:01.000"));
+    EXPECT_EQ(flags.first()->text(QAccessible::Name),
+              Texts::textCutPoint1At2().arg(1).arg(QStringLiteral("00:00:01.000")));
     flags.first()->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_TRUE(editor.chunks().first().endCutPoint);
     EXPECT_TRUE(editor.chunks().first().endCutPoint->isSelected);
@@ -202,7 +203,7 @@ TEST_F(QuickCutLaunchTest, EachCutsFlagIsANamedButtonThatSelectsItsCut) {
         return flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())).size() == editor.chunks().size();
     }));
     EXPECT_EQ(flagsUnder(QAccessible::queryAccessibleInterface(strip->flagOverlay())).first()->text(QAccessible::Name),
-              QStringLiteral("Cut point 1 at 00:00:00.500"));
+              Texts::textCutPoint1At2().arg(1).arg(QStringLiteral("00:00:00.500")));
 }
 
 // The output folder chosen at the introduction's Setup that QuickCut cannot
