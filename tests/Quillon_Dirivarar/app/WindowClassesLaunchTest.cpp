@@ -20,9 +20,15 @@
 #include "llm/core/LLMConfViewModel.h"
 #include "llm/core/LLMGlobalVM.h"
 #include "llm/core/LLMPort.h"
+#include "models/views/ModelEngineAudioView.h"
 #include "platform/objectstore/ObjectStore.h"
+#include "platform/settings/SettingsStore.h"
+#include "player/MPreference.h"
 #include "recording/views/CustomFloatWin.h"
+#include "shell/ShellState.h"
+#include "shell/views/EditorTabHost.h"
 #include "shell/views/MWinKit.h"
+#include "shell/views/MainWin.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -32,6 +38,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QToolButton>
 
 #include <functional>
 #include <map>
@@ -139,7 +146,6 @@ const QSet<QString>& notYetWalked() {
         QStringLiteral("KitsWin"),
         QStringLiteral("EncodingChoiceDialog"),
         QStringLiteral("FilePermissionFixWin"),
-        QStringLiteral("FilePreviewWin"),
         QStringLiteral("PyannotePopover"),
         // The kit's window of the maker's other programs: no entry of this
         // program opens it (the preferences show the list as a pane).
@@ -205,6 +211,32 @@ protected:
                  session().downloadViews().playlistOrigin = QUrl(QStringLiteral("http://127.0.0.1:9"));
                  session().downloadViews().openPlaylistWindow(
                      QUrl(QStringLiteral("https://www.youtube.com/playlist?list=PL7")));
+             }},
+            // The play button of a project's extracted audio, in the project's
+            // options beside the list.
+            {"FilePreviewWin",
+             [] {
+                 const QString id = addTranscribedProject(QStringLiteral("walked preview"));
+                 const auto project = ObjectStore::object<RProject>(id);
+                 ASSERT_TRUE(project && project->audioWavPath());
+                 project->makeProjectFolder();
+                 ASSERT_TRUE(QFile::copy(makeTone(QStringLiteral("walked preview.wav")), *project->audioWavPath()));
+                 SettingsStore::write(MPreference::suppressCannotPreventDisplaySleep, true);
+                 session().mainWindow().tabHost()->setCurrentIndex(0);
+                 session().shell().setProjectOptionsSidebarShow(true);
+                 session().shell().setSelection({});
+                 QCoreApplication::processEvents();
+                 session().shell().setSelection({id});
+                 ModelEngineAudioView* row = nullptr;
+                 ASSERT_TRUE(QTest::qWaitFor(
+                     [&] {
+                         for (auto* shown : session().mainWindow().findChildren<ModelEngineAudioView*>())
+                             if (shown->isVisible() && shown->playButton())
+                                 row = shown;
+                         return row != nullptr;
+                     },
+                     15000));
+                 row->playButton()->click();
              }},
             // The chat over a validated connection (its service need not answer
             // for the window to show).
